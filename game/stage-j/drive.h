@@ -10,7 +10,7 @@ namespace stage_j {
 
 /// The record that a drive member owns: its extent sizes the member's strip, and its scroll offset slides it.
 struct DriveLink : Part {
-    FIELD(u16, jolt_offset, 0x02)  // 320, or half the extent for the column; a jolt alternates it
+    FIELD(u16, half_02, 0x02)  // 320, or half the extent for the column; a jolt alternates it
     FIELD(u16, scroll_offset, 0x12)
     FIELD(u16, scroll_base, 0x16)
     FIELD(s32, origin_y, 0x30)  // where the attachment test measures from
@@ -34,11 +34,11 @@ struct DriveMember : Actor {
     FIELD(u8, speed_phase, 0x06)
     FIELD(u8, jolt_state, 0x07)
     // The spawner's links: each member names the other three records of its group.
-    FIELD(Ptr<Actor>, hangs_from, 0x10)   // the lead end, the partner end, member 1
-    FIELD(Ptr<Actor>, first_peer, 0x14)   // member 1, member 0, member 0
-    FIELD(u8, trigger, 0x29)              // raised by others: the switch is on, and the strip may move the main actor
-    FIELD(u8, wobble_trigger, 0x2B)       // raised by others: starts a wobble
-    FIELD(Ptr<Actor>, second_peer, 0x3C)  // member 2, member 2, the partner end; what a column is placed from
+    FIELD(Ptr<Actor>, parent, 0x10)  // the lead end, the partner end, member 1; what members 0 and 1 are placed from
+    FIELD(Ptr<Actor>, group_member_14, 0x14)  // member 1, member 0, member 0
+    FIELD(u8, trigger, 0x29)         // raised by others: the switch is on, and the strip may move the main actor
+    FIELD(u8, wobble_trigger, 0x2B)  // raised by others: starts a wobble
+    FIELD(Ptr<Actor>, group_member_3C, 0x3C)  // member 2, member 2, the partner end; what a column is placed from
     FIELD(u8, drive_mode, 0x46)
     FIELD(u8, drive_role, 0x47)
     FIELD(s16, drive_speed, 0x4A)
@@ -56,8 +56,8 @@ struct DriveMember : Actor {
     // The bases of the main actor's offset: the first plus the sway, or the second less that, by the main actor's side.
     FIELD(u16, first_offset_base, 0x80)
     FIELD(u16, second_offset_base, 0x82)
-    FIELD(u16, extent_margin, 0x84)
-    FIELD(u16, extent_reach, 0x86)
+    FIELD(u16, half_84, 0x84)  // from the set-up entry; lengthen and shorten add it to the extent
+    FIELD(u16, half_86, 0x86)  // from the set-up entry; after every extent change, the extent plus +0x84
     NESTED(ShortVector, placement_offset, 0x88)
     NESTED(ShortVector, placement_result, 0x90)
     NESTED(Matrix, transform, 0x98)
@@ -71,8 +71,8 @@ struct DriveMember : Actor {
 struct EndPhase {
     enum : u8 {
         waiting,
-        driving,  // the own member's speed is up
-        driven,   // the other end, or a member, asked for it
+        turning_by_speed,    // entered when the own member's speed became nonzero
+        turning_on_command,  // entered on a drive command of 2, from the other end or a member
     };
 };
 
@@ -103,7 +103,7 @@ struct DriveEnd : Actor {
 };
 
 /// Both ends add this to y at set-up.
-inline constexpr u16 end_lift = 175;
+inline constexpr u16 y_added_at_set_up = 175;
 /// The set-up turn of an end from the ground heading, by end type 0 and any other.
 inline constexpr u16 first_type_turn = 216, other_type_turn = 512;
 
@@ -127,7 +127,7 @@ inline constexpr Routine drive_end_active_frame{0x80114784};
 inline constexpr Routine spawn_drive_group{0x80114630};
 /// The behaviour routines that the spawner stores: the partner end's and the members'.
 inline constexpr Routine partner_end_behaviour{0x80114B38}, drive_member_behaviour{0x80115DF0};
-/// (member): the switch, speed machine and drive action of a member.
-inline constexpr Routine drive_member_machine{0x80115C24};
+/// (member): the member's switch, which runs the speed machine and through it the drive action.
+inline constexpr Routine member_switch{0x80115C24};
 
 }  // namespace stage_j

@@ -22,9 +22,9 @@ struct ClearedWordsEffect : StageEffect {
 
 /// Frames that a byte table in overlay data gives, two bytes to a frame.
 struct TableFramedEffect : ClearedWordsEffect {
-    FIELD(u32, frame_copy, 0x3C)  // taken on every run; the effect ends on the run that copies 0
-    FIELD(u32, frame_source, 0x40)
-    FIELD(u32, word_50, 0x50)  // set at set-up to an address in overlay data
+    FIELD(u32, copy_of_40, 0x3C)  // taken on every run; the effect ends on the run that copies 0
+    FIELD(u32, word_40, 0x40)     // an address in overlay data from the set-up; what changes it later lies outside
+    FIELD(u32, word_50, 0x50)     // set at set-up to an address in overlay data
     FIELD(u32, first_frame_byte, 0x54)
     FIELD(u32, second_frame_byte, 0x58)
 };
@@ -35,9 +35,9 @@ struct ScaledSpriteEffect : StageEffect {
     FIELD(s16, scale_y, 0x4A)
 };
 
-/// A model drawn in four turns of a quarter each.
-struct TurningModelEffect : StageEffect {
-    FIELD(u16, turn, 0x4E)
+/// A model drawn in four passes.
+struct FourPassModelEffect : StageEffect {
+    FIELD(u16, half_4E, 0x4E)    // raised by 0x400 after each pass, so it ends 0x1000 higher
     FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
 };
 
@@ -58,7 +58,8 @@ struct DrawnActor : Actor {
     FIELD(u32, model, 0x78)  // 0: nothing to draw
 };
 
-/// The falling object's first frame: its set-up starts its model data here, and the restarting draw goes back to it.
-inline constexpr Address first_falling_object_frame = 0x8011C090;
+/// The restart address: the falling object's set-up starts its model data pointer here, and the restarting draw goes
+/// back to it when the drawer returns 0.
+inline constexpr Address falling_object_restart_address = 0x8011C090;
 
 }  // namespace stage_j::effect_records

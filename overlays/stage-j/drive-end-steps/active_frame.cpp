@@ -51,21 +51,21 @@ Answer active_frame() {
         SELECT(phase)
         WHEN(EndPhase::waiting) {
             BLOCK(0x801147D8, 2);
-            if (u16(speed) == 0) goto maybe_driven;
+            if (u16(speed) == 0) goto maybe_commanded;
             BLOCK(0x801147E0, 9);
             other = self->other_end();
             other->drive_command() = drive_stop;
             other->drive_mode() = self->drive_mode();
-            self->end_phase() = EndPhase::driving;
+            self->end_phase() = EndPhase::turning_by_speed;
             goto tail;
-        maybe_driven:
+        maybe_commanded:
             BLOCK(0x80114804, 4);
             if (self->drive_command() != drive_stop) goto tail;
             BLOCK(0x80114814, 2);
-            self->end_phase() = EndPhase::driven;
+            self->end_phase() = EndPhase::turning_on_command;
             goto tail;
         }
-        WHEN(EndPhase::driving) {
+        WHEN(EndPhase::turning_by_speed) {
             RUN(0x8011481C, 0x80114860, turn_end_part());
             JOIN(0x80114890, 5);
             copy = self->member_speed();
@@ -95,7 +95,7 @@ Answer active_frame() {
             self->tick_timer() = 0;
             goto tail;
         }
-        WHEN(EndPhase::driven) {
+        WHEN(EndPhase::turning_on_command) {
             RUN(0x80114920, 0x80114964, turn_end_part());
             JOIN(0x80114994, 5);
             if (self->drive_command() != drive_idle) goto tail;

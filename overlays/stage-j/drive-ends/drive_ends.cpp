@@ -87,7 +87,7 @@ Answer run_lead_end() {
         self->heading() = turned;
         self->end_role() = EndRole::lead;
         CALL(spawn_drive_group(self), 0x80114D0C, 5);
-        self->y() = u16(self->y()) + end_lift;
+        self->y() = u16(self->y()) + y_added_at_set_up;
         CALL(resident_800517F8(self), 0x80114D20, 2);
         goto leave;
 
@@ -139,7 +139,7 @@ Answer run_partner_end() {
         RUN(0x80114C18, 0x80114C20, turn_backward(self));
         BLOCK(0x80114C24, 6);
         self->heading() = turned;
-        self->y() = u16(self->y()) + end_lift;
+        self->y() = u16(self->y()) + y_added_at_set_up;
         CALL(resident_800517F8(self), 0x80114C3C, 2);
         goto leave;
 

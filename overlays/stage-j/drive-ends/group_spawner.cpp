@@ -20,15 +20,15 @@ void link_group(Ptr<DriveEnd> lead, Ptr<DriveEnd> partner, Ptr<DriveMember> memb
     partner->other_end() = lead;
     lead->own_member() = member_0;
     partner->own_member() = member_1;
-    member_0->hangs_from() = lead;
-    member_1->hangs_from() = partner;
-    member_2->hangs_from() = member_1;
-    member_2->first_peer() = member_0;
-    member_2->second_peer() = partner;
-    member_0->first_peer() = member_1;
-    member_0->second_peer() = member_2;
-    member_1->first_peer() = member_0;
-    member_1->second_peer() = member_2;
+    member_0->parent() = lead;
+    member_1->parent() = partner;
+    member_2->parent() = member_1;
+    member_2->group_member_14() = member_0;
+    member_2->group_member_3C() = partner;
+    member_0->group_member_14() = member_1;
+    member_0->group_member_3C() = member_2;
+    member_1->group_member_14() = member_0;
+    member_1->group_member_3C() = member_2;
 }
 
 /// a0: the lead end. v0: 2 once the group is built and linked, 0 when one of its records could not be allocated.

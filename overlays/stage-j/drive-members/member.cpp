@@ -1,5 +1,5 @@
 // A drive member's life: its set-up takes a linked record and the set-up entry of its type and role, and every active
-// frame it wobbles when struck, runs its drive machine and places itself from its reference record.
+// frame it wobbles when struck, runs its switch and places itself from its reference record.
 #include "game/compare_tree.h"
 #include "game/stage-j/drive.h"
 #include "game/stage_objects.h"
@@ -20,8 +20,8 @@ struct SetUpEntry : Record {
     FIELD(u16, extent, 12)
     FIELD(u16, first_offset_base, 14)
     FIELD(u16, second_offset_base, 16)
-    FIELD(u16, extent_margin, 18)
-    FIELD(u16, extent_reach, 20)
+    FIELD(u16, copied_to_84, 18)
+    FIELD(u16, copied_to_86, 20)
 };
 
 constexpr Table<Ptr<SetUpEntry>> drive_entry_table{0x8011ECFC};
@@ -54,12 +54,12 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
     SECTION(0) {
         if (self->drive_role() != column_role) goto from_parent;
         BLOCK(0x00, 6);
-        reference = self->second_peer();
+        reference = self->group_member_3C();
         self->rotation_x() = s16(-view_pitch);
         goto place;
     from_parent:
         BLOCK(0x18, 8);
-        reference = self->hangs_from();
+        reference = self->parent();
         {
             const s32 heading = u16(reference->heading());
             self->heading() = s16(-heading - u16(view_heading));
@@ -118,8 +118,8 @@ void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->link()->extent() = entry->extent();
     self->first_offset_base() = entry->first_offset_base();
     self->second_offset_base() = entry->second_offset_base();
-    self->extent_margin() = entry->extent_margin();
-    self->extent_reach() = entry->extent_reach();
+    self->half_84() = entry->copied_to_84();
+    self->half_86() = entry->copied_to_86();
 }
 
 Answer set_up() {
@@ -153,19 +153,19 @@ Answer set_up() {
         role = self->drive_role();
         if (role != column_role) goto swaying;
         BLOCK(0x801155E0, 8);
-        self->link()->jolt_offset() = u16(self->link()->extent()) >> 1;
+        self->link()->half_02() = u16(self->link()->extent()) >> 1;
         self->flags() = column_present;
         goto link_common;
     swaying:
         BLOCK(0x80115600, 3);
-        self->link()->jolt_offset() = swaying_link_offset;
+        self->link()->half_02() = swaying_link_offset;
     link_common:
         JOIN(0x8011560C, 18);
         self->drive_speed() = 0;
         self->drive_step() = initial_drive_step;
         self->link()->scroll_base() = self->link()->extent();
         self->link()->scroll_offset() = 0;
-        self->jolt_base() = self->link()->jolt_offset();
+        self->jolt_base() = self->link()->half_02();
         RUN(0x80115654, 0x801156E4, place_member(self, reference));
     leave:
         BLOCK(0x801156EC, 5);
@@ -225,7 +225,7 @@ Answer behaviour() {
             self->wobble_amplitude() = s16(amplitude - wobble_step);
         drive:
             JOIN(0x80115F10, 2);
-            CALL(drive_member_machine(self), 0x80115F18, 4);
+            CALL(member_switch(self), 0x80115F18, 4);
             RUN(0x80115F28, 0x80115FB8, place_member(self, reference));
             BLOCK(0x80115FC0, 4);
             self->visible() = 1;

@@ -34,7 +34,7 @@ s32 frame_step(Ptr<DriveMember> member) { return s32(u32(u16(member->drive_speed
 /// +0x86 follows the extent, which it reads again through the member's link.
 void follow_extent(Ptr<DriveMember> member) {
     const u16 extent = member->link()->extent();
-    member->extent_reach() = u16(extent + member->extent_margin());
+    member->half_86() = u16(extent + member->half_84());
 }
 
 Answer dispatch() {
@@ -74,12 +74,12 @@ Answer dispatch() {
         extent = u16(link->extent());
         if (s32(extent) < drive_limit_table[self->variant()]->first_mode_limit()) return leave(lengthen());
 
-        // At the limit the member and its peers stop at once, and the end that it hangs from slows down.
+        // At the limit the member and its +0x14 and +0x3C records are told to stop, and its parent goes idle.
         BLOCK(0x80115794, 10);
         self->drive_command() = drive_stop;
-        self->hangs_from().as<DriveMember>()->drive_command() = drive_idle;
-        self->first_peer().as<DriveMember>()->drive_command() = drive_stop;
-        self->second_peer().as<DriveMember>()->drive_command() = drive_stop;
+        self->parent().as<DriveMember>()->drive_command() = drive_idle;
+        self->group_member_14().as<DriveMember>()->drive_command() = drive_stop;
+        self->group_member_3C().as<DriveMember>()->drive_command() = drive_stop;
         return ret();
     }
 }

@@ -19,10 +19,10 @@ constexpr Table<Address> speed_case_table{0x80109248};
 /// Values of DriveMember::jolt_state: a fast stop jolts the linked record for a few frames.
 enum JoltState : u8 { no_jolt, jolt_due, jolting };
 constexpr s16 jolt_speed = 0xF80;
-constexpr u16 jolt_frames = 8, jolt_lift = 20;
-/// The compiled code lifts by ((b * 4) + b) * 4 for the frame bit b.
-constexpr u32 lifted(u32 bit) { return ((bit * 4) + bit) * 4; }
-static_assert(lifted(1) == jolt_lift);
+constexpr u16 jolt_frames = 8, jolt_added = 20;
+/// The compiled code adds ((b * 4) + b) * 4 for the frame bit b.
+constexpr u32 added_for_bit(u32 bit) { return ((bit * 4) + bit) * 4; }
+static_assert(added_for_bit(1) == jolt_added);
 
 constexpr s16 start_speed = 4, top_speed = 0x1F00;
 
@@ -39,12 +39,12 @@ constexpr Routine speed_machine{0x80115958}, drive_action{0x80115700};
 void command_group(Ptr<DriveMember> self, u8 mode) {
     self->drive_command() = drive_run;
     self->drive_mode() = mode;
-    self->hangs_from().as<DriveMember>()->drive_command() = drive_run;
-    self->hangs_from().as<DriveMember>()->drive_mode() = mode;
-    self->first_peer().as<DriveMember>()->drive_command() = drive_run;
-    self->first_peer().as<DriveMember>()->drive_mode() = mode;
-    self->second_peer().as<DriveMember>()->drive_command() = drive_run;
-    self->second_peer().as<DriveMember>()->drive_mode() = mode;
+    self->parent().as<DriveMember>()->drive_command() = drive_run;
+    self->parent().as<DriveMember>()->drive_mode() = mode;
+    self->group_member_14().as<DriveMember>()->drive_command() = drive_run;
+    self->group_member_14().as<DriveMember>()->drive_mode() = mode;
+    self->group_member_3C().as<DriveMember>()->drive_command() = drive_run;
+    self->group_member_3C().as<DriveMember>()->drive_mode() = mode;
 }
 
 Answer drive_switch() {
@@ -107,9 +107,9 @@ Answer drive_switch() {
         if (u32(self->drive_role()) >= column_role) goto speed;
         BLOCK(0x80115DA4, 13);
         self->drive_command() = drive_idle;
-        self->hangs_from().as<DriveMember>()->drive_command() = drive_idle;
-        self->first_peer().as<DriveMember>()->drive_command() = drive_idle;
-        self->second_peer().as<DriveMember>()->drive_command() = drive_idle;
+        self->parent().as<DriveMember>()->drive_command() = drive_idle;
+        self->group_member_14().as<DriveMember>()->drive_command() = drive_idle;
+        self->group_member_3C().as<DriveMember>()->drive_command() = drive_idle;
 
     speed:
         JOIN(0x80115DD8, 2);
@@ -187,7 +187,7 @@ Answer speed_machine_body() {
             JOIN(0x80115A80, 17);
             {
                 const u32 frame_bit = run_pass_count & 1;
-                self->link()->jolt_offset() = u16(self->jolt_base() + lifted(frame_bit));
+                self->link()->half_02() = u16(self->jolt_base() + added_for_bit(frame_bit));
             }
             value = u16(self->jolt_timer() - 1);
             self->jolt_timer() = u16(value);
@@ -198,7 +198,7 @@ Answer speed_machine_body() {
             JOIN(0x80115AC8, 4);
             if (self->drive_command() != drive_run) goto drive;
             BLOCK(0x80115AD8, 8);
-            self->link()->jolt_offset() = self->jolt_base();
+            self->link()->half_02() = self->jolt_base();
             self->speed_phase() = u8(self->speed_phase() + 1);
             goto drive;
         }

@@ -9,7 +9,7 @@ constexpr Int state{v1};
 
 // ---- frames from a byte table ----
 
-constexpr Address first_frame_source = 0x8011EABC, word_50_address = 0x8011EA8C;
+constexpr Address word_40_address = 0x8011EABC, word_50_address = 0x8011EA8C;
 constexpr Address frame_bytes = 0x8011EAE0;  // two bytes to a frame
 constexpr s16 start_x = 4832, start_y = -1004, start_z = 4512;
 constexpr s32 start_sound = 0x8B;
@@ -34,7 +34,7 @@ Answer run_table_framed() {
         if (state >= 2) goto ending;
 
         BLOCK(0x8011392C, 28);
-        self->frame_source() = first_frame_source;
+        self->word_40() = word_40_address;
         self->word_50() = word_50_address;
         self->x() = start_x;
         self->y() = start_y;
@@ -49,13 +49,13 @@ Answer run_table_framed() {
         BLOCK(0x8011399C, 16);
         {
             const u8 index = self->step() + 1;
-            self->frame_copy() = u32(self->frame_source());
+            self->copy_of_40() = u32(self->word_40());
             self->step() = index;
             const Address entry = frame_bytes + 2 * index;
             self->first_frame_byte() = u8(at<u8>(entry));
             self->second_frame_byte() = u8(at<u8>(entry + 1));
         }
-        if (self->frame_copy() != 0) goto lives_on;
+        if (self->copy_of_40() != 0) goto lives_on;
         BLOCK(0x801139DC, 3);
         v0 = Life::state_2;
         self->main_state() = u8(v0);

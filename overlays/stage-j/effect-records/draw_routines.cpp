@@ -64,11 +64,12 @@ Answer draw_scaled_sprite() {
 
 constexpr Address turning_model = 0x8011E870;
 constexpr s32 turns = 4;
+constexpr u16 pass_step = 0x400;
 
-/// a0: the effect. Draws its model four times, a quarter turn apart; the last pass leaves 0 in v0.
+/// a0: the effect. Draws its model four times, raising its +0x4E by 0x400 after each; the last pass leaves 0 in v0.
 Answer draw_turning_model() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<TurningModelEffect> self{s0};
+    constexpr Ref<FourPassModelEffect> self{s0};
     constexpr Int pass{s1}, flip{s2}, phase{s3}, position{s4};
 
     ROUTINE(0x8011384C, 21) {
@@ -87,7 +88,7 @@ Answer draw_turning_model() {
             JOIN(0x801138A0, 5);
             CALL(resident_8003265C(position, word(self) + 0x50, word(self) + 0x48), 0x801138B4, 5);
             CALL(draw_effect_model(turning_model, flip, self->depth_bias(), phase), 0x801138C8, 6);
-            self->turn() += quarter_turn;
+            self->half_4E() += pass_step;
             ++pass;
             v0 = s32(pass) < turns;
         } while (v0 != 0);
@@ -213,7 +214,7 @@ Answer draw_restarting_actor() {
         CALL(draw_image(), 0x80113D20, 2);
         if (v0 != 0) goto keep_frame;
         BLOCK(0x80113D28, 2);
-        v0 = first_falling_object_frame;
+        v0 = falling_object_restart_address;
     keep_frame:
         JOIN(0x80113D30, 1);
         self->model() = u32(v0);

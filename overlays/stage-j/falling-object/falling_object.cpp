@@ -54,7 +54,7 @@ void set_up() {
     self->flags_0B() = flags_0B_value;
     self->draw_routine() = draw_restarting_actor;
     self->flags_0D() = flags_0D_value;
-    self->draw_cursor() = effect_records::first_falling_object_frame;
+    self->draw_cursor() = effect_records::falling_object_restart_address;
     self->runs_left() = delays[self->variant()];
 }
 
