@@ -36,15 +36,21 @@ struct CardRecord : Record {
     FIELD(u8, confirmed, 0x45)
     FIELD(u8, slot, 0x46)  // the confirmed one as an index, or no_slot
     FIELD(u8, file_cursor, 0x47)
-    TABLE(u8, per_slot_byte, 0x48)  // cleared when a check of the slot re-initialises it or fails
+    TABLE(u8, per_slot_byte, 0x48)  // cleared by the resets and when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)
     TABLE(u8, check_retries, 0x4C)
-    TABLE(u8, file_state, 0x4E)
+    // +0x4E + port has a role in each user: stage A's card load mode keeps the slot's file state there, the card file
+    // overlay's scan the port's count byte (the game's files found plus the free blocks).
+    TABLE(u8, file_state, 0x4E)       // stage A
+    TABLE(u8, port_count_byte, 0x4E)  // the card file overlay
     FIELD(u8, timer, 0x50)
-    FIELD(u8, load_delay, 0x51)
+    FIELD(u8, load_delay,
+          0x51)  // the call counter of stage A's load start; cleared when the card file routines ask for a repeat
     FIELD(u8, cursor, 0x53)
     FIELD(u8, load_retries, 0x5A)
-    FIELD(u8, repeat_byte, 0x5B)  // the card file routines keep their run of failed reads here
+    // The repeat byte: stage A's card load mode stores 255 at its set-up; the card file routines keep the result of
+    // the last failure in its low nibble and how many times in a row it came back in its high nibble.
+    FIELD(u8, repeat_byte, 0x5B)
 };
 
 /// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its texts
@@ -56,9 +62,10 @@ inline constexpr Ptr<CardRecord> mode_work_record{0x800BF498};  // stage A's tab
 /// The two ports, which the record calls slots.
 inline constexpr int slot_count = 2;
 
-/// Values of CardRecord::slot_status and poll_result.
+/// Values of CardRecord::slot_status and poll_result. after_reset is what the resets store in both slots, and what a
+/// check stores after its third answer.
 struct SlotStatus {
-    enum : u8 { ready, reinitialised, first_unusable = 3, unknown = 252, failed = 254, being_polled = 255 };
+    enum : u8 { ready, reinitialised, first_unusable = 3, after_reset = 252, failed = 254, being_polled = 255 };
 };
 
 /// What is known of one saved game.

@@ -155,7 +155,7 @@ Answer walk_directory() {
         BLOCK(0x8018BB50, 7);
         total = 0;
         CALL(resident_print_to_buffer(text, pattern_format, port_code & port_mask), 0x8018BB6C, 7);
-        record->file_state(record->slot()) = 0;  // here the number of entries in the port's table
+        record->port_count_byte(record->slot()) = 0;
         CALL(resident_80080940(text, file), 0x8018BB88, 2);
         if (result == 0) return done(true);
         do {
@@ -163,7 +163,7 @@ Answer walk_directory() {
             CALL(resident_compare_bytes(name_prefix, file, prefix_length), 0x8018BBA4, 2);
             if (result != 0) goto count_size;
             BLOCK(0x8018BBAC, 12);
-            ++record->file_state(record->slot());
+            ++record->port_count_byte(record->slot());
             CALL(resident_print_to_buffer(text, path_format, port_code, file), 0x8018BBDC, 1);
             RUN(0x8018BBE0, 0x8018BC40, read_header());
             if (!passed()) return done(false);
@@ -212,7 +212,7 @@ Answer fill_port_table() {
 
     SECTION(0x8018BD5C) {
         BLOCK(0x8018BD5C, 16);
-        record->file_state(record->slot()) += free_blocks;
+        record->port_count_byte(record->slot()) += free_blocks;
         place = port_table(record->slot());
         entry = entries[0];
         number = 0;

@@ -96,7 +96,7 @@ Answer judge_directory() {
         }
         WHEN(Event::third_answer) {
             BLOCK(0x8013F004, 4);
-            record->slot_status(slot_of(port)) = SlotStatus::unknown;
+            record->slot_status(slot_of(port)) = SlotStatus::after_reset;
         }
         return done(true);
     }
