@@ -22,7 +22,7 @@ struct CardRecord : Record {
     FIELD(Address, data, 0x14)
     FIELD(s16, message_id, 0x18)  // what the two texts hold
     FIELD(s16, title_id, 0x1A)
-    NESTED(EventGroup, file_events, 0x1C)
+    NESTED(EventGroup, first_events, 0x1C)  // the status poll's check and the file read both end through these
     NESTED(EventGroup, second_events, 0x2C)
     FIELD(u8, byte_3C, 0x3C)  // 2 after the set-up
     FIELD(u8, polled_slot, 0x3D)
