@@ -69,7 +69,7 @@ struct SlotStatus {
 };
 
 /// What is known of one saved game.
-struct CardEntry : Record {
+struct CardSlotEntry : Record {
     static constexpr u32 size = 60;
     FIELD(u8, number, 0x00)
     FIELD(u8, listed, 0x01)         // 1 for a saved game or a free slot; only listed entries reach the slot table
@@ -81,8 +81,9 @@ struct CardEntry : Record {
     TABLE(u8, caption_key, 0x22)  // two bytes, from which a resident routine chooses a text
     FIELD(s16, half_24, 0x24)     // the card file overlay: bit 9 adds an image to the icon row
     FIELD(u8, count_shown, 0x27)
-    TABLE(u8, marks, 0x28)  // eight bytes; those with bit 7 set are counted
+    TABLE(u8, bytes_28, 0x28)  // eight bytes; the entry panel counts those with bit 7 set
     // Of the 256 data bytes of a loaded game, once it has been loaded: how many equal 255, and how many are nonzero.
+    // The entry panel shows the two side by side.
     FIELD(u16, byte_255_count, 0x30)
     FIELD(u16, nonzero_byte_count, 0x32)
     // The time played, at 30 counts a second, ranks games of an equal shown number; +0x24 those equal in this too.
@@ -93,8 +94,8 @@ struct CardEntry : Record {
 inline constexpr int entries_per_card = 15;
 
 struct SlotInfo : Record {
-    static constexpr u32 size = entries_per_card * CardEntry::size;
-    ARRAY(CardEntry, entry, 0)
+    static constexpr u32 size = entries_per_card * CardSlotEntry::size;
+    ARRAY(CardSlotEntry, entry, 0)
 };
 
 }  // namespace card_files

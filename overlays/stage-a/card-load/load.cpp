@@ -86,7 +86,7 @@ Answer verify_game() {
 }
 
 Call count_game_bytes() {
-    const Ptr<CardEntry> game = best_game(record->slot());
+    const Ptr<CardSlotEntry> game = best_game(record->slot());
     return count_data_bytes(record->data(), game->nonzero_byte_count().address, game->byte_255_count().address);
 }
 
