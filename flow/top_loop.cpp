@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<Address> mode_table{0x8010631C};
 constexpr u32 mode_count = 6;
-constexpr int real_game = 2;  // neither the title nor its timed run
+constexpr int in_game_top_value = 2;  // what the in-game top routine stores in 0x1F80019A
 
 constexpr Routine set_up_a_routine{0x801086E0}, set_up_b_routine{0x80108720}, mode_switch{0x80108784};
 constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80106478}, sequence_mode{0x80106A24},
@@ -17,12 +17,12 @@ constexpr Frame small_frame{24, 16, ra};
 void forget_transition() {
     scratch_1F800206 = 0;
     transition_byte = 0;
-    start_step_flag = false;
+    scratch_1F800234 = false;
 }
 
 void start_machine() {
     forget_transition();
-    timed_run_flag = real_game;
+    scratch_1F80019A = in_game_top_value;
     const Ptr<ModeRecord> modes = mode_record_ptr;
     a0 = first_top_mode;
     top_pass_count = 0;

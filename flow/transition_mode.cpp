@@ -123,7 +123,7 @@ bool count_fade_down() {
 
 Answer start_flight() {
     SECTION(0x80107B50) {
-        start_step_flag = true;
+        scratch_1F800234 = true;
         CALL(resident_8007A810(), 0x80107B50, 2);
         CALL(resident_800798F8(), 0x80107B58, 2);
         CALL(resident_8007B0F0(), 0x80107B60, 2);
@@ -242,7 +242,7 @@ Answer run_plain_wait() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80107D8C, 11);
-            start_step_flag = true;
+            scratch_1F800234 = true;
             ++modes->step();
             CALL(register_area_callback(), 0x80107DB8, 2);
         }
@@ -282,7 +282,7 @@ Answer run_wrapped_wait() {
             CALL(resident_80074BF8(9), 0x80107E80, 2);
             CALL(resident_8003E264(), 0x80107E88, 13);
             next_step();
-            start_step_flag = true;
+            scratch_1F800234 = true;
             CALL(register_area_callback(), 0x80107EBC, 2);
         }
         WHEN(settling) {
@@ -321,7 +321,7 @@ Answer run_interlude() {
         CASE(0x80107F7C, 2) {
             CALL(resident_80074BF8(9), 0x80107F84, 2);
             CALL(resident_8003E264(), 0x80107F8C, 17);
-            start_step_flag = true;
+            scratch_1F800234 = true;
             code = stored_area_number + first_interlude_code;
             next_step();
             CALL(register_callback(resident_80044F58, code, 0, 1), 0x80107FD0, 2);

@@ -19,7 +19,7 @@ constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 
 inline Call test_event(u32 handle) { return resident_80080840(handle); }
-/// Starts the check of the slot, which ends with a file event.
+/// Starts the check of the slot, which ends with an event of the first group.
 inline Call start_check(s32 port) { return resident_8009BA90(port); }
 /// Starts an operation on the slot, which ends with an event of the second group.
 inline Call start_slot_operation(s32 port) { return resident_8009BAB0(port); }
@@ -48,10 +48,10 @@ inline Answer poll_events(Ptr<EventGroup> group) {
 
 inline constexpr int poll_limit = 255;
 
-/// Polls the file events, and takes too long a silence for a failure. RUN(first, first + 0x44, ...).
+/// Polls the first event group, and takes too long a silence for a failure. RUN(first, first + 0x44, ...).
 inline Answer await_file_event() {
     SECTION(0) {
-        RUN(0x00, 0x3C, poll_events(card_record->file_events()));
+        RUN(0x00, 0x3C, poll_events(card_record->first_events()));
         if (verdict() != Event::none) return done(verdict());
         BLOCK(0x44, 8);
         return done(++card_record->poll_count() < poll_limit ? Event::none : Event::failed);

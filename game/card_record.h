@@ -22,7 +22,7 @@ struct CardRecord : Record {
     FIELD(Address, data, 0x14)
     FIELD(s16, message_id, 0x18)  // what the two texts hold
     FIELD(s16, title_id, 0x1A)
-    NESTED(EventGroup, file_events, 0x1C)
+    NESTED(EventGroup, first_events, 0x1C)  // the status poll's check and the file read both end through these
     NESTED(EventGroup, second_events, 0x2C)
     FIELD(u8, byte_3C, 0x3C)  // 2 after the set-up
     FIELD(u8, polled_slot, 0x3D)
@@ -36,15 +36,21 @@ struct CardRecord : Record {
     FIELD(u8, confirmed, 0x45)
     FIELD(u8, slot, 0x46)  // the confirmed one as an index, or no_slot
     FIELD(u8, file_cursor, 0x47)
-    TABLE(u8, per_slot_byte, 0x48)  // cleared when a check of the slot re-initialises it or fails
+    TABLE(u8, per_slot_byte, 0x48)  // cleared by the resets and when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)
     TABLE(u8, check_retries, 0x4C)
-    TABLE(u8, file_state, 0x4E)
+    // +0x4E + port has a role in each user: stage A's card load mode keeps the slot's file state there, the card file
+    // overlay's scan the port's count byte (the game's files found plus the free blocks).
+    TABLE(u8, file_state, 0x4E)       // stage A
+    TABLE(u8, port_count_byte, 0x4E)  // the card file overlay
     FIELD(u8, timer, 0x50)
-    FIELD(u8, load_delay, 0x51)
+    FIELD(u8, load_delay,
+          0x51)  // the call counter of stage A's load start; cleared when the card file routines ask for a repeat
     FIELD(u8, cursor, 0x53)
     FIELD(u8, load_retries, 0x5A)
-    FIELD(u8, repeat_byte, 0x5B)  // the card file routines keep their run of failed reads here
+    // The repeat byte: stage A's card load mode stores 255 at its set-up; the card file routines keep the result of
+    // the last failure in its low nibble and how many times in a row it came back in its high nibble.
+    FIELD(u8, repeat_byte, 0x5B)
 };
 
 /// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its texts
@@ -56,13 +62,14 @@ inline constexpr Ptr<CardRecord> mode_work_record{0x800BF498};  // stage A's tab
 /// The two ports, which the record calls slots.
 inline constexpr int slot_count = 2;
 
-/// Values of CardRecord::slot_status and poll_result.
+/// Values of CardRecord::slot_status and poll_result. after_reset is what the resets store in both slots, and what a
+/// check stores after its third answer.
 struct SlotStatus {
-    enum : u8 { ready, reinitialised, first_unusable = 3, unknown = 252, failed = 254, being_polled = 255 };
+    enum : u8 { ready, reinitialised, first_unusable = 3, after_reset = 252, failed = 254, being_polled = 255 };
 };
 
 /// What is known of one saved game.
-struct CardEntry : Record {
+struct CardSlotEntry : Record {
     static constexpr u32 size = 60;
     FIELD(u8, number, 0x00)
     FIELD(u8, listed, 0x01)         // 1 for a saved game or a free slot; only listed entries reach the slot table
@@ -74,8 +81,9 @@ struct CardEntry : Record {
     TABLE(u8, caption_key, 0x22)  // two bytes, from which a resident routine chooses a text
     FIELD(s16, half_24, 0x24)     // the card file overlay: bit 9 adds an image to the icon row
     FIELD(u8, count_shown, 0x27)
-    TABLE(u8, marks, 0x28)  // eight bytes; those with bit 7 set are counted
+    TABLE(u8, bytes_28, 0x28)  // eight bytes; the entry panel counts those with bit 7 set
     // Of the 256 data bytes of a loaded game, once it has been loaded: how many equal 255, and how many are nonzero.
+    // The entry panel shows the two side by side.
     FIELD(u16, byte_255_count, 0x30)
     FIELD(u16, nonzero_byte_count, 0x32)
     // The time played, at 30 counts a second, ranks games of an equal shown number; +0x24 those equal in this too.
@@ -86,8 +94,8 @@ struct CardEntry : Record {
 inline constexpr int entries_per_card = 15;
 
 struct SlotInfo : Record {
-    static constexpr u32 size = entries_per_card * CardEntry::size;
-    ARRAY(CardEntry, entry, 0)
+    static constexpr u32 size = entries_per_card * CardSlotEntry::size;
+    ARRAY(CardSlotEntry, entry, 0)
 };
 
 }  // namespace card_files

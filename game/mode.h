@@ -31,7 +31,9 @@ struct ModeRecord : psx::Record {
     FIELD(u16, step, 0x4E)
     FIELD(u16, cursor, 0x4E)             // menu mode
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
-    FIELD(u8, stream_number, 0x69)
+    // +0x69: the set-ups and the reset mode clear it; the sequence routine stores its a0 there.
+    FIELD(u8, stream_number, 0x69)  // the flow controller; the title build picks its stream table entry by it
+    FIELD(u8, movie_number, 0x69)   // stage K's movie player, which picks its movie by it
     // +0x6B has a user in each mode that touches it. In the stage mode it is the state of the stage step; the menu
     // mode and the title build read there what a polled resident operation reports; mode 5's ramp
     // counts down from 31 there.
@@ -60,7 +62,7 @@ inline constexpr psx::Cell<u8> pause_state{0x1F800136};
 
 /// Stored 2 by the in-game top routine before its loop; the title build stores 0 at its start, 1 when its timed run
 /// is set up and 0 when the run closes. Stage D's trigger watch compares it with 1.
-inline constexpr psx::Cell<u8> timed_run_flag{0x1F80019A};
+inline constexpr psx::Cell<u8> scratch_1F80019A{0x1F80019A};
 /// Asks the movie that is playing to end: the flow controller sets it on a button press, the movie player reads it on
 /// every call and clears it when it finishes.
 inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};
@@ -68,15 +70,17 @@ inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};
 inline constexpr psx::Cell<u8> scratch_1F8001FF{0x1F8001FF};
 /// Cleared by the in-game top routine before its loop, when a game is set up and by the menu mode's first sub-mode.
 inline constexpr psx::Cell<u8> scratch_1F800206{0x1F800206};
-/// Set to 1 by the start steps of the transitions; cleared when a game is set up and by the stage mode's area block.
-inline constexpr psx::Cell<u8> start_step_flag{0x1F800234};
+/// Set to 1 by the start steps of mode 5's sub-modes; cleared by the in-game top routine before its loop, when a game
+/// is set up and by the stage mode's area block.
+inline constexpr psx::Cell<u8> scratch_1F800234{0x1F800234};
 inline constexpr psx::Cell<u16> scratch_1F800278{0x1F800278};
 /// Cleared when the top routine starts. Its bit 0x04 skips resident_8001CF78 at the pause request; while its bit 0x80
 /// is set, two of stage K's camera scripts count their holds down.
 inline constexpr psx::Cell<u8> flags_800BE0E4{0x800BE0E4};
 /// Nonzero asks the stage step for the pause, as the Start button does.
 inline constexpr psx::Cell<u8> pause_request_byte{0x800BF4F8};
-/// A progress byte, cleared by the pause request and by the menu mode's operations.
+/// A progress byte, cleared by the pause request, by the menu mode's operations and by the title build's first menu
+/// when its item 1 is chosen.
 inline constexpr psx::Cell<u8> progress_800BF84A{0x800BF84A};
 
 /// Passes of the top loop, in every mode.

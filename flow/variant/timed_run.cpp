@@ -38,7 +38,7 @@ Answer set_up_run() {
         CALL(flow::finish_preparing(), 0x80106D00, 5);
         CALL(resident_80079464(mode_record_ptr->run_area_index()), 0x80106D14, 11);
         modes = mode_record_ptr;
-        timed_run_flag = true;
+        scratch_1F80019A = true;
         if (++modes->run_area_index() >= area_count) {
             BLOCK(0x80106D40, 3);
             mode_record_ptr->run_area_index() = 0;
@@ -93,7 +93,7 @@ Answer timed_run() {
         WHEN(closing) {
             BLOCK(0x80106DFC, 2);
             CALL(resident_80074BC4(), 0x80106E04, 4);
-            timed_run_flag = false;
+            scratch_1F80019A = false;
             title->screen() = Screen::start;
         }
         JOIN(0x80106E14, 5);

@@ -26,7 +26,7 @@ void reset_title() {
     pad_buttons = 0;
     input_bits = 0;
     resident_800ECF56 = 0;
-    timed_run_flag = false;
+    scratch_1F80019A = false;
     movie_stop_request = false;
     title->screen() = Screen::start;
     mode_record_ptr->run_area_index() = 0;

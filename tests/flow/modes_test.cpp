@@ -7,7 +7,7 @@ constexpr Address top = 0x8010637C, end_of_pass = 0x80051F80, mode_switch = 0x80
 constexpr Place first_top_mode = mem.u8(0x1F800134), top_passes = mem.u16(0x1F800198);
 
 TEST(TopLoop, SetsUpAndThenRunsTheModes) {
-    const Values forgotten{{mem.u8(0x1F800206), 0}, {style, 0}, {start_step_flag, 0}};
+    const Values forgotten{{mem.u8(0x1F800206), 0}, {style, 0}, {scratch_1F800234, 0}};
     const auto started = [&](int first) -> Values {
         return {forgotten,
                 {mem.u8(0x1F80019A), 2},

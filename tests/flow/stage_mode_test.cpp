@@ -20,7 +20,7 @@ const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, a
 const Values down_but_alive{{lock, 3}, {health, 5}}, carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
 TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
-    const Values entered{{start_step_flag, 0}, {sub_mode, 5}};
+    const Values entered{{scratch_1F800234, 0}, {sub_mode, 5}};
     play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
          {{.name = "registers",
            .calls = {0x8005245C, {register_callback, resident_800452C0, 200, 0, 2}},

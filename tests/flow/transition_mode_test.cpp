@@ -31,7 +31,7 @@ TEST(Flight, FadesInWaitsForTheAreaAndFadesOut) {
         flight,
         {{.name = "starts",
           .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, area_handed_over},
-          .stores = {{start_step_flag, 1}, {time, 31}, {step, 1}}},
+          .stores = {{scratch_1F800234, 1}, {time, 31}, {step, 1}}},
          {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, shown}, only({time, 30})},
          {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
          {"waits", {step, 2}, {}, shown, only()},
@@ -81,7 +81,7 @@ TEST(Flight, PlacesThePlayerTheCameraAndAnEffect) {
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
     play_transition(
         plain_wait,
-        {{.name = "starts", .calls = area_handed_over, .stores = {{start_step_flag, 1}, {step, 1}}},
+        {{.name = "starts", .calls = area_handed_over, .stores = {{scratch_1F800234, 1}, {step, 1}}},
          {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
          {"waits", {step, 2}, {}, {0x8003EA88}, only()},
          {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = {}, .stores = handed_over},
@@ -91,7 +91,7 @@ TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
 TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
     play_transition(wrapped_wait, {{.name = "starts",
                                     .calls = {{sound_mode, 9}, set_up_screen, area_handed_over},
-                                    .stores = {{step, 1}, {start_step_flag, 1}}},
+                                    .stores = {{step, 1}, {scratch_1F800234, 1}}},
                                    {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
                                    {"waits", {step, 2}, {}, {draw_screen}, only()},
                                    {.name = "called back",
@@ -108,7 +108,7 @@ TEST(Interlude, WaitsForItsCodeAndShowsItBeforeTheArea) {
         {{.name = "starts; the code is a byte",
           .given = {mem.s16(0x1F800240), 232},
           .calls = {{sound_mode, 9}, set_up_screen, {register_callback, 0x80044F58, 2, 0, 1}},
-          .stores = {{start_step_flag, 1}, {step, 1}}},
+          .stores = {{scratch_1F800234, 1}, {step, 1}}},
          {"waits", {step, 1}, {}, {draw_screen}, only()},
          {"called back",
           {{step, 1}, {called_back, 1}},

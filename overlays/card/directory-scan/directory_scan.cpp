@@ -19,7 +19,7 @@ struct DataHeader : Record {
     FIELD(u32, play_time, 0x08)
     FIELD(u8, icon_flags, 0x11)
     FIELD(u8, count_shown, 0x13)
-    TABLE(u8, marks, 0x14)
+    TABLE(u8, bytes_14, 0x14)
     FIELD(s16, half_2E, 0x2E)
     FIELD(u16, nonzero_byte_count, 0x38)
     FIELD(u16, byte_255_count, 0x3A)
@@ -42,7 +42,7 @@ constexpr int block_shift = 13;  // 8 KB a block, 15 blocks a card
 constexpr Frame frame{0x490, 0x468, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 constexpr LocalTable<u8> text{0x10};  // the search pattern, then the path of each file
 constexpr LocalRecord<DataHeader> header{0x30};
-constexpr LocalArray<CardEntry> entries{0xB0};
+constexpr LocalArray<CardSlotEntry> entries{0xB0};
 constexpr LocalRecord<DirectoryEntry> file{0x438};
 constexpr Local<u8> port_code{0x460};  // the port as the card services know it
 
@@ -51,7 +51,7 @@ constexpr Int result{v0};  // the outcome, as the report takes it
 constexpr Int one{s1};
 
 /// The first of the port's entries in the resident table.
-Ptr<CardEntry> port_table(s32 port) { return Array<SlotInfo>{card_slot_table}[port]->entry(0); }
+Ptr<CardSlotEntry> port_table(s32 port) { return Array<SlotInfo>{card_slot_table}[port]->entry(0); }
 
 /// Blocks as the card counts them, rounded toward zero.
 s32 blocks_in(s32 bytes) { return s32(bytes < 0 ? u32(bytes) + 0x1FFF : u32(bytes)) >> block_shift; }
@@ -62,15 +62,15 @@ Address digits_of_name() {
 }
 
 // `listed` marks an entry for the port's table, `existing_file` one that holds a saved game.
-bool in_table(Ptr<CardEntry> entry) { return entry->listed() == 1; }
-void offer_as_free(Ptr<CardEntry> entry) {
+bool in_table(Ptr<CardSlotEntry> entry) { return entry->listed() == 1; }
+void offer_as_free(Ptr<CardSlotEntry> entry) {
     entry->listed() = true;
     entry->existing_file() = false;
 }
 
 Answer clear_tables() {
     constexpr Int number{s1};
-    constexpr Cursor<CardEntry> entry{s0}, place{s3};
+    constexpr Cursor<CardSlotEntry> entry{s0}, place{s3};
 
     SECTION(0x8018BAE0) {
         BLOCK(0x8018BAE0, 12);
@@ -79,8 +79,8 @@ Answer clear_tables() {
         place = port_table(record->slot());
         do {
             JOIN(0x8018BB10, 4);
-            CALL(resident_fill_bytes(place, 0, CardEntry::size), 0x8018BB20, 4);
-            CALL(resident_fill_bytes(entry, 0, CardEntry::size), 0x8018BB30, 8);
+            CALL(resident_fill_bytes(place, 0, CardSlotEntry::size), 0x8018BB20, 4);
+            CALL(resident_fill_bytes(entry, 0, CardSlotEntry::size), 0x8018BB30, 8);
             entry->number() = number;
             entry->listed() = false;
             ++entry;
@@ -121,7 +121,7 @@ Answer read_header() {
 Answer enter_file() {
     constexpr Int handle{s0};
     constexpr Var<u32> number{v0};
-    constexpr Ref<CardEntry> entry{s0};
+    constexpr Ref<CardSlotEntry> entry{s0};
 
     SECTION(0x8018BC48) {
         BLOCK(0x8018BC48, 2);
@@ -138,7 +138,7 @@ Answer enter_file() {
         entry->caption_key(0) = header->caption_key(0);
         entry->caption_key(1) = header->caption_key(1);
         entry->count_shown() = header->count_shown();
-        copy_words(word(entry->marks()), word(header->marks()), 8);
+        copy_words(word(entry->bytes_28()), word(header->bytes_14()), 8);
         entry->byte_255_count() = header->byte_255_count();
         entry->nonzero_byte_count() = header->nonzero_byte_count();
         entry->play_time() = header->play_time();
@@ -155,7 +155,7 @@ Answer walk_directory() {
         BLOCK(0x8018BB50, 7);
         total = 0;
         CALL(resident_print_to_buffer(text, pattern_format, port_code & port_mask), 0x8018BB6C, 7);
-        record->file_state(record->slot()) = 0;  // here the number of entries in the port's table
+        record->port_count_byte(record->slot()) = 0;
         CALL(resident_80080940(text, file), 0x8018BB88, 2);
         if (result == 0) return done(true);
         do {
@@ -163,7 +163,7 @@ Answer walk_directory() {
             CALL(resident_compare_bytes(name_prefix, file, prefix_length), 0x8018BBA4, 2);
             if (result != 0) goto count_size;
             BLOCK(0x8018BBAC, 12);
-            ++record->file_state(record->slot());
+            ++record->port_count_byte(record->slot());
             CALL(resident_print_to_buffer(text, path_format, port_code, file), 0x8018BBDC, 1);
             RUN(0x8018BBE0, 0x8018BC40, read_header());
             if (!passed()) return done(false);
@@ -180,7 +180,7 @@ Answer walk_directory() {
 /// Offers as many of the slots without a game as the card has free blocks, from the first slot on.
 Answer offer_free_slots() {
     constexpr Int total{s6}, free_blocks{s1}, wanted{s0}, offered{v1};
-    constexpr Cursor<CardEntry> entry{a0};
+    constexpr Cursor<CardSlotEntry> entry{a0};
 
     SECTION(0x8018BD0C) {
         BLOCK(0x8018BD0C, 8);
@@ -208,11 +208,11 @@ Answer offer_free_slots() {
 /// Packs the entries meant for the port's table into it, in the order of their slots.
 Answer fill_port_table() {
     constexpr Int free_blocks{s1}, number{s2};
-    constexpr Cursor<CardEntry> entry{s0}, place{s3};
+    constexpr Cursor<CardSlotEntry> entry{s0}, place{s3};
 
     SECTION(0x8018BD5C) {
         BLOCK(0x8018BD5C, 16);
-        record->file_state(record->slot()) += free_blocks;
+        record->port_count_byte(record->slot()) += free_blocks;
         place = port_table(record->slot());
         entry = entries[0];
         number = 0;
@@ -220,7 +220,7 @@ Answer fill_port_table() {
             JOIN(0x8018BD9C, 4);
             if (in_table(entry)) {
                 BLOCK(0x8018BDAC, 39);
-                copy_words(word(place), word(entry), CardEntry::size);
+                copy_words(word(place), word(entry), CardSlotEntry::size);
                 ++place;
             }
             JOIN(0x8018BE48, 5);

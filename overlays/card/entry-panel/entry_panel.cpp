@@ -14,7 +14,7 @@ constexpr u32 dim_image = 0x8000, image_number_mask = 0xFFF;
 constexpr u8 dim_image_flag = 0x20;
 
 /// The images that the panel shows beside the entry's two counts, and the one that stands for an empty icon row.
-constexpr u32 count_image = 0xDB, marks_image = 0x13D, no_icons_image = 0x38;
+constexpr u32 count_image = 0xDB, bit_7_count_image = 0x13D, no_icons_image = 0x38;
 
 /// The row's icons, named for the flags that add them, in the order in which the row collects them.
 constexpr u32 flag_3_icon = 0xD1, flag_1_icon = 0x39, flag_0_icon = 0x3A, flag_2_icon = 0x3B, bit_9_icon = 0xD0,
@@ -62,7 +62,7 @@ Answer icon_row() {
     constexpr LocalTable<u16> icons{40};
     constexpr LocalRecord<Box> place{56};
     constexpr LocalRecord<ImageOptions> options{64};
-    constexpr Ref<CardEntry> entry{s0};
+    constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int style{s1}, x{s2}, y{s3}, count{s4}, index{s5}, icon_x{a0}, icon_y{a1};
     constexpr Var<u32> code{v1};
 
@@ -155,7 +155,7 @@ Answer entry_panel() {
     constexpr Local<s32> style{104};  // the caller's third argument slot
     constexpr LocalRecord<Box> place{24}, box{40};
     constexpr LocalRecord<ImageOptions> options{32};
-    constexpr Ref<CardEntry> entry{s0};
+    constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int x{s1}, y{s2}, panel_text{s3}, marked{fp}, mark{v1}, shade{a1};
     constexpr Var<u32> time{v1}, whole_minutes{t0}, hours{a2}, minutes{a3}, seconds{t1}, code{v1};
 
@@ -211,7 +211,7 @@ Answer entry_panel() {
         mark = 0;
         do {
             JOIN(0x8018CB18, 6);
-            if (entry->marks(mark) & counted_mark) {
+            if (entry->bytes_28(mark) & counted_mark) {
                 BLOCK(0x8018CB30, 1);
                 ++marked;
             }
@@ -220,7 +220,7 @@ Answer entry_panel() {
         BLOCK(0x8018CB44, 3);
         if (s16(marked) == 0) goto caption;
         BLOCK(0x8018CB50, 4);
-        code = marks_image;
+        code = bit_7_count_image;
         if (style == 1) {
             BLOCK(0x8018CB60, 1);
             code |= dim_image;

@@ -42,7 +42,7 @@ Answer finish_read() {
     ROUTINE(0x8018B7E4, 19) {
         frame.open();
         record = a0;
-        RUN(0x8018B830, 0x8018B86C, poll_events(card_record->file_events()));
+        RUN(0x8018B830, 0x8018B86C, poll_events(card_record->first_events()));
         event = verdict();
         BLOCK(0x8018B874, 3);
         if ((record->event() = event) == Event::none) goto finish;

@@ -51,7 +51,7 @@ struct Choice {
 inline constexpr int no_slot = 255;
 
 /// This screen uses only a slot's first entry, for the best game on its card.
-inline Ptr<CardEntry> best_game(s32 slot) { return Array<SlotInfo>{card_slot_info}[slot]->entry(0); }
+inline Ptr<CardSlotEntry> best_game(s32 slot) { return Array<SlotInfo>{card_slot_info}[slot]->entry(0); }
 
 /// The frame of most of these routines.
 inline constexpr Frame worker_frame{40, 16, s0, s1, s2, s3, ra};

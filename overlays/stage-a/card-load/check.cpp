@@ -96,7 +96,7 @@ Answer judge_directory() {
         }
         WHEN(Event::third_answer) {
             BLOCK(0x8013F004, 4);
-            record->slot_status(slot_of(port)) = SlotStatus::unknown;
+            record->slot_status(slot_of(port)) = SlotStatus::after_reset;
         }
         return done(true);
     }
@@ -128,7 +128,7 @@ Answer check_card() {
         }
         WHEN(reading_directory) {
             BLOCK(0x8013EE4C, 4);
-            RUN(0x8013EE5C, 0x8013EE80, discard_events(card_file_record->file_events(), 2));
+            RUN(0x8013EE5C, 0x8013EE80, discard_events(card_file_record->first_events(), 2));
             CALL(read_directory(port & port_mask), 0x8013EE88, 5);
             card_file_record->poll_count() = 0;
             ++record->sub_state();

@@ -10,7 +10,7 @@ namespace {
 enum WaitStep { starting, settling, awaiting_statuses };
 constexpr int settling_time = 5;
 
-bool is_pending(s32 status) { return status == SlotStatus::unknown || status == SlotStatus::reinitialised; }
+bool is_pending(s32 status) { return status == SlotStatus::after_reset || status == SlotStatus::reinitialised; }
 
 Answer await_slots() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -58,7 +58,7 @@ Answer start_load() {
 
     read:
         BLOCK(0x8013E36C, 5);
-        RUN(0x8013E380, 0x8013E3A4, discard_events(card_file_record->file_events(), 4));
+        RUN(0x8013E380, 0x8013E3A4, discard_events(card_file_record->first_events(), 4));
         CALL(resident_bios_file_read(record->file(), data, game_size), 0x8013E3B4, 3);
         record->request() = result = Request::finishing_load;
     finish:
@@ -86,7 +86,7 @@ Answer verify_game() {
 }
 
 Call count_game_bytes() {
-    const Ptr<CardEntry> game = best_game(record->slot());
+    const Ptr<CardSlotEntry> game = best_game(record->slot());
     return count_data_bytes(record->data(), game->nonzero_byte_count().address, game->byte_255_count().address);
 }
 
@@ -125,7 +125,7 @@ Answer finish_load() {
     ROUTINE(0x8013E3E0, 12) {
         worker_frame.open();
         record = a0;
-        RUN(0x8013E410, 0x8013E44C, poll_events(card_file_record->file_events()));
+        RUN(0x8013E410, 0x8013E44C, poll_events(card_file_record->first_events()));
         event = verdict();
         BLOCK(0x8013E458, 2);
         if ((record->event() = event) == Event::none) goto finish;

@@ -42,7 +42,7 @@ Answer write_digits(int least_width) {
 Answer compose_report() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<CardRecord> record{s2};
-    constexpr Ref<CardEntry> game{s1};
+    constexpr Ref<CardSlotEntry> game{s1};
     constexpr Int second_line{s0}, text{v1};
 
     ROUTINE(0x80140314, 19) {

@@ -10,7 +10,7 @@ inline constexpr s32 file_failure = -1;
 inline constexpr int game_offset = 0x200;  // in its file, past the title and the icon
 inline constexpr int open_attempts = 7;
 
-/// Ends with a file event.
+/// Ends with an event of the first group.
 inline Call read_directory(s32 port) { return resident_8009BAA0(port); }
 
 /// Lets the status poll go on.

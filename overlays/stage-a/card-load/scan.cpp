@@ -22,7 +22,7 @@ constexpr Address pattern_format = 0x8010A480, name_prefix = 0x8010A48C, path_fo
 constexpr Frame frame{0x488, 0x460, s4, s1, ra, fp, s7, s6, s5, s3, s2, s0};
 constexpr LocalTable<u8> path{0x10};
 constexpr LocalRecord<GameHead> head{0x30};
-constexpr LocalArray<CardEntry> entries{0xB0};
+constexpr LocalArray<CardSlotEntry> entries{0xB0};
 constexpr LocalTable<u8> file_name{0x438};  // at the start of a directory entry
 
 constexpr Ref<CardRecord> record{s4};
@@ -32,7 +32,7 @@ Call find_first_file() { return resident_80080940(path, file_name); }
 
 Answer clear_entries() {
     constexpr Int number{s1}, offset{s2}, info{s3}, table{s5};
-    constexpr Ref<CardEntry> entry{s0};
+    constexpr Ref<CardSlotEntry> entry{s0};
 
     SECTION(0x8013E6AC) {
         BLOCK(0x8013E6AC, 5);
@@ -40,12 +40,12 @@ Answer clear_entries() {
         do {
             JOIN(0x8013E6C0, 12);
             entry = table + offset;
-            offset += CardEntry::size;
-            CALL(resident_fill_bytes(info + slot_of(port) * SlotInfo::size, 0, CardEntry::size), 0x8013E6F0, 4);
-            CALL(resident_fill_bytes(entry, 0, CardEntry::size), 0x8013E700, 6);
+            offset += CardSlotEntry::size;
+            CALL(resident_fill_bytes(info + slot_of(port) * SlotInfo::size, 0, CardSlotEntry::size), 0x8013E6F0, 4);
+            CALL(resident_fill_bytes(entry, 0, CardSlotEntry::size), 0x8013E700, 6);
             entry->number() = number;
             entry->listed() = false;
-            info += CardEntry::size;
+            info += CardSlotEntry::size;
         } while (++number < entries_per_card);
         return done();
     }
@@ -81,7 +81,7 @@ Answer read_head() {
 Answer enter_file() {
     constexpr Int file{s0};
     constexpr Var<u32> number{v0};
-    constexpr Ref<CardEntry> entry{s0};
+    constexpr Ref<CardSlotEntry> entry{s0};
 
     SECTION(0x8013E7EC) {
         BLOCK(0x8013E7EC, 2);
@@ -128,7 +128,7 @@ Answer walk_directory() {
     }
 }
 
-bool outranks(Ptr<CardEntry> game, Ptr<CardEntry> other) {
+bool outranks(Ptr<CardSlotEntry> game, Ptr<CardSlotEntry> other) {
     if (const u32 ours = game->shown_number(), theirs = other->shown_number(); ours != theirs) return ours > theirs;
     if (const u32 ours = game->play_time(), theirs = other->play_time(); ours != theirs) return ours > theirs;
     const s16 ours = game->half_24(), theirs = other->half_24();
@@ -136,7 +136,7 @@ bool outranks(Ptr<CardEntry> game, Ptr<CardEntry> other) {
 }
 
 Answer keep_best_game() {
-    constexpr Ref<CardEntry> best{s0}, entry{t0};
+    constexpr Ref<CardSlotEntry> best{s0}, entry{t0};
     constexpr Int number{s1};
 
     SECTION(0x8013E884) {
@@ -151,11 +151,11 @@ Answer keep_best_game() {
             BLOCK(0x8013E8D8, 7);
             if (record->file_state(slot_of(port)) == FileState::no_game) {
                 BLOCK(0x8013E8F4, 40);
-                copy_words(best, entry, CardEntry::size);
+                copy_words(best, entry, CardSlotEntry::size);
                 record->file_state(slot_of(port)) = FileState::game_found;
             } else IF (AT(0x8013E994, 10, outranks(entry, best))) {
                 BLOCK(0x8013E9D4, 36);
-                copy_words(best, entry, CardEntry::size);
+                copy_words(best, entry, CardSlotEntry::size);
             }
         next:
             JOIN(0x8013EA64, 4);

@@ -85,8 +85,8 @@ inline void await_dismissal(Ptr<CardRecord> record) {
 }
 
 inline void forget_slot_statuses(Ptr<CardRecord> record) {
-    record->slot_status(1) = SlotStatus::unknown;
-    record->slot_status(0) = SlotStatus::unknown;
+    record->slot_status(1) = SlotStatus::after_reset;
+    record->slot_status(0) = SlotStatus::after_reset;
 }
 
 /// With no_slot, the two bytes of the slot land past the record.

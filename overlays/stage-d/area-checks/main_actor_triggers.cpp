@@ -104,7 +104,7 @@ Answer watch_main_actor() {
         JOIN(0x80116260, 5);
         if (follow_up_progress != 0) goto out;
         BLOCK(0x80116274, 4);
-        if (timed_run_flag == 1) goto out;
+        if (scratch_1F80019A == 1) goto out;
         BLOCK(0x80116284, 5);
         if (progress_800BF89C < stage_step_goes_on) goto out;
         BLOCK(0x80116298, 4);

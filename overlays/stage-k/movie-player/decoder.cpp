@@ -12,7 +12,7 @@ Answer set_up_decoder() {
     constexpr Local<u32> second_y{16};  // the caller's fifth argument
 
     ROUTINE(0x80112AE0, 48) {
-        const u8 movie = mode_record_ptr->stream_number();
+        const u8 movie = mode_record_ptr->movie_number();
         const Address base = movie_table[movie]->work_area();
         env->run_length_index() = 0;
         env->slice_index() = 0;

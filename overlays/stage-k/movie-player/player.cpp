@@ -93,7 +93,7 @@ Answer play_movie(Copy copy) {
         JUMP(Table<Address>{copy.step_table}[step])
         CASE(0x801126D0, 9) {
             modes = mode_record_ptr;
-            modes->stream_number() = movie;
+            modes->movie_number() = movie;
             cd_mode = double_speed;
             step_in(modes, copy) += 1;
             do {

@@ -47,7 +47,7 @@ Answer start_stream(StreamCopy copy) {
         frame.open();
         file_record = a0;
         slice_callback = a1;
-        work_area = copy.movies[mode_record_ptr->stream_number()]->work_area();
+        work_area = copy.movies[mode_record_ptr->movie_number()]->work_area();
         CALL(prepare_decoder(0), 0x80112BEC, 2);
         CALL(set_slice_callback(slice_callback), 0x80112BF4, 5);
         CALL(give_ring_buffer(work_area + ring_buffer_offset, ring_buffer_count), 0x80112C08, 6);

@@ -3,7 +3,7 @@
 namespace test::card_screen {
 namespace {
 
-/// The nth file event has fired, and the last device event always has.
+/// The nth event of the first group has fired, and the last device event always has.
 Answers fires(int n) {
     return {test_event, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
 }
