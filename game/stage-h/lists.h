@@ -9,7 +9,9 @@ namespace stage_h {
 
 /// Kinds of list 0.
 struct ListZeroKind {
-    enum : u8 { relating = 106, reporting = 211 };  // reporting: a touch goes to resident_80022D08
+    // kind_106: the relation test's outer kind, met by the kind-106 contact reaction; kind_211: what spawn_stage_object
+    // makes, whose touch goes to resident_80022D08
+    enum : u8 { kind_106 = 106, kind_211 = 211 };
 };
 /// Kinds of list 1.
 struct ListOneKind {
