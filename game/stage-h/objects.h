@@ -17,8 +17,10 @@ inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph a
 inline constexpr Cell<u8> circler_engage_flag{0x1F800246};  // stage J's circling object: nonzero engages it
 inline constexpr Cell<u8> alert_flag{0x1F800246};           // stage M's tail object: nonzero alerts it
 inline constexpr Cell<u8> orbiter_alert_byte{0x1F800246};   // stage L's orbiter: nonzero starts its alert
-/// Set to 1 by an object's driver when its record ends; the main actor's state machine waits for it and clears it.
+/// Set to 1 by an object's driver when its record ends; the state actor's set-up clears it, and its aim-and-spawn
+/// state waits for it and clears it.
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
+inline constexpr Cell<u16> release_flag{0x1F800266};  // the state actor's aim-and-spawn state: what it waits on
 
 /// The coordinate record of an actor: the rotation that places points in the actor's frame, and its translation,
 /// whose low halves are the point that the driven objects are placed from and fly back to. The halves are given
