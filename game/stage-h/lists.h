@@ -21,7 +21,9 @@ struct ListOneKind {
 /// A record of the lists. Its part(0) is its reference record; one whose `contact_form` is `anchored` is met as a part
 /// cylinder there, not by the resident contact routines.
 struct ListedRecord : ListedObject {
-    static constexpr u8 faces_back = 0x01;  // in `facing_flags`: its contact turns the heading by half a turn
+    // in `facing_flags`: its contact turns the heading by half a turn; in flight the same bit is
+    // FlightFlag::mirrored_pitch
+    static constexpr u8 faces_back = 0x01;
 
     FIELD(u8, facing_flags, 0x46)
     FIELD(u8, low_side_mark, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4

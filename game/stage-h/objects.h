@@ -53,7 +53,9 @@ inline s32 placed_axis(Cell<u16> origin, Cell<s16> turned) {
 /// Bits of the flags byte (+0x46) of the two objects that fly from the current actor and back; bits 1-2 above them
 /// pick the launch pitch.
 struct FlightFlag {
-    enum : u8 { mirrored_pitch = 1 };  // the flight climbs at mirror_pitch - pitch
+    // mirrored_pitch: the flight climbs at mirror_pitch - pitch; in the list contacts the same bit is the record's
+    // ListedRecord::faces_back
+    enum : u8 { mirrored_pitch = 1 };
 };
 inline constexpr u16 mirror_pitch = 2048;
 
