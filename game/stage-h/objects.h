@@ -90,7 +90,7 @@ struct TrailEntry : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
-    FIELD(u16, recorded, 6)  // 0 from the set-up, 1 from a running call
+    FIELD(u16, written_by_run, 6)  // the flag: 0 when the set-up wrote the entry, 1 when a running call did
 };
 inline constexpr s32 trail_length = 32;
 inline constexpr Address trail_history = 0x801299D4;
