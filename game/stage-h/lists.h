@@ -9,7 +9,9 @@ namespace stage_h {
 
 /// Kinds of list 0.
 struct ListZeroKind {
-    enum : u8 { relating = 106, reporting = 211 };  // reporting: a touch goes to resident_80022D08
+    // kind_106: the relation test's outer kind, met by the kind-106 contact reaction; kind_211: what spawn_stage_object
+    // makes, whose touch goes to resident_80022D08
+    enum : u8 { kind_106 = 106, kind_211 = 211 };
 };
 /// Kinds of list 1.
 struct ListOneKind {
@@ -19,7 +21,9 @@ struct ListOneKind {
 /// A record of the lists. Its part(0) is its reference record; one whose `contact_form` is `anchored` is met as a part
 /// cylinder there, not by the resident contact routines.
 struct ListedRecord : ListedObject {
-    static constexpr u8 faces_back = 0x01;  // in `facing_flags`: its contact turns the heading by half a turn
+    // in `facing_flags`: its contact turns the heading by half a turn; in flight the same bit is
+    // FlightFlag::mirrored_pitch
+    static constexpr u8 faces_back = 0x01;
 
     FIELD(u8, facing_flags, 0x46)
     FIELD(u8, low_side_mark, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4

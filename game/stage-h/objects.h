@@ -7,17 +7,20 @@
 #include "game/services.h"
 
 /// How the follow point goes after its target: 0, 1, or 2 and above. The relation test of the list pair pass
-/// writes 0 or 3 here. Stage H's, L's and M's follow points and controllers read it so, stage O's view director as
-/// its event byte, and stage J's reactions and stage V's hovering actor set or test it as their trigger byte; the
-/// objects below name it for what it tells them.
+/// writes 0 or 3 here, and stage H's state actor clears it in its reset target. Stage H's, L's and M's follow points
+/// and controllers read it so, stage O's view director as its event byte, and stage J's reactions and stage V's
+/// hovering actor set or test it as their trigger byte; the objects below name it for what it tells them.
 inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
-/// 3 while the pair pass finds the two actors in contact, 0 once they are apart; the morph actor roams until it is set.
+/// 3 while the pair pass finds the two actors in contact, 0 once they are apart; the morph actor roams until it is set,
+/// and its closing sub-state clears it.
 inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph actor, and its copies in stages J and L
 inline constexpr Cell<u8> circler_engage_flag{0x1F800246};  // stage J's circling object: nonzero engages it
 inline constexpr Cell<u8> alert_flag{0x1F800246};           // stage M's tail object: nonzero alerts it
 inline constexpr Cell<u8> orbiter_alert_byte{0x1F800246};   // stage L's orbiter: nonzero starts its alert
-/// Set to 1 by an object's driver when its record ends; the main actor's state machine waits for it and clears it.
+/// Set to 1 by an object's driver when its record ends; the state actor's set-up clears it, and its aim-and-spawn
+/// state waits for it and clears it.
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
+inline constexpr Cell<u16> release_flag{0x1F800266};  // the state actor's aim-and-spawn state: what it waits on
 
 /// The coordinate record of an actor: the rotation that places points in the actor's frame, and its translation,
 /// whose low halves are the point that the driven objects are placed from and fly back to. The halves are given
@@ -50,13 +53,15 @@ inline s32 placed_axis(Cell<u16> origin, Cell<s16> turned) {
 /// Bits of the flags byte (+0x46) of the two objects that fly from the current actor and back; bits 1-2 above them
 /// pick the launch pitch.
 struct FlightFlag {
-    enum : u8 { mirrored_pitch = 1 };  // the flight climbs at mirror_pitch - pitch
+    // mirrored_pitch: the flight climbs at mirror_pitch - pitch; in the list contacts the same bit is the record's
+    // ListedRecord::faces_back
+    enum : u8 { mirrored_pitch = 1 };
 };
 inline constexpr u16 mirror_pitch = 2048;
 
-/// The offset from the origin along the coordinate record's own y at which the returning object is held, and placed:
-/// the first variant's, the others'.
-inline constexpr s16 held_offset_first_variant = -180, held_offset_other_variants = -60;
+/// The vertical offset of the placement point, from the origin along the coordinate record's own y: the first
+/// variant's, the others'.
+inline constexpr s16 placement_offset_first_variant = -180, placement_offset_other_variants = -60;
 
 // Overlay data by variant of the driven objects.
 /// The launch speed of each variant.
@@ -85,7 +90,7 @@ struct TrailEntry : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
-    FIELD(u16, recorded, 6)  // 0 from the set-up, 1 from a running call
+    FIELD(u16, written_by_run, 6)  // the flag: 0 when the set-up wrote the entry, 1 when a running call did
 };
 inline constexpr s32 trail_length = 32;
 inline constexpr Address trail_history = 0x801299D4;

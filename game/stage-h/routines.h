@@ -43,7 +43,7 @@ inline constexpr Routine fill_point_shell{0x80113330};
 /// (actor): nonzero when the main actor touches it.
 inline constexpr Routine touches_main_actor{0x8010E550};
 /// (actor): chooses the next running state from the pattern table.
-inline constexpr Routine choose_next_move{0x8010E63C};
+inline constexpr Routine choose_next_running_state{0x8010E63C};
 /// (actor, pattern): the index of the warp's destination in the stage's point table.
 inline constexpr Routine choose_warp_destination{0x8010E74C};
 /// (state actor): the running states that lie in routines of their own.

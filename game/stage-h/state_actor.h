@@ -59,7 +59,8 @@ struct StateActor : Actor {
     FIELD(s8, wait_count, 0x70)
     FIELD(s16, destination, 0x72)  // the warp point last chosen; -1 while none is
     FIELD(u32, state_table, 0x7C)
-    FIELD(u8, side, 0xBE)  // 0 faces along base_direction, 1 against it
+    FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against
+                           // base_direction; 0, along it; its spawns take it in their flag byte
     FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
     FIELD(Ptr<Record>, part_record, 0xE4)
     FIELD(Ptr<LinkHolder>, second_holder, 0xE8)

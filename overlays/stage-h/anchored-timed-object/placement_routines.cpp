@@ -23,11 +23,11 @@ Answer place_returning() {
         anchor = current_actor_ptr;
         if (self->variant() != 0) goto other_variant;
         BLOCK(0x8010DAF4, 2);
-        offset = held_offset_first_variant;
+        offset = placement_offset_first_variant;
         goto place;
     other_variant:
         BLOCK(0x8010DAFC, 1);
-        offset = held_offset_other_variants;
+        offset = placement_offset_other_variants;
 
     place:
         JOIN(0x8010DB00, 11);

@@ -40,18 +40,18 @@ struct TrailState {
 constexpr s32 full_intensity = 255;
 constexpr u8 faded_intensity = 16;
 
-void record_position(Ptr<TrailEntry> entry, Ptr<FollowingEffect> effect, u16 recorded) {
+void record_position(Ptr<TrailEntry> entry, Ptr<FollowingEffect> effect, u16 written_by_run) {
     entry->x() = effect->x();
     entry->y() = effect->y();
     entry->z() = effect->z();
-    entry->recorded() = recorded;
+    entry->written_by_run() = written_by_run;
 }
 
 void move_entry(Ptr<TrailEntry> to, Ptr<TrailEntry> from) {
     to->x() = from->x();
     to->y() = from->y();
     to->z() = from->z();
-    to->recorded() = from->recorded();
+    to->written_by_run() = from->written_by_run();
 }
 
 /// `history` is the overlay's own table of positions.

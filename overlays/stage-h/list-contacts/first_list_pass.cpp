@@ -28,9 +28,9 @@ Answer pass_over_first_list() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010AFC4, 4);
             v1 = object->kind();
-            if (v1 == ListZeroKind::relating) goto kind_106;
+            if (v1 == ListZeroKind::kind_106) goto kind_106;
             BLOCK(0x8010AFD4, 2);
-            if (v1 != ListZeroKind::reporting) goto skipped;
+            if (v1 != ListZeroKind::kind_211) goto skipped;
             BLOCK(0x8010AFDC, 3);
             CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;

@@ -94,5 +94,5 @@ Answer pair_chain_with_first_list(u8 struck_kind) {
 }  // namespace
 }  // namespace stage_h::pair_passes
 
-BODY(stage_h, func_8010A47C, stage_h::pair_passes::pair_chain_with_first_list(ListZeroKind::relating));
+BODY(stage_h, func_8010A47C, stage_h::pair_passes::pair_chain_with_first_list(ListZeroKind::kind_106));
 BODY(stage_l, func_80109F44, stage_h::pair_passes::pair_chain_with_first_list(105));

@@ -197,7 +197,7 @@ BODY(stage_m, func_801092BC, stage_h::pair_passes::relate());
 BODY(stage_o, func_801092D4, stage_h::pair_passes::relate());
 BODY(stage_h, func_8010A2D4,
      stage_h::pair_passes::pair_lists({stage_h::ListOneKind::part_contact, resident_80023870,
-                                       stage_h::ListZeroKind::relating, stage_h::pair_passes::relate_records}));
+                                       stage_h::ListZeroKind::kind_106, stage_h::pair_passes::relate_records}));
 // Stage M hands its planks, the kind-8 records, to its plank support test and relates its kind-102 records.
 BODY(stage_m, func_8010ACA8,
      stage_h::pair_passes::pair_lists({stage_m::ListOneKind::plank, stage_m::support_on_plank,

@@ -1,6 +1,6 @@
 // Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it meets
 // the records of list 1, those of list 0 and then list 1, or neither; then the three pair passes always run, and last
-// the main actor's pending code is consumed. The contact reaction of list 0's reporting records is also a routine of
+// the main actor's pending code is consumed. The contact reaction of list 0's kind-211 records is also a routine of
 // its own, on any two records.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -23,11 +23,11 @@ constexpr Table<u32> phase_case_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's address from it
 
-/// A reporting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
-/// where the record faces back, and reports the contact. The contact test runs in the caller's block; RUN(back, back +
-/// 0x2C,
+/// A kind-211 record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
+/// where the record faces back, and calls resident_80022D08. The contact test runs in the caller's block; RUN(back,
+/// back + 0x2C,
 /// ...), where back is the test's return address. Fails when the two do not touch.
-inline Answer react_to_reporting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
+inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
     constexpr Int heading{v0};
 
     SECTION(0) {
@@ -163,16 +163,16 @@ Answer dispatch_phase() {
             JOIN(0x8010A938, 9);
             if (!take_active(list_zero_entry, record)) goto skipped;
             BLOCK(0x8010A95C, 4);
-            if ((kind = record->kind()) == ListZeroKind::relating) goto relating;
+            if ((kind = record->kind()) == ListZeroKind::kind_106) goto kind_106;
             BLOCK(0x8010A96C, 2);
-            if (kind != ListZeroKind::reporting) goto skipped;
+            if (kind != ListZeroKind::kind_211) goto skipped;
             BLOCK(0x8010A974, 3);
-            RUN(0x8010A980, 0x8010A9AC, react_to_reporting_record(actor, record));
+            RUN(0x8010A980, 0x8010A9AC, react_to_kind_211_record(actor, record));
             if (!passed()) goto skipped;
             BLOCK(0x8010A9CC, 2);
             v1 = scratchpad;
             goto next;
-        relating:
+        kind_106:
             BLOCK(0x8010A9D4, 3);
             CALL(react_to_object_record(actor, record), 0x8010A9E0);
         skipped:
@@ -226,7 +226,7 @@ Answer dispatch_phase() {
 }
 
 /// a0: the record in the main actor's place, a1: the other record.
-Answer react_to_reporting() {
+Answer react_as_kind_211() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<ListedRecord> record{s1};
@@ -236,7 +236,7 @@ Answer react_to_reporting() {
         frame.open();
         actor = a0;
         record = a1;
-        RUN(0x8010AF00, 0x8010AF2C, react_to_reporting_record(actor, record));
+        RUN(0x8010AF00, 0x8010AF2C, react_to_kind_211_record(actor, record));
         BLOCK(0x8010AF4C, 5);
         return frame.ret();
     }
@@ -246,4 +246,4 @@ Answer react_to_reporting() {
 }  // namespace stage_h::phase_dispatcher
 
 BODY(stage_h, func_8010A7A8, stage_h::phase_dispatcher::dispatch_phase());
-BODY(stage_h, func_8010AEE4, stage_h::phase_dispatcher::react_to_reporting());
+BODY(stage_h, func_8010AEE4, stage_h::phase_dispatcher::react_as_kind_211());

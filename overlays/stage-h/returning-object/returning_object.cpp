@@ -47,11 +47,11 @@ Answer set_offset() {
         }
         variant = scratchpad;
         BLOCK(0x8010C4D0, 2);
-        offset = held_offset_first_variant;
+        offset = placement_offset_first_variant;
         goto chosen;
     other_variant:
         BLOCK(0x8010C4D8, 1);
-        offset = held_offset_other_variants;
+        offset = placement_offset_other_variants;
     chosen:
         JOIN(0x8010C4DC, 11);
         scratch_offset_vector->y() = offset;

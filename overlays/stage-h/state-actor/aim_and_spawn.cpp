@@ -165,7 +165,7 @@ Answer aim_and_spawn() {
             goto finish;
         in_reach:
             BLOCK(0x801114E8, 3);
-            object_end_flag = 0;
+            release_flag = 0;
             JOIN(0x801114F4, 3);
             CALL(apply_aiming_pose(self), 0x80111500, 2);
             goto step_on;
@@ -188,14 +188,14 @@ Answer aim_and_spawn() {
             goto set_timer;
         }
         CASE(0x801115AC, 6) {
-            if (object_end_flag != 0) goto released;
+            if (release_flag != 0) goto released;
             BLOCK(0x801115C4, 7);
             timer = u16(self->timer()) - 1;
             self->timer() = timer;
             if (s16(timer) != 0) goto finish;
         released:
             BLOCK(0x801115E0, 8);
-            object_end_flag = 0;
+            release_flag = 0;
             self->sub_state() = self->sub_state() + 1;
             if (self->release_selector() != other_release) goto plain_release;
             BLOCK(0x80111600, 2);
@@ -278,7 +278,7 @@ Answer aim_and_spawn() {
             BLOCK(0x801118A4, 5);
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x801118B8, 2);
-            CALL(choose_next_move(self), 0x801118C0, 5);
+            CALL(choose_next_running_state(self), 0x801118C0, 5);
             self->running_state() = proximity_state;
             self->sub_state() = proximity_step;
             self->state_count() = 0;

@@ -149,7 +149,7 @@ Answer drive() {
         JUMP(state_targets[state])
         CASE(0x801126C8, 6) {  // the approach
             RUN(0x801126E0, 0x80112750,
-                state_driver::choose_and_test_contact(self, choose_next_move, touches_main_actor));
+                state_driver::choose_and_test_contact(self, choose_next_running_state, touches_main_actor));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }

@@ -6,8 +6,8 @@ namespace {
 constexpr Record actor{0x800E7E80}, zero = first, one = second, part_of = record(6);
 constexpr Address dispatch = 0x8010A7A8, prepare = 0x8002288C, full_prepare = 0x80022760, resident_met = 0x8002311C,
                   swing = 0x80109ED8, cylinder = 0x80109808, resident_cylinder = 0x8001F650,
-                  report_contact = 0x80022D08, relating = 0x80109458, chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8,
-                  lists_pass = 0x8010A2D4, foreign = 0x80115000;
+                  report_contact = 0x80022D08, kind_106_reaction = 0x80109458, chain_zero = 0x8010A47C,
+                  chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), facing = actor.u16(0x140), event = actor.u8(0x2B),
                 pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), events_held = mem.s8(0x800BF80D),
                 request_allowed = mem.u8(0x800BF81E);
@@ -18,7 +18,7 @@ const Calls pairs{chain_zero, chain_lists, lists_pass};
 TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
     const Values lists = table + listed(actors, {zero}) + listed(objects, {one}) + active(zero, 106) + active(one, 18);
     const Calls list_one{{resident_met, actor, one}},
-        full = Calls{{full_prepare, actor}, {relating, actor, zero}} + list_one;
+        full = Calls{{full_prepare, actor}, {kind_106_reaction, actor, zero}} + list_one;
     play({"stage-h-01", dispatch, {}, lists},
          {
              {"list 1 alone", {phase, 0}, {}, Calls{{prepare, actor}} + list_one + pairs},
@@ -68,11 +68,15 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
     const Calls before{prepare, full_prepare};
     play({"stage-h-01", dispatch, {}, lists},
          {
-             {"no touch", {}, {}, before + Calls{{touch, actor, zero}, {relating, actor, one}} + pairs, {{event, 0}}},
+             {"no touch",
+              {},
+              {},
+              before + Calls{{touch, actor, zero}, {kind_106_reaction, actor, one}} + pairs,
+              {{event, 0}}},
              {"a touch",
               {},
               {touch, 1},
-              before + Calls{{touch, actor, zero}, {report_contact, actor, zero, 1, 0}, relating} + pairs,
+              before + Calls{{touch, actor, zero}, {report_contact, actor, zero, 1, 0}, kind_106_reaction} + pairs,
               {{event, 0xFF}}},
              {"a touch by a record that faces back", {zero.u8(0x46), 1}, {touch, 1}, {etc}, {{event, 0x7F}}},
              {"half a turn on from 0x800", {{zero.u8(0x46), 3}, {facing, 0x0800}}, {touch, 1}, {etc}, {{event, 0}}},
@@ -112,7 +116,7 @@ TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
            .exit = 0x80109000,
            .start = 0x8010A800},
           {.name = "the full pass",
-           .calls = Calls{{full_prepare, actor}, {relating, actor, zero}, {resident_met, actor, one}} + pairs,
+           .calls = Calls{{full_prepare, actor}, {kind_106_reaction, actor, zero}, {resident_met, actor, one}} + pairs,
            .exit = 0x80109000},
           {.name = "the pair passes", .calls = pairs, .exit = 0x80109000, .start = 0x8010AAF4}});
 }
