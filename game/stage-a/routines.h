@@ -31,8 +31,8 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 /// The sprite descriptor table that the stage's sprite set-ups hand to attach_sprite.
 inline constexpr Address stage_a_sprite_table = 0x801486EC;
-/// A state table that several talking actors' scripts run.
-inline constexpr Address state_table_80148790 = 0x80148790;
+/// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
+inline constexpr Address table_80148790 = 0x80148790;
 
 /// The part table and the state table of the jointed model that two kinds of actor share.
 inline constexpr Address part_table_8014168C = 0x8014168C, state_table_80148E68 = 0x80148E68;
