@@ -16,8 +16,9 @@ inline constexpr Routine spawn_2327_record{0x8011B344};
 inline constexpr Routine spawn_effect_record{0x8011BD98};
 /// (parent, variant): the eight-variant stage object.
 inline constexpr Routine spawn_eight_variant_object{0x801238D0};
-/// (parent, an entry's index): the companion record, made from an entry of a spawn table; 0 when none was free.
-inline constexpr Routine spawn_companion_record{0x8012B89C};
+/// (0 or the calling record, passed on to resident_actor_alloc; an entry's index): one actor spawned from an entry
+/// of the spawn table, or 0 when nothing was made.
+inline constexpr Routine spawn_from_table_entry{0x8012B89C};
 /// (variant, spawning record, point): the launched object.
 inline constexpr Routine spawn_launched_object{0x8012E61C};
 
