@@ -136,7 +136,7 @@ inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine hand
         BLOCK(0x24, 4);
         if (!self->hit_began_in_state_4()) {
             BLOCK(0x34, 2);
-            CALL(advance_animation(self), 0x3C);
+            CALL(run_motion_step(self), 0x3C);
         }
         BLOCK(0x3C, 2);
         CALL(handler(self), 0x44, 2);

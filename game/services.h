@@ -98,9 +98,10 @@ inline Call start_animation() { return resident_80077C40(); }
 inline Call blend_to_animation(Ptr<Record> actor, Address set, s32 index, s32 blend) {
     return resident_80077CFC(actor, set, index, blend);
 }
-inline Call advance_animation(Ptr<Record> actor) { return resident_80076D68(actor); }
-/// advance_animation with the actor already in a0.
-inline Call advance_animation() { return resident_80076D68(); }
+/// Advances the actor's motion by one step through the resident motion routine; v0 is the motion step's answer.
+inline Call run_motion_step(Ptr<Record> actor) { return resident_80076D68(actor); }
+/// run_motion_step with the actor already in a0.
+inline Call run_motion_step() { return resident_80076D68(); }
 /// One frame of the actor's current motion, after its visibility test and before its model is updated.
 inline Call animate_actor(Ptr<Record> actor) { return resident_8004190C(actor); }
 inline Call advance_sprite_animation(Ptr<Record> actor) { return resident_80077B5C(actor); }

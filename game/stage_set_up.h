@@ -18,9 +18,7 @@ struct StageController : Record {
 
 // ---- the sequence that answers the handshake ----
 
-/// The phases of handshake_byte: the sequence waits for each `ready`, which others write, and answers it.
-enum Handshake : u8 { first_ready = 1, first_answered = 2, second_ready = 3, second_answered = 4 };
-/// The mode steps that the sequence writes as it answers each phase.
+/// The mode steps that the sequence writes as it answers each claim of handshake_byte (kind_table_objects::Handshake).
 enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4 };
 
 // ---- spawn lists ----

@@ -16,8 +16,9 @@ inline constexpr Routine spawn_2327_record{0x8011B344};
 inline constexpr Routine spawn_effect_record{0x8011BD98};
 /// (parent, variant): the eight-variant stage object.
 inline constexpr Routine spawn_eight_variant_object{0x801238D0};
-/// (parent, an entry's index): the companion record, made from an entry of a spawn table; 0 when none was free.
-inline constexpr Routine spawn_companion_record{0x8012B89C};
+/// (0 or the calling record, passed on to resident_actor_alloc; an entry's index): one actor spawned from an entry
+/// of the spawn table, or 0 when nothing was made.
+inline constexpr Routine spawn_from_table_entry{0x8012B89C};
 /// (variant, spawning record, point): the launched object.
 inline constexpr Routine spawn_launched_object{0x8012E61C};
 
@@ -31,8 +32,8 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 /// The sprite descriptor table that the stage's sprite set-ups hand to attach_sprite.
 inline constexpr Address stage_a_sprite_table = 0x801486EC;
-/// A state table that several talking actors' scripts run.
-inline constexpr Address state_table_80148790 = 0x80148790;
+/// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
+inline constexpr Address table_80148790 = 0x80148790;
 
 /// The part table and the state table of the jointed model that two kinds of actor share.
 inline constexpr Address part_table_8014168C = 0x8014168C, state_table_80148E68 = 0x80148E68;

@@ -341,7 +341,7 @@ Answer dispenser() {
             CALL(test_visibility(self), 0x80120748, 2);
             if (in_view) {
                 BLOCK(0x80120750, 2);
-                CALL(advance_animation(self), 0x80120758, 4);
+                CALL(run_motion_step(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
                 CALL(run_sequence(self, model_bank), 0x80120818, 2);

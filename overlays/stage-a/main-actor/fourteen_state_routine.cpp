@@ -112,7 +112,7 @@ Answer start_turn() {
 /// RUN(first, first + 0x64, ...).
 Answer turn() {
     SECTION(0) {
-        CALL(advance_animation(self), 0x00, 7);
+        CALL(run_motion_step(self), 0x00, 7);
         RUN(0x1C, 0x30, turn_toward(self, turn_heading, 4));
         JOIN(0x40, 2);
         RUN(0x48, 0x64, move_vertically_and_probe(self, 2, base_in_a2));
@@ -135,7 +135,7 @@ Answer join_new_path() {
         CALL(resident_8004960C(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
-        CALL(advance_animation(self), 0x80111928, 5);
+        CALL(run_motion_step(self), 0x80111928, 5);
         self->code_61() = path_change_32;
         if (self->surface_flags() & Surface::to_state_43) {
             BLOCK(0x8011193C, 2);
@@ -154,7 +154,7 @@ Answer join_new_path() {
 
 Answer hand_back() {
     SECTION(0x801119CC) {
-        CALL(advance_animation(self), 0x801119CC, 13);
+        CALL(run_motion_step(self), 0x801119CC, 13);
         hand_over_to_state_29(self);
         RUN(0x80111A00, 0x80111A1C, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
@@ -191,7 +191,7 @@ Answer leave_corner() {
 
 Answer pause() {
     SECTION(0x80111EBC) {
-        CALL(advance_animation(self), 0x80111EBC, 7);
+        CALL(run_motion_step(self), 0x80111EBC, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80111ED8, 7);
             ++self->sub_state();
@@ -211,7 +211,7 @@ Answer pause() {
 Answer end_second_turn() {
     SECTION(0x80111FF8) {
         self->code_61() = path_change_32;
-        CALL(advance_animation(self), 0x80111FF8, 7);
+        CALL(run_motion_step(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
         RUN(0x80112040, 0x8011205C, move_vertically_and_probe(self, 1, base_in_a2));
@@ -306,7 +306,7 @@ Answer land_with_flag_181() {
 
 Answer leap() {
     SECTION(0x80111C54) {
-        CALL(advance_animation(self), 0x80111C54, 3);
+        CALL(run_motion_step(self), 0x80111C54, 3);
         CALL(resident_80056B48(self, 1), 0x80111C60, 2);
         RUN(0x80111C68, 0x80111CA4, fly_on(self, corner_falling_pose, 8, 4));
         s2 = pause_frames;

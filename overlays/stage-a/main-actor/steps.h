@@ -251,7 +251,7 @@ inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
 /// The resident motion calls around the vertical motion. Blocks 3, 3, 2, 5: RUN(first, first + 0x20, ...).
 inline Answer run_motion_calls(Ref<Player> self) {
     SECTION(0) {
-        CALL(advance_animation(self), 0x00, 3);
+        CALL(run_motion_step(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
         CALL(move_vertically(self, slow_trail), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);

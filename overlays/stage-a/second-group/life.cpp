@@ -83,7 +83,7 @@ Answer run() {
         if (verdict() == halted) return done();
         if (verdict() == waits) goto close;
         BLOCK(0x80132970, 2);
-        CALL(advance_animation(self), 0x80132978, 5);
+        CALL(run_motion_step(self), 0x80132978, 5);
         self->driver_call_result() = animation_status;
         state = self->state();
         if (state >= State::count) goto close;
@@ -128,7 +128,7 @@ Answer suffer_hit() {
         CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, show_if_active, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
             CALL(test_visibility(self), 0x80132B00, 2);
-            CALL(advance_animation(self), 0x80132B08, 2);
+            CALL(run_motion_step(self), 0x80132B08, 2);
             CALL(one_shot_step(self), 0x80132B10, 2);
         }
         CASE(0x80132B18, 2) {

@@ -76,7 +76,7 @@ Answer set_up(Ref<Collector> self) {
         if (too_few_parts) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource];
-        CALL(resident_object_set_state_table(self, state_table_80148790, second_trigger_sequence), 0x8012CAE0, 6);
+        CALL(resident_object_set_state_table(self, table_80148790, second_trigger_sequence), 0x8012CAE0, 6);
         RUN(0x8012CAF8, 0x8012CB74, choose_stage(self));
         JOIN(0x8012CB78, 24);
         {

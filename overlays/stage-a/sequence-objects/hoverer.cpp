@@ -164,7 +164,7 @@ Answer hoverer() {
         BLOCK(0x8012B584, 3);
         self->visible() = true;
         CALL(submit_actor(self), 0x8012B590, 2);
-        CALL(advance_animation(self), 0x8012B598, 4);
+        CALL(run_motion_step(self), 0x8012B598, 4);
         self->animation_result() = animation_result = v0;
         activity = self->state();
         RUN(0x8012B5A8, 0x8012B5CC, section::pass_wide_tree_of_three(activity));
@@ -183,7 +183,7 @@ Answer hoverer() {
         }
         WHEN(hovering) {
             BLOCK(0x8012B710, 2);
-            CALL(advance_animation(self), 0x8012B718, 4);  // a second time: it flutters
+            CALL(run_motion_step(self), 0x8012B718, 4);  // a second time: it flutters
             step = self->sub_state();
             RUN(0x8012B728, 0x8012B750, section::pass_short_tree_of_four(step));
             SELECT(step)

@@ -110,7 +110,7 @@ Answer place_marker() {
     SECTION(0x80115058) {
         if (drifting_object_progress != progress_done) return done(unwanted);
         BLOCK(0x80115058, 3);
-        CALL(spawn_companion_record(0, 0), 0x80115064, 3);
+        CALL(spawn_from_table_entry(0, 0), 0x80115064, 3);
         if (!marker) return done(unwanted);
         BLOCK(0x80115070, 8);
         marker->x() = 13349;

@@ -138,7 +138,7 @@ Answer run() {
         if (verdict() == waits) goto close;
         RUN(0x80135948, 0x801359B0, hide_from_refuge());
         JOIN(0x801359C0, 2);
-        CALL(advance_animation(self), 0x801359C8, 5);
+        CALL(run_motion_step(self), 0x801359C8, 5);
         self->driver_call_result() = animation_status;
         state = self->state();
         if (state >= State::count) goto close;
@@ -204,7 +204,7 @@ Answer successor_action() {
         WHEN(descending) {
             BLOCK(0x80135BE0, 5);
             self->y() += successor_descent;
-            CALL(advance_animation(self), 0x80135BF4, 2);
+            CALL(run_motion_step(self), 0x80135BF4, 2);
             if (animation_status != 1) return done();
             BLOCK(0x80135BFC, 3);
             CALL(cue_at_part(self, first_tail_part, CueMode::mode_0), 0x80135C08, 3);
@@ -230,7 +230,7 @@ Answer suffer_hit() {
         WHEN(Hit::state_1) {
             BLOCK(0x80135B34, 2);
             CALL(show_if_active(self), 0x80135B3C, 2);
-            CALL(advance_animation(self), 0x80135B44, 2);
+            CALL(run_motion_step(self), 0x80135B44, 2);
             CALL(return_after_seize(self), 0x80135B4C, 2);
         }
         WHEN(Hit::state_11, Hit::state_2, Hit::state_7, Hit::state_8) {

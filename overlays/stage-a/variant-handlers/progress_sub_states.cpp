@@ -63,7 +63,7 @@ Answer open_welcome(Ref<Actor> self) {
         if (transition_state) return done();
         BLOCK(0x14, 3);
         CALL(open_scene(self), 0x20, 6);
-        CALL(resident_object_set_state_table(self, state_table_80148790, welcome_script), 0x38, 2);
+        CALL(resident_object_set_state_table(self, table_80148790, welcome_script), 0x38, 2);
         mark_script_started(self);
         return done();
     }
@@ -91,7 +91,7 @@ Answer first_visit_step() {
             BLOCK(0x8013A828, 6);
             ++self->sub_state();
             CALL(begin_talk(), 0x8013A840, 6);
-            CALL(resident_object_set_state_table(self, state_table_80148790, challenge_script), 0x8013A970);
+            CALL(resident_object_set_state_table(self, table_80148790, challenge_script), 0x8013A970);
         }
         CASE(0x8013A858, 2) {  // it looks the visitor over
             CALL(resident_80041098(self), 0x8013A860, 4);
@@ -100,11 +100,11 @@ Answer first_visit_step() {
             ++self->sub_state();
             if (in_unwelcome_form()) {
                 BLOCK(0x8013A8B0, 5);
-                CALL(resident_object_set_state_table(self, state_table_80148790, alarm_script), 0x8013A8C4, 3);
+                CALL(resident_object_set_state_table(self, table_80148790, alarm_script), 0x8013A8C4, 3);
                 self->saw_unwelcome_form() = true;
             } else {
                 BLOCK(0x8013A8D0, 4);
-                CALL(resident_object_set_state_table(self, state_table_80148790, question_script), 0x8013A8E0, 2);
+                CALL(resident_object_set_state_table(self, table_80148790, question_script), 0x8013A8E0, 2);
                 self->saw_unwelcome_form() = false;
             }
             goto script_started;
@@ -116,14 +116,14 @@ Answer first_visit_step() {
             if (progress_800BFB04 && !self->saw_unwelcome_form()) {
                 BLOCK(0x8013A924, 6);
                 self->sub_state() = 0;
-                CALL(resident_object_set_state_table(self, state_table_80148790, first_welcome_script), 0x8013A93C, 4);
+                CALL(resident_object_set_state_table(self, table_80148790, first_welcome_script), 0x8013A93C, 4);
                 mark_script_started(self);
                 answer = admits;
                 goto finish;
             }
             BLOCK(0x8013A94C, 9);
             ++self->sub_state();
-            CALL(resident_object_set_state_table(self, state_table_80148790, dismissal_script), 0x8013A970);
+            CALL(resident_object_set_state_table(self, table_80148790, dismissal_script), 0x8013A970);
         script_started:
             BLOCK(0x8013A970, 3);
             mark_script_started(self);
@@ -179,7 +179,7 @@ Answer run_visit(Ref<Actor> self) {
                 if (transition_state) return done();
                 BLOCK(0x8013AC0C, 3);
                 CALL(open_scene(self), 0x8013AC18, 18);
-                CALL(resident_object_set_state_table(self, state_table_80148790, choose_refusal()), 0x8013ADD8);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_refusal()), 0x8013ADD8);
             }
             WHEN(playing) {
                 BLOCK(0x8013AC6C, 2);
@@ -207,7 +207,7 @@ Answer run_visit(Ref<Actor> self) {
                 if (self->event() != addressed) return done();
                 BLOCK(0x8013AD8C, 3);
                 CALL(open_scene(self), 0x8013AD98, 13);
-                CALL(resident_object_set_state_table(self, state_table_80148790, choose_chat()), 0x8013ADD8, 3);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_chat()), 0x8013ADD8, 3);
                 mark_script_started(self);
             }
             WHEN(playing) {
@@ -244,7 +244,7 @@ Answer behaviour() {
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
             self->resource() = resource_ptr_table[motion_slot];
-            CALL(start_animation(self, state_table_80148790, 0), 0x8013AA90, 31);
+            CALL(start_animation(self, table_80148790, 0), 0x8013AA90, 31);
             take_post(self);
             watch = watched_progress;
             if (watch == progress_done) {
@@ -302,7 +302,7 @@ Answer turn_away() {
             if (transition_state) goto finish;
             BLOCK(0x8013AF90, 4);
             CALL(open_scene(self), 0x8013AFA0, 18);
-            CALL(resident_object_set_state_table(self, state_table_80148790, choose_refusal()), 0x8013AFF8, 3);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_refusal()), 0x8013AFF8, 3);
             mark_script_started(self);
         }
         WHEN(playing) {
@@ -353,7 +353,7 @@ Answer chat() {
             if (self->event() != addressed) goto finish;
             BLOCK(0x8013B150, 4);
             CALL(open_scene(self), 0x8013B160, 13);
-            CALL(resident_object_set_state_table(self, state_table_80148790, choose_chat()), 0x8013B1A0, 3);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_chat()), 0x8013B1A0, 3);
             mark_script_started(self);
         }
         WHEN(playing) {

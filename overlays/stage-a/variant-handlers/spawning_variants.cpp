@@ -276,7 +276,7 @@ Answer set_up(Ref<Actor> self) {
         WHEN(variant_0) {
             BLOCK(0x8013A4B0, 5);
             self->heading() = quarter_turn;
-            CALL(spawn_companion_record(self, 0), 0x8013A4C4, 2);
+            CALL(spawn_from_table_entry(self, 0), 0x8013A4C4, 2);
             self->companion() = spawned;
         }
         WHEN(variant_1) {

@@ -50,7 +50,7 @@ inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(s
 
 inline Call load_motions(Ptr<Actor> self, Address first_script = common_script_800A3D18) {
     self->resource() = resource_ptr_table[motion_slot];
-    return resident_object_set_state_table(self, state_table_80148790, first_script);
+    return resident_object_set_state_table(self, table_80148790, first_script);
 }
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {

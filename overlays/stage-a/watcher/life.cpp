@@ -103,7 +103,7 @@ Answer run() {
     SECTION(0x80138560) {
         BLOCK(0x80138560, 2);
         CALL(test_visibility_by_variant(self), 0x80138568, 2);
-        CALL(advance_animation(self), 0x80138570, 6);
+        CALL(run_motion_step(self), 0x80138570, 6);
         self->driver_call_result() = v0;
         IF (objects_held, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);

@@ -38,7 +38,7 @@ Answer animate_unless_held() {
     SECTION(0) {
         if (self->animation_held()) return done();
         BLOCK(0x00, 2);
-        CALL(advance_animation(self), 0x08, 1);
+        CALL(run_motion_step(self), 0x08, 1);
         self->animation_ended() = v0;
         return done();
     }

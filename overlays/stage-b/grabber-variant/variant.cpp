@@ -48,7 +48,7 @@ Answer set_up() {
 Answer animate_and_act() {
     SECTION(0x80132088) {
         BLOCK(0x80132088, 2);
-        CALL(advance_animation(self), 0x80132090, 13);
+        CALL(run_motion_step(self), 0x80132090, 13);
         self->animation_status() = v0;
         advance_sequence_phase(self);
         if (self->animation_status() == animation_restarted) {

@@ -48,7 +48,7 @@ Answer run(Ref<Grabber> self) {
             goto draw;
         }
         if (holds_still()) return done(false);
-        CALL(advance_animation(self), 0x8012CCF0, 26);
+        CALL(run_motion_step(self), 0x8012CCF0, 26);
         self->animation_status() = v0;
         advance_sequence_phase(self);
         if (self->animation_status() == animation_restarted) self->sequence_phase() = 0;

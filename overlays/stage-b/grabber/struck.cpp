@@ -250,7 +250,7 @@ Answer fall() {
         WHEN(starting) RUN(0x8012E0E4, 0x8012E254, start());
         WHEN(under_way) RUN(0x8012E25C, 0x8012E638, go_on());
         JOIN(0x8012E684, 2);
-        CALL(advance_animation(self), 0x8012E68C, 6);
+        CALL(run_motion_step(self), 0x8012E68C, 6);
         return frame.ret();
     }
 }
@@ -381,7 +381,7 @@ Answer be_held() {
         JOIN(0x8012F270, 4);
         if (!self->animation_paused()) {
             BLOCK(0x8012F280, 2);
-            CALL(advance_animation(self), 0x8012F288);
+            CALL(run_motion_step(self), 0x8012F288);
         }
         BLOCK(0x8012F288, 4);
         return small_frame.ret();

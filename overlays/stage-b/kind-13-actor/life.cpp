@@ -216,7 +216,7 @@ Answer act() {
             CALL(play_sound(throw_sound, 0, 0), 0x8012459C);
         }
         BLOCK(0x8012459C, 2);
-        CALL(advance_animation(self), 0x801245A4, 2);
+        CALL(run_motion_step(self), 0x801245A4, 2);
         CALL(update_jointed_model(self), 0x801245AC, 13);
         update_shadow(self);
     forget_frame:
@@ -285,7 +285,7 @@ Answer behave() {
         WHEN(Life::state_2) {
             BLOCK(0x80124604, 2);
             CALL(routine::run_struck(self), 0x8012460C, 2);
-            CALL(advance_animation(self), 0x80124614);
+            CALL(run_motion_step(self), 0x80124614);
         keep_in_zone:
             BLOCK(0x80124614, 2);
             CALL(routine::keep_in_zone(self), 0x8012461C, 2);

@@ -152,7 +152,7 @@ Answer descend_to_mount() {
         SELECT(step)
         WHEN(holding_on) {
             BLOCK(0x80113D34, 2);
-            CALL(advance_animation(self), 0x80113D3C, 7);
+            CALL(run_motion_step(self), 0x80113D3C, 7);
             heading = self->heading();  // read before the anchor
             anchor = self->anchor();
             RUN(0x80113D58, 0x80113D80, place_round_anchor(self, anchor, 14, nullptr, &heading));
@@ -192,7 +192,7 @@ Answer spring_off() {
     SECTION(0x80113ED8) {
         CALL(resident_80055E28(self, 1), 0x80113ED8, 2);
         CALL(resident_80055D5C(self), 0x80113EE0, 2);
-        CALL(advance_animation(self), 0x80113EE8, 4);
+        CALL(run_motion_step(self), 0x80113EE8, 4);
         if (played_through != 1) return done(false);
         BLOCK(0x80113EF8, 6);
         set_state(self, springing, 1);
@@ -294,7 +294,7 @@ Answer captured() {
             ++self->sub_state();
             CALL(resident_object_change_state(self, pose, 4), 0x80113CBC, 2);
         }
-        CASE(0x80113CC4, 2) CALL(advance_animation(self), 0x80113CCC, 2);
+        CASE(0x80113CC4, 2) CALL(run_motion_step(self), 0x80113CCC, 2);
         CASE(0x80113CD4, 5) {
             self->byte_146() = 0;
             CALL(resident_object_change_state(self, clinging_pose, 4), 0x80113CE8, 8);

@@ -5,7 +5,7 @@ namespace stage_b_moves {
 namespace {
 
 enum Pose { landing_pose = 102, leap_pose = 105 };
-constexpr int still_playing = 2;  // what advance_animation answers during the landing
+constexpr int still_playing = 2;  // what run_motion_step answers during the landing
 
 /// One frame of the leap; from its top on, the main actor's contact takes hold. RUN(first, first + 0xD4, ...).
 Answer fly(Ref<MainActor> self, s32 gravity) {
@@ -165,7 +165,7 @@ Answer ride() {
             RUN(0x801143E0, 0x801144B4, fly(self, gravity));
         }
         CASE(0x801144BC, 2) {
-            CALL(advance_animation(self), 0x801144C4, 3);
+            CALL(run_motion_step(self), 0x801144C4, 3);
             if (v0 != still_playing) {
                 BLOCK(0x801144D0, 4);
                 self->code_16A() = 0;
@@ -354,7 +354,7 @@ Answer ride() {
         }
         WHEN(landing) {
             BLOCK(0x8011497C, 2);
-            CALL(advance_animation(self), 0x80114984, 2);
+            CALL(run_motion_step(self), 0x80114984, 2);
             if (v0 != still_playing) {
                 BLOCK(0x8011498C, 2);
                 self->code_16A() = 0;

@@ -252,7 +252,7 @@ Answer set_out() {
         BLOCK(0x80112C78, 5);
         if (self->flags_14A() & direction_held) {
             BLOCK(0x80112C8C, 2);
-            CALL(advance_animation(self), 0x80112C94, 5);
+            CALL(run_motion_step(self), 0x80112C94, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x80112CA8, 2);
             CALL(sway_routine(self, stride_ended), 0x80112CB0, 5);
@@ -297,7 +297,7 @@ Answer tire() {
         BLOCK(0x80112E50, 5);
         if (self->flags_14A() & direction_held) {
             BLOCK(0x80112E64, 2);
-            CALL(advance_animation(self), 0x80112E6C, 5);
+            CALL(run_motion_step(self), 0x80112E6C, 5);
             if (self->strain() < sticking_strain) goto finish;
             BLOCK(0x80112E80, 9);
             {

@@ -175,12 +175,12 @@ Answer slip() {
         WHEN(taking_hold) {
             BLOCK(0x80113460, 2);
             CALL(resident_80063098(self), 0x80113468, 2);
-            CALL(advance_animation(self), 0x80113470, 2);
+            CALL(run_motion_step(self), 0x80113470, 2);
             goto sink;
         }
         WHEN(swinging) {
             BLOCK(0x80113478, 2);
-            CALL(advance_animation(self), 0x80113480, 7);
+            CALL(run_motion_step(self), 0x80113480, 7);
             RUN(0x8011349C, 0x80113504, swing_round(self));
             if ((arrived = passed())) {
                 JOIN(0x80113518, 8);
@@ -223,7 +223,7 @@ Answer slip() {
 
 Answer keep_climbing() {
     SECTION(0x80113738) {
-        CALL(advance_animation(self), 0x80113738, 6);
+        CALL(run_motion_step(self), 0x80113738, 6);
         if (input_bits & Pad::up) {
             BLOCK(0x80113750, 5);
             if (rub_is_due()) {
@@ -382,7 +382,7 @@ Answer cling() {
         SELECT(verdict())
         WHEN(animation) {
             BLOCK(0x80113918, 2);
-            CALL(advance_animation(self), 0x80113920, 2);
+            CALL(run_motion_step(self), 0x80113920, 2);
         }
         WHEN(leaning_back) {
             BLOCK(0x80113928, 9);
@@ -543,7 +543,7 @@ Answer swing_to_first_path() {
         }
     finish:
         JOIN(0x801140FC, 2);
-        CALL(advance_animation(self), 0x80114104, 6);
+        CALL(run_motion_step(self), 0x80114104, 6);
         return full_frame.ret();
     }
 }

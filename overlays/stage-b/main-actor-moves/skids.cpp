@@ -289,7 +289,7 @@ Answer dive() {
         RUN(0x80114AE4, 0x80114BC4, move_in_dive());
         JOIN(0x80114BD4, 2);
         CALL(resident_80055D5C(self), 0x80114BDC, 2);
-        CALL(advance_animation(self), 0x80114BE4, 5);
+        CALL(run_motion_step(self), 0x80114BE4, 5);
         RUN(0x80114BF8, 0x80114C44, speed_up_dive());
         JOIN(0x80114C48, 2);
         CALL(resident_8005444C(self), 0x80114C50, 5);

@@ -87,7 +87,7 @@ Answer hang_on(Ref<Hanger> self, Ref<Slab> slab, Routine place) {
         slab->contact() = true;
         slab->load_offset() = -self->hold_distance();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
-        CALL(advance_animation(self), 0x8011615C, 4);
+        CALL(run_motion_step(self), 0x8011615C, 4);
         if (!self->input_locked()) {
             BLOCK(0x8011616C, 8);
             s2 = input_page;

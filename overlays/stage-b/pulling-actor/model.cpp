@@ -141,7 +141,7 @@ Answer advance_motion() {
         frame.open();
         self = a0;
         slot = a1;
-        CALL(advance_animation(self), 0x80129C6C, 5);
+        CALL(run_motion_step(self), 0x80129C6C, 5);
         status = v0;
         RUN(0x80129C80, 0x80129CE0, follow_pose());
         JOIN(0x80129CE4, 10);

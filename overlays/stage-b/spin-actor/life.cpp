@@ -97,7 +97,7 @@ Answer run() {
         }
         IF (AT(0x80133C3C, 5, objects_held), OR(0x80133C50, 4, object_gate_byte)) return done(false);
         BLOCK(0x80133C60, 2);
-        CALL(advance_animation(self), 0x80133C68, 4);
+        CALL(run_motion_step(self), 0x80133C68, 4);
         self->motion_ended() = v0;
         state = self->state();
         RUN(0x80133C78, 0x80133C9C, section::pass_wide_tree_of_three(state));
@@ -132,7 +132,7 @@ Answer recoil_state() {
     SECTION(0x80133D40) {
         IF (objects_held, OR(0x80133D40, 4, object_gate_byte)) return done();
         BLOCK(0x80133D50, 2);
-        CALL(advance_animation(self), 0x80133D58, 3);
+        CALL(run_motion_step(self), 0x80133D58, 3);
         self->motion_ended() = v0;
         CALL(recoil(self), 0x80133D64, 5);
         if (self->z() < lowest_z) {
@@ -146,7 +146,7 @@ Answer recoil_state() {
 /// The main actor carries it upside down and back to front.
 Answer be_held() {
     SECTION(0x80133D88) {
-        CALL(advance_animation(self), 0x80133D88, 4);
+        CALL(run_motion_step(self), 0x80133D88, 4);
         self->motion_ended() = v0;
         if (self->sub_state() == 0) {
             BLOCK(0x80133D98, 6);

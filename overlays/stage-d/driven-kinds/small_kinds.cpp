@@ -111,7 +111,7 @@ Answer waiting_actor() {
         BLOCK(0x80122CE0, 2);
         if (stage == 1) {
             BLOCK(0x80122D30, 2);
-            CALL(advance_animation(self), 0x80122D38);
+            CALL(run_motion_step(self), 0x80122D38);
             goto closing;
         }
         BLOCK(0x80122CE8, 2);
@@ -148,7 +148,7 @@ Answer fixed_point_actor() {
         CALL(test_visibility(self), 0x80122DC8, 2);
         if (v0 != 0) {
             BLOCK(0x80122DD0, 2);
-            CALL(advance_animation(self), 0x80122DD8, 2);
+            CALL(run_motion_step(self), 0x80122DD8, 2);
             CALL(update_jointed_model(self), 0x80122DE0);
         }
         BLOCK(0x80122DE0, 4);

@@ -40,7 +40,7 @@ Answer behave() {
             BLOCK(0x8011DA24, 6);
             JUMP(state1_branch_table[state])
             CASE(0x8011DA3C, 2) {
-                CALL(advance_animation(self), 0x8011DA44, 4);
+                CALL(run_motion_step(self), 0x8011DA44, 4);
                 IF (self->variant() == 3, OR(0x8011DA54, 4, !objects_held), AND(0x8011DA64, 4, !object_gate_byte)) {
                     BLOCK(0x8011DA74, 3);
                     if (self->variant() & 1) {
@@ -78,9 +78,9 @@ Answer behave() {
                 IF (self->variant() == 3, OR(0x8011DB24, 4, !objects_held), AND(0x8011DB34, 4, !object_gate_byte)) {
                     BLOCK(0x8011DB44, 2);
                     CALL(aim_turn_and_ease(self), 0x8011DB4C, 2);
-                    CALL(advance_animation(self), 0x8011DB54, 2);
-                    CALL(advance_animation(self), 0x8011DB5C, 2);
-                    CALL(advance_animation(self), 0x8011DB64, 2);
+                    CALL(run_motion_step(self), 0x8011DB54, 2);
+                    CALL(run_motion_step(self), 0x8011DB5C, 2);
+                    CALL(run_motion_step(self), 0x8011DB64, 2);
                 }
                 return continue_at(common_tail);
             }
@@ -90,7 +90,7 @@ Answer behave() {
                 return continue_at(common_tail);
             }
             CASE(0x8011DB84, 2) {
-                CALL(advance_animation(self), 0x8011DB8C, 2);
+                CALL(run_motion_step(self), 0x8011DB8C, 2);
                 CALL(six_phases(self), 0x8011DB94, 2);
                 return continue_at(common_tail);
             }

@@ -16,7 +16,7 @@ Answer act_now_and_then() {
     ROUTINE(0x8011FC78, 6) {
         frame.open();
         self = a0;
-        CALL(advance_animation(self), 0x8011FC90, 5);
+        CALL(run_motion_step(self), 0x8011FC90, 5);
         cycle_ended = v0;
         sub_state = self->sub_state();
         if (sub_state == counting_down) {

@@ -200,7 +200,7 @@ Answer count_down_lifted() {
         BLOCK(0x80120A38, 3);
         if (self->animation_hold() == 0) {
             BLOCK(0x80120A44, 3);
-            CALL(advance_animation(self), 0x80120A50);
+            CALL(run_motion_step(self), 0x80120A50);
         }
         BLOCK(0x80120A50, 5);
         return frame.ret();

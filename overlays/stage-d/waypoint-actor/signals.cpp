@@ -31,7 +31,7 @@ Answer start_up_in_second_states() {
         JOIN(0x801217D0, 3);
         if (self->animation_hold() == 0) {
             BLOCK(0x801217DC, 2);
-            CALL(advance_animation(self), 0x801217E4);
+            CALL(run_motion_step(self), 0x801217E4);
         }
         BLOCK(0x801217E4, 4);
         return frame.ret();

@@ -81,7 +81,7 @@ Answer sway_and_return() {
         self->sway_goal() = self->sway_goal() + 4;
         do {
             JOIN(0x8011F394, 2);
-            CALL(advance_animation(self), 0x8011F39C, 2);
+            CALL(run_motion_step(self), 0x8011F39C, 2);
             if (v0 == one) {
                 BLOCK(0x8011F3A4, 3);
                 value = u16(self->count() - 1);
@@ -200,7 +200,7 @@ Answer sway_and_return() {
             passes = 0;
             do {  // the passes go on after the count runs out
                 JOIN(0x8011F650, 2);
-                CALL(advance_animation(self), 0x8011F658, 4);
+                CALL(run_motion_step(self), 0x8011F658, 4);
                 if (v0) {
                     BLOCK(0x8011F668, 5);
                     value = u16(self->count() - 1);
@@ -329,12 +329,12 @@ Answer sway_and_return() {
                 self->step() = 0;
             }
             JOIN(0x8011F964, 2);
-            CALL(advance_animation(self), 0x8011F96C, 2);
-            CALL(advance_animation(self), 0x8011F974);
+            CALL(run_motion_step(self), 0x8011F96C, 2);
+            CALL(run_motion_step(self), 0x8011F974);
         }
         END_JUMP
         BLOCK(0x8011F974, 2);
-        CALL(advance_animation(self), 0x8011F97C);
+        CALL(run_motion_step(self), 0x8011F97C);
         BLOCK(0x8011F97C, 7);
         return frame.ret();
     }

@@ -18,7 +18,7 @@ Answer turn_and_bob_in_place() {
     ROUTINE(0x8011F088, 6) {
         frame.open();
         self = a0;
-        CALL(advance_animation(self), 0x8011F0A0, 4);
+        CALL(run_motion_step(self), 0x8011F0A0, 4);
         sub_state = self->sub_state();
         a0 = 1;
         RUN(0x8011F0B0, 0x8011F0D8, section::pass_short_tree_of_four(sub_state));

@@ -123,7 +123,7 @@ Answer aim_and_emit_cycle() {
             goto advance;
         }
         CASE(0x8011CC4C, 2) {
-            CALL(advance_animation(self), 0x8011CC54, 7);
+            CALL(run_motion_step(self), 0x8011CC54, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
             CALL(start(self, Entry::resting, slow_blend), 0x8011CC80, 3);

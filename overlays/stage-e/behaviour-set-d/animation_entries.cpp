@@ -87,7 +87,7 @@ Answer step_and_follow() {
         frame.open();
         self = a0;
         slot = a1;
-        CALL(advance_animation(self), 0x8011DF4C, 5);
+        CALL(run_motion_step(self), 0x8011DF4C, 5);
         stepped = v0;
         RUN(0x8011DF60, 0x8011DFC0, follow_pose());
         JOIN(0x8011DFC4, 8);

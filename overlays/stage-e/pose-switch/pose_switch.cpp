@@ -132,7 +132,7 @@ Answer behave() {
             CALL(test_visibility(self), 0x8012CA28, 2);
             if (in_view) {
                 BLOCK(0x8012CA30, 2);
-                CALL(advance_animation(self), 0x8012CA38, 4);
+                CALL(run_motion_step(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
                 CALL(run_sequence(self, model_bank), 0x8012CAF8, 2);

@@ -75,7 +75,7 @@ Answer step() {
         }
     animate:
         JOIN(0x8011E2E0, 2);
-        CALL(advance_animation(self), 0x8011E2E8, 2);
+        CALL(run_motion_step(self), 0x8011E2E8, 2);
         goto at_0x8011E314;
 
     play:

@@ -118,7 +118,7 @@ Answer run_windowed_actor() {
         BLOCK(0x8011993C, 2);
         if (!one_or_visible) goto model;
         BLOCK(0x80119944, 2);
-        CALL(advance_animation(self), 0x8011994C);
+        CALL(run_motion_step(self), 0x8011994C);
     model:
         BLOCK(0x8011994C, 2);
         CALL(update_jointed_model(self), 0x80119954);
@@ -132,7 +132,7 @@ Answer run_windowed_actor() {
         CALL(handed_over_step(self), 0x80119968, 4);
         if (self->state() == skips_animation) goto finish;
         BLOCK(0x80119978, 2);
-        CALL(advance_animation(self), 0x80119980, 2);
+        CALL(run_motion_step(self), 0x80119980, 2);
         goto finish;
     ending:
         BLOCK(0x80119988, 5);

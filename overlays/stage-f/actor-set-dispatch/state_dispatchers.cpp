@@ -120,7 +120,7 @@ Answer dispatch_on_its_own() {
             if (sub_state != running) goto gate_check;
         animate:
             BLOCK(0x801119D8, 4);
-            CALL(advance_animation(self), 0x801119E8, 4);
+            CALL(run_motion_step(self), 0x801119E8, 4);
             if (object_gate_byte) goto let_go_to_scene;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
@@ -227,7 +227,7 @@ Answer dispatch_held() {
             if (sub_state != running) goto finish;
         animate:
             BLOCK(0x80111BE8, 4);
-            CALL(advance_animation(self), 0x80111BF8, 4);
+            CALL(run_motion_step(self), 0x80111BF8, 4);
             if (object_gate_byte) goto finish;
             BLOCK(0x80111C08, 13);
             reset_to_main_state_one(self, false);
@@ -293,7 +293,7 @@ Answer dispatch_held() {
             reset_to_main_state_one(self, true);
         keep_to_ground:
             JOIN(0x80111D64, 2);
-            CALL(advance_animation(self), 0x80111D6C, 2);
+            CALL(run_motion_step(self), 0x80111D6C, 2);
             CALL(stage_f::probe_ground(self), 0x80111D74, 4);
             RUN(0x80111D84, 0x80111DD4, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto finish;
@@ -306,7 +306,7 @@ Answer dispatch_held() {
             JOIN(0x80111E04, 3);
             if (sub_state > running) goto gate_tail;
             BLOCK(0x80111E10, 2);
-            CALL(advance_animation(self), 0x80111E18, 4);
+            CALL(run_motion_step(self), 0x80111E18, 4);
             action_done = 1;
             goto gate_tail;
         }
@@ -319,7 +319,7 @@ Answer dispatch_held() {
             self->sub_state() = sub_state + 1;
         wait:
             JOIN(0x80111E60, 2);
-            CALL(advance_animation(self), 0x80111E68, 4);
+            CALL(run_motion_step(self), 0x80111E68, 4);
             if (answer == 1) {
                 BLOCK(0x80111E78, 1);
                 action_done = 1;
@@ -361,7 +361,7 @@ Answer dispatch_held() {
             self->sub_state() = sub_state + 1;
         wait_to_fall:
             JOIN(0x80111FA4, 2);
-            CALL(advance_animation(self), 0x80111FAC, 4);
+            CALL(run_motion_step(self), 0x80111FAC, 4);
             if (answer != 1) goto fall_or_hold;
             BLOCK(0x80111FBC, 3);
             CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x80111FC8, 3);
@@ -380,7 +380,7 @@ Answer dispatch_held() {
             goto gate_tail;
         }
         CASE(0x80112070, 2) {
-            CALL(advance_animation(self), 0x80112078, 4);
+            CALL(run_motion_step(self), 0x80112078, 4);
             pose = rest_pose;
             if (self->speed() == 0) goto change_pose;
             BLOCK(0x80112088, 16);
@@ -396,7 +396,7 @@ Answer dispatch_held() {
             goto gate_tail;
         }
         CASE(0x80112168, 2) {
-            CALL(advance_animation(self), 0x80112170, 5);
+            CALL(run_motion_step(self), 0x80112170, 5);
             if (transition_byte != fade_settle_style) goto gate_tail;
             BLOCK(0x80112184, 3);
             if (self->sub_state() != first_call) goto gate_tail;

@@ -57,7 +57,7 @@ Answer push_parent() {
         parent->push_link()->link_halfword() += self->speed() >> 5;
     pace:
         JOIN(0x80110488, 2);
-        CALL(advance_animation(self), 0x80110490, 5);
+        CALL(run_motion_step(self), 0x80110490, 5);
         if (run_pass_count & pace_mask) goto lead;
         BLOCK(0x801104A4, 9);
         CALL(play_sound(step_sound, step_sound_second(), 0), 0x801104C8);
@@ -123,7 +123,7 @@ Answer push_parent() {
     move_guided:
         BLOCK(0x801106D0, 2);
         distance = following_distance(self, parent);
-        CALL(advance_animation(self), 0x801106D8, 4);
+        CALL(run_motion_step(self), 0x801106D8, 4);
         if (run_pass_count & pace_mask) goto link_halfword;
         BLOCK(0x801106E8, 9);
         CALL(play_sound(step_sound, step_sound_second(), 0), 0x8011070C);

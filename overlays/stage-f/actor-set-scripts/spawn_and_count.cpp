@@ -52,7 +52,7 @@ Answer spawn_and_count() {
 
     pose_step:
         BLOCK(0x8011032C, 2);
-        CALL(advance_animation(self), 0x80110334, 6);
+        CALL(run_motion_step(self), 0x80110334, 6);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8011034C, 11);
         self->phase() = ActionPhase::second;

@@ -34,7 +34,7 @@ Answer face_partner(FacePartner copy) {
     ROUTINE(0x8010F08C, 7) {
         frame.open();
         self = a0;
-        CALL(advance_animation(self), 0x8010F0A8, 4);
+        CALL(run_motion_step(self), 0x8010F0A8, 4);
         turn_played = v0;
         one = 1;
         step = self->sub_state();

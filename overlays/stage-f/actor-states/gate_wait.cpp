@@ -41,7 +41,7 @@ Answer wait_for_gate() {
         main_actor_ready = 1;
     wait:
         JOIN(0x801123C8, 3);
-        CALL(advance_animation(self), 0x801123D4, 4);
+        CALL(run_motion_step(self), 0x801123D4, 4);
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801123E4, 13);
         main_actor_ready = 0;

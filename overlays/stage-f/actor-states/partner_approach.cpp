@@ -128,7 +128,7 @@ Answer approach_partner(Address steps) {
             CALL(resident_object_change_state(self, gliding_pose, standing_mode), 0x8010EAAC, 2);
         }
         CASE(0x8010EAB4, 2) {
-            CALL(advance_animation(self), 0x8010EABC, 26);
+            CALL(run_motion_step(self), 0x8010EABC, 26);
             {
                 const s16 frames_left = self->timer();
                 self->fine_x() = self->fine_x() + self->step_x() * 256;
@@ -142,7 +142,7 @@ Answer approach_partner(Address steps) {
             ++self->sub_state();
         }
         CASE(0x8010EB58, 2) {
-            CALL(advance_animation(self), 0x8010EB60, 28);
+            CALL(run_motion_step(self), 0x8010EB60, 28);
             event = self->event_code();
             if (event == flank) {
                 goal = goal_beside_flank(self, partner);
@@ -175,7 +175,7 @@ Answer approach_partner(Address steps) {
             self->sub_state() = snap;
         }
         CASE(0x8010EC5C, 2) {
-            CALL(advance_animation(self), 0x8010EC64, 3);
+            CALL(run_motion_step(self), 0x8010EC64, 3);
             if (v0 != 1) goto leave;
             BLOCK(0x8010EC70, 5);
             ++self->sub_state();
@@ -200,7 +200,7 @@ Answer approach_partner(Address steps) {
             self->z() = partner->z() - self->approach_z();
         }
         CASE(0x8010ED08, 2) {
-            CALL(advance_animation(self), 0x8010ED10, 4);
+            CALL(run_motion_step(self), 0x8010ED10, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED20, 5);
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;
@@ -216,7 +216,7 @@ Answer approach_partner(Address steps) {
             JOIN(0x8010ED84, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED94, 3);
             self->heading() = v0;
-            CALL(advance_animation(self), 0x8010EDA0, 4);
+            CALL(run_motion_step(self), 0x8010EDA0, 4);
             posted = pending_event;
             if (posted == carry_a) goto leave;
             BLOCK(0x8010EDB0, 2);
@@ -229,7 +229,7 @@ Answer approach_partner(Address steps) {
         }
         ALSO(0x8010ED84);
         CASE(0x8010EDCC, 2) {
-            CALL(advance_animation(self), 0x8010EDD4, 4);
+            CALL(run_motion_step(self), 0x8010EDD4, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010EDE4, 6);
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;
@@ -242,7 +242,7 @@ Answer approach_partner(Address steps) {
             partner->sub_state() = 0;
         }
         CASE(0x8010EE28, 2) {
-            CALL(advance_animation(self), 0x8010EE30, 6);
+            CALL(run_motion_step(self), 0x8010EE30, 6);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010EE48, 3);
             CALL(resident_8006E1E4(), 0x8010EE54, 2);
@@ -251,7 +251,7 @@ Answer approach_partner(Address steps) {
             goto at_0x8010EE98;
         }
         CASE(0x8010EE64, 2) {
-            CALL(advance_animation(self), 0x8010EE6C, 4);
+            CALL(run_motion_step(self), 0x8010EE6C, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010EE7C, 6);
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;

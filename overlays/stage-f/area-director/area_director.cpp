@@ -1,11 +1,13 @@
 // The record that populates stage F's area from its spawn lists, greys the area's colours when it is greyed out, and
-// runs the sequence that answers the two phases of the handshake and has a room's list spawned between them.
+// runs the sequence that answers the two claims of the handshake and has a room's list spawned between them.
 #include "game/compare_tree.h"
+#include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
 
 namespace {
 
 using namespace stage_set_up;
+using kind_table_objects::Handshake;
 
 constexpr int special_room = 12, special_list = 13;  // entering this room spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
@@ -13,7 +15,7 @@ constexpr int sequence_block_count = 6;
 constexpr s32 sound_bank = 22, sound_set = 2;
 constexpr s32 music_level = 1 << 16 | 0x1FFC;
 
-/// The mode step that the sequence writes as it answers the second phase while the area's signal is up.
+/// The mode step that the sequence writes as it answers the second claim while the area's signal is up.
 constexpr u16 signalled_answer_step = 5;
 
 constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_rectangles{0x8012E2A0};
@@ -37,15 +39,15 @@ Answer transition_sequence() {
         if (u32(step) >= sequence_block_count) goto finish;
         BLOCK(0x80113748, 7);
         JUMP(sequence_blocks[step])
-        CASE(0x80113764, 6) {  // note the list of the room that the first phase leads to
+        CASE(0x80113764, 6) {  // note the list of the room that the first claim leads to
             v0 = 0;
-            if (handshake_byte != first_ready) goto finish;
+            if (handshake_byte != Handshake::first_claim) goto finish;
             BLOCK(0x8011377C, 5);
             self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
-        CASE(0x80113798, 6) {  // answer the first phase, and have the list spawned
+        CASE(0x80113798, 6) {  // answer the first claim, and have the list spawned
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -53,7 +55,7 @@ Answer transition_sequence() {
             CALL(resident_800269EC(self), 0x801137B8, 10);
             mode_record_ptr->step() = first_answer_step;
             ++self->state();
-            handshake_byte = first_answered;
+            handshake_byte = Handshake::first_answer;
             v0 = 1;
             goto finish;
         }
@@ -66,12 +68,12 @@ Answer transition_sequence() {
         }
         CASE(0x80113804, 5) {
             v0 = 0;
-            if (handshake_byte != second_ready) goto finish;
+            if (handshake_byte != Handshake::second_claim) goto finish;
             BLOCK(0x80113818, 2);
             CALL(resident_800269BC(self), 0x80113820, 2);
             goto advance;
         }
-        CASE(0x80113828, 6) {  // answer the second phase
+        CASE(0x80113828, 6) {  // answer the second claim
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -87,7 +89,7 @@ Answer transition_sequence() {
             }
             JOIN(0x80113874, 4);
             mode_record_ptr->step() = level;
-            handshake_byte = second_answered;
+            handshake_byte = Handshake::second_answer;
             goto advance;
         }
         CASE(0x80113898, 5) {  // the sequence starts again

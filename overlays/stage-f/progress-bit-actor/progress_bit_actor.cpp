@@ -120,7 +120,7 @@ Answer progress_bit_actor() {
         CALL(test_visibility(self), 0x8011C1DC, 2);
         if (v0 == 0) goto clear_events;
         BLOCK(0x8011C1E4, 2);
-        CALL(advance_animation(self), 0x8011C1EC, 4);
+        CALL(run_motion_step(self), 0x8011C1EC, 4);
         phase = self->countdown_phase();
         if (word(phase) == word(state)) goto counting;
         BLOCK(0x8011C1FC, 2);

@@ -42,7 +42,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         CALL(test_visibility(self), 0x28, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x30, 2);
-        CALL(advance_animation(self), 0x38, rest);
+        CALL(run_motion_step(self), 0x38, rest);
         return done(true);
     }
 }

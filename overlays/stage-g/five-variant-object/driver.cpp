@@ -279,7 +279,7 @@ Answer animate_after_gate() {
         goto epilogue;
     animate:
         BLOCK(0x801199D4, 2);
-        CALL(advance_animation(object), 0x801199DC);
+        CALL(run_motion_step(object), 0x801199DC);
     epilogue:
         BLOCK(0x801199DC, 4);
         return frame.ret();

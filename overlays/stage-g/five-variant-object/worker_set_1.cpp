@@ -302,7 +302,7 @@ Answer swap_object_body() {
         actor_presets::raise_spawn_flags_top_bit(spark);
     count_runs:
         JOIN(0x80118F8C, 2);
-        CALL(advance_animation(object), 0x80118F94, 3);
+        CALL(run_motion_step(object), 0x80118F94, 3);
         if (v0 != 1) goto epilogue;
         BLOCK(0x80118FA0, 7);
         if (--object->countdown() != 0) goto epilogue;

@@ -181,7 +181,7 @@ Answer swap_with_marker() {
         CALL(play_sound(swap_sound, 0, 0), 0x801192E4);
     count_runs:
         BLOCK(0x801192E4, 2);
-        CALL(advance_animation(self), 0x801192EC, 2);
+        CALL(run_motion_step(self), 0x801192EC, 2);
         if (v0 != one) goto epilogue;
         BLOCK(0x801192F4, 7);
         if (--self->countdown() != 0) goto epilogue;

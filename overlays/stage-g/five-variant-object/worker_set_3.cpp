@@ -184,7 +184,7 @@ Answer swap_with_sparks() {
         actor_presets::raise_spawn_flags_top_bit(spark);
     count_runs:
         JOIN(0x80119608, 2);
-        CALL(advance_animation(self), 0x80119610, 3);
+        CALL(run_motion_step(self), 0x80119610, 3);
         if (v0 != constant_one) goto epilogue;
         BLOCK(0x8011961C, 7);
         if (--self->countdown() != 0) goto epilogue;

@@ -68,7 +68,7 @@ Answer dispatch_held() {
             tell_parent(self, parent);
         release:
             JOIN(0x8010F0F4, 2);
-            CALL(advance_animation(self), 0x8010F0FC, 5);
+            CALL(run_motion_step(self), 0x8010F0FC, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F110, 10);
             stand_on_its_own(self);
@@ -138,7 +138,7 @@ Answer dispatch_held() {
             stand_on_its_own(self, true);
         keep_to_ground:
             JOIN(0x8010F270, 2);
-            CALL(advance_animation(self), 0x8010F278, 2);
+            CALL(run_motion_step(self), 0x8010F278, 2);
             CALL(stage_g_ground_probe(self), 0x8010F280, 4);
             RUN(0x8010F290, 0x8010F2E0, section::land_or_fall(self, stage_g_fall, leave_after_fall));
             goto finish;
@@ -154,7 +154,7 @@ Answer dispatch_held() {
             BLOCK(0x8010F318, 1);
         animate_once:
             JOIN(0x8010F31C, 2);
-            CALL(advance_animation(self), 0x8010F324, 4);
+            CALL(run_motion_step(self), 0x8010F324, 4);
             action_done = 1;
             goto gate_tail;
         }
@@ -169,7 +169,7 @@ Answer dispatch_held() {
             self->sub_state() = self->sub_state() + 1;
         wait:
             JOIN(0x8010F36C, 2);
-            CALL(advance_animation(self), 0x8010F374, 3);
+            CALL(run_motion_step(self), 0x8010F374, 3);
             if (answer != 1) goto at_0x8010F38C;
             BLOCK(0x8010F380, 3);
             action_done = 1;
@@ -208,7 +208,7 @@ Answer dispatch_held() {
             self->sub_state() = self->sub_state() + 1;
         wait_to_fall:
             JOIN(0x8010F470, 2);
-            CALL(advance_animation(self), 0x8010F478, 3);
+            CALL(run_motion_step(self), 0x8010F478, 3);
             done_mark = 1;
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
@@ -223,7 +223,7 @@ Answer dispatch_held() {
             goto on_the_ground;
         }
         CASE(0x8010F4D0, 2) {
-            CALL(advance_animation(self), 0x8010F4D8, 4);
+            CALL(run_motion_step(self), 0x8010F4D8, 4);
             pose = rest_pose;
             if (self->speed() == 0) goto change_pose;
             BLOCK(0x8010F4E8, 16);
@@ -237,7 +237,7 @@ Answer dispatch_held() {
             goto vertical_step;
         }
         CASE(0x8010F590, 2) {
-            CALL(advance_animation(self), 0x8010F598, 5);
+            CALL(run_motion_step(self), 0x8010F598, 5);
             if (transition_byte != fade_style) goto gate_tail;
             BLOCK(0x8010F5AC, 4);
             if (self->sub_state() != release_start) goto gate_tail;

@@ -28,7 +28,7 @@ Answer hand_over() {
         tell_parent(self, parent);
     animate:
         JOIN(0x8010F990, 2);
-        CALL(advance_animation(self), 0x8010F998, 5);
+        CALL(run_motion_step(self), 0x8010F998, 5);
         answer = object_gate_byte;
         a0 = self;
         if (answer != 0) goto finish;  // the scene still holds the object

@@ -32,7 +32,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
         CALL(test_visibility(self), 0x18, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x20, 2);
-        CALL(advance_animation(self), 0x28, 5);
+        CALL(run_motion_step(self), 0x28, 5);
         if (object_gate_byte) return done(false);
         BLOCK(0x3C, 4);
         if (self->event() != triggered) return done(false);
@@ -220,7 +220,7 @@ Answer roam() {
         CALL(test_visibility(self), 0x8011D3E4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D3EC, 2);
-        CALL(advance_animation(self), 0x8011D3F4, 5);
+        CALL(run_motion_step(self), 0x8011D3F4, 5);
         if (object_gate_byte) goto leave;
         BLOCK(0x8011D408, 4);
         if (self->event() & hold_still) goto check_trigger;
@@ -253,7 +253,7 @@ Answer roam() {
         CALL(test_visibility(self), 0x8011D47C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D484, 2);
-        CALL(advance_animation(self), 0x8011D48C, 4);
+        CALL(run_motion_step(self), 0x8011D48C, 4);
         if (self->event() & hold_still) goto stop;
         BLOCK(0x8011D49C, 5);
         if (!object_gate_byte) goto walk;

@@ -195,7 +195,7 @@ Answer drive() {
         if (area_bits & area_2_changed) goto draw_plainly;
         BLOCK(0x801145F0, 4);
         self->visible() = true;
-        CALL(advance_animation(self), 0x80114600, 2);
+        CALL(run_motion_step(self), 0x80114600, 2);
         CALL(update_jointed_model(self), 0x80114608, 2);
         goto epilogue;
     draw_plainly:

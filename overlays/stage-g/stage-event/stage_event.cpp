@@ -1,10 +1,12 @@
 // The stage event object: it populates stage G's area from its spawn lists, keeps its palette rows moving, and runs
-// the sequence that answers the two phases of the handshake and has a room's list spawned between them.
+// the sequence that answers the two claims of the handshake and has a room's list spawned between them.
+#include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
 
 namespace {
 
 using namespace stage_set_up;
+using kind_table_objects::Handshake;
 
 constexpr int sequence_step_count = 6;
 constexpr s32 sound_bank = 5;
@@ -15,7 +17,7 @@ constexpr Table<u32> sequence_steps{0x801093D0};
 
 constexpr Ref<StageController> self{s0};
 
-/// Answers 1 on the frame on which the first phase is answered, when the keeper spawns the room's list.
+/// Answers 1 on the frame on which the first claim is answered, when the keeper spawns the room's list.
 Answer handshake_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
@@ -28,15 +30,15 @@ Answer handshake_sequence() {
         if (u32(step) >= sequence_step_count) goto finish;
         BLOCK(0x80112D30, 7);
         JUMP(sequence_steps[step])
-        CASE(0x80112D4C, 6) {  // note the list of the room that the first phase leads to
+        CASE(0x80112D4C, 6) {  // note the list of the room that the first claim leads to
             v0 = 0;
-            if (handshake_byte != first_ready) goto finish;
+            if (handshake_byte != Handshake::first_claim) goto finish;
             BLOCK(0x80112D64, 5);
             self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80112D78, 2);
             goto advance;
         }
-        CASE(0x80112D80, 6) {  // answer the first phase, and have the list spawned
+        CASE(0x80112D80, 6) {  // answer the first claim, and have the list spawned
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -44,7 +46,7 @@ Answer handshake_sequence() {
             CALL(resident_800269EC(self), 0x80112DA0, 10);
             mode_record_ptr->step() = first_answer_step;
             ++self->state();
-            handshake_byte = first_answered;
+            handshake_byte = Handshake::first_answer;
             v0 = 1;
             goto finish;
         }
@@ -57,12 +59,12 @@ Answer handshake_sequence() {
         }
         CASE(0x80112DEC, 5) {
             v0 = 0;
-            if (handshake_byte != second_ready) goto finish;
+            if (handshake_byte != Handshake::second_claim) goto finish;
             BLOCK(0x80112E00, 2);
             CALL(resident_800269BC(self), 0x80112E08, 2);
             goto advance;
         }
-        CASE(0x80112E10, 6) {  // answer the second phase
+        CASE(0x80112E10, 6) {  // answer the second claim
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -70,7 +72,7 @@ Answer handshake_sequence() {
             CALL(resident_80026A1C(self), 0x80112E30, 2);
             CALL(resident_800269EC(self), 0x80112E38, 5);
             mode_record_ptr->step() = second_answer_step;
-            handshake_byte = second_answered;
+            handshake_byte = Handshake::second_answer;
             goto advance;
         }
         CASE(0x80112E60, 5) {  // the sequence starts again

@@ -62,7 +62,7 @@ Answer wander() {
         CALL(test_visibility(self), 0x801224A4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801224AC, 2);
-        CALL(advance_animation(self), 0x801224B4, 5);
+        CALL(run_motion_step(self), 0x801224B4, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801224C8, 5);
         flags = self->event();
@@ -93,7 +93,7 @@ Answer wander() {
         CALL(test_visibility(self), 0x80122530, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80122538, 2);
-        CALL(advance_animation(self), 0x80122540, 5);
+        CALL(run_motion_step(self), 0x80122540, 5);
         if ((self->event() & hold_still) != 0) goto stop_roaming;
         BLOCK(0x80122554, 4);
         if (object_gate_byte == 0) goto roam_on;

@@ -95,7 +95,7 @@ Answer run_state() {
         CALL(test_visibility(self), 0x8011F354, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F35C, 2);
-        CALL(advance_animation(self), 0x8011F364, 5);
+        CALL(run_motion_step(self), 0x8011F364, 5);
         if (self->event() & held_bit) goto stop_wandering;
         BLOCK(0x8011F378, 5);
         if (object_gate_byte == 0) goto keep_wandering;

@@ -344,7 +344,7 @@ Answer steered_movement() {
 
     advance:
         BLOCK(0x8010EC34, 2);
-        CALL(advance_animation(self), 0x8010EC3C, 10);
+        CALL(run_motion_step(self), 0x8010EC3C, 10);
         self->speed() = cruise_speed;
         value = u16(self->z()) + advance_step;
         other = u16(self->run_timer() - 1);
@@ -360,7 +360,7 @@ Answer steered_movement() {
 
     steer:
         BLOCK(0x8010EC80, 2);
-        CALL(advance_animation(self), 0x8010EC88, 5);
+        CALL(run_motion_step(self), 0x8010EC88, 5);
         value = area_word;
         if (value == phase) goto read_controller;  // the controller is read while the word holds 2
         BLOCK(0x8010EC9C, 6);

@@ -58,7 +58,7 @@ Answer walk_on_or_hold() {
         CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
-        CALL(advance_animation(self), 0x8010CAC0, 5);
+        CALL(run_motion_step(self), 0x8010CAC0, 5);
         self->y() = self->y() + lift;
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
         if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
@@ -114,7 +114,7 @@ Answer walk_on_or_hold() {
         goto leave;
 
         BLOCK(0x8010CBD8, 2);
-        CALL(advance_animation(self), 0x8010CBE0, 2);
+        CALL(run_motion_step(self), 0x8010CBE0, 2);
         CALL(resident_800551C4(self), 0x8010CBE8, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010CC04, 7);

@@ -94,7 +94,7 @@ inline Answer knock_up_reaction() {
                 const s32 rise_step = s32(reacting->vertical_speed()) << 8;
                 reacting->fine_y() = reacting->fine_y() + rise_step;
             }
-            CALL(advance_animation(reacting), 0x8010DA24, 3);
+            CALL(run_motion_step(reacting), 0x8010DA24, 3);
             CALL(stage_objects::perform_move(reacting, 1), 0x8010DA30, 4);
             if (reacting->wall_flag() != 0) goto rise_probed;
             RUN(0x8010DA40, 0x8010DAE0,
@@ -115,7 +115,7 @@ inline Answer knock_up_reaction() {
             reacting->vertical_speed() = fall_limit;
         speed_held:
             JOIN(0x8010DB34, 2);
-            CALL(advance_animation(reacting), 0x8010DB3C, 3);
+            CALL(run_motion_step(reacting), 0x8010DB3C, 3);
             CALL(stage_objects::perform_move(reacting, 1), 0x8010DB48, 7);
             {
                 const s32 fall_step = s32(reacting->vertical_speed()) << 8;

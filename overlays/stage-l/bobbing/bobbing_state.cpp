@@ -61,7 +61,7 @@ Answer bobbing_state(Routine bob_at_level) {
     ROUTINE(0x8010AB24, 6) {
         frame.open();
         self = a0;
-        CALL(advance_animation(self), 0x8010AB3C, 5);
+        CALL(run_motion_step(self), 0x8010AB3C, 5);
         one = 1;
         phase = self->sub_state();
         PASS(0x8010AB50, 2, phase != waiting);
@@ -142,7 +142,7 @@ Answer bobbing_state(Routine bob_at_level) {
         }
         WHEN(pressed) {
             BLOCK(0x8010ADC0, 3);
-            CALL(advance_animation(self), 0x8010ADCC, 3);
+            CALL(run_motion_step(self), 0x8010ADCC, 3);
             CALL(resident_80055E28(self, 1), 0x8010ADD8, 5);
             if (!direction_released()) {
                 BLOCK(0x8010ADEC, 3);

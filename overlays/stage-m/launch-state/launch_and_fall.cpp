@@ -70,7 +70,7 @@ Answer launch_and_fall() {
         frame.open();
         self = a0;
         self->frame_flags() |= watched_flag;
-        CALL(advance_animation(self), 0x8010B960, 4);
+        CALL(run_motion_step(self), 0x8010B960, 4);
         phase = self->sub_state();
         one = 1;
         if (phase == one) goto rising;

@@ -208,7 +208,7 @@ Answer drive_frame() {
         actor->hop_state() = riding;
     advance:
         JOIN(0x80109384, 4);
-        CALL(advance_animation(actor), 0x80109394);
+        CALL(run_motion_step(actor), 0x80109394);
 
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
@@ -402,7 +402,7 @@ Answer drive_frame() {
         linked = actor->linked_actor();
         RUN(0x801097E8, 0x801097F8, take_riding_pose());
         BLOCK(0x8010980C, 2);
-        CALL(advance_animation(actor), 0x80109814);
+        CALL(run_motion_step(actor), 0x80109814);
 
     frame_end:
         BLOCK(0x80109814, 23);

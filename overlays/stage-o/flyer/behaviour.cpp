@@ -129,7 +129,7 @@ Answer live() {
         }
         JOIN(0x80117444, 2);
         CALL(test_visibility(self), 0x8011744C, 2);
-        CALL(advance_animation(self), 0x80117454, 5);
+        CALL(run_motion_step(self), 0x80117454, 5);
         self->animation_result() = v0;
         if (end_objects_flag != 0) {
             BLOCK(0x80117468, 6);
@@ -212,7 +212,7 @@ Answer burst() {
     SECTION(0x80117644) {
         BLOCK(0x80117644, 2);
         CALL(test_visibility(self), 0x8011764C, 2);
-        CALL(advance_animation(self), 0x80117654, 4);
+        CALL(run_motion_step(self), 0x80117654, 4);
         self->animation_result() = v0;
         if (self->state() == blending_burst) {
             // This burst never ends by itself.

@@ -133,7 +133,7 @@ Answer behave() {
             BLOCK(0x8011EA18, 4);
             if (self->visible()) {
                 BLOCK(0x8011EA28, 2);
-                CALL(advance_animation(self), 0x8011EA30, 2);
+                CALL(run_motion_step(self), 0x8011EA30, 2);
             }
         }
         WHEN(Life::state_2) {
@@ -162,7 +162,7 @@ Answer behave() {
             JOIN(0x8011EB38, 6);
             if ((self->visible() = main_actor->visible()) != 0) {
                 BLOCK(0x8011EB50, 2);
-                CALL(advance_animation(self), 0x8011EB58, 2);
+                CALL(run_motion_step(self), 0x8011EB58, 2);
                 CALL(submit_actor(self), 0x8011EB60, 2);
             }
         }

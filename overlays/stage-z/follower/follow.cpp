@@ -49,7 +49,7 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
             }
             JOIN(0x2C, 3);
             position = placed;
-            CALL(advance_animation(self), 0x38, 2);
+            CALL(run_motion_step(self), 0x38, 2);
             arrived = 0;
             goto tally;
         }

@@ -66,7 +66,7 @@ Answer behave() {
             BLOCK(0x8011DFB8, 4);
             if (self->visible()) {
                 BLOCK(0x8011DFC8, 2);
-                CALL(advance_animation(self), 0x8011DFD0, 2);
+                CALL(run_motion_step(self), 0x8011DFD0, 2);
                 CALL(update_jointed_model(self), 0x8011DFD8, 2);
             }
         }

@@ -204,7 +204,7 @@ Answer bathe() {
         BLOCK(0x8010F33C, 6);
         keeper = focus_object_ptr;
         self->contact() = true;
-        CALL(advance_animation(self), 0x8010F354, 12);
+        CALL(run_motion_step(self), 0x8010F354, 12);
         if ((step = self->step()) >= step_count) return done();
         JUMP(step_cases[step])
         CASE(0x8010F384, 9) {
@@ -230,7 +230,7 @@ Answer bathe() {
 Answer pause() {
     SECTION(0x8010F8AC) {
         BLOCK(0x8010F8AC, 2);
-        CALL(advance_animation(self), 0x8010F8B4, 8);
+        CALL(run_motion_step(self), 0x8010F8B4, 8);
         SELECT(self->step())
         WHEN(awaiting_screen) {
             BLOCK(0x8010F8D4, 5);

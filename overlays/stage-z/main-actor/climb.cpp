@@ -182,7 +182,7 @@ Answer follow_steering() {
 
     SECTION(0x80110D64) {
         JOIN(0x80110D64, 2);
-        CALL(advance_animation(self), 0x80110D6C, 6);
+        CALL(run_motion_step(self), 0x80110D6C, 6);
         if ((steering = input_bits) & Pad::up) {
             BLOCK(0x80110D84, 3);
             CALL(resident_object_change_state(self, climb_up, 0), 0x80110D90, 3);
@@ -230,7 +230,7 @@ Answer leap_off() {
 Answer leave_edge() {
     SECTION(0x80110EA0) {
         BLOCK(0x80110EA0, 2);
-        CALL(advance_animation(self), 0x80110EA8, 6);
+        CALL(run_motion_step(self), 0x80110EA8, 6);
         if (!(answer = pad_buttons & Pad::up)) {
             BLOCK(0x80110EC0, 2);
             CALL(resident_80055824(), 0x80110EC8, 2);

@@ -301,7 +301,7 @@ Answer struck_flight() {
         state_frame.open();
         flier = a0;
         flier->frame_flags() |= trailing;
-        CALL(advance_animation(flier), 0x80110624, 4);
+        CALL(run_motion_step(flier), 0x80110624, 4);
         s1 = 1;
         phase = flier->sub_state();
         RUN(0x80110634, 0x80110658, section::pass_tree_of_three(phase));

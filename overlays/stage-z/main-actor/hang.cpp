@@ -153,7 +153,7 @@ Answer run_step() {
         }
         END_JUMP
         BLOCK(0x801102A4, 2);
-        CALL(advance_animation(self), 0x801102AC, 2);
+        CALL(run_motion_step(self), 0x801102AC, 2);
         return done(false);
     }
 }

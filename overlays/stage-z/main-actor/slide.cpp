@@ -46,7 +46,7 @@ Answer move_on(bool in_the_air, u32 count) {
     SECTION(0) {
         CALL(resident_80056B48(self, in_the_air), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
-        CALL(advance_animation(self), 0x10, count);
+        CALL(run_motion_step(self), 0x10, count);
         return done();
     }
 }
@@ -289,7 +289,7 @@ Answer slide_state(SlidePlaces places) {
         ALSO(0x8010FA74);
         CASE(0x8010FCAC, 7) RUN(0x8010FCC8, 0x8010FDB0, fly());
         CASE(0x8010FDB8, 2) {
-            CALL(advance_animation(self), 0x8010FDC0, 3);
+            CALL(run_motion_step(self), 0x8010FDC0, 3);
             if (answer == animation_playing) goto finish;
             BLOCK(0x8010FDCC, 3);
             stand_up();

@@ -269,7 +269,7 @@ Answer drive() {
             JOIN(0x801260CC, 4);
             if (self->visible()) {
                 BLOCK(0x801260DC, 2);
-                CALL(advance_animation(self), 0x801260E4, 2);
+                CALL(run_motion_step(self), 0x801260E4, 2);
                 CALL(update_jointed_model(self), 0x801260EC, 6);
                 if (in_main_actors_zone()) {
                     BLOCK(0x80126104, 6);
@@ -354,7 +354,7 @@ Answer drive() {
                 }
             }
             JOIN(0x801262F8, 2);
-            CALL(advance_animation(self), 0x80126300, 2);
+            CALL(run_motion_step(self), 0x80126300, 2);
             CALL(update_jointed_model(self), 0x80126308, 9);
             self->event() = 0;
             self->contact() = 0;
@@ -393,7 +393,7 @@ Answer drive() {
                 CALL(closing_hold(self), closing_pair);
             }
             BLOCK(closing_pair, 2);
-            CALL(advance_animation(self), 0x801263EC, 2);
+            CALL(run_motion_step(self), 0x801263EC, 2);
             CALL(update_jointed_model(self), 0x801263F4);
         }
         END_JUMP_WITH_WORD

@@ -107,7 +107,7 @@ Answer behave() {
         BLOCK(0x8011AAF8, 4);
         if (object_gate_byte != 0) goto out;
         BLOCK(0x8011AB08, 2);
-        CALL(advance_animation(self), 0x8011AB10, 4);
+        CALL(run_motion_step(self), 0x8011AB10, 4);
         self->step_event() = v0;
         phase = self->state();
         if (phase != facing) {
@@ -150,12 +150,12 @@ Answer behave() {
             BLOCK(0x8011ABF0, 4);
             if (object_gate_byte != 0) goto closing;
             BLOCK(0x8011AC00, 2);
-            CALL(advance_animation(self), 0x8011AC08, 2);
+            CALL(run_motion_step(self), 0x8011AC08, 2);
             CALL(launch_and_bounce(self), 0x8011AC10, 2);
             goto closing;
         }
         CASE(0x8011AC18, 2) {
-            CALL(advance_animation(self), 0x8011AC20, 2);
+            CALL(run_motion_step(self), 0x8011AC20, 2);
             CALL(hold(self), 0x8011AC28, 2);
             goto closing;
         }

@@ -100,7 +100,7 @@ Answer run_frame() {
             CALL(shuttle_on_return(self), 0x8013356C);
         }
         BLOCK(0x8013356C, 2);
-        CALL(advance_animation(self), 0x80133574, 2);
+        CALL(run_motion_step(self), 0x80133574, 2);
         CALL(update_jointed_model(self), 0x8013357C, 2);
         return done();
     }

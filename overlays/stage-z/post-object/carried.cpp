@@ -145,7 +145,7 @@ Answer play_scene() {
                 CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
-            CALL(advance_animation(self), 0x8011F5B4, 2);
+            CALL(run_motion_step(self), 0x8011F5B4, 2);
         }
         CASE(0x8011F5BC, 12) RUN(0x8011F5EC, 0x8011F640, throw_toward_target());
         END_JUMP
@@ -201,7 +201,7 @@ Answer carry_off() {
         self = a0;
         self->visible() = 1;
         CALL(submit_actor(self), 0x8011F394, 2);
-        CALL(advance_animation(self), 0x8011F39C, 4);
+        CALL(run_motion_step(self), 0x8011F39C, 4);
         carry = self->state();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
         if (carry == thrown) {

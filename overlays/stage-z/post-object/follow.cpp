@@ -60,7 +60,7 @@ Answer follow() {
         self = a0;
         if ((self->visible() = shown) != 0) {
             BLOCK(0x8011F1E4, 2);
-            CALL(advance_animation(self), 0x8011F1EC, 2);
+            CALL(run_motion_step(self), 0x8011F1EC, 2);
             CALL(submit_actor(self), 0x8011F1F4);
         }
         BLOCK(0x8011F1F4, 2);

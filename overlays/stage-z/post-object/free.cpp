@@ -142,7 +142,7 @@ Answer roam() {
         CALL(resident_800493E8(self, 0, s16(-u16(self->top()))), 0x8011F148, 4);
         if (self->visible()) {
             BLOCK(0x8011F158, 2);
-            CALL(advance_animation(self), 0x8011F160, 2);
+            CALL(run_motion_step(self), 0x8011F160, 2);
             CALL(update_jointed_model(self), 0x8011F168, 6);
             if (self->motion_frame()->sound_cue() == 1) {
                 BLOCK(0x8011F180, 5);

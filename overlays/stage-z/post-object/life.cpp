@@ -208,7 +208,7 @@ Answer behave() {
             self->visible() = 1;
             CALL(submit_actor(self), 0x8011FAE4, 2);
             CALL(update_jointed_model(self), 0x8011FAEC, 2);
-            CALL(advance_animation(self), 0x8011FAF4, 2);
+            CALL(run_motion_step(self), 0x8011FAF4, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011FAFC, 2);

@@ -74,7 +74,7 @@ Answer run() {
         CALL(test_visibility(self), 0x8012C0F8, 2);
         if (!in_view) goto clear_flags;
         BLOCK(0x8012C100, 2);
-        CALL(advance_animation(self), 0x8012C108, 4);
+        CALL(run_motion_step(self), 0x8012C108, 4);
         step = self->sub_state();
         PASS(0x8012C118, 2, step != timer_running);
         PASS(0x8012C120, 2, step < timer_running);

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), child = record(2), layout =
                  spawned = record(5);
 constexpr Address driver = 0x80119880, set_up = 0x80118880;
 constexpr Address show = 0x80077EBC, update_model = 0x800518FC, release = 0x8007A624, alloc_part = 0x8007AAE8,
-                  start_animation = 0x80077C40, spawn_child = 0x8007AA38, advance_animation = 0x80076D68,
+                  start_animation = 0x80077C40, spawn_child = 0x8007AA38, run_motion_step = 0x80076D68,
                   alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 gate = mem.u8(0x800BF8BE);
@@ -115,7 +115,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
     play({"stage-g-01", 0x80119990, {self}}, {
                                                  {"variant 0 waits", {state, 0}, {}, {}, only()},
                                                  {"and starts", {{state, 0}, {gate, 0xFF}}, {}, {}, only({state, 1})},
-                                                 {"then animates", {state, 1}, {}, {{advance_animation, self}}, only()},
+                                                 {"then animates", {state, 1}, {}, {{run_motion_step, self}}, only()},
                                              });
     const Values running{{state, 1}, {self.u16(0x40), 7}};
     play(
