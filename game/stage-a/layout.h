@@ -1,16 +1,16 @@
-// How stage A is divided: into stretches that its entrances lead to, each with data of its own.
+// Stage A's area classes, 0 to 3 by the value of area_section, each with data of its own.
 #pragma once
 
 #include "game/game.h"
 
 namespace stage_a_layout {
 
-/// The first entrance, as a value of area_section, of each stretch after the first.
-inline constexpr int second_stretch = 9, third_stretch = 16, fourth_stretch = 21;
+/// The first value of area_section in each area class after class 0.
+inline constexpr int area_class_1_start = 9, area_class_2_start = 16, area_class_3_start = 21;
 
 /// 0 to 3.
-constexpr int stretch_of(s32 entrance) {
-    return (entrance >= second_stretch) + (entrance >= third_stretch) + (entrance >= fourth_stretch);
+constexpr int area_class(s32 entrance) {
+    return (entrance >= area_class_1_start) + (entrance >= area_class_2_start) + (entrance >= area_class_3_start);
 }
 
 /// Hands `callback` and `code` to register_callback with registering_callback set; the caller clears it once the

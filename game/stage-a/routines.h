@@ -25,7 +25,7 @@ inline constexpr Routine spawn_launched_object{0x8012E61C};
 // ---- behaviours and drawers that others install ----
 
 inline constexpr Routine multi_actor_behaviour{0x801280D0};
-/// Draws up to four particles that sink from the actor.
+/// Draws up to four particles on a path straight up or down from the actor's position.
 inline constexpr Routine draw_four_particles{0x8011973C};
 
 // ---- tables in its data ----
@@ -35,7 +35,8 @@ inline constexpr Address stage_a_sprite_table = 0x801486EC;
 /// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
 inline constexpr Address table_80148790 = 0x80148790;
 
-/// The part table and the state table of the jointed model that two kinds of actor share.
+/// The part table and the state table that the first handler group and the two-variant object hand on, the first
+/// to resident_800519E0 and the second to resident_object_set_state_table.
 inline constexpr Address part_table_8014168C = 0x8014168C, state_table_80148E68 = 0x80148E68;
 
 // ---- tests ----
@@ -51,7 +52,8 @@ inline constexpr Routine test_watcher_variant{0x8013910C};
 /// (actor): as test_visibility, or 0 without asking it when the variant test fails.
 inline constexpr Routine test_visibility_by_variant{0x8013900C};
 
-/// Gives the actor one more part, unturned, from a placement and a model. Nonzero: no part record is free.
+/// Links one more part_record into the owner's part table, seeded from a placement's values and a model. Nonzero:
+/// object_stack_count was 0 or less, and nothing was attached.
 inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 bank, s32 model) {
     constexpr Routine append{0x801268D8};
     constexpr int placement_values = 4;

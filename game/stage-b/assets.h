@@ -9,13 +9,15 @@ namespace stage_b_assets {
 using namespace actor_presets;
 using namespace sprite_actor;
 
-/// Until it is freed the stage lies in fog.
-inline bool stage_is_freed(u32 areas) { return areas & 0x10; }
-inline bool stage_is_freed() { return stage_is_freed(area_bits); }
+/// Bit 0x10 of area_bits picks the stage's form: clear, the depth-cued form; set, the plain form.
+inline bool stage_in_plain_form(u32 areas) { return areas & 0x10; }
+inline bool stage_in_plain_form() { return stage_in_plain_form(area_bits); }
 
-inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  // banks
+/// Values of attach_model's second argument.
+inline constexpr s32 models_1 = 1, models_12 = 12, models_18 = 18;
 
-/// The model number that the nine-kind actor hands resident_80051B70 with bank 12, which a prop shows too.
+/// The overlay-data byte that the set-ups of several actor kinds hand to resident_80051B70 as its third argument, with
+/// 12 as its second.
 inline constexpr Cell<u8> model_80141AB7{0x80141AB7};
 
 inline constexpr Address sprite_table = 0x80144360;

@@ -6,15 +6,17 @@
 /// By an object's type: the low bits of its class, to which each case adds the rest.
 inline constexpr Table<u8> class_by_type{0x8013FF3C};
 
-/// (main actor, object): the contact with a standing cylinder. Answers a ContactResult.
-inline constexpr Routine meet_cylinder{0x8010C8B4};
+/// (moving record, other record): the contact that puts the moving record back on top of the other, underneath it or
+/// beside it, by their heights and reaches. Answers a ContactResult.
+inline constexpr Routine height_and_reach_contact{0x8010C8B4};
 /// (main actor, object, part): the contact with an object that has a facing. Answers no_contact or a ContactResult.
 inline constexpr Routine meet_facing_object{0x8010DB48};
 
 /// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.
 inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 
-/// (actor): as test_visibility, or 0 without asking it while the main actor is where the actor cannot be seen.
+/// (actor): as test_visibility, or 0 without asking it when the actor's zone byte +0x2A and current_zone belong to no
+/// common zone group.
 inline constexpr Routine stage_b_test_visibility_by_zone{0x80116B48};
 /// (actor): the zone choice: resident_8007703C while ref_position has come far enough in z and the view heading is
 /// below a quarter turn, else test_visibility.

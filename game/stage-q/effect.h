@@ -53,13 +53,13 @@ struct SegmentSpiral : EffectRecord {
     FIELD(u32, visible_length, 0x58)   // in steps of the segment's 4096: a step shows its image only below it
 };
 
-// ---- a chain of sprites through the screen's centre, and a sprite with a sphere of points about it ----
+// ---- a chain of sprites through the screen's centre, and a sphere of points about the effect ----
 
 struct SpriteChainEffect : EffectRecord {
-    FIELD(u8, fade_gate, 0x05)           // 0 is made 1, 1 lets the fade run, any other value holds it
-    FIELD(u8, fade_calls, 0x06)          // counts the fading calls; it is not cleared at set-up
-    FIELD(u32, sprite_frame, 0x34)       // 0: the chain alone, no sprite and no sphere
-    FIELD(u32, next_sprite_frame, 0x38)  // what the sprite's draw answered; 0 starts the frames again
+    FIELD(u8, fade_gate, 0x05)        // 0 is made 1, 1 lets the fade run, any other value holds it
+    FIELD(u8, fade_calls, 0x06)       // counts the fading calls; it is not cleared at set-up
+    FIELD(u32, data_word, 0x34)       // 0: the chain alone, no sphere; else handed to draw_effect_sprite
+    FIELD(u32, next_data_word, 0x38)  // what draw_effect_sprite answered; the life copies it, or 0x8010E548 for 0
     FIELD(s16, sphere_radius, 0x4E)
     FIELD(u32, scale_s1, 0x50)  // 256 is unity; it scales scratch word 0x1F800084 and sets the sphere points' level
     FIELD(u32, scale_s2, 0x54)  // it scales the same scratch word into 0x1F800088

@@ -1,6 +1,6 @@
 // Stage R's four-variant actor: one behaviour routine for an anchor with a model, the sprite companion that the anchor
-// makes, a sprite that follows the area's phase word, and a sprite above its parent that waits for a trigger byte.
-// Spawners install the behaviour routine and write the variant.
+// makes, a sprite that follows the phase word transfer_pending, and a sprite above its parent that waits for a trigger
+// byte. Spawners install the behaviour routine and write the variant.
 #pragma once
 
 #include "game/sprite_actor.h"
@@ -13,12 +13,12 @@ struct FourVariant {
     enum : u8 {
         anchor,           // makes the companion at set-up
         companion,        // shown while its parent, the anchor, is
-        phase_follower,   // placed by the main actor's parts, then its parent's, until area_signal ends the phase
+        phase_follower,   // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
         trigger_watcher,  // above its parent until watch_end_flag is set
     };
 };
 
-/// area_signal as a phase follower reads it: the stage's two phase setters write these.
+/// transfer_pending as stage R uses it, a phase word: the stage's two phase setters write these.
 inline constexpr s32 phase_begun = 1, phase_ended = 2;
 
 struct FourVariantActor : sprite_actor::SpriteActor {

@@ -17,7 +17,7 @@ namespace stage_s::transfer_actor {
 /// `contact` is set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up
 /// table. `selector` is the sub-state of the state routines, 0 after the set-up. `timer` is the step timer of the
 /// sequences, and `reach`, `width`, `top` and `height` hold half the first extent, the first extent, half the second
-/// and the second, from its offset entry; `top` is the height term by which an arrival lifts the main actor onto it.
+/// and the second, from its offset entry; `top` is the height term with which an arrival places the main actor.
 struct TransferActor : Actor {
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines
@@ -68,8 +68,8 @@ inline constexpr s32 departure_cue_sound = 23, departure_cue_third = 15;
 /// An entry of transfer_setup_table.
 struct TransferSetUp : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, model, 0x00)  // of the stage's model bank, for the set-up's model request
-    FIELD(u8, zone, 0x01)   // 0: none, and the offset entry is not taken either
+    FIELD(u8, set_up_argument, 0x00)  // what the set-up hands to attach_model
+    FIELD(u8, zone, 0x01)             // 0: none, and the offset entry is not taken either
 };
 
 /// An entry of transfer_offset_table.

@@ -32,10 +32,10 @@ Answer steer() {
         BLOCK(0x80114AB4, 9);
         self->half_26() = driver_half_26;
         self->half_56() = 0;
-        if ((entrance = area_section) < second_stretch) {
+        if ((entrance = area_section) < area_class_1_start) {
             BLOCK(0x80114AD8, 2);
             CALL(steer_first_stretch(self, player), 0x80114AE0);
-        } else IF (AT(0x80114B10, 3, entrance < third_stretch)) {
+        } else IF (AT(0x80114B10, 3, entrance < area_class_2_start)) {
             BLOCK(0x80114B1C, 2);
             CALL(steer_second_stretch(self, player), 0x80114B24, 2);
         } else {

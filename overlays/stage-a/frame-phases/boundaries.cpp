@@ -42,7 +42,7 @@ enum Zone {
 enum ExitManner { to_other_area = 1, within_area = 7 };
 enum TransitionStyle { area_change = 1, sliding = 9 };
 enum TransitionStart { usual_start = 2, sliding_start = 4 };
-using stage_a_layout::second_stretch, stage_a_layout::third_stretch;
+using stage_a_layout::area_class_1_start, stage_a_layout::area_class_2_start;
 constexpr int highest_y = -16384;
 
 constexpr Routine check_first_stretch{0x8010ABB0}, check_second_stretch{0x8010AE10}, check_third_stretch{0x8010AF38};
@@ -331,8 +331,8 @@ Answer check_boundaries() {
         IF (entry_flag, OR(0x8010B12C, 4, player->flags() == ActorFlag::dealt_with)) goto finish;
         BLOCK(0x8010B13C, 5);
         entrance = area_section;
-        PASS(0x8010B180, 2, entrance >= second_stretch);
-        if (entrance < second_stretch) {
+        PASS(0x8010B180, 2, entrance >= area_class_1_start);
+        if (entrance < area_class_1_start) {
             BLOCK(0x8010B150, 2);
             CALL(check_first_stretch(player), 0x8010B158, 2);
             if (!leaving) goto finish;
@@ -342,7 +342,7 @@ Answer check_boundaries() {
             BLOCK(0x8010B178, 2);
             transition_state = usual_start;
             goto finish;
-        } else if (entrance < third_stretch) {
+        } else if (entrance < area_class_2_start) {
             BLOCK(0x8010B188, 2);
             CALL(check_second_stretch(player), 0x8010B190, 2);
             if (!leaving) goto finish;

@@ -34,13 +34,13 @@ Answer choose_list() {
         }
         BLOCK(0x80114D30, 6);
         entrance = area_section;
-        entry = base_lists[stretch_of(entrance)];
-        PASS(0x80114D48, 2, stretch_of(entrance) == 0);
-        PASS(0x80114D50, 3, stretch_of(entrance) > 0);
-        PASS(0x80114D5C, 2, stretch_of(entrance) == 1);
-        PASS(0x80114D64, 3, stretch_of(entrance) > 1);
-        PASS(0x80114D70, 2, stretch_of(entrance) == 2);
-        PASS(0x80114D78, 3, stretch_of(entrance) > 2);
+        entry = base_lists[area_class(entrance)];
+        PASS(0x80114D48, 2, area_class(entrance) == 0);
+        PASS(0x80114D50, 3, area_class(entrance) > 0);
+        PASS(0x80114D5C, 2, area_class(entrance) == 1);
+        PASS(0x80114D64, 3, area_class(entrance) > 1);
+        PASS(0x80114D70, 2, area_class(entrance) == 2);
+        PASS(0x80114D78, 3, area_class(entrance) > 2);
         return done();
     }
 }

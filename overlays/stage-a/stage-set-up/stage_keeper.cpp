@@ -25,8 +25,10 @@ Answer set_up_stage() {
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80115488, 6);
         entrance = area_section;
-        title = entrance < second_stretch ? first_title : entrance < third_stretch ? second_title : third_title;
-        PASS(0x801154A0, 3, entrance >= second_stretch);
+        title = entrance < area_class_1_start   ? first_title
+                : entrance < area_class_2_start ? second_title
+                                                : third_title;
+        PASS(0x801154A0, 3, entrance >= area_class_1_start);
         PASS(0x801154AC, 1, title == second_title);
         JOIN(0x801154B0, 2);
         CALL(resident_8004D8D8(title, 0), 0x801154B8, 6);

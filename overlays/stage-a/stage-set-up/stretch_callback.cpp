@@ -13,10 +13,10 @@ constexpr Routine stretch_callback{0x80114CB8};
 /// RUN(first, first + 0x20, ...).
 Answer pass_stretch_tests(Int entrance) {
     SECTION(0) {
-        PASS(0x00, 2, entrance < second_stretch);
-        PASS(0x08, 3, entrance >= second_stretch);
-        PASS(0x14, 3, entrance >= third_stretch);
-        PASS(0x20, 1, entrance >= fourth_stretch);
+        PASS(0x00, 2, entrance < area_class_1_start);
+        PASS(0x08, 3, entrance >= area_class_1_start);
+        PASS(0x14, 3, entrance >= area_class_2_start);
+        PASS(0x20, 1, entrance >= area_class_3_start);
         return done();
     }
 }
@@ -28,7 +28,7 @@ Answer enter_overlay() {
     ROUTINE(0x80114B90, 7) {
         entrance = area_section;
         frame.open();
-        code = stretch_codes[stretch_of(entrance)];
+        code = stretch_codes[area_class(entrance)];
         RUN(0x80114BAC, 0x80114BCC, pass_stretch_tests(entrance));
         JOIN(0x80114BD0, 6);
         s0 = scratchpad;
@@ -55,7 +55,7 @@ Answer test_visibility_in_stretch() {
         RUN(0x80114C34, 0x80114C54, pass_stretch_tests(entrance));
         JOIN(0x80114C58, 2);
         v0 = false;
-        if (stretch_of(entrance) == home_stretch) {
+        if (area_class(entrance) == home_stretch) {
             BLOCK(0x80114C60, 2);
             CALL(test_visibility(actor), 0x80114C68);
         }

@@ -120,7 +120,7 @@ inline bool dust_is_due(Ptr<Catcher> self) {
 inline Call show_model(Ptr<Catcher> self, int index) {
     const u8 model = models[index];  // the model before the part
     const Ptr<Part> part = self->part(0);
-    return set_part_model(part, stage_models, model);
+    return set_part_model(part, models_12, model);
 }
 
 /// Shows the cycle's sixteen models on as many frames, then pauses. The frame is read as an Index.

@@ -136,7 +136,7 @@ Answer burst() {
 /// code 10.
 Answer meet_shrinking_actor() {
     SECTION(0x8010F634) {
-        CALL(meet_cylinder(player, actor), 0x8010F634, 3);
+        CALL(height_and_reach_contact(player, actor), 0x8010F634, 3);
         IF (answer < 0, OR(0x8010F640, 6, (shrink_stages & stage_mask) < first_round_stage)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);

@@ -104,7 +104,7 @@ Answer meet_sloping_cylinder() {
     constexpr Int sub_kind{v1}, slope{a0};
 
     SECTION(0x8010FA38) {
-        CALL(meet_cylinder(player, object), 0x8010FA38, 2);
+        CALL(height_and_reach_contact(player, object), 0x8010FA38, 2);
         if (answer < 0) return done();
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
             IF (AT(0x8010FA48, 5, player->turn_code() & TurnCode::side)) {

@@ -113,7 +113,7 @@ Answer leave_cylinder() {
 }
 
 /// Answers a ContactResult.
-Answer meet_cylinder() {
+Answer height_and_reach_contact() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
 
     ROUTINE(0x8010C8B4, 32) {
@@ -435,7 +435,7 @@ Answer meet_disc() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010C8B4, contacts::meet_cylinder());
+BODY(stage_b, func_8010C8B4, contacts::height_and_reach_contact());
 BODY(stage_b, func_8010B45C, contacts::meet_springboard());
 BODY(stage_b, func_8010C03C, contacts::meet_cushion());
 

@@ -37,7 +37,7 @@ Answer dissolve(Cell<u8> progress) {
             JOIN(0x8013CE6C, 6);
             IF (run_pass_count & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
                 BLOCK(0x8013CEA4, 4);
-                progress = stage_b_zones::faces_hidden_stage;
+                progress = stage_b_zones::faces_hidden_from;
                 self->main_state() = Life::state_2;
             }
             JOIN(0x8013CEB4, 1);

@@ -8,7 +8,7 @@
 namespace stage_b_column {
 
 using namespace stage_objects;
-using stage_b_assets::stage_models;
+using stage_b_assets::models_12;
 
 struct ExtendingColumn : Actor {
     FIELD(u8, opening_trigger, 0xBF)  // the trigger of the opening sequence, set from outside

@@ -169,7 +169,7 @@ Answer add_pendant() {
         self->pendant()->scale_x() = fixed_one;
         self->pendant()->scale_y() = fixed_one;
         self->pendant()->scale_z() = fixed_one;
-        CALL(set_part_model(self->pendant(), stage_models, pendant_model), 0x84, 3);
+        CALL(set_part_model(self->pendant(), models_12, pendant_model), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
         self->second_part_count() = v0;
@@ -180,7 +180,7 @@ Answer add_pendant() {
 Answer set_up() {
     SECTION(0x80138198) {
         BLOCK(0x80138198, 3);
-        CALL(attach_model(self, stage_models, body_model), 0x801381A4, 2);
+        CALL(attach_model(self, models_12, body_model), 0x801381A4, 2);
         if (v0) return done();
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);

@@ -62,7 +62,7 @@ Answer is_hidden(Int flags) {
             IF (zone >= first_skipping_zone, AND(0x24, 3, zone <= last_skipping_zone)) return done(true);
         }
         BLOCK(0x30, 3);
-        if (!(flags & hidden_when_marked)) return done(false);
+        if (!(flags & hidden_by_hide_word)) return done(false);
         BLOCK(0x3C, 5);
         return done(at<u8>(polygon_hide_word.address) != 0);
     }

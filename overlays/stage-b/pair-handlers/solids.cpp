@@ -85,7 +85,7 @@ Answer slip_off() {
     STORES(0x80110D70, 0x80110D78, 0x80110D7C, 0x80110DB4, 0x80110DC0, 0x80110E00, 0x80110E08);
     ROUTINE(0x80110D6C, 7) {
         open_pair(player, object);
-        CALL(meet_cylinder(player, object), 0x80110D88, 3);
+        CALL(height_and_reach_contact(player, object), 0x80110D88, 3);
         v1 = contact;
         v0 = 1;  // readied by the game for the next test
         if (v1 < 0) goto finish;
@@ -138,7 +138,7 @@ Answer slip_back() {
     STORES(0x80110E24, 0x80110E28, 0x80110E68, 0x80110E6C, 0x80110E74);
     ROUTINE(0x80110E20, 5) {
         open_mover(player);
-        CALL(meet_cylinder(player, a1), 0x80110E34, 3);
+        CALL(height_and_reach_contact(player, a1), 0x80110E34, 3);
         v1 = contact;
         v0 = progress_page;  // readied by the game for the stage byte
         if (v1 >= 0) {

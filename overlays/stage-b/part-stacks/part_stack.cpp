@@ -76,7 +76,7 @@ Answer add_layer() {
             stack->part(layer)->scale_y() = 0;
             stack->part(layer)->scale_z() = fixed_one;
             ++layer;
-            CALL(set_part_model(stack->part(layer - 1), effect_models, layer), 0x80119684, 4);
+            CALL(set_part_model(stack->part(layer - 1), models_18, layer), 0x80119684, 4);
             stack->second_part_count() = layer;
             stack->part_count() = layer;
             if (stack->audible()) {

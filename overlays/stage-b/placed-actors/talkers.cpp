@@ -96,7 +96,7 @@ Answer place_flier() {
             self->second_part_count() = body_parts + 1;
             CALL(allocate_part_record(), 0x801369A8, 14);
             hang_on_hand(prop);
-            CALL(set_part_model(prop, common_models, prop_model), 0x801369E0, 10);
+            CALL(set_part_model(prop, models_1, prop_model), 0x801369E0, 10);
             self->motions() = state_table_80017FE8;
             self->resource() = resource_ptr_table[prop_resource];
             if (sequence_stage != not_met) {

@@ -32,7 +32,7 @@ Answer set_up() {
 
     SECTION(0x80120F58) {
         BLOCK(0x80120F58, 3);
-        CALL(attach_model(self, stage_b_assets::stage_models, cushion_model), 0x80120F64, 2);
+        CALL(attach_model(self, stage_b_assets::models_12, cushion_model), 0x80120F64, 2);
         if (no_part_free) return done();
         BLOCK(0x80120F6C, 2);
         CALL(allocate_part_record(), 0x80120F74, 2);
@@ -46,7 +46,7 @@ Answer set_up() {
         self->part_count() = 2;
         self->second_part_count() = 2;
         place_base(base);
-        CALL(set_part_model(base, stage_b_assets::stage_models, base_model), 0x80121018, 17);
+        CALL(set_part_model(base, stage_b_assets::models_12, base_model), 0x80121018, 17);
         self->reach() = 160;
         self->width() = 320;
         self->height() = cushion_height;

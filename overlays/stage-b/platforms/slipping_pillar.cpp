@@ -35,13 +35,13 @@ Answer set_up() {
 
     SECTION(0x80121510) {
         BLOCK(0x80121510, 5);
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x80121524, 2);
             self->main_state() = Life::released;
             return done();
         }
         BLOCK(0x8012152C, 4);
-        CALL(attach_model(self, stage_b_assets::stage_models, pillar_model), 0x8012153C, 2);
+        CALL(attach_model(self, stage_b_assets::models_12, pillar_model), 0x8012153C, 2);
         if (no_part_free) return done();
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);

@@ -141,7 +141,7 @@ Answer set_up_column() {
         BLOCK(0x8011C7D4, 4);
         if (self->variant() == rising_variant) {
             BLOCK(0x8011C7E4, 3);
-            CALL(attach_model(self, stage_models, rising_model), 0x8011C7F0, 2);
+            CALL(attach_model(self, models_12, rising_model), 0x8011C7F0, 2);
             if (no_room) return done();
             BLOCK(0x8011C7F8, 8);
             if (area_bits >> (area_number & 31) & 1) {
@@ -151,7 +151,7 @@ Answer set_up_column() {
             }
         } else {
             BLOCK(0x8011C838, 3);
-            CALL(attach_model(self, stage_models, placeholder_model), 0x8011C844, 2);
+            CALL(attach_model(self, models_12, placeholder_model), 0x8011C844, 2);
             if (no_room) return done();
             BLOCK(0x8011C84C, 3);
             self->part(0)->model() = 0;
@@ -163,7 +163,7 @@ Answer set_up_column() {
         self->main_state() = life + 1;
         take_size(column_sizes[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
-        IF (self->variant() == taller_when_freed, AND(0x8011C8EC, 5, stage_is_freed())) {
+        IF (self->variant() == taller_when_freed, AND(0x8011C8EC, 5, stage_in_plain_form())) {
             BLOCK(0x8011C900, 5);
             self->height() += freed_extra_height;
         }

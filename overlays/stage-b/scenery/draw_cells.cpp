@@ -48,7 +48,7 @@ Answer draw_cells() {
 
     ROUTINE(0x801185F0, 11) {
         frame.open();
-        if (hidden_faces_progress >= faces_hidden_stage) {
+        if (hidden_faces_progress >= faces_hidden_from) {
             BLOCK(0x8011861C, 4);
             polygon_hide_word = true;
         } else {
@@ -57,7 +57,7 @@ Answer draw_cells() {
         }
         JOIN(0x80118634, 26);
         load_matrix(view_matrix);
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x8011869C, 10);
             RUN(0x801186C4, 0x8011871C, draw_listed_cells(plain_drawers));
             if (verdict() != ground_layers) goto sky_or_nothing;
@@ -65,7 +65,7 @@ Answer draw_cells() {
             short_of_band = ref_position->z() < freed_band_least_z;
         } else {
             BLOCK(0x8011873C, 17);
-            set_far_colour(fog_brightness, fog_brightness, fog_brightness);
+            set_far_colour(far_colour_value, far_colour_value, far_colour_value);
             RUN(0x80118780, 0x801187D8, draw_listed_cells(foggy_drawers));
             if (verdict() != ground_layers) goto sky_or_nothing;
             BLOCK(0x801187FC, 2);

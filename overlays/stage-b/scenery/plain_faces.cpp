@@ -9,7 +9,7 @@ constexpr Table<s32> corner_depths{0x1F800080};
 
 constexpr Int remaining{a2}, ordering_table{a1}, packed{t4}, mode{v1};
 
-/// skipped_in_zones overrides hidden_when_marked.
+/// skipped_in_zones overrides hidden_by_hide_word.
 Answer is_hidden() {
     constexpr Int hidden{v0};
 
@@ -19,7 +19,7 @@ Answer is_hidden() {
             hidden = is_between(current_zone, first_skipping_zone, last_skipping_zone);
         } else {
             BLOCK(0x14, 3);
-            if (!(face_flags(packed) & hidden_when_marked)) return done(false);
+            if (!(face_flags(packed) & hidden_by_hide_word)) return done(false);
             BLOCK(0x20, 1);
             hidden = polygon_hide_word;
         }

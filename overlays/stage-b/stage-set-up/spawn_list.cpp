@@ -52,7 +52,7 @@ Answer run_spawn_test() {
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
-            IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, first_counted_byte & pickup_taken))
+            IF (!stage_b_assets::stage_in_plain_form(), OR(0x801164F4, 5, first_counted_byte & pickup_taken))
                 return done(unwanted);
             goto with_first_flag;
         }
@@ -157,7 +157,7 @@ Answer run_spawn_test() {
             BLOCK(0x8011674C, 2);
         }
         CASE(0x80116754, 3) {
-            finding = stage_b_assets::stage_is_freed();
+            finding = stage_b_assets::stage_in_plain_form();
             goto wanted_if_set;
         }
         CASE(0x80116760, 4) {

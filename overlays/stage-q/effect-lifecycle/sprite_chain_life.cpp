@@ -1,5 +1,5 @@
 // The life of the sprite chain effect: while it runs, three angles drift with cosines of the frame tick, a sound of a
-// random second argument comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17
+// random second argument comes every 45th tick and the data word steps on; told to fade, its two scales fall for 17
 // calls before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
@@ -9,8 +9,8 @@
 namespace stage_q::sprite_chain_life {
 namespace {
 
-/// The frames start again here when the last draw answered no next frame.
-constexpr Address first_frame = 0x8010E548;
+/// The data word starts again here when the last draw answered 0.
+constexpr Address first_data_word = 0x8010E548;
 /// The second arguments of the sound, one signed byte at every second address; bits 9 and 10 of a random value pick
 /// one.
 constexpr Table<s8> sound_second_args{0x80109070};
@@ -76,11 +76,11 @@ Answer run_sprite_chain_effect() {
 
     step_frame:
         BLOCK(0x8010D6C4, 4);
-        v0 = self->next_sprite_frame();
-        self->sprite_frame() = v0;
+        v0 = self->next_data_word();
+        self->data_word() = v0;
         if (v0 != 0) goto turn_angles;
         BLOCK(0x8010D6D4, 3);
-        self->sprite_frame() = first_frame;
+        self->data_word() = first_data_word;
 
     turn_angles:
         JOIN(0x8010D6E0, 3);

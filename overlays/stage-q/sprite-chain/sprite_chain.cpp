@@ -134,7 +134,7 @@ Answer draw_chain_and_sphere() {
 
     sprite_and_sphere:
         JOIN(0x8010DB44, 7);
-        if (self->sprite_frame() == 0) goto leave;
+        if (self->data_word() == 0) goto leave;
         BLOCK(0x8010DB60, 2);
         CALL(begin_world_points(), 0x8010DB68, 11);
         t0 = t1 = t2 = 0;
@@ -154,11 +154,11 @@ Answer draw_chain_and_sphere() {
         draw_scale_x = u32(mul(v1, self->scale_s1())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
         draw_param = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_cue_jitter);
-        a1 = self->sprite_frame();
+        a1 = self->data_word();
         a2 = self->scale_s1();
         CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
         owner = self;
-        self->next_sprite_frame() = v0;
+        self->next_data_word() = v0;
         t0 = t1 = 0;
         t2 = sphere_blue;
         set_far_colour(t0, t1, t2);

@@ -92,7 +92,7 @@ Answer behave() {
 
             wait_for_phase:
                 BLOCK(0x8010CCDC, 5);
-                if (area_signal == phase_begun) {
+                if (transfer_pending == phase_begun) {
                     BLOCK(0x8010CCF0, 3);
                     CALL(resident_8004ED94(begin_cue, 66), 0x8010CCFC, 5);
                     self->phase_step() = phase_step + 1;
@@ -104,7 +104,7 @@ Answer behave() {
 
             follow_phase:
                 BLOCK(0x8010CD2C, 5);
-                if (area_signal == phase_ended) {
+                if (transfer_pending == phase_ended) {
                     BLOCK(0x8010CD40, 3);
                     CALL(resident_8004ED94(end_cue, 66), 0x8010CD4C, 3);
                     self->main_state() = Life::released;

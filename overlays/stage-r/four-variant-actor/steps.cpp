@@ -116,7 +116,7 @@ Answer run_follower() {
 
     wait_for_phase:
         BLOCK(0x8010CFD4, 5);
-        if (area_signal == phase_begun) {
+        if (transfer_pending == phase_begun) {
             BLOCK(0x8010CFE8, 3);
             CALL(resident_8004ED94(begin_cue, 66), 0x8010CFF4, 5);
             self->phase_step() = phase_step + 1;
@@ -127,7 +127,7 @@ Answer run_follower() {
 
     follow_phase:
         BLOCK(0x8010D024, 5);
-        if (area_signal == phase_ended) {
+        if (transfer_pending == phase_ended) {
             BLOCK(0x8010D038, 3);
             CALL(resident_8004ED94(end_cue, 66), 0x8010D044, 3);
             self->main_state() = Life::released;

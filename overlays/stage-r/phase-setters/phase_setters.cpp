@@ -1,5 +1,5 @@
 // Small routines that stage R's data or the resident program runs: one makes a phase follower, the other two begin
-// and end the phase that it follows in the area's phase word.
+// and end the phase that it follows in transfer_pending, which stage R uses as a phase word.
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/stage-r/four_variant_actor.h"
@@ -33,7 +33,7 @@ Answer begin_phase() {
     ROUTINE(0x8010C218, 4) {
         v1 = progress_page;
         v0 = phase_begun;
-        area_signal = v0;
+        transfer_pending = v0;
         return ret();
     }
 }
@@ -42,7 +42,7 @@ Answer end_phase() {
     ROUTINE(0x8010C228, 5) {
         v1 = progress_page;
         v0 = phase_ended;
-        area_signal = v0;
+        transfer_pending = v0;
         return ret(1);
     }
 }

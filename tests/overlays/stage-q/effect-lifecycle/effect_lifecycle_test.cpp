@@ -91,7 +91,7 @@ TEST(ScatteredPoints, ReleasedOrBeyondTheLife) {
 
 // ---- the sprite chain effect ----
 
-constexpr Address chain_life = 0x8010D5D8, first_frame = 0x8010E548, pitches = 0x80109070;
+constexpr Address chain_life = 0x8010D5D8, first_data_word = 0x8010E548, pitches = 0x80109070;
 constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self.s32(0x50),
                 second_scale = self.s32(0x54);
 
@@ -123,8 +123,8 @@ TEST(SpriteChainLife, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFr
              {"tick 65520", {mem.u16(tick), 65520}, {rand, 0x7C00}, {{rand}, {sound, 56, -20, 0}, drift}},
              {"tick 44", {mem.u16(tick), 44}, {}, drift},
              {"tick 65535", {mem.u16(tick), 65535}, {}, drift},
-             {"no next frame", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), first_frame}}},
-             {"next frame", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
+             {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), first_data_word}}},
+             {"next data word", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
          });
 }
 

@@ -143,7 +143,7 @@ TEST(SpriteChain, AHiddenSpriteOrNoneEndsTheDraw) {
     play({"stage-q-01 stage-q-03", chain, {self}, carried, projected(100, 80)},
          {
              {"hidden", {}, {project, 1}, {begin, begin, project, {resident_80031780, self}}, only()},
-             {"no sprite frame", {self.u32(0x34), 0}, {}, {begin}, only()},
+             {"no data word", {self.u32(0x34), 0}, {}, {begin}, only()},
          });
 }
 

@@ -3,10 +3,10 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915), held = mem.u8(0x800BFB06),
-                item = mem.u8(0x800BF80B), player_status = player.u16(0x17E);
+constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915),
+                byte_B06 = mem.u8(0x800BFB06), tested_byte = mem.u8(0x800BF80B), player_status = player.u16(0x17E);
 
-TEST(Collector, SetsUpAtItsStageAndRunsItsStates) {
+TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
     play(
         {"stage-a", 0x8012CA40, {self}, {{self.u32(0xC0), part}, {mem.u32(0x800ECFC4), 11}, {mem.u32(0x800ECF90), 12}}},
         {
@@ -22,116 +22,120 @@ TEST(Collector, SetsUpAtItsStageAndRunsItsStates) {
                    {extents, {140, 280, 120, 240}}})},
             {.name = "reads its life before its stores",
              .accesses = {etc, store(stage, 0), load(life, 0), store(flags, 9), etc, store(life, 1), etc}},
-            {"asked", {first_progress, 2}, {}, {etc}, {stage, 1}},
-            {"given", {first_progress, 255}, {}, {etc}, {stage, 3}},
-            {"second item held", {{first_progress, 255}, {held, 1}}, {}, {etc}, {stage, 4}},
-            {"content",
+            {"variant 1", {first_progress, 2}, {}, {etc}, {stage, 1}},
+            {"variant 3", {first_progress, 255}, {}, {etc}, {stage, 3}},
+            {"variant 4", {{first_progress, 255}, {byte_B06, 1}}, {}, {etc}, {stage, 4}},
+            {"variant 5",
              {second_progress, 255},
              {},
              {etc, {set_model, part, 27, 15}, {set_motion, self, 0, 0}},
              {stage, 5}},
-            {"opening",
+            {"start code",
              {player_zone, 39},
              {},
              {etc, {start_script, self, 0x80145EF8}},
              {{state, 3}, {status, 1}, {flags, 2}}},
-            {"waiting",
+            {"sub-state 0",
              {{life, 1}, {event, 3}},
              {},
              {cull, run_script, animate, {0x8012CF20, self, with({event, 3})}},
              only({event, 0})},
-            {"greeting", {{life, 1}, {state, 1}, {visible, 1}}, {}, {etc, 0x8012D000, pose}},
-            {"speaking", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
-            {"in the opening", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
+            {"sub-state 1", {{life, 1}, {state, 1}, {visible, 1}}, {}, {etc, 0x8012D000, pose}},
+            {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
+            {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
             {.name = "reads whether it is shown before it clears the trigger",
              .given = {{life, 1}, {visible, 1}},
              .accesses = {etc, 0x8012CF20, load(visible, 1), store(event, 0), pose}},
         });
 }
 
-TEST(Collector, TakesOnlyTheItemsThatItWants) {
-    constexpr Address judge = 0x8012D1EC, show_item = 0x8006FB0C;
-    constexpr Place using_item = mem.u8(0x800BF80A), handled = mem.u32(0x800BF844), offered = self.s16(0x60);
-    const Calls greets{{resident_80042354, 1, 1}, {start_script, self, 0x800A3D90}};
+TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
+    constexpr Address test_chain = 0x8012D1EC, look_up = 0x8006FB0C;
+    constexpr Place byte_80A = mem.u8(0x800BF80A), handled = mem.u32(0x800BF844), tested_value = self.s16(0x60);
+    const Calls trigger_calls{{resident_80042354, 1, 1}, {start_script, self, 0x800A3D90}};
     play({"stage-a",
           0x8012CF20,
           {self},
-          {{event, 2}, {using_item, 1}, {item, 90}, {handled, 7}, {other.u8(0x5E), 1}},
-          {judge, runs}},
+          {{event, 2}, {byte_80A, 1}, {tested_byte, 90}, {handled, 7}, {other.u8(0x5E), 1}},
+          {test_chain, runs}},
          {
-             {"spoken to", {event, 3}, {}, greets, only({{status, 1}, {state, 1}})},
-             {"offered",
+             {"trigger 3", {event, 3}, {}, trigger_calls, only({{status, 1}, {state, 1}})},
+             {"trigger 2",
               {},
-              {show_item, other},
-              {judge, {show_item, self, 90}, greets},
+              {look_up, other},
+              {test_chain, {look_up, self, 90}, trigger_calls},
               only({{status, 1},
                     {state, 1},
                     {stage, 2},
-                    {offered, 90},
+                    {tested_value, 90},
                     {handled, other},
                     {other.u8(0x5E), 0},
                     {player.s16(0x2E), 5825},
                     {player.s16(0x36), 12412}})},
-             {"no room for the item", {}, {}, {etc}, {{handled, 0}, {state, 1}}},
-             {"unnoticed", {player_status, 0x200}, {}, {}, only()},
-             {"not in use", {using_item, 2}, {}, {}, only()},
-             {"already given", {first_progress, 255}, {}, {judge}, only()},
+             {"no record found", {}, {}, {etc}, {{handled, 0}, {state, 1}}},
+             {"blocked", {player_status, 0x200}, {}, {}, only()},
+             {"0x800BF80A not 1", {byte_80A, 2}, {}, {}, only()},
+             {"0x800BF914 at 255", {first_progress, 255}, {}, {test_chain}, only()},
          });
-    for (const int wanted : {89, 92, 102, 104})
-        play({"stage-a", judge, {self}},
-             {{"wanted", {item, wanted}, {}, {}, only({{offered, wanted}, {stage, 2}}), 1}});
-    for (const int unwanted : {88, 93, 101, 105})
-        play({"stage-a", judge, {self}}, {{"unwanted", {item, unwanted}, {}, {}, only({offered, -1}), 0}});
+    for (const int passing : {89, 92, 102, 104})
+        play({"stage-a", test_chain, {self}},
+             {{"passes", {tested_byte, passing}, {}, {}, only({{tested_value, passing}, {stage, 2}}), 1}});
+    for (const int failing : {88, 93, 101, 105})
+        play({"stage-a", test_chain, {self}}, {{"fails", {tested_byte, failing}, {}, {}, only({tested_value, -1}), 0}});
 }
 
-TEST(Collector, EndsItsSpeeches) {
-    constexpr Place sound_timer = self.s16(0x42);
+TEST(SequencedObject, EndsItsSequences) {
+    constexpr Place repeat_timer = self.s16(0x42);
     play({"stage-a", 0x8012D060, {self}, {state, 2}},
          {
-             {"request", {ran_out, 255}, {}, {}, only({{stage, 1}, {state, 0}})},
-             {"reward", {{ran_out, 255}, {stage, 2}, {step, 2}}, {}, {}, only({{stage, 3}, {state, 0}})},
-             {"reminder", {{ran_out, 255}, {stage, 3}}, {}, {}, only({state, 0})},
-             {"second reward", {{ran_out, 255}, {stage, 4}}, {}, {}, only({{stage, 5}, {state, 0}})},
-             {"sound cue", {{stage, 2}, {step, 1}}, {}, {}, only({{sound_timer, 6}, {step, 2}})},
-             {"between sounds", {{stage, 2}, {step, 2}, {sound_timer, 2}}, {}, {}, only({sound_timer, 1})},
-             {"sound", {{stage, 2}, {step, 2}, {sound_timer, 1}}, {}, {{sound, 8, 6, -30}}, only({sound_timer, 6})},
+             {"variant 0", {ran_out, 255}, {}, {}, only({{stage, 1}, {state, 0}})},
+             {"variant 2", {{ran_out, 255}, {stage, 2}, {step, 2}}, {}, {}, only({{stage, 3}, {state, 0}})},
+             {"variant 3", {{ran_out, 255}, {stage, 3}}, {}, {}, only({state, 0})},
+             {"variant 4", {{ran_out, 255}, {stage, 4}}, {}, {}, only({{stage, 5}, {state, 0}})},
+             {"arming", {{stage, 2}, {step, 1}}, {}, {}, only({{repeat_timer, 6}, {step, 2}})},
+             {"counting", {{stage, 2}, {step, 2}, {repeat_timer, 2}}, {}, {}, only({repeat_timer, 1})},
+             {"repeat sound",
+              {{stage, 2}, {step, 2}, {repeat_timer, 1}},
+              {},
+              {{sound, 8, 6, -30}},
+              only({repeat_timer, 6})},
          });
     play({"stage-a", 0x8012D144, {self}, {{state, 3}, {ran_out, 255}}},
          {
-             {"opening plays", {ran_out, 0}, {}, {}, only()},
+             {"sequence running", {ran_out, 0}, {}, {}, only()},
              {"ends", {}, {}, {{0x80041768, self, 11, 4}, {sound, 3, 0, 0}}, only({{state, 0}, {flags, 9}})},
-             {"ends content", {stage, 5}, {}, {{0x80041768, self, 0, 4}, sound}},
-             {"ends after a cue", {step, 1}, {}, {}, only({{state, 0}, {flags, 9}})},
+             {"ends in variant 5", {stage, 5}, {}, {{0x80041768, self, 0, 4}, sound}},
+             {"ends with step set", {step, 1}, {}, {}, only({{state, 0}, {flags, 9}})},
          });
 }
 
-TEST(Collector, ScriptCalls) {
+TEST(SequencedObject, ScriptCalls) {
     constexpr Address spawn = 0x8012D398, alloc = 0x80072DDC;
     play({"stage-a", 0x8012D298, {self}, {{companion, part}, {self.u32(0xC0), part}}, {spawn, runs}},
          {
-             {"takes the item",
+             {"keeps the companion",
               {},
               {alloc, other},
               {spawn, {alloc, self, 1, 3, 38}, {0x8004D650, 82, 1}},
               only({{companion, other}, {other.u32(0x1C), 0x8012CCD4}}),
               1},
-             {"no room", {}, {}, {spawn, alloc}, only({companion, 0}), 0},
-             {.name = "content", .calls = {{set_model, part, 27, 15}}, .result = 1, .start = 0x8012D1C4},
-             {.name = "announces", .calls = {{0x8004ED0C, 82, 4}}, .result = 1, .start = 0x8012D320},
+             {"no companion", {}, {}, {spawn, alloc}, only({companion, 0}), 0},
+             {.name = "linked model", .calls = {{set_model, part, 27, 15}}, .result = 1, .start = 0x8012D1C4},
+             {.name = "hands on 82", .calls = {{0x8004ED0C, 82, 4}}, .result = 1, .start = 0x8012D320},
          });
     play({"stage-a", 0x8012D2DC, {self}, {companion, other}},
          {
-             {"own cue", {}, {}, {}, only({step, 1}), 1},
-             {"orbiter's cue", {argument, 0x100}, {}, {}, only({other.u8(5), 1}), 1},
-             {"no orbiter", {{argument, 1}, {companion, 0}}, {}, {}, only(), 1, {}},
+             {"own step", {}, {}, {}, only({step, 1}), 1},
+             {"companion's sub-state", {argument, 0x100}, {}, {}, only({other.u8(5), 1}), 1},
+             {"no companion", {{argument, 1}, {companion, 0}}, {}, {}, only(), 1, {}},
          });
     constexpr Place player_y = mem.s16(0x1F800162);
     play({"stage-a", 0x8012D344, {self}, {{player.u8(0x29), 129}, {player_y, -5500}}},
          {
-             {.name = "arrived", .result = 2},
-             {.name = "unnoticed", .given = {player_status, 0x8000}, .result = 3},
+             {.name = "in contact", .result = 2},
+             {.name = "blocked", .given = {player_status, 0x8000}, .result = 3},
              {.name = "too high", .given = {player_y, -5501}, .result = 0},
-             {.name = "other floor", .given = {player.u8(0x29), 1}, .result = 0},
+             {.name = "other contact", .given = {player.u8(0x29), 1}, .result = 0},
          });
 }
 

@@ -1,5 +1,5 @@
-// A talker with two requests: first for one of several items, which the player offers it, then for one that it
-// takes by itself. Its stage says which speech is due.
+// The sequenced object: it plays sequence tables on the values of its trigger byte, the table of its variant index
+// among them, and its scripts call back into it.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
 
@@ -7,67 +7,69 @@ namespace {
 
 using namespace stage_a_sequence_objects;
 
-struct Collector : Actor {
-    FIELD(s16, sound_timer, 0x42)
-    FIELD(u8, stage, 0x5E)
-    FIELD(s16, item_offered, 0x60)  // -1 after one that it does not want
+struct SequencedObject : Actor {
+    FIELD(s16, repeat_timer, 0x42)  // of variant 2
+    FIELD(u8, variant_index, 0x5E)  // into the table of sequence tables at 0x801461F0
+    FIELD(s16, tested_value, 0x60)  // the byte 0x800BF80B as the test chain read it; -1 when the test fails
 };
 
-/// An even stage is played once and gives way to the next.
-enum Stage { first_request, first_reminder, first_reward, second_reminder, second_reward, content };
-enum SoundStep { silent, starting_sound, sounding };
+/// Sub-state 2 moves variants 0, 2 and 4 on to 1, 3 and 5; the set-up never chooses variant 2.
+enum VariantIndex { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
+/// The step byte +0x06 in variant 2: 1 arms the repeat timer, 2 runs it.
+enum RepeatStep { not_armed, arming, armed };
 
-constexpr int opening_scene = 3;  // a state beyond those of SequencePhase
-constexpr int part_count = 15, models = 27, resource = 14, model_bank = 27, content_model = 15;
-constexpr int content_motion = 0, wanting_motion = 11;
-constexpr int opening_zone = 39, second_item = 82, sound_period = 6;
-constexpr int offering_x = 5825, offering_z = 12412;
-constexpr int on_its_floor = 129, highest_y = -5500;
-constexpr Address part_table = 0x8014159C, opening_script = 0x80145EF8;
+constexpr int sub_state_3 = 3;  // a sub-state beyond those of SequencePhase
+constexpr int part_count = 15, models = 27, resource = 14, linked_bank = 27, linked_model = 15;
+constexpr int variant_5_motion = 0, other_motion = 11;
+constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
+constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
+constexpr int contact_129 = 129, highest_y = -5500;
+constexpr Address part_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
-constexpr Routine await_player{0x8012CF20}, greet{0x8012D000}, speak{0x8012D060}, play_opening{0x8012D144};
-constexpr Routine judge_offer{0x8012D1EC}, spawn_orbiter{0x8012D398};
+constexpr Routine sub_state_0_worker{0x8012CF20}, sub_state_1_worker{0x8012D000}, sub_state_2_worker{0x8012D060},
+    sub_state_3_worker{0x8012D144};
+constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
-Call look_content(Ptr<Collector> self) { return set_part_model(self->part(0), model_bank, content_model); }
-bool player_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
+Call set_linked_model(Ptr<SequencedObject> self) { return set_part_model(self->part(0), linked_bank, linked_model); }
+bool trigger_2_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 // ---- the driver ----
 
-Answer choose_stage(Ref<Collector> self) {
+Answer choose_variant(Ref<SequencedObject> self) {
     constexpr Int progress{v1};
 
     SECTION(0x8012CAF8) {
         if (sequenced_object_progress == progress_done) {
             BLOCK(0x8012CAF8, 4);
-            CALL(look_content(self), 0x8012CB08, 4);
-            CALL(set_actor_motion(self, content_motion, 0), 0x8012CB18, 3);
-            self->stage() = content;
+            CALL(set_linked_model(self), 0x8012CB08, 4);
+            CALL(set_actor_motion(self, variant_5_motion, 0), 0x8012CB18, 3);
+            self->variant_index() = variant_5;
             return done();
         }
         BLOCK(0x8012CB24, 3);
-        CALL(set_actor_motion(self, wanting_motion, 0), 0x8012CB30, 4);
+        CALL(set_actor_motion(self, other_motion, 0), 0x8012CB30, 4);
         progress = progress_800BF914;
         if (progress != progress_done) {
             BLOCK(0x8012CB64, 2);
             PASS(0x8012CB6C, 2, progress != 0);
             PASS(0x8012CB74, 1, progress == 0);
-            self->stage() = progress != 0 ? first_reminder : first_request;
+            self->variant_index() = progress != 0 ? variant_1 : variant_0;
             return done();
         }
         IF (AT(0x8012CB40, 4, progress_800BFB06)) {
             BLOCK(0x8012CB50, 2);
-            self->stage() = second_reward;
+            self->variant_index() = variant_4;
         } else {
             BLOCK(0x8012CB58, 3);
-            self->stage() = second_reminder;
+            self->variant_index() = variant_3;
         }
         return done();
     }
 }
 
-Answer set_up(Ref<Collector> self) {
+Answer set_up(Ref<SequencedObject> self) {
     constexpr Int too_few_parts{v0};
 
     SECTION(0x8012CAA0) {
@@ -77,7 +79,7 @@ Answer set_up(Ref<Collector> self) {
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource];
         CALL(resident_object_set_state_table(self, table_80148790, second_trigger_sequence), 0x8012CAE0, 6);
-        RUN(0x8012CAF8, 0x8012CB74, choose_stage(self));
+        RUN(0x8012CAF8, 0x8012CB74, choose_variant(self));
         JOIN(0x8012CB78, 24);
         {
             const u8 life = self->main_state();  // read before the stores
@@ -88,19 +90,19 @@ Answer set_up(Ref<Collector> self) {
             stand_upright(self);
             self->main_state() = life + 1;
         }
-        if (scratch_code_byte != opening_zone) return done();
+        if (scratch_code_byte != start_code) return done();
         BLOCK(0x8012CBD8, 5);
-        self->state() = opening_scene;
-        CALL(start_sequence_table(self, opening_script), 0x8012CBEC, 5);
+        self->state() = sub_state_3;
+        CALL(start_sequence_table(self, sub_state_3_sequence), 0x8012CBEC, 5);
         self->script_status() = ScriptStatus::started;
         self->flags() = kind_active_2;
         return done();
     }
 }
 
-Answer collector() {
+Answer run_sequenced_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Collector> self{s0};
+    constexpr Ref<SequencedObject> self{s0};
     constexpr Int life{s1}, state{v1}, shown{v0};
 
     ROUTINE(0x8012CA40, 11) {
@@ -121,19 +123,19 @@ Answer collector() {
             SELECT(state)
             WHEN(SequencePhase::awaiting_trigger) {
                 BLOCK(0x8012CC58, 2);
-                CALL(await_player(self), 0x8012CC60, 2);
+                CALL(sub_state_0_worker(self), 0x8012CC60, 2);
             }
             WHEN(SequencePhase::trigger_sequence) {
                 BLOCK(0x8012CC68, 2);
-                CALL(greet(self), 0x8012CC70, 2);
+                CALL(sub_state_1_worker(self), 0x8012CC70, 2);
             }
             WHEN(SequencePhase::stage_sequence) {
                 BLOCK(0x8012CC78, 2);
-                CALL(speak(self), 0x8012CC80, 2);
+                CALL(sub_state_2_worker(self), 0x8012CC80, 2);
             }
-            WHEN(opening_scene) {
+            WHEN(sub_state_3) {
                 BLOCK(0x8012CC88, 2);
-                CALL(play_opening(self), 0x8012CC90);
+                CALL(sub_state_3_worker(self), 0x8012CC90);
             }
             BLOCK(0x8012CC90, 4);
             shown = self->visible();  // read before the trigger is cleared
@@ -154,39 +156,39 @@ Answer collector() {
 
 // ---- its states ----
 
-Answer await_approach() {
+Answer await_trigger() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Collector> self{s1};
-    constexpr Ref<Actor> item{v0};
-    constexpr Int approach{v1}, wanted{v0};
+    constexpr Ref<SequencedObject> self{s1};
+    constexpr Ref<Actor> record{v0};
+    constexpr Int trigger{v1}, passed{v0};
 
     ROUTINE(0x8012CF20, 10) {
         frame.open();
         self = a0;
-        approach = self->event();
-        PASS(0x8012CF48, 2, approach != trigger_2);
-        PASS(0x8012CF50, 2, approach != trigger_2 && approach != trigger_3);
-        if (approach == trigger_2) {
+        trigger = self->event();
+        PASS(0x8012CF48, 2, trigger != trigger_2);
+        PASS(0x8012CF50, 2, trigger != trigger_2 && trigger != trigger_3);
+        if (trigger == trigger_2) {
             BLOCK(0x8012CF58, 7);
             s2 = main_actor;
-            if (player_unnoticed()) goto finish;
+            if (trigger_2_blocked()) goto finish;
             BLOCK(0x8012CF74, 5);
             s0 = progress_flags;
             if (progress_800BF80A != 1) goto finish;
             BLOCK(0x8012CF88, 2);
-            CALL(judge_offer(self), 0x8012CF90, 2);
-            if (!wanted) goto finish;
+            CALL(test_chain(self), 0x8012CF90, 2);
+            if (!passed) goto finish;
             BLOCK(0x8012CF98, 3);
             CALL(look_up_record(self, progress_800BF80B), 0x8012CFA4, 2);
-            handled_object_ptr = item;
-            if (item) {
+            handled_object_ptr = record;
+            if (record) {
                 BLOCK(0x8012CFAC, 1);
-                item->selector() = 0;
+                record->selector() = 0;
             }
             JOIN(0x8012CFB0, 5);
-            main_actor->x() = offering_x;
-            main_actor->z() = offering_z;
-        } else if (approach != trigger_3) {
+            main_actor->x() = placed_x;
+            main_actor->z() = placed_z;
+        } else if (trigger != trigger_3) {
             goto finish;
         }
         JOIN(0x8012CFC4, 2);
@@ -200,11 +202,11 @@ Answer await_approach() {
     }
 }
 
-/// Answers whether the item in use is one of those that it first asks for.
-Answer test_offer() {
-    constexpr Ref<Collector> self{a0};
-    constexpr Int page{v0}, item{v1};
-    constexpr auto offered = [](Address base) { return at<u8>(base + (progress_800BF80B.address - progress_page)); };
+/// Answers whether the byte 0x800BF80B lies in 89 to 92 or in 102 to 104, and 0 once 0x800BF914 is 255.
+Answer run_test_chain() {
+    constexpr Ref<SequencedObject> self{a0};
+    constexpr Int page{v0}, value{v1};
+    constexpr auto tested = [](Address base) { return at<u8>(base + (progress_800BF80B.address - progress_page)); };
 
     ROUTINE(0x8012D1EC, 5) {
         page = progress_page;
@@ -213,61 +215,62 @@ Answer test_offer() {
             return ret(false);
         }
         BLOCK(0x8012D208, 9);
-        self->item_offered() = offered(page);
-        item = offered(page);
-        PASS(0x8012D22C, 3, item >= 89);
-        PASS(0x8012D238, 3, item > 92);
-        PASS(0x8012D244, 3, is_between(item, 93, 104));
-        PASS(0x8012D250, 1, is_between(item, 102, 104));
-        if (!is_between(item, 89, 92) && !is_between(item, 102, 104)) {
+        self->tested_value() = tested(page);
+        value = tested(page);
+        PASS(0x8012D22C, 3, value >= 89);
+        PASS(0x8012D238, 3, value > 92);
+        PASS(0x8012D244, 3, is_between(value, 93, 104));
+        PASS(0x8012D250, 1, is_between(value, 102, 104));
+        if (!is_between(value, 89, 92) && !is_between(value, 102, 104)) {
             BLOCK(0x8012D25C, 3);
-            self->item_offered() = -1;
+            self->tested_value() = -1;
             return ret(false);
         }
         JOIN(0x8012D254, 2);
-        self->stage() = first_reward;
+        self->variant_index() = variant_2;
         BLOCK(0x8012D268, 2);
         return ret(true);
     }
 }
 
-/// Waits for the speech to end. From a cue in the script on, the first reward comes with a repeating sound.
-Answer finish_speech() {
-    constexpr Ref<Collector> self{a0};
-    constexpr Int stage{v1}, step{v1};
+/// Waits for the variant's sequence to end. In variant 2, once its step byte arms it, a repeat timer makes a sound
+/// every sixth run.
+Answer finish_variant_sequence() {
+    constexpr Ref<SequencedObject> self{a0};
+    constexpr Int variant{v1}, step{v1};
 
     ROUTINE(0x8012D060, 6) {
         small_frame.open();
         if (script_ran_out(self)) {
             BLOCK(0x8012D078, 4);
-            stage = self->stage();
-            PASS(0x8012D088, 2, stage != first_reward);
-            PASS(0x8012D090, 2, stage < first_reward);
-            PASS(0x8012D098, 2, stage == first_reminder);
-            PASS(0x8012D0A0, 2, stage > first_reward);
-            if (stage == first_request || stage == first_reward || stage == second_reward) {
+            variant = self->variant_index();
+            PASS(0x8012D088, 2, variant != variant_2);
+            PASS(0x8012D090, 2, variant < variant_2);
+            PASS(0x8012D098, 2, variant == variant_1);
+            PASS(0x8012D0A0, 2, variant > variant_2);
+            if (variant == variant_0 || variant == variant_2 || variant == variant_4) {
                 BLOCK(0x8012D0A8, 4);
-                ++self->stage();
+                ++self->variant_index();
             }
             JOIN(0x8012D0B8, 1);
             self->state() = SequencePhase::awaiting_trigger;
         }
         JOIN(0x8012D0BC, 4);
-        if (self->stage() == first_reward) {
+        if (self->variant_index() == variant_2) {
             BLOCK(0x8012D0CC, 4);
             step = self->sub_state();
-            PASS(0x8012D0DC, 2, step != starting_sound);
-            PASS(0x8012D0E4, 2, step != starting_sound && step != sounding);
+            PASS(0x8012D0DC, 2, step != arming);
+            PASS(0x8012D0E4, 2, step != arming && step != armed);
             SELECT(step)
-            WHEN(starting_sound) {
+            WHEN(arming) {
                 BLOCK(0x8012D0EC, 6);
-                self->sound_timer() = sound_period;
+                self->repeat_timer() = repeat_period;
                 ++self->sub_state();
             }
-            WHEN(sounding) {
-                IF (AT(0x8012D104, 7, --self->sound_timer() <= 0)) {
+            WHEN(armed) {
+                IF (AT(0x8012D104, 7, --self->repeat_timer() <= 0)) {
                     BLOCK(0x8012D120, 5);
-                    self->sound_timer() = sound_period;
+                    self->repeat_timer() = repeat_period;
                     CALL(play_sound(8, 6, -30), 0x8012D134);
                 }
             }
@@ -277,8 +280,8 @@ Answer finish_speech() {
     }
 }
 
-Answer finish_opening() {
-    constexpr Ref<Collector> self{s0};
+Answer finish_sub_state_3_sequence() {
+    constexpr Ref<SequencedObject> self{s0};
     constexpr Int motion{a1};
 
     ROUTINE(0x8012D144, 8) {
@@ -288,9 +291,9 @@ Answer finish_opening() {
         BLOCK(0x8012D164, 4);
         if (self->sub_state() == 0) {
             BLOCK(0x8012D174, 4);
-            motion = self->stage() == content ? content_motion : wanting_motion;
-            PASS(0x8012D184, 2, motion == content_motion);
-            PASS(0x8012D18C, 1, motion == wanting_motion);
+            motion = self->variant_index() == variant_5 ? variant_5_motion : other_motion;
+            PASS(0x8012D184, 2, motion == variant_5_motion);
+            PASS(0x8012D18C, 1, motion == other_motion);
             JOIN(0x8012D190, 2);
             CALL(change_actor_motion(self, motion, 4), 0x8012D198, 4);
             CALL(play_sound(3, 0, 0), 0x8012D1A8, 1);
@@ -306,30 +309,30 @@ Answer finish_opening() {
 
 // ---- what its scripts call ----
 
-Answer become_content() {
+Answer set_linked_model_call() {
     ROUTINE(0x8012D1C4, 6) {
         small_frame.open();
-        CALL(look_content(a0.as<Collector>()), 0x8012D1DC, 4);
+        CALL(set_linked_model(a0.as<SequencedObject>()), 0x8012D1DC, 4);
         return small_frame.ret(go_on);
     }
 }
 
-/// Takes the second item from the player and shows it as an orbiter.
-Answer take_second_item() {
-    constexpr Ref<Collector> self{s0};
-    constexpr Ref<Actor> orbiter{v0};
+/// Keeps the orbiting companion that it spawns and, once there is one, hands 82 to resident_8004D650.
+Answer store_companion() {
+    constexpr Ref<SequencedObject> self{s0};
+    constexpr Ref<Actor> spawned{v0};
 
     ROUTINE(0x8012D298, 5) {
         self_frame.open();
         self = a0;
-        CALL(spawn_orbiter(self), 0x8012D2AC, 2);
-        self->companion() = orbiter;
-        if (!orbiter) {
+        CALL(spawn_orbiting_companion(self), 0x8012D2AC, 2);
+        self->companion() = spawned;
+        if (!spawned) {
             BLOCK(0x8012D2B4, 2);
             v0 = call_again;
         } else {
             BLOCK(0x8012D2BC, 3);
-            CALL(resident_8004D650(second_item, 1), 0x8012D2C8, 1);
+            CALL(resident_8004D650(code_82, 1), 0x8012D2C8, 1);
             v0 = go_on;
         }
         JOIN(0x8012D2CC, 4);
@@ -337,9 +340,9 @@ Answer take_second_item() {
     }
 }
 
-/// Moves on the collector's own step or, with a nonzero argument, its orbiter, if it has one.
-Answer give_cue() {
-    constexpr Ref<Collector> self{a0};
+/// Moves on its own step byte or, with a nonzero +0x72, its companion's sub-state, if it has one.
+Answer advance_step() {
+    constexpr Ref<SequencedObject> self{a0};
 
     ROUTINE(0x8012D2DC, 4) {
         if (self->script_argument(0) == 0) {
@@ -347,32 +350,33 @@ Answer give_cue() {
             ++self->sub_state();
         } else {
             BLOCK(0x8012D300, 6);
-            if (const Ptr<Actor> orbiter = self->companion()) ++orbiter->state();
+            if (const Ptr<Actor> linked = self->companion()) ++linked->state();
         }
         JOIN(0x8012D318, 2);
         return ret(go_on);
     }
 }
 
-Answer announce_second_item() {
+Answer hand_on_code_82() {
     ROUTINE(0x8012D320, 5) {
         small_frame.open();
-        CALL(resident_8004ED0C(second_item, 4), 0x8012D334, 4);
+        CALL(resident_8004ED0C(code_82, 4), 0x8012D334, 4);
         return small_frame.ret(go_on);
     }
 }
 
-/// Waits until the player has come down to the collector's floor, and branches on whether it can be noticed.
-Answer await_arrival() {
+/// 0 until the main actor's contact byte is 129 and ref_position's y is -5500 or more; then 3 while its bits 0x8200
+/// block trigger 2, else 2.
+Answer test_main_actor_contact() {
     constexpr Int answer{v0};
 
     ROUTINE(0x8012D344, 6) {
         a0 = main_actor;
         answer = call_again;
-        IF (main_actor->contact() == on_its_floor, AND(0x8012D35C, 6, ref_position->y() >= highest_y)) {
+        IF (main_actor->contact() == contact_129, AND(0x8012D35C, 6, ref_position->y() >= highest_y)) {
             BLOCK(0x8012D374, 5);
             answer = second_branch;
-            if (!player_unnoticed()) {
+            if (!trigger_2_blocked()) {
                 BLOCK(0x8012D388, 2);
                 return ret(first_branch);
             }
@@ -384,13 +388,13 @@ Answer await_arrival() {
 
 }  // namespace
 
-BODY(stage_a, func_8012CA40, collector());
-BODY(stage_a, func_8012CF20, await_approach());
-BODY(stage_a, func_8012D060, finish_speech());
-BODY(stage_a, func_8012D144, finish_opening());
-BODY(stage_a, func_8012D1C4, become_content());
-BODY(stage_a, func_8012D1EC, test_offer());
-BODY(stage_a, func_8012D298, take_second_item());
-BODY(stage_a, func_8012D2DC, give_cue());
-BODY(stage_a, func_8012D320, announce_second_item());
-BODY(stage_a, func_8012D344, await_arrival());
+BODY(stage_a, func_8012CA40, run_sequenced_object());
+BODY(stage_a, func_8012CF20, await_trigger());
+BODY(stage_a, func_8012D060, finish_variant_sequence());
+BODY(stage_a, func_8012D144, finish_sub_state_3_sequence());
+BODY(stage_a, func_8012D1C4, set_linked_model_call());
+BODY(stage_a, func_8012D1EC, run_test_chain());
+BODY(stage_a, func_8012D298, store_companion());
+BODY(stage_a, func_8012D2DC, advance_step());
+BODY(stage_a, func_8012D320, hand_on_code_82());
+BODY(stage_a, func_8012D344, test_main_actor_contact());
