@@ -93,7 +93,7 @@ Answer fourth_routine() {
         CALL(test_visibility(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
-        CALL(begin_gated_scene(fourth_scene), 0x801252BC, 4);
+        CALL(wide_choice(fourth_scene), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801252CC, 7);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
@@ -198,7 +198,7 @@ Answer fifth_routine() {
         CALL(test_visibility(self), 0x801254F0, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
-        CALL(begin_gated_scene(fourth_scene), 0x80125508, 4);
+        CALL(wide_choice(fourth_scene), 0x80125508, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80125518, 6);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;

@@ -60,7 +60,7 @@ Answer behave() {
             }
             CASE(0x80116C64, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80116C84, 14);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80116C84, 14);
                 finish_fixed_sprite(self);
                 v0 = fixed_sprite_z;
                 goto finish;
@@ -79,20 +79,20 @@ Answer behave() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80116D14, 3);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80116D14, 3);
                 self->flags_0B() = v0 = sprite_actor::model_set_up;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x80116D40, 8);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x80116D40, 8);
                 finish_cleared_sprite(self);
                 v0 = sprite_actor::model_set_up;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80116D80, 4);
                 self->flags_0B() = sprite_actor::model_set_up;
                 self->flags_0D() = v0 = 1;
             clear_options:

@@ -19,7 +19,7 @@ Answer set_up_fixed_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80117218, 17);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80117218, 17);
         finish_fixed_sprite(self);
         return frame.ret(fixed_sprite_z);
     }
@@ -36,7 +36,7 @@ Answer set_up_biased_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80117418, 11);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80117418, 11);
         self->flags_0B() = sprite_actor::model_set_up;
         clear_options_with_bias(self);
         return frame.ret(u8(sprite_depth_bias));
@@ -54,7 +54,7 @@ Answer set_up_cleared_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x801174D0, 11);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x801174D0, 11);
         finish_cleared_sprite(self);
         return frame.ret(sprite_actor::model_set_up);
     }
@@ -71,7 +71,7 @@ Answer set_up_biased_flagged_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80117628, 13);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80117628, 13);
         self->flags_0B() = sprite_actor::model_set_up;
         self->flags_0D() = 1;
         clear_options_with_bias(self);

@@ -12,8 +12,8 @@ namespace stage_f_variant {
 /// Actor::state of the sprite that waits for its go-ahead.
 enum SpriteState : u8 { waiting, shown };
 
-/// The entries of stage_f::stage_f_sprite_table that the sprite set-ups take, named for what each set-up writes after
-/// it, and the models that the model variants take.
+/// The entries of stage_f::stage_f_sprite_descriptors that the sprite set-ups take, named for what each set-up writes
+/// after it, and the models that the model variants take.
 inline constexpr int fixed_sprite = 12, biased_sprite = 13, cleared_sprite = 7, biased_flagged_sprite = 16;
 inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
 inline constexpr s8 sprite_depth_bias = -16;  // of the biased sprites: 240 as a byte
