@@ -21,7 +21,7 @@ inline constexpr Routine spawn_variant_follower{0x80117344};
 struct Variant {
     enum : u8 {
         first_child = 3,  // a child of the spawner's caller
-        companion = 5,    // written by spawners of the later actor routines
+        sub_kind_5 = 5,   // written by the spawners at 0x8011C02C and 0x8011C2D0
         follower = 6,     // the one whose placement its spawner writes
         first_alone = 7,  // with no parent
         second_child = 8,
@@ -34,7 +34,7 @@ struct Placement {
     enum : u8 {
         ahead_of_parent,             // ahead of the parent's first part, along its heading
         between_main_actor_records,  // at the midpoint of the main actor's records at +0xD0 and +0xDC
-        orbiting_parent,             // further ahead, at the height of the record that the parent links at +0xD0
+        further_ahead_of_parent,     // at the height of the record that the parent links at +0xD0
     };
 };
 
@@ -49,10 +49,10 @@ struct VariantActor : sprite_actor::SpriteActor {
     FIELD(u16, home_x, 0x4E)
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
-    FIELD(u8, placement, 0x5E)           // Placement
-    FIELD(u16, cleared_60, 0x60)         // cleared as an event sequence arms
-    FIELD(u8, signal, 0xBF)              // a parent sets it for the actors that wait on it
-    FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
+    FIELD(u8, placement, 0x5E)             // Placement
+    FIELD(u16, cleared_60, 0x60)           // cleared as an event sequence arms
+    FIELD(u8, signal, 0xBF)                // a parent sets it for the actors that wait on it
+    FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: the record whose height a follower in mode 2 takes
 };
 
 }  // namespace stage_f_variant
