@@ -1,7 +1,7 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
 // and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {

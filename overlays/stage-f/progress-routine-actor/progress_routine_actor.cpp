@@ -4,8 +4,8 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 
 namespace stage_f_progress_routine {
 namespace {

@@ -2,8 +2,8 @@
 // with a reply and turn back, and leave when the progress allows it; the last keeps the actor for good, standing or
 // walking inside an area and turning back to the heading that it had when it replies.
 #include "game/compare_tree.h"
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
 namespace stage_f_six_routine_actor {

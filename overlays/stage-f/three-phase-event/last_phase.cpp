@@ -1,7 +1,7 @@
 // The three-phase event actor's last phase: once the main actor is at its entry byte and the actor's event comes, it
 // plays a sequence chosen by the gate query; where the gate is open, a second one follows, picked by the progress.
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
 
 namespace stage_f_three_phase_event {

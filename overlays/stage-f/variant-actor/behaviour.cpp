@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr Table<u32> set_up_cases{0x801095AC}, update_cases{0x801095D4};
@@ -14,7 +14,7 @@ constexpr Routine set_up_event_sequence{0x80115A2C}, set_up_three_parts{0x801165
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Int life{v1}, index{v1}, value{v1};
 
     STORES(0x80116B8C, 0x80116B94, 0x80116B98, 0x80116BF4, 0x80116C30, 0x80116C34, 0x80116C50, 0x80116C80, 0x80116C88,
@@ -207,6 +207,6 @@ Answer behave() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116B88, stage_f_variant::behave());
+BODY(stage_f, func_80116B88, stage_f_sub_kind::behave());

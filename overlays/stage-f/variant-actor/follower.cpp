@@ -5,7 +5,7 @@
 #include "game/record_midway.h"
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr s32 midpoint_lift = 32;  // the follower between the main actor's records stands this much lower
@@ -20,7 +20,7 @@ s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
 
 Answer follow() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Part> second_part{v1};
     constexpr Int mode{a0}, orbit{v1};
 
@@ -98,6 +98,6 @@ Answer follow() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116764, stage_f_variant::follow());
+BODY(stage_f, func_80116764, stage_f_sub_kind::follow());
