@@ -11,10 +11,11 @@ inline constexpr Routine gate_query{0x80130CF8};
 /// (value): the wide choice, as a gated sequence starts: resident_80042354 (1, the value's low byte) when the wide test
 /// holds, else (1, 2).
 inline constexpr Routine wide_choice{0x80130D80};
-/// (actor, probe): one step along the heading at the actor's speed; with probe, nonzero when the step met a wall.
+/// (actor, probe): one step along the heading at the actor's speed; with probe, the probe's answer: nonzero when the
+/// point ahead was pushed out of the grid's planes.
 inline constexpr Routine step_ahead{0x80130E20};
 /// (actor): with Actor::reach and the height (+0x86 less +0x84), the point ahead along the heading is kept out of the
-/// walls, moving the actor with it; 1 when it was pushed.
+/// grid's planes, the blocking ones too, moving the actor with it; 1 when it was pushed.
 inline constexpr Routine probe_ahead{0x80130EBC};
 /// (actor): Actor::contact, probed afresh below the actor when it is 0.
 inline constexpr Routine probe_contact{0x80130F50};
@@ -33,23 +34,27 @@ inline constexpr Routine area_walk{0x8011F190};
 /// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that most of
 /// stage F's actors start with.
 inline constexpr Routine give_starting_values{0x80120004};
-/// (parent, index): a hopping child at the parent's first point, with the index in its byte +3; 0 when none was free.
+/// (parent, index): makes a hopping child at the parent's first point, with the index in its byte +3; 1 when it
+/// made one, 0 when none was free.
 inline constexpr Routine spawn_hopping_child{0x80127358};
 /// (carrier, variant): the object that the carrier carries, swings and throws, or 0 when no record was free.
 inline constexpr Routine spawn_thrown_object{0x8012C104};
 /// (parent, variant): the carried prop, with the variant in its byte +0x5E, or 0 when no record was free.
 inline constexpr Routine spawn_carried_prop{0x8012C770};
-/// The two-variant scripted actor's behaviour, which it installs in itself and the route actor in its companion.
+/// The two-variant scripted actor's behaviour, which its spawner installs, and 0x8012B3FC in the companion record that
+/// it makes for the route actor.
 inline constexpr Routine two_variant_scripted_behaviour{0x8012B1B4};
 
 /// The state table that most of stage F's scripted and sequence actors run their sequences with.
 inline constexpr Address stage_f_state_table = 0x8014005C;
 /// The overlay's sprite descriptor table, which stage F's sprite actors hand to attach_sprite.
 inline constexpr Address stage_f_sprite_descriptors = 0x8013FF68;
-/// A sequence table of overlay data: the first sequence of a gated actor, which the three-phase event plays as its
-/// plain sequence.
+/// A sequence table of overlay data, the plain sequence that many of stage F's gated actors start: the
+/// three-phase event actor, the four-variant scripted actor, the two-sequence, three-variant and response actors and
+/// the large multi-state actor.
 inline constexpr Address sequence_8013F730 = 0x8013F730;
-/// The sequence that the four-variant actor and the six-routine actor play early on, before their gate opens.
+/// The sequence that the four-variant scripted actor and the large multi-state actor start when the gate query
+/// answers 0.
 inline constexpr Address sequence_8013F780 = 0x8013F780;
 /// (actor): the contact effect timer: fires a periodic effect for an actor on the ground; the moving and drifting
 /// states of the actor set call it each frame.
