@@ -29,10 +29,10 @@ struct HoppingChild : sprite_actor::SpriteActor {
     FIELD(Ptr<HopParent>, hop_parent, 0x10)  // the allocator records it
     FIELD(u16, countdown, 0x40)              // frames left of the hop
     FIELD(u16, arc_angle, 0x4A)
-    FIELD(u16, arc_step, 0x50)  // times the hop's frames, half a turn
-    FIELD(u8, alternate, 0x5E)  // picks the sound of the next long hop
-    NESTED(ShortVector, hop_end, 0x60)
-    NESTED(ShortVector, hop_span, 0x66)  // the start point less the end point
+    FIELD(u16, arc_step, 0x50)             // times the hop's frames, half a turn
+    FIELD(u8, alternate, 0x5E)             // picks the sound of the next long hop
+    NESTED(ShortVector, base_point, 0x60)  // where the current hop ends
+    NESTED(ShortVector, hop_vector, 0x66)  // the start point less the base point
 };
 
 }  // namespace stage_f

@@ -6,14 +6,16 @@
 
 namespace stage_f {
 
-/// (): nonzero when the main actor's flags or the progress flags open the gate, which it then announces.
+/// (): the wide test: nonzero when the main actor's flags or the progress flags open the gate, which it then announces.
 inline constexpr Routine gate_query{0x80130CF8};
-/// (mode): begins the scripted scene that a gated sequence plays in, in the mode that the gate chooses.
-inline constexpr Routine begin_gated_scene{0x80130D80};
-/// (actor, probe): one step along the heading at the actor's speed; with probe, nonzero when the step met a wall.
+/// (value): the wide choice, as a gated sequence starts: resident_80042354 (1, the value's low byte) when the wide test
+/// holds, else (1, 2).
+inline constexpr Routine wide_choice{0x80130D80};
+/// (actor, probe): one step along the heading at the actor's speed; with probe, the probe's answer: nonzero when the
+/// point ahead was pushed out of the grid's planes.
 inline constexpr Routine step_ahead{0x80130E20};
 /// (actor): with Actor::reach and the height (+0x86 less +0x84), the point ahead along the heading is kept out of the
-/// walls, moving the actor with it; 1 when it was pushed.
+/// grid's planes, the blocking ones too, moving the actor with it; 1 when it was pushed.
 inline constexpr Routine probe_ahead{0x80130EBC};
 /// (actor): Actor::contact, probed afresh below the actor when it is 0.
 inline constexpr Routine probe_contact{0x80130F50};
@@ -21,60 +23,74 @@ inline constexpr Routine probe_contact{0x80130F50};
 inline constexpr Routine stage_g_probe_contact{0x8010A868};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine search_ground_height{0x80130BA4};
-/// (actor): nonzero when the actor is in view and no object holds the triggers; it then animates the actor.
-inline constexpr Routine take_trigger{0x80130CB0};
-/// (): the gate query that reads only the main actor's flags.
-inline constexpr Routine main_actor_gate_query{0x80130D44};
-/// (mode): begin_gated_scene for a gate that only the main actor's flags open.
-inline constexpr Routine begin_main_actor_gated_scene{0x80130DD8};
+/// (actor): 0 when the actor is not in view; else it animates the actor and answers 1 when object_gate_byte is 0.
+inline constexpr Routine visible_gate_byte_test{0x80130CB0};
+/// (): the narrow test: the gate query that reads only the main actor's flags.
+inline constexpr Routine narrow_test{0x80130D44};
+/// (value): the narrow choice: wide_choice for a gate that only the main actor's flags open.
+inline constexpr Routine narrow_choice{0x80130DD8};
 /// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
 inline constexpr Routine area_walk{0x8011F190};
-/// (actor): the flags, resource, dimensions and cleared event bytes that most of stage F's actors start with.
-inline constexpr Routine give_actor_basics{0x80120004};
-/// (parent, index): a hopping child at the parent's first point, with the index in its byte +3; 0 when none was free.
+/// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that most of
+/// stage F's actors start with.
+inline constexpr Routine give_starting_values{0x80120004};
+/// (parent, index): makes a hopping child at the parent's first point, with the index in its byte +3; 1 when it
+/// made one, 0 when none was free.
 inline constexpr Routine spawn_hopping_child{0x80127358};
 /// (carrier, variant): the object that the carrier carries, swings and throws, or 0 when no record was free.
 inline constexpr Routine spawn_thrown_object{0x8012C104};
-/// (parent, selector): a child that runs its own behaviour under that selector and clears it when it is through, or 0.
-inline constexpr Routine spawn_selector_child{0x8012C770};
-/// The two-variant scripted actor's behaviour, which it installs in itself and the route actor in its companion.
+/// (parent, variant): the carried prop, with the variant in its byte +0x5E, or 0 when no record was free.
+inline constexpr Routine spawn_carried_prop{0x8012C770};
+/// The two-variant scripted actor's behaviour, which its spawner installs, and 0x8012B3FC in the companion record that
+/// it makes for the route actor.
 inline constexpr Routine two_variant_scripted_behaviour{0x8012B1B4};
 
 /// The state table that most of stage F's scripted and sequence actors run their sequences with.
 inline constexpr Address stage_f_state_table = 0x8014005C;
-/// The sprite table that stage F's sprite actors hand to attach_sprite.
-inline constexpr Address stage_f_sprite_table = 0x8013FF68;
-/// A sequence table of overlay data: the first sequence of a gated actor, which the three-phase event plays as its
-/// plain sequence.
+/// The overlay's sprite descriptor table, which stage F's sprite actors hand to attach_sprite.
+inline constexpr Address stage_f_sprite_descriptors = 0x8013FF68;
+/// A sequence table of overlay data, the plain sequence that many of stage F's gated actors start: the
+/// three-phase event actor, the four-variant scripted actor, the two-sequence, three-variant and response actors and
+/// the large multi-state actor.
 inline constexpr Address sequence_8013F730 = 0x8013F730;
-/// The sequence that the four-variant actor and the six-routine actor play early on, before their gate opens.
+/// The sequence that the four-variant scripted actor and the large multi-state actor start when the gate query
+/// answers 0.
 inline constexpr Address sequence_8013F780 = 0x8013F780;
-/// (actor): times the actor's step effects; the moving and drifting states of the actor set call it each frame.
-inline constexpr Routine effect_step_timer{0x8010D6A8};
-/// The part table that the four-routine actor and the progress-routine actor set their figures up with.
+/// (actor): the contact effect timer: fires a periodic effect for an actor on the ground; the moving and drifting
+/// states of the actor set call it each frame.
+inline constexpr Routine contact_effect_timer{0x8010D6A8};
+/// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
+/// attach_jointed_model.
 inline constexpr Address routine_actor_parts = 0x80131AC8;
-/// The first and the plain sequences of the four-routine actor, which the progress-routine actor plays too.
+/// The first and the plain sequences of the four-routine actor, which the actor with three progress-selected routines
+/// plays too.
 inline constexpr Address routine_actor_first_sequence = 0x80135118, routine_actor_plain_sequence = 0x80135168;
-/// The sequence that the value acceptor plays when it is touched and the mode-cycling object plays as it opens.
-inline constexpr Address touch_sequence = 0x801333F0;
+/// A sequence table of overlay data: the first sequence that the value acceptor starts on event code 3, and the table
+/// that the mode-cycling object hands to resident_object_set_state_table.
+inline constexpr Address sequence_801333F0 = 0x801333F0;
 
-/// A cue that some actors wait on and write: 1, 8 and 10 start their sequences.
-inline constexpr Cell<u8> sequence_cue{0x800BF9D8};
-/// A progress byte whose end (255) hands the progress-selected actors on to their second routine.
+/// A progress byte that the five-mode actor, the actor with three progress-selected routines and the large multi-state
+/// actor test for the values that start their sequences (0, 1, 8 and 10); the latter two write 10.
+inline constexpr Cell<u8> progress_800BF9D8{0x800BF9D8};
+/// A progress byte that the actors of the stage read each for a role of its own. The large multi-state actor's set-up
+/// makes the carried prop when it is 1, and its later steps pick their sequences by whether it is 0.
+inline constexpr Cell<u8> progress_800BF8DA{0x800BF8DA};
+// the five-mode and progress-selected actors: its end (255) hands them on to their second mode or routine, and at
+// set-up starts them there
 inline constexpr Cell<u8> first_hand_over_progress{0x800BF8DA};
 /// A progress byte that the actors of the stage read each for a role of its own. The four-routine actor's set-up waits
 /// until it reads 255.
 inline constexpr Cell<u8> progress_800BF8D9{0x800BF8D9};
-// the five-mode and progress-selected actors: once first_hand_over_progress has ended, its end (255) hands them on to
-// their third mode or routine
+// the five-mode and progress-selected actors: at set-up, with first_hand_over_progress at 255 too, its 255 starts them
+// in their third mode or routine
 inline constexpr Cell<u8> second_hand_over_progress{0x800BF8D9};
 inline constexpr Cell<u8> routine_0_release{0x800BF8D9};  // the large multi-state actor: nonzero lets routine 0 leave
 inline constexpr Cell<u8> variant_0_release{0x800BF8D9};  // the carried prop: 255 releases variant 0
 
 /// The re-creation countdown of the wandering actors: the four-variant scripted actor's variant 1 sets it to 1 and
-/// waits for 0; 1 waits for the end of the progress event; at 2 the old actors go, at 3 the spawn manager makes the
-/// new ones and it returns to 0.
+/// waits for 0; the spawn manager's watch step takes 1 to 2 once byte 0x800BF816 is 0, and 2 to 3 on its next call; at
+/// 2 the wandering actors go to state 3; at 3 the spawn manager re-creates the set and it returns to 0.
 inline constexpr Cell<u8> recreation_countdown{0x800BF9D9};
-inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_recreation = 3;
+inline constexpr u8 countdown_1 = 1, countdown_2 = 2, countdown_recreation = 3;
 
 }  // namespace stage_f

@@ -40,8 +40,8 @@ struct ItemListActor : Actor {
     FIELD(u16, cleared_5C, 0x5C)
     FIELD(s16, entry_count, 0x6A)
     FIELD(Ptr<ItemEntry>, list, 0x6C)
-    FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass; the trigger pass clears a fired point's bit
-    FIELD(u32, taken_mask, 0x74)  // set by the trigger pass when a point fires
+    FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass; the item contact routines clear a fired point's bit
+    FIELD(u32, taken_mask, 0x74)  // set by the item contact routines when a point fires
     FIELD(u16, half_7A, 0x7A)     // the three halves take 0x1300 for each drawn entry
     FIELD(u16, half_7C, 0x7C)
     FIELD(u16, half_7E, 0x7E)

@@ -18,7 +18,7 @@ inline constexpr Routine trigger_pass{0x8010A034};
 /// First-list objects: those of category 9, and those of kind 8.
 inline constexpr Routine meet_category_9{0x80109C0C}, meet_kind_8{0x801097DC};
 /// Second-list objects: kinds 14 and 15, and kind 75.
-inline constexpr Routine meet_engaged_kind{0x80109AC8}, meet_kind_75{0x8010996C};
+inline constexpr Routine meet_kinds_14_and_15{0x80109AC8}, meet_kind_75{0x8010996C};
 /// (object): a stage object of the third list against the second and the first list.
 inline constexpr Routine object_meets_lists{0x80109DBC};
 /// (actor): looks for ground under, ahead of and behind an actor without footing, stands it there and answers its

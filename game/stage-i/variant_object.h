@@ -36,7 +36,7 @@ struct FifthMode {
 /// The value of Actor::event that the table cycles wait for.
 inline constexpr u8 cycle_cue = 3;
 
-/// The mode in which the table cycles open their scene.
+/// The a1 of resident_80042354 (1, 3), which a table cycle calls when its cue holds.
 inline constexpr s32 cycle_start_a1 = 3;
 
 /// Bit 7 of challenge_state bars all but the fifth variant at set-up. The variants also read part_model_progress,
@@ -46,7 +46,7 @@ inline constexpr u8 barred_bit = 0x80;
 struct VariantObject : Actor {
     FIELD(u8, mode, 0x05)               // in the sixth variant, its phase
     FIELD(u8, sequence_state, 0x07)     // the fifth variant's timed sequence
-    FIELD(s16, cue_frames, 0x0E)        // the fifth variant's sound cue is considered only while this is 1
+    FIELD(s16, sound_cue_enable, 0x0E)  // the fifth variant's sound cue is considered only while this is 1
     FIELD(Ptr<Actor>, spawned, 0x10)    // the timed sequence's latest companion, or 0
     FIELD(Ptr<Actor>, requested, 0x14)  // what request_linked_record gave the timed sequence, or 0
     FIELD(u16, pause, 0x40)             // a pause acts on the call that takes it below 0

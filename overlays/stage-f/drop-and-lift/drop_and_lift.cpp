@@ -1,7 +1,7 @@
 // The drop-and-lift step: the scene's second actor falls under a growing speed, leaves a follower behind, waits, is
 // lifted back to a fixed height, and is handed a fixed place once the main actor's linked record is ready.
 #include "game/scratchpad.h"
-#include "game/stage-f/variant_actor.h"
+#include "game/stage-f/sub_kind_actor.h"
 
 namespace stage_f_drop_and_lift {
 namespace {
@@ -42,7 +42,7 @@ Answer drop_and_lift() {
             dropped->fine_y() = dropped->fine_y() + (s32(s16(speed)) << 8);
             if (dropped->y() < landed_y) goto not_done;
             BLOCK(0x8012152C, 3);
-            CALL(stage_f_variant::spawn_variant_follower(dropped, 0), 0x80121538, 9);
+            CALL(stage_f_sub_kind::spawn_variant_follower(dropped, 0), 0x80121538, 9);
             self->follower() = v0;
             self->wait_count() = 0;
             self->fall_speed() = lift_speed;

@@ -46,7 +46,7 @@ Answer opening_mode() {
         CALL(set_actor_motion(self, opening_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_cue;
-        self->mode_state() = sequence_cue == 0 ? OpeningState::first_sequence : OpeningState::repeated_sequence;
+        self->mode_state() = progress_800BF9D8 == 0 ? OpeningState::first_sequence : OpeningState::repeated_sequence;
         goto tail;
 
     first_sequence_steps:
@@ -59,7 +59,7 @@ Answer opening_mode() {
     first_waiting:
         BLOCK(0x801279F4, 2);
         CALL(test_visibility(self), 0x801279FC, 4);
-        if (sequence_cue != first_cue) goto tail;
+        if (progress_800BF9D8 != first_cue) goto tail;
         BLOCK(0x80127A0C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x80127A1C, 3);
         self->script_status() = ScriptStatus::playing;
@@ -98,7 +98,7 @@ Answer opening_mode() {
     repeat_waiting:
         BLOCK(0x80127A9C, 2);
         CALL(test_visibility(self), 0x80127AA4, 4);
-        if (Cell<u8>{sequence_cue.address, base.register_mask()} != repeat_cue) goto tail;
+        if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != repeat_cue) goto tail;
         BLOCK(0x80127AB4, 3);
         CALL(start_sequence_table(self, repeated_sequence), 0x80127AC0, 4);
         self->script_status() = ScriptStatus::playing;
@@ -148,7 +148,7 @@ Answer first_scene_mode() {
     waiting:
         JOIN(0x80127BC4, 2);
         CALL(test_visibility(self), 0x80127BCC, 4);
-        if (sequence_cue != scene_start_cue) goto tail;
+        if (progress_800BF9D8 != scene_start_cue) goto tail;
         BLOCK(0x80127BDC, 8);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, scene_sequence), 0x80127BFC, 5);

@@ -1,6 +1,7 @@
 // The gates that stage F's actor states test before their gated sequences: whether the main actor's status, or the
-// progress of the area, opens them; whether an actor may take its trigger; and the start of the scripted scene whose
-// mode the gate chooses. The wide gates heed both flags, the narrow ones the main actor's alone.
+// progress of the area, opens them; whether an actor is in view while the object gate is open; and the call made as a
+// sequence starts, with the value that the gate chooses. The wide tests and choices heed both flags, the narrow ones
+// the main actor's alone.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/stage-f/support.h"
@@ -13,13 +14,13 @@ namespace {
 constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0080;
 /// The task that an open gate finishes.
 constexpr s32 gate_progress = 35;
-/// The scene's mode while the gate is shut; an open gate takes the caller's mode.
+/// The value passed while the gate is shut; an open gate passes the caller's.
 constexpr s32 shut_gate_mode = 2;
 
 constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
-/// (actor): 1 when the actor is in view and no scene holds the objects; it is then animated.
-Answer take_trigger() {
+/// (actor): 0 when the actor is not in view; else it is animated, and 1 when object_gate_byte is 0.
+Answer visible_gate_byte_test() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
@@ -66,7 +67,7 @@ Answer gate_query_on_flags() {
 }
 
 /// (): the same for the main actor's status alone.
-Answer main_actor_gate_query() {
+Answer narrow_test() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D44, 7) {
@@ -86,8 +87,8 @@ Answer main_actor_gate_query() {
     }
 }
 
-/// (mode): begins the gated scene, in the caller's mode (its low byte) when the gate is open.
-Answer begin_gated_scene() {
+/// (value): resident_80042354 (1, the value's low byte) when the gate is open, else (1, 2).
+Answer wide_choice() {
     ROUTINE(0x80130D80, 5) {
         a1 = a0;
         a0 = progress_page;  // left by the flag loads; the routines after them don't read it
@@ -97,7 +98,7 @@ Answer begin_gated_scene() {
     }
 }
 
-Answer begin_gated_scene_on_flags() {
+Answer wide_choice_on_flags() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D94, 6) {
@@ -117,8 +118,8 @@ Answer begin_gated_scene_on_flags() {
     }
 }
 
-/// (mode): the same for a gate that only the main actor's status opens.
-Answer begin_main_actor_gated_scene() {
+/// (value): the same for a gate that only the main actor's status opens.
+Answer narrow_choice() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130DD8, 7) {
@@ -143,10 +144,10 @@ Answer begin_main_actor_gated_scene() {
 }  // namespace
 }  // namespace stage_f::flag_gates
 
-BODY(stage_f, func_80130CB0, stage_f::flag_gates::take_trigger());
+BODY(stage_f, func_80130CB0, stage_f::flag_gates::visible_gate_byte_test());
 BODY(stage_f, func_80130CF8, stage_f::flag_gates::gate_query());
 BODY(stage_f, func_80130D08, stage_f::flag_gates::gate_query_on_flags());
-BODY(stage_f, func_80130D44, stage_f::flag_gates::main_actor_gate_query());
-BODY(stage_f, func_80130D80, stage_f::flag_gates::begin_gated_scene());
-BODY(stage_f, func_80130D94, stage_f::flag_gates::begin_gated_scene_on_flags());
-BODY(stage_f, func_80130DD8, stage_f::flag_gates::begin_main_actor_gated_scene());
+BODY(stage_f, func_80130D44, stage_f::flag_gates::narrow_test());
+BODY(stage_f, func_80130D80, stage_f::flag_gates::wide_choice());
+BODY(stage_f, func_80130D94, stage_f::flag_gates::wide_choice_on_flags());
+BODY(stage_f, func_80130DD8, stage_f::flag_gates::narrow_choice());

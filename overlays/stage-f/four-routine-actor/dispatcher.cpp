@@ -1,8 +1,8 @@
 // The four-routine actor's behaviour routine: it sets the actor up once the stretch allows it, chooses the routine by
 // the progress of play, and then runs that routine on every frame.
 #include "game/compare_tree.h"
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
 namespace stage_f_four_routine {

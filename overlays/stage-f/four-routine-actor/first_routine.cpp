@@ -55,13 +55,13 @@ Answer first_routine_body() {
             BLOCK(0x80128EDC, 4);
             if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80128EEC, 2);
-            CALL(take_trigger(self), 0x80128EF4, 2);
+            CALL(visible_gate_byte_test(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80128EFC, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80128F0C, 2);
-            CALL(begin_main_actor_gated_scene(led_scene_mode), 0x80128F14, 2);
-            CALL(main_actor_gate_query(), 0x80128F1C, 2);
+            CALL(narrow_choice(led_scene_mode), 0x80128F14, 2);
+            CALL(narrow_test(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);
             CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);

@@ -64,14 +64,14 @@ Answer second_routine_body() {
             self->phase() = self->phase() + 1;
         waiting:
             JOIN(0x80129220, 2);
-            CALL(take_trigger(self), 0x80129228, 2);
+            CALL(visible_gate_byte_test(self), 0x80129228, 2);
             a0 = single_scene_mode;
             if (v0 == 0) goto finish;
             BLOCK(0x80129230, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80129240, 2);
             self->flags() = busy_mark;
-            CALL(begin_main_actor_gated_scene(single_scene_mode), 0x80129248, 4);
+            CALL(narrow_choice(single_scene_mode), 0x80129248, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x80129258, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
@@ -95,7 +95,7 @@ Answer second_routine_body() {
 
         opening:
             BLOCK(0x801292BC, 2);
-            CALL(main_actor_gate_query(), 0x801292C4, 2);
+            CALL(narrow_test(), 0x801292C4, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x801292CC, 2);
             a1 = stage_f::routine_actor_plain_sequence;
@@ -158,14 +158,14 @@ Answer third_routine_body() {
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80129524, 2);
-            CALL(take_trigger(self), 0x8012952C, 2);
+            CALL(visible_gate_byte_test(self), 0x8012952C, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80129534, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80129544, 3);
             self->wait_count() = 0;
-            CALL(begin_main_actor_gated_scene(third_scene_mode), 0x80129550, 2);
-            CALL(main_actor_gate_query(), 0x80129558, 2);
+            CALL(narrow_choice(third_scene_mode), 0x80129550, 2);
+            CALL(narrow_test(), 0x80129558, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129560, 3);
             CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
@@ -277,14 +277,14 @@ Answer last_routine_body() {
             BLOCK(0x8012974C, 5);
             if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80129760, 3);
-            CALL(take_trigger(self), 0x8012976C, 2);
+            CALL(visible_gate_byte_test(self), 0x8012976C, 2);
             a0 = single_scene_mode;
             if (v0 == 0) goto finish;
             BLOCK(0x80129774, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80129784, 2);
             self->flags() = busy_mark;
-            CALL(begin_main_actor_gated_scene(single_scene_mode), 0x8012978C, 4);
+            CALL(narrow_choice(single_scene_mode), 0x8012978C, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8012979C, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
@@ -308,7 +308,7 @@ Answer last_routine_body() {
 
         opening:
             BLOCK(0x80129800, 2);
-            CALL(main_actor_gate_query(), 0x80129808, 2);
+            CALL(narrow_test(), 0x80129808, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129810, 2);
             a1 = stage_f::routine_actor_plain_sequence;

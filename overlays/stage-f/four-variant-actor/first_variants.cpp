@@ -60,7 +60,7 @@ Answer first_variant() {
         event = self->event();
         if (event != trigger_event) goto short_closing;
         BLOCK(0x8012108C, 2);
-        CALL(begin_gated_scene(1), 0x80121094, 2);
+        CALL(wide_choice(1), 0x80121094, 2);
         CALL(gate_query(), 0x8012109C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x801210A4, 3);
@@ -256,7 +256,7 @@ Answer second_variant() {
         event = self->event();
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121274, 2);
-        CALL(begin_gated_scene(1), 0x8012127C, 2);
+        CALL(wide_choice(1), 0x8012127C, 2);
         CALL(gate_query(), 0x80121284, 2);
         a0 = self;
         if (v0 != 0) goto gate_open;

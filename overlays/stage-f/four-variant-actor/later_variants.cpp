@@ -1,7 +1,7 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
 // and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
@@ -69,7 +69,7 @@ Answer third_variant() {
         event = self->event();
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121770, 2);
-        CALL(begin_gated_scene(1), 0x80121778, 4);
+        CALL(wide_choice(1), 0x80121778, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80121788, 8);
         read = self->variant_step();
         self->flags() = event;
@@ -192,7 +192,7 @@ Answer last_variant() {
         event = self->event();
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121998, 2);
-        CALL(begin_gated_scene(1), 0x801219A0, 4);
+        CALL(wide_choice(1), 0x801219A0, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
         self->flags() = event;

@@ -81,12 +81,12 @@ Answer set_up_hop() {
         child->countdown() = frames;
         child->arc_step() = step;
         child->arc_angle() = 0;
-        child->hop_end()->x() = end->point()->x();
-        child->hop_end()->y() = end->point()->y();
-        child->hop_end()->z() = end->point()->z();
-        child->hop_span()->x() = start->point()->x() - child->hop_end()->x();
-        child->hop_span()->y() = start->point()->y() - child->hop_end()->y();
-        child->hop_span()->z() = start->point()->z() - child->hop_end()->z();
+        child->base_point()->x() = end->point()->x();
+        child->base_point()->y() = end->point()->y();
+        child->base_point()->z() = end->point()->z();
+        child->hop_vector()->x() = start->point()->x() - child->base_point()->x();
+        child->hop_vector()->y() = start->point()->y() - child->base_point()->y();
+        child->hop_vector()->z() = start->point()->z() - child->base_point()->z();
         return ret();
     }
 }

@@ -69,7 +69,8 @@ Answer hopping_child() {
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, sprite_by_index[self->index() - 1]), 0x80127024, 7);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_by_index[self->index() - 1]), 0x80127024,
+             7);
         self->byte_47() = 0;
         self->flags() = ActorFlag::dealt_with;
         self->alternate() = self->index() & 1;
@@ -173,26 +174,26 @@ Answer step_hop() {
     ROUTINE(0x801271BC, 19) {
         frame.open();
         self = a0;
-        self->x() = self->hop_end()->x();
-        self->y() = self->hop_end()->y();
-        self->z() = self->hop_end()->z();
+        self->x() = self->base_point()->x();
+        self->y() = self->base_point()->y();
+        self->z() = self->base_point()->z();
         self->arc_angle() = self->arc_angle() + self->arc_step();
         left = s16(self->countdown() - 1);
         self->countdown() = left;
         if (kind != 0) goto long_hop;
         BLOCK(0x80127208, 35);
-        self->x() = self->x() + share_of_span(left, self->hop_span()->x(), 16);
-        self->y() = self->y() + share_of_span(left, self->hop_span()->y(), 16);
-        self->z() = self->z() + share_of_span(left, self->hop_span()->z(), 16);
+        self->x() = self->x() + share_of_span(left, self->hop_vector()->x(), 16);
+        self->y() = self->y() + share_of_span(left, self->hop_vector()->y(), 16);
+        self->z() = self->z() + share_of_span(left, self->hop_vector()->z(), 16);
         CALL(resident_sin(s16(self->arc_angle())), 0x80127294, 3);
         self->y() = self->y() - (s32(v0) >> 7);
         goto answer;
 
     long_hop:
         BLOCK(0x801272A0, 36);
-        self->x() = self->x() + share_of_span(left, self->hop_span()->x(), 64);
-        self->y() = self->y() + share_of_span(left, self->hop_span()->y(), 64);
-        self->z() = self->z() + share_of_span(left, self->hop_span()->z(), 64);
+        self->x() = self->x() + share_of_span(left, self->hop_vector()->x(), 64);
+        self->y() = self->y() + share_of_span(left, self->hop_vector()->y(), 64);
+        self->z() = self->z() + share_of_span(left, self->hop_vector()->z(), 64);
         CALL(resident_sin(s16(self->arc_angle())), 0x80127330, 4);
         self->y() = self->y() - (s32(v0) >> 4);
     answer:

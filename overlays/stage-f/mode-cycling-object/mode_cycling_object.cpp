@@ -62,8 +62,8 @@ Answer behave() {
         CALL(attach_jointed_model(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DA54, 5);
-        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::touch_sequence), 0x8011DA68,
-             4);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
+             0x8011DA68, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011DA78, 5);
         self->mode() = last_mode;
         self->flags_0B() = last_mode_draw_type;
@@ -75,8 +75,8 @@ Answer behave() {
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
         for (const u32 k : hidden_parts) self->part()[k]->model() = 0;
-        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::touch_sequence), 0x8011DB00,
-             4);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
+             0x8011DB00, 4);
         if (mode_object_progress != 0) goto later;
         BLOCK(0x8011DB10, 3);
         CALL(set_actor_motion(self, 0, 0), 0x8011DB1C, 2);

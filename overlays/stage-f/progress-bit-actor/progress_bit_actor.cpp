@@ -5,7 +5,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage-f/variant_actor.h"
+#include "game/stage-f/sub_kind_actor.h"
 
 namespace stage_f_progress_bit_actor {
 namespace {
@@ -39,7 +39,7 @@ constexpr Routine step_sequence{0x8011BD6C};
 
 /// Makes a fresh record the variant actor that stands where the spawner stands.
 void dress_variant(Ptr<Actor> variant, Ptr<Actor> spawner) {
-    variant->behaviour() = stage_f_variant::variant_actor_behaviour;
+    variant->behaviour() = stage_f_sub_kind::sub_kind_actor_behaviour;
     variant->variant() = variant_kind;
     variant->x() = u16(spawner->x());
     variant->y() = u16(spawner->y());

@@ -4,8 +4,8 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 
 namespace stage_f_progress_routine {
 namespace {
@@ -84,13 +84,13 @@ Answer first_routine() {
         self->phase() = Phase::waiting;
     waiting:
         JOIN(0x80128634, 2);
-        CALL(take_trigger(self), 0x8012863C, 2);
+        CALL(visible_gate_byte_test(self), 0x8012863C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128644, 4);
         if (self->event() != trigger_event) goto finish;
         BLOCK(0x80128654, 2);
-        CALL(begin_main_actor_gated_scene(3), 0x8012865C, 2);
-        CALL(main_actor_gate_query(), 0x80128664, 3);
+        CALL(narrow_choice(3), 0x8012865C, 2);
+        CALL(narrow_test(), 0x80128664, 3);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80128670, 2);
         CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128678, 3);
@@ -100,7 +100,7 @@ Answer first_routine() {
     gate_open:
         BLOCK(0x80128684, 2);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012868C, 5);
-        self->reaction_step() = sequence_cue == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
+        self->reaction_step() = progress_800BF9D8 == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
         self->script_status() = ScriptStatus::playing;
@@ -178,7 +178,7 @@ Answer second_routine() {
     waiting:
         JOIN(0x80128828, 2);
         CALL(test_visibility(self), 0x80128830, 4);
-        if (sequence_cue != scene_start_cue) goto trigger_test;
+        if (progress_800BF9D8 != scene_start_cue) goto trigger_test;
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, scene_sequence), 0x80128864, 6);
@@ -191,8 +191,8 @@ Answer second_routine() {
         BLOCK(0x8012887C, 4);
         if (self->event() != trigger_event) goto tail;
         BLOCK(0x8012888C, 2);
-        CALL(begin_main_actor_gated_scene(3), 0x80128894, 2);
-        CALL(main_actor_gate_query(), 0x8012889C, 2);
+        CALL(narrow_choice(3), 0x80128894, 2);
+        CALL(narrow_test(), 0x8012889C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x801288A4, 4);
         self->flags() = triggered;
@@ -204,7 +204,7 @@ Answer second_routine() {
         BLOCK(0x801288C0, 2);
         CALL(start_sequence_table(self, scene_sequence), 0x801288C8, 5);
         signal_byte = 0;
-        sequence_cue = scene_start_cue;
+        progress_800BF9D8 = scene_start_cue;
         self->reaction_step() = SecondStep::handing_over;
     started:
         JOIN(0x801288DC, 4);
@@ -272,13 +272,13 @@ Answer third_routine() {
         BLOCK(0x80128A2C, 4);
         if (entry_byte != third_room) goto finish;
         BLOCK(0x80128A3C, 2);
-        CALL(take_trigger(self), 0x80128A44, 2);
+        CALL(visible_gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128A4C, 4);
         if (self->event() != trigger_event) goto finish;
         BLOCK(0x80128A5C, 2);
         self->flags() = triggered;
-        CALL(begin_main_actor_gated_scene(1), 0x80128A64, 4);
+        CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80128A74, 5);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = ThirdStep::choosing_reply;
@@ -300,7 +300,7 @@ Answer third_routine() {
 
     choose_reply:
         BLOCK(0x80128AD8, 2);
-        CALL(main_actor_gate_query(), 0x80128AE0, 4);
+        CALL(narrow_test(), 0x80128AE0, 4);
         if (v0 == 0) goto plain;
         BLOCK(0x80128AF0, 4);
         if (event_sequence_progress == progress_done) goto query;

@@ -88,7 +88,7 @@ Answer four_slot_frame_body() {
             BLOCK(0x80122FEC, 4);
             if (self->event() != trigger_event) goto short_tail;
             BLOCK(0x80122FFC, 2);
-            CALL(begin_gated_scene(1), 0x80123004, 2);
+            CALL(wide_choice(1), 0x80123004, 2);
             CALL(gate_query(), 0x8012300C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80123014, 3);

@@ -96,7 +96,7 @@ Answer home_placed_frame_body() {
         trigger = self->event();
         if (trigger != trigger_event) goto short_tail;
         BLOCK(0x8012346C, 2);
-        CALL(begin_gated_scene(1), 0x80123474, 2);
+        CALL(wide_choice(1), 0x80123474, 2);
         CALL(gate_query(), 0x8012347C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80123484, 3);

@@ -2,7 +2,7 @@
 // a fixed point and set up again, waits for the next cue, and follows a point that its parent names until the last
 // cue, after which it is handed back.
 #include "game/compare_tree.h"
-#include "game/stage-f/variant_actor.h"
+#include "game/stage-f/sub_kind_actor.h"
 
 namespace stage_f_scripted_actor {
 namespace {

@@ -6,8 +6,8 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 
 namespace stage_f_sequence_steps {
 namespace {
@@ -81,7 +81,7 @@ Answer companion_scene() {
         JUMP(scene_steps[step])
         CASE(0x801293A0, 5) {
             CALL(resident_800440E4(main_actor, opening_motion, opening_blend), 0x801293B4, 3);
-            CALL(stage_f_variant::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
+            CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
             self->companion() = v0;
             self->script_step() = self->script_step() + 1;
             goto not_done;

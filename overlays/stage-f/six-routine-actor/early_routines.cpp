@@ -18,8 +18,8 @@ struct ReplyStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
+using stage_f::progress_800BF9D8;  // the third routine's later reply sets it
 using stage_f::routine_0_release;  // nonzero: the first routine plays its last sequence and leaves
-using stage_f::sequence_cue;       // the third routine's later reply sets it
 constexpr u8 later_reply_cue = 10;
 
 constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
@@ -70,13 +70,13 @@ Answer first_routine() {
 
     watch:
         BLOCK(0x8012382C, 2);
-        CALL(take_trigger(self), 0x80123834, 2);
+        CALL(visible_gate_byte_test(self), 0x80123834, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012383C, 4);
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
         self->flags() = seen;
-        CALL(begin_gated_scene(reply_scene), 0x80123858, 4);
+        CALL(wide_choice(reply_scene), 0x80123858, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80123868, 5);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
@@ -174,7 +174,7 @@ Answer third_routine() {
     waiting:
         JOIN(0x80124FEC, 2);
         CALL(test_visibility(self), 0x80124FF4, 5);
-        if (sequence_cue != later_reply_cue) goto watch;
+        if (progress_800BF9D8 != later_reply_cue) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012501C, 9);
         self->script_status() = ScriptStatus::playing;
@@ -186,7 +186,7 @@ Answer third_routine() {
         BLOCK(0x80125040, 4);
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x80125050, 3);
-        CALL(begin_gated_scene(reply_scene), 0x8012505C, 2);
+        CALL(wide_choice(reply_scene), 0x8012505C, 2);
         CALL(gate_query(), 0x80125064, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);
@@ -201,7 +201,7 @@ Answer third_routine() {
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x80125090, 5);
         self->script_status() = ScriptStatus::playing;
         signal_byte = 0;
-        sequence_cue = later_reply_cue;
+        progress_800BF9D8 = later_reply_cue;
         self->phase_step() = ReplyStep::ending;
     advance:
         JOIN(0x801250A4, 3);

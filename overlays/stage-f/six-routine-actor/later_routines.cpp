@@ -2,8 +2,8 @@
 // with a reply and turn back, and leave when the progress allows it; the last keeps the actor for good, standing or
 // walking inside an area and turning back to the heading that it had when it replies.
 #include "game/compare_tree.h"
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
 namespace stage_f_six_routine_actor {
@@ -93,7 +93,7 @@ Answer fourth_routine() {
         CALL(test_visibility(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
-        CALL(begin_gated_scene(fourth_scene), 0x801252BC, 4);
+        CALL(wide_choice(fourth_scene), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801252CC, 7);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
@@ -198,7 +198,7 @@ Answer fifth_routine() {
         CALL(test_visibility(self), 0x801254F0, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
-        CALL(begin_gated_scene(fourth_scene), 0x80125508, 4);
+        CALL(wide_choice(fourth_scene), 0x80125508, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80125518, 6);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;

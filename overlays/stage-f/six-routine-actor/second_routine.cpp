@@ -57,10 +57,10 @@ struct AirPhase {
 constexpr Table<u32> phase_table{0x801099A4}, leap_step_table{0x801099D4}, finale_step_table{0x801099EC};
 constexpr u8 phase_count = 11, leap_steps = 6, finale_steps = 8;
 
-using stage_f::first_hand_over_progress;  // here 1: a child is made at set-up; 0: the short introduction
+using stage_f::progress_800BF8DA;  // here 1: a child is made at set-up; 0: the short introduction
 constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
 
-using stage_f::spawn_selector_child;
+using stage_f::spawn_carried_prop;
 
 constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
     landing_script{0x80134944}, finale_script{0x8013499C}, walk_off_script{0x801349B4};
@@ -186,9 +186,9 @@ Answer second_routine() {
             self->came_down() = 0;
             self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, set_up_motion, 0), 0x801239F8, 5);
-            if (first_hand_over_progress != 1) goto settle;
+            if (progress_800BF8DA != 1) goto settle;
             BLOCK(0x80123A0C, 2);
-            CALL(spawn_selector_child(self, 0), 0x80123A14, 1);
+            CALL(spawn_carried_prop(self, 0), 0x80123A14, 1);
             self->child() = v0;
         settle:
             JOIN(0x80123A18, 2);
@@ -227,7 +227,7 @@ Answer second_routine() {
 
         later_intro:
             BLOCK(0x80123B00, 5);
-            if (first_hand_over_progress != 0) goto choose_intro;
+            if (progress_800BF8DA != 0) goto choose_intro;
             BLOCK(0x80123B14, 2);
             a1 = plain_intro;
             goto start_intro;
@@ -303,7 +303,7 @@ Answer second_routine() {
                 CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
-                if (first_hand_over_progress != 0) goto no_landing_script;
+                if (progress_800BF8DA != 0) goto no_landing_script;
                 BLOCK(0x80123D58, 4);
                 CALL(start_sequence_table(self, landing_script), 0x80123D68, 3);
                 self->script_status() = ScriptStatus::playing;
@@ -782,7 +782,7 @@ Answer second_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
         self->flags() = seen;
-        CALL(begin_gated_scene(3), 0x80123A4C, 4);
+        CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x80123A5C, 3);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;

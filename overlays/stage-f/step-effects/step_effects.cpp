@@ -18,7 +18,7 @@ void place_at_feet(Ptr<Position> spot, Ptr<ActorSetActor> self) {
 }
 
 /// `actions`: the table of 13 code addresses, one per effect kind from 4 to 16.
-Answer time_step_effects(Address actions) {
+Answer time_contact_effect(Address actions) {
     constexpr Frame frame{56, 48, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int kind_index{v0};
@@ -72,6 +72,6 @@ Answer time_step_effects(Address actions) {
 }  // namespace
 }  // namespace stage_f::step_effects
 
-BODY(stage_f, func_8010D6A8, stage_f::step_effects::time_step_effects(0x80109140));
-BODY(stage_g, func_8010AEC4, stage_f::step_effects::time_step_effects(0x80108FA0));
-BODY(stage_i, func_8010BD54, stage_f::step_effects::time_step_effects(0x80109000));
+BODY(stage_f, func_8010D6A8, stage_f::step_effects::time_contact_effect(0x80109140));
+BODY(stage_g, func_8010AEC4, stage_f::step_effects::time_contact_effect(0x80108FA0));
+BODY(stage_i, func_8010BD54, stage_f::step_effects::time_contact_effect(0x80109000));

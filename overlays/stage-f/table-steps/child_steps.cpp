@@ -23,7 +23,7 @@ Answer make_child() {
         frame.open();
         self = a0;
         CALL(set_actor_motion(self, make_motion, make_blend), 0x80125AFC, 3);
-        CALL(spawn_selector_child(self, child_selector), 0x80125B08, 6);
+        CALL(spawn_carried_prop(self, child_selector), 0x80125B08, 6);
         self->companion() = v0;
         return frame.ret(1);
     }

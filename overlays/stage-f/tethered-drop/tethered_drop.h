@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage-f/variant_actor.h"
+#include "game/stage-f/sub_kind_actor.h"
 #include "overlays/stage-f/rope/rope.h"
 
 namespace stage_f_tethered_drop {

@@ -1,7 +1,7 @@
 // The three-phase event actor's last phase: once the main actor is at its entry byte and the actor's event comes, it
 // plays a sequence chosen by the gate query; where the gate is open, a second one follows, picked by the progress.
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
 
 namespace stage_f_three_phase_event {
@@ -21,7 +21,7 @@ constexpr s16 place_x = 5500, place_y = -3340, freed_place_y = -3372, place_z = 
 constexpr u8 standing_motion = 23;
 constexpr u8 collected_choice = 6, first_choice = 2;
 
-using stage_f::begin_gated_scene, stage_f::gate_query;
+using stage_f::wide_choice, stage_f::gate_query;
 
 Answer last_phase() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -79,7 +79,7 @@ Answer last_phase() {
         BLOCK(0x801208A0, 4);
         if ((event = self->event()) != trigger_event) goto closing;
         BLOCK(0x801208B0, 2);
-        CALL(begin_gated_scene(one), 0x801208B8, 2);
+        CALL(wide_choice(one), 0x801208B8, 2);
         CALL(gate_query(), 0x801208C0, 3);
         a0 = self;
         if (v0 != 0) goto gate_open;

@@ -47,7 +47,7 @@ constexpr u8 camera_scene_mode = 7;
 constexpr u8 transition_begins = 2, transition_running = 1;
 constexpr u8 story_event_started = 12, story_event_answered = 13, story_event_done = 14;
 
-using stage_f::begin_gated_scene;
+using stage_f::wide_choice;
 
 Answer scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -96,7 +96,7 @@ Answer scripted_event() {
         BLOCK(0x80120414, 4);
         if ((event = self->event()) != trigger_event) goto closing;
         BLOCK(0x80120424, 2);
-        CALL(begin_gated_scene(gate_argument), 0x8012042C, 5);
+        CALL(wide_choice(gate_argument), 0x8012042C, 5);
         if (progress_800BF8D8 != progress_done) goto plain;
         BLOCK(0x80120440, 7);
         event_start_bits = event_start_bits | event_started_bit;

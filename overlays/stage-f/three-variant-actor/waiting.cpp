@@ -67,7 +67,7 @@ Answer waiting_variant() {
         event = self->event();
         if (event != trigger_event) goto closing_b;
         BLOCK(0x80122954, 2);
-        CALL(begin_gated_scene(1), 0x8012295C, 2);
+        CALL(wide_choice(1), 0x8012295C, 2);
         CALL(gate_query(), 0x80122964, 2);
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);

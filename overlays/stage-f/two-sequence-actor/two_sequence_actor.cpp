@@ -61,7 +61,7 @@ Answer two_sequences() {
         BLOCK(0x80121E9C, 4);
         if (self->event() != trigger_event) goto closing_b;
         BLOCK(0x80121EAC, 2);
-        CALL(begin_gated_scene(1), 0x80121EB4, 2);
+        CALL(wide_choice(1), 0x80121EB4, 2);
         CALL(gate_query(), 0x80121EBC, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80121EC4, 3);

@@ -51,7 +51,7 @@ Answer wait_for_event() {
         BLOCK(0x8011DC38, 3);
         if (code != touched) goto done;
         BLOCK(0x8011DC44, 3);
-        sequence = stage_f::touch_sequence;
+        sequence = stage_f::sequence_801333F0;
         goto start;
 
     offer:

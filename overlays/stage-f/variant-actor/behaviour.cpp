@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr Table<u32> set_up_cases{0x801095AC}, update_cases{0x801095D4};
@@ -14,7 +14,7 @@ constexpr Routine set_up_event_sequence{0x80115A2C}, set_up_three_parts{0x801165
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Int life{v1}, index{v1}, value{v1};
 
     STORES(0x80116B8C, 0x80116B94, 0x80116B98, 0x80116BF4, 0x80116C30, 0x80116C34, 0x80116C50, 0x80116C80, 0x80116C88,
@@ -60,7 +60,7 @@ Answer behave() {
             }
             CASE(0x80116C64, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80116C84, 14);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80116C84, 14);
                 finish_fixed_sprite(self);
                 v0 = fixed_sprite_z;
                 goto finish;
@@ -79,20 +79,20 @@ Answer behave() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80116D14, 3);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80116D14, 3);
                 self->flags_0B() = v0 = sprite_actor::model_set_up;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x80116D40, 8);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x80116D40, 8);
                 finish_cleared_sprite(self);
                 v0 = sprite_actor::model_set_up;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = sprite_images;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80116D80, 4);
                 self->flags_0B() = sprite_actor::model_set_up;
                 self->flags_0D() = v0 = 1;
             clear_options:
@@ -207,6 +207,6 @@ Answer behave() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116B88, stage_f_variant::behave());
+BODY(stage_f, func_80116B88, stage_f_sub_kind::behave());

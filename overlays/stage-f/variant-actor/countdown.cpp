@@ -2,7 +2,7 @@
 // signals, sinks for a while with a sound, and at the end clears the signal, sets off an effect and a sound, and ends.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr Table<u32> sequence_table{0x80109594};
@@ -16,9 +16,9 @@ constexpr s16 closing_x = 8750, closing_y = -2560, closing_z = 10110;
 
 Answer count_down() {
     constexpr Frame frame{48, 40, s0, ra};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
     constexpr Ref<MainActor> main{a1};
-    constexpr Ref<VariantActor> parent{v1};
+    constexpr Ref<SubKindActor> parent{v1};
     constexpr Int step{v1};
     constexpr LocalRecord<Position> closing_spot{24};
 
@@ -97,6 +97,6 @@ Answer count_down() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116A0C, stage_f_variant::count_down());
+BODY(stage_f, func_80116A0C, stage_f_sub_kind::count_down());

@@ -5,7 +5,7 @@
 #include "game/camera.h"
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr Table<u32> phase_table{0x8010957C};
@@ -35,7 +35,7 @@ void set_spot(LocalRecord<Position> spot, s16 x, s16 y, s16 z) {
 }
 
 /// Bursts the model of one part from where the part was last placed. The part's link is read for each use.
-Call burst_part(Ptr<VariantActor> self, int index) {
+Call burst_part(Ptr<SubKindActor> self, int index) {
     burst_spot->x() = self->part(index)->x();
     burst_spot->y() = self->part(index)->y();
     a1 = word(burst_spot);
@@ -52,7 +52,7 @@ void shake(Cell<s16> coordinate, Int offset, Int mask) {
 
 Answer follow_event_counter() {
     constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
-    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Camera> view{s3};
     constexpr Int sub_state{a0}, count{v1}, offset{s0}, mask{s2}, phase{v1};
 
@@ -321,6 +321,6 @@ Answer follow_event_counter() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80115B7C, stage_f_variant::follow_event_counter());
+BODY(stage_f, func_80115B7C, stage_f_sub_kind::follow_event_counter());

@@ -5,11 +5,11 @@
 #include "game/record_midway.h"
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr s32 midpoint_lift = 32;  // the follower between the main actor's records stands this much lower
-constexpr s32 orbit_lift = 20;     // and the orbiting one this much below its parent's linked part
+constexpr s32 orbit_lift = 20;     // and the one further ahead this much below its parent's linked record
 constexpr s32 orbit_turn = 3072;
 constexpr s16 wound_roll = 2048, winding_step = 64;
 
@@ -20,7 +20,7 @@ s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
 
 Answer follow() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Part> second_part{v1};
     constexpr Int mode{a0}, orbit{v1};
 
@@ -42,7 +42,7 @@ Answer follow() {
                 CALL(resident_sin(parent->heading()), 0x8011680C, 13);
                 place_z_ahead(self, parent, v0);
                 self->heading() = v0 = u16(parent->heading());
-            } else if (mode == Placement::orbiting_parent) {
+            } else if (mode == Placement::further_ahead_of_parent) {
                 BLOCK(0x801168D0, 4);
                 orbit = self->state();
                 v0 = s32(orbit) < 2;
@@ -68,7 +68,7 @@ Answer follow() {
                 {
                     const s32 offset = orbit_along(v0);
                     self->x() = u16(parent->part(0)->x()) + offset;
-                    self->y() = u16(parent->linked_part()->y()) + orbit_lift;
+                    self->y() = u16(parent->linked_record()->y()) + orbit_lift;
                 }
                 CALL(resident_sin(parent->heading()), 0x801169A4, 13);
                 {
@@ -98,6 +98,6 @@ Answer follow() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116764, stage_f_variant::follow());
+BODY(stage_f, func_80116764, stage_f_sub_kind::follow());

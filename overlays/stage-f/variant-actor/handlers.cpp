@@ -2,14 +2,14 @@
 // routine does inline: the sprite set-ups, the placement ahead of a parent, and handlers around a single call.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 // ---- the sprite set-ups: the sprite's resource goes in before attach_sprite runs, the rest after ----
 
 Answer set_up_fixed_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
 
     STORES(0x801171F0, 0x8011720C, 0x80117214, 0x8011721C, 0x80117224, 0x8011722C, 0x80117234, 0x80117238, 0x8011723C,
            0x80117240, 0x80117244, 0x80117248);
@@ -19,7 +19,7 @@ Answer set_up_fixed_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80117218, 17);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80117218, 17);
         finish_fixed_sprite(self);
         return frame.ret(fixed_sprite_z);
     }
@@ -27,7 +27,7 @@ Answer set_up_fixed_sprite() {
 
 Answer set_up_biased_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
 
     STORES(0x801173F0, 0x8011740C, 0x80117414, 0x8011741C, 0x80117424, 0x80117428, 0x8011742C, 0x80117430);
     ROUTINE(0x801173EC, 11) {
@@ -36,7 +36,7 @@ Answer set_up_biased_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80117418, 11);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80117418, 11);
         self->flags_0B() = sprite_actor::model_set_up;
         clear_options_with_bias(self);
         return frame.ret(u8(sprite_depth_bias));
@@ -45,7 +45,7 @@ Answer set_up_biased_sprite() {
 
 Answer set_up_cleared_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
 
     STORES(0x801174A8, 0x801174C4, 0x801174CC, 0x801174D4, 0x801174D8, 0x801174DC, 0x801174E0, 0x801174E4, 0x801174E8);
     ROUTINE(0x801174A4, 11) {
@@ -54,7 +54,7 @@ Answer set_up_cleared_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x801174D0, 11);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x801174D0, 11);
         finish_cleared_sprite(self);
         return frame.ret(sprite_actor::model_set_up);
     }
@@ -62,7 +62,7 @@ Answer set_up_cleared_sprite() {
 
 Answer set_up_biased_flagged_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
 
     STORES(0x80117600, 0x8011761C, 0x80117624, 0x8011762C, 0x80117634, 0x8011763C, 0x80117640, 0x80117644, 0x80117648);
     ROUTINE(0x801175FC, 11) {
@@ -71,7 +71,7 @@ Answer set_up_biased_flagged_sprite() {
         v0 = sprite_images;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80117628, 13);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80117628, 13);
         self->flags_0B() = sprite_actor::model_set_up;
         self->flags_0D() = 1;
         clear_options_with_bias(self);
@@ -84,7 +84,7 @@ Answer set_up_biased_flagged_sprite() {
 /// The pulsing model, shown at once.
 Answer set_up_pulsing_model() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
 
     STORES(0x801172F4, 0x80117300);
     ROUTINE(0x801172F0, 7) {
@@ -98,7 +98,7 @@ Answer set_up_pulsing_model() {
 
 Answer test_view() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<VariantActor> self{a0};
+    constexpr Ref<SubKindActor> self{a0};
 
     STORES(0x80117328);
     ROUTINE(0x80117324, 4) {
@@ -111,7 +111,7 @@ Answer test_view() {
 /// With entry_flag clear the actor ends; inside, its view is tested.
 Answer test_view_with_entry_flag() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<VariantActor> self{a0};
+    constexpr Ref<SubKindActor> self{a0};
 
     STORES(0x8011726C, 0x80117278);
     ROUTINE(0x8011725C, 5) {
@@ -133,7 +133,7 @@ Answer test_view_with_entry_flag() {
 /// A sprite that waits for its go-ahead, and from then on is shown every run.
 Answer show_when_let() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<VariantActor> self{a0};
+    constexpr Ref<SubKindActor> self{a0};
     constexpr Int state{v1};
 
     STORES(0x80117298, 0x801172D4, 0x801172DC);
@@ -170,7 +170,7 @@ Answer show_when_let() {
 /// Ahead of the parent's first part by the parent's heading, turned as the parent is.
 Answer place_ahead_of_parent() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<SubKindActor> self{s1}, parent{s0};
 
     STORES(0x80117500, 0x80117508, 0x8011750C, 0x80117548, 0x8011755C, 0x80117590, 0x801175A0);
     ROUTINE(0x801174FC, 10) {
@@ -190,7 +190,7 @@ Answer place_ahead_of_parent() {
 /// Steps the sprite's animation, with the flag that has its matrix updated.
 Answer step_sprite() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<VariantActor> self{a0};
+    constexpr Ref<SubKindActor> self{a0};
 
     STORES(0x80117664, 0x8011766C);
     ROUTINE(0x8011765C, 5) {
@@ -202,15 +202,15 @@ Answer step_sprite() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_801171EC, stage_f_variant::set_up_fixed_sprite());
-BODY(stage_f, func_8011725C, stage_f_variant::test_view_with_entry_flag());
-BODY(stage_f, func_80117294, stage_f_variant::show_when_let());
-BODY(stage_f, func_801172F0, stage_f_variant::set_up_pulsing_model());
-BODY(stage_f, func_80117324, stage_f_variant::test_view());
-BODY(stage_f, func_801173EC, stage_f_variant::set_up_biased_sprite());
-BODY(stage_f, func_801174A4, stage_f_variant::set_up_cleared_sprite());
-BODY(stage_f, func_801174FC, stage_f_variant::place_ahead_of_parent());
-BODY(stage_f, func_801175FC, stage_f_variant::set_up_biased_flagged_sprite());
-BODY(stage_f, func_8011765C, stage_f_variant::step_sprite());
+BODY(stage_f, func_801171EC, stage_f_sub_kind::set_up_fixed_sprite());
+BODY(stage_f, func_8011725C, stage_f_sub_kind::test_view_with_entry_flag());
+BODY(stage_f, func_80117294, stage_f_sub_kind::show_when_let());
+BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_pulsing_model());
+BODY(stage_f, func_80117324, stage_f_sub_kind::test_view());
+BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_biased_sprite());
+BODY(stage_f, func_801174A4, stage_f_sub_kind::set_up_cleared_sprite());
+BODY(stage_f, func_801174FC, stage_f_sub_kind::place_ahead_of_parent());
+BODY(stage_f, func_801175FC, stage_f_sub_kind::set_up_biased_flagged_sprite());
+BODY(stage_f, func_8011765C, stage_f_sub_kind::step_sprite());

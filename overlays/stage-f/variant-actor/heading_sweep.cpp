@@ -2,12 +2,12 @@
 // sequence is already past it, and the update that runs the sweep at its entry byte.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 Answer set_up_sweep() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
 
     STORES(0x80117054, 0x80117060, 0x8011706C, 0x80117070, 0x80117088);
     ROUTINE(0x80117048, 7) {
@@ -31,7 +31,7 @@ Answer set_up_sweep() {
 
 Answer run_sweep() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<SubKindActor> self{s0};
 
     STORES(0x801170A8, 0x801170AC, 0x80117130, 0x8011714C, 0x80117158, 0x80117160);
     ROUTINE(0x8011709C, 9) {
@@ -55,7 +55,7 @@ Answer run_sweep() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80117048, stage_f_variant::set_up_sweep());
-BODY(stage_f, func_8011709C, stage_f_variant::run_sweep());
+BODY(stage_f, func_80117048, stage_f_sub_kind::set_up_sweep());
+BODY(stage_f, func_8011709C, stage_f_sub_kind::run_sweep());

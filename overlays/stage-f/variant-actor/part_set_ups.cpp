@@ -2,7 +2,7 @@
 // it its model, or ends the actor when the pool holds too few.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr Address event_sequence_layout = 0x80133030, follower_layout = 0x80133048;
@@ -38,7 +38,7 @@ void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
 /// The event sequence: three parts, and the place where it rests, unless the sequence is barred.
 Answer set_up_event_sequence() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
-    constexpr Ref<VariantActor> self{s3};
+    constexpr Ref<SubKindActor> self{s3};
     constexpr Ref<Actor> slots{s0};
     constexpr Cursor<PartPlacement> entry{s1};
     constexpr Ref<Part> fresh{v0};
@@ -106,7 +106,7 @@ Answer set_up_event_sequence() {
 /// Three parts on the actor itself, shown with the model's fourth draw style; the actor's signal starts clear.
 Answer set_up_three_parts() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
-    constexpr Ref<VariantActor> self{s2};
+    constexpr Ref<SubKindActor> self{s2};
     constexpr Ref<Actor> slots{s0};
     constexpr Ref<Part> fresh{v0};
     constexpr Int taken{s1}, count{v1};
@@ -154,7 +154,7 @@ Answer set_up_three_parts() {
 /// The follower: two parts, the second turned a whole roll, which its update winds down.
 Answer set_up_follower() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
-    constexpr Ref<VariantActor> self{s3};
+    constexpr Ref<SubKindActor> self{s3};
     constexpr Ref<Actor> slots{s0};
     constexpr Cursor<PartPlacement> entry{s1};
     constexpr Ref<Part> fresh{v0};
@@ -208,8 +208,8 @@ Answer set_up_follower() {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80115A2C, stage_f_variant::set_up_event_sequence());
-BODY(stage_f, func_80116538, stage_f_variant::set_up_three_parts());
-BODY(stage_f, func_80116634, stage_f_variant::set_up_follower());
+BODY(stage_f, func_80115A2C, stage_f_sub_kind::set_up_event_sequence());
+BODY(stage_f, func_80116538, stage_f_sub_kind::set_up_three_parts());
+BODY(stage_f, func_80116634, stage_f_sub_kind::set_up_follower());

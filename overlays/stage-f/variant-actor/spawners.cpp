@@ -2,7 +2,7 @@
 // the variant; some also link the parent, set bit 0x80 of its flag byte or give the follower its placement.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 namespace {
 
 constexpr s32 actor_list = 0, follower_list = 2, actor_class = 3, actor_size = 16;
@@ -12,7 +12,7 @@ constexpr s32 actor_list = 0, follower_list = 2, actor_class = 3, actor_size = 1
 Answer spawn_child(u8 variant) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
-    constexpr Ref<VariantActor> child{v0};
+    constexpr Ref<SubKindActor> child{v0};
 
     STORES(0x80117190, 0x801171A0, 0x801171B4, 0x801171C4, 0x801171C8, 0x801171D4);
     ROUTINE(0x8011718C, 8) {
@@ -24,7 +24,7 @@ Answer spawn_child(u8 variant) {
             BLOCK(0x801171B4, 9);
             child->variant() = v1;
             a0 = child->spawn_flags();
-            child->behaviour() = v1 = variant_actor_behaviour;
+            child->behaviour() = v1 = sub_kind_actor_behaviour;
             child->parent() = parent;
             child->spawn_flags() = a0 = a0 | spawn_flags_top_bit;
             goto finish;
@@ -42,7 +42,7 @@ Answer spawn_follower() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int placement{s0};
-    constexpr Ref<VariantActor> child{v0};
+    constexpr Ref<SubKindActor> child{v0};
 
     STORES(0x80117348, 0x80117350, 0x80117360, 0x80117374, 0x80117380, 0x80117384, 0x8011738C);
     ROUTINE(0x80117344, 10) {
@@ -54,7 +54,7 @@ Answer spawn_follower() {
         if (child != 0) {
             BLOCK(0x80117374, 7);
             child->variant() = v1;
-            child->behaviour() = v1 = variant_actor_behaviour;
+            child->behaviour() = v1 = sub_kind_actor_behaviour;
             child->parent() = parent;
             child->placement() = placement;
             goto finish;
@@ -70,7 +70,7 @@ Answer spawn_follower() {
 /// A variant actor that only the allocator hears of the caller's record.
 Answer spawn_alone(u8 variant) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<VariantActor> child{v1};
+    constexpr Ref<SubKindActor> child{v1};
 
     STORES(0x801173AC, 0x801173D0, 0x801173D8);
     ROUTINE(0x801173A8, 6) {
@@ -80,7 +80,7 @@ Answer spawn_alone(u8 variant) {
         v0 = 0x80110000;
         if (child != 0) {
             BLOCK(0x801173CC, 4);
-            child->behaviour() = v0 = variant_actor_behaviour;
+            child->behaviour() = v0 = sub_kind_actor_behaviour;
             child->variant() = v0 = variant;
         }
         JOIN(0x801173DC, 4);
@@ -90,10 +90,10 @@ Answer spawn_alone(u8 variant) {
 }
 
 }  // namespace
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_8011718C, stage_f_variant::spawn_child(stage_f_variant::Variant::first_child));
-BODY(stage_f, func_80117444, stage_f_variant::spawn_child(stage_f_variant::Variant::second_child));
-BODY(stage_f, func_80117344, stage_f_variant::spawn_follower());
-BODY(stage_f, func_801173A8, stage_f_variant::spawn_alone(stage_f_variant::Variant::first_alone));
-BODY(stage_f, func_801175B8, stage_f_variant::spawn_alone(stage_f_variant::Variant::second_alone));
+BODY(stage_f, func_8011718C, stage_f_sub_kind::spawn_child(stage_f_sub_kind::Variant::first_child));
+BODY(stage_f, func_80117444, stage_f_sub_kind::spawn_child(stage_f_sub_kind::Variant::second_child));
+BODY(stage_f, func_80117344, stage_f_sub_kind::spawn_follower());
+BODY(stage_f, func_801173A8, stage_f_sub_kind::spawn_alone(stage_f_sub_kind::Variant::first_alone));
+BODY(stage_f, func_801175B8, stage_f_sub_kind::spawn_alone(stage_f_sub_kind::Variant::second_alone));

@@ -2,18 +2,18 @@
 // sprite set-ups and the placement ahead of a parent.
 #pragma once
 
+#include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "game/stage-f/variant_actor.h"
 #include "game/stage_objects.h"
 #include "runtime/blocks.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 
 /// Actor::state of the sprite that waits for its go-ahead.
 enum SpriteState : u8 { waiting, shown };
 
-/// The entries of stage_f::stage_f_sprite_table that the sprite set-ups take, named for what each set-up writes after
-/// it, and the models that the model variants take.
+/// The entries of stage_f::stage_f_sprite_descriptors that the sprite set-ups take, named for what each set-up writes
+/// after it, and the models that the model variants take.
 inline constexpr int fixed_sprite = 12, biased_sprite = 13, cleared_sprite = 7, biased_flagged_sprite = 16;
 inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
 inline constexpr s8 sprite_depth_bias = -16;  // of the biased sprites: 240 as a byte
@@ -27,7 +27,7 @@ inline constexpr s32 placement_distance = 50;
 inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) >> 12; }
 
 /// What the fixed sprite's set-up writes once attach_sprite has returned.
-inline void finish_fixed_sprite(Ptr<VariantActor> self) {
+inline void finish_fixed_sprite(Ptr<SubKindActor> self) {
     self->flags_0B() = sprite_actor::model_set_up;
     self->x() = fixed_sprite_x;
     self->y() = fixed_sprite_y;
@@ -38,7 +38,7 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
 }
 
 /// The same for the sprite whose options and depth are all cleared; it keeps its place.
-inline void finish_cleared_sprite(Ptr<VariantActor> self) {
+inline void finish_cleared_sprite(Ptr<SubKindActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
     self->flags_0B() = sprite_actor::model_set_up;
@@ -48,20 +48,20 @@ inline void finish_cleared_sprite(Ptr<VariantActor> self) {
 }
 
 /// The last writes of the biased sprites' set-ups: no options, and drawn with a bias.
-inline void clear_options_with_bias(Ptr<VariantActor> self) {
+inline void clear_options_with_bias(Ptr<SubKindActor> self) {
     sprite_actor::clear_set_up_fields(self);
     self->byte_08() = sprite_depth_bias;
 }
 
 /// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.
-inline void place_x_ahead(Ptr<VariantActor> self, Ptr<VariantActor> parent, s32 cosine) {
+inline void place_x_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 cosine) {
     const s32 offset = fifty_along(cosine);
     self->x() = u16(parent->part(0)->x()) + offset;
     self->y() = parent->part(0)->y();
 }
 
 /// The placement's z: the sine's part is subtracted, as z grows toward the viewer.
-inline void place_z_ahead(Ptr<VariantActor> self, Ptr<VariantActor> parent, s32 sine) {
+inline void place_z_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 sine) {
     const s32 offset = fifty_along(sine);
     self->z() = u16(parent->part(0)->z()) - offset;
 }
@@ -75,7 +75,7 @@ inline constexpr int sweep_sound = 133;
 
 /// One frame of the sweep, at the sweep's entry byte: RUN(first, first + 0x94, ...). Its verdict: the actor's matrix
 /// is to be updated.
-inline Answer sweep_heading(Ptr<VariantActor> self) {
+inline Answer sweep_heading(Ptr<SubKindActor> self) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -117,4 +117,4 @@ inline Answer sweep_heading(Ptr<VariantActor> self) {
     }
 }
 
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind

@@ -95,7 +95,7 @@ Answer behave() {
         self->contact() = 0;
         self->event() = 0;
         v0 = Life::released;
-        if (recreation_countdown != countdown_ending) goto leave;
+        if (recreation_countdown != countdown_2) goto leave;
         BLOCK(0x8011FC30, 2);
         self->main_state() = v0;
         goto leave;

@@ -108,18 +108,18 @@ Answer manage() {
         BLOCK(0x8011FE18, 5);
         count = recreation_countdown;
         v0 = s32(count) < 3;
-        if (count == countdown_ending) goto ending;
+        if (count == countdown_2) goto ending;
         BLOCK(0x8011FE2C, 2);
         if (v0 == 0) goto respawn;
         BLOCK(0x8011FE34, 2);
-        if (count == countdown_waiting) goto waiting;
+        if (count == countdown_1) goto waiting;
         BLOCK(0x8011FE3C, 2);
         goto leave;
     waiting:
         BLOCK(0x8011FE44, 5);
         if (entry_flag) goto leave;
         BLOCK(0x8011FE58, 3);
-        recreation_countdown = countdown_ending;
+        recreation_countdown = countdown_2;
         goto leave;
     ending:
         BLOCK(0x8011FE64, 4);

@@ -79,7 +79,7 @@ Answer stand() {
         BLOCK(0x8011F7A0, 4);
         if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F7B0, 2);
-        CALL(begin_gated_scene(one), 0x8011F7B8, 5);
+        CALL(wide_choice(one), 0x8011F7B8, 5);
         self->sub_state() = 0;
         self->state() = self->state() + 1;
         goto leave;
@@ -138,7 +138,7 @@ Answer wander() {
         JOIN(0x8011F91C, 4);
         if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F92C, 3);
-        CALL(begin_gated_scene(one), 0x8011F938, 4);
+        CALL(wide_choice(one), 0x8011F938, 4);
         self->sub_state() = 0;
         self->state() = interacting;
         goto leave;

@@ -102,7 +102,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012A070, 2);
-            CALL(give_actor_basics(self), 0x8012A078, 6);
+            CALL(give_starting_values(self), 0x8012A078, 6);
             if (!(area_bits & area_7_bit)) goto first_form;
             BLOCK(0x8012A090, 13);
             self->flags_0B() = second_form_draw_type;

@@ -122,7 +122,7 @@ Answer meet_kind_75() {
 
 /// a0: the mover, a1: a second-list object of kind 14 or 15. Any contact sets the mover onto the object's circle; one
 /// within a quarter turn ahead is offered for engagement, with the contact's direction.
-Answer meet_engaged_kind() {
+Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
@@ -178,4 +178,4 @@ Answer meet_engaged_kind() {
 
 BODY(stage_i, func_801097DC, stage_i::contact_handlers::meet_kind_8());
 BODY(stage_i, func_8010996C, stage_i::contact_handlers::meet_kind_75());
-BODY(stage_i, func_80109AC8, stage_i::contact_handlers::meet_engaged_kind());
+BODY(stage_i, func_80109AC8, stage_i::contact_handlers::meet_kinds_14_and_15());

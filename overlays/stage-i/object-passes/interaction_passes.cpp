@@ -58,7 +58,7 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
             goto posting;
         engaged:
             BLOCK(0x94, 3);
-            CALL(meet_engaged_kind(actor, object), 0xA0, 2);
+            CALL(meet_kinds_14_and_15(actor, object), 0xA0, 2);
             goto next;
         resident_a:
             BLOCK(0xA8, 2);

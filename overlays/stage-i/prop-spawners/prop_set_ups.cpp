@@ -47,10 +47,10 @@ Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
         a2 = sprite;
         self->resource() = v0;
         CALL(attach_sprite(self, table, sprite), 0x801123C0, 9);
-        self->sprite_word() = 0;
+        self->half_5C() = 0;
         self->flags_0B() = sprite_draw_type;
         self->heading_copy() = 0;
-        self->sprite_flag() = 0;
+        self->byte_47() = 0;
         return frame.ret();
     }
 }

@@ -68,10 +68,10 @@ void clear_angles() {
 }
 
 void finish_sprite() {
-    self->sprite_word() = 0;
+    self->half_5C() = 0;
     self->flags_0B() = sprite_draw_type;
     self->heading_copy() = 0;
-    self->sprite_flag() = 0;
+    self->byte_47() = 0;
 }
 
 /// The motion step of the falling prop: the position takes the speed from before it is accelerated.

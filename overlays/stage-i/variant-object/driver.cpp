@@ -245,7 +245,7 @@ Answer behave() {
         }
         CASE(0x80114E18, 2) {
             CALL(fifth_variant_step(self), 0x80114E20, 4);
-            if (self->cue_frames() != 1) goto per_frame_steps;
+            if (self->sound_cue_enable() != 1) goto per_frame_steps;
             BLOCK(0x80114E30, 6);
             cue_selector = s16(self->motion_record()->motion_word());
             if (cue_selector == 1) {

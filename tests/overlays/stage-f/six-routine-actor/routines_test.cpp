@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 0x80130BA4, start = 0x80040D68,
-                  take_trigger = 0x80130CB0, scene = 0x80130D80, submit = 0x80077E7C, animate = 0x8004190C,
+                  visible_gate_byte_test = 0x80130CB0, scene = 0x80130D80, submit = 0x80077E7C, animate = 0x8004190C,
                   step_script = 0x80041098, choose = 0x80130CF8, turn = 0x80041438, visibility = 0x8007778C,
                   resident_80042354 = 0x80042354, area_walk = 0x8011F190;
 constexpr Place flags = self.u8(0), visible = self.u8(1), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -25,12 +25,12 @@ TEST(SixRoutineActor, FirstRoutineWaitsRepliesAndLeaves) {
               {},
               {{set_motion, self, 23, 0}, {settle, self}, {start, self, 0x80134838}},
               only({{heading, 0}, {idle, 23}, {phase, 3}, {step, 0}, {status, 2}})},
-             {"the gate is shut", at(1), {}, {{take_trigger, self}}, only()},
-             {"no trigger", at(1) + Values{{event, 2}}, {take_trigger, 1}, {take_trigger}, only()},
+             {"the gate is shut", at(1), {}, {{visible_gate_byte_test, self}}, only()},
+             {"no trigger", at(1) + Values{{event, 2}}, {visible_gate_byte_test, 1}, {visible_gate_byte_test}, only()},
              {"the trigger",
               at(1, 1) + Values{{event, 3}},
-              {take_trigger, 1},
-              {take_trigger, {scene, 3, with({flags, 3})}, {start, self, 0x800A3D18}},
+              {visible_gate_byte_test, 1},
+              {visible_gate_byte_test, {scene, 3, with({flags, 3})}, {start, self, 0x800A3D18}},
               only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}})},
              {"the reply plays", at(2) + Values{{status, 2}}, {}, sequence_frame, only({visible, 1})},
              {"the early reply",

@@ -25,7 +25,7 @@ const Values tables{
 Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
 Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {sub_state, 0}, {phase, 0}}; }
 
-TEST(VariantActor, StatesAndSetUps) {
+TEST(SubKindActor, StatesAndSetUps) {
     const Values sprite_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     play({"stage-f-01", behaviour, {self}, tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
          {
@@ -83,7 +83,7 @@ TEST(VariantActor, StatesAndSetUps) {
          });
 }
 
-TEST(VariantActor, Updates) {
+TEST(SubKindActor, Updates) {
     const Values sweeping = update(1) + Values{{entry_flag, 1}, {entry_byte, 6}};
     play({"stage-f-01", behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
          {
@@ -138,7 +138,7 @@ TEST(VariantActor, Updates) {
          });
 }
 
-TEST(VariantActor, PlacementAheadOfTheParent) {
+TEST(SubKindActor, PlacementAheadOfTheParent) {
     const Values start =
         update(8) + Values{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.u16(0x56), 0x0123},
                            {part.u16(0x2C), 1000},   {part.u16(0x30), 0xFF00}, {part.u16(0x34), 3000}};

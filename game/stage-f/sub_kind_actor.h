@@ -1,6 +1,6 @@
-// Stage F's variant actor: one behaviour routine that runs nine kinds of actor, chosen by Actor::variant. Each variant
-// has a set-up case and an update case, picked through two tables of overlay data; some cases call routines of their
-// own, which read the fields below. Spawners install the routine and write the variant.
+// Stage F's sub-kind actor: one behaviour routine that runs nine variants of actor, chosen by its sub-kind,
+// Actor::variant. Each variant has a set-up case and an update case, picked through two tables of overlay data; some
+// cases call routines of their own, which read the fields below. Spawners install the routine and write the sub-kind.
 #pragma once
 
 #include "game/main_actor.h"
@@ -9,19 +9,20 @@
 #include "game/services.h"
 #include "game/sprite_actor.h"
 
-namespace stage_f_variant {
+namespace stage_f_sub_kind {
 
-/// The behaviour routine that every variant actor has at Actor::behaviour.
-inline constexpr Routine variant_actor_behaviour{0x80116B88};
+/// The behaviour routine that every sub-kind actor has at Actor::behaviour.
+inline constexpr Routine sub_kind_actor_behaviour{0x80116B88};
 /// (parent, placement): a follower variant of the parent, placed by the low byte of the placement; 0 when no record
 /// was free.
 inline constexpr Routine spawn_variant_follower{0x80117344};
 
-/// Values of Actor::variant that the spawners write. Which cases they select is the content of the two tables.
+/// Sub-kinds, values of Actor::variant, that the spawners write. Which cases they select is the content of the two
+/// tables.
 struct Variant {
     enum : u8 {
         first_child = 3,  // a child of the spawner's caller
-        companion = 5,    // written by spawners of the later actor routines
+        sub_kind_5 = 5,   // written by the spawners at 0x8011C02C and 0x8011C2D0
         follower = 6,     // the one whose placement its spawner writes
         first_alone = 7,  // with no parent
         second_child = 8,
@@ -34,12 +35,12 @@ struct Placement {
     enum : u8 {
         ahead_of_parent,             // ahead of the parent's first part, along its heading
         between_main_actor_records,  // at the midpoint of the main actor's records at +0xD0 and +0xDC
-        orbiting_parent,             // further ahead, at the height of the record that the parent links at +0xD0
+        further_ahead_of_parent,     // at the height of the record that the parent links at +0xD0
     };
 };
 
 /// The sprite variants use the fields of a sprite actor.
-struct VariantActor : sprite_actor::SpriteActor {
+struct SubKindActor : sprite_actor::SpriteActor {
     FIELD(u8, phase, 0x06)  // of the update that the variant runs
     // +0x40: the frames left of a variant that times its steps, or the count that a parent's event sequence follows.
     FIELD(s16, countdown, 0x40)
@@ -49,10 +50,10 @@ struct VariantActor : sprite_actor::SpriteActor {
     FIELD(u16, home_x, 0x4E)
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
-    FIELD(u8, placement, 0x5E)           // Placement
-    FIELD(u16, cleared_60, 0x60)         // cleared as an event sequence arms
-    FIELD(u8, signal, 0xBF)              // a parent sets it for the actors that wait on it
-    FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
+    FIELD(u8, placement, 0x5E)             // Placement
+    FIELD(u16, cleared_60, 0x60)           // cleared as an event sequence arms
+    FIELD(u8, signal, 0xBF)                // a parent sets it for the actors that wait on it
+    FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: the record whose height a follower in mode 2 takes
 };
 
-}  // namespace stage_f_variant
+}  // namespace stage_f_sub_kind
