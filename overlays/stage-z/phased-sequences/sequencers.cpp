@@ -128,7 +128,7 @@ Answer first_sequencer() {
             BLOCK(0x80117320, 2);
             if (phase == opening) {
                 BLOCK(0x80117330, 2);
-                CALL(run_opening_phase(self), 0x80117338, 2);
+                CALL(run_motion_sequence(self), 0x80117338, 2);
             } else {
                 BLOCK(0x80117328, 2);
             }
@@ -203,7 +203,7 @@ Answer second_sequencer() {
         SELECT(phase)
         WHEN(opening) {
             BLOCK(0x80117638, 2);
-            CALL(run_opening_phase(self), 0x80117640, 2);
+            CALL(run_motion_sequence(self), 0x80117640, 2);
         }
         WHEN(repeating) {
             BLOCK(0x801176E4, 4);
@@ -312,7 +312,7 @@ Answer third_sequencer() {
         SELECT(phase)
         WHEN(opening) {
             BLOCK(0x80117B10, 2);
-            CALL(run_opening_phase(self), 0x80117B18, 2);
+            CALL(run_motion_sequence(self), 0x80117B18, 2);
         }
         WHEN(repeating) {
             BLOCK(0x80117BBC, 4);

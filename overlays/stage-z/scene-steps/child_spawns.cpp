@@ -8,7 +8,7 @@ Answer spawn_child(s32 number) {
 
     ROUTINE(0x80115478, 4) {
         frame.open();
-        CALL(spawn_numbered_child(a0, number), 0x80115488, 4);
+        CALL(spawn_prop_by_offset(a0, number), 0x80115488, 4);
         v0 = 1;
         return frame.ret();
     }
