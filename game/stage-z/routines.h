@@ -14,7 +14,7 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 /// The model table that stage Z's small objects hand to attach_sprite; the swinging object and the props take their
 /// models from it too.
 inline constexpr Address stage_z_model_table = 0x80140E40;
-/// The motions and state tables that stage Z's scripted actors hand to the resident animation and script players.
+/// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address state_table_80140F7C = 0x80140F7C;
 /// The motion table that the hoppers, followers, post objects, patrollers and the multi-phase object that runs at the
 /// main actor hand to the resident animation players.
@@ -87,8 +87,8 @@ inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 // Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
 // member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
 
-/// Its bits 0-2 mark the variants that have joined; area_signal is the same word.
-inline constexpr u32 joined_variants = 0x7;
+/// The bits 0-2 of area_signal, one per member of the list.
+inline constexpr u32 follower_member_bits = 0x7;
 
 /// (member): moves it after its leader and answers on how many axes it has arrived.
 inline constexpr Routine track_leader{0x8011E000};
@@ -102,12 +102,12 @@ inline constexpr Routine choose_next_action{0x80123108};
 /// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
 inline constexpr Routine fixed_arc{0x80124828};
 /// (object): its movement actions, one frame each; the first four go toward the main actor or away from it by the
-/// object's u16 +0x64.
+/// object's u16 +0x64. The second computed arc is the first without its horizontal movement and its sine hold.
 inline constexpr Routine run_bounce_and_drop{0x80123318};
 inline constexpr Routine rise_and_dive{0x80123880};
 inline constexpr Routine repeated_hop{0x80123CE8};
 inline constexpr Routine computed_arc{0x801240E4};
-inline constexpr Routine high_computed_arc{0x801244DC};
+inline constexpr Routine computed_arc_in_place{0x801244DC};
 
 // ---- behaviours that others install ----
 
