@@ -1,4 +1,4 @@
-// Steps of the nine-kind class that also stand alone as routines, and two small scenes that show the progress count.
+// Steps of the nine-kind class that also stand alone as routines, and two small scenes that show the progress number.
 #include "overlays/stage-z/kind-dispatcher/pose_scene.h"
 
 namespace stage_z::kind_object {

@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that lead the main actor through a scene while the progress count shows; the variant
+// Kinds of the nine-kind class that lead the main actor through a scene while the progress number shows; the variant
 // picks the scene.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/kind-dispatcher/pose_scene.h"

@@ -1,4 +1,4 @@
-// The scene in which the main actor takes a pose while the progress count shows, which two routines hold as the same
+// The scene in which the main actor takes a pose while the progress number shows, which two routines hold as the same
 // stretch of code.
 #pragma once
 
