@@ -63,7 +63,7 @@ inline constexpr Routine spawn_prop_variant_17{0x801310F8};
 
 // ---- tests ----
 
-/// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
+/// (actor): when the actor's zone equals the current zone, or is below 4 while the current zone is 1 to 3, pushes it
 /// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
 /// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
@@ -147,7 +147,7 @@ inline constexpr Routine run_touched_floating_object{0x8012CE34};
 inline constexpr Routine spawn_swinging_companion{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
 inline constexpr Routine step_data_cursor{0x8013A5F0};
-/// Asks for one record of a fixed kind and marks it as the spawners mark theirs; a0 is not read.
+/// Asks for the record of id 1549 and marks it as the spawners mark theirs; a0 is not read.
 inline constexpr Routine request_marked_record{0x80139E2C};
 
 // ---- what the object classes of the model-drawing stretch call ----
