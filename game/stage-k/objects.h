@@ -9,10 +9,10 @@ namespace stage_k {
 
 /// The fields that the kinds' steps give a meaning. Each kind uses only some of them.
 struct KindObject : Actor {
-    FIELD(u8, object_kind, 0x03)  // 0-7 index the handler tables; any higher value selects nothing
-    FIELD(u8, phase, 0x05)        // owned by the kind's own step
-    FIELD(s16, label_length, 0x0E)
-    TABLE(u8, label_text, 0x44)  // the characters of a number label
+    FIELD(u8, object_kind, 0x03)       // 0-7 index the handler tables; any higher value selects nothing
+    FIELD(u8, phase, 0x05)             // owned by the kind's own step
+    FIELD(s16, character_count, 0x0E)  // of a number label, as the resident program answered it
+    TABLE(u8, character_buffer, 0x44)  // the characters of a number label
     FIELD(u8, cleared_byte, 0x47)
     FIELD(s16, label_x, 0x54)  // where a number label was set up
     FIELD(s16, label_y, 0x56)
@@ -25,6 +25,7 @@ struct KindObject : Actor {
     FIELD(u16, palette, 0x5C)      // stage K's number label: of the current character
     FIELD(u8, kind_variant, 0x5E)  // set by the spawner; picks variants of the set-up
     FIELD(u8, call_count, 0x5E)    // stage K's number label
+    FIELD(u8, craft_stage, 0x5E)   // stage K's craft: 0 the phase sequence, 1 the closing count, any other idle
     FIELD(s16, bounce_x, 0x60)     // the base point of a bouncing motion
     FIELD(s16, base_x, 0x60)       // stage K's craft: where it stood when the main actor boarded
     FIELD(s16, bounce_y, 0x62)

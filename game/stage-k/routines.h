@@ -28,8 +28,8 @@ inline constexpr Routine run_sliding_element{0x8010D0C0};
 /// orientation block.
 inline constexpr Routine place_at_anchor{0x80111CFC};
 
-/// The state table in overlay data that several jointed objects share: the rider in its second form, the launching
-/// section kind and most of the retiring objects.
+/// A state table in overlay data that several objects share: the rider's in its second form, the launched section
+/// object's, and that of every retiring and facing object but one.
 inline constexpr Address shared_state_table = 0x8011A738;
 
 /// (actor): the part set-up on its own: gives each of the actor's parts the variant that `event_step` selects (38 at

@@ -29,14 +29,14 @@ using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;
 
-/// The steps in `running_state` while the lifecycle is `running`, in the order of the driver's table; the last runs no
-/// step.
+/// The steps in `running_state` while the lifecycle is `running`, in the order of the driver's table: step 3 is the
+/// 90-frame pause of stage H's pause state, step 4 the pause step's random wait; the last runs no step.
 struct OpponentStep {
-    enum : u8 { idle, warp, aim_and_run, timed_hold, pause, projectile, spin, none };
+    enum : u8 { idle, warp, aim_and_run, ninety_frame_pause, pause, projectile, spin, none };
 };
 inline constexpr u32 opponent_step_count = 8;
 
-/// The extents that the contact test reads, written at set-up and on every running frame.
+/// The body sizes, written at set-up and on every running frame; the contact test reads the first, third and fourth.
 inline constexpr s16 opponent_reach = 95, opponent_width = 190, opponent_top = 190, opponent_height = 340;
 
 }  // namespace stage_l

@@ -11,10 +11,10 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 
 // ---- overlay tables ----
 
-/// The sprites that stage Z's small objects hand to attach_sprite; the swinging object and the props take their
+/// The model table that stage Z's small objects hand to attach_sprite; the swinging object and the props take their
 /// models from it too.
-inline constexpr Address stage_z_sprite_table = 0x80140E40;
-/// The motions and state tables that stage Z's scripted actors hand to the resident animation and script players.
+inline constexpr Address stage_z_model_table = 0x80140E40;
+/// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address state_table_80140F7C = 0x80140F7C;
 /// The motion table that the hoppers, followers, post objects, patrollers and the multi-phase object that runs at the
 /// main actor hand to the resident animation players.
@@ -39,9 +39,9 @@ inline constexpr effects::ImageSheet bar_drawing_sheet{0x8013FFE0};
 
 // ---- steps of objects ----
 
-/// (actor): the opening phase of the contest's objects and of the phased sequences: it plays their opening
-/// sequences and moves them on to phase 1 once those have ended.
-inline constexpr Routine run_opening_phase{0x801169D0};
+/// (actor): one short motion sequence of the contest's objects and of the phased sequences, as their phase 0; when it
+/// ends, the state byte +5 moves on by one.
+inline constexpr Routine run_motion_sequence{0x801169D0};
 
 // ---- the contest's value pickers: (actor, column), the value in v0 ----
 
@@ -58,12 +58,12 @@ inline constexpr Routine pick_code_by_counts{0x801166F4};
 inline constexpr Routine spawn_selected_child{0x80133DA4};
 /// (parent, sub-type): one post object, linked to its parent, that keeps the sub-type as its variant.
 inline constexpr Routine spawn_post_object{0x8011FB18};
-/// (parent): a child of the kind that the fixed-place object's steps spawn.
-inline constexpr Routine spawn_step_child{0x801310F8};
+/// (parent): a prop of variant 17, which the sequence steps spawn; or 0.
+inline constexpr Routine spawn_prop_variant_17{0x801310F8};
 
 // ---- tests ----
 
-/// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
+/// (actor): when the actor's zone equals the current zone, or is below 4 while the current zone is 1 to 3, pushes it
 /// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
 /// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
@@ -87,8 +87,8 @@ inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 // Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
 // member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
 
-/// Its bits 0-2 mark the variants that have joined; area_signal is the same word.
-inline constexpr u32 joined_variants = 0x7;
+/// The bits 0-2 of area_signal, one per member of the list.
+inline constexpr u32 follower_member_bits = 0x7;
 
 /// (member): moves it after its leader and answers on how many axes it has arrived.
 inline constexpr Routine track_leader{0x8011E000};
@@ -102,12 +102,12 @@ inline constexpr Routine choose_next_action{0x80123108};
 /// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
 inline constexpr Routine fixed_arc{0x80124828};
 /// (object): its movement actions, one frame each; the first four go toward the main actor or away from it by the
-/// object's u16 +0x64.
+/// object's u16 +0x64. The second computed arc is the first without its horizontal movement and its sine hold.
 inline constexpr Routine run_bounce_and_drop{0x80123318};
 inline constexpr Routine rise_and_dive{0x80123880};
 inline constexpr Routine repeated_hop{0x80123CE8};
 inline constexpr Routine computed_arc{0x801240E4};
-inline constexpr Routine high_computed_arc{0x801244DC};
+inline constexpr Routine computed_arc_in_place{0x801244DC};
 
 // ---- behaviours that others install ----
 
@@ -118,8 +118,8 @@ inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
 /// (parent, kind): a record of the idling and patrolling object class, with the kind at +3, or 0.
 inline constexpr Routine spawn_patrolling_object{0x801335A0};
-/// (record handed to the allocator, mode): a sprite of the four-variant object in that mode, or 0.
-inline constexpr Routine spawn_four_variant_sprite{0x80112CD8};
+/// (record handed to the allocator, mode): a four-variant object of variant 0 in that mode, or 0.
+inline constexpr Routine spawn_four_variant_object{0x80112CD8};
 
 // ---- stage set-up and the contact stack ----
 
@@ -132,8 +132,8 @@ inline constexpr Routine build_blended_copies{0x801350B4};
 inline constexpr Routine grey_listed_rectangles{0x80136434};
 /// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
 inline constexpr Routine push_contact_actor{0x8010E5C4};
-/// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
-inline constexpr Routine spawn_numbered_child{0x80130D44};
+/// (parent, offset): a prop of variant 13 plus the offset, or 0.
+inline constexpr Routine spawn_prop_by_offset{0x80130D44};
 
 // ---- steps of the floating, swinging and thirteen-part objects ----
 
@@ -147,16 +147,17 @@ inline constexpr Routine run_touched_floating_object{0x8012CE34};
 inline constexpr Routine spawn_swinging_companion{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
 inline constexpr Routine step_data_cursor{0x8013A5F0};
-/// Asks for one record of a fixed kind and marks it as the spawners mark theirs; a0 is not read.
+/// Asks for the record of id 1549 and marks it as the spawners mark theirs; a0 is not read.
 inline constexpr Routine request_marked_record{0x80139E2C};
 
 // ---- what the object classes of the model-drawing stretch call ----
 
-/// (any): draws the progress count on the screen.
-inline constexpr Routine show_progress_count{0x801124AC};
-/// (variant): nonzero when the object of the variant's entry may not be spawned now.
+/// (any): the progress byte 0x800BF9CA plus one as a text, handed to the resident text routine.
+inline constexpr Routine show_progress_number{0x801124AC};
+/// (entry): the resident answer for the id of an entry of the ten-byte table; nonzero makes the caller skip its
+/// spawn.
 inline constexpr Routine entry_spawn_gate{0x80114838};
-/// (variant): the same for the entries that a flag sends to one of two resident tests.
+/// (entry): the same for an entry of the 4-byte table, whose top bit picks one of two resident routines.
 inline constexpr Routine flagged_spawn_gate{0x8011318C};
 /// (record, entry): makes the record the object of an entry of the flagged table.
 inline constexpr Routine become_flagged_object{0x801131E0};

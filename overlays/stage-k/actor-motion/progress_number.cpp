@@ -32,7 +32,7 @@ Answer keep_number_label() {
         }
         JOIN(0x80111E54, 3);
         CALL(write_number(a0, self + 0x44), 0x80111E60, 7);
-        self->label_length() = s16(v0);
+        self->character_count() = s16(v0);
         self->label_x() = self->x();
         self->label_y() = self->y();
         self->label_z() = self->z();

@@ -25,8 +25,8 @@ struct BoardedMainActor : Actor {
 };
 inline constexpr Ptr<BoardedMainActor> boarded_main_actor{main_actor.address};
 
-/// Values of KindObject::kind_variant for the craft: its stage, which of its lives runs.
-enum Stage : u8 { flying = 0, closing = 1 };
+/// Values of KindObject::craft_stage: which of the craft's lives runs.
+enum Stage : u8 { phase_sequence = 0, closing = 1 };
 
 /// One frame of the phase sequence, and the sparks of the spinning parts.
 inline constexpr Routine run_phase_sequence{0x80110BA0};

@@ -99,8 +99,8 @@ Answer run_frame() {
 
     flying:
         BLOCK(0x801110F4, 4);
-        stage = self->kind_variant();
-        if (stage == Stage::flying) goto run_sequence;
+        stage = self->craft_stage();
+        if (stage == Stage::phase_sequence) goto run_sequence;
         BLOCK(0x80111104, 2);
         if (stage == Stage::closing) goto closing_count;
         BLOCK(0x8011110C, 2);

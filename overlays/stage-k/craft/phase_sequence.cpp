@@ -193,7 +193,7 @@ Answer run_phases() {
             if (s16(speed) > climb_end_speed) {
                 BLOCK(0x80110EB8, 4);
                 self->phase() = 0;
-                self->kind_variant() = Stage::closing;
+                self->craft_stage() = Stage::closing;
                 progress_800BF841 = 1;
             }
             JOIN(0x80110EC8, 8);

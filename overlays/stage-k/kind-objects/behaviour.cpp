@@ -96,7 +96,7 @@ Answer run_kind_object() {
             JOIN(0x80111874, 2);
             a1 = self + 0x44;
             CALL(write_number(a0, a1), 0x8011187C, 8);
-            self->label_length() = v0;
+            self->character_count() = v0;
             {
                 const s16 x = self->x(), y = self->y(), z = self->z();
                 self->label_x() = x;

@@ -74,7 +74,7 @@ Answer draw_label() {
         self->width() = label_width;  // the second of the extents
         self->slow_counter() = 0;
         self->call_count() = 0;
-        count = self->label_length();
+        count = self->character_count();
         half = s32(count) / 2;
         if ((count & 1) == 0) goto even_count;
         BLOCK(0x80111370, 3);
@@ -109,7 +109,7 @@ Answer draw_label() {
         attributes->first() = 0;
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
-        if (self->label_length() < 1) goto finish;
+        if (self->character_count() < 1) goto finish;
         BLOCK(0x80111464, 7);
         {
             const u16 x = projected->x();
@@ -134,18 +134,18 @@ Answer draw_label() {
         BLOCK(0x801114AC, 11);
         glyph_rect->x() = self->glyph_x();
         glyph_rect->y() = self->glyph_y();
-        glyph_text->code() = self->label_text(index);
+        glyph_text->code() = self->character_buffer(index);
         glyph_text->end() = 0;
         if (combined_score == 0) goto plain;
         BLOCK(0x801114D8, 6);
-        if (s32(index) != self->label_length() - 2) goto not_second_last;
+        if (s32(index) != self->character_count() - 2) goto not_second_last;
         image = second_last_image;
         palette = combined_palette;
         goto draw;
 
     not_second_last:
         BLOCK(0x801114F0, 3);
-        if (s32(index) != self->label_length() - 1) goto plain;
+        if (s32(index) != self->character_count() - 1) goto plain;
         BLOCK(0x801114FC, 2);
         palette = combined_palette;
         JOIN(0x80111504, 2);
@@ -165,7 +165,7 @@ Answer draw_label() {
         attributes->palette() = self->palette();
         CALL(draw_glyph(glyph_rect, images.table<u32>()[s16(image)], resource, attributes), 0x80111558, 8);
         index = index + 1;
-        if (s32(index) < self->label_length()) goto next_glyph;
+        if (s32(index) < self->character_count()) goto next_glyph;
 
     finish:
         BLOCK(0x80111578, 11);

@@ -220,13 +220,13 @@ Answer set_up() {
         }
         CASE(0x80134400, 7) {
             take_sprite_resource(resource_10);
-            a1 = stage_z_sprite_table;
+            a1 = stage_z_model_table;
             a2 = 7;
             goto sprite_call;
         }
         CASE(0x8013441C, 7) {
             take_sprite_resource(resource_10);
-            a1 = stage_z_sprite_table;
+            a1 = stage_z_model_table;
             a2 = 2;
         sprite_call:
             BLOCK(0x801343E4, 2);
@@ -244,7 +244,7 @@ Answer set_up() {
         }
         CASE(0x80134438, 8) {
             take_sprite_resource(resource_10);
-            CALL(attach_sprite(self, stage_z_sprite_table, 6), 0x80134458, 15);
+            CALL(attach_sprite(self, stage_z_model_table, 6), 0x80134458, 15);
             start_sprite_form();
             copy_parent_place();
             CALL(follow_path(self), 0x80134494, 2);

@@ -152,8 +152,8 @@ constexpr Frame handler_frame{32, 16, s0, s1, ra};
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> creature{s0};
 
-/// The creature is spent on the main actor, and leaves its mark on it.
-Answer burst() {
+/// On contact the main actor reports the contact's angle and the other record goes to state 2/2/0/0.
+Answer end_on_contact() {
     SECTION(0) {
         if (is_intangible(player)) return done();
         BLOCK(0x00, 2);
@@ -167,11 +167,11 @@ Answer burst() {
     }
 }
 
-Answer burst_handler() {
+Answer end_on_contact_handler() {
     ROUTINE(0x8010E7EC, 10) {
         handler_frame.open();
         player = a0, creature = a1;
-        RUN(0x8010E814, 0x8010E864, burst());
+        RUN(0x8010E814, 0x8010E864, end_on_contact());
         JOIN(0x8010E878, 5);
         return handler_frame.ret();
     }
@@ -251,7 +251,7 @@ Answer meet_creatures() {
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, creature), 0x8010D5CC, 2);
             CASE(0x8010D5D4, 15) CALL(meet_solid(player, creature, solidity_by_mood()), 0x8010D6F0);
             CASE(0x8010D620, 3) CALL(jostle_with(player, creature), 0x8010D62C, 2);
-            CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, burst());
+            CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
             CASE(0x8010D6B4, 3) CALL(fight_with(player, creature), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart_from(player, creature), 0x8010D6D4, 2);
             CASE(0x8010D6DC, 5) CALL(meet_solid(player, creature, inert), 0x8010D6F0);
@@ -272,4 +272,4 @@ BODY(stage_z, func_8010ABA0, fight());
 BODY(stage_z, func_8010B5E8, place_apart());
 BODY(stage_z, func_8010D490, meet_creatures());
 BODY(stage_z, func_8010E760, nudge_handler());
-BODY(stage_z, func_8010E7EC, burst_handler());
+BODY(stage_z, func_8010E7EC, end_on_contact_handler());

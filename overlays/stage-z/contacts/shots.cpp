@@ -14,8 +14,8 @@ constexpr int shrugged_off = 0x04;  // in the answer to a blow
 /// Kinds of shot.
 enum Shot { hand = 0, heavy = 3, second_heavy = 9, shot_kind_count = 11 };
 
-constexpr int stunned = 10, spent = 2, hit = 1, hit_hard = 0x81;  // event bytes
-constexpr int cracked = 1, smashed = 2;                           // a loose block's step
+constexpr int event_10 = 10, event_2 = 2, event_1 = 1, event_0x81 = 0x81;  // event bytes, which no text gives a role
+constexpr int cracked = 1, smashed = 2;                                    // a loose block's step
 constexpr u8 on_guard = 0x08 | ActorFlag::dealt_with;
 
 constexpr Routine meet_barrier = resident_800216B4;
@@ -60,11 +60,11 @@ Answer shoot_springy(Ref<ChainRecord> shot, Ref<Springy> target) {
         } else {
             BLOCK(0x30, 4);
             CALL(contact_response(shot, target, target->part(0), quarter_turn), 0x40, 10);
-            target->event() = hit;
+            target->event() = event_1;
             target->hit_direction() = to_byte_angle(contact_angle);
             if (shot->fast_flag()) {
                 BLOCK(0x68, 1);
-                target->event() = hit_hard;
+                target->event() = event_0x81;
             }
             JOIN(0x6C, 1);
         }
@@ -138,7 +138,7 @@ Answer shoot_creature() {
             CALL(test_actor_contact(shot, target), 0x8010DC74, 7);
             if (!answer) return done();
             CALL(react_to_contact(shot, target, stunning), 0x8010DC90, 5);
-            if (!(answer & shrugged_off)) target->event() = stunned;
+            if (!(answer & shrugged_off)) target->event() = event_10;
             end_walk();
         }
         WHEN(ListKind::kind_66) {
@@ -195,7 +195,7 @@ Answer shoot_loose_block() {
         CASE(0x8010DFC0, 5) {
             CALL(react_to_contact(shot, target, plain), 0x8010DFD4, 6);
             target->step() = shot->fast_flag() ? smashed : cracked;
-            shot->event() = spent;
+            shot->event() = event_2;
         }
         CASE(0x8010DFEC, 5) {
             CALL(react_to_contact(shot, target, plain), 0x8010E000, 3);
@@ -205,7 +205,7 @@ Answer shoot_loose_block() {
         CASE(0x8010E028, 5) {
             CALL(react_to_contact(shot, target, plain), 0x8010E03C, 3);
             target->step() = smashed;
-            shot->event() = spent;
+            shot->event() = event_2;
         }
         CASE(0x8010E048, 5) {
             CALL(react_to_contact(shot, target, plain), 0x8010E05C, 2);
@@ -228,7 +228,7 @@ Answer shoot_fixed_block() {
             CALL(react_to_contact(shot, target, plain), 0x8010E0CC, 4);
         } else {
             CALL(contact_response(shot, target), 0x8010E0E4, 5);
-            target->event() = hit;
+            target->event() = event_1;
         }
         end_walk_unless_flying_on();
         return done();
@@ -303,7 +303,7 @@ Answer sturdy() {
             CALL(react_to_contact(shot, target, stunning), 0x8010EA84, 3);
             if (!(answer & shrugged_off)) {
                 BLOCK(0x8010EA90, 3);
-                target->event() = stunned;
+                target->event() = event_10;
             }
             JOIN(0x8010EA9C, 1);
             end_walk();
@@ -369,7 +369,7 @@ Answer loose_block() {
             target->step() = smashed;
         spend_shot:
             JOIN(0x8010EEF0, 1);
-            shot->event() = spent;
+            shot->event() = event_2;
         }
         CASE(0x8010EF00, 5) {
             CALL(react_to_contact(shot, target, plain), 0x8010EF14, 2);

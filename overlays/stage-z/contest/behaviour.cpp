@@ -192,7 +192,7 @@ Answer first_contestant() {
         BLOCK(0x801186C0, 7);
         JUMP(phase_cases[phase])
         CASE(0x801186DC, 2) {
-            CALL(run_opening_phase(self), 0x801186E4, 2);
+            CALL(run_motion_sequence(self), 0x801186E4, 2);
             goto tail;
         }
         CASE(0x801186EC, 2) {
@@ -324,7 +324,7 @@ Answer second_contestant() {
         BLOCK(0x80118EC0, 7);
         JUMP(phase_cases[phase])
         CASE(0x80118EDC, 2) {
-            CALL(run_opening_phase(self), 0x80118EE4, 2);
+            CALL(run_motion_sequence(self), 0x80118EE4, 2);
             goto tail;
         }
         CASE(0x80118EEC, 4) {
@@ -438,7 +438,7 @@ Answer third_contestant() {
         BLOCK(0x80119590, 7);
         JUMP(phase_cases[phase])
         CASE(0x801195AC, 2) {
-            CALL(run_opening_phase(self), 0x801195B4, 2);
+            CALL(run_motion_sequence(self), 0x801195B4, 2);
             goto tail;
         }
         CASE(0x801195BC, 4) {

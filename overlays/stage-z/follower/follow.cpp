@@ -7,7 +7,7 @@
 namespace stage_z::follower {
 namespace {
 
-/// Bits of area_signal besides the joined variants.
+/// Bits of area_signal besides the follower list's member bits.
 constexpr u32 hand_over_asked = 0x10, handed_over = 0x20;
 constexpr u8 leaping_flags = 3;
 constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts

@@ -25,7 +25,7 @@ Answer set_up() {
         if ((variant = self->variant()) == sprite) {
             BLOCK(0x8011298C, 8);
             self->resource() = resource_ptr_table[sprite_resource];
-            CALL(attach_sprite(one.as<Record>(), stage_z_sprite_table, 0), 0x801129AC, 10);
+            CALL(attach_sprite(one.as<Record>(), stage_z_model_table, 0), 0x801129AC, 10);
             clear_sprite(self);
             CALL(resident_8004B354(self, 0), 0x801129D4, 2);
         } else {

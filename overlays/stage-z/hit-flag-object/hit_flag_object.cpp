@@ -72,7 +72,7 @@ Answer behave() {
             flags = hit_object_flags;
             if (!(flags & HitFlag::hit)) {
                 BLOCK(0x801201C8, 3);
-                CALL(spawn_four_variant_sprite(self, counting_sprite), 0x801201D4, 2);
+                CALL(spawn_four_variant_object(self, counting_sprite), 0x801201D4, 2);
                 self->sprite() = sprite;
                 BLOCK(0x80120220, 4);
                 CALL(attach_model(self, model_bank, model), 0x80120230, 2);
@@ -89,7 +89,7 @@ Answer behave() {
                 goto leave;
             }
             JOIN(0x801201E4, 3);
-            CALL(spawn_four_variant_sprite(self, marking_sprite), 0x801201F0, 10);
+            CALL(spawn_four_variant_object(self, marking_sprite), 0x801201F0, 10);
             // The game writes through the answer unseen; with no record free there is nowhere to mark the place.
             if (sprite) {
                 sprite->x() = self->x();

@@ -1,4 +1,4 @@
-// Steps of the nine-kind class that also stand alone as routines, and two small scenes that show the progress count.
+// Steps of the nine-kind class that also stand alone as routines, and two small scenes that show the progress number.
 #include "overlays/stage-z/kind-dispatcher/pose_scene.h"
 
 namespace stage_z::kind_object {
@@ -63,7 +63,7 @@ Answer show_count() {
             CALL(play_sound(first_sound, 0, 0), 0x801329F4);
         }
         BLOCK(0x801329F4, 2);
-        CALL(show_progress_count(self), 0x801329FC, 2);
+        CALL(show_progress_number(self), 0x801329FC, 2);
         CALL(resident_800517F8(self), 0x80132A04, 6);
         self->visible() = 1;
         return frame.ret();
@@ -114,7 +114,7 @@ Answer take_random_pose() {
         self = a0;
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132B7C, 6);
-        CALL(attach_sprite(self, stage_z_sprite_table, first_pose_sprite + (random & 3)), 0x80132B94, 8);
+        CALL(attach_sprite(self, stage_z_model_table, first_pose_sprite + (random & 3)), 0x80132B94, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x80132BB4, 12);
         take_pose(self, random);

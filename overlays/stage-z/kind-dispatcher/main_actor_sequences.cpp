@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that lead the main actor through a scene while the progress count shows; the variant
+// Kinds of the nine-kind class that lead the main actor through a scene while the progress number shows; the variant
 // picks the scene.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/kind-dispatcher/pose_scene.h"
@@ -62,7 +62,7 @@ Answer lead_through_poses() {
             ++self->state();
         }
         CASE(0x80131ACC, 2) {
-            CALL(show_progress_count(self), 0x80131AD4, 2);
+            CALL(show_progress_number(self), 0x80131AD4, 2);
             CALL(resident_800517F8(self), 0x80131ADC, 2);
             self->visible() = 1;
         }
@@ -116,7 +116,7 @@ Answer lead_main_actor() {
             }
         show:
             BLOCK(0x80131C64, 2);
-            CALL(show_progress_count(self), 0x80131C6C, 2);
+            CALL(show_progress_number(self), 0x80131C6C, 2);
             CALL(resident_800517F8(self), 0x80131C74, 1);
             self->visible() = s2;
         }

@@ -1,4 +1,4 @@
-// The scene in which the main actor takes a pose while the progress count shows, which two routines hold as the same
+// The scene in which the main actor takes a pose while the progress number shows, which two routines hold as the same
 // stretch of code.
 #pragma once
 
@@ -56,7 +56,7 @@ inline Answer pose_and_show(Int state, int pose) {
         }
     show:
         JOIN(0x90, 2);
-        CALL(show_progress_count(self), 0x98, 2);
+        CALL(show_progress_number(self), 0x98, 2);
         return leave_to_callee(resident_800517F8(self), 0xA0);
     }
 }

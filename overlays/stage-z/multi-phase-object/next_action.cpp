@@ -104,7 +104,7 @@ Answer choose() {
     }
 }
 
-/// Eight, the high arc, and nine, the hold: from level 6 on they may give way to a run or a hop.
+/// Eight, the computed arc in place, and nine, the hold: from level 6 on they may give way to a run or a hop.
 bool replaces_arc_or_hold(u8 level, u32 draw) {
     if (level >= 21) return true;
     if (level >= 18) return (draw & 15) != 0;

@@ -1,5 +1,6 @@
-// Three objects that play sequences on cues: the opening phase, then a closing sequence once the contest's counter
-// reads 4; the second and third also have a phase that repeats two sequences whenever they are triggered.
+// Three objects that play sequences on cues: phase 0 runs the motion sequence, then phase 1 a one-shot sequence once
+// the contest's counter reads 4; the second and third also have a phase 2 that plays two sequences whenever they are
+// triggered.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
@@ -8,10 +9,10 @@ namespace {
 
 using namespace stage_z::contest;
 
-enum Phase : u8 { opening, closing, repeating };
-/// Steps of the closing and the repeating phase, in `sub_state`.
+enum Phase : u8 { phase_0, phase_1, phase_2 };
+/// Steps of phases 1 and 2, in `sub_state`.
 enum Step : u8 { waiting, playing };
-/// Which sequence of the repeating phase is playing, in `step`.
+/// Which sequence of phase 2 is playing, in `step`.
 enum Repeat : u8 { first_sequence, second_sequence };
 
 constexpr u8 trigger = 3, counter_cue = 4;
@@ -50,7 +51,7 @@ Answer close(Address sequence) {
     }
 }
 
-/// The first variant: it has no repeating phase, and clears the scene signal for the contest.
+/// The first variant: it runs nothing in phase 2, and clears the scene signal for the contest.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, visible{v0}, first{v0};
@@ -75,13 +76,13 @@ Answer first_sequencer() {
             self->rest_value() = 5;
             CALL(set_actor_motion(self, 5, 0), 0x801172D4, 5);
             self->heading() = 0;
-            // Phase 2 runs only in the stretch after the leap.
+            // A nonzero progress byte 0x800BF929 starts it in phase 2.
             if (progress_800BF929 != 0) {
                 BLOCK(0x801172E8, 2);
-                first = repeating;
+                first = phase_2;
             } else {
                 BLOCK(0x801172F0, 1);
-                first = opening;
+                first = phase_0;
             }
             JOIN(0x801172F4, 5);
             self->state() = first;
@@ -99,7 +100,7 @@ Answer first_sequencer() {
         BLOCK(0x80117308, 2);
         CALL(test_visibility(self), 0x80117310, 4);
         phase = self->state();
-        if (phase == closing) {
+        if (phase == phase_1) {
             BLOCK(0x80117340, 4);
             step = self->sub_state();
             PASS(0x80117350, 2, step != playing);
@@ -126,9 +127,9 @@ Answer first_sequencer() {
             CALL(animate_actor(self), 0x801173C8);
         } else {
             BLOCK(0x80117320, 2);
-            if (phase == opening) {
+            if (phase == phase_0) {
                 BLOCK(0x80117330, 2);
-                CALL(run_opening_phase(self), 0x80117338, 2);
+                CALL(run_motion_sequence(self), 0x80117338, 2);
             } else {
                 BLOCK(0x80117328, 2);
             }
@@ -147,7 +148,7 @@ Answer first_sequencer() {
     }
 }
 
-/// The second variant: its repeating phase tests the sequence before it runs it.
+/// The second variant: its phase 2 tests the sequence before it runs it.
 Answer second_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Int life{s0}, phase{s2}, step{v1}, part{v1}, refused{v0}, first{v0};
@@ -171,13 +172,13 @@ Answer second_sequencer() {
             self->rest_value() = 1;
             CALL(set_actor_motion(self, 1, 0), 0x801175BC, 7);
             self->heading() = 0xA00;
-            // Phase 2 runs only in the stretch after the leap.
+            // A nonzero progress byte 0x800BF929 starts it in phase 2.
             if (progress_800BF929 != 0) {
                 BLOCK(0x801175D8, 2);
-                first = repeating;
+                first = phase_2;
             } else {
                 BLOCK(0x801175E0, 1);
-                first = opening;
+                first = phase_0;
             }
             JOIN(0x801175E4, 5);
             self->state() = first;
@@ -195,17 +196,17 @@ Answer second_sequencer() {
         BLOCK(0x801175F8, 2);
         CALL(test_visibility(self), 0x80117600, 4);
         phase = self->state();
-        if (phase == closing) {
+        if (phase == phase_1) {
             RUN(0x80117648, 0x801176DC, close(0x8013D254));
             goto end_of_run;
         }
         RUN(0x80117610, 0x80117630, section::pass_short_tree_of_three(phase));
         SELECT(phase)
-        WHEN(opening) {
+        WHEN(phase_0) {
             BLOCK(0x80117638, 2);
-            CALL(run_opening_phase(self), 0x80117640, 2);
+            CALL(run_motion_sequence(self), 0x80117640, 2);
         }
-        WHEN(repeating) {
+        WHEN(phase_2) {
             BLOCK(0x801176E4, 4);
             step = self->sub_state();
             PASS(0x801176F4, 2, step != playing);
@@ -256,7 +257,7 @@ Answer second_sequencer() {
     }
 }
 
-/// The third variant: its repeating phase runs the sequence before it tests it.
+/// The third variant: its phase 2 runs the sequence before it tests it.
 Answer third_sequencer() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Int life{s0}, phase{s3}, step{s2}, part{v1}, refused{v0}, first{v0};
@@ -280,13 +281,13 @@ Answer third_sequencer() {
             self->rest_value() = 0;
             CALL(set_actor_motion(self, 0, 0), 0x80117A94, 7);
             self->heading() = 0x600;
-            // Phase 2 runs only in the stretch after the leap.
+            // A nonzero progress byte 0x800BF929 starts it in phase 2.
             if (progress_800BF929 != 0) {
                 BLOCK(0x80117AB0, 2);
-                first = repeating;
+                first = phase_2;
             } else {
                 BLOCK(0x80117AB8, 1);
-                first = opening;
+                first = phase_0;
             }
             JOIN(0x80117ABC, 5);
             self->state() = first;
@@ -304,17 +305,17 @@ Answer third_sequencer() {
         BLOCK(0x80117AD0, 2);
         CALL(test_visibility(self), 0x80117AD8, 4);
         phase = self->state();
-        if (phase == closing) {
+        if (phase == phase_1) {
             RUN(0x80117B20, 0x80117BB4, close(0x8013D2D4));
             goto end_of_run;
         }
         RUN(0x80117AE8, 0x80117B08, section::pass_short_tree_of_three(phase));
         SELECT(phase)
-        WHEN(opening) {
+        WHEN(phase_0) {
             BLOCK(0x80117B10, 2);
-            CALL(run_opening_phase(self), 0x80117B18, 2);
+            CALL(run_motion_sequence(self), 0x80117B18, 2);
         }
-        WHEN(repeating) {
+        WHEN(phase_2) {
             BLOCK(0x80117BBC, 4);
             step = self->sub_state();
             PASS(0x80117BCC, 2, step != playing);

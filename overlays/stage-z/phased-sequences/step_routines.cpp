@@ -210,7 +210,7 @@ Answer spawn_or_end_child() {
         self = a0;
         if (s16(self->step_timer()) == 0) {
             BLOCK(0x8011A8F8, 2);
-            CALL(spawn_step_child(self), 0x8011A900, 2);
+            CALL(spawn_prop_variant_17(self), 0x8011A900, 2);
             self->companion() = Ptr<Actor>(v0);
         } else {
             BLOCK(0x8011A908, 4);

@@ -241,7 +241,7 @@ Answer behave_step() {
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = sprite_resource;
-            CALL(attach_sprite(record, stage_z_sprite_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
+            CALL(attach_sprite(record, stage_z_model_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
             record->flags_0B() = 17;
             record->sprite_scale(2) = scale;
             record->sprite_scale(1) = scale;

@@ -130,7 +130,7 @@ Answer roam() {
             self->aim_away() = 1;
             return continue_at(0x8011F050);
         }
-        CASE(0x8011F060, 2) CALL(high_computed_arc(self), 0x8011F068, 2);
+        CASE(0x8011F060, 2) CALL(computed_arc_in_place(self), 0x8011F068, 2);
         CASE(0x8011F070, 2) CALL(pause(self), 0x8011F078, 2);
         CASE(0x8011F080, 2) CALL(second_pause(self), 0x8011F088, 2);
         CASE(0x8011F090, 2) CALL(no_action(self), 0x8011F098);

@@ -11,7 +11,7 @@ constexpr s32 part_bank = 12, part_model = 14;
 /// The effects wait until this task has not been begun when the prop first runs, then for the bit.
 constexpr u8 effects_due = 0x80;  // in entry_bits
 
-enum Effects : u8 { starting, armed, spent = 99 };
+enum Effects : u8 { starting, armed, effects_done = 99 };
 
 constexpr s32 part_effect = 1557, effect_sound = 56, effect_sound_second = 13;
 constexpr s16 effect_rise = 100;
@@ -91,7 +91,7 @@ Answer release_effects() {
         BLOCK(0x8012EDFC, 5);
         if (effects_progress != 0) {
             BLOCK(0x8012EE10, 2);
-            self->state() = spent;
+            self->state() = effects_done;
         } else {
             BLOCK(0x8012EE18, 2);
             self->state() = armed;
@@ -126,7 +126,7 @@ Answer release_effects() {
             } while (done_count < self->part_count());
         }
         BLOCK(0x8012EEDC, 2);
-        self->state() = spent;
+        self->state() = effects_done;
     closing:
         JOIN(0x8012EEE4, 2);
         CALL(resident_800517F8(self), 0x8012EEEC, 8);

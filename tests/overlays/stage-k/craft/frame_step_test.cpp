@@ -38,7 +38,7 @@ Calls turned(Record part, int x, int y, int z) {
 }
 
 TEST(CraftFrame, ByAreaSectionAndStage) {
-    const Calls flying{{sequence, self}, {matrix, self}, {sparks, self}};
+    const Calls phase_sequence{{sequence, self}, {matrix, self}, {sparks, self}};
     /// The trail behind part 0 at (100, -260, 458), turned to (-11, 7, 33) by the stub.
     const Calls trail = turned(part0, 100, -260, 458);
     const Calls shown_only{{show, self}};
@@ -48,23 +48,27 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
              {"waiting, shown from cue 2", {{area, 4}, {camera_cue, 2}}, {}, {}, only({shown, 1})},
              {"section 3 does nothing", {area, 3}, {}, {}, only()},
              {"section 6 does nothing", {area, 6}, {}, {}, only()},
-             {"flying without the trail", {trailing, 0}, {}, flying + shown_only, only({shown, 1})},
+             {"phase sequence without the trail", {trailing, 0}, {}, phase_sequence + shown_only, only({shown, 1})},
              {"trail while low",
               {{trailing, 1}, {climb, 0}},
               {},
-              flying + trail + Calls{{spawn, 13, halves({any, 989, any, -193, any, 333}), -50}} + shown_only,
+              phase_sequence + trail + Calls{{spawn, 13, halves({any, 989, any, -193, any, 333}), -50}} + shown_only,
               {shown, 1}},
              {"trail while climbing",
               {{trailing, -1}, {climb, 1}, {tick, 16}},
               {},
-              flying + trail + Calls{{spawn, 14, any, -50}} + shown_only,
+              phase_sequence + trail + Calls{{spawn, 14, any, -50}} + shown_only,
               {shown, 1}},
              {"a negative climb count trails low",
               {{trailing, 1}, {climb, -1}},
               {},
-              flying + trail + Calls{{spawn, 13, any, -50}} + shown_only,
+              phase_sequence + trail + Calls{{spawn, 13, any, -50}} + shown_only,
               {shown, 1}},
-             {"no trail off the eighth frame", {{trailing, 1}, {tick, 9}}, {}, flying + shown_only, only({shown, 1})},
+             {"no trail off the eighth frame",
+              {{trailing, 1}, {tick, 9}},
+              {},
+              phase_sequence + shown_only,
+              only({shown, 1})},
              {"count starts",
               {{stage, 1}, {phase, 0}},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2), made = record(3);
 constexpr Address driver = 0x80132418, alloc = 0x80072DDC, model = 0x80051B70, sprite = 0x80077B38, rand = 0x8009A450,
                   matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, music = 0x80074BF8, pose = 0x80054D14,
-                  progress_count = 0x801124AC;
+                  progress_number = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), shown = self.u8(1),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
@@ -177,7 +177,7 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
 TEST(KindLoneSteps, ShowTheProgressCount) {
     constexpr Record actor{0x800E7E80};
     const Place state = self.u8(5), timer = self.u16(0x40), scene = mem.u8(0x800BF841);
-    const Calls shows{{progress_count, self}, {matrix, self}};
+    const Calls shows{{progress_number, self}, {matrix, self}};
     const Values posing{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
     play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {scene, 1}}},
          {{"starts and poses",

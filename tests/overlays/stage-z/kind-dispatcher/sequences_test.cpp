@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
-constexpr Address music = 0x80074BF8, rumble = 0x800310F4, pose = 0x80054D14, progress_count = 0x801124AC,
+constexpr Address music = 0x80074BF8, rumble = 0x800310F4, pose = 0x80054D14, progress_number = 0x801124AC,
                   matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, jointed = 0x800518FC,
                   sprite_step = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), scene = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
 
-const Calls shows{{progress_count, self}, {matrix, self}};
+const Calls shows{{progress_number, self}, {matrix, self}};
 const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
 
 /// Word n of the table of steps of the three poses.

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
 constexpr Address visibility = 0x8007778C, attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
                   start = 0x80040D68, script = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624, scene = 0x80042354, opening = 0x801169D0;
+                  release = 0x8007A624, scene = 0x80042354, motion_sequence = 0x801169D0;
 
 struct Variant {
     Address entry, model_word, part_table;
@@ -94,35 +94,32 @@ TEST(PhasedSequences, ClosePhase) {
 }
 
 TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
-    const Values opening_phase{{life, 1}, {phase, 0}, {event, 3}};
+    const Values phase_0{{life, 1}, {phase, 0}, {event, 3}};
     for (const Variant& v : {second, third}) {
         play(scene_of(v), {
-                              {"opening", opening_phase, {}, {{visibility, self}, {opening, self}}, only({event, 0})},
+                              {"phase 0", phase_0, {}, {{visibility, self}, {motion_sequence, self}}, only({event, 0})},
                               {"shown",
-                               opening_phase + Values{shown, 1},
+                               phase_0 + Values{shown, 1},
                                {},
-                               {etc, {opening, self}, {update, self}},
+                               {etc, {motion_sequence, self}, {update, self}},
                                only({event, 0})},
                               {"no phase", {{life, 1}, {phase, 3}}, {}, {{visibility, self}}, only({event, 0})},
                           });
     }
-    play(scene_of(first), {
-                              {"opening, out of view",
-                               opening_phase + Values{shown, 1},
-                               {visibility, 0},
-                               {{visibility, self}, {opening, self}, {visibility, self}},
-                               only({event, 0})},
-                              {"in view",
-                               opening_phase,
-                               {visibility, {0, 1}},
-                               {etc, {visibility, self}, {update, self}},
-                               only({event, 0})},
-                              {"no repeating phase",
-                               {{life, 1}, {phase, 2}, {event, 3}},
-                               {},
-                               {{visibility, self}, {visibility, self}},
-                               only({event, 0})},
-                          });
+    play(scene_of(first),
+         {
+             {"phase 0, out of view",
+              phase_0 + Values{shown, 1},
+              {visibility, 0},
+              {{visibility, self}, {motion_sequence, self}, {visibility, self}},
+              only({event, 0})},
+             {"in view", phase_0, {visibility, {0, 1}}, {etc, {visibility, self}, {update, self}}, only({event, 0})},
+             {"no repeating phase",
+              {{life, 1}, {phase, 2}, {event, 3}},
+              {},
+              {{visibility, self}, {visibility, self}},
+              only({event, 0})},
+         });
 }
 
 TEST(PhasedSequences, RepeatOnTheTrigger) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1), linked = record(2), main_actor{0x800E7E80};
 
-TEST(SceneSteps, SpawnNumberedChildren) {
+TEST(SceneSteps, SpawnPropsOfVariants13To16) {
     for (const auto& [start, number] :
          {std::pair{0x80115478u, 0}, {0x80115498u, 1}, {0x801154B8u, 2}, {0x801154D8u, 3}}) {
         play({"stage-z", start, {self}},
