@@ -9,9 +9,9 @@ namespace stage_b_assets {
 using namespace actor_presets;
 using namespace sprite_actor;
 
-/// Until it is freed the stage lies in fog.
-inline bool stage_is_freed(u32 areas) { return areas & 0x10; }
-inline bool stage_is_freed() { return stage_is_freed(area_bits); }
+/// Bit 0x10 of area_bits picks the stage's form: set, the plain form; clear, the depth-cued form.
+inline bool in_plain_form(u32 areas) { return areas & 0x10; }
+inline bool in_plain_form() { return in_plain_form(area_bits); }
 
 inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  // banks
 

@@ -12,7 +12,7 @@ Answer add_piece() {
 
     ROUTINE(0x80120188, 6) {
         frame.open();
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             BLOCK(0x801201A0, 4);
             piece->y() += freed_ground_drop;
         }

@@ -105,7 +105,7 @@ Answer set_up() {
 
     SECTION(0x8012BCA4) {
         BLOCK(0x8012BCA4, 12);
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             if (self->variant() != 0) {
                 CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
                 if (occupant) place_occupant(occupant);

@@ -10,7 +10,7 @@
 
 namespace stage_b::kind_13_actor {
 
-using stage_b_assets::stage_is_freed;
+using stage_b_assets::in_plain_form;
 
 struct Kind13Actor : Actor {
     FIELD(u8, effect_flags, 0x1B)
@@ -307,7 +307,7 @@ inline Call raise_dust(Ptr<Kind13Actor> self) {
     feet->x() = self->x();
     feet->y() = self->y() + 80;
     feet->z() = self->z();
-    return spawn_effect_at(stage_is_freed() ? freed_dust : dust, word(feet), -50);
+    return spawn_effect_at(in_plain_form() ? freed_dust : dust, word(feet), -50);
 }
 
 /// It casts a shadow only while it stands on the ground.

@@ -130,7 +130,7 @@ Answer set_up() {
         self->first_variant() = self->variant();
         CALL(switch_motion(self, Motion::stand, 0), 0x80124304, 27);
         take_shape();
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             BLOCK(0x80124370, 3);
             self->carry_part()->model() = 0;
         }

@@ -18,7 +18,7 @@ Answer set_out() {
         JOIN(0x80125F2C, 2);
         CALL(resident_rand(), 0x80125F34, 20);
         self->timer() = durations[v0 & 15];
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             RUN(0x80125F94, 0x80125F94, start_motion(self, Motion::crawl, 8));
         } else {
             RUN(0x80125FE4, 0x80125FE4, start_motion(self, Motion::walk, 8));
@@ -36,7 +36,7 @@ Answer set_out() {
 void set_pace() {
     constexpr int walking_speed = 2048;
 
-    if (!stage_is_freed()) {
+    if (!in_plain_form()) {
         self->forward_speed() = walking_speed;
         return;
     }

@@ -41,7 +41,7 @@ Answer choose_action() {
         if (player_is_unnoticed()) goto finish;
         BLOCK(0x80124C20, 11);
         carries = carries_model(self);
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             BLOCK(0x80124C5C, 9);
             RUN(0x80124C80, 0x80124C80, draw_by_range(self, freed_actions, draw, action));
         } else if (carries) {

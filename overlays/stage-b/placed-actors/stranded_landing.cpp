@@ -33,7 +33,7 @@ Answer fall(Landing landing) {
         if (!self->contact()) return done();
 
         BLOCK(0x801312E8, 5);
-        if (!stage_is_freed()) {
+        if (!in_plain_form()) {
             BLOCK(0x801312FC, 7);
             self->y() += dust_drop;
             CALL(spawn_effect_at(dust_effect, word(self->position()), -20), 0x80131318, 7);
@@ -109,7 +109,7 @@ Answer land_first() {
         }
         WHEN(thanks) {
             BLOCK(0x8013146C, 6);
-            if (!stage_is_freed()) {
+            if (!in_plain_form()) {
                 BLOCK(0x80131484, 3);
                 script = farewell_script;
             } else {

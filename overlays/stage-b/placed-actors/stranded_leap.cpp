@@ -68,7 +68,7 @@ Answer fly() {
         if (!self->contact()) return done();
 
         BLOCK(0x80131100, 5);
-        if (!stage_is_freed()) {
+        if (!in_plain_form()) {
             BLOCK(0x80131114, 4);
             choose_soft_landing_sound();
         } else {

@@ -132,7 +132,7 @@ Answer step_3_arc() {
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->y() += effect_y_offset;
         self->flags() = ActorFlag::active;
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             CALL(play_freed_sound(), 0x8013069C);
         } else {
             CALL(effect_at(word(effect_point)), 0x80130678, 9);
@@ -198,7 +198,7 @@ Answer fall() {
         move_down(self, self->vertical_speed() += self->fall_acceleration());
         CALL(land_on_ground(self, 0, ground_offset), 0x80130978, 10);
         if (!self->contact()) return done();
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             CALL(play_freed_sound(), 0x801309E4);
         } else {
             self->y() += effect_y_offset;
@@ -235,7 +235,7 @@ Answer closing_sequences() {
             start_closing_sub_step(second_closing);
         }
         WHEN(second_closing) {
-            CALL(start_sequence_table(self, stage_is_freed() ? freed_closing_sequence : second_closing_sequence),
+            CALL(start_sequence_table(self, in_plain_form() ? freed_closing_sequence : second_closing_sequence),
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }

@@ -35,7 +35,7 @@ Answer set_up() {
 
     SECTION(0x80121510) {
         BLOCK(0x80121510, 5);
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::in_plain_form()) {
             BLOCK(0x80121524, 2);
             self->main_state() = Life::released;
             return done();

@@ -163,7 +163,7 @@ Answer set_up_column() {
         self->main_state() = life + 1;
         take_size(column_sizes[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
-        IF (self->variant() == taller_when_freed, AND(0x8011C8EC, 5, stage_is_freed())) {
+        IF (self->variant() == taller_when_freed, AND(0x8011C8EC, 5, in_plain_form())) {
             BLOCK(0x8011C900, 5);
             self->height() += freed_extra_height;
         }

@@ -24,7 +24,7 @@ constexpr Int puff{a0};
 Answer choose_puff() {
     SECTION(0) {
         puff = plain_puff;
-        if (!stage_b_assets::stage_is_freed()) {
+        if (!stage_b_assets::in_plain_form()) {
             BLOCK(0, 1);
             puff = fog_puff;
         }

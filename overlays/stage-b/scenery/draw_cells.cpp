@@ -57,7 +57,7 @@ Answer draw_cells() {
         }
         JOIN(0x80118634, 26);
         load_matrix(view_matrix);
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::in_plain_form()) {
             BLOCK(0x8011869C, 10);
             RUN(0x801186C4, 0x8011871C, draw_listed_cells(plain_drawers));
             if (verdict() != ground_layers) goto sky_or_nothing;

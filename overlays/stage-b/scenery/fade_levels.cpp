@@ -138,7 +138,7 @@ Answer build_fade_levels() {
         frame.open(0);
         areas = area_bits;  // read before the registers are saved
         frame.save_from(0);
-        if (!stage_b_assets::stage_is_freed(areas)) {
+        if (!stage_b_assets::in_plain_form(areas)) {
             BLOCK(0x80117E74, 2);
             level = 0;
             do {

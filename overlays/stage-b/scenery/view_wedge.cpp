@@ -31,7 +31,7 @@ Answer choose_wedge() {
         }
         BLOCK(0x80116D38, 10);
         list->model() = main_model;
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::in_plain_form()) {
             BLOCK(0x80116D60, 2);
             depth = freed_depth;
         } else {

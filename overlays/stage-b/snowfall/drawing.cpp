@@ -192,7 +192,7 @@ Answer draw_weather() {
             goto finish;
         }
         BLOCK(0x8013B3BC, 6);
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::in_plain_form()) {
             RUN(0x8013B5A0, 0x8013B684, draw_streams());
         } else {
             BLOCK(0x8013B3D4, 2);

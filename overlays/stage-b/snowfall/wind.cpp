@@ -28,7 +28,7 @@ void set_up() {
 bool speed_may_change() { return (dot_field->time_left() & 3) == 0; }
 
 void blow() {
-    if (stage_b_assets::stage_is_freed() || self->swell_mode()) {
+    if (stage_b_assets::in_plain_form() || self->swell_mode()) {
         if (dot_field->last_dot() < most_flakes) dot_field->last_dot() += flake_step;
         if (dot_field->speed() > gust_speed && speed_may_change()) --dot_field->speed();
     } else {

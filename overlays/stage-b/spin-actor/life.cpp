@@ -56,7 +56,7 @@ Answer set_up() {
         self->part_select() = -1;
         self->flags_0B() = 0;
         self->resource() = resource_ptr_table[animation_resource];
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             BLOCK(0x80133B98, 4);
             self->flags() = usual_flags;
             CALL(start_motion(self, walking_motion), 0x80133BA8, 4);

@@ -9,7 +9,7 @@
 
 namespace stage_b::spin_actor {
 
-using stage_b_assets::stage_is_freed;
+using stage_b_assets::in_plain_form;
 
 struct SpinActor : Actor {
     FIELD(u8, effect_flags, 0x1B)

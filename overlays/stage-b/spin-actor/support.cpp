@@ -201,7 +201,7 @@ Answer spawn_dust() {
         point->x() += (random & 127) - 63;
         CALL(resident_rand(), 0x80135514, 9);
         point->z() += (random & 127) - 63;
-        if (stage_is_freed()) {
+        if (in_plain_form()) {
             BLOCK(0x80135538, 2);
             effect = hard_ground_effect;
         } else {

@@ -48,7 +48,7 @@ Answer animate_palettes() {
     ROUTINE(0x80116884, 11) {
         areas = area_bits;  // read before the frame is saved
         frame.open();
-        if (stage_b_assets::stage_is_freed(areas)) {
+        if (stage_b_assets::in_plain_form(areas)) {
             BLOCK(0x801168B0, 4);
             channel = freed_channels;
             channel_count = 2;

@@ -52,7 +52,7 @@ Answer run_spawn_test() {
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
-            IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, first_counted_byte & pickup_taken))
+            IF (!stage_b_assets::in_plain_form(), OR(0x801164F4, 5, first_counted_byte & pickup_taken))
                 return done(unwanted);
             goto with_first_flag;
         }
@@ -157,7 +157,7 @@ Answer run_spawn_test() {
             BLOCK(0x8011674C, 2);
         }
         CASE(0x80116754, 3) {
-            finding = stage_b_assets::stage_is_freed();
+            finding = stage_b_assets::in_plain_form();
             goto wanted_if_set;
         }
         CASE(0x80116760, 4) {
@@ -187,7 +187,7 @@ Answer judge_entry() {
     SECTION(0x801163FC) {
         JOIN(0x801163FC, 4);
         gate = entry->gate();
-        IF (gate == until_freed, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(unwanted);
+        IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(unwanted);
         IF (AT(0x80116428, 2, gate == unless_grey), AND(0x80116430, 4, grey_mode_flag)) return done(unwanted);
         IF (AT(0x80116440, 2, list_number != base_list),
             AND(0x80116448, 5, owner->spawned_count() >= StageController::most_children))

@@ -149,7 +149,7 @@ bool read_backdrop_once_freed() {
     row_bytes = tile_bytes * self->columns();
     map_bytes = mul(self->rows(), row_bytes);
     scroll_x = self->scroll_x();
-    const bool freed = stage_b_assets::stage_is_freed();
+    const bool freed = stage_b_assets::in_plain_form();
     scroll_y = self->scroll_y();
     v0 = main_actor_page;
     return freed;

@@ -82,7 +82,7 @@ Answer run_once_freed() {
         self = a0;
         data = backdrop_data;
         result = 0;
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::in_plain_form()) {
             BLOCK(0x8013EEA4, 4);
             state = self->state();
             PASS(0x8013EEB4, 2, state != scrolling);
