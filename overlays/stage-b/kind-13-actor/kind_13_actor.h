@@ -302,12 +302,12 @@ inline void choose_gesture(Ptr<Kind13Actor> self) {
 /// Only the whole parts of the point are written: the fractions are whatever the stack held.
 inline Call raise_dust(Ptr<Kind13Actor> self) {
     constexpr LocalRecord<Position> feet{16};
-    constexpr int dust = 1282, freed_dust = 0;
+    constexpr int dust = 1282, plain_form_dust = 0;
 
     feet->x() = self->x();
     feet->y() = self->y() + 80;
     feet->z() = self->z();
-    return spawn_effect_at(in_plain_form() ? freed_dust : dust, word(feet), -50);
+    return spawn_effect_at(in_plain_form() ? plain_form_dust : dust, word(feet), -50);
 }
 
 /// It casts a shadow only while it stands on the ground.
