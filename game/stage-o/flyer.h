@@ -1,4 +1,4 @@
-// The flyer: an object that rises where a ballistic object bursts, then makes three aimed dashes at the reference
+// The flyer: an object that appears where a ballistic object bursts, then makes three aimed dashes at the reference
 // position, weaving as it goes, and bursts.
 #pragma once
 
