@@ -96,8 +96,8 @@ struct MainActor : Actor {
     FIELD(u8, far_view, 0x17A)     // 0x800E7FFA  nonzero: stage F's follow point keeps further off
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
     FIELD(u8, busy, 0x17B)               // 0x800E7FFB  nonzero: no exit or object may take it over
-    FIELD(u8, area_unfreed, 0x17C)       // 0x800E7FFC  1 when the area's bit of area_bits is clear
-    FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_unfreed, the byte after it and status at once
+    FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
+    FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
     FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, flag_181, 0x181)           // 0x800E8001  nonzero: some contacts refuse it; objects may claim it

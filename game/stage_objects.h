@@ -21,7 +21,8 @@ inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(ob
 
 // ---- setting up ----
 
-inline bool area_is_freed() { return area_bits >> (area_number & 31) & 1; }
+/// Bit area_number of area_bits.
+inline bool area_bit_set() { return area_bits >> (area_number & 31) & 1; }
 
 /// How far the contact cylinder reaches below the object's position.
 inline s32 foot_depth(Ptr<Actor> object) {

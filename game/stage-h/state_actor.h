@@ -160,8 +160,8 @@ constexpr u8 first_fixed_pose_level = 6, fixed_pose = 2;
 constexpr u8 levels = 9;
 
 /// The pitch towards the reference point picks the pose: from 2944 to 3200 pose 6, from 3201 to 3840 pose 4, else 0.
-constexpr u32 steep_pitch = 2944, steep_span = 257, middle_pitch = 3201, middle_span = 640;
-constexpr u16 steep_pose = 6, middle_pose = 4, level_pose = 0;
+constexpr u32 pose_6_pitch = 2944, pose_6_span = 257, pose_4_pitch = 3201, pose_4_span = 640;
+constexpr u16 pose_6 = 6, pose_4 = 4, pose_0 = 0;
 
 /// The part model codes: 9 at set-up, at the hand-over and while the progress count is 0, 18 + the count while it runs,
 /// 15 + the level at count 3.

@@ -11,10 +11,10 @@ namespace stage_o {
 /// spin.
 struct BallisticObject : PathActor {
     FIELD(s16, horizontal_speed, 0x4E)
-    FIELD(s16, fall_speed, 0x50)     // positive is downward; gravity adds to it each frame
-    FIELD(u8, no_spawn, 0x5E)        // nonzero: its burst makes no flyer; the variant at first
-    FIELD(u16, unread_count, 0x64)   // set by the set-up and read by neither of its routines, like the two pointers
-    FIELD(u32, data_address, 0x78)   // an address in the overlay's data
+    FIELD(s16, fall_speed, 0x50)    // positive is downward; gravity adds to it each frame
+    FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
+    FIELD(u16, half_64, 0x64)       // 300 from the set-up; neither of its routines reads it again, nor the two pointers
+    FIELD(u32, data_address, 0x78)  // an address in the overlay's data
     FIELD(u32, image_address, 0x7C)  // an address in the overlay image
 
     /// What each step of its flight adds to fall_speed.

@@ -1,4 +1,4 @@
-// The flyer: an object that rises where a ballistic object bursts, then makes three aimed dashes at the reference
+// The flyer: an object that appears where a ballistic object bursts, then makes three aimed dashes at the reference
 // position, weaving as it goes, and bursts.
 #pragma once
 
@@ -17,17 +17,17 @@ struct Flyer : PathActor {
     FIELD(s16, drift_phase, 0x4E)  // weaves it along motion_x and motion_z
     FIELD(s16, turn_step, 0x50)    // -0x80 or 0x80 while a half turn runs
     FIELD(s16, bob_phase, 0x52)
-    FIELD(u16, animation_result, 0x6A)
-    FIELD(s16, turn_target, 0x6C)  // not wrapped to the circle
-    FIELD(s16, turn_state, 0x6E)   // a TurnState
+    FIELD(u16, motion_step_answer, 0x6A)  // the low half of resident_80076D68's answer
+    FIELD(s16, turn_target, 0x6C)         // not wrapped to the circle
+    FIELD(s16, turn_state, 0x6E)          // a TurnState
 };
 
 enum Life : u8 { setting_up, active, bursting, ending };
 enum Phase : u8 { first_wait, dashing };
 enum DashStep : u8 { waiting, half_turning, dash };
 enum BurstStep : u8 { starting, running };
-/// The state value that `Flyer::state` holds in the burst for the variant that only blends its animation.
-constexpr u8 blending_burst = 1;
+/// The state value that `Flyer::state` holds in the alternative burst, which never leaves the burst by itself.
+constexpr u8 alternative_burst = 1;
 enum TurnState : s16 { no_turn = -1, start_turn = 0, turning = 1 };
 
 /// The value that `flags` takes when the flyer leaves its dashes; it holds 1 while it dashes.
@@ -39,7 +39,7 @@ inline constexpr Routine step_half_turn{0x8011787C};   // (flyer) → 1 in the c
 inline constexpr Routine aim_dash{0x80117788};         // (flyer): sets the dash factors toward the reference position
 inline constexpr Routine drift_and_probe{0x8011796C};  // (flyer): the weave and bob of every active frame
 
-/// The animation set that the flyer's routines start and blend, and the part table of its jointed model.
+/// The animation set that the flyer's routines start animations from, and the part table of its jointed model.
 constexpr Address flyer_animations = 0x801270BC, flyer_part_table = 0x8011C13C;
 
 }  // namespace stage_o::flyer

@@ -24,8 +24,8 @@ inline constexpr Routine meet_tilted_slab{0x80109E04};
 inline constexpr Routine meet_at_placement{0x801097BC};
 /// Type 8, for a chain record: the tilted-slab contact of chain records.
 inline constexpr Routine chain_meets_tilted_slab{0x8010A138};
-/// Type 71, for a chain record: it is set against the cylinder.
-inline constexpr Routine set_against_part_cylinder{0x8010A9A4};
+/// Type 71, for a chain record: puts the chain record against the listed record, around its link record or on top.
+inline constexpr Routine put_against_listed_record{0x8010A9A4};
 /// Type 8, for an outer record of the pair pass: marks it where it overlaps the slab.
 inline constexpr Routine mark_on_tilted_slab{0x8010AB14};
 /// (outer record, type-100 record): stage H's relation test.

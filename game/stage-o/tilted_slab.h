@@ -14,7 +14,7 @@ inline constexpr s32 slab_width = 600;          // in x, from the link record's 
 inline constexpr s32 slab_half_thickness = 32;  // the top face and the underside lie this far from the centre line
 
 struct TiltedSlab : Actor {
-    FIELD(u8, slope_reversed, 0x03)   // nonzero: the slab's rise and what a landing gives are negated
+    FIELD(u8, slope_sense, 0x03)      // nonzero: the slab's rise and what a landing gives are negated
     FIELD(s16, subject_offset, 0x60)  // where along the slab in z the subject landed
     FIELD(s16, half_length, 0x80)
     FIELD(s16, window, 0x82)  // the bounding test keeps z and y differences within -half_length .. window - half_length
@@ -24,7 +24,7 @@ struct TiltedSlab : Actor {
 constexpr s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
 
 /// The link record: its position is a point of the slab's centre line.
-struct SlabLine : Part {
+struct SlabLink : Part {
     FIELD(s16, tilt, 0x0C)
 };
 
@@ -46,11 +46,11 @@ inline bool within_window(Ptr<TiltedSlab> slab, s32 difference) {
 }
 
 /// The test point's y less the centre line's at its z: the centre line lies at y = link y - h.
-inline s32 centre_line(Ptr<SlabLine> link, s32 face_offset) { return s16(link->y()) - s16(face_offset); }
+inline s32 centre_line(Ptr<SlabLink> link, s32 face_offset) { return s16(link->y()) - s16(face_offset); }
 
 /// The bounding window in z and y, then the run and the rise of the slab's half-length. The point's x has passed
 /// across_slab in the block before. RUN(first, first + 0xAC, ...); the next block is a JOIN at first + 0xC0.
-inline Answer measure_slab(Ptr<TiltedSlab> slab, Ptr<SlabLine> link, Cell<s16> point_y, Cell<s16> point_z, Int dz,
+inline Answer measure_slab(Ptr<TiltedSlab> slab, Ptr<SlabLink> link, Cell<s16> point_y, Cell<s16> point_z, Int dz,
                            Int run, Int rise) {
     SECTION(0) {
         BLOCK(0x00, 11);
@@ -67,7 +67,7 @@ inline Answer measure_slab(Ptr<TiltedSlab> slab, Ptr<SlabLine> link, Cell<s16> p
         BLOCK(0x50, 3);
         CALL(resident_cos(link->tilt()), 0x5C, 7);
         run = fixed_mul(slab->half_length(), v0);
-        if (slab->slope_reversed()) {
+        if (slab->slope_sense()) {
             BLOCK(0x78, 3);
             CALL(resident_sin(link->tilt()), 0x84, 7);
             rise = -mul(slab->half_length(), v0) >> 12;

@@ -9,7 +9,7 @@ namespace {
 
 enum State { placing, awaiting_talk, talking };
 enum Step { greeted, remarked };
-enum Remark { task_open_remark = 11, task_done_remark, area_freed_remark };
+enum Remark { task_open_remark = 11, task_done_remark, watched_area_remark };
 
 constexpr Address remark_script = 0x80146684;
 constexpr u16 watched_area = 1 << 8;  // in area_bits
@@ -24,7 +24,7 @@ Answer make_remark() {
         remark = task_open_remark;
         if (colour_effect_progress == progress_done) {
             BLOCK(0x801321C4, 5);
-            remark = area_freed_remark;
+            remark = watched_area_remark;
             if (!(area_bits & watched_area)) {
                 BLOCK(0x801321D8, 1);
                 remark = task_done_remark;

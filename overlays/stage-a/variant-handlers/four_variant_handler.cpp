@@ -178,7 +178,7 @@ Answer second_wish_frame() {
 }
 
 Answer running_frame() {
-    constexpr int area_8_freed = 0x100;
+    constexpr int area_8_bit = 0x100;
 
     STORES(0x8013BB68, 0x8013BB7C, 0x8013BB84, 0x8013BB94, 0x8013BBF4, 0x8013BBFC, 0x8013BC04, 0x8013BC0C, 0x8013BC64,
            0x8013BC7C, 0x8013BC88, 0x8013BC8C);
@@ -191,7 +191,7 @@ Answer running_frame() {
             SELECT(self->sub_state())
             WHEN(replying) {
                 BLOCK(0x8013BC48, 12);
-                self->script_choice() = area_bits & area_8_freed ? 17 : 16;
+                self->script_choice() = area_bits & area_8_bit ? 17 : 16;
                 CALL(start_sequence_table(self, remarks), 0x8013BC78, 5);
                 self->sub_state() = parting;
                 mark_script_playing(self);

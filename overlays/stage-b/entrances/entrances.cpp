@@ -271,7 +271,7 @@ Answer enter_area() {
         CALL(resident_8003315C(self), 0x80112980, 9);
         if (!(area_bits >> (area_number & 31) & 1)) {
             BLOCK(0x801129A4, 1);
-            self->area_unfreed() = true;
+            self->area_bit_clear() = true;
         }
         JOIN(0x801129A8, 6);
         return full_frame.ret(1);

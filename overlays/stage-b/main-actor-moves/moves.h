@@ -4,6 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage-b/assets.h"
 
 namespace stage_b_moves {
 
@@ -18,7 +19,7 @@ inline constexpr int ground_pull = 8;     // added to y before a probe, so that 
 inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},
     full_frame{32, 16, s0, s1, s2, ra};
 
-inline bool area_is_freed() { return area_bits & 0x10; }
+using stage_b_assets::stage_in_plain_form;
 
 // ---- resident steps ----
 

@@ -1,4 +1,4 @@
-// The weather's drawer. In the open it shows the snow with its veils, or two streams once the stage is freed; in
+// The weather's drawer. In the open it shows the snow with its veils, or two streams in the stage's plain form; in
 // shelter, glints. Its tables are copied into the frame, where those of different branches share their place.
 #include "game/copy.h"
 #include "overlays/stage-b/snowfall/calm_and_swell.h"

@@ -1,4 +1,5 @@
-// What the main actor stirs up: splashes in the freed area, and before that powder underfoot and its own breath.
+// What the main actor stirs up: splashes in the plain form of the stage, and in the depth-cued form powder underfoot
+// and its own breath.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -8,7 +9,7 @@ namespace {
 
 /// The actor that follows the main actor about and makes the effects.
 struct Emitter : Actor {
-    FIELD(u8, started_slow, 0x06)  // in the freed area; otherwise the sub-state is that of the breath
+    FIELD(u8, started_slow, 0x06)  // in the plain form; otherwise the sub-state is that of the breath
     FIELD(u8, breath_delay, 0x07)
     FIELD(u16, pause, 0x0E)  // until the next effect
     FIELD(u8, item_delay, 0x2B)
@@ -16,7 +17,7 @@ struct Emitter : Actor {
 
 enum Surface { plain, water, puddle, grass, powder = 5, deep_powder };
 enum Effect { ripple = 8, breath = 1291, puff = 1299, spray = 1300, splash = 1301 };
-/// The answer of `stir_water`, and so the emitter's state in the freed area.
+/// The answer of `stir_water`, and so the emitter's state in the plain form.
 enum Stir { calm, rippled, plunged, splashed, skimmed };
 
 constexpr int own_area_bit = 0x10;  // in area_bits
@@ -50,7 +51,7 @@ Call spawn_ripple() { return spawn_effect_at(ripple, word(spot), -80); }
 Call spawn_puff() { return spawn_effect_at(puff, word(spot), -50); }
 Call spawn_item() { return spawn_item_actor(spot, 2, 0); }
 
-// ---- the freed area ----
+// ---- the plain form ----
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer make_big_splash(int count) {
@@ -181,7 +182,7 @@ Answer stir_water() {
 
 }  // namespace in_water
 
-// ---- before the area is freed ----
+// ---- the depth-cued form ----
 
 namespace in_powder {
 

@@ -13,7 +13,7 @@ enum Room : u8 { room_0, room_1, room_4 = 4, room_5 };
 
 constexpr s16 usual_half_26 = -0x200, low_half_26 = -0x578, raised_half_26 = 0x100, turned = 0x400;
 constexpr u8 high_held = 2, low_held = 8;
-constexpr s16 freed_top = -0x1388, top = -0x15E0, bottom = -0x29D7, bottom_hold = -0x29D8;
+constexpr s16 area_1_top = -0x1388, top = -0x15E0, bottom = -0x29D7, bottom_hold = -0x29D8;
 
 /// The step index, moved by one; stored at the common tail.
 constexpr Int next_step{v0}, selector{a1}, band_top{v1};
@@ -256,7 +256,7 @@ Answer step_camera() {
         BLOCK(0x8010B9FC, 5);
         if (!(area_bits & area_1_bit)) goto usual_top;
         BLOCK(0x8010BA10, 6);
-        band_top = freed_top;
+        band_top = area_1_top;
         goto band;
     usual_top:
         BLOCK(0x8010BA28, 3);

@@ -12,7 +12,7 @@ enum Step : u8 { awaiting_trigger, playing };
 constexpr u16 late_choice_area = 1 << 2;  // in area_bits
 
 constexpr Address first_script{0x8013618C}, fallback_script{0x801361B4};
-constexpr u8 begun_dialogue = 16, unfinished_dialogue = 17, closing_dialogue = 18, freed_dialogue = 19;
+constexpr u8 begun_dialogue = 16, unfinished_dialogue = 17, closing_dialogue = 18, late_choice_dialogue = 19;
 constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1, scene_sound = 154;
 
 struct TableSwitchObject : Actor {
@@ -29,7 +29,7 @@ void choose_script(Ptr<Actor> object, Int script) {
         if (table_switch_progress != progress_done) {
             object->script_choice() = unfinished_dialogue;
         } else if (area_bits & late_choice_area) {
-            object->script_choice() = freed_dialogue;
+            object->script_choice() = late_choice_dialogue;
         } else {
             object->script_choice() = closing_dialogue;
         }

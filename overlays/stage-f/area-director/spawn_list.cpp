@@ -43,11 +43,11 @@ Answer spawn_list() {
     judge_entry:
         JOIN(0x80113940, 4);
         gate = entry->gate();
-        if (gate == until_freed) {
+        if (gate == unless_area_bit) {
             BLOCK(0x80113950, 7);
             {
-                const u32 freed = u16(area_bits);  // read before the area number
-                if (bit_of(freed, area_number)) goto step_past;
+                const u32 areas = u16(area_bits);  // read before the area number
+                if (bit_of(areas, area_number)) goto step_past;
             }
             BLOCK(0x8011396C, 2);
             goto limit;

@@ -6,7 +6,7 @@ namespace stage_f_gated_interaction {
 namespace {
 
 constexpr Address untouched_progress_sequence = 0x80133F20, begun_progress_sequence = 0x80133F90;
-constexpr s16 freed_area_drop = 25;
+constexpr s16 area_7_drop = 25;
 constexpr Routine wait_for_event{0x80120EC8}, after_gate{0x80120F38}, mark_progress{0x80120FA4};
 
 Answer behave() {
@@ -38,7 +38,7 @@ Answer behave() {
              6);
         if (area_bits & area_7_bit) {
             BLOCK(0x80120DE8, 4);
-            self->y() = u16(self->y()) - freed_area_drop;
+            self->y() = u16(self->y()) - area_7_drop;
         }
         JOIN(0x80120DF8, 4);
         CALL(set_actor_motion(self, standing_motion, 0), 0x80120E08, 5);

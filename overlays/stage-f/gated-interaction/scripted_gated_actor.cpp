@@ -13,7 +13,7 @@ struct Progress {
 };
 constexpr u8 event_played = 0x20;  // of first_counted_byte
 
-constexpr s16 freed_area_drop = 20;
+constexpr s16 area_7_drop = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
 constexpr Routine wait_for_event{0x801224E8}, after_gate{0x80122558}, scripted_event{0x801222A4};
 
@@ -58,7 +58,7 @@ Answer behave() {
              6);
         if (area_bits & area_7_bit) {
             BLOCK(0x80122180, 4);
-            self->y() = u16(self->y()) - freed_area_drop;
+            self->y() = u16(self->y()) - area_7_drop;
         }
         JOIN(0x80122190, 4);
         CALL(set_actor_motion(self, standing_motion, 0), 0x801221A0, 7);

@@ -17,7 +17,7 @@ struct Pair {
 };
 
 constexpr Address collected_sequence = 0x80133ED4, uncollected_sequence = 0x80133EBC;
-constexpr s16 place_x = 5500, place_y = -3340, freed_place_y = -3372, place_z = 12000, place_heading = 1024;
+constexpr s16 place_x = 5500, place_y = -3340, area_7_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u8 standing_motion = 23;
 constexpr u8 collected_choice = 6, first_choice = 2;
 
@@ -55,7 +55,7 @@ Answer last_phase() {
         self->z() = place_z;
         if (area_bits & area_7_bit) {
             BLOCK(0x80120830, 3);
-            self->y() = freed_place_y;
+            self->y() = area_7_place_y;
             goto placed;
         }
         BLOCK(0x8012083C, 2);

@@ -38,13 +38,13 @@ Answer choose_pose() {
         a1 = scratchpad;  // left there by the address computation; no argument
         RUN(0x80112C40, 0x80112C78, measure_reference_pitch(self));
         pitch = v0 & angle_mask;
-        in_range = u32(pitch - steep_pitch) < steep_span;
+        in_range = u32(pitch - pose_6_pitch) < pose_6_span;
         if (in_range != 0) {
-            v0 = steep_pose;
+            v0 = pose_6;
             goto done;
         }
         BLOCK(0x80112C8C, 3);
-        pitch = u32(pitch - middle_pitch) < middle_span ? middle_pose : level_pose;
+        pitch = u32(pitch - pose_4_pitch) < pose_4_span ? pose_4 : pose_0;
     done:
         JOIN(0x80112C98, 7);
         return frame.ret();

@@ -61,8 +61,8 @@ constexpr u8 exit_manner = 1, exit_style = 8;
 /// What the last step records for each area: the exit, and the area's bit of area_bits.
 constexpr u16 area_10_exit = 0x0607, area_11_exit = 0x080C, area_12_exit = 0x0105, area_13_exit = 0x0404,
               area_14_exit = 0x000B;
-constexpr u16 area_10_freed = 0x0006, area_11_freed = 0x0030, area_12_freed = 0x0040, area_13_freed = 0x0080,
-              area_14_freed = 0x0100;
+constexpr u16 area_10_bits = 0x0006, area_11_bits = 0x0030, area_12_bits = 0x0040, area_13_bits = 0x0080,
+              area_14_bits = 0x0100;
 constexpr u32 exit_area_count = 5;
 
 constexpr Ref<CompletionObject> self{s0};
@@ -102,9 +102,9 @@ void place_by_view_target() {
     self->z() = z + u16(turned_offset->z());
 }
 
-void freeing(u16 exit, u16 freed) {
+void complete_area(u16 exit, u16 bits) {
     boundary_request_code = exit;
-    area_bits = area_bits | freed;
+    area_bits = area_bits | bits;
 }
 
 /// a0: the object. One frame of it.
@@ -224,23 +224,23 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118F5C, 6);
         JUMP(tables.exits[area])
         CASE(0x80118F74, 8) {
-            freeing(area_10_exit, area_10_freed);
+            complete_area(area_10_exit, area_10_bits);
             goto all_areas;
         }
         CASE(0x80118F94, 8) {
-            freeing(area_11_exit, area_11_freed);
+            complete_area(area_11_exit, area_11_bits);
             goto all_areas;
         }
         CASE(0x80118FB4, 8) {
-            freeing(area_12_exit, area_12_freed);
+            complete_area(area_12_exit, area_12_bits);
             goto all_areas;
         }
         CASE(0x80118FD4, 8) {
-            freeing(area_13_exit, area_13_freed);
+            complete_area(area_13_exit, area_13_bits);
             goto all_areas;
         }
         CASE(0x80118FF4, 8) {
-            freeing(area_14_exit, area_14_freed);
+            complete_area(area_14_exit, area_14_bits);
         }
         END_JUMP
     all_areas:

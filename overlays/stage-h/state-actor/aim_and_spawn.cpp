@@ -363,21 +363,21 @@ Answer apply_pose() {
         BLOCK(0x801111B8, 14);
         RUN(0x801111F0, 0x80111228, measure_reference_pitch(self));
         pitch = v0 & angle_mask;
-        in_range = u32(pitch - steep_pitch) < steep_span;
-        if (in_range == 0) goto not_steep;
+        in_range = u32(pitch - pose_6_pitch) < pose_6_span;
+        if (in_range == 0) goto not_pose_6;
         BLOCK(0x8011123C, 2);
-        pose = steep_pose;
+        pose = pose_6;
         goto keep_pose;
-    not_steep:
+    not_pose_6:
         BLOCK(0x80111244, 2);
-        in_range = u32(pitch - middle_pitch) < middle_span;
+        in_range = u32(pitch - pose_4_pitch) < pose_4_span;
         if (in_range == 0) goto level_pitch;
         BLOCK(0x8011124C, 3);
-        pose = middle_pose;
+        pose = pose_4;
         goto keep_pose;
     level_pitch:
         BLOCK(0x80111258, 3);
-        pose = level_pose;
+        pose = pose_0;
     keep_pose:
         JOIN(0x80111264, 12);
         aiming_pose_index = pose;

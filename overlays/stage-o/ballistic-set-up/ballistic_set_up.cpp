@@ -19,7 +19,7 @@ constexpr s32 speed_pair_count = 6;
 constexpr u8 flags_0B_value = 22;
 constexpr u32 image_address = 0x8011353C, data_address = 0x8011C6F4;
 constexpr s16 width = 120, height = 120, reach = 60, top = 60;
-constexpr u16 unread_count = 300;
+constexpr u16 half_64_at_set_up = 300;
 /// What follow_path is given as its second argument, and its answer that ends the object at once.
 constexpr s32 path_reach = 60, refused = -1;
 /// The lift of an aimed throw, against BallisticObject::gravity.
@@ -59,7 +59,7 @@ Answer set_up_ballistic_object() {
             const u8 variant = self->variant();
             self->no_spawn() = variant;
         }
-        self->unread_count() = unread_count;
+        self->half_64() = half_64_at_set_up;
         self->path_slope() = 0;
         one = 1;
         // The random answer is below 0x8000, so the index is one of the six pairs.

@@ -26,7 +26,7 @@ s32 stand_height(Ptr<Actor> listed) {
 }
 
 /// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
-Answer set_against_part_cylinder() {
+Answer put_against_listed_record() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<Actor> listed{s2};
@@ -175,7 +175,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B504, 1);
             meet_part_cylinder:
                 JOIN(0x8010B508, 3);
-                CALL(stage_o::set_against_part_cylinder(chain, listed, listed->link()), 0x8010B514);
+                CALL(stage_o::put_against_listed_record(chain, listed, listed->link()), 0x8010B514);
             skipped:
                 BLOCK(0x8010B514, 1);
             next:
@@ -194,5 +194,5 @@ Answer chain_against_second_list() {
 }  // namespace
 }  // namespace stage_o::contact_passes
 
-BODY(stage_o, func_8010A9A4, stage_o::contact_passes::set_against_part_cylinder());
+BODY(stage_o, func_8010A9A4, stage_o::contact_passes::put_against_listed_record());
 BODY(stage_o, func_8010B36C, stage_o::contact_passes::chain_against_second_list());

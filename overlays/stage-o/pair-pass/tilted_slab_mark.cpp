@@ -14,7 +14,7 @@ Answer mark_on_tilted_slab() {
     constexpr Frame frame{48, 24, s4, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> subject{s4};
     constexpr Ref<TiltedSlab> slab{s2};
-    constexpr Ref<SlabLine> link{s3};
+    constexpr Ref<SlabLink> link{s3};
     constexpr Int dz{s1}, run{s0}, rise{v1}, half_length{a3}, window{t0}, dividend{v0}, divisor{a1};
     constexpr Int subject_y{a0}, link_y{a1}, offset{a2};
     constexpr Local<s32> face_offset{0x10};  // how far above the point the face lies at the subject's z (y grows down)
@@ -44,7 +44,7 @@ Answer mark_on_tilted_slab() {
         CALL(resident_cos(link->tilt()), 0x8010ABB8, 7);
         run = u32(mul(slab->half_length(), v0)) >> 12;
         a0 = link->tilt();
-        if (slab->slope_reversed() == 0) goto rising;
+        if (slab->slope_sense() == 0) goto rising;
         BLOCK(0x8010ABD4, 3);
         CALL(resident_sin(a0), 0x8010ABE0, 7);
         rise = u32(0 - mul(slab->half_length(), v0)) >> 12;

@@ -13,7 +13,7 @@ constexpr s16 grip_height = -64;
 constexpr u8 slab_grip = 8;  // in contact_code
 
 /// Whether the hand point lies within band_half of the centre line.
-bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLine> link, s32 face_offset) {
+bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLink> link, s32 face_offset) {
     const u16 y = u16(self->probe_point_y());
     const s32 centre = u16(link->y()) - face_offset;
     return u16(y - centre + band_half) <= 2 * band_half;
@@ -24,7 +24,7 @@ Answer test_slab_end_grip() {
     constexpr Frame frame{48, 24, s2, s3, ra, s4, s1, s0};
     constexpr Ref<MainActor> self{s2};
     constexpr Ref<TiltedSlab> slab{s1};
-    constexpr Ref<SlabLine> link{s3};
+    constexpr Ref<SlabLink> link{s3};
     constexpr Int dz{s0}, run{s4}, run_size{a1}, rise{v1}, dividend{v0}, offset{v0};
     constexpr Var<s16> divisor{a0};
     constexpr Local<s16> end_distance{16};  // |dz| until the end distance replaces it
@@ -55,7 +55,7 @@ Answer test_slab_end_grip() {
 
         BLOCK(0x8010A698, 3);
         face_offset = 0;
-        if (slab->slope_reversed()) goto level_sensed;
+        if (slab->slope_sense()) goto level_sensed;
         BLOCK(0x8010A6A4, 1);
         dz = -dz;
     level_sensed:
@@ -82,7 +82,7 @@ Answer test_slab_end_grip() {
         if (!near_centre_line(self, link, face_offset)) goto missed;
         BLOCK(0x8010A778, 8);
         end_distance = run_size - end_distance;
-        if (slab->slope_reversed()) goto sensed;
+        if (slab->slope_sense()) goto sensed;
         BLOCK(0x8010A798, 1);
         dz = -dz;
     sensed:

@@ -17,7 +17,7 @@ Answer meet_tilted_slab() {
     constexpr Frame frame{48, 0x18, s1, s2, ra, s4, s3, s0};
     constexpr Ref<MainActor> subject{s1};
     constexpr Ref<TiltedSlab> slab{s4};
-    constexpr Ref<SlabLine> line{s2};
+    constexpr Ref<SlabLink> line{s2};
     constexpr Int dz{s3}, run{s0};
     constexpr Int rise{v1}, run_size{a0}, dz_size{a1}, product{t0}, divisor{t1};
 
@@ -47,7 +47,7 @@ Answer meet_tilted_slab() {
         BLOCK(0x80109E9C, 3);
         CALL(resident_cos(line->tilt()), 0x80109EA8, 7);
         run = fixed_mul(slab->half_length(), v0);
-        if (slab->slope_reversed() == 0) goto rising;
+        if (slab->slope_sense() == 0) goto rising;
         BLOCK(0x80109EC4, 3);
         CALL(resident_sin(line->tilt()), 0x80109ED0, 7);
         rise = (0 - mul(slab->half_length(), v0)) >> 12;
@@ -120,7 +120,7 @@ Answer meet_tilted_slab() {
         }
         CALL(report_landing(subject, a1), 0x8010A040, 5);
         subject->motion_x() = 0;
-        if (slab->slope_reversed() == 0) goto descending;
+        if (slab->slope_sense() == 0) goto descending;
         BLOCK(0x8010A054, 4);
         slab->subject_offset() = dz;
         CALL(resident_cos(line->tilt()), 0x8010A064, 2);

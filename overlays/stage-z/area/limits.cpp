@@ -66,7 +66,8 @@ void suffer_exposure(Ptr<Player> player) {
     player->flags() = flags | exposed_flag;
 }
 
-/// Some ground is a hazard; and until the area is freed, so is all of it beyond the sheltered stretch.
+/// Some ground is a hazard; and while the area's bit of area_bits is clear, so is all of it beyond the sheltered
+/// stretch.
 Answer check_hazards(Ref<Player> player) {
     constexpr Int harmed{v0};
 
@@ -84,7 +85,7 @@ Answer check_hazards(Ref<Player> player) {
             }
             return done();
         }
-        IF (AT(0x8010A9B8, 5, is_freed()), OR(0x8010A9CC, 5, player->status() & protecting_status),
+        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, player->status() & protecting_status),
             OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->frame_flags() & trailing))
             return done();
         BLOCK(0x8010AA08, 4);

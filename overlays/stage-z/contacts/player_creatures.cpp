@@ -221,7 +221,7 @@ Answer nudge() {
 }
 
 Solidity solidity_by_mood() {
-    if (stage_z_area::is_freed()) return tame;
+    if (stage_z_area::own_area_bit_set()) return tame;
     return is_dealt_with(creature) ? harmless : harmful;
 }
 

@@ -146,7 +146,7 @@ Answer shoot_creature() {
             if (answer) goto touched;
         }
         WHEN(ListKind::kind_46) {
-            if (!stage_z_area::is_freed()) {
+            if (!stage_z_area::own_area_bit_set()) {
                 CALL(meet_barrier(shot, target, 0), 0x8010DD58, 2);
                 return done();
             }

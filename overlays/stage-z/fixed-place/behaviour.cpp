@@ -9,9 +9,9 @@ namespace stage_z::fixed_place {
 namespace {
 
 constexpr int model_parts = 15, active = 9, idle_motion = 2;
-constexpr Address part_table = 0x8013B3B4, freed_part_table = 0x8013B7A4;
+constexpr Address part_table = 0x8013B3B4, area_bit_part_table = 0x8013B7A4;
 constexpr u16 placed_heading = 3720;
-constexpr u8 freed_variant = 2, sequence_choice = 24;
+constexpr u8 area_bit_variant = 2, sequence_choice = 24;
 // Where each variant is set down, in 16.16.
 constexpr u32 low_x = 0x32890000, low_z = 0x40350000, raised_x = 0x31FC0000, raised_z = 0x40CB0000;
 constexpr u32 third_x = 0x2CFD0000, third_z = 0x484F0000, ground_y = 0xD0300000;
@@ -27,7 +27,8 @@ enum Wait : u8 { waiting, playing };
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int life{a0}, freed{v0}, tables{s1}, refused{v0}, draw{v1}, variant{v1}, step{s1}, sub_step{v1}, nine{a0};
+    constexpr Int life{a0}, bit_set{v0}, tables{s1}, refused{v0}, draw{v1}, variant{v1}, step{s1}, sub_step{v1},
+        nine{a0};
 
     ROUTINE(0x8011A260, 9) {
         frame.open();
@@ -50,14 +51,14 @@ Answer behave() {
 
     set_up:
         BLOCK(0x8011A2B8, 8);
-        freed = stage_objects::area_is_freed();
-        if (freed == 0) {
+        bit_set = stage_objects::area_bit_set();
+        if (bit_set == 0) {
             BLOCK(0x8011A2D8, 3);
             a3 = part_table;
         } else {
             BLOCK(0x8011A2E4, 3);
-            a3 = freed_part_table;
-            self->variant() = freed_variant;
+            a3 = area_bit_part_table;
+            self->variant() = area_bit_variant;
         }
         JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;

@@ -102,7 +102,7 @@ constexpr int copy_count = 16, first_copy_x = 640, first_source_x = 752, second_
 constexpr int first_lines = 178, first_end = 256, first_to = 256, second_lines = 436, second_end = 512, second_to = 384;
 constexpr Table<u8> blend_weights{0x8013F510};
 /// Once this area has its second form, its rows are not blended.
-constexpr u16 this_area_freed = 1 << 5;
+constexpr u16 this_area_bit = 1 << 5;
 
 /// Every copy of both blocks, copy by copy.
 Answer make_blended_copies() {
@@ -113,7 +113,7 @@ Answer make_blended_copies() {
     ROUTINE(0x801350B4, 12) {
         v0 = area_bits;
         frame.open();
-        if (v0 & this_area_freed) goto finish;
+        if (v0 & this_area_bit) goto finish;
         BLOCK(0x801350E4, 3);
         copy = 0;
         do {

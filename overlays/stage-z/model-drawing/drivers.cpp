@@ -15,7 +15,7 @@ constexpr Routine link_band_moves{0x801351DC};
 /// The far colour of the cued drawers, and the main actor's zones from which nothing is cued.
 constexpr s32 cued_far_colour = 2048;
 constexpr u8 first_uncued_zone = 12;
-constexpr u16 this_area_freed = 1 << 5;
+constexpr u16 this_area_bit = 1 << 5;
 constexpr s32 cue_each_corner = 0;
 
 constexpr Int past_triangles{v0};
@@ -95,7 +95,7 @@ Answer draw_listed_cells() {
         }
         BLOCK(0x80136188, 11);
         set_far_colour(cued_far_colour, cued_far_colour, cued_far_colour);
-        if (!(area_bits & this_area_freed)) {
+        if (!(area_bits & this_area_bit)) {
             BLOCK(0x801361B4, 6);
             if (main_actor->zone() < first_uncued_zone) {
                 RUN(0x8013623C, 0x80136298, draw_cells(cued_drawers));

@@ -37,9 +37,9 @@ Answer claim_sub_type(u8 bit) {
 Answer set_up_lowered_prop() {
     SECTION(0x801301DC) {
         JOIN(0x801301DC, 3);
-        if (area_is_freed()) {
+        if (area_5_bit_set()) {
             BLOCK(0x801301E8, 2);
-            end_in_freed_area(self);
+            end_at_set_up(self);
             return done();
         }
         BLOCK(0x801301F0, 5);
@@ -91,9 +91,9 @@ Answer set_up_parent_prop() {
     constexpr Ref<Prop> child{v0};
 
     SECTION(0x801302CC) {
-        if (area_is_freed()) {
+        if (area_5_bit_set()) {
             BLOCK(0x801302CC, 2);
-            end_in_freed_area(self);
+            end_at_set_up(self);
             return done(false);
         }
         BLOCK(0x801302D4, 4);

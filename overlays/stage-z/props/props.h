@@ -68,10 +68,10 @@ inline constexpr Cell<u32> model_images = resource_ptr_table[10];
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
-/// In its second form the area has none of the props that check this bit.
-inline constexpr u16 area_freed = 0x20;
+/// Bit 5 of area_bits: while it is set, the props that test it end at set-up.
+inline constexpr u16 area_5_bit = 0x20;
 
-inline bool area_is_freed() { return area_bits & area_freed; }
+inline bool area_5_bit_set() { return area_bits & area_5_bit; }
 
 // ---- the variants' own routines ----
 
@@ -164,7 +164,7 @@ inline constexpr u8 child_variant = 5, child_sub_type = 1;
 inline constexpr u8 lowered_at_rest = 2, parent_with_child = 3;  // sub-states
 inline constexpr s16 lowered_start_y = -11100;
 
-inline s32 end_in_freed_area(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
+inline s32 end_at_set_up(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
 
 /// From this step of the sequence on, the props of the resting case are dormant.
 inline constexpr u8 dormant_from_step = 21;

@@ -20,16 +20,16 @@ Answer set_up_scaled_image() {
     }
 }
 
-/// Answers what attach_model answered, or 3 in the freed area.
+/// Answers what attach_model answered, or 3 while bit 5 of area_bits is set.
 Answer set_up_lowered_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Prop> self{a0};
 
     ROUTINE(0x80130870, 9) {
         frame.open();
-        if (area_is_freed()) {
+        if (area_5_bit_set()) {
             BLOCK(0x80130894, 2);
-            v0 = end_in_freed_area(self);
+            v0 = end_at_set_up(self);
             goto finish;
         }
         BLOCK(0x8013089C, 4);
@@ -48,7 +48,8 @@ Answer set_up_lowered_prop() {
     }
 }
 
-/// Waits for the boundary task, or once it is done makes its child. Answers placed_heading, or 3 in the freed area.
+/// Waits for the boundary task, or once it is done makes its child. Answers placed_heading, or 3 while bit 5 of
+/// area_bits is set.
 Answer set_up_parent_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0}, child{v0};
@@ -57,9 +58,9 @@ Answer set_up_parent_prop() {
     ROUTINE(0x80130AFC, 11) {
         frame.open();
         self = a0;
-        if (area_is_freed()) {
+        if (area_5_bit_set()) {
             BLOCK(0x80130B28, 2);
-            v0 = end_in_freed_area(self);
+            v0 = end_at_set_up(self);
             goto finish;
         }
         BLOCK(0x80130B30, 4);

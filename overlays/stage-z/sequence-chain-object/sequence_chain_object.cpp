@@ -19,7 +19,7 @@ enum ChainStep : u8 { choosing = 0, step_count = 5 };
 constexpr u8 touched = 3;
 constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 chain_started = ScriptStatus::playing, single_started = 1;
-constexpr Address plain_parts = 0x8013B4BC, freed_parts = 0x8013B90C;
+constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
 constexpr int part_count = 15, model_word = 23, image_word = 14;
 constexpr Address single_table = 0x8013E40C;
 
@@ -40,11 +40,11 @@ enum Choice : u8 {
     first_choice = 1,
     bounded_choice = 3,
     plain_choice = 4,
-    freed_choice = 5,
+    area_bit_choice = 5,
     single_plain = 26,
     single_seen = 27,
     single_answered_choice = 28,
-    single_freed = 29,
+    single_area_bit = 29,
 };
 
 constexpr Ref<Actor> self{s0};
@@ -129,7 +129,7 @@ Answer run_chain() {
             BLOCK(0x8011FCE4, 4);
             if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
-                self->script_choice() = freed_choice;
+                self->script_choice() = area_bit_choice;
                 CALL(start_sequence_table(self, collector_line), 0x8011FD10, 2);
                 goto next_step;
             }
@@ -137,7 +137,7 @@ Answer run_chain() {
             choice = bounded_choice;
             if (progress_800BF8CD == progress_done) {
                 BLOCK(0x8011FD1C, 5);
-                choice = stage_objects::area_is_freed() ? freed_choice : plain_choice;
+                choice = stage_objects::area_bit_set() ? area_bit_choice : plain_choice;
             }
             JOIN(0x8011FD30, 4);
             self->script_choice() = choice;
@@ -214,8 +214,8 @@ Answer run_single() {
             BLOCK(0x8011FE8C, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, single_table), 0x8011FEAC, 9);
-            choice = single_freed;
-            if (!stage_objects::area_is_freed()) {
+            choice = single_area_bit;
+            if (!stage_objects::area_bit_set()) {
                 BLOCK(0x8011FED0, 4);
                 choice = single_answered_choice;
                 if (!progress_800BFB1F) {
@@ -271,9 +271,9 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011FF94, 8);
-            if (stage_objects::area_is_freed()) {
+            if (stage_objects::area_bit_set()) {
                 BLOCK(0x8011FFB4, 3);
-                parts = freed_parts;
+                parts = area_bit_parts;
             } else {
                 BLOCK(0x8011FFC0, 1);
                 parts = plain_parts;

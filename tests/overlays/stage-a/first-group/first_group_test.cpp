@@ -223,7 +223,7 @@ TEST(FirstGroupHandler2, RemarksOnThePlayersProgress) {
               {submit, run, {start, self, 0x80146684}, animate},
               {{choice, 11}, playing(2, 1)}},
              {"task done", {ended(2, 0), {progress, 255}}, {}, {etc}, {choice, 12}},
-             {"area freed", {ended(2, 0), {progress, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
+             {"area bit set", {ended(2, 0), {progress, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
              {"over", ended(2, 1), {}, {submit, run, animate}, in(1, 1)},
          });
 }

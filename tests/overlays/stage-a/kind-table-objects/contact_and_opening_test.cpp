@@ -86,10 +86,10 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
          });
 }
 
-TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
+TEST(LockedExit, OpensOnceTheAreaBitBehindIsSet) {
     constexpr Place section = mem.u8(0x800BF871);
     const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
-    const Values touched{{state, 3}, {contact, 1}, {on_foot, 1}}, freed{mem.u16(0x800BFE56), 2};
+    const Values touched{{state, 3}, {contact, 1}, {on_foot, 1}}, with_area_bit{mem.u16(0x800BFE56), 2};
     play({"stage-a", 0x8011E608, {self}, table},
          {
              {"starts shut", {}, {}, {}, only({state, 3})},
@@ -109,9 +109,9 @@ TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
               only({{step, 1}, {gate, 0}})},
              {"still faced", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
              {"turned from", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
-             {"during a scene", {touched, freed, {events_held, -1}}, {}, {}, only()},
+             {"during a scene", {touched, with_area_bit, {events_held, -1}}, {}, {}, only()},
              {"unlocked",
-              {touched, freed},
+              {touched, with_area_bit},
               {},
               {{halt, player}, {sound, 23, 0, 15}},
               only({{state, 5}, {gate, 2}, {flags, 2}})},

@@ -95,7 +95,7 @@ TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
 
 TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
     const struct {
-        int mode, slope, freed, before, after;
+        int mode, slope, areas, before, after;
     } cases[] = {
         {3, 9, 0, 300, 44},
         {5, 0, 0, -300, -44},
@@ -115,7 +115,7 @@ TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
     for (const auto& c : cases) {
         Machine machine("stage-a");
         machine.given(
-            {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.freed}, {slide_speed, c.before}});
+            {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.areas}, {slide_speed, c.before}});
         machine.call(slide_regulator, self);
         EXPECT_THAT(machine, HoldsOnly({slide_speed, c.after})) << c.mode << " from " << c.before;
     }

@@ -33,13 +33,13 @@ Values no_points() {
     return all;
 }
 
-TEST(StreakField, DriftsOutdoorsUntilItsAreaIsFreed) {
+TEST(StreakField, DriftsOutdoorsUntilItsAreaBitIsSet) {
     const Values indoors{{life, 1}, {visible, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
              {"set up", {}, {}, {}, only({no_points(), {life, 1}, {visible, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
              {"indoors", indoors, {}, {}, only({no_points(), {visible, 0}})},
-             {"freed", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({visible, 0})},
+             {"area bit set", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({visible, 0})},
          });
 }
 

@@ -102,7 +102,7 @@ TEST(Plug, GivesWayToTheReceiver) {
     const Values given = {{model, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
          {
-             {"freed", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
+             {"area bit set", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
              {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
              {"set up",
               {{trigger, 1}, {self.s16(0x54), {1, 2, 3}}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), q = record(1), player{0x800E7E80};
 constexpr Address follow = 0x8006E3F4, follow_fixed = 0x8006E3B0, move_view = 0x8006CEC4, view = 0x1F8000D0;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871),
-                freed = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
+                areas = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
 constexpr Place step = self.u8(3), height = self.s16(0x26), held_y = self.s16(0x4A), turn = self.s16(0x52),
                 mode = self.u8(0x64), arrived = self.u8(0x66), follow_flags = self.u8(0x72), band = self.u8(0x74);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
@@ -52,8 +52,8 @@ TEST(Camera, HoldsTheViewWithinItsBand) {
               {},
               only({{follow_flags, 0}, {band, 2}, {view_y, -0x15E0}, {held_y, -0x15E0}})},
              {"above it", {view_y, -0x15DF}, {}, {}, {{view_y, -0x15E0}, {band, 2}}},
-             {"area changed", {{freed, 2}, {view_y, -0x1389}}, {}, {}, {{view_y, -0x1389}, {band, 0}}},
-             {"area changed, at the top", {{freed, 2}, {view_y, -0x1388}}, {}, {}, {{held_y, -0x1388}, {band, 2}}},
+             {"area changed", {{areas, 2}, {view_y, -0x1389}}, {}, {}, {{view_y, -0x1389}, {band, 0}}},
+             {"area changed, at the top", {{areas, 2}, {view_y, -0x1388}}, {}, {}, {{held_y, -0x1388}, {band, 2}}},
              {"at the bottom", {view_y, -0x29D7}, {}, {}, {{view_y, -0x29D7}, {band, 0}}},
              {"below it", {view_y, -0x29D8}, {}, {}, {{view_y, -0x29D8}, {held_y, -0x29D8}, {band, 8}}},
          });
@@ -70,11 +70,11 @@ TEST(Camera, ReadsTheStepAndTheViewHeightOnce) {
              {.name = "within the band",
               .given = {{step, 7}, {view_y, -0x2000}},
               .holds = {{band, 0}},
-              .accesses = {etc, load(step), load(entry_flag), load(freed), load(view_y), store(band, 0)}},
+              .accesses = {etc, load(step), load(entry_flag), load(areas), load(view_y), store(band, 0)}},
              {.name = "below it",
               .given = {{step, 7}, {view_y, -0x29D8}},
               .holds = {{band, 8}},
-              .accesses = {etc, load(freed), load(view_y), store(band, 8), store(view_y), store(held_y)}},
+              .accesses = {etc, load(areas), load(view_y), store(band, 8), store(view_y), store(held_y)}},
          });
 }
 

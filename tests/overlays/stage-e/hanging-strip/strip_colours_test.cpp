@@ -65,7 +65,7 @@ TEST(StripColours, NeutralAndTheDepthBias) {
     const Values neutral = colours({128, 128, 128}, {128, 128, 128});
     play({"stage-e-02", 0x80128864, {self, Word(-2000), 0x1F800000}},
          {
-             {"a freed area", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
+             {"the area 1 bit set", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
              {"a late section", {mem.u8(0x800BF871), 15}, {}, {}, only(neutral), 0},
              {"variant 4, shallow", {variant, 4}, {}, {}, {}, 0},
              {"variant 4, deep", {{variant, 4}, {a1, -6551}}, {}, {}, {}, 92},

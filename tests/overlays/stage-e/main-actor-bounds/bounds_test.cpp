@@ -8,7 +8,7 @@ constexpr Address land = 0x80022C78, halt = 0x80054198, surface = 0x8010C7BC, bo
                   zone_exit = 0x8010C6EC;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), events_held = mem.u8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
-                grey = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
+                grey = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
                 far_stage = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
                 transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), zone = self.u8(0x2A),
@@ -70,19 +70,20 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
 }
 
 TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
-    const Values freed_stage{{freed, 2}, {y, -0x8FB}};
+    const Values with_area_1_bit{{areas, 2}, {y, -0x8FB}};
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
-    play({"stage-e-01", 0x8010C7BC, {self}, {}},
-         {
-             {"zone exit", freed_stage, {}, {{zone_exit, self}}, only()},
-             {"too high for it", {freed_stage, {y, -0x8FC}}, {}, {}, only()},
-             {"a late section", {freed_stage, {section, 0xF}}, {}, {}, only()},
-             {"an exit under way", {freed_stage, {boundary_request, 1}}, {}, {}, only()},
-             {"exit surface", {freed_stage, {request, 0x8700}}, {}, {}, only(state_change)},
-             {"exit surface while clinging", {freed_stage, {request, 0x8700}, {self.u8(0x164), 1}}, {}, {zone_exit}},
-             {"other surface", {freed_stage, {request, 0x8600}}, {}, {}, only()},
-             {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
-         });
+    play(
+        {"stage-e-01", 0x8010C7BC, {self}, {}},
+        {
+            {"zone exit", with_area_1_bit, {}, {{zone_exit, self}}, only()},
+            {"too high for it", {with_area_1_bit, {y, -0x8FC}}, {}, {}, only()},
+            {"a late section", {with_area_1_bit, {section, 0xF}}, {}, {}, only()},
+            {"an exit under way", {with_area_1_bit, {boundary_request, 1}}, {}, {}, only()},
+            {"exit surface", {with_area_1_bit, {request, 0x8700}}, {}, {}, only(state_change)},
+            {"exit surface while clinging", {with_area_1_bit, {request, 0x8700}, {self.u8(0x164), 1}}, {}, {zone_exit}},
+            {"other surface", {with_area_1_bit, {request, 0x8600}}, {}, {}, only()},
+            {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
+        });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
     play({"stage-e-01", 0x8010C7BC, {self}, lifting},
          {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1), table = record(2), script 
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
 constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), grey = mem.u8(0x800BF873);
-constexpr Place freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
+constexpr Place areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
 TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
@@ -100,8 +100,8 @@ TEST(SpawnList, PlacesAndRegistersActors) {
               {alloc},
               only({reset, placed})},
              {"late sections read the fixed table", {{section, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
-             {"freed area", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {freed, 0x10}}, {}, {}},
-             {"area without a bit", {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {freed, 0xFFFF}}, {}, {alloc}},
+             {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
+             {"area without a bit", {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}}, {}, {alloc}},
              {"greyed out", {{table.u8(11), 2}, {grey, 1}}, {}, {}},
              {"not greyed out", {table.u8(11), 2}, {}, {alloc}},
              {.name = "foreign test", .given = {{table.u8(10), 5}, {spawn_test, nowhere}}, .exit = nowhere},
@@ -162,7 +162,7 @@ TEST(SpawnList, TestsReadTheSavedGame) {
         {0x80111190, flag(0xFA06, 0xEF), {flag(0xFA06, 0x10)}},
         {0x801111AC, flag(0xF8E5, 1), {flag(0xF8E5, 0)}},
         {0x801111B8, flag(0xFA06, 0xDF), {flag(0xFA06, 0x20)}},
-        {0x801111D4, {freed, 2}, {{freed, 0xFFFD}}},
+        {0x801111D4, {areas, 2}, {{areas, 0xFFFD}}},
         {0x801111E8, {}, {}},
     };
     // A second entry without a test shows that the walk steps past the first exactly once.
@@ -267,7 +267,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
                            load(script.u8(1)), store(countdown), etc}},
              {"the last channel", {last_countdown, 0}, {}, uploads(3), {{last_countdown, 5}}},
              {"held while grey", {grey, 1}, {}, {}, only()},
-             {"held in the second form", {{freed, 2}, {a0, 0}}, {}, {}, only()},
+             {"held in the second form", {{areas, 2}, {a0, 0}}, {}, {}, only()},
              {"restarts", {a0, 0}, {}, {}, only({countdown, {0, 0, 0, 0, 0, 0}})},
          });
 }

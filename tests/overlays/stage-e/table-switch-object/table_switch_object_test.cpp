@@ -39,7 +39,7 @@ TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
               {},
               {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
               only({{dialogue, 17}, {status, 2}, {state, 1}})},
-             {"second task, first done, area freed",
+             {"second task, first done, area bit set",
               {{progress_h, 1}, {progress_i, 255}, {areas, 4}},
               {},
               {etc},

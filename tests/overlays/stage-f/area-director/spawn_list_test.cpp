@@ -6,7 +6,7 @@ namespace {
 constexpr Record owner = record(0), child = record(1);
 constexpr Address spawn = 0x801138D0, alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x801321D4, tests = 0x80109484, entries = 0x80140000;
-constexpr Place count = owner.s16(8), area = mem.u8(0x800BF870), freed = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873),
+constexpr Place count = owner.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873),
                 style = mem.u8(0x800BF84D), phase = mem.u8(0x800BF9D6), grey_bits = mem.u8(0x800BFA3D);
 
 struct Entry {
@@ -80,11 +80,11 @@ TEST(SpawnList, GatesAndConditions) {
     grey_object.variant = 2, direct.test = 12, bit_tail.test = 4, foreign.test = 24;
     play({"stage-f-01", spawn, {owner, 10}, {}, {{alloc, child}}},
          {
-             {"freed area", with(area_gated, {{area, 3}, {freed, 0x0008}}), {}, {}},
-             {"other areas freed", with(area_gated, {{area, 3}, {freed, 0x0007}}), {}, {alloc}},
-             {.name = "the freed areas before the area number",
-              .given = with(area_gated, {{area, 3}, {freed, 0x0008}}),
-              .accesses = {etc, load(freed), load(area), etc}},
+             {"area bit set", with(area_gated, {{area, 3}, {areas, 0x0008}}), {}, {}},
+             {"other areas' bits set", with(area_gated, {{area, 3}, {areas, 0x0007}}), {}, {alloc}},
+             {.name = "the area bits before the area number",
+              .given = with(area_gated, {{area, 3}, {areas, 0x0008}}),
+              .accesses = {etc, load(areas), load(area), etc}},
              {"grey", with(grey_gated, {{grey, 1}}), {}, {}},
              {"not grey", with(grey_gated, {}), {}, {alloc}},
              {"the room's place, even with no actor",

@@ -10,7 +10,7 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E
                   start = 0x80040D68;
 constexpr Place life = self.u8(4), step = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
-constexpr Place progress_byte = mem.u8(0x800BF90F), freed = mem.u16(0x800BFE56);
+constexpr Place progress_byte = mem.u8(0x800BF90F), areas = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
     play({"stage-f-01", behaviour, {self}, {{life, 0}, {progress_byte, 4}, {self.u16(0x32), 10}}},
@@ -20,8 +20,8 @@ TEST(GatedActor, SetUpAndStates) {
               {},
               {{set_table, self, 0x8014005C, 0x800A3CD0}, {motion, self, 23, 0}},
               only({{progress, 4}, {life, 1}})},
-             {"lower in the freed area",
-              {freed, 0x80},
+             {"lower with the area 7 bit",
+              {areas, 0x80},
               {},
               {set_table, motion},
               only({{progress, 4}, {life, 1}, {self.u16(0x32), -15}})},

@@ -12,7 +12,7 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x80
 constexpr Place life = self.u8(4), step = self.u8(5), event_step = self.u8(6), request = self.u8(1),
                 code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
                 link = self.u32(0x14);
-constexpr Place played = mem.u8(0x800BF939), item_held = mem.u8(0x800BFB48), freed = mem.u16(0x800BFE56);
+constexpr Place played = mem.u8(0x800BF939), item_held = mem.u8(0x800BFB48), areas = mem.u16(0x800BFE56);
 
 TEST(ScriptedGatedActor, SetUpAndStates) {
     play({"stage-f-01", behaviour, {self}, {{life, 0}, {self.u16(0x32), 100}}},
@@ -28,7 +28,7 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
               {set_table, motion},
               only({{progress, 1}, {life, 1}})},
              {"carried once played, whatever the item",
-              {{played, 0x20}, {item_held, 1}, {freed, 0x80}},
+              {{played, 0x20}, {item_held, 1}, {areas, 0x80}},
               {},
               {set_table, motion},
               only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},

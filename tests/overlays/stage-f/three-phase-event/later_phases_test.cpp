@@ -153,7 +153,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
                    {self.u16(0x56), 1024},
                    {self.u8(0x7B), 23},
                    {step, 1}})},
-            {"placed lower in the freed area",
+            {"placed lower with the area 7 bit",
              {{step, 0}, {mem.u16(0x800BFE56), 0x80}},
              {},
              {motion, etc},

@@ -12,7 +12,7 @@ constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance 
 constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
                 event = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
-                p5 = mem.u8(0x800BFA2A), freed = mem.u16(0x800BFE56), models = mem.u32(0x800ECFB0);
+                p5 = mem.u8(0x800BFA2A), areas = mem.u16(0x800BFE56), models = mem.u32(0x800ECFB0);
 
 const Calls set_up_calls = {{basics, self},
                             {attach, self, 15, 0x5A5A, 0x80131618},
@@ -41,7 +41,7 @@ TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
 
 TEST(WaypointStageActor, SetUpOfTheSecondFormAndItsRetry) {
     const Values start = {{self.u16(0x32), 100}, {self.u16(0x60), 5}};
-    play({"stage-f-01", behave, {self}, start + Values{{freed, 0x80}, {p1, 255}, {p2, 1}}},
+    play({"stage-f-01", behave, {self}, start + Values{{areas, 0x80}, {p1, 255}, {p2, 1}}},
          {
              {"set up",
               {},

@@ -10,7 +10,7 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), health = actor.s16(0x16E), busy = actor.u8(0x17B),
                 status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), events_held = mem.s8(0x800BF80D),
                 boundary_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                freed = mem.u16(0x800BFE56);
+                areas = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
 const Values states{
@@ -98,7 +98,7 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
              {"another entry byte", {entry_byte, 6}, {}, {prepare, second_list}},
              {"entry_flag clear", {entry_flag, 0}, {}, {prepare, second_list}},
-             {"the area changed", {freed, 4}, {}, {prepare, second_list}},
+             {"the area changed", {areas, 4}, {}, {prepare, second_list}},
          });
 }
 
@@ -169,7 +169,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
              {"entry_flag clear", {entry_flag, 0}, {}, {}, only(), 0},
              {"another entry byte", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
-             {"the area changed", {freed, 0xFFFF}, {}, {}, only(), 0x80130000},
+             {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }
 

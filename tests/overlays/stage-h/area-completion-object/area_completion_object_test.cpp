@@ -12,7 +12,7 @@ constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x80
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
                 boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
-                freed = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
+                areas = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
 
 const Values jump_tables{
     {mem.u32(0x80109294), {0x80118E20, 0x80118E60, 0x80118E9C, 0x80118EAC, 0x80118F00, 0x80118F24}},
@@ -86,7 +86,7 @@ TEST(AreaCompletionObject, RecordsTheArea) {
         });
 }
 
-Row sets_exit(const char* name, u8 number, u16 exit, u16 freed_after) {
+Row sets_exit(const char* name, u8 number, u16 exit, u16 bits_after) {
     return {name,
             {area, number},
             {},
@@ -95,13 +95,13 @@ Row sets_exit(const char* name, u8 number, u16 exit, u16 freed_after) {
                   {boundary_request, 1},
                   {transition, 0},
                   {exit_to, exit},
-                  {freed, freed_after},
+                  {areas, bits_after},
                   {style, 8},
                   {departing, number}})};
 }
 
 TEST(AreaCompletionObject, SetsTheExit) {
-    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {freed, 0x8000}};
+    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {areas, 0x8000}};
     play({"stage-h-01", driver, {self}, ending},
          {
              sets_exit("area 10", 10, 0x0607, 0x8006),

@@ -12,7 +12,7 @@ constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x80
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), bits = mem.u8(0x800BFA18),
                 boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
-                freed = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
+                areas = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
 
 /// The token's own jump tables in overlay data, holding its own resume points.
 const Values jump_tables{
@@ -112,7 +112,7 @@ TEST(AreaToken, RecordsItsArea) {
          });
 }
 
-Row final_step(const char* name, u8 number, u16 exit, u16 freed_after) {
+Row final_step(const char* name, u8 number, u16 exit, u16 bits_after) {
     return {name,
             {area, number},
             {},
@@ -121,13 +121,13 @@ Row final_step(const char* name, u8 number, u16 exit, u16 freed_after) {
                   {boundary_request, 1},
                   {transition, 0},
                   {exit_to, exit},
-                  {freed, freed_after},
+                  {areas, bits_after},
                   {style, 8},
                   {departing, number}})};
 }
 
 TEST(AreaToken, FinalWritesPark) {
-    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {freed, 0x8000}};
+    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {areas, 0x8000}};
     play({"stage-l", token, {self}, ending},
          {
              final_step("area 10", 10, 0x0607, 0x8006),

@@ -246,7 +246,7 @@ TEST(Shots, AtCreatures) {
            {"on guard", {two.u8(0), 9}, {glance, 0x80}, {touch, {glance, one, two, 0, 0}}, {}, true}});
     shoot(shot_at(first_a, 0x2E), 0,
           {{"a barrier", {}, {}, {{barrier, one, two, 0}}, {}, true},
-           {"once freed", {freed, 0x20}, {}, {touch, strike}, {}}});
+           {"with the area bit", {areas, 0x20}, {}, {touch, strike}, {}}});
 }
 
 TEST(Shots, AtScenery) {

@@ -33,7 +33,7 @@ TEST(PlayerAndCreatures, WalkPicksEachContact) {
           {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}}});
     play(creature_walk(0x8010D5D4), {{"harmful", {}, {}, {{solid, player, one, 2}}},
                                      {"dealt with", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
-                                     {"tame", {freed, 0x20}, {}, {{solid, player, one, 0x40}}}});
+                                     {"tame", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
     play(creature_walk(0x8010D6DC), {{"inert", {}, {}, {{solid, player, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})

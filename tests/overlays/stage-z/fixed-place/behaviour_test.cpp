@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5), sub_step = self.u8(6),
                 draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
-                z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), freed = mem.u16(0x800BFE56),
+                z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850);
 constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
                   third = 0x8011A03C, visible = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68,
@@ -35,13 +35,13 @@ TEST(FixedPlace, IsSetDown) {
     play({"stage-z-01", 0x8011A260, {self}, tables + busy},
          {
              {"no parts free", {}, {attach, 1}, {{attach, self, 15, models, 0x8013B3B4}}, only()},
-             {"no parts free in a freed area",
-              {freed, 0x8},
+             {"no parts free with the area bit",
+              {areas, 0x8},
               {attach, 1},
               {{attach, self, 15, models, 0x8013B7A4}},
               only({variant, 2})},
-             {.name = "a freed area sets it down as the third variant",
-              .given = {freed, 0x8},
+             {.name = "the area bit sets it down as the third variant",
+              .given = {areas, 0x8},
               .calls = {attach, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, 2, 0}},
               .stores = {{variant, 2},           {self.u32(0x3C), resource},
                          {self.u16(0x80), 120},  {self.u16(0x82), 240},

@@ -8,7 +8,7 @@ constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, plai
                   plain_quads = 0x80134B74, cued_triangles = 0x8013AC90, cued_quads = 0x8013AF0C,
                   band_moves = 0x801351DC, resident_triangles = 0x8007FDB0, resident_quads = 0x8008007C,
                   distance = 0x80078240;
-constexpr Place grey_mode = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA),
+constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA),
                 entry_flag = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
 constexpr Record past = record(7);
@@ -30,7 +30,7 @@ TEST(ModelDrivers, DrawTheListedCells) {
          {
              {.name = "nothing listed", .given = {list.u8(6), 0}, .calls = {}, .commands = {}},
              {.name = "greyed",
-              .given = {{grey_mode, 1}, {freed, 0x20}},
+              .given = {{grey_mode, 1}, {areas, 0x20}},
               .calls = {cell(greyed_triangles, greyed_quads, 0x0205, 0x0103, 0),
                         cell(greyed_triangles, greyed_quads, 0x0205, 0x0103, 0)},
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}}},
@@ -41,8 +41,8 @@ TEST(ModelDrivers, DrawTheListedCells) {
              {.name = "plain from zone 12",
               .given = {zone, 12},
               .calls = {three(plain_triangles, plain_quads, 5, 3), three(plain_triangles, plain_quads, 5, 3)}},
-             {.name = "plain once freed",
-              .given = {freed, 0x20},
+             {.name = "plain with the area 5 bit",
+              .given = {areas, 0x20},
               .calls = {three(plain_triangles, plain_quads, 5, 3), three(plain_triangles, plain_quads, 5, 3)}},
          });
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0), shown_frame = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), shown = self.u8(1);
-constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), freed = mem.u16(0x800BFE56),
+constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
 constexpr Address attach = 0x800519E0, animate = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
@@ -33,7 +33,7 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
          {{"refused", {}, {attach, 1}, {{attach, self, 16, 0x5678, 0x8013B5B4}}, only()},
-          {"with the other parts", {freed, 0x20}, {}, {{attach, self, 16, 0x5678, 0x8013B724}, animate}},
+          {"with the other parts", {areas, 0x20}, {}, {{attach, self, 16, 0x5678, 0x8013B724}, animate}},
           staged("nothing yet", {selector, 0}, 0, 0, 3),
           staged("one", {selector, 1}, 0, 0, 3),
           staged("two", {selector, 2}, 1, -512, 25),

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), child =
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
-                freed = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
+                areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address release = 0x8007A624, attach_image = 0x80077B38, attach_model = 0x80051B70, matrix = 0x800517F8,
                   alloc = 0x80072DDC, sound = 0x80074590, jointed = 0x800518FC, animate = 0x80077B5C;
@@ -65,7 +65,7 @@ TEST(PropBehaviour, PlacesItsModels) {
     const Values parent_prop = cases(0x801302C0, 0);
     const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
     play(scene({{life, 0}}),
-         {{"freed area", {parent_prop, {freed, 0x20}}, {}, {}, only({life, 3})},
+         {{"area 5 bit set", {parent_prop, {areas, 0x20}}, {}, {}, only({life, 3})},
           {"waiting for the task",
            {parent_prop, {sub_state, 5}, {signal, 9}},
            {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
-constexpr Place freed = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
+constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
 constexpr Address attach_model = 0x80051B70, matrix = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
 
 TEST(PropSetUpSteps, ScaleTheImageAfterBindingIt) {
@@ -24,7 +24,7 @@ TEST(PropSetUpSteps, ScaleTheImageAfterBindingIt) {
 
 TEST(PropSetUpSteps, PlaceTheLoweredProp) {
     play({"stage-z-02", 0x80130870, {self}, {}, {attach_model, 7}},
-         {{"freed", {{freed, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
+         {{"area 5 bit set", {{areas, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
           {"task done", {mem.u8(0x800BF8CE), 255}, {}, {{attach_model, self, 12, 20}}, only({state, 2}), 7},
           {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{attach_model, self, 12, 20}}, only({y, -11100}), 7}});
 }
@@ -32,7 +32,7 @@ TEST(PropSetUpSteps, PlaceTheLoweredProp) {
 TEST(PropSetUpSteps, PlaceTheParentProp) {
     const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
     play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {signal, 9}}},
-         {{"freed", {freed, 0x20}, {}, {}, only({life, 3}), 3},
+         {{"area 5 bit set", {areas, 0x20}, {}, {}, only({life, 3}), 3},
           {"waiting",
            {},
            {},

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address spawn = 0x80133E8C, attach = 0x80051B70, path = 0x8004766C, angles = 0x80049760;
 constexpr Address align = 0x8004130C, settle = 0x8012A244, matrix = 0x800517F8;
-constexpr Place kind = self.u8(3), life = self.u8(4), freed = mem.u16(0x800BFE56);
+constexpr Place kind = self.u8(3), life = self.u8(4), areas = mem.u16(0x800BFE56);
 
 TEST(BreakableSetUp, TakesItsCompanionModelAndGround) {
     const Scene scene{"stage-z-01",
@@ -40,12 +40,12 @@ TEST(BreakableSetUp, TakesItsCompanionModelAndGround) {
                         matrix, etc}},
           {"kind 0", {kind, 0x40}, {}, {{attach, self, 12, 36}, rest}, {{self.u32(0x10), 0}, {life, 1}}},
           {"no companion",
-           {{kind, 0x58}, {freed, 0x20}},
+           {{kind, 0x58}, {areas, 0x20}},
            {spawn, 0},
            {{spawn, self, 24}, {attach, self, 12, 36}, rest},
            {{kind, 0x40}, {life, 4}}},
           {"sturdy, late",
-           {{kind, 24}, {freed, 0x20}},
+           {{kind, 24}, {areas, 0x20}},
            {},
            {spawn, {attach, self, 12, 34}, rest},
            {{life, 1}, {self.u16(0x66), 1}}},

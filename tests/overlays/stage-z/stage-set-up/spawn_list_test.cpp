@@ -7,7 +7,7 @@ constexpr Record owner = record(0), child = record(1), other = record(2), list =
 constexpr Address spawn_list = 0x80111B48, alloc = 0x80072DDC, flagged_spawner = 0x80127168, effect = 0x800310F4;
 constexpr Address behaviour = 0x80123450;
 constexpr Place count = owner.s16(8), section = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
-                freed = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873);
+                areas = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873);
 
 struct Entry {
     u8 pool = 1, category = 2, kind = 3, variant = 0;
@@ -69,13 +69,13 @@ TEST(SpawnList, StopsListingAtFifteen) {
 TEST(SpawnList, GatesOnTheAreaAndTheGreyMode) {
     const Calls spawned{{alloc, owner, 1, 2, 3}}, none{};
     play({"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{alloc, child}}},
-         {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {freed, 0x08}}, {}, none},
-          {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {freed, 0x08}}, {}, spawned},
-          {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {freed, 0xFFFF}}, {}, spawned},
-          {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {freed, 0x01}}, {}, none},
+         {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {areas, 0x08}}, {}, none},
+          {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {areas, 0x08}}, {}, spawned},
+          {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {areas, 0xFFFF}}, {}, spawned},
+          {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {areas, 0x01}}, {}, none},
           {"grey", {entries(list, {{.gate = 2}}), {grey, 1}}, {}, none},
           {"grey gate, not grey", {entries(list, {{.gate = 2}})}, {}, spawned},
-          {"no gate while grey", {entries(list, {{.gate = 3}}), {grey, 1}, {freed, 0xFFFF}}, {}, spawned},
+          {"no gate while grey", {entries(list, {{.gate = 3}}), {grey, 1}, {areas, 0xFFFF}}, {}, spawned},
           {"fourth section", {entries(list, {{.pool = 9}}), {section, 4}}, {}, {{alloc, owner, 9, 2, 3}}}});
 }
 
@@ -122,14 +122,14 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"bit of the variant clear", 4, 6, {counted, 0xBF}, true},
              {"bit of the variant set", 4, 6, {counted, 0x40}, false},
              {"below the count", 4, 7, {counted, 0x20}, true},
-             {"below the count, area changed", 4, 7, {{counted, 0x20}, {freed, 0x20}}, false},
+             {"below the count, area changed", 4, 7, {{counted, 0x20}, {areas, 0x20}}, false},
              {"at the count", 4, 7, {counted, 0x10}, false},
              {"area not changed", 4, 8, {counted, 0x30}, true},
              {"side flag, bit k - 10 clear", 4, 12, {{side_flag, 1}, {side_bits, 0xFB}}, true},
              {"side flag, bit k - 10 set", 4, 12, {{side_flag, 1}, {side_bits, 0x04}}, false},
              {"no side flag", 4, 12, {side_bits, 0}, false},
              {"a byte has no bit 31", 4, 9, {{side_flag, 1}, {side_bits, 0xFF}}, true},
-             {"area changed", 4, 10, {freed, 0x20}, true},
+             {"area changed", 4, 10, {areas, 0x20}, true},
              {"side bit of k - 52", 4, 53, {{side_flag, 1}, {side_bits, 0x02}}, true},
              {"side bit of k - 52 without the flag", 4, 53, {side_bits, 0x02}, false},
              {"second table straight to the spawn", 4, 20, {}, true},
@@ -161,9 +161,9 @@ TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
     constexpr Place grey_taken = mem.u8(0x800BFA3D);
     const Values grey_test{tests, {grey, 1}};
     play({"stage-z", spawn_list, {owner, 2}, {}, {{alloc, child}}},
-         {{.name = "the freed bits before the area",
+         {{.name = "the area bits before the area",
            .given = {lists({{.gate = 1}}), {area, 2}},
-           .accesses = {etc, load(list.u8(11), 1), load(freed), load(area), load(count), etc}},
+           .accesses = {etc, load(list.u8(11), 1), load(areas), load(area), load(count), etc}},
           {.name = "the count once for the child",
            .given = lists({{}}),
            .accesses = {etc, store(child.u32(0x1C), behaviour), load(count, 0), store(owner.u32(0xC), child),
