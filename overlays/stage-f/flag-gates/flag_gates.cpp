@@ -15,7 +15,7 @@ constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0
 /// The task that an open gate finishes.
 constexpr s32 gate_progress = 35;
 /// The value passed while the gate is shut; an open gate passes the caller's.
-constexpr s32 shut_gate_mode = 2;
+constexpr s32 shut_gate_value = 2;
 
 constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
@@ -110,7 +110,7 @@ Answer wide_choice_on_flags() {
         goto begin;
     shut:
         BLOCK(0x80130DB8, 2);
-        a0 = 1, a1 = shut_gate_mode;
+        a0 = 1, a1 = shut_gate_value;
     begin:
         JOIN(0x80130DC0, 2);
         CALL(resident_80042354(a0, a1), 0x80130DC8, 4);
@@ -133,7 +133,7 @@ Answer narrow_choice() {
         goto begin;
     shut:
         BLOCK(0x80130E00, 2);
-        a0 = 1, a1 = shut_gate_mode;
+        a0 = 1, a1 = shut_gate_value;
     begin:
         JOIN(0x80130E08, 2);
         CALL(resident_80042354(a0, a1), 0x80130E10, 4);
