@@ -15,7 +15,7 @@ struct FollowSpot : Record {
 /// One per value of entry_byte; a spot whose x is 0 stands for none.
 inline constexpr Array<FollowSpot> entry_spots{0x80131DBC};
 
-/// Picked by bits 5-7 of the main actor's row selector, or as a pair by how deep it stands.
+/// Picked by bits 5-7 of the main actor's row selector, or as a pair by whether its z is above a bound.
 inline constexpr Array<FollowSpot> selector_spots{0x80131E0C};
 /// The first pair serves this entry_byte; the second (from 0x80131E18) an entry without a spot of its own, and its
 /// first spot list index 12 at set-up.

@@ -1,5 +1,5 @@
 // Stage I's static geometry: the mesh blocks that its cell list names, the loops that draw them, and the fade by
-// distance from the main actor that every vertex colour goes through on the way.
+// distance from the reference point, ref_position, that every vertex colour goes through on the way.
 #pragma once
 
 #include "game/draw.h"
@@ -16,9 +16,9 @@ using QuadSource = QuadFace;
 /// (records, ordering table, count): each draws a run of records and answers the address past it.
 inline constexpr Routine draw_triangles{0x80114F1C}, draw_quads{0x8011562C};
 
-/// How far a vertex lies from the main actor for the fade: in the turned frame, behind counts four times, ahead and
-/// to the sides twice, plus the height off a level 256 above the actor. 0 keeps a colour, 4096 turns it black.
-/// Shifts and adds only; each product is a timed multiply, in the order of the text.
+/// How far a vertex lies from ref_position for the fade: in the turned frame, behind counts four times, ahead and
+/// to the sides twice, plus the height off the level of ref_position's y + 256. 0 keeps a colour, 4096 turns it black.
+/// Shifts and adds only; each product is a timed multiply, in the code's order.
 inline s32 fade_factor(s32 x, s32 y, s32 z) {
     const s32 dx = x - ref_position->x();
     const s32 dz = z - ref_position->z();

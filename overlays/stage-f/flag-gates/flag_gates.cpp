@@ -12,10 +12,10 @@ namespace {
 
 /// The bits of MainActor::status and of area_bits that open a gate.
 constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0080;
-/// The task that an open gate finishes.
-constexpr s32 gate_progress = 35;
+/// The event that an open gate hands to resident_80040C00.
+constexpr s32 gate_event = 35;
 /// The value passed while the gate is shut; an open gate passes the caller's.
-constexpr s32 shut_gate_mode = 2;
+constexpr s32 shut_gate_value = 2;
 
 constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
@@ -39,7 +39,8 @@ Answer visible_gate_byte_test() {
     }
 }
 
-/// (): 1 when the gate is open, which finishes its task. The flags are left in v1 and v0 for the routine after it.
+/// (): 1 when the gate is open, which then calls resident_80040C00 (35). The flags are left in v1 and v0 for the
+/// routine after it.
 Answer gate_query() {
     ROUTINE(0x80130CF8, 4) {
         a0 = progress_page;  // left by the flag loads; the routines after them don't read it
@@ -58,7 +59,7 @@ Answer gate_query_on_flags() {
         v0 = 0;
         if (v1 == 0) goto leave;
         BLOCK(0x80130D24, 3);
-        CALL(resident_80040C00(gate_progress), 0x80130D30, 1);
+        CALL(resident_80040C00(gate_event), 0x80130D30, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D34, 4);
@@ -79,7 +80,7 @@ Answer narrow_test() {
             goto leave;
         }
         BLOCK(0x80130D60, 3);
-        CALL(resident_80040C00(gate_progress), 0x80130D6C, 1);
+        CALL(resident_80040C00(gate_event), 0x80130D6C, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D70, 4);
@@ -110,7 +111,7 @@ Answer wide_choice_on_flags() {
         goto begin;
     shut:
         BLOCK(0x80130DB8, 2);
-        a0 = 1, a1 = shut_gate_mode;
+        a0 = 1, a1 = shut_gate_value;
     begin:
         JOIN(0x80130DC0, 2);
         CALL(resident_80042354(a0, a1), 0x80130DC8, 4);
@@ -133,7 +134,7 @@ Answer narrow_choice() {
         goto begin;
     shut:
         BLOCK(0x80130E00, 2);
-        a0 = 1, a1 = shut_gate_mode;
+        a0 = 1, a1 = shut_gate_value;
     begin:
         JOIN(0x80130E08, 2);
         CALL(resident_80042354(a0, a1), 0x80130E10, 4);

@@ -16,7 +16,7 @@ struct Part {
 };
 
 constexpr Address through_sequence = 0x8013543C, leaving_sequence = 0x801355D4;
-constexpr u8 led_state = 33, handshake_value = 6, led_scene_mode = 1;
+constexpr u8 led_state = 33, handshake_value = 6, led_choice_value = 1;
 constexpr u16 led_surface = 8234;
 constexpr s16 partner_offset = 200;
 
@@ -60,7 +60,7 @@ Answer first_routine_body() {
             BLOCK(0x80128EFC, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80128F0C, 2);
-            CALL(narrow_choice(led_scene_mode), 0x80128F14, 2);
+            CALL(narrow_choice(led_choice_value), 0x80128F14, 2);
             CALL(narrow_test(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);

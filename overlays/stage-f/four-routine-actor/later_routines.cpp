@@ -21,7 +21,7 @@ struct ThirdPart {
 };
 
 constexpr Address plain_reply = 0x8013577C, follow_up_sequence = 0x80135810;
-constexpr u8 chosen_reply = 23, single_scene_mode = 1, third_scene_mode = 4;
+constexpr u8 chosen_reply = 23, single_choice_value = 1, third_choice_value = 4;
 
 constexpr s16 second_x = 5050, second_z = 12340, third_x = 5416, third_z = 12928;
 constexpr s16 wait_limit = 500;
@@ -65,13 +65,13 @@ Answer second_routine_body() {
         waiting:
             JOIN(0x80129220, 2);
             CALL(visible_gate_byte_test(self), 0x80129228, 2);
-            a0 = single_scene_mode;
+            a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129230, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80129240, 2);
             self->flags() = busy_mark;
-            CALL(narrow_choice(single_scene_mode), 0x80129248, 4);
+            CALL(narrow_choice(single_choice_value), 0x80129248, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x80129258, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
@@ -164,7 +164,7 @@ Answer third_routine_body() {
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80129544, 3);
             self->wait_count() = 0;
-            CALL(narrow_choice(third_scene_mode), 0x80129550, 2);
+            CALL(narrow_choice(third_choice_value), 0x80129550, 2);
             CALL(narrow_test(), 0x80129558, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129560, 3);
@@ -278,13 +278,13 @@ Answer last_routine_body() {
             if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80129760, 3);
             CALL(visible_gate_byte_test(self), 0x8012976C, 2);
-            a0 = single_scene_mode;
+            a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129774, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80129784, 2);
             self->flags() = busy_mark;
-            CALL(narrow_choice(single_scene_mode), 0x8012978C, 4);
+            CALL(narrow_choice(single_choice_value), 0x8012978C, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8012979C, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;

@@ -32,7 +32,7 @@ constexpr s16 throw_rise = -0x3A00, far_throw_rise = -0x2800, bounce_rise = -0x1
 constexpr s16 gravity = 480, fastest_fall = 0x2800;
 constexpr s16 throw_spin = 0x60, throw_speed = 0x740, far_throw_speed = 0x1000, onward_speed = 0x1800;
 constexpr s16 bounce_speed = 0x200;
-constexpr s32 throw_sound = 15, throw_scene_mode = 1;
+constexpr s32 throw_sound = 15, throw_start_value = 1;
 // The story step that the first throw onward moves on; at its next step the later flights leave the camera alone.
 constexpr u8 throw_awaited = 7, throw_seen = 8;
 
@@ -217,7 +217,7 @@ Answer swing_and_fly() {
         self->flight_state() = to_chosen_target;
     thrown:
         JOIN(0x8012B718, 3);
-        CALL(resident_80042354(1, throw_scene_mode), 0x8012B724, 2);
+        CALL(resident_80042354(1, throw_start_value), 0x8012B724, 2);
         CALL(resident_8006E1C0(camera_mode_8), 0x8012B72C, 2);
         CALL(resident_8006CBA8(self->position()), 0x8012B734, 2);
         self->flight_step() = 0;

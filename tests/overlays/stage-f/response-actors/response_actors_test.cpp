@@ -8,7 +8,7 @@ constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_fr
                   home_placed_frame = 0x801233A4, chooser = 0x80122E90;
 constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, submit = 0x80077E7C,
                   step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, scene = 0x80130D80;
+                  release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), shown = self.u8(1), second_form = mem.u16(0x800BFE56);
 
@@ -77,12 +77,12 @@ TEST(ResponseActors, FourSlotFrame) {
              {"gate shut",
               {event, 3},
               {visibility, 1},
-              {visibility, {scene, 1}, gate, {start, self, 0x8013F730}, short_tail},
+              {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
               only({{sub_state, 1}, {step, 0}, {status, 2}})},
              {"gate open",
               {event, 3},
               {{visibility, 1}, {gate, 1}},
-              {visibility, {scene, 1}, gate, {start, self, 0x800A3D18}, short_tail},
+              {visibility, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
               only({{sub_state, 2}, {step, 0}, {status, 2}})},
              {"turning waits for the sequence",
               {{sub_state, 1}, {status, 2}},
@@ -177,13 +177,13 @@ TEST(ResponseActors, HomePlacedFrame) {
             {"placed higher in the second form, then triggered",
              {{self.u8(0x0B), 0x40}, {second_form, 0x80}, {event, 3}},
              {{visibility, 1}, {gate, 1}},
-             {visibility, {scene, 1}, gate, {start, self, 0x800A3D18}, short_tail},
+             {visibility, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
              only(placed
                   + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {sub_state, 3}, {step, 0}, {status, 2}})},
             {"gate shut",
              {{sub_state, 1}, {event, 3}},
              {visibility, 1},
-             {visibility, {scene, 1}, gate, {start, self, 0x8013F730}, short_tail},
+             {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
              only({{sub_state, 2}, {step, 0}, {status, 2}})},
             {"another event", {{sub_state, 1}, {event, 2}}, {visibility, 1}, {visibility, short_tail}, only()},
             {"turned back, to be placed again",

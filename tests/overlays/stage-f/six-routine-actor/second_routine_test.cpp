@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), rope = record(1), link = record(2), hero = Record{0x800E7E80};
 constexpr Address routine = 0x8012397C;
 constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 0x80130BA4, spawn = 0x8012C770,
-                  start = 0x80040D68, scene = 0x80130D80, submit = 0x80077E7C, animate = 0x8004190C,
+                  start = 0x80040D68, wide_choice = 0x80130D80, submit = 0x80077E7C, animate = 0x8004190C,
                   step_script = 0x80041098, choose = 0x80130CF8, visibility = 0x8007778C, motions = 0x800416A8,
                   point = 0x8002AE0C, walk = 0x80041A1C, sin = 0x80083E80, rand = 0x8009A450, sound = 0x80074590,
                   make_link = 0x8007DEF8, resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8;
@@ -56,7 +56,7 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsCue) {
              {"the trigger",
               at(1, 4) + Values{{event, 3}},
               {},
-              {visibility, {scene, 3, with({flags, 3})}, {start, self, 0x800A3CD0}, animate},
+              {visibility, {wide_choice, 3, with({flags, 3})}, {start, self, 0x800A3CD0}, animate},
               only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}, {cue, 0}})},
              {.name = "a foreign phase word",
               .given = at(3) + Values{{mem.u32(0x801099B0), 0x80100000}},

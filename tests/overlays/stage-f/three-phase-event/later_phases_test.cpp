@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address scripted = 0x80120344, last = 0x801207AC;
-constexpr Address motion = 0x80041718, visibility = 0x8007778C, gate_scene = 0x80130D80, gate = 0x80130CF8,
+constexpr Address motion = 0x80041718, visibility = 0x8007778C, wide_choice = 0x80130D80, gate = 0x80130CF8,
                   start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438, shot = 0x8006CBD0, focus = 0x8006CBA8,
                   camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, script = 0x80041098, animate = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
@@ -36,12 +36,12 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
              {"a plain sequence",
               {},
               {visibility, 1},
-              Calls{visibility, {gate_scene, 3}, {start, self, 0x8013F730}} + closing,
+              Calls{visibility, {wide_choice, 3}, {start, self, 0x8013F730}} + closing,
               only({{step, 2}, {event_step, 0}, {status, 2}})},
              {"the event once progress_800BF8D8 is done",
               {{progress_800BF8D8, 0xFF}, {mem.u8(0x800BFA45), 0x40}},
               {visibility, 1},
-              Calls{visibility, gate_scene, {start, self, 0x80133D7C, with({mem.u8(0x800BFA45), 0x41})}} + closing,
+              Calls{visibility, wide_choice, {start, self, 0x80133D7C, with({mem.u8(0x800BFA45), 0x41})}} + closing,
               only({{step, 3}, {event_step, 0}, {status, 2}, {mem.u8(0x800BFA45), 0x41}})},
              {"turning back after the sequence",
               {{step, 2}, {status, 0xFF}},
@@ -164,12 +164,12 @@ TEST(ThreePhaseEventActor, LastPhase) {
             {"a closed gate",
              {},
              {visibility, 1},
-             Calls{visibility, {gate_scene, 1}, gate, {start, self, 0x8013F730}} + closing,
+             Calls{visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}} + closing,
              only({{step, 2}, {event_step, 0}, {status, 2}})},
             {"an open gate",
              {},
              {{visibility, 1}, {gate, 1}},
-             Calls{visibility, gate_scene, gate, {start, self, 0x800A3D18}} + closing,
+             Calls{visibility, wide_choice, gate, {start, self, 0x800A3D18}} + closing,
              only({{step, 3}, {event_step, 0}, {status, 2}})},
             {"the plain sequence ends",
              {{step, 2}, {status, 0xFF}},

@@ -7,9 +7,9 @@ constexpr Record self = record(0), child = record(1);
 constexpr Address dispatcher = 0x80122D04, low_roaming = 0x801225EC, waiting = 0x80122874, raised_roaming = 0x80122ABC;
 constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, visibility = 0x8007778C,
                   submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C,
-                  update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, scene = 0x80130D80,
-                  spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80, walk = 0x80041A1C,
-                  report = 0x8002AE0C;
+                  update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8,
+                  wide_choice = 0x80130D80, spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
+                  walk = 0x80041A1C, report = 0x8002AE0C;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
                 countdown = self.u16(0x40), length = self.u16(0x42);
@@ -162,7 +162,7 @@ TEST(ThreeVariantActor, Waiting) {
              {"placed on the raised floor, then triggered",
               {{raised, 0x80}, {event, 3}},
               {visibility, 1},
-              {visibility, {scene, 1}, gate, {start, self, 0x8013F730}, closing_b},
+              {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
               only({{self.u16(0x56), 3072},
                     {self.u16(0x2E), 3244},
                     {self.u16(0x36), 5318},
@@ -185,7 +185,7 @@ TEST(ThreeVariantActor, Waiting) {
              {"gate open",
               {{sub_state, 1}, {event, 3}},
               {{visibility, 1}, {gate, 1}},
-              {visibility, scene, gate, {start, self, 0x800A3D18}, closing_b},
+              {visibility, wide_choice, gate, {start, self, 0x800A3D18}, closing_b},
               only({{sub_state, 3}, {step, 0}, {status, 2}})},
              {"the first sequence ends",
               {{sub_state, 2}, {step, 0}, {status, 255}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), entry = record(1);
 constexpr Address standing = 0x8011F6A4, wandering = 0x8011F7F4, interaction = 0x8011EFF8;
-constexpr Address settle = 0x80130BA4, view_test = 0x8007778C, advance = 0x80076D68, begin_reply = 0x80130D80,
+constexpr Address settle = 0x80130BA4, view_test = 0x8007778C, advance = 0x80076D68, wide_choice = 0x80130D80,
                   change_motion = 0x80041768, wander = 0x8011F190, submit = 0x80077E7C, start_script = 0x80040D68,
                   reply_due = 0x80130CF8, turn = 0x80041438, resident_8006E1E4 = 0x8006E1E4,
                   resident_80042310 = 0x80042310, run_script = 0x80041098, animate = 0x8004190C;
@@ -41,7 +41,7 @@ const Rows waiting_and_armed{
     {"spoken to",
      {{state, 1}, {trigger, 7}, {entry_flag, 1}, {entry_byte, 7}, {event, 3}, {step, 9}},
      {{view_test, 1}},
-     {view_test, advance, {begin_reply, 1}},
+     {view_test, advance, {wide_choice, 1}},
      only({{state, 2}, {step, 0}})},
     {"the interaction goes on", {state, 2}, {}, {{interaction, self}}, only()},
     {"and ends", {state, 2}, {{interaction, 1}}, {interaction}, only({state, 1})},
