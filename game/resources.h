@@ -33,10 +33,11 @@ inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 inline constexpr Address print_buffer{0x801003B8};      // stage Z's contest
 inline constexpr Address card_text_buffer{0x801003B8};  // the card file overlay's entry panel
 
-/// A jointed model whose part table and animation set the resident program keeps; stage H's spawned object and
-/// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
-inline constexpr s32 resident_model_part_count = 18;
-inline constexpr Address resident_model_parts = 0x800A43E8, resident_model_animations = 0x8001B354;
+/// Resident data that stage H's spawned object and stage K's path carrier hand on with the models of their areas'
+/// slot 5: the table that resident_800519E0 takes as a3, with 18 as a1, and the table that stage H hands to
+/// resident_object_set_state_table and keeps at +0x7C, and stage K to the animation start.
+inline constexpr s32 part_count_800A43E8 = 18;
+inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8001B354;
 /// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
 inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
@@ -59,12 +60,13 @@ inline constexpr Address common_closing_sequence{0x800A3E58};
 inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token
 inline constexpr Address state_table_80017FE8{0x80017FE8};
 inline constexpr Address state_table_8001B4DC{0x8001B4DC};
-/// Animations by pose or shape, which set-ups of several areas hand to the resident animation player.
-inline constexpr Address pose_animations{0x8001B7B0};
+/// An animation set that set-ups of several areas hand to the animation start.
+inline constexpr Address animation_set_8001B7B0{0x8001B7B0};
 
-// Vectors that effects hand to the resident transform set-up.
-inline constexpr Address effect_default_rotation{0x800A1CCC};
-inline constexpr Address effect_default_scale{0x800A1CD4};
+// Vectors that effects hand to the resident transform set-up: the resident rotation vector, and the vector that goes
+// with it as a1.
+inline constexpr Address resident_rotation_vector{0x800A1CCC};
+inline constexpr Address resident_800A1CD4{0x800A1CD4};
 
 // The card menus' two 900-byte slot descriptions; their state is card_record.
 inline constexpr Address card_slot_info{0x800BED90};   // stage A's card load
@@ -105,6 +107,6 @@ struct RecordRun : Record {
 
 // The background loads that scripted sequences start. Each entry of the table is two words: where a load's data
 // begins and where it ends, in bytes; the sequences hand over where it begins in 2048-byte units, and its length.
-// They wait for resident_busy to read 0 before they start one.
+// They wait for the halfword at 0x801FE0E0 to read 0 before they start one.
 inline constexpr Address load_table = 0x800FB170;  // 8 bytes an entry
-inline constexpr Cell<u16> resident_busy{0x801FE0E0};
+inline constexpr Cell<u16> resident_801FE0E0{0x801FE0E0};
