@@ -56,7 +56,7 @@ Answer start_sway(Reward reward) {
         JOIN(0x8011C35C, 5);
         shown = self->visible();
         self->event() = 0;
-        self->swaying_hard() = true;
+        self->strong_sway() = true;
         if (shown) {
             BLOCK(0x8011C370, 4);
             CALL(play_sound(sway_sound, -5, 0), 0x8011C380);

@@ -77,7 +77,7 @@ Answer sway() {
         JOIN(0x80127850, 5);
         a1 = self->visible();
         self->event() = 0;
-        self->swaying_hard() = true;
+        self->strong_sway() = true;
         if (a1) {
             BLOCK(0x80127864, 4);
             CALL(play_sound(sway_sound, -5, 0), 0x80127874);
