@@ -87,7 +87,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
     next_region:
         JOIN(0xE0, 8);
         region = regions + number * SurfaceRegion::size;
-        if ((region->flags() & RegionFlags::blocks) == 0) goto step_on;
+        if ((region->flags() & RegionFlags::push_region) == 0) goto step_on;
         BLOCK(0x100, 2);
         listed = 0;
         if (s32(hits) <= 0) goto end_of_listed;

@@ -35,10 +35,10 @@ struct SurfaceRegion : Record {
 struct RegionFlags {
     enum : u32 {
         push_edges = 0x000F,         // which edges the push-out may leave through; none is all four
-        blocks_on_request = 0x0100,  // with blocks: only when the caller asks (stage F)
+        blocks_on_request = 0x0100,  // with push_region: pushed out of only when the caller asks (stage F)
         not_ground = 0x0800,
         final_ground = 0x2000,  // once chosen as ground, no later region replaces it
-        blocks = 0x8000,        // a push region, pushed out of; clear, a ground region
+        push_region = 0x8000,   // pushed out of; clear, a ground region
     };
 };
 

@@ -107,7 +107,7 @@ Answer region_probe() {
         height = quotient();
         probe_region_flags = region->low_flags();
         probe_region_height = s16(height);
-        if ((region->flags() & RegionFlags::blocks) == 0) goto ground_region;
+        if ((region->flags() & RegionFlags::push_region) == 0) goto ground_region;
         BLOCK(0x801261A0, 3);
         if (s32(height) > s32(push_height)) goto step_on;
         BLOCK(0x801261AC, 3);
