@@ -59,7 +59,9 @@ inline constexpr Address common_closing_sequence{0x800A3E58};
 // State tables and animations that actors of several areas share.
 inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token
 inline constexpr Address state_table_80017FE8{0x80017FE8};
-inline constexpr Address state_table_8001B4DC{0x8001B4DC};
+/// Resident data that many set-ups hand to resident_object_set_state_table as a1, beside a state table, and to the
+/// animation start.
+inline constexpr Address resident_8001B4DC{0x8001B4DC};
 /// An animation set that set-ups of several areas hand to the animation start.
 inline constexpr Address animation_set_8001B7B0{0x8001B7B0};
 
