@@ -132,7 +132,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
 
         BLOCK(0x19C, 19);
         dividend = height_dividend(region);
-        divisor = -s32(region->y_factor());
+        divisor = -s32(region->y_coefficient());
         RUN(0x1E8, 0x200, checked_divide(dividend, divisor));
         JOIN(0x204, 10);
         probe_height = probe_point->y();

@@ -48,7 +48,7 @@ Answer ground_query(GridLayout layout) {
         }
         BLOCK(0x8012F378, 12);
         dividend = height_dividend(plane);
-        divisor = -s32(plane->y_factor());
+        divisor = -s32(plane->y_coefficient());
         RUN(0x8012F3A8, 0x8012F3C0, checked_divide(dividend, divisor));
         JOIN(0x8012F3C4, 12);
         {
@@ -137,7 +137,7 @@ Answer walk_for_flag(GridLayout layout) {
         }
         BLOCK(0x8012F630, 12);
         dividend = height_dividend(plane);
-        divisor = -s32(plane->y_factor());
+        divisor = -s32(plane->y_coefficient());
         RUN(0x8012F660, 0x8012F678, checked_divide(dividend, divisor));
         JOIN(0x8012F67C, 7);
         {

@@ -181,7 +181,7 @@ Answer push_out_body() {
         }
         BLOCK(0x8012F02C, 12);
         dividend = height_dividend(plane);
-        divisor = -s32(plane->y_factor());
+        divisor = -s32(plane->y_coefficient());
         RUN(0x8012F05C, 0x8012F074, checked_divide(dividend, divisor));
         JOIN(0x8012F078, 13);
         {

@@ -107,7 +107,7 @@ Answer ground_query() {
 
         BLOCK(0x80125E10, 19);
         dividend = height_dividend(region);
-        divisor = -s32(region->y_factor());
+        divisor = -s32(region->y_coefficient());
         RUN(0x80125E5C, 0x80125E74, checked_divide(dividend, divisor));
         JOIN(0x80125E78, 13);
         {

@@ -101,7 +101,7 @@ Answer region_probe() {
 
         BLOCK(0x80126114, 19);
         dividend = height_dividend(region);
-        divisor = -s32(region->y_factor());
+        divisor = -s32(region->y_coefficient());
         RUN(0x80126160, 0x80126178, checked_divide(dividend, divisor));
         JOIN(0x8012617C, 9);
         height = quotient();
