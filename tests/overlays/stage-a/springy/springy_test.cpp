@@ -342,7 +342,7 @@ TEST(Springy, AHitStartsASway) {
     play({"stage-a", sway, {self}, starting},
          {
              {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
-             {"soft, from behind, in view",
+             {"normal, from behind, in view",
               {{hit, 1}, {self.u8(1), 1}},
               {turn, 1},
               {{turn, 48, -7, 1}, {sound, 15, -5, 0}},
@@ -352,7 +352,7 @@ TEST(Springy, AHitStartsASway) {
                     {hit, 0},
                     {self.u8(0x5F), 1},
                     {self.s16(0x76), 2}})},
-             {"the first hard one",
+             {"the first strong one",
               {},
               {},
               {{reward, self, 0, 1}, turn},
