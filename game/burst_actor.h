@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/maths.h"
 #include "game/stage_objects.h"
 
 namespace burst_actor {
@@ -35,7 +36,7 @@ struct Extents {
 inline constexpr u16 piece_half_40 = 40;
 inline constexpr s16 start_speed = 1024, speed_loss = 64, lowest_speed = 192;
 inline constexpr s16 fall_gain = 256, top_fall_speed = 0x3000;  // 8.8, added to the y half
-inline constexpr s32 pose_mask = 0xFFF, spin_mask = 0x7F, spin_bias = 63;
+inline constexpr s32 spin_mask = 0x7F, spin_bias = 63;
 /// The first part sits this far lower and this far plus up to `part_setback_spread` further back.
 inline constexpr s16 part_drop = 75, part_setback = 170;
 inline constexpr s32 part_setback_spread = 0x1F;
@@ -63,9 +64,9 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
         BLOCK(0x00, 4);
         self->half_40() = piece_half_40;
         CALL(resident_rand(), 0x10, 3);
-        self->rotation_x() = v0 & pose_mask;
+        self->rotation_x() = v0 & angle_mask;
         CALL(resident_rand(), 0x1C, 3);
-        self->rotation_z() = v0 & pose_mask;
+        self->rotation_z() = v0 & angle_mask;
         CALL(resident_rand(), 0x28, 9);
         self->spin_step() = (v0 & spin_mask) - spin_bias;
         self->speed() = start_speed;

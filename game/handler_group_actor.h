@@ -49,7 +49,7 @@ struct Hit {
 inline constexpr u8 hit_call_made = 0x40;
 /// What a hit starts the recovery timer at.
 inline constexpr int recovery_time = 100, hit_call_value = -100;
-inline constexpr int effect_bias = -10, impact_size = 90, cue_sound = 27;
+inline constexpr int effect_bias = -10, flight_contact_size = 90, cue_sound = 27;
 
 /// Three byte values that a kind hands to resident_80077E20.
 struct ByteTriple {
@@ -68,8 +68,10 @@ inline Call make_hit_call(Ptr<Actor> actor) { return resident_800331D8(actor, ac
 inline Call pass_triple(Ptr<Actor> actor, ByteTriple triple) {
     return resident_80077E20(actor, triple.first, triple.second, triple.third);
 }
-/// Nonzero: it has flown into something.
-inline Call test_impact(Ptr<Actor> actor) { return touch_test(actor, impact_size, impact_size); }
+/// Nonzero: a contact, which ends the flight.
+inline Call test_flight_contact(Ptr<Actor> actor) {
+    return touch_test(actor, flight_contact_size, flight_contact_size);
+}
 
 // ---- small steps ----
 

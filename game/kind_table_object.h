@@ -34,7 +34,8 @@ struct KindTableObject : Actor {
 // ---- the resident routines that start a half of a sequence without a claim ----
 
 inline Call own_start(Ptr<KindTableObject> object) { return resident_800732C0(object); }
-inline Call own_start_back(Ptr<KindTableObject> object) { return resident_80073300(object); }
-inline Call play_refusal_sound(s32 third) { return play_sound(25, 0, third); }
+inline Call own_second_start(Ptr<KindTableObject> object) { return resident_80073300(object); }
+/// The sound that several of their sequences play with their notices; only its third argument differs.
+inline Call play_sound_25(s32 third) { return play_sound(25, 0, third); }
 
 }  // namespace kind_table_objects

@@ -87,7 +87,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
     next_region:
         JOIN(0xE0, 8);
         region = regions + number * SurfaceRegion::size;
-        if ((region->flags() & RegionFlags::blocks) == 0) goto step_on;
+        if ((region->flags() & RegionFlags::push_region) == 0) goto step_on;
         BLOCK(0x100, 2);
         listed = 0;
         if (s32(hits) <= 0) goto end_of_listed;
@@ -132,7 +132,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
 
         BLOCK(0x19C, 19);
         dividend = height_dividend(region);
-        divisor = -s32(region->y_factor());
+        divisor = -s32(region->y_coefficient());
         RUN(0x1E8, 0x200, checked_divide(dividend, divisor));
         JOIN(0x204, 10);
         probe_height = probe_point->y();

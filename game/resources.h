@@ -16,7 +16,9 @@ using namespace psx;
 //   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
-inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages A, B, D, F, G, K and Z
+/// Slot 10, which set-ups of stages A, B, D, F, G, K and Z store into an actor's resource word before they bind a
+/// model or a sprite to it.
+inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
 inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's restoring object sets and clears bit 0x02
 inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0
 
@@ -33,10 +35,11 @@ inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 inline constexpr Address print_buffer{0x801003B8};      // stage Z's contest
 inline constexpr Address card_text_buffer{0x801003B8};  // the card file overlay's entry panel
 
-/// A jointed model whose part table and animation set the resident program keeps; stage H's spawned object and
-/// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
-inline constexpr s32 resident_model_part_count = 18;
-inline constexpr Address resident_model_parts = 0x800A43E8, resident_model_animations = 0x8001B354;
+/// Resident data that stage H's spawned object and stage K's path carrier hand on with the models of their areas'
+/// slot 5: the table that resident_800519E0 takes as a3, with 18 as a1, and the table that stage H hands to
+/// resident_object_set_state_table and keeps at +0x7C, and stage K to the animation start.
+inline constexpr s32 part_count_800A43E8 = 18;
+inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8001B354;
 /// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
 inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
@@ -58,13 +61,16 @@ inline constexpr Address common_closing_sequence{0x800A3E58};
 // State tables and animations that actors of several areas share.
 inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token
 inline constexpr Address state_table_80017FE8{0x80017FE8};
-inline constexpr Address state_table_8001B4DC{0x8001B4DC};
-/// Animations by pose or shape, which set-ups of several areas hand to the resident animation player.
-inline constexpr Address pose_animations{0x8001B7B0};
+/// Resident data that many set-ups hand to resident_object_set_state_table as a1, beside a state table, and to the
+/// animation start.
+inline constexpr Address resident_8001B4DC{0x8001B4DC};
+/// An animation set that set-ups of several areas hand to the animation start.
+inline constexpr Address animation_set_8001B7B0{0x8001B7B0};
 
-// Vectors that effects hand to the resident transform set-up.
-inline constexpr Address effect_default_rotation{0x800A1CCC};
-inline constexpr Address effect_default_scale{0x800A1CD4};
+// Vectors that effects hand to the resident transform set-up: the resident rotation vector, and the vector that goes
+// with it as a1.
+inline constexpr Address resident_rotation_vector{0x800A1CCC};
+inline constexpr Address resident_800A1CD4{0x800A1CD4};
 
 // The card menus' two 900-byte slot descriptions; their state is card_record.
 inline constexpr Address card_slot_info{0x800BED90};   // stage A's card load
@@ -105,6 +111,6 @@ struct RecordRun : Record {
 
 // The background loads that scripted sequences start. Each entry of the table is two words: where a load's data
 // begins and where it ends, in bytes; the sequences hand over where it begins in 2048-byte units, and its length.
-// They wait for resident_busy to read 0 before they start one.
+// They wait for the halfword at 0x801FE0E0 to read 0 before they start one.
 inline constexpr Address load_table = 0x800FB170;  // 8 bytes an entry
-inline constexpr Cell<u16> resident_busy{0x801FE0E0};
+inline constexpr Cell<u16> resident_801FE0E0{0x801FE0E0};

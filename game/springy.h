@@ -15,16 +15,17 @@ struct Springy : Actor {
     FIELD(s16, amplitude, 0x40)      // at rest, this is the timer
     FIELD(u8, sway_direction, 0x46)  // 256 to the turn
     FIELD(s16, sway_limit, 0x48)
-    FIELD(s16, amplitude_decay, 0x4A)
+    FIELD(s16, amplitude_step, 0x4A)
     FIELD(s16, sway_speed, 0x4C)
-    FIELD(s16, width_step, 0x4E)
-    FIELD(s16, height_step, 0x50)
+    FIELD(s16, x_scale_step, 0x4E)
+    FIELD(s16, y_scale_step, 0x50)
     FIELD(s16, sway_acceleration, 0x52)
-    FIELD(u8, rebound, 0x5E)  // a Strength that a contact asks for
-    FIELD(u8, swaying_hard, 0x5F)
+    FIELD(u8, rebound, 0x5E)      // a Strength that a contact asks for
+    FIELD(u8, strong_sway, 0x5F)  // from the start of a strong sway until its limit falls to strong_sway_ends
     FIELD(s16, size, 0x62)
-    // stage D's indexed actor: 1 full size, 0 small; the drawn part's scale heads for rest_scale_x and rest_scale_y
-    FIELD(s16, form, 0x62)  // stage D's indexed actor
+    // stage D's indexed actor: its variant, 1 full size, 0 small; the drawn part's scale heads for rest_scale_x and
+    // rest_scale_y. Stage Z's springy forms: 0, or 1 once the first part has been switched to the second form.
+    FIELD(s16, form, 0x62)  // stage D's indexed actor and stage Z's springy forms
     FIELD(s16, rest_scale_x, 0x64)
     FIELD(s16, rest_scale_y, 0x66)
     FIELD(s16, releasing, 0x6C)  // the oscillation will end at rest, not held down
@@ -37,11 +38,11 @@ struct Springy : Actor {
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };
 /// What a contact asks of the oscillation.
-enum Strength { press, release, hard_rebound };
+enum Strength { press, release, strength_2 };
 /// Whether a hop adds its velocity to the swing value or subtracts it.
 enum HopMode { hop_none, hop_adding, hop_subtracting };
 
-inline constexpr int hard_sway_ends = 160, damping = 24, slowest = 96;
+inline constexpr int strong_sway_ends = 160, damping = 24, slowest = 96;
 
 /// Both are read before either is stored.
 inline void reverse(Ptr<Springy> self) {
@@ -86,9 +87,9 @@ inline Answer swing_on(Ref<Springy> self) {
                 return done();
             }
             BLOCK(0x8011C424, 2);
-            if (limit <= hard_sway_ends) {
+            if (limit <= strong_sway_ends) {
                 BLOCK(0x8011C42C, 1);
-                self->swaying_hard() = false;
+                self->strong_sway() = false;
             }
             JOIN(0x8011C430, 6);
             reverse(self);

@@ -24,9 +24,9 @@ struct SurfaceRegion : Record {
     static constexpr u32 size = 48;
     FIELD(u32, flags, 0x04)
     FIELD(u16, low_flags, 0x04)  // the low half of the flags word, as the queries report it
-    FIELD(s16, x_factor, 0x08)
-    FIELD(s16, y_factor, 0x0A)
-    FIELD(s16, z_factor, 0x0C)
+    FIELD(s16, x_coefficient, 0x08)
+    FIELD(s16, y_coefficient, 0x0A)
+    FIELD(s16, z_coefficient, 0x0C)
     FIELD(s16, constant, 0x0E)
     ARRAY(RegionPoint, corner, 0x10)
     ARRAY(RegionPoint, edge_normal, 0x20)
@@ -35,10 +35,10 @@ struct SurfaceRegion : Record {
 struct RegionFlags {
     enum : u32 {
         push_edges = 0x000F,         // which edges the push-out may leave through; none is all four
-        blocks_on_request = 0x0100,  // with blocks: only when the caller asks (stage F)
+        blocks_on_request = 0x0100,  // with push_region: pushed out of only when the caller asks (stage F)
         not_ground = 0x0800,
         final_ground = 0x2000,  // once chosen as ground, no later region replaces it
-        blocks = 0x8000,        // a push region, pushed out of; clear, a ground region
+        push_region = 0x8000,   // pushed out of; clear, a ground region
     };
 };
 
@@ -101,7 +101,7 @@ inline bool contains_point(Ptr<SurfaceRegion> region, Table<s32> edge_values) {
 /// included. Each body divides with its divide checks.
 inline s32 height_dividend(Ptr<SurfaceRegion> region) {
     const s32 px = probe_point->x(), pz = probe_point->z();
-    const s32 a_x = mul(region->x_factor(), px);
-    const s32 c_z = mul(region->z_factor(), pz);
+    const s32 a_x = mul(region->x_coefficient(), px);
+    const s32 c_z = mul(region->z_coefficient(), pz);
     return s32(u32(a_x) + u32(c_z) + (u32(region->constant()) << 12));
 }

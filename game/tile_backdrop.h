@@ -17,8 +17,8 @@ struct Backdrop : Record {
     FIELD(u8, state, 0x00)
     FIELD(u8, ready, 0x03)
     TABLE(u16, header, 0x04)  // six halves from its data, of which the drawer reads these two:
-    FIELD(u16, page, 0x04)
-    FIELD(u16, first_palette, 0x06)
+    FIELD(u16, page, 0x04)    // the texture page, the mode value that the head packet takes
+    FIELD(u16, clut_base, 0x06)
     FIELD(u8, columns, 0x10)
     FIELD(u8, rows, 0x11)
     FIELD(u32, tile_map, 0x14)  // a halfword for each tile, row by row
@@ -45,10 +45,11 @@ struct BackdropData : Record {
     FIELD(u16, first_section_bytes, 0x10)
 };
 
-enum State { unset, scrolling };
+enum State { set_up_pending, running };
 
 inline constexpr Cell<u32> backdrop_data = resource_ptr_table[11];
-inline constexpr s32 tiles_to_a_turn = 144;
+/// The set-up's wrap sizes are the tile counts times the spans, divided by this.
+inline constexpr s32 wrap_divisor = 144;
 
 /// The drawers cover 22 by 16 tiles about the screen's centre.
 inline constexpr s32 grid_width = 22 * tile_size, grid_height = 16 * tile_size;

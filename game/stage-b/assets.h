@@ -23,7 +23,7 @@ inline constexpr Cell<u8> model_80141AB7{0x80141AB7};
 inline constexpr Address sprite_table = 0x80144360;
 
 inline Call attach_stage_sprite(Ptr<Actor> actor, s32 sprite) {
-    actor->resource() = sprite_images;
+    actor->resource() = resource_800ECF80;
     return attach_sprite(actor, sprite_table, sprite);
 }
 

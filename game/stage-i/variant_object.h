@@ -55,7 +55,7 @@ struct VariantObject : Actor {
 
 /// Installs one of the variants' state tables.
 inline Call install_table(Ptr<Record> self, Address table) {
-    return resident_object_set_state_table(self, state_table_8001B4DC, table);
+    return resident_object_set_state_table(self, resident_8001B4DC, table);
 }
 
 }  // namespace stage_i_variant

@@ -39,7 +39,8 @@ struct KindObject : Actor {
 /// The behaviour word of every kind object; the spawners store it.
 inline constexpr Routine kind_object_behaviour{0x80111744};
 
-/// The sprite kinds, which take sprite_images: the overlay's sprite set with the entry of each, and where they stand.
+/// The sprite kinds, which take resource_800ECF80: the overlay's sprite set with the entry of each, and where they
+/// stand.
 namespace sprite_kinds {
 inline constexpr Address sprite_set = 0x8011A6D4;
 

@@ -8,7 +8,7 @@ using namespace stage_a_contacts;
 
 struct Springboard : Actor {
     FIELD(u8, press, 0x5E)
-    FIELD(u8, swaying_hard, 0x5F)
+    FIELD(u8, strong_sway, 0x5F)
     FIELD(s16, throws, 0x62)  // 0: it is only stood on
 };
 
@@ -52,7 +52,7 @@ Answer push_aside() {
         CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
         if (!heading_into_it) goto finish;
         BLOCK(0x8010B7CC, 4);
-        if (board->swaying_hard() == 1) {
+        if (board->strong_sway() == 1) {
             IF (AT(0x8010B7DC, 4, player->main_state() != Life::running),
                 OR(0x8010B7EC, 4, player->state() == PlayerState::repelled))
                 return done();

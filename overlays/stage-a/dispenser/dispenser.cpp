@@ -161,7 +161,7 @@ Answer sequence(Table<u32> states) {
             BLOCK(0x80120390, 5);
             ++self->state();
             CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
-            CALL(start_animation(self, pose_animations, used), 0x801203B8, 10);
+            CALL(start_animation(self, animation_set_8001B7B0, used), 0x801203B8, 10);
             activation_bits |= 1u << (self->number() & 31);
             CALL(resident_8004ED94(first_use_id, 65, area_number.address), 0x801203E0, 2);
             goto finish;
@@ -258,7 +258,7 @@ Answer set_up(Ref<Dispenser> self) {
             animation = unused;
         }
         JOIN(0x801206EC, 2);
-        CALL(start_animation(self, pose_animations, animation), 0x801206F4, 16);
+        CALL(start_animation(self, animation_set_8001B7B0, animation), 0x801206F4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         life = self->main_state();  // both read before the flags are cleared

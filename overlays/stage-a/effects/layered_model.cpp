@@ -212,9 +212,9 @@ Answer draw_base_and_crown() {
 
     SECTION(0x80117848) {
         BLOCK(0x80117848, 8);
-        default_scale = effect_default_scale;
+        default_scale = resident_800A1CD4;
         draw_param = look->fade();
-        CALL(place_effect(position, default_scale, effect_default_rotation), 0x80117868, 8);
+        CALL(place_effect(position, default_scale, resident_rotation_vector), 0x80117868, 8);
         CALL(draw_effect_model(base_models[look->base_frame()]), 0x80117888, 11);
         rotation->x() = 0;
         rotation->z() = 0;

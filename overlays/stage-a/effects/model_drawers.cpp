@@ -45,7 +45,7 @@ Answer draw_decoration() {
         frame.open();
         self = a0;
         copy_position(position, self);
-        CALL(place_effect(position, effect_default_scale, self->rotation()), 0x8011B690, 8);
+        CALL(place_effect(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
         draw_param = 0;
         CALL(draw_effect_model(decoration_model, depth_bias, self->texture_phase()), 0x8011B6B0, 4);
         return frame.ret();

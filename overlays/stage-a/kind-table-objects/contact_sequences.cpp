@@ -43,7 +43,7 @@ Answer refuse() {
             self->sub_state() = waiting;
             object_gate_byte = 0;
             CALL(resident_8004ED94(locked_id, 65), 0x8011E7D8, 4);
-            CALL(play_refusal_sound(15), 0x8011E7E8, 2);
+            CALL(play_sound_25(15), 0x8011E7E8, 2);
             over = false;
         }
         WHEN(waiting) {

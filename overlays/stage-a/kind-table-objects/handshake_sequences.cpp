@@ -128,7 +128,7 @@ Answer handshake_sequence() {
             if (transition_state) goto waiting;
             BLOCK(0x8011D648, 5);
             ++self->sub_state();
-            CALL(own_start_back(self), 0x8011D65C, 1);
+            CALL(own_second_start(self), 0x8011D65C, 1);
         own_started:
             JOIN(0x8011D660, 4);
             if (object_gate_byte) goto waiting;

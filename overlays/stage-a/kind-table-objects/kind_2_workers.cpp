@@ -226,7 +226,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
         if (transition_state) return done(false);
         BLOCK(0x8011DC88, 5);
         ++self->sub_state();
-        CALL(own_start_back(self), 0x8011DC9C, 5);
+        CALL(own_second_start(self), 0x8011DC9C, 5);
         if (!object_gate_byte) {
             BLOCK(0x8011DCB0, 3);
             hold_stage();

@@ -54,7 +54,7 @@ Answer refuse() {
         if (!grey_mode_flag) {
             BLOCK(0x8011E138, 2);
             CALL(resident_8004ED94(refusal_id, 65), 0x8011E140, 4);
-            CALL(play_refusal_sound(0), 0x8011E150);
+            CALL(play_sound_25(0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
         ++self->state();

@@ -18,7 +18,7 @@ void begin() {
 void begin_with_sprites() {
     frame.open(1);
     self = given;
-    v0 = sprite_images;
+    v0 = resource_800ECF80;
     frame.save_from(1);
 }
 

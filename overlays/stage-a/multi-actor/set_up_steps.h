@@ -47,7 +47,7 @@ inline Call attach_prop_sprite(Ptr<Actor> actor, u32 images, s32 sprite) {
     return attach_sprite(actor, stage_a_sprite_table, sprite);
 }
 inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
-    return attach_prop_sprite(actor, sprite_images, sprite);
+    return attach_prop_sprite(actor, resource_800ECF80, sprite);
 }
 
 inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {

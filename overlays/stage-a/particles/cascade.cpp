@@ -62,7 +62,7 @@ constexpr Int foam_image{s0}, hidden{v0};
 constexpr LocalRecord<ShortVector> foam_point{16};
 constexpr Local<u32> images{40};
 
-Call place_point(Ptr<ShortVector> point) { return place_effect(point, effect_default_scale, self->rotation()); }
+Call place_point(Ptr<ShortVector> point) { return place_effect(point, resident_800A1CD4, self->rotation()); }
 
 void start_foam() {
     set_size_slope();

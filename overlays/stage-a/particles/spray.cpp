@@ -105,7 +105,7 @@ Answer draw_spray() {
             fall_speed += age;
             drop->z() = source->z() + fixed_mul(distance, v0);
             drop->y() = source->y() + mul(age, fall_speed);
-            CALL(place_effect(drop, effect_default_scale, self->rotation()), 0x80119BF8, 4);
+            CALL(place_effect(drop, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
             load_point(drop);
             CALL(project_effect_point(depth_bias), 0x80119C08, 2);
             if (!hidden) {

@@ -236,7 +236,7 @@ Answer reload() {
             if (!passed()) return done();
         }
         CASE(0x801219E4, 5) {
-            if (resident_busy) {
+            if (resident_801FE0E0) {
                 BLOCK(0x801219F8, 2);
                 CALL(stop_disc_task(), 0x80121A00, 2);
                 return done();

@@ -317,7 +317,7 @@ Answer fly() {
             self->timer() = grace - 1;
         } else {
             BLOCK(0x80134794, 4);
-            CALL(test_impact(self), 0x801347A4, 2);
+            CALL(test_flight_contact(self), 0x801347A4, 2);
             if (impact) {
                 BLOCK(0x801347AC, 4);
                 RUN(0x801347BC, 0x801347C8, cue_effects(self));

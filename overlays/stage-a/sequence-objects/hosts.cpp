@@ -90,7 +90,7 @@ Answer step_usher() {
                 PASS(0x8012C2A4, 4, word(script) == later_thanks_script);
             start_script:
                 JOIN(0x8012C2B4, 2);
-                CALL(resident_object_set_state_table(self, state_table_8001B4DC, script), 0x8012C2BC, 3);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, script), 0x8012C2BC, 3);
                 self->script_status() = ScriptStatus::started;
             }
             WHEN(playing_script) {
@@ -120,7 +120,7 @@ Answer step_usher() {
             WHEN(starting_script) {
                 BLOCK(0x8012C350, 7);
                 self->sub_state() = playing_script;
-                CALL(resident_object_set_state_table(self, state_table_8001B4DC, farewell_script), 0x8012C36C, 2);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, farewell_script), 0x8012C36C, 2);
                 self->script_status() = ScriptStatus::started;
             }
             WHEN(playing_script) {
@@ -157,7 +157,7 @@ Answer enter(Ref<Actor> self, Int step) {
         WHEN(starting_script) {
             BLOCK(0x8012C9B4, 8);
             self->sub_state() = playing_script;
-            CALL(resident_object_set_state_table(self, state_table_8001B4DC, entrance_script), 0x8012C9D4, 2);
+            CALL(resident_object_set_state_table(self, resident_8001B4DC, entrance_script), 0x8012C9D4, 2);
             self->script_status() = ScriptStatus::started;
         }
         WHEN(playing_script) {
@@ -239,10 +239,10 @@ Answer receive() {
             self->sub_state() = playing_script;
             if (falling_object_stage < host_comments) {
                 BLOCK(0x8012C43C, 5);
-                CALL(resident_object_set_state_table(self, state_table_8001B4DC, welcome_script), 0x8012C450, 2);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, welcome_script), 0x8012C450, 2);
             } else {
                 BLOCK(0x8012C458, 5);
-                CALL(resident_object_set_state_table(self, state_table_8001B4DC, comment_script), 0x8012C46C, 5);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, comment_script), 0x8012C46C, 5);
                 RUN(0x8012C480, 0x8012C4D0, choose_comment(self));
                 JOIN(0x8012C4D4, 1);
             }
@@ -379,7 +379,7 @@ Answer set_up(Ref<Actor> self) {
         animation = standing;
     pose:
         JOIN(0x8012C738, 2);
-        CALL(start_animation(self, state_table_8001B4DC, animation), 0x8012C740, 3);
+        CALL(start_animation(self, resident_8001B4DC, animation), 0x8012C740, 3);
         clear_contacts(self);
         return done();
     }

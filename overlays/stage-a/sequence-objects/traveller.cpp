@@ -22,7 +22,7 @@ Answer set_up(Ref<Actor> self) {
         if (too_few_parts) return done();
         BLOCK(0x8012BCC4, 7);
         self->resource() = resource_ptr_table[shared_resource_slot];
-        CALL(resident_object_set_state_table(self, state_table_8001B4DC, common_script_800A3D18), 0x8012BCE0, 22);
+        CALL(resident_object_set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8012BCE0, 22);
         self->rest_value() = standing_motion;
         self->flags() = kind_active_9;
         set_extents(self, 90, 180, 80, 144);

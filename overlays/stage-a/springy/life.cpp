@@ -161,7 +161,7 @@ void start_at_rest(Ptr<Springy> self) {
     self->contact() = 0;
     self->event() = 0;
     self->rebound() = 0;
-    self->swaying_hard() = false;
+    self->strong_sway() = false;
     self->main_state() = state + 1;
     drawn_part->scale_z() = drawn_part->scale_x();
 }

@@ -16,7 +16,7 @@ constexpr Steps steps_a{{0x8011CB58}, {0x8011CC48}, {0x8011CCAC}}, steps_b{{0x80
 
 enum RestPhase { waiting, pulsing };
 enum HalfSwing { flattening, stretching };
-constexpr int pulse_interval = 16, pulse_count = 8, least_height_step = 32, rider_drop = 5;
+constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, rider_drop = 5;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Springy> self{s0};
@@ -45,11 +45,11 @@ void begin_release() {
 /// Each scale takes the drawn part's address afresh, then its step, then the scale.
 void squash(int direction) {
     Ptr<DrawnPart> drawn_part = self->drawn_part();
-    const s32 width_step = self->width_step();
-    drawn_part->scale_x() = drawn_part->scale_x() + direction * width_step;
+    const s32 x_scale_step = self->x_scale_step();
+    drawn_part->scale_x() = drawn_part->scale_x() + direction * x_scale_step;
     drawn_part = self->drawn_part();
-    const s32 height_step = self->height_step();
-    drawn_part->scale_y() = drawn_part->scale_y() - direction * height_step;
+    const s32 y_scale_step = self->y_scale_step();
+    drawn_part->scale_y() = drawn_part->scale_y() - direction * y_scale_step;
 }
 
 /// Whether the y scale has passed the end of its swing, which it leaves in `bound`. The centre and the amplitude are
@@ -64,9 +64,9 @@ bool passed_bound(int direction, Ref<DrawnPart> drawn_part, Int bound) {
 }
 
 /// Answers the height step as the test reads it, signed, and leaves it less one in `smaller` from a second read.
-s32 height_step_and_less(Var<u16> smaller) {
-    const s16 step = self->height_step();
-    smaller = u16(self->height_step()) - 1;
+s32 y_scale_step_and_less(Var<u16> smaller) {
+    const s16 step = self->y_scale_step();
+    smaller = u16(self->y_scale_step()) - 1;
     return step;
 }
 
@@ -153,7 +153,7 @@ Answer swing_scales(Int at_bound) {
 Answer turn_back() {
     SECTION(0x8011C5BC) {
         BLOCK(0x8011C5BC, 8);
-        if ((self->amplitude() -= self->amplitude_decay()) > 0) {
+        if ((self->amplitude() -= self->amplitude_step()) > 0) {
             BLOCK(0x8011C638, 4);
             self->sub_state() = stretching - self->sub_state();
             return done(true);
@@ -224,9 +224,9 @@ Answer oscillate(Steps steps) {
             RUN(0x8011C658, 0x8011C6D0, bear_weight(steps));
         }
         JOIN(0x8011C724, 5);
-        if (height_step_and_less(smaller) > least_height_step) {
+        if (y_scale_step_and_less(smaller) > least_y_scale_step) {
             BLOCK(0x8011C738, 1);
-            self->height_step() = smaller;
+            self->y_scale_step() = smaller;
         }
         JOIN(0x8011C73C, 2);
         CALL(steps.fit_extents(self), 0x8011C744);

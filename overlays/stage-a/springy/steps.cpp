@@ -5,7 +5,8 @@ using namespace springy;
 
 namespace {
 
-constexpr int press_decay = 16, release_decay = 32, rebound_decay = 64, rebound_extra_step = 112;
+constexpr int press_amplitude_step = 16, release_amplitude_step = 32, strength_2_amplitude_step = 64,
+              rebound_extra_step = 112;
 constexpr int hop_start_velocity = 32, unit_top = 275, foot_depth = 50;
 
 constexpr Ref<Springy> oscillator{a2};
@@ -17,8 +18,8 @@ void take_arguments() {
 }
 
 void set_steps(int step) {
-    oscillator->width_step() = step;
-    oscillator->height_step() = step;
+    oscillator->x_scale_step() = step;
+    oscillator->y_scale_step() = step;
 }
 
 /// Sets the bounds of the swing from the rest height. An unknown strength keeps the old ones.
@@ -32,42 +33,42 @@ Answer set_bounds() {
         // The delay slots of the dispatch leave these, for the case bodies and for the caller.
         if (strength == release) {
             v0 = 1;
-        } else if (strength >= hard_rebound) {
-            v0 = hard_rebound;
+        } else if (strength >= strength_2) {
+            v0 = strength_2;
         } else {
-            v0 = press_decay;
+            v0 = press_amplitude_step;
         }
         PASS(0x8011CB9C, 2, strength > release);
-        if (strength > release) v1 = rebound_decay;
-        PASS(0x8011CBA4, 2, strength > hard_rebound);
+        if (strength > release) v1 = strength_2_amplitude_step;
+        PASS(0x8011CBA4, 2, strength > strength_2);
         SELECT(strength)
         WHEN(press) {
             BLOCK(0x8011CBAC, 11);
             rest = oscillator->rest_scale_y();
-            oscillator->amplitude_decay() = press_decay;
+            oscillator->amplitude_step() = press_amplitude_step;
             oscillator->centre() = rest - (rest >> 4);
             oscillator->amplitude() = rest >> 5;
         }
         WHEN(release) {
             BLOCK(0x8011CBD8, 14);
             rest = oscillator->rest_scale_y();
-            oscillator->amplitude_decay() = release_decay;
+            oscillator->amplitude_step() = release_amplitude_step;
             oscillator->amplitude() = rest >> 5;
             oscillator->centre() = rest;
             oscillator->amplitude() = (rest >> 5) + (rest >> 6);
         }
-        WHEN(hard_rebound) {
+        WHEN(strength_2) {
             BLOCK(0x8011CC10, 14);
             rest = oscillator->rest_scale_y();
-            oscillator->amplitude_decay() = rebound_decay;
+            oscillator->amplitude_step() = strength_2_amplitude_step;
             {
                 // Each step is read before the store that precedes it in the text, and both are stored last.
-                const u16 height_step = oscillator->height_step();
+                const u16 y_scale_step = oscillator->y_scale_step();
                 oscillator->amplitude() = rest >> 3;
-                const u16 width_step = oscillator->width_step();
+                const u16 x_scale_step = oscillator->x_scale_step();
                 oscillator->centre() = rest;
-                oscillator->height_step() = height_step + rebound_extra_step;
-                oscillator->width_step() = width_step + rebound_extra_step;
+                oscillator->y_scale_step() = y_scale_step + rebound_extra_step;
+                oscillator->x_scale_step() = x_scale_step + rebound_extra_step;
             }
         }
         return done();

@@ -7,14 +7,14 @@ using namespace springy;
 
 namespace {
 
-/// What the first hard hit in a stage sets off.
+/// What the first strong sway in a stage sets off.
 struct Reward {
     Cell<s32> given;
     int kind;
 };
 
-constexpr int hard_hit = 0x80;  // in the event byte
-constexpr int hard_sway = 512, soft_sway = 384, drag = 8;
+constexpr int strong_sway_bit = 0x80;  // in the event byte
+constexpr int strong_sway_speed = 512, normal_sway_speed = 384, drag = 8;
 constexpr int sway_sound = 15;
 
 constexpr Ref<Springy> self{s0};
@@ -30,9 +30,9 @@ Answer start_sway(Reward reward) {
 
     SECTION(0x8011C2CC) {
         BLOCK(0x8011C2CC, 5);
-        if (self->event() & hard_hit) {
+        if (self->event() & strong_sway_bit) {
             BLOCK(0x8011C2E0, 8);
-            set_strength(hard_sway);
+            set_strength(strong_sway_speed);
             s2 = progress_flags;
             if (reward.given) goto aim;
             BLOCK(0x8011C300, 3);
@@ -40,7 +40,7 @@ Answer start_sway(Reward reward) {
             reward.given = true;
         } else {
             BLOCK(0x8011C314, 3);
-            set_strength(soft_sway);
+            set_strength(normal_sway_speed);
         }
         JOIN(0x8011C320, 1);
     aim:
@@ -56,7 +56,7 @@ Answer start_sway(Reward reward) {
         JOIN(0x8011C35C, 5);
         shown = self->visible();
         self->event() = 0;
-        self->swaying_hard() = true;
+        self->strong_sway() = true;
         if (shown) {
             BLOCK(0x8011C370, 4);
             CALL(play_sound(sway_sound, -5, 0), 0x8011C380);

@@ -45,7 +45,7 @@ Answer set_up() {
         self->half_5A() = 0;
         self->half_5C() = 0;
         self->flags_0D() = 0;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
         self->item() = item;
         self->zone() = home_zone;

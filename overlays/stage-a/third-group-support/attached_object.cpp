@@ -147,7 +147,7 @@ Answer fly() {
             goto fall;
         }
         BLOCK(0x80138208, 4);
-        CALL(test_impact(self), 0x80138218, 6);
+        CALL(test_flight_contact(self), 0x80138218, 6);
         if (has_hit) {
             if (self->visible()) {
                 BLOCK(0x80138230, 3);

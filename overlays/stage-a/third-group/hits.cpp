@@ -100,7 +100,7 @@ Answer fly() {
         BLOCK(0x801370FC, 26);
         tumble(self, step_x, step_y, step_z);
         CALL(follow_path(self, step_y, step_z), 0x80137164, 4);
-        CALL(test_impact(self), 0x80137174, 2);
+        CALL(test_flight_contact(self), 0x80137174, 2);
         if (impact) {
             BLOCK(0x8013717C, 3);
             CALL(cue_at_part(self, first_link, CueMode::mode_0), 0x80137188, 3);

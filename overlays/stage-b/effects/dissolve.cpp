@@ -71,7 +71,7 @@ Answer draw_cover() {
         frame.open();
         self = a0;
         set_fade(self->fade());
-        CALL(place_effect(self->position(), effect_default_scale, self->rotation()), 0x8013CF48, 6);
+        CALL(place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8013CF48, 6);
         CALL(draw_effect_model(cover_model, self->palette_step(), self->depth_bias(), 0), 0x8013CF60, 4);
         return frame.ret();
     }

@@ -336,7 +336,7 @@ Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<NineKindActor>), u32 count) 
     ROUTINE(0x8011AFD8, 11) {
         step_frame.open(1);
         self = a0;
-        images = sprite_images;  // read between the two saves
+        images = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
         self->resource() = images;
         CALL(attach_sprite(self, sprite_table, sprite), 0x8011B004, count);

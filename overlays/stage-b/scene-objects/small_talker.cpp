@@ -19,7 +19,7 @@ constexpr Address parting_script = 0x8014179C, chat_script = 0x8014182C;
 
 constexpr Ref<Actor> self{s2};
 
-Call start_script(Address script) { return resident_object_set_state_table(self, state_table_8001B4DC, script); }
+Call start_script(Address script) { return resident_object_set_state_table(self, resident_8001B4DC, script); }
 
 Answer set_up() {
     constexpr Int too_few_parts{v0};
@@ -31,7 +31,7 @@ Answer set_up() {
         if (too_few_parts) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = talker_animations;
-        CALL(start_animation(self, state_table_8001B4DC, 0), 0x80123F60, 26);
+        CALL(start_animation(self, resident_8001B4DC, 0), 0x80123F60, 26);
         set_scale(self->scale(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
         self->flags() = talker_flags;

@@ -135,7 +135,8 @@ Answer draw_veils() {
         index = 0;
         do {
             JOIN(0x8013B554, 4);
-            CALL(place_effect(places[index], dot_field->byte_triple().address, effect_default_rotation), 0x8013B564, 9);
+            CALL(place_effect(places[index], dot_field->byte_triple().address, resident_rotation_vector), 0x8013B564,
+                 9);
             a3 = dot_field->element_phase();  // read before the model
             CALL(draw_effect_model(models[index], veil_bias, a3), 0x8013B588, 4);
         } while (++index < veil_count);
@@ -159,7 +160,7 @@ Answer draw_streams() {
         index = 0;
         do {
             JOIN(0x8013B658, 4);
-            CALL(place_effect(places[index], scale, effect_default_rotation), 0x8013B668, 7);
+            CALL(place_effect(places[index], scale, resident_rotation_vector), 0x8013B668, 7);
             CALL(draw_effect_model(model, 0, dot_field->element_phase()), 0x8013B684, 4);
         } while (++index < stream_count);
         return done();
@@ -205,7 +206,7 @@ Answer draw_weather() {
             copy_unaligned(word(glow_scale), glow_scale_bytes, 4);
             copy_unaligned(word(glow_place), glow_place_data, ShortVector::size);
             fade_toward_black();
-            CALL(place_effect(glow_place, glow_scale, effect_default_rotation), 0x8013B718, 2);
+            CALL(place_effect(glow_place, glow_scale, resident_rotation_vector), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
             CALL(draw_glow(dot_field->glow(0), first_glow_model, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);

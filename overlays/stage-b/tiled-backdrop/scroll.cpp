@@ -23,7 +23,7 @@ void aim_y() {
 
 /// Answers the wrap height.
 s32 set_up() {
-    self->state() = scrolling;
+    self->state() = running;
     self->ready() = false;
     for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
     self->columns() = data->columns();
@@ -39,8 +39,8 @@ s32 set_up() {
     self->tile_map() = tile_map;
     self->last_section_copy() = last_section;
 
-    self->wrap_width() = divide_by<tiles_to_a_turn>(mul(self->columns(), span_x));
-    const s32 height = self->wrap_height() = divide_by<tiles_to_a_turn>(mul(self->rows(), span_y));
+    self->wrap_width() = divide_by<wrap_divisor>(mul(self->columns(), span_x));
+    const s32 height = self->wrap_height() = divide_by<wrap_divisor>(mul(self->rows(), span_y));
     self->countdown() = 1;
     return height;
 }
@@ -48,7 +48,7 @@ s32 set_up() {
 /// The same set-up as the stage that shows its backdrop once made ready makes it: both section lengths are read, the
 /// later one first, and each span is stored before the map's size is read back for its period.
 void set_up_reading_back() {
-    self->state() = scrolling;
+    self->state() = running;
     self->ready() = false;
     for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
     self->columns() = data->columns();
@@ -57,9 +57,9 @@ void set_up_reading_back() {
     const u32 tile_map_bytes = data->tile_map_bytes();
     const u32 first_section_bytes = data->first_section_bytes();
     self->span_x() = span_x;
-    const s32 width = divide_by<tiles_to_a_turn>(mul(span_x, self->columns()));
+    const s32 width = divide_by<wrap_divisor>(mul(span_x, self->columns()));
     self->span_y() = span_y;
-    const s32 height = divide_by<tiles_to_a_turn>(mul(span_y, self->rows()));
+    const s32 height = divide_by<wrap_divisor>(mul(span_y, self->rows()));
 
     const Address first_section = word(data) + BackdropData::size;
     const Address tile_map = first_section + first_section_bytes;
@@ -85,14 +85,14 @@ Answer run_in_plain_form() {
         if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x8013EEA4, 4);
             state = self->state();
-            PASS(0x8013EEB4, 2, state != scrolling);
-            PASS(0x8013EEBC, 2, state < scrolling);
+            PASS(0x8013EEB4, 2, state != running);
+            PASS(0x8013EEBC, 2, state < running);
             SELECT(state)
-            WHEN(unset) {
+            WHEN(set_up_pending) {
                 BLOCK(0x8013EEC4, 65);
                 result = set_up();
             }
-            WHEN(scrolling) {
+            WHEN(running) {
                 BLOCK(0x8013EFC8, 12);
                 aim_x();
                 RUN(0x8013EFF8, 0x8013F034, wrap(x, self->wrap_width(), 2));
@@ -119,7 +119,7 @@ Answer run(Start start) {
         self = a0;
         state = start == once_made_ready ? self->ready() : self->state();
         data = backdrop_data;
-        if (state == scrolling) {
+        if (state == running) {
             frame.open();
             BLOCK(0x80136E10, 12);
             aim_x();
@@ -133,7 +133,7 @@ Answer run(Start start) {
         ENTRY(0x80136CF4, 1);
         frame.open();
         BLOCK(0x80136CF8, 3);
-        IF (state <= scrolling, AND(0x80136D04, 2, state == unset)) {
+        IF (state <= running, AND(0x80136D04, 2, state == set_up_pending)) {
             BLOCK(0x80136D0C, 65);
             if (start == once_made_ready) {
                 set_up_reading_back();

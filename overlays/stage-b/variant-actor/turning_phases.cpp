@@ -87,7 +87,7 @@ Answer refuse() {
             BLOCK(0x8011DB38, 3);
             self->sub_state() = announced;
             CALL(resident_8004ED94(phase_id, 65), 0x8011DB44, 4);
-            CALL(kind_table_objects::play_refusal_sound(15), 0x8011DB54, 2);
+            CALL(kind_table_objects::play_sound_25(15), 0x8011DB54, 2);
             over = false;
         }
         WHEN(announced) {

@@ -178,7 +178,7 @@ Answer behave() {
         self->sprite_extra() = 0;
         self->spare_angle() = 0;
         self->flags_0D() = 0;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
         a0 = u16(self->x());

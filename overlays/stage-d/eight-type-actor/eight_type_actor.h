@@ -53,7 +53,7 @@ inline void clear_for_sprite(Ref<TypedActor> self) {
 
 inline void start_attaching(Ref<TypedActor> self) {
     self->attach_step() = AttachStep::attached;
-    self->resource() = sprite_images;
+    self->resource() = resource_800ECF80;
 }
 
 inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {

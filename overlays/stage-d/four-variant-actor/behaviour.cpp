@@ -28,7 +28,7 @@ void clear_for_sprite() {
     self->half_5A() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
-    v0 = sprite_images;
+    v0 = resource_800ECF80;
     self->resource() = v0;
 }
 

@@ -121,7 +121,7 @@ Answer set_up() {
         self->speed_floor() = 1;
         ++self->main_state();
         CALL(launch_hopper(self), 0x8012E6D8, 8);
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_d_sprite_table, look + first_sprite), 0x8012E6F8, 5);
         return frame.ret();
     }

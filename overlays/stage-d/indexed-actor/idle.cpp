@@ -74,7 +74,7 @@ s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 
 constexpr u8 fixed_form_bits = 0xC0, mirrored_index = 5;
 constexpr s32 half_turn_angle = 0x800, negative_angle_bits = 0xF000;
-constexpr s32 grow_width_step = 0x30, grow_height_step = 0x48;
+constexpr s32 grow_x_scale_step = 0x30, grow_y_scale_step = 0x48;
 constexpr s32 grow_sound = 0x90, shrink_sound = 0x91;
 
 /// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
@@ -128,9 +128,9 @@ Answer choose_form_by_turn() {
         heard = self->visible();
         self->rest_scale_x() = full_width;
         self->rest_scale_y() = full_height;
-        self->width_step() = grow_width_step;
+        self->x_scale_step() = grow_x_scale_step;
         self->sub_state() = growing;
-        self->height_step() = grow_height_step;
+        self->y_scale_step() = grow_y_scale_step;
         if (heard == 0) goto changed;
         BLOCK(0x801333D8, 2);
         a0 = grow_sound;
@@ -141,8 +141,8 @@ Answer choose_form_by_turn() {
         self->sub_state() = shrinking;
         self->rest_scale_x() = small_width;
         self->rest_scale_y() = small_height;
-        self->width_step() = -grow_width_step;
-        self->height_step() = -grow_height_step;
+        self->x_scale_step() = -grow_x_scale_step;
+        self->y_scale_step() = -grow_y_scale_step;
         if (heard == 0) goto changed;
         BLOCK(0x80133410, 1);
         a0 = shrink_sound;

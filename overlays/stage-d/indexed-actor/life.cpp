@@ -50,7 +50,7 @@ void start_running() {
     self->contact() = 0;
     self->event() = 0;
     self->rebound() = 0;
-    self->swaying_hard() = 0;
+    self->strong_sway() = 0;
     self->main_state() = state + 1;
     drawn_part->scale_z() = drawn_part->scale_x();
 }

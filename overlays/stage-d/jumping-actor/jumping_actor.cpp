@@ -71,7 +71,7 @@ Answer jump_about() {
         self->spare_half_5c() = 0;
         self->selector() = 0;
         self->variant() = one;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_d_sprite_table, sprite_count), 0x80127DB4, 3);
         self->spare_flag() = 0;
         CALL(follow_path(self), 0x80127DC0, 20);

@@ -147,7 +147,7 @@ Answer set_up() {
         self->flags_0D() = 0;
         self->tilt() = 0;
         self->part_count() = 0;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         if (u32(variant) >= placement_count) goto finish;
         BLOCK(0x801264B0, 8);
         JUMP_OUT(placements[variant])

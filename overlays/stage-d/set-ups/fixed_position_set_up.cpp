@@ -36,7 +36,7 @@ Answer set_up_in_place() {
         self->half_5A() = 0;
         self->flags_0D() = 0;
         mark = self->mark();
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());

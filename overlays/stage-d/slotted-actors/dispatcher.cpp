@@ -18,7 +18,7 @@ constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
 
 void set_up() {
     self->main_state() = Life::running;
-    v0 = sprite_images;  // loaded here, stored last
+    v0 = resource_800ECF80;  // loaded here, stored last
     self->flags_0B() = 18;
     self->reach() = 30;
     self->width() = 40;

@@ -23,7 +23,7 @@ constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, roll{v1}
 
 void clear_for_set_up(Int images) {
     self->main_state() = Life::running;
-    images = sprite_images;
+    images = resource_800ECF80;
     self->flags_0D() = 0;
     self->half_5C() = 0;
     self->flags_0B() = sprite_actor::model_set_up;

@@ -207,7 +207,7 @@ Answer mode_worker() {
         BLOCK(0x801257A4, 4);
         self->state() = watch_refused;
         CALL(resident_8004ED94(refusal_id, 65), 0x801257B4, 4);
-        CALL(play_refusal_sound(15), 0x801257C4, 2);
+        CALL(play_sound_25(15), 0x801257C4, 2);
         goto label;
     wait_for_release:
         BLOCK(0x801257CC, 4);

@@ -182,7 +182,7 @@ Answer bit_clear_worker() {
         hero->sub_state() = 0;
         hero->step() = 0;
         CALL(resident_8004ED94(barred_id, 65), 0x80125174, 4);
-        CALL(play_refusal_sound(0), 0x80125184, 2);
+        CALL(play_sound_25(0), 0x80125184, 2);
         goto finish;
 
     turn_away:

@@ -171,7 +171,7 @@ Answer draw_faded_model() {
         self = a0;
         effects::fade_toward_black();
         draw_param = self->fade();
-        CALL(effects::place_effect(self->position(), effect_default_scale, self->rotation()), 0x8012EC50, 6);
+        CALL(effects::place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
         CALL(effects::draw_effect_model(effect_model, self->spin(), self->depth_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
     }

@@ -52,7 +52,7 @@ Answer set_up() {
             animation = not_activated;
         }
         JOIN(0x8012C9B4, 2);
-        CALL(start_animation(self, pose_animations, animation), 0x8012C9BC, 16);
+        CALL(start_animation(self, animation_set_8001B7B0, animation), 0x8012C9BC, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;

@@ -42,7 +42,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
-            CALL(set_state_table(self, state_table_8001B4DC, common_script_800A3D18), 0x8011AC1C, 6);
+            CALL(set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8011AC1C, 6);
             self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x8011AC34, 23);
             {

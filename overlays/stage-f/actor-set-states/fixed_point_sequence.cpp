@@ -290,7 +290,7 @@ Answer run_sequence(FixedPointSequence copy) {
             }
             CASE(0x8010F784, 4) {
                 // a0 still holds the actor from the entry.
-                if (!resident_busy) goto next_step;
+                if (!resident_801FE0E0) goto next_step;
                 BLOCK(0x8010F794, 3);
                 CALL(resident_8001CF2C(self), 0x8010F7A0, 2);
                 goto finish;

@@ -64,7 +64,7 @@ Answer hopping_child() {
         BLOCK(0x80126FD8, 19);
         self->main_state() = State::hopping;
         self->flags_0B() = sprite_actor::model_set_up;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         self->flags_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;

@@ -52,7 +52,7 @@ Answer behave() {
                 self->flags_0B() = sprite_actor::model_set_up;
                 self->half_5A() = 0;
                 self->byte_08() = 0;
-                self->resource() = sprite_images;
+                self->resource() = resource_800ECF80;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;

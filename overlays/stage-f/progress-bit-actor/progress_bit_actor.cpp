@@ -78,7 +78,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C0E0, 7);
         self->layout_choice() = 0;
         a0 = self;
-        a1 = pose_animations;
+        a1 = animation_set_8001B7B0;
         a2 = 0;
         goto animate;
 
@@ -86,7 +86,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C0FC, 5);
         CALL(lay_out_parts(self, 1, sequence_value), 0x8011C110, 4);
         a0 = self;
-        a1 = pose_animations;
+        a1 = animation_set_8001B7B0;
         a2 = 1;
     animate:
         JOIN(0x8011C120, 2);

@@ -43,12 +43,12 @@ Answer ground_query(GridLayout layout) {
             const u16 index = at<u16>(list);
             if (index == no_more_regions) goto after_list;
             plane = planes + index * SurfaceRegion::size;
-            if ((plane->flags() & (RegionFlags::not_ground | RegionFlags::blocks)) != 0) goto step_on;
+            if ((plane->flags() & (RegionFlags::not_ground | RegionFlags::push_region)) != 0) goto step_on;
             if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
         }
         BLOCK(0x8012F378, 12);
         dividend = height_dividend(plane);
-        divisor = -s32(plane->y_factor());
+        divisor = -s32(plane->y_coefficient());
         RUN(0x8012F3A8, 0x8012F3C0, checked_divide(dividend, divisor));
         JOIN(0x8012F3C4, 12);
         {
@@ -137,7 +137,7 @@ Answer walk_for_flag(GridLayout layout) {
         }
         BLOCK(0x8012F630, 12);
         dividend = height_dividend(plane);
-        divisor = -s32(plane->y_factor());
+        divisor = -s32(plane->y_coefficient());
         RUN(0x8012F660, 0x8012F678, checked_divide(dividend, divisor));
         JOIN(0x8012F67C, 7);
         {
@@ -170,7 +170,7 @@ Answer walk_for_flag(GridLayout layout) {
 /// Whether the chosen surface blocks.
 Answer answer_flag() {
     ROUTINE(0x8012F6C4, 5) {
-        v0 = best->flags() & RegionFlags::blocks;
+        v0 = best->flags() & RegionFlags::push_region;
         if (v0 == 0) return jump_to(unflagged_answer);
         BLOCK(0x8012F6D8, 3);
         grid_ground_height = 0;

@@ -172,7 +172,7 @@ Answer push_out_body() {
             if (index == no_more_regions) goto after_list;
             plane = planes + index * SurfaceRegion::size;
             const u32 flags = plane->flags();
-            if ((flags & RegionFlags::blocks) == 0) goto step_on;
+            if ((flags & RegionFlags::push_region) == 0) goto step_on;
             if ((flags & RegionFlags::blocks_on_request) != 0 && requested_blocks == 0) goto step_on;
             for (s32 i = 0; i < hits && i < passes; ++i) {  // the list holds one plane a pass
                 if (planes_pushed[i] == word(plane)) goto step_on;
@@ -181,7 +181,7 @@ Answer push_out_body() {
         }
         BLOCK(0x8012F02C, 12);
         dividend = height_dividend(plane);
-        divisor = -s32(plane->y_factor());
+        divisor = -s32(plane->y_coefficient());
         RUN(0x8012F05C, 0x8012F074, checked_divide(dividend, divisor));
         JOIN(0x8012F078, 13);
         {

@@ -88,7 +88,7 @@ Answer run_branching_machine() {
             object_gate_byte = 0;
         refuse_and_call:
             JOIN(0x8011A0F0, 4);
-            CALL(kind_table_objects::play_refusal_sound(15), 0x8011A100, 1);
+            CALL(kind_table_objects::play_sound_25(15), 0x8011A100, 1);
             id = refusal_id;
         call_8004ED94:
             JOIN(0x8011A104, 2);

@@ -140,7 +140,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A640, 4);
             self->sub_state() = triggered;
             CALL(resident_8004ED94(trigger_id, 65), 0x8011A650, 4);
-            CALL(kind_table_objects::play_refusal_sound(15), 0x8011A660, 2);
+            CALL(kind_table_objects::play_sound_25(15), 0x8011A660, 2);
             goto follow_up;
         exit_sequence:
             BLOCK(0x8011A684, 2);

@@ -54,7 +54,7 @@ Answer behave() {
         if (v0 != 0) goto finish;
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;
-        CALL(start_animation(self, state_table_8001B4DC, 0), 0x8011D7BC, 25);
+        CALL(start_animation(self, resident_8001B4DC, 0), 0x8011D7BC, 25);
         self->scale_x() = 2048;
         self->scale_y() = 2048;
         self->scale_z() = 2048;
@@ -113,13 +113,13 @@ Answer behave() {
         BLOCK(0x8011D8C4, 4);
         if (event_actor_stage != ready_stage) goto second;
         BLOCK(0x8011D8D4, 5);
-        CALL(resident_object_set_state_table(self, state_table_8001B4DC, first_outcome_table), 0x8011D8E8, 5);
+        CALL(resident_object_set_state_table(self, resident_8001B4DC, first_outcome_table), 0x8011D8E8, 5);
         falling_object_stage = done_stage;
         self->outcome_phase() = phase + 2;
         goto playing;
     second:
         BLOCK(0x8011D8FC, 5);
-        CALL(resident_object_set_state_table(self, state_table_8001B4DC, second_outcome_table), 0x8011D910, 2);
+        CALL(resident_object_set_state_table(self, resident_8001B4DC, second_outcome_table), 0x8011D910, 2);
         self->outcome_phase() = phase + 1;
     playing:
         JOIN(0x8011D918, 4);

@@ -23,7 +23,7 @@ Answer set_up_beside_parent_body() {
     ROUTINE(0x8012ACC0, 11) {
         frame.open();
         self = a0;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8012ACEC, 19);
         self->flags_0B() = sprite_actor::model_set_up;
         self->width() = 80;

@@ -59,7 +59,7 @@ Answer behave() {
                 goto finish;
             }
             CASE(0x80116C64, 8) {
-                self->resource() = v0 = sprite_images;
+                self->resource() = v0 = resource_800ECF80;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80116C84, 14);
                 finish_fixed_sprite(self);
                 v0 = fixed_sprite_z;
@@ -78,20 +78,20 @@ Answer behave() {
                 goto finish;
             }
             CASE(0x80116CF4, 8) {
-                self->resource() = v0 = sprite_images;
+                self->resource() = v0 = resource_800ECF80;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80116D14, 3);
                 self->flags_0B() = v0 = sprite_actor::model_set_up;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
-                self->resource() = v0 = sprite_images;
+                self->resource() = v0 = resource_800ECF80;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x80116D40, 8);
                 finish_cleared_sprite(self);
                 v0 = sprite_actor::model_set_up;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
-                self->resource() = v0 = sprite_images;
+                self->resource() = v0 = resource_800ECF80;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80116D80, 4);
                 self->flags_0B() = sprite_actor::model_set_up;
                 self->flags_0D() = v0 = 1;

@@ -16,7 +16,7 @@ Answer set_up_fixed_sprite() {
     ROUTINE(0x801171EC, 11) {
         frame.open(1);
         self = a0;
-        v0 = sprite_images;
+        v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80117218, 17);
@@ -33,7 +33,7 @@ Answer set_up_biased_sprite() {
     ROUTINE(0x801173EC, 11) {
         frame.open(1);
         self = a0;
-        v0 = sprite_images;
+        v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80117418, 11);
@@ -51,7 +51,7 @@ Answer set_up_cleared_sprite() {
     ROUTINE(0x801174A4, 11) {
         frame.open(1);
         self = a0;
-        v0 = sprite_images;
+        v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x801174D0, 11);
@@ -68,7 +68,7 @@ Answer set_up_biased_flagged_sprite() {
     ROUTINE(0x801175FC, 11) {
         frame.open(1);
         self = a0;
-        v0 = sprite_images;
+        v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80117628, 13);

@@ -115,7 +115,7 @@ Answer run() {
         self->reach() = contact_reach;
         self->top() = contact_top;
         self->height() = contact_height;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_g_table_80139100, piece_sprite), 0x80122BA8, 3);
         self->z_step() = start_z_step;
         goto leave;

@@ -60,7 +60,7 @@ Answer drive() {
         self->byte_08() = 0;
         self->selector() = 0;
         route = self->variant();
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         if (route == second_six_phase) goto second_start;
         BLOCK(0x80123528, 3);
         if (route >= four_phase) goto later_routes;

@@ -107,7 +107,7 @@ Answer ground_query() {
 
         BLOCK(0x80125E10, 19);
         dividend = height_dividend(region);
-        divisor = -s32(region->y_factor());
+        divisor = -s32(region->y_coefficient());
         RUN(0x80125E5C, 0x80125E74, checked_divide(dividend, divisor));
         JOIN(0x80125E78, 13);
         {
@@ -116,7 +116,7 @@ Answer ground_query() {
             below_best = height <= s32(best_height);
             below_point = height <= y;
             within_band = y - ground_band < height;
-            if ((region_flags & RegionFlags::blocks) == 0) goto ground_region;
+            if ((region_flags & RegionFlags::push_region) == 0) goto ground_region;
         }
         BLOCK(0x80125EAC, 2);  // a push region in the band only marks the report
         if (below_point == 0) goto step_on;

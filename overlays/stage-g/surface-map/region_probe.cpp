@@ -101,13 +101,13 @@ Answer region_probe() {
 
         BLOCK(0x80126114, 19);
         dividend = height_dividend(region);
-        divisor = -s32(region->y_factor());
+        divisor = -s32(region->y_coefficient());
         RUN(0x80126160, 0x80126178, checked_divide(dividend, divisor));
         JOIN(0x8012617C, 9);
         height = quotient();
         probe_region_flags = region->low_flags();
         probe_region_height = s16(height);
-        if ((region->flags() & RegionFlags::blocks) == 0) goto ground_region;
+        if ((region->flags() & RegionFlags::push_region) == 0) goto ground_region;
         BLOCK(0x801261A0, 3);
         if (s32(height) > s32(push_height)) goto step_on;
         BLOCK(0x801261AC, 3);

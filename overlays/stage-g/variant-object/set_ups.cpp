@@ -19,7 +19,7 @@ Answer set_up_sprite(SpriteSetUp how) {
     ROUTINE(0x80114D80, 11) {
         frame.open(1);
         self = a0;
-        v0 = sprite_images;
+        v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, variant_sprite_table, how.sprite), 0x80114DAC, 14);

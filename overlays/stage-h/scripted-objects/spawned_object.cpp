@@ -36,14 +36,14 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
-            CALL(attach_jointed_model(self, resident_model_part_count, models, resident_model_parts), 0x80118440, 2);
+            CALL(attach_jointed_model(self, part_count_800A43E8, models, resident_800A43E8), 0x80118440, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
-            self->own_state_table() = resident_model_animations;
+            self->own_state_table() = resident_8001B354;
             self->rest_value() = 0;
             self->resource() = own_resource;
             CALL(set_actor_motion(self, 0, 0), 0x8011846C, 5);
-            CALL(resident_object_set_state_table(self, resident_model_animations, sequence), 0x80118480, 15);
+            CALL(resident_object_set_state_table(self, resident_8001B354, sequence), 0x80118480, 15);
             self->script_status() = ScriptStatus::playing;
             self->x() = home_x;
             self->y() = home_y;

@@ -65,7 +65,7 @@ Answer draw_tiles() {
                 sprite->length() = tag_length<FixedSpritePacket> >> 24;
                 sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
                 sprite->command() = gpu::sprite16;
-                sprite->palette() = layer->first_palette() + ((tile & 0xF00) >> 2);
+                sprite->palette() = layer->clut_base() + ((tile & 0xF00) >> 2);
                 sprite->tag() = tag_length<FixedSpritePacket> | word(next_sprite);
             } while (s16(x += tile_size) < x_end);
             BLOCK(0x801169EC, 6);

@@ -10,7 +10,7 @@ constexpr s32 turn_width = 640, span_y = 2280;
 
 /// The wrap width is the span itself; the stores come in the game's order, the fixed spans between the two multiplies.
 void set_up_one_turn_wide() {
-    self->state() = scrolling;
+    self->state() = running;
     self->ready() = false;
     for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
     self->columns() = data->columns();
@@ -22,7 +22,7 @@ void set_up_one_turn_wide() {
     const u32 first_section_bytes = data->first_section_bytes();
     self->span_x() = turn_width;
     self->wrap_width() = turn_width;
-    const s32 wrap_height = divide_by<tiles_to_a_turn>(height);
+    const s32 wrap_height = divide_by<wrap_divisor>(height);
 
     const Address first_section = word(data) + BackdropData::size;
     self->first_section() = first_section;
@@ -65,7 +65,7 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
         self = a0;
         state = self->state();
         data = backdrop_data;
-        if (state == scrolling) {
+        if (state == running) {
             frame.open();
             BLOCK(0x80116664, 12);
             aim_x_from_heading(form);
@@ -78,7 +78,7 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
         ENTRY(0x80116578, 1);
         frame.open();
         BLOCK(0x8011657C, 3);
-        IF (state <= scrolling, AND(0x80116588, 2, state == unset)) {
+        IF (state <= running, AND(0x80116588, 2, state == set_up_pending)) {
             BLOCK(0x80116590, 53);
             set_up_one_turn_wide();
         }

@@ -96,7 +96,7 @@ Answer carrier() {
         BLOCK(0x8011290C, 12);
         self->flags_0B() = carrier_draw_type;
         self->rider_offset() = rider_offset;
-        self->animation_set() = state_table_8001B4DC;
+        self->animation_set() = resident_8001B4DC;
         self->resource() = animation_data;
         CALL(set_actor_motion(self, 0, 0), 0x8011293C, 21);
         self->y() = ground_height;

@@ -213,7 +213,7 @@ Answer draw_items() {
         actor->fine_z() = z << 16;
         CALL(depth_cue_colour(x, y, z, actor + 0x18), 0x8010FD54, 8);
         actor->cleared_5C() = 0;
-        actor->resource() = sprite_images;
+        actor->resource() = resource_800ECF80;
         if (item->kind() != counted_item) goto other_kind;
         BLOCK(0x8010FD74, 3);
         a2 = counted_sprite;

@@ -144,8 +144,8 @@ using namespace stage_i::prop_set_ups;
 
 BODY(stage_i, func_801120BC, set_up_gated_model());
 BODY(stage_i, func_80112218, set_up_cylinder_model());
-BODY(stage_i, func_80112394, set_up_sprite(sprite_images, stage_sprite_descriptors, first_sprite));
+BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, first_sprite));
 BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, common_sprite));
 BODY(stage_i, func_80112598, set_up_placed_model());
 BODY(stage_i, func_8011273C, set_up_plain_model());
-BODY(stage_i, func_801127C0, set_up_sprite(sprite_images, stage_sprite_descriptors, late_sprite));
+BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, late_sprite));

@@ -257,7 +257,7 @@ Answer run_prop() {
             goto done;
         }
         CASE(0x80111990, 7) {
-            self->resource() = sprite_images;
+            self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
             a2 = first_stage_sprite;
             goto take_sprite;
@@ -284,7 +284,7 @@ Answer run_prop() {
             goto done;
         }
         CASE(0x80111A38, 6) {
-            self->resource() = sprite_images;
+            self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
             a2 = second_stage_sprite;
         }

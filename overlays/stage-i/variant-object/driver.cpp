@@ -96,20 +96,20 @@ Answer behave() {
         CASE(0x80114AC0, 6) {
             if (challenge_state & barred_bit) goto barred;
             BLOCK(0x80114AD8, 5);
-            CALL(start_animation(self, state_table_8001B4DC, second_animation), 0x80114AEC, 2);
+            CALL(start_animation(self, resident_8001B4DC, second_animation), 0x80114AEC, 2);
             goto epilogue;
         }
         CASE(0x80114AF4, 6) {
             if (challenge_state & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
-            CALL(start_animation(self, state_table_8001B4DC, third_animation), 0x80114B20, 4);
+            CALL(start_animation(self, resident_8001B4DC, third_animation), 0x80114B20, 4);
             CALL(set_part_model(self->model_part(), part_bank, part_model), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
             if (challenge_state & barred_bit) goto barred;
             BLOCK(0x80114B50, 5);
-            CALL(start_animation(self, state_table_8001B4DC, fourth_animation), 0x80114B64, 2);
+            CALL(start_animation(self, resident_8001B4DC, fourth_animation), 0x80114B64, 2);
             goto epilogue;
         }
         CASE(0x80114B6C, 6) {
@@ -176,7 +176,7 @@ Answer behave() {
             challenge_state = 0;
         start_fifth_animation:
             JOIN(0x80114CA0, 5);
-            CALL(start_animation(self, state_table_8001B4DC, fifth_animation), 0x80114CB4, 3);
+            CALL(start_animation(self, resident_8001B4DC, fifth_animation), 0x80114CB4, 3);
             self->heading() = fifth_heading;
             goto epilogue;
         }
@@ -188,7 +188,7 @@ Answer behave() {
             goto epilogue;
         start_shared_animation:
             BLOCK(0x80114CE0, 5);
-            CALL(start_animation(self, state_table_8001B4DC, first_and_sixth_animation), 0x80114CF4, 2);
+            CALL(start_animation(self, resident_8001B4DC, first_and_sixth_animation), 0x80114CF4, 2);
             goto epilogue;
         }
         END_JUMP

@@ -127,7 +127,7 @@ Answer first_step() {
         self->saved_x() = old_x;
         self->saved_z() = old_z;
         self->saved_heading() = old_heading;
-        CALL(start_animation(self, state_table_8001B4DC, away_animation), 0x80113650);
+        CALL(start_animation(self, resident_8001B4DC, away_animation), 0x80113650);
     walk:
         BLOCK(0x80113650, 9);
         self->z() = self->z() - away_speed;
@@ -151,7 +151,7 @@ Answer first_step() {
         self->z() = self->saved_z();
         home_heading = self->saved_heading();
         self->heading() = home_heading;
-        CALL(start_animation(self, state_table_8001B4DC, home_animation), 0x801136DC);
+        CALL(start_animation(self, resident_8001B4DC, home_animation), 0x801136DC);
     epilogue:
         BLOCK(0x801136DC, 5);
         return frame.ret();

@@ -15,7 +15,7 @@ Answer set_up_fixed_sprite() {
     ROUTINE(0x80111EB0, 11) {
         frame.open();
         self = a0;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         if (self->kind_variant() != 0) {
             BLOCK(0x80111EDC, 2);
             a2 = fixed_variant_sprite;
@@ -40,7 +40,7 @@ Answer set_up_bouncing_sprite() {
     ROUTINE(0x80111FA4, 11) {
         frame.open();
         self = a0;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         a2 = bouncing_sprite;
         if (stage_k_event_step != 0) {
             BLOCK(0x80111FD0, 1);
@@ -89,7 +89,7 @@ Answer set_up_standing_sprite() {
     ROUTINE(0x80112130, 11) {
         frame.open();
         self = a0;
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, sprite_set, standing_sprite), 0x8011215C, 9);
         self->half_5c() = 0;
         self->flags_0B() = sprite_actor::model_set_up;

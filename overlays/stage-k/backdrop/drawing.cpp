@@ -124,7 +124,7 @@ void add_sprite(Cursor<FixedSpritePacket> sprite, Ref<Backdrop> self, u32 tile, 
     sprite->length() = tag_length<FixedSpritePacket> >> 24;
     sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
     sprite->command() = gpu::sprite16;
-    sprite->palette() = self->first_palette() + ((tile & 0xF00) >> 2);
+    sprite->palette() = self->clut_base() + ((tile & 0xF00) >> 2);
     sprite->tag() = tag_length<FixedSpritePacket> | (word(sprite) + FixedSpritePacket::size);
     ++sprite;
 }

@@ -116,7 +116,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x801118C0, 6) {
-            self->resource() = sprite_images;
+            self->resource() = resource_800ECF80;
             if (self->kind_variant() != 0) {
                 BLOCK(0x801118D8, 5);
                 a2 = fixed_variant_sprite;
@@ -136,7 +136,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111934, 9) {
-            self->resource() = sprite_images;
+            self->resource() = resource_800ECF80;
             a2 = bouncing_sprite;
             if (stage_k_event_step != 0) {
                 BLOCK(0x80111958, 1);
@@ -179,7 +179,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111A00, 8) {
-            self->resource() = sprite_images;
+            self->resource() = resource_800ECF80;
             CALL(attach_sprite(self, sprite_set, standing_sprite), 0x80111A20, 6);
             self->half_5c() = 0;
             self->flags_0B() = sprite_actor::model_set_up;

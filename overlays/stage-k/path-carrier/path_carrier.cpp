@@ -91,8 +91,7 @@ Answer run_carrier() {
         // Retried every frame until the model's parts can be had.
     set_up:
         BLOCK(0x8010F5C8, 7);
-        CALL(attach_jointed_model(self, resident_model_part_count, jointed_models, resident_model_parts), 0x8010F5E4,
-             2);
+        CALL(attach_jointed_model(self, part_count_800A43E8, jointed_models, resident_800A43E8), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->reach() = reach;
@@ -111,7 +110,7 @@ Answer run_carrier() {
     set_up_carrying:
         BLOCK(0x8010F640, 6);
         self->next_point() = 0;
-        CALL(start_animation(self, resident_model_animations, carrying_animation), 0x8010F658, 5);
+        CALL(start_animation(self, resident_8001B354, carrying_animation), 0x8010F658, 5);
         CALL(resident_object_change_state(main_actor, carried_pose, 0), 0x8010F66C, 8);
         self->x() = start_x;
         self->z() = start_z;
@@ -121,7 +120,7 @@ Answer run_carrier() {
 
     set_up_standing:
         BLOCK(0x8010F68C, 4);
-        CALL(start_animation(self, resident_model_animations, standing_animation), 0x8010F69C, 6);
+        CALL(start_animation(self, resident_8001B354, standing_animation), 0x8010F69C, 6);
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);

@@ -51,7 +51,7 @@ void set_up_image(u8 level) {
     place->spare_x() = 0;
     place->spare_y() = 0;
     a1 = element_image;
-    a2 = sprite_images;
+    a2 = resource_800ECF80;
     place->x() = u16(self->slide_x());
 }
 

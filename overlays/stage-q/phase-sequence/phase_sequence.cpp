@@ -257,7 +257,7 @@ Answer run_sequence() {
                 goto finish;
             }
             CASE(0x80109B40, 5) {
-                if (!resident_busy) goto next_sub_phase;
+                if (!resident_801FE0E0) goto next_sub_phase;
                 BLOCK(0x80109B54, 2);
                 CALL(resident_8001CF2C(), 0x80109B5C, 2);
                 goto finish;

@@ -12,7 +12,7 @@
 namespace stage_q::typed_object {
 namespace {
 
-using kind_table_objects::KindTableObject, kind_table_objects::play_refusal_sound;
+using kind_table_objects::KindTableObject, kind_table_objects::play_sound_25;
 
 /// Per type: the object's model, and whether it takes a placement.
 struct SetUpPair : Record {
@@ -250,7 +250,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A564, 4);
         self->sub_state() = refusal_waits;
         CALL(resident_8004ED94(refusal_id, 65), 0x8010A574, 4);
-        CALL(play_refusal_sound(refusal_third), 0x8010A584, 2);
+        CALL(play_sound_25(refusal_third), 0x8010A584, 2);
         goto finish;
     wait_after_refusal:
         BLOCK(0x8010A58C, 4);

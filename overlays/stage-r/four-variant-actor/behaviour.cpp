@@ -40,19 +40,19 @@ Answer behave() {
             }
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CB3C, 8);
-                self->resource() = sprite_images;
+                self->resource() = resource_800ECF80;
                 CALL(take_sprite(self, companion_sprite), 0x8010CB5C, 9);
                 finish_companion(self);
             }
             WHEN(FourVariant::phase_follower) {
                 BLOCK(0x8010CB80, 8);
-                self->resource() = sprite_images;
+                self->resource() = resource_800ECF80;
                 CALL(take_sprite(self, follower_sprite), 0x8010CBA0, 8);
                 finish_follower(self);
             }
             WHEN(FourVariant::trigger_watcher) {
                 BLOCK(0x8010CBC0, 8);
-                self->resource() = sprite_images;
+                self->resource() = resource_800ECF80;
                 parent = self->parent();
                 CALL(take_sprite(self, watcher_sprite), 0x8010CBE0, 18);
                 finish_watcher(self, parent);

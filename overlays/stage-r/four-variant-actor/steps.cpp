@@ -49,7 +49,7 @@ Answer set_up_companion() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(take_sprite(self, companion_sprite), 0x8010CEB8, 13);
         finish_companion_flags_first(self);
         return frame.ret();
@@ -87,7 +87,7 @@ Answer set_up_follower() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         CALL(take_sprite(self, follower_sprite), 0x8010CF68, 11);
         finish_follower(self);
         return frame.ret();
@@ -155,7 +155,7 @@ Answer set_up_watcher() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        self->resource() = sprite_images;
+        self->resource() = resource_800ECF80;
         parent = self->parent();
         CALL(take_sprite(self, watcher_sprite), 0x8010D0C8, 23);
         finish_watcher(self, parent);

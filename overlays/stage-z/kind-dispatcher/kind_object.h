@@ -37,7 +37,7 @@ inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_st
 
 /// The images that the random pose picks from, and where it stands.
 inline constexpr int first_pose_sprite = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
-inline constexpr Cell<u32> pose_resource = sprite_images;
+inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
 /// Drawing mode of the first part once the model is picked.
 inline constexpr u8 picked_part_mode = 0xE0;

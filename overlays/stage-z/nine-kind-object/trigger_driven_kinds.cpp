@@ -107,7 +107,7 @@ Answer kind_f7_routine() {
                 BLOCK(0x80128C20, 4);
                 self->sub_state() = refused;
                 CALL(resident_8004ED94(leave_id, 65), 0x80128C30, 4);
-                CALL(play_refusal_sound(15), 0x80128C40, 3);
+                CALL(play_sound_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
             }
@@ -225,7 +225,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128E98, 4);
                 self->sub_state() = refused;
                 CALL(resident_8004ED94(refusal_id, 65), 0x80128EA8, 4);
-                CALL(play_refusal_sound(15), 0x80128EB8, 3);
+                CALL(play_sound_25(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;
             }

@@ -152,7 +152,7 @@ Answer set_up() {
             self->contact() = 0;
             self->event() = 0;
             self->rebound() = 0;
-            self->swaying_hard() = 0;
+            self->strong_sway() = 0;
             self->main_state() = life + 1;
             self->drawn_part()->scale_z() = u16(self->drawn_part()->scale_x());
         }

@@ -1,4 +1,4 @@
-// This area's springy object sways to and fro after it is struck, the first hard hit of the area rewarded.
+// This area's springy object sways to and fro after it is struck, the first strong kick of the area rewarded.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/springy.h"
@@ -8,13 +8,13 @@ namespace {
 
 using namespace springy;
 
-/// What the reward for the first hard hit answers, where there is one.
+/// What the reward for the first strong kick answers, where there is one.
 struct Reward : Record {
     FIELD(s16, kick_speed, 0x78)
 };
 
-constexpr u8 hard_hit = 0x80;  // in the event byte
-constexpr int hard_sway = 512, soft_sway = 384, drag = 8, sway_sound = 15, reward_kind = 13;
+constexpr u8 strong_sway_bit = 0x80;  // in the event byte
+constexpr int strong_sway_speed = 512, normal_sway_speed = 384, drag = 8, sway_sound = 15, reward_kind = 13;
 
 constexpr Ref<Springy> self{s0};
 
@@ -46,9 +46,9 @@ Answer sway() {
 
     kick:
         BLOCK(0x801277A8, 5);
-        if (self->event() & hard_hit) {
+        if (self->event() & strong_sway_bit) {
             BLOCK(0x801277BC, 8);
-            set_strength(hard_sway);
+            set_strength(strong_sway_speed);
             if (progress_800BF86C) {
                 BLOCK(0x801277DC, 3);
                 CALL(resident_8004CBD8(self, reward_kind, 1), 0x801277E8, 3);
@@ -58,7 +58,7 @@ Answer sway() {
             }
         } else {
             BLOCK(0x801277F4, 3);
-            set_strength(soft_sway);
+            set_strength(normal_sway_speed);
         }
         JOIN(0x80127800, 1);
     aim:
@@ -77,7 +77,7 @@ Answer sway() {
         JOIN(0x80127850, 5);
         a1 = self->visible();
         self->event() = 0;
-        self->swaying_hard() = true;
+        self->strong_sway() = true;
         if (a1) {
             BLOCK(0x80127864, 4);
             CALL(play_sound(sway_sound, -5, 0), 0x80127874);

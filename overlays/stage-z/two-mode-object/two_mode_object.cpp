@@ -51,7 +51,7 @@ Answer set_up() {
             a2 = 1;
         }
         JOIN(0x8012C09C, 2);
-        a0 = self, a1 = pose_animations;
+        a0 = self, a1 = animation_set_8001B7B0;
         CALL(start_animation(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);

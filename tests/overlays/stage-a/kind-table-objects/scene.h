@@ -8,7 +8,7 @@ namespace test::kind_table_object {
 constexpr Record self = record(0), first_part = record(1), second_part = record(2), player{0x800E7E80};
 
 constexpr Address sound = 0x80074590, resident_8004ED94 = 0x8004ED94, halt = 0x80054198, resident_step = 0x80073328;
-constexpr Address own_start = 0x800732C0, own_start_back = 0x80073300;
+constexpr Address own_start = 0x800732C0, own_second_start = 0x80073300;
 constexpr Address resident_answer = 0x80072E60, after_answer = 0x80072EFC, second_flip_test = 0x80072F14;
 
 constexpr Place flags = self.u8(0), kind_byte = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);

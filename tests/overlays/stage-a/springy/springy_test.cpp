@@ -294,14 +294,14 @@ TEST(Springy, StartsAnOscillationByStrength) {
     play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
 }
 
-// A hard rebound reads each step before the store that comes before it; the extents read the y scale after their
+// Strength 2 reads each step before the store that comes before it; the extents read the y scale after their
 // first two stores.
 TEST(Springy, StepsReadInTheOrderOfTheirInstructions) {
     const Accesses rebound{load(self.u16(0x66)),  store(self.s16(0x4A), 64), load(self.s16(0x50)),
                            store(amplitude),      load(self.s16(0x4E)),      store(self.s16(0x74)),
                            store(self.s16(0x50)), store(self.s16(0x4E))};
-    play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "hard rebound", .accesses = {etc, rebound}}});
-    play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "hard rebound in area B", .accesses = {etc, rebound}}});
+    play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "strength 2", .accesses = {etc, rebound}}});
+    play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "strength 2 in area B", .accesses = {etc, rebound}}});
     const Accesses extents{load(self.u32(0xC0)),  load(scale_x), load(self.u32(0xC0)),  store(self.u16(0x80)),
                            store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
     play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "extents", .accesses = extents}});
@@ -342,7 +342,7 @@ TEST(Springy, AHitStartsASway) {
     play({"stage-a", sway, {self}, starting},
          {
              {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
-             {"soft, from behind, in view",
+             {"normal, from behind, in view",
               {{hit, 1}, {self.u8(1), 1}},
               {turn, 1},
               {{turn, 48, -7, 1}, {sound, 15, -5, 0}},
@@ -352,7 +352,7 @@ TEST(Springy, AHitStartsASway) {
                     {hit, 0},
                     {self.u8(0x5F), 1},
                     {self.s16(0x76), 2}})},
-             {"the first hard one",
+             {"the first strong one",
               {},
               {},
               {{reward, self, 0, 1}, turn},

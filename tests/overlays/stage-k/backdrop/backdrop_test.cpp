@@ -113,7 +113,7 @@ TEST(StageKBackdrop, ThreeBandsComeWithTheirMode) {
 // ---- the tiles ----
 
 constexpr int columns = 20, rows = 3;
-constexpr u32 first_palette = 0x1000;
+constexpr u32 clut_base = 0x1000;
 
 // Each entry names its own place: the column in its texture nibbles, the row in its palette.
 Values tile_map() {
@@ -125,13 +125,13 @@ Values tile_map() {
 
 Record sprite(int row, int column) { return packets + 16 * (22 * row + column); }
 Values shows(int row, int column, s32 x, s32 y, int map_row, int map_column) {
-    const u32 texture = (map_column & 15) << 4 | (map_column >> 4) << 12 | (first_palette + 64 * map_row) << 16;
+    const u32 texture = (map_column & 15) << 4 | (map_column >> 4) << 12 | (clut_base + 64 * map_row) << 16;
     return {{sprite(row, column).u32(8), {xy(x, y), texture}}};
 }
 
 const Values tile_scene = {sky_scene,
                            tile_map(),
-                           {{self.u16(4), {0x8015, first_palette}},
+                           {{self.u16(4), {0x8015, clut_base}},
                             {self.u8(0x10), {columns, rows}},
                             {self.u32(0x14), data},
                             {stretch, 4},
@@ -165,7 +165,7 @@ TEST(StageKBackdrop, TheStretchChoosesTheBackground) {
               .holds = {{behind_slot, packets + 108},
                         {far_slot, packets + 120 + 5632},
                         {buffer, packets + 120 + 5644},
-                        {(packets + 120).u32(8), {xy(-8, -8), first_palette << 16}}}},
+                        {(packets + 120).u32(8), {xy(-8, -8), clut_base << 16}}}},
          });
 }
 
@@ -207,7 +207,7 @@ TEST(StageKBackdrop, WritesEachSpriteInOrder) {
                        {p.u8(3), 3},
                        {p.u32(4), 0x7D808080},
                        {p.u8(7), 0x7C},
-                       {p.u16(0xE), first_palette + 0x280},
+                       {p.u16(0xE), clut_base + 0x280},
                        {p.u32(0), 0x03000000 | (p.address + 16)}};
         }
     }
