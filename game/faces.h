@@ -14,7 +14,7 @@ inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
 /// the faces that lie at the map's low x side.
 inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
-/// The 36-byte source record of a triangle. Each stage's texts name it: `triangle_record` (stages A, F, J, R and Z),
+/// The 36-byte source record of a triangle. Each stage's texts name it: `triangle_record` (stages A, F, J, Q, R and Z),
 /// `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E and L),
 /// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H).
 struct TriangleFace : Record {
@@ -38,8 +38,8 @@ struct TriangleFace : Record {
     Cell<s16> z(int i) const { return cell_at<s16>(i == 2 ? 0x20 : 0x14 + 2 * i); }
 };
 
-/// The 44-byte source record of a quad: `quad_record` (stages A, F, H, J, R and Z), `quad_face_record` (the cell faces
-/// of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U).
+/// The 44-byte source record of a quad: `quad_record` (stages A, F, H, J, Q, R and Z), `quad_face_record` (the cell
+/// faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U).
 struct QuadFace : Record {
     static constexpr int corners = 4;
     static constexpr u32 size = 44;

@@ -62,15 +62,15 @@ inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's 
 inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
 inline constexpr Cell<u16> focus_x{0x1F800188};       // the x and z of the part record that goes with it
 inline constexpr Cell<u16> focus_z{0x1F80018A};
-/// The heading that goes with the object: the side heading that the side tests of stages A, B, D, R and S match,
+/// The heading that goes with the object: the side heading that the side tests of stages A, B, D, E, Q, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
-/// The code that goes with the object: the side code of the side tests of stages A, B, D, R and S, stage A's case
+/// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
 /// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
 inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I; stage G's passes post it
-inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part
+inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is recorded, then 16 or 32
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
