@@ -171,7 +171,7 @@ inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's dat
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
 inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K's texts name it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
-inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
+inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
 /// Stage E's event prop sets it to 1 just before its call of resident_8001D71C; a flag routine of stage H's stage
 /// objects and a sequence step of stage Z clear it.
@@ -266,8 +266,9 @@ inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
 /// keeps its `boundary_record_ptr` here.
 inline constexpr Cell<u32> keep_other_markers{0x1F800260};
-// Two points that go with a posted event or an interaction request of stages F and G: beside a partner, or where the
-// action that takes the request up leads.
+// Two approach offsets, an x and a z half each, posted with an event or an interaction request of stages F and G
+// (stage G's request offset and the offset of its side point from the object); stage F's actor set copies them into
+// its record's +0x7A and +0x7E.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 /// Written by stage I's mover on every return: how far its own record moved in that call.
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
