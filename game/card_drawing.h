@@ -24,7 +24,7 @@ enum BoxStyle { normal_box = 64, dim_box = 96 };
 /// Entries of message_table.
 enum Label {
     button_2000_label = 41,  // beside the icons of the buttons that it names
-    confirm_label,
+    button_4000_label,
     button_1000_label,
     first_option_label,  // the two options of the two-option choice
     second_option_label,

@@ -218,7 +218,7 @@ Call measure_turn_of(const Mover& mover) {
 }
 inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
 
-/// Tells the main actor where a hit came from.
+/// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.
 inline void note_contact_direction(Ptr<Actor> actor) { actor->event() = to_byte_angle(contact_angle); }
 
 /// Takes an object out of the walks and sends it to its end.

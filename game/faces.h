@@ -14,11 +14,16 @@ inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
 /// the faces that lie at the map's low x side.
 inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
+/// The 36-byte source record of a triangle. Each stage's texts name it: `triangle_record` (stages A, F, J, Q, R and Z),
+/// `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E and L),
+/// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H).
 struct TriangleFace : Record {
     static constexpr int corners = 3;
     static constexpr u32 size = 36;
     FIELD(u32, colour0, 0x00)  // under the command byte
     FIELD(u32, packed, 0x04)   // colours 1 and 2 as nibbles under the flags byte
+    /// The flag byte: `face_flags` (stage B), `render_flags` (stage E), `polygon_flags` (stages J and Z), the depth
+    /// mode byte (stage F).
     FIELD(u8, flags, 0x07)
     FIELD(u32, texture0, 0x08)
     FIELD(u32, texture1, 0x0C)
@@ -33,12 +38,14 @@ struct TriangleFace : Record {
     Cell<s16> z(int i) const { return cell_at<s16>(i == 2 ? 0x20 : 0x14 + 2 * i); }
 };
 
+/// The 44-byte source record of a quad: `quad_record` (stages A, F, H, J, Q, R and Z), `quad_face_record` (the cell
+/// faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U).
 struct QuadFace : Record {
     static constexpr int corners = 4;
     static constexpr u32 size = 44;
     FIELD(u32, packed_front, 0x00)  // colours 0 and 1 as nibbles under the command byte
     FIELD(u32, packed, 0x04)        // colours 2 and 3 as nibbles under the flags byte
-    FIELD(u8, flags, 0x07)
+    FIELD(u8, flags, 0x07)          // the flag byte, named as the triangle's
     FIELD(u32, texture0, 0x08)
     FIELD(u32, texture1, 0x0C)
     FIELD(u32, uv2_uv3, 0x10)

@@ -51,9 +51,9 @@ inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
 inline constexpr Cell<u8> toggle_level{0x1F800207};  // stage D's threshold toggle
 
-// What the main actor may turn to or take hold of, with the heading and the code that the contact tests leave beside
-// it. Stage Z's box range test and contact walk leave the object here (focus_object_ptr), stage G's posted requests
-// and target claims their record, stage E's set-ups and the set-ups and scene starts of stages A, B, G and R clear it.
+// The object that a contact test last selected, with the heading and the code that the tests leave beside it. Stage
+// Z's box range test and contact walk leave the object here (focus_object_ptr), stage G's posted requests and target
+// claims their record; stage E's set-ups and the set-ups and entrances of stages A, B, G and R clear it.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
@@ -62,15 +62,15 @@ inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's 
 inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
 inline constexpr Cell<u16> focus_x{0x1F800188};       // the x and z of the part record that goes with it
 inline constexpr Cell<u16> focus_z{0x1F80018A};
-/// The heading that goes with the object: the side heading that the side tests of stages A, B, D, R and S match,
+/// The heading that goes with the object: the side heading that the side tests of stages A, B, D, E, Q, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
-/// The code that goes with the object: the side code of the side tests of stages A, B, D, R and S, stage A's case
+/// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
 /// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
 inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I; stage G's passes post it
-inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part
+inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is recorded, then 16 or 32
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
@@ -146,16 +146,19 @@ inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
 inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the surface entry being examined
 
-// Cleared with the main actor's other scene state whenever it is set at a start point (stage F's set-up hook); stage
-// G's box test sets it to 1, and while it is nonzero stage I's motion helpers step with factor 2.
+// Stage F's set-ups clear it whenever they set the main actor at a start point, and its trigger sequences set it to 1
+// when their trigger is taken; stage G's zone trigger sets it to 1 and its record set-up clears it; stage I's actor
+// set-up clears it, and while it is nonzero stage I's motion helpers step with factor 2.
 inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
 inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
-inline constexpr Cell<s16> start_facing{0x1F800210};  // the main actor's, as it went in
+/// The set-ups at an entrance copy the main actor's heading +0x140 here, or store a fixed heading.
+inline constexpr Cell<s16> start_facing{0x1F800210};
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
-    0x1F800214};                                                // a record that routines beside the main actor work on
-inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};  // what some of stage D's actors circle
+    0x1F800214};  // a record that routines beside the main actor work on
+/// Stage D's kind-4 composite actor, which its set-up stores here.
+inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
 /// it. Stage B's name, which stages A, J, K, Q and R read as well; the texts of the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
@@ -168,11 +171,11 @@ inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's dat
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
 inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K's texts name it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
-inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
+inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
-/// Stage E's event prop raises it as its scene goes on; a flag routine of stage H's stage objects and a sequence step
-/// of stage Z clear it.
-inline constexpr Cell<u8> scene_step_flag{0x1F800233};
+/// Stage E's event prop sets it to 1 just before its call of resident_8001D71C; a flag routine of stage H's stage
+/// objects and a sequence step of stage Z clear it.
+inline constexpr Cell<u8> scratch_1F800233{0x1F800233};
 /// A transition byte: the area change copies it into mode_record +0x4C, the sub-mode, and the 1/2/6 exit calls
 /// resident_80050894 first when it is 5 or more.
 inline constexpr Cell<u8> transition_byte{0x1F800236};
@@ -180,8 +183,8 @@ inline constexpr Cell<u32> state_word_copy{0x1F80023C};  // a copy of the main a
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H, J, L, M and V), stage J's
-// anchor point, stage I's view offset, the flow controller's interlude, the departing area of stage H's area
-// completion object and its copies in stages J, L and M, and stage G's probe.
+// anchor point, stage I's view offset, the area number that stage H's area completion object (and its copies in
+// stages J, L and M) stores for the flow controller, and stage G's probe.
 /// Where stage J's circling object stands: its integer x, y and z, copied at the end of each of its active frames.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
@@ -191,10 +194,9 @@ inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};  // stage J's state 
 /// view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write it;
 /// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
 inline constexpr Cell<u16> view_y_offset{0x1F800240};  // stage I's routines
-/// An area_number that the stages store for the flow controller's transitions.
-inline constexpr Cell<s16> stored_area_number{0x1F800240};  // the flow controller's transitions
-/// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
-inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object, stage L's area token
+/// An area_number that the stages store for the flow controller's transitions: stage H's area completion object and
+/// stage L's area token store it as they set the exit, and the flow controller's mode-5 sub-mode reads it.
+inline constexpr Cell<s16> stored_area_number{0x1F800240};
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
@@ -247,9 +249,9 @@ inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
 inline constexpr Cell<u8> spawned_object_count{0x1F80025A};    // stage M's ground runners and rolling objects
 inline constexpr Cell<u8> projectile_active_flag{0x1F80025A};  // stage L's opponent and its projectile
 inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flyers and ballistic objects
-/// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
-/// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
-inline constexpr Cell<u8> busy_object_count{0x1F80025B};
+/// A live count of records: stage O's homing objects (their spawner raises it, each one lowers it as it ends); stage
+/// H's warp makes its area-13 writes only while it is 0.
+inline constexpr Cell<u8> live_record_count{0x1F80025B};
 /// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
 /// scratchpad after the call. Stage J's name; stages H, L and O share the choice.
 inline constexpr Table<u8> spot_candidates{0x1F80025C};
@@ -264,14 +266,17 @@ inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
 /// keeps its `boundary_record_ptr` here.
 inline constexpr Cell<u32> keep_other_markers{0x1F800260};
-// Two points that go with a posted event or an interaction request of stages F and G: beside a partner, or where the
-// action that takes the request up leads.
+// Two approach offsets, an x and a z half each, posted with an event or an interaction request of stages F and G
+// (stage G's request offset and the offset of its side point from the object); stage F's actor set copies them into
+// its record's +0x7A and +0x7E.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 /// Written by stage I's mover on every return: how far its own record moved in that call.
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
-inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // nonzero: the objects that test it hold still
-inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state
+inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};  // nonzero: the objects that test it hold still
+/// A gate while the acting record's +0x146 is 4: nonzero ends stage A's height-probe path and stage L's status step,
+/// and blocks stage D's request of the first kind.
+inline constexpr Cell<u8> scratch_1F80027B{0x1F80027B};
 /// Raised before an actor record of stages H, J, L, M and O is set up.
 inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 

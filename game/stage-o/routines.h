@@ -48,7 +48,7 @@ inline constexpr Routine choose_next_move{0x8010DD0C};
 /// (parent, variant): launches a ballistic child placed at the parent's placement record.
 inline constexpr Routine place_ballistic_child{0x80118268};
 /// (parent): launches a homing child placed at the parent's second placement record, and counts it in game/'s
-/// busy_object_count.
+/// live_record_count.
 inline constexpr Routine place_homing_child{0x80118A44};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
 /// the path playback state routine, which the driver installs in its place until the path has been played.

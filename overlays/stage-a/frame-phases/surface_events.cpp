@@ -172,7 +172,7 @@ Answer surface_events() {
             IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
             BLOCK(0x8010B400, 5);
             if (self->status() & MainStatus::settling) {
-                IF (AT(0x8010B414, 4, self->byte_146() == lifting_action), AND(0x8010B424, 4, action_hold_byte),
+                IF (AT(0x8010B414, 4, self->byte_146() == lifting_action), AND(0x8010B424, 4, scratch_1F80027B),
                     OR(0x8010B434, 4, self->state() == surfacing))
                     goto finish;
                 BLOCK(0x8010B444, 3);

@@ -68,7 +68,7 @@ Answer watch_main_actor() {
                 progress_800BF9DF = bits;
             }
             JOIN(0x8011619C, 3);
-            first_trigger_mark = 1;
+            scratch_1F800230 = 1;
         }
         JOIN(0x801161A8, 6);
         if (progress_800BF8F5 != 0) goto third;

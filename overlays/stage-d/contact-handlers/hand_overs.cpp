@@ -119,7 +119,7 @@ Answer start_recovery() {
         BLOCK(0x801140E0, 4);
         if ((v1 = acting->byte_146()) != held_action) goto recover;
         BLOCK(0x801140F0, 4);
-        if ((v0 = action_hold_byte)) goto finish;
+        if ((v0 = scratch_1F80027B)) goto finish;
     recover:
         BLOCK(0x80114100, 4);
         acting->surface_flags() = 0;

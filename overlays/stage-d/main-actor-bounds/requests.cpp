@@ -58,7 +58,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E49C, 4);
         if (self->byte_146() == held_action) {
             BLOCK(0x8010E4AC, 4);
-            if (action_hold_byte != 0) goto finish;
+            if (scratch_1F80027B != 0) goto finish;
         }
         BLOCK(0x8010E4BC, 4);
         self->surface_flags() = 0;

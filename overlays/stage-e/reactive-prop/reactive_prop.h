@@ -185,7 +185,7 @@ inline Answer set_off_event(Ptr<ReactiveProp> self) {
         CALL(play_sound(12, 0, 0), 0x84, 3);
         CALL(resident_80074810(151, 0), 0x90, 2);
         CALL(resident_80043B88(1), 0x98, 6);
-        scene_step_flag = 1;
+        scratch_1F800233 = 1;
         return leave_to_callee(resident_8001D71C(1), 0xB0);
     }
 }

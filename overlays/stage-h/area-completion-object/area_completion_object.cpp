@@ -246,7 +246,7 @@ Answer drive(DriverTables tables) {
     all_areas:
         JOIN(0x80119014, 8);
         transition_byte = exit_style;
-        departing_area = area_number;
+        stored_area_number = area_number;
         goto leave;
 
     release:

@@ -75,7 +75,7 @@ Answer effect_then_change() {
 /// Lowers the scene's step flag. Done at once.
 Answer lower_step_flag() {
     ROUTINE(0x801183B8, 4) {
-        scene_step_flag = 0;
+        scratch_1F800233 = 0;
         return ret(1);
     }
 }

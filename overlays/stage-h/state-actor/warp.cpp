@@ -267,7 +267,7 @@ Answer warp(WarpTables tables) {
         holder = self->first_holder();
         if (holder->held_actor() != 0) goto done;
         BLOCK(0x8010F2E8, 4);
-        if (busy_object_count != 0) goto done;  // the holders are left alone
+        if (live_record_count != 0) goto done;  // the holders are left alone
         BLOCK(0x8010F2F8, 8);
         linked = area_actor_ptr;
         self->first_holder()->held_actor() = linked;

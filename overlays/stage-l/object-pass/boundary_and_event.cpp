@@ -109,7 +109,7 @@ Answer hold_and_react() {
         BLOCK(0x801097E4, 4);
         if (self->byte_146() != held_action) goto unless_riding;
         BLOCK(0x801097F4, 3);
-        if (action_hold_byte != 0) goto finish;
+        if (scratch_1F80027B != 0) goto finish;
     unless_riding:
         BLOCK(0x80109800, 3);
         if (self->flag_181() != 0) goto finish;

@@ -112,8 +112,8 @@ Answer spawn_homing_object() {
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
         {
-            const u8 count = busy_object_count;
-            busy_object_count = u8(count + 1);
+            const u8 count = live_record_count;
+            live_record_count = u8(count + 1);
         }
         a0 = s32(parent->homing_placement()) + Placement::orientation;
         CALL(rotate_by_matrix(a0, scratch_offset_vector, s0), 0x80118AD0, 25);

@@ -324,7 +324,7 @@ Answer run_homing_object() {
 
     end:
         BLOCK(0x80118A18, 5);
-        busy_object_count = u8(busy_object_count - 1);
+        live_record_count = u8(live_record_count - 1);
         CALL(release_actor(self), 0x80118A2C, 6);
     leave:
         return frame.ret();

@@ -187,7 +187,7 @@ Answer fire_homing() {
         BLOCK(0x80110B5C, 7);
         JUMP(homing_steps[u32(step)])
         CASE(0x80110B78, 5) {
-            if (busy_object_count == 0) goto choose_side;
+            if (live_record_count == 0) goto choose_side;
             BLOCK(0x80110B8C, 2);
             self->running_state() = homing_blocked_state;
             goto finish;

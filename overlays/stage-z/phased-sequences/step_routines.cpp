@@ -127,7 +127,7 @@ Answer next_sub_state() {
 
     STORES(0x8011A7B8, 0x8011A7C0, 0x8011A7C8);
     ROUTINE(0x8011A7B4, 8) {
-        scene_step_flag = 0;
+        scratch_1F800233 = 0;
         self->counter() = 0;
         ++self->sub_state();
         return ret(1);
