@@ -21,7 +21,7 @@ inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(ob
 
 // ---- setting up ----
 
-inline bool area_is_freed() { return area_bits >> (area_number & 31) & 1; }
+inline bool area_bit_set() { return area_bits >> (area_number & 31) & 1; }
 
 /// How far the contact cylinder reaches below the object's position.
 inline s32 foot_depth(Ptr<Actor> object) {
@@ -75,7 +75,8 @@ inline void snap_camera_to_main_actor() {
     camera->target()->z() = main_actor->z();
 }
 
-/// Nonzero once the finish is done.
+/// Polled, with no argument set, by finishing steps that wait for it to answer nonzero; what it tests is the
+/// resident program's.
 inline Call test_finish_done() { return resident_80042728(); }
 
 // ---- leaving the area ----

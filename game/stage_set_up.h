@@ -27,7 +27,7 @@ enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4 };
 inline constexpr int base_list = 0;
 inline constexpr int end_of_list = 0xFF;
 
-enum Gate { until_freed = 1, unless_grey };
+enum Gate { unless_area_bit = 1, unless_grey };
 
 struct SpawnEntry : Record {
     static constexpr u32 size = 16;

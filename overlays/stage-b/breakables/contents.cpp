@@ -164,7 +164,7 @@ constexpr Int pickup_number{a1}, spawned{v0};
 /// There are no stand-ins once the area is freed. RUN(first, first, ...)
 Answer choose_pickup(s32 number, u32 count = 2) {
     SECTION(0) {
-        if (area_is_freed()) return done(nothing);
+        if (area_bit_set()) return done(nothing);
         BLOCK(0, count);
         pickup_number = number;
         return done(pickup_wanted);
@@ -185,7 +185,7 @@ Answer leave_springy() {
 Answer leave_cushion() {
     SECTION(0x8011F760) {
         BLOCK(0x8011F760, 9);
-        if (area_is_freed()) return done(nothing);
+        if (area_bit_set()) return done(nothing);
         BLOCK(0x8011F784, 2);
         CALL(spawn_cushion(mound), 0x8011F78C, 2);
         return done(nothing);

@@ -128,7 +128,7 @@ Answer test_presence() {
 
     SECTION(0x8011FDAC) {
         BLOCK(0x8011FDAC, 8);
-        if (area_is_freed()) {
+        if (area_bit_set()) {
             BLOCK(0x8011FDCC, 2);
             CALL(leave_contents(self), 0x8011FDD4, 2);
             return done(false);

@@ -53,7 +53,7 @@ Answer plug() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x8013923C, 10);
-            if (area_is_freed()) {
+            if (area_bit_set()) {
                 self->main_state() = Life::released;
                 goto finish;
             }

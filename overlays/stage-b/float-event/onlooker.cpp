@@ -23,7 +23,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 Reply choose_reply() {
     if (event_step < performers_at_play) return before_event;
     if (progress_800BF8CD != progress_done) return after_event;
-    return area_is_freed() ? in_freed_area : after_boundary_done;
+    return area_bit_set() ? in_freed_area : after_boundary_done;
 }
 
 void start_speaking(Ptr<Actor> self, Speech speech) {
@@ -104,7 +104,7 @@ Answer set_up() {
 
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
-        a3 = area_is_freed() ? freed_part_table : fog_part_table;  // the area bit before the models
+        a3 = area_bit_set() ? freed_part_table : fog_part_table;  // the area bit before the models
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);

@@ -46,7 +46,7 @@ Answer walk_spawn_list() {
 
     judge_entry:
         JOIN(0x80110E14, 4);
-        if ((gate = entry->gate()) == until_freed) {
+        if ((gate = entry->gate()) == unless_area_bit) {
             BLOCK(0x80110E24, 7);
             {
                 const u32 area = area_number;  // read before area_bits

@@ -43,7 +43,7 @@ Answer spawn_list() {
     judge_entry:
         JOIN(0x80113940, 4);
         gate = entry->gate();
-        if (gate == until_freed) {
+        if (gate == unless_area_bit) {
             BLOCK(0x80113950, 7);
             {
                 const u32 freed = u16(area_bits);  // read before the area number

@@ -24,7 +24,7 @@ Answer fall() {
         frame.open();
         self = a0;
         CALL(test_visibility(self), 0x801146FC, 9);
-        if (stage_objects::area_is_freed()) {
+        if (stage_objects::area_bit_set()) {
             BLOCK(0x80114738, 2);
             CALL(push_contact_actor(self), 0x80114740);
         } else {

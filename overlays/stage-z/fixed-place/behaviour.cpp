@@ -50,7 +50,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x8011A2B8, 8);
-        freed = stage_objects::area_is_freed();
+        freed = stage_objects::area_bit_set();
         if (freed == 0) {
             BLOCK(0x8011A2D8, 3);
             a3 = part_table;

@@ -137,7 +137,7 @@ Answer run_chain() {
             choice = bounded_choice;
             if (progress_800BF8CD == progress_done) {
                 BLOCK(0x8011FD1C, 5);
-                choice = stage_objects::area_is_freed() ? freed_choice : plain_choice;
+                choice = stage_objects::area_bit_set() ? freed_choice : plain_choice;
             }
             JOIN(0x8011FD30, 4);
             self->script_choice() = choice;
@@ -215,7 +215,7 @@ Answer run_single() {
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, single_table), 0x8011FEAC, 9);
             choice = single_freed;
-            if (!stage_objects::area_is_freed()) {
+            if (!stage_objects::area_bit_set()) {
                 BLOCK(0x8011FED0, 4);
                 choice = single_answered_choice;
                 if (!progress_800BFB1F) {
@@ -271,7 +271,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011FF94, 8);
-            if (stage_objects::area_is_freed()) {
+            if (stage_objects::area_bit_set()) {
                 BLOCK(0x8011FFB4, 3);
                 parts = freed_parts;
             } else {
