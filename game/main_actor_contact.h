@@ -11,7 +11,7 @@ inline constexpr int contact_scene = 2;
 enum ContactCode : u8 { held_on = 1, cylinder_held = 3 };
 
 inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
-inline bool is_intangible(Ptr<MainActor> player) { return player->status() & MainStatus::stops_contacts; }
+inline bool contacts_stopped(Ptr<MainActor> player) { return player->status() & MainStatus::stops_contacts; }
 inline bool is_dealt_with_or_immovable(Ptr<MainActor> player) {
     return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
 }
