@@ -20,7 +20,7 @@ using stage_h::state_actor::StateActor;
 template <class Kind>
 concept StateActorKind = std::derived_from<Kind, StateActor>;
 
-/// The kind byte of a record that is handed to its first sequence, and of one that runs.
+/// The flag byte +0x00 of a record that is handed to its first sequence, and of one that runs.
 inline constexpr u8 handed_flags = 8, running_flags = 2;
 
 /// The ground marker that follows the actor: its draw type.
