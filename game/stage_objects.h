@@ -1,4 +1,5 @@
-// What the fixed objects of a stage share: being shown, building their parts, holding a scene and leaving the area.
+// What the fixed objects of a stage share: the height-gap test, building their parts, holding a scene and leaving the
+// area.
 #pragma once
 
 #include "game/game.h"
@@ -6,18 +7,11 @@
 
 namespace stage_objects {
 
-// ---- being shown ----
+// ---- the height-gap test ----
 
-/// Shows it this frame without a test.
-inline Call show_object(Ptr<Actor> object) { return resident_80077EBC(object); }
-/// (object, height difference): nonzero where a tall object is in view, judged by how far a point lies below it.
-inline constexpr Routine test_visibility_at_height = resident_800778E4;
-/// The same, for a point at `y`.
-inline Call test_visibility_from(Ptr<Actor> object, s32 y) {
-    return test_visibility_at_height(object, s16(y - object->y()));
-}
-/// In place of resident_800517F8, where the parts' scales count.
-inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(object); }
+/// resident_800778E4 with the signed height gap from the object to `y`, most often ref_position's; where callers read
+/// its answer, nonzero leads to resident_800517F8.
+inline Call test_height_gap(Ptr<Actor> object, s32 y) { return resident_800778E4(object, s16(y - object->y())); }
 
 // ---- setting up ----
 

@@ -105,9 +105,9 @@ Answer launcher_cycle() {
     tail:
         JOIN(0x8011560C, 29);
         follow_stretch(self);
-        CALL(stage_objects::update_scaled_model(self), 0x80115680, 4);
+        CALL(resident_80051844(self), 0x80115680, 4);
         self->visible() = 1;
-        CALL(stage_objects::show_object(self), 0x80115690, 5);
+        CALL(resident_80077EBC(self), 0x80115690, 5);
         self->contact() = 0;
         return frame.ret();
     }
