@@ -79,7 +79,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     SECTION(0) {
         JOIN(0x00, 9);
         self->resource() = own_resource;
-        current_actor_ptr = self;
+        state_actor_ptr = self;
         if ((first_run_bits & first.played_bit) == 0) goto hand_over;
         BLOCK(0x24, 7);
         self->state_table() = first.state_table;
