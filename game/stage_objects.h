@@ -56,7 +56,9 @@ inline void take_over_main_actor(TakenState state) {
     main_actor->sub_state() = 0;
 }
 
-inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change_state(main_actor, pose, blend); }
+inline Call change_main_actor_state(s32 state, s32 blend) {
+    return resident_object_change_state(main_actor, state, blend);
+}
 
 /// Values of Camera::mode: the follow routines clear it; 1 selects the alternate distance and elevation, +0x6C and
 /// +0x6E; scenes store 7 and 8.

@@ -27,7 +27,7 @@ Answer await_main_actor() {
             object_gate_byte = scene_gate;
             CALL(resident_80054198(main_actor), 0x8011EA38, 9);
             take_over_main_actor(main_actor_held);
-            CALL(pose_main_actor(2, 0), 0x8011EA5C);
+            CALL(change_main_actor_state(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);
         CALL(resident_80040B48(take_over_event), 0x8011EA64, 2);

@@ -70,7 +70,7 @@ Answer launcher_cycle() {
         thrown->state() = thrown_mode;
         thrown->sub_state() = 0;
         thrown->vertical_speed() = throw_speed;
-        CALL(stage_objects::pose_main_actor(throw_pose, throw_blend), 0x80115528, 6);
+        CALL(stage_objects::change_main_actor_state(throw_pose, throw_blend), 0x80115528, 6);
         self->timer() = launch_calls;
         CALL(play_sound(launch_sound, 0, 0), 0x80115540, 2);
         goto tail;

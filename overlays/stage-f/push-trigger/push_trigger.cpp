@@ -83,7 +83,7 @@ Answer push_sequence() {
             object_gate_byte = scene_gate;
             CALL(resident_80054198(player), 0x8011B224, 9);
             take_over_main_actor(main_actor_held);
-            CALL(pose_main_actor(2, 0), 0x8011B248, 2);
+            CALL(change_main_actor_state(2, 0), 0x8011B248, 2);
             player->heading() = pushed_heading;
         flag_call:
             JOIN(0x8011B250, 2);
