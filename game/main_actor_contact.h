@@ -7,8 +7,8 @@
 inline constexpr int contact_scene = 2;
 
 /// Values of contact_code that a hit of the contact search or the support reaction leaves: it holds on to the record,
-/// or to an upright cylinder.
-enum ContactCode : u8 { held_on = 1, cylinder_held = 3 };
+/// or it has met a solid upright cylinder (the search's type 17).
+enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };
 
 inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
 inline bool contacts_stopped(Ptr<MainActor> player) { return player->status() & MainStatus::stops_contacts; }
