@@ -47,8 +47,8 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
 inline constexpr u8 scene_gate = 2;  // in object_gate_byte
 inline constexpr s32 effect_bias = -50;
 
-/// States of the main actor under main state 4, in which an object moves it; an object that lets it go gives it 36.
-enum TakenState : u8 { main_actor_held = 33, main_actor_released = 36 };
+/// States that objects give the main actor under main state 4; the release gives it 36.
+enum TakenState : u8 { state_33 = 33, main_actor_released = 36 };
 
 inline void take_over_main_actor(TakenState state) {
     main_actor->main_state() = 4;

@@ -55,7 +55,7 @@ Answer answer_use() {
         self->timer() = reach_time;
         ++self->sub_state();
         CALL(begin_object_scene(), 0x8012233C, 10);
-        take_over_main_actor(main_actor_held);
+        take_over_main_actor(state_33);
         player->code_61() = 0;
         CALL(change_main_actor_state(reaching_pose, 0), 0x80122364, 2);
         CALL(resident_80040B48(switch_event), 0x8012236C, 3);

@@ -108,7 +108,7 @@ Answer be_handed_over() {
             CALL(turn_main_actor(half_turn), 0x80137CF4, 2);
             if (has_turned) {
                 BLOCK(0x80137CFC, 6);
-                main_actor->state() = main_actor_held;
+                main_actor->state() = state_33;
                 main_actor->sub_state() = 0;
                 CALL(change_main_actor_state(throwing_pose, 6), 0x80137D14, 5);
                 self->timer() = wind_up_frames;

@@ -144,7 +144,7 @@ Answer await_passenger(Ref<Lift> self) {
         camera->heading() = quarter_turn;
         self->timer() = ascent_frames;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
-        take_over_main_actor(main_actor_held);
+        take_over_main_actor(state_33);
         main_actor->heading() = quarter_turn;
         CALL(watch_main_actor(), 0x80120A78, 5);
         if (lift_ride_progress == progress_done) {

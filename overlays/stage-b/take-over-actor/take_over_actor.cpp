@@ -26,7 +26,7 @@ Answer await_main_actor() {
             ++self->state();
             object_gate_byte = scene_gate;
             CALL(resident_80054198(main_actor), 0x8011EA38, 9);
-            take_over_main_actor(main_actor_held);
+            take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);

@@ -82,7 +82,7 @@ Answer push_sequence() {
             self->step() = PushStep::handing_over;
             object_gate_byte = scene_gate;
             CALL(resident_80054198(player), 0x8011B224, 9);
-            take_over_main_actor(main_actor_held);
+            take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011B248, 2);
             player->heading() = pushed_heading;
         flag_call:
