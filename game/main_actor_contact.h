@@ -22,7 +22,8 @@ inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
     return resident_8001F40C(player, object, mode);
 }
 /// The resident routine to which callers pass on the class that classify_contact answered, with a value of their own
-/// in a3 (1, 2 or 4); no text settles what it does, and where a caller reads its answer it compares it with 1.
+/// in a3 (1, 2 or 4); what it does is the resident program's, and where a caller reads its answer it compares it
+/// with 1.
 inline Call pass_on_contact_class(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
     return resident_8001FF7C(player, object, contact_class, in_a3);
 }
