@@ -71,10 +71,6 @@ inline void snap_camera_to_main_actor() {
     camera->target()->z() = main_actor->z();
 }
 
-/// Polled, with no argument set, by finishing steps that wait for it to answer nonzero; what it tests is the
-/// resident program's.
-inline Call test_finish_done() { return resident_80042728(); }
-
 // ---- leaving the area ----
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: a scene holds the

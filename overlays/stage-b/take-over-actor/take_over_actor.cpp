@@ -60,7 +60,7 @@ Answer draw_in_and_leave() {
             return done();
         }
         BLOCK(0x8011EB0C, 2);
-        CALL(test_finish_done(), 0x8011EB14, 2);
+        CALL(resident_80042728(), 0x8011EB14, 2);
         if (!may_leave) return done();
         BLOCK(0x8011EB1C, 6);
         ++self->state();

@@ -113,7 +113,7 @@ Answer push_sequence() {
             v0 = self->pushes_left();
             if (s16(v0) != 0) goto push;
             BLOCK(0x8011B2E0, 2);
-            CALL(test_finish_done(), 0x8011B2E8, 2);
+            CALL(resident_80042728(), 0x8011B2E8, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8011B2F0, 6);
             self->step() = PushStep::done;

@@ -249,7 +249,7 @@ Answer event_block() {
 
     await_announcement:
         BLOCK(0x8010CA40, 2);
-        CALL(stage_objects::test_finish_done(), 0x8010CA48, 2);
+        CALL(resident_80042728(), 0x8010CA48, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010CA50, 2);
         CALL(resident_8006E1E4(), 0x8010CA58, 5);
