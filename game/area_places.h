@@ -1,4 +1,5 @@
-// The resident table of places where a scene puts the main actor, one list per area.
+// The resident table of places at which the main actor is put, one list per area: the place of stage H's closing
+// sequence, the start position of stage L's follow point sequence.
 #pragma once
 
 #include "runtime/values.h"

@@ -59,29 +59,29 @@ inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_pack
 // ---- images ----
 
 /// A table of frames with a word in front of them, which the image drawer takes in a1.
-struct ImageSheet {
+struct FrameTable {
     Address address;
 
     constexpr Cell<u32> front_word() const { return Cell<u32>{address}; }
     constexpr Address frames() const { return address + 4; }
 };
 
-inline constexpr ImageSheet particle_sheet{0x8009D5F8};
+inline constexpr FrameTable particle_frame_table{0x8009D5F8};
 inline constexpr s32 particle_frame_count = 13, particle_frame_size = 16;
 
 /// Draws a frame at the projected point, and returns the frame that follows it.
-inline Call draw_image(ImageSheet sheet, Address frame) { return resident_80027A4C(frame, sheet.front_word()); }
-/// The same for a frame and a front word that the caller holds apart from a sheet; some callers also leave values
+inline Call draw_image(FrameTable table, Address frame) { return resident_80027A4C(frame, table.front_word()); }
+/// The same for a frame and a front word that the caller holds apart from a table; some callers also leave values
 /// of their own in a2 and a3, which the routine is handed too.
 template <class FrameWord, class FrontWord, class... Extra>
-requires(!std::is_same_v<FrameWord, ImageSheet>) Call
+requires(!std::is_same_v<FrameWord, FrameTable>) Call
     draw_image(const FrameWord& frame, const FrontWord& front_word, const Extra&... extra) {
     return resident_80027A4C(frame, front_word, extra...);
 }
 /// draw_image with its arguments already placed.
 inline Call draw_image() { return resident_80027A4C(); }
 inline Call draw_particle(s32 age) {
-    return draw_image(particle_sheet, particle_sheet.frames() + age * particle_frame_size);
+    return draw_image(particle_frame_table, particle_frame_table.frames() + age * particle_frame_size);
 }
 
 inline void keep_draw_scale_square() { draw_scale_y = draw_scale_x; }

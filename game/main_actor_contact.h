@@ -7,11 +7,11 @@
 inline constexpr int contact_scene = 2;
 
 /// Values of contact_code that a hit of the contact search or the support reaction leaves: it holds on to the record,
-/// or to an upright cylinder.
-enum ContactCode : u8 { held_on = 1, cylinder_held = 3 };
+/// or it has met a solid upright cylinder (the search's type 17).
+enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };
 
 inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
-inline bool is_intangible(Ptr<MainActor> player) { return player->status() & MainStatus::stops_contacts; }
+inline bool contacts_stopped(Ptr<MainActor> player) { return player->status() & MainStatus::stops_contacts; }
 inline bool is_dealt_with_or_immovable(Ptr<MainActor> player) {
     return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
 }
@@ -22,7 +22,8 @@ inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
     return resident_8001F40C(player, object, mode);
 }
 /// The resident routine to which callers pass on the class that classify_contact answered, with a value of their own
-/// in a3 (1, 2 or 4); no text settles what it does, and where a caller reads its answer it compares it with 1.
+/// in a3 (1, 2 or 4); what it does is the resident program's, and where a caller reads its answer it compares it
+/// with 1.
 inline Call pass_on_contact_class(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
     return resident_8001FF7C(player, object, contact_class, in_a3);
 }

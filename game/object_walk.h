@@ -15,10 +15,10 @@ inline constexpr int own_contact_category = 9;
 /// Values of an outer record's flag byte that the passes pairing the first list with the second read and write.
 struct PairedFlags {
     enum : u8 {
-        passed_over = 2,  // left out as an outer record
-        met = 0x08,       // any value with this bit is left out too
-        ready = 4,        // only these meet the hitting records of the second list (and, in some passes, relate)
-        finished = 10,    // what a hit or a meeting leaves: it has the bit `met`
+        passed_over = 2,     // left out as an outer record
+        skipped_bit = 0x08,  // any value with this bit is left out too
+        flags_4 = 4,         // only these meet the hitting records of the second list (and, in some passes, relate)
+        flags_10 = 10,       // what a hit or a meeting leaves: it has the skipped bit
     };
 };
 
@@ -31,7 +31,7 @@ struct ListedType {
         cylinder = 17,       // a solid upright cylinder
         two_step = 18,       // met through two resident routines in a row
         part_cylinder = 71,  // a cylinder measured at its link record
-        hitting = 24,        // hits a ready outer record
+        hitting = 24,        // hits an outer record whose flags are flags_4
         related = 100,       // what an outer record of the relating type meets
     };
 };

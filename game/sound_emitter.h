@@ -10,7 +10,7 @@ struct EmitterEntry : Record {
     static constexpr u32 size = 24;
     NESTED(ShortVector, position, 0)
     FIELD(s16, range, 6)  // it is heard only nearer than this, compared unsigned
-    FIELD(s16, falloff_shift, 8)
+    FIELD(s16, distance_shift, 8)
     FIELD(s16, peak_level, 10)
     FIELD(s16, level_weight, 12)  // in 128ths
     FIELD(u8, status, 14)

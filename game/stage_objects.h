@@ -1,4 +1,5 @@
-// What the fixed objects of a stage share: being shown, building their parts, holding a scene and leaving the area.
+// What the fixed objects of a stage share: the height-gap test, building their parts, holding a scene and leaving the
+// area.
 #pragma once
 
 #include "game/game.h"
@@ -6,18 +7,11 @@
 
 namespace stage_objects {
 
-// ---- being shown ----
+// ---- the height-gap test ----
 
-/// Shows it this frame without a test.
-inline Call show_object(Ptr<Actor> object) { return resident_80077EBC(object); }
-/// (object, height difference): nonzero where a tall object is in view, judged by how far a point lies below it.
-inline constexpr Routine test_visibility_at_height = resident_800778E4;
-/// The same, for a point at `y`.
-inline Call test_visibility_from(Ptr<Actor> object, s32 y) {
-    return test_visibility_at_height(object, s16(y - object->y()));
-}
-/// In place of resident_800517F8, where the parts' scales count.
-inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(object); }
+/// resident_800778E4 with the signed height gap from the object to `y`, most often ref_position's; where callers read
+/// its answer, nonzero leads to resident_800517F8.
+inline Call test_height_gap(Ptr<Actor> object, s32 y) { return resident_800778E4(object, s16(y - object->y())); }
 
 // ---- setting up ----
 
@@ -54,8 +48,8 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
 inline constexpr u8 scene_gate = 2;  // in object_gate_byte
 inline constexpr s32 effect_bias = -50;
 
-/// States of the main actor under main state 4, in which an object moves it; an object that lets it go gives it 36.
-enum TakenState : u8 { main_actor_held = 33, main_actor_released = 36 };
+/// States that objects give the main actor under main state 4; the release gives it 36.
+enum TakenState : u8 { state_33 = 33, main_actor_released = 36 };
 
 inline void take_over_main_actor(TakenState state) {
     main_actor->main_state() = 4;
@@ -63,7 +57,9 @@ inline void take_over_main_actor(TakenState state) {
     main_actor->sub_state() = 0;
 }
 
-inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change_state(main_actor, pose, blend); }
+inline Call change_main_actor_state(s32 state, s32 blend) {
+    return resident_object_change_state(main_actor, state, blend);
+}
 
 /// Values of Camera::mode: the follow routines clear it; 1 selects the alternate distance and elevation, +0x6C and
 /// +0x6E; scenes store 7 and 8.
@@ -75,9 +71,6 @@ inline void snap_camera_to_main_actor() {
     camera->target()->y() = main_actor->y();
     camera->target()->z() = main_actor->z();
 }
-
-/// Nonzero once the finish is done.
-inline Call test_finish_done() { return resident_80042728(); }
 
 // ---- leaving the area ----
 

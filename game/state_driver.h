@@ -20,7 +20,7 @@ using stage_h::state_actor::StateActor;
 template <class Kind>
 concept StateActorKind = std::derived_from<Kind, StateActor>;
 
-/// The kind byte of a record that is handed to its first sequence, and of one that runs.
+/// The flag byte +0x00 of a record that is handed to its first sequence, and of one that runs.
 inline constexpr u8 handed_flags = 8, running_flags = 2;
 
 /// The ground marker that follows the actor: its draw type.
@@ -79,7 +79,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     SECTION(0) {
         JOIN(0x00, 9);
         self->resource() = own_resource;
-        current_actor_ptr = self;
+        state_actor_ptr = self;
         if ((first_run_bits & first.played_bit) == 0) goto hand_over;
         BLOCK(0x24, 7);
         self->state_table() = first.state_table;

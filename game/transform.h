@@ -14,11 +14,11 @@ inline constexpr Ptr<Matrix> draw_matrix{0x1F8000F8};        // stage Z's model 
 inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's renderer
 inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models and number label
 /// The view's position, three 16.16 words (integer halves x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA), followed by its
-/// target, its angles and its matrix; the stages' texts give it these names.
-inline constexpr Ptr<Position> view_origin{0x1F8000D0};              // stages A and B, and where no text names it
+/// target, its angles and its matrix, under the name that each stage's routines give it.
+inline constexpr Ptr<Position> view_origin{0x1F8000D0};              // stages A and B, and where a stage gives none
 inline constexpr Ptr<Position> scratch_point{0x1F8000D0};            // stage A's camera, stages R, S and Z
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and entrances
-inline constexpr Ptr<Position> view_record{0x1F8000D0};              // stages B, E, I and O's views in the cells
+inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O: the cells' views; T, U: the follower
 inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
 inline constexpr Ptr<Position> camera_position{0x1F8000D0};          // stage G's camera
 inline constexpr Ptr<Position> view_scratch{0x1F8000D0};             // stage G's view cone

@@ -282,7 +282,7 @@ def faults_in(path, text, shared_names):
 
 # ---- one name for each guest address and each record offset ----
 
-ADDRESS_TYPES = "Cell|Table|Ptr|Array|Routine|ImageSheet"
+ADDRESS_TYPES = "Cell|Table|Ptr|Array|Routine|FrameTable"
 GLOBAL_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES})\b(?:<[^;{{=]*>)? (\w+\s*(?:\{{|=)[^;]*);")
 AT_ADDRESS = re.compile(r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(0x[0-9A-Fa-f]{8})\b(?!\s*[-+*|&<>])")
 # A global made from another's name. That is a second name, but for a view made from the address, which reads a record,

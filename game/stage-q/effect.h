@@ -13,9 +13,9 @@ struct EffectRecord : EffectActor {};
 // ---- drawing points ----
 
 /// The image that the drawers show at each point that is in view.
-inline constexpr effects::ImageSheet point_image{0x8010E530};
+inline constexpr effects::FrameTable point_image{0x8010E530};
 /// The spiral's images in resident data: 36 frames of eight bytes, after the word that they share.
-inline constexpr effects::ImageSheet spiral_images{0x8009DC8C};
+inline constexpr effects::FrameTable spiral_images{0x8009DC8C};
 
 /// Puts a point of the frame into vector 0 for project_effect_point, leaving its address in v0 as the drawers do.
 inline void stage_point(LocalRecord<ShortVector> point) {

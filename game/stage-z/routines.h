@@ -35,7 +35,7 @@ inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;
 inline constexpr Address tint_template = 0x8010A1AC;
 /// The bar drawing's word and the block after it, which the column effect draws its bars with and the arc flight its
 /// point.
-inline constexpr effects::ImageSheet bar_drawing_sheet{0x8013FFE0};
+inline constexpr effects::FrameTable bar_drawing_sheet{0x8013FFE0};
 
 // ---- steps of objects ----
 

@@ -137,7 +137,7 @@ constexpr Ref<Giver> self{s0};
 
 Call show() {
     self->visible() = true;
-    return stage_objects::show_object(self);
+    return resident_80077EBC(self);
 }
 
 Answer set_up() {

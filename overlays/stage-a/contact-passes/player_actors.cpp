@@ -42,7 +42,7 @@ Answer test_walker(Ptr<MainActor> player, Ptr<PathActor> walker, Int contact_cla
         BLOCK(0x0C, 4);
         if (!walker->selector()) return done(harmless);
         BLOCK(0x1C, 5);
-        return done(is_intangible(player) ? no_contact : dangerous);
+        return done(contacts_stopped(player) ? no_contact : dangerous);
     }
 }
 

@@ -19,7 +19,7 @@ Answer touch_blocker() {
     ROUTINE(0x8010CD84, 11) {
         frame.open();
         player = a0, blocker = a1;
-        if (is_intangible(player)) goto finish;
+        if (contacts_stopped(player)) goto finish;
         BLOCK(0x8010CDB0, 2);
         CALL(classify_contact(player, blocker, 0), 0x8010CDB8, 3);
         if ((contact_class = v0) < 0) goto finish;

@@ -93,7 +93,7 @@ Answer touch_bystander(SideCodes codes) {
     ROUTINE(0x8010A9A8, 12) {
         frame.open();
         player = a0, bystander = a1;
-        if (is_intangible(player)) goto finish;
+        if (contacts_stopped(player)) goto finish;
         BLOCK(0x8010A9D8, 3);
         RUN(0x8010A9E4, 0x8010AAE8, approach(player, bystander, codes));
         if (!passed()) goto finish;

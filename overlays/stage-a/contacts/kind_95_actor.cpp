@@ -72,7 +72,7 @@ Answer touch_main_part() {
     constexpr Int dx{s4}, dz{s0}, phase{v1};
 
     SECTION(0x8010C5C4) {
-        IF (AT(0x8010C5C4, 5, is_intangible(player)), OR(0x8010C5D8, 4, object_gate_byte),
+        IF (AT(0x8010C5C4, 5, contacts_stopped(player)), OR(0x8010C5D8, 4, object_gate_byte),
             OR(0x8010C5E8, 5, is_dealt_with_or_immovable(player)),
             OR(0x8010C5FC, 6, !is_between(kind_95_actor->hold_phase(), hold_released, hold_open)))
             return done(false);
@@ -123,7 +123,7 @@ Answer touch_part_0() {
         }
         WHEN(rebound_mode) {
             IF (AT(0x8010C78C, 5, kind_95_actor->flags() & rebound_solid_flags),
-                AND(0x8010C7A0, 5, !is_intangible(player)), AND(0x8010C7B4, 5, !is_immovable(player))) {
+                AND(0x8010C7A0, 5, !contacts_stopped(player)), AND(0x8010C7B4, 5, !is_immovable(player))) {
                 BLOCK(0x8010C7C8, 3);
                 RUN(0x8010C7D4, 0x8010C7F8, push_out(player, kind_95_actor, 15));
             }
@@ -132,7 +132,7 @@ Answer touch_part_0() {
 
     collide:
         BLOCK(0x8010C834, 5);
-        if (is_intangible(player)) return done(false);
+        if (contacts_stopped(player)) return done(false);
         BLOCK(0x8010C848, 5);
         if (!is_immovable(player)) {
             BLOCK(0x8010C85C, 4);

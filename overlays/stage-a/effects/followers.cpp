@@ -263,7 +263,7 @@ struct Halo : EffectActor {
 
 enum State { opening, wobbling };
 
-constexpr ImageSheet halo_sheet{0x80143CF8};
+constexpr FrameTable halo_sheet{0x80143CF8};
 constexpr int depth_offset = -40, lifetime = 50, height = 110, setback = 40;
 constexpr u32 opening_speed = 34, closing_speed = 102, closed = 128, wobble_speed = 409, fading_speed = 512;
 

@@ -108,7 +108,7 @@ struct GlintingActor : Actor {
     FIELD(u32, glint_frame, 0x78)  // the next to draw; 0 starts the run again
 };
 
-Answer draw_glint(ImageSheet sheet) {
+Answer draw_glint(FrameTable sheet) {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr int depth_bias = -10, flicker = 0x7FF;
     constexpr Ref<GlintingActor> self{s1};

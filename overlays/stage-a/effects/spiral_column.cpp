@@ -238,7 +238,7 @@ constexpr int tail_points = 3, tail_step = 300, spark_depth_bias = -50;
 
 constexpr Address pulse_model = 0x80109980, column_model = 0x80109914;
 constexpr Address scale_template = 0x80109A10, tail_colour_template = 0x80109A14, tail_width_template = 0x80109A24;
-constexpr ImageSheet spark_sheet{0x801099EC};
+constexpr FrameTable spark_sheet{0x801099EC};
 
 constexpr Ref<SpiralColumn> self{s2};
 constexpr Ref<Column> column{s5};

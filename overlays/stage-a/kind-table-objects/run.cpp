@@ -182,7 +182,7 @@ Answer run_gate(Ref<KindTableObject> self) {
             IF (zone == gate_zone, OR(0x8011FBD0, 2, zone == far_gate_zone)) {
                 BLOCK(0x8011FBD8, 4);
                 self->visible() = true;
-                CALL(stage_objects::show_object(self), 0x8011FBE8);
+                CALL(resident_80077EBC(self), 0x8011FBE8);
             }
         }
         BLOCK(0x8011FBE8, 2);
@@ -239,7 +239,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
             RUN(0x8011FC18, 0x8011FC44, run_by_phase(self));
             self->visible() = true;
             JOIN(0x8011FC48, 2);
-            return leave_to_callee(stage_objects::show_object(self), 0x8011FC50);
+            return leave_to_callee(resident_80077EBC(self), 0x8011FC50);
         }
         END_JUMP_WITH_WORD
         return done();
@@ -349,7 +349,7 @@ Answer kind_routine_801201C4() {
         RUN(0x801201E4, 0x80120210, run_by_phase(object));
         JOIN(0x80120214, 2);
         object->visible() = true;
-        CALL(stage_objects::show_object(object), 0x8012021C, 4);
+        CALL(resident_80077EBC(object), 0x8012021C, 4);
         return frame.ret();
     }
 }
@@ -367,7 +367,7 @@ Answer run(Ref<KindTableObject> self) {
             CALL(test_visibility(self), 0x8011F7F4);
         } else IF (AT(0x8011F7C8, 5, kind_is_selected(self))) {
             BLOCK(0x8011F7DC, 2);
-            CALL(stage_objects::show_object(self), 0x8011F7E4, 2);
+            CALL(resident_80077EBC(self), 0x8011F7E4, 2);
         }
         BLOCK(0x8011F7F4, 5);
         kind = self->kind_byte();

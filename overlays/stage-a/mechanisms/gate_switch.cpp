@@ -55,9 +55,9 @@ Answer answer_use() {
         self->timer() = reach_time;
         ++self->sub_state();
         CALL(begin_object_scene(), 0x8012233C, 10);
-        take_over_main_actor(main_actor_held);
+        take_over_main_actor(state_33);
         player->code_61() = 0;
-        CALL(pose_main_actor(reaching_pose, 0), 0x80122364, 2);
+        CALL(change_main_actor_state(reaching_pose, 0), 0x80122364, 2);
         CALL(resident_80040B48(switch_event), 0x8012236C, 3);
         CALL(spawn_fitted_item(self->variant()), 0x80122378, 3);
         CALL(resident_8004D604(switch_item, 1), 0x80122384, 2);
@@ -110,7 +110,7 @@ Answer sequence() {
             BLOCK(0x801223CC, 8);
             self->timer() = fit_time;
             self->sub_state() = fitting;
-            CALL(pose_main_actor(fitting_pose, 0), 0x801223EC, 2);
+            CALL(change_main_actor_state(fitting_pose, 0), 0x801223EC, 2);
         }
         WHEN(fitting) {
             BLOCK(0x801223F4, 8);

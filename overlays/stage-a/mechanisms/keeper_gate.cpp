@@ -53,7 +53,7 @@ Answer run() {
         WHEN(shut) {
             IF (AT(0x80124990, 4, self->event() == operated)) {
                 BLOCK(0x801249A0, 8);
-                take_over_main_actor(main_actor_held);
+                take_over_main_actor(state_33);
                 main_actor->code_61() = 0;
                 CALL(begin_object_scene(), 0x801249C0, 6);
                 self->keeper_called() = true;

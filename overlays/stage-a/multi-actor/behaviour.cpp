@@ -121,7 +121,7 @@ Answer run_variant() {
         BLOCK(0x8012868C, 7);
         JUMP(run_cases[variant], v0)
         CASE(0x801286A8, 8) {
-            CALL(stage_objects::test_visibility_from(self, view_target->y()), 0x801286C8, 2);
+            CALL(stage_objects::test_height_gap(self, view_target->y()), 0x801286C8, 2);
         }
         CASE(0x801286D0, 6) {
             RUN(0x801286E8, 0x80128718, run_gift());

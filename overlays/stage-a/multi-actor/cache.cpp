@@ -230,7 +230,7 @@ Answer run_cache() {
             retire(self->effect());
         }
         CASE(0x80127374, 2) {
-            CALL(stage_objects::test_finish_done(), 0x8012737C, 2);
+            CALL(resident_80042728(), 0x8012737C, 2);
             if (!is_over) goto finish;
             BLOCK(0x80127384, 3);
             object_gate_byte = 0;

@@ -14,7 +14,7 @@ Answer show_if_level_with_view() {
         short_frame.open(0);
         a1 = view_target->y();
         short_frame.save_from(0);
-        CALL(stage_objects::test_visibility_from(given, a1), 0x80128C68, 4);
+        CALL(stage_objects::test_height_gap(given, a1), 0x80128C68, 4);
         return short_frame.ret();
     }
 }

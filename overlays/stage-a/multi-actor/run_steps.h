@@ -213,7 +213,7 @@ inline void finish_opening(Ptr<Actor> box) {
 
 inline Call submit_blocker(Ptr<Actor> blocker) {
     blocker->visible() = true;
-    return stage_objects::show_object(blocker);
+    return resident_80077EBC(blocker);
 }
 
 }  // namespace multi_actor

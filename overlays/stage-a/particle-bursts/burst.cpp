@@ -182,7 +182,7 @@ Answer draw() {
     ROUTINE(0x8011AD6C, 35) {
         frame.open();
         self = a0, params = self->spawn_params();
-        image = particle_sheet.frames();
+        image = particle_frame_table.frames();
         direction = self->start_angle();
         age = self->age();
         flight_time = time = 5 * age >> 9;
@@ -202,7 +202,7 @@ Answer draw() {
                     const s32 scale = draw_scale_x;
                     set_draw_scale(mul(scale, params->particle_size()) >> 8);
                 }
-                CALL(draw_image(particle_sheet, image), 0x8011B0E8);
+                CALL(draw_image(particle_frame_table, image), 0x8011B0E8);
             }
             BLOCK(0x8011B0E8, 3);
             --particles_left;

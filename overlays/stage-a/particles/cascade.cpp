@@ -215,7 +215,7 @@ Answer draw_drop() {
         BLOCK(0x80117DF8, 14);
         draw_param = 0;
         keep_draw_scale_square();
-        return leave_to_callee(draw_image(particle_sheet, images + age * particle_frame_size), 0x80117E30);
+        return leave_to_callee(draw_image(particle_frame_table, images + age * particle_frame_size), 0x80117E30);
     }
 }
 
@@ -224,7 +224,7 @@ Answer draw() {
         JOIN(0x80117BFC, 18);
         generator = fixed_seed;
         set_size_slope();
-        images = particle_sheet.frames();
+        images = particle_frame_table.frames();
         tenth = reciprocal(drop_count, 31), drop_address = drop;
         index = 0, even_x = 0, odd_z = 0, odd_x = 0, even_z = 0;
         do {

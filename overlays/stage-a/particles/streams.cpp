@@ -82,7 +82,7 @@ Answer draw_spout() {
            0x801195BC, 0x8011966C, 0x8011967C, 0x80119690, 0x801196E8, 0x801196F0);
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
-        self = a0, target = self->target(), images = particle_sheet.frames();
+        self = a0, target = self->target(), images = particle_frame_table.frames();
         fade_toward_black();
         CALL(begin_world_points(), 0x801195D4, 14);
         head_start = 0;
@@ -110,7 +110,7 @@ Answer draw_spout() {
                 a3 = draw_param.address;
                 {
                     const s32 scale = draw_scale_x;
-                    a1 = particle_sheet.front_word();
+                    a1 = particle_frame_table.front_word();
                     t0 = draw_scale_y.address;
                     draw_param = 0;
                     draw_scale_y = scale;
@@ -131,7 +131,7 @@ struct DrippingActor : Actor {
     FIELD(s16, drip_size, 0x60)  // 256 is unit size
 };
 
-constexpr ImageSheet drip_sheet{0x801441FC};
+constexpr FrameTable drip_sheet{0x801441FC};
 
 /// Four drips sink from the actor. Small ones are dimmer.
 Answer draw_four_particles() {

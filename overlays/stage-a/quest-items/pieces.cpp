@@ -1,6 +1,6 @@
 // Gives the player one of four pieces. The last of them to be found joins them into one item.
-#include "game/items.h"
 #include "game/stage_objects.h"
+#include "game/state_2_or_3.h"
 #include "overlays/stage-a/quest-items/item.h"
 
 namespace stage_a_items {

@@ -44,7 +44,7 @@ Answer home_pad() {
             CALL(test_visibility_by_variant(self), 0x80124790, 2);
             if (seen) {
                 BLOCK(0x80124798, 2);
-                CALL(update_scaled_model(self), 0x801247A0, 2);
+                CALL(resident_80051844(self), 0x801247A0, 2);
             }
         }
         WHEN(Life::released) {

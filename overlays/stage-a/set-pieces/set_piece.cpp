@@ -196,7 +196,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x8012376C, 2);
         } else {
             BLOCK(0x80123774, 2);
-            CALL(update_scaled_model(self), 0x8012377C, 2);
+            CALL(resident_80051844(self), 0x8012377C, 2);
         }
         return done();
     }

@@ -16,7 +16,7 @@ inline constexpr int break_sound = 12, clunk_sound = 26, grinding_sound = 136;
 /// Marks the object visible and shows it, wherever it is.
 inline Call force_into_view(Ptr<Actor> object) {
     object->visible() = true;
-    return show_object(object);
+    return resident_80077EBC(object);
 }
 
 /// resident_8006E1C0(camera_mode_8), for callers that leave more in the argument registers.

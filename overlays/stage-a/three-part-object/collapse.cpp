@@ -106,7 +106,7 @@ Answer take_stage(Ref<SceneView> view) {
         view_origin->z() = view->origin()->z();
         camera->focus()->x() = view->focus()->x();
         camera->focus()->y() = view->focus()->y();
-        take_over_main_actor(main_actor_held);
+        take_over_main_actor(state_33);
         camera->focus()->z() = view->focus()->z();
         return done();
     }

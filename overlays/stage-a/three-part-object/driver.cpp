@@ -85,7 +85,7 @@ Answer run() {
         if (seen) {
             BLOCK(0x80125A70, 2);
             CALL(animate_palette(stage_set_up::step_palettes), 0x80125A78, 2);
-            CALL(update_scaled_model(self), 0x80125A80);
+            CALL(resident_80051844(self), 0x80125A80);
         }
         BLOCK(0x80125A80, 8);
         SELECT(self->sequence())

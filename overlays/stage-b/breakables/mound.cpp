@@ -102,7 +102,7 @@ Answer narrow_collapse() {
         RUN(0x8011FA7C, 0x8011FB4C, show_collapse(128, 14));
         if (passed()) RUN(0x8011FB84, 0x8011FBB8, sink());
         JOIN(0x8011FBBC, 2);
-        CALL(update_scaled_model(self), 0x8011FBC4, 4);
+        CALL(resident_80051844(self), 0x8011FBC4, 4);
         return collapse_frame.ret();
     }
 }
@@ -114,7 +114,7 @@ Answer wide_collapse() {
         RUN(0x8011FBF4, 0x8011FCC4, show_collapse(192, 16));
         if (passed()) RUN(0x8011FD04, 0x8011FD38, sink());
         JOIN(0x8011FD3C, 2);
-        CALL(update_scaled_model(self), 0x8011FD44, 4);
+        CALL(resident_80051844(self), 0x8011FD44, 4);
         return collapse_frame.ret();
     }
 }
@@ -300,7 +300,7 @@ Answer stand() {
         if (self->variant() == hides_stack) {
             RUN(0x80120070, 0x8012010C, cover_pieces());
             JOIN(0x80120110, 2);
-            CALL(update_scaled_model(self), 0x80120118, 2);
+            CALL(resident_80051844(self), 0x80120118, 2);
         } else {
             BLOCK(0x80120120, 2);
             CALL(resident_800517F8(self), 0x80120128, 2);

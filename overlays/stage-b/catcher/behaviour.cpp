@@ -346,7 +346,7 @@ Answer end() {
         CALL(test_visibility(self), 0x8012C620, 2);
         if (in_view) {
             BLOCK(0x8012C628, 2);
-            CALL(stage_objects::update_scaled_model(self), 0x8012C630, 2);
+            CALL(resident_80051844(self), 0x8012C630, 2);
         }
         return done();
     }

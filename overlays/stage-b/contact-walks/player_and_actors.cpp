@@ -39,7 +39,7 @@ Answer meet_snatcher() {
                    AND(0x8010F334, 3, contact_class == ContactClass::bottom),
                    AND(0x8010F340, 4, player->flags() == ActorFlag::active)) {
             IF (AT(0x8010F350, 4, player->count_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
-                OR(0x8010F370, 5, is_intangible(player)))
+                OR(0x8010F370, 5, contacts_stopped(player)))
                 return done();
             BLOCK(0x8010F384, 9);
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
@@ -95,7 +95,7 @@ Answer repel() {
 /// Reports the main actor's contact and tells the other so.
 Answer strike() {
     SECTION(0x8010F53C) {
-        if (is_intangible(player)) return done();
+        if (contacts_stopped(player)) return done();
         BLOCK(0x8010F53C, 3);
         CALL(test_actor_contact(player, actor), 0x8010F548, 2);
         if (!answer) return done();
@@ -109,7 +109,7 @@ Answer strike() {
 /// Reports the contact of an unguarded main actor; the other is retired by the touch unless it is a lasting one.
 Answer burst() {
     SECTION(0x8010F58C) {
-        if (is_intangible(player)) return done();
+        if (contacts_stopped(player)) return done();
         BLOCK(0x8010F58C, 3);
         CALL(test_actor_contact(player, actor), 0x8010F598, 2);
         if (!answer) return done();
@@ -154,7 +154,7 @@ Answer meet_shrinking_actor() {
 Answer meet_spiked_actor() {
     SECTION(0x8010F6CC) {
         CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);
-        IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !is_intangible(player))) {
+        IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !contacts_stopped(player))) {
             BLOCK(0x8010F6EC, 7);
             CALL(report_contact_at_angle(player, actor, 1), 0x8010F708, 2);
         }
@@ -188,7 +188,7 @@ Answer meet_by_kind() {
         }
         CASE(0x8010F498, 3) CALL(meet_heavy_object(player, actor), 0x8010F4A4, 2);
         CASE(0x8010F4AC, 5) {
-            if (is_intangible(player)) return done();
+            if (contacts_stopped(player)) return done();
             IF (AT(0x8010F4C0, 4, actor->selector() == dormant)) {
                 BLOCK(0x8010F51C, 3);
                 enemy_mode = 2;

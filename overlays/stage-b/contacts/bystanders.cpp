@@ -81,7 +81,7 @@ Answer meet_category_9() {
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
         player = a0, bystander = a1;
-        if (!is_intangible(player)) {
+        if (!contacts_stopped(player)) {
             BLOCK(0x8010ACBC, 3);
             RUN(0x8010ACC8, 0x8010AE54, approach(1));
         }

@@ -176,7 +176,7 @@ Answer meet_loose_object() {
             CALL(hand_over(object, 1, 3), 0x8010BAB0, 2);
             goto finish;
         }
-        IF (AT(0x8010BAB8, 5, is_intangible(player)), OR(0x8010BACC, 5, is_immovable(player))) goto finish;
+        IF (AT(0x8010BAB8, 5, contacts_stopped(player)), OR(0x8010BACC, 5, is_immovable(player))) goto finish;
         IF (AT(0x8010BAE0, 4, object->rolling())) {
             RUN(0x8010BAF0, 0x8010BB2C, run_over(player, object));
         } else IF (AT(0x8010BB58, 3, contact_class == ContactClass::top)) {

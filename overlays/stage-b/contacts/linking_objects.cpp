@@ -113,7 +113,7 @@ Answer meet_linking_object() {
         object_frame.open();
         player = a0, object = a1;
         body_only = false;
-        IF (is_intangible(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
+        IF (contacts_stopped(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
         IF (AT(0x8010C364, 5, object->variant() & LinkingObject::plain_contact)) {
             BLOCK(0x8010C378, 2);
             CALL(test_contact(player, object), 0x8010C380, 2);
@@ -241,7 +241,7 @@ Answer meet_point_linking_object() {
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
             CALL(pass_on_contact_class(player, object, contact_class, 1), 0x8010B9F8);
-        } else IF (AT(0x8010B8D4, 5, !is_intangible(player)),
+        } else IF (AT(0x8010B8D4, 5, !contacts_stopped(player)),
                    AND(0x8010B8E8, 5, object->flag_halfword() & PointLinkingObject::measures_itself)) {
             BLOCK(0x8010B8FC, 19);
             linked = object->linked_record();

@@ -2,7 +2,7 @@
 #include "overlays/stage-b/drifting-items/item.h"
 
 #include "game/compare_tree.h"
-#include "game/items.h"
+#include "game/state_2_or_3.h"
 
 namespace drifting_items {
 namespace {

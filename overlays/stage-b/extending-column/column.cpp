@@ -102,7 +102,7 @@ Answer start_grown() {
         set_extents(self, grown_reach, grown_reach, grown_height, grown_height);
         self->state() = awaiting_climber;
         self->kind() = climbable_kind;
-        CALL(update_scaled_model(self), 0x80122BEC, 4);
+        CALL(resident_80051844(self), 0x80122BEC, 4);
         variant = self->variant();
         if (variant == upper_column) {
             BLOCK(0x80122BFC, 27);
@@ -181,7 +181,7 @@ Answer run() {
 
     SECTION(0x80122CF8) {
         BLOCK(0x80122CF8, 8);
-        CALL(test_visibility_from(self, view_target->y()), 0x80122D18, 5);
+        CALL(test_height_gap(self, view_target->y()), 0x80122D18, 5);
         state = self->state();
         if (state >= state_count) goto show;
         BLOCK(0x80122D2C, 7);
@@ -222,7 +222,7 @@ Answer run() {
         JOIN(0x80122EBC, 4);
         if (self->visible()) {
             BLOCK(0x80122ECC, 2);
-            CALL(update_scaled_model(self), 0x80122ED4);
+            CALL(resident_80051844(self), 0x80122ED4);
         }
         BLOCK(0x80122ED4, 2);
         self->turn_code() = 0;

@@ -98,7 +98,7 @@ Answer growth() {
         }
         WHEN(awaiting_announcement) {
             BLOCK(0x80122754, 2);
-            CALL(test_finish_done(), 0x8012275C, 2);
+            CALL(resident_80042728(), 0x8012275C, 2);
             if (finished) {
                 BLOCK(0x80122764, 11);
                 become_climbable(self);

@@ -1,11 +1,10 @@
 // This area's hopper, the item that a beaten enemy leaves once: here it hops on the spot until it is taken.
-#include "game/items.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
+#include "game/state_2_or_3.h"
 
 namespace {
 
-using namespace items;
 using namespace stage_b_assets;
 using namespace stage_objects;
 
@@ -170,7 +169,7 @@ Answer hopper() {
         WHEN(Life::running) RUN(0x801399D0, 0x80139BBC, hop());
         WHEN(Life::state_2) {
             BLOCK(0x80139C40, 8);
-            if (was_collected(self)) {
+            if (in_state_2_or_3(self)) {
                 BLOCK(0x80139C60, 8);
                 present_latch = false;
                 taken_object_bits |= taken;

@@ -1,11 +1,10 @@
 // The item that a shattered tally actor lets out. It drops to the ground, and counts when it is taken.
-#include "game/items.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
+#include "game/state_2_or_3.h"
 
 namespace {
 
-using namespace items;
 using namespace stage_objects;
 
 enum State { dropping, landed };
@@ -58,7 +57,7 @@ Answer be_taken() {
         self->visible() = true;
         CALL(submit_actor(self), 0x8013AA1C, 2);
         CALL(resident_800517F8(self), 0x8013AA24, 8);
-        if (!was_collected(self)) return done();
+        if (!in_state_2_or_3(self)) return done();
         BLOCK(0x8013AA44, 3);
         CALL(resident_8004D4C4(tally_item, 1), 0x8013AA50, 2);
         CALL(resident_8004B0D8(self), 0x8013AA58, 9);

@@ -17,7 +17,7 @@ constexpr Int in_view{v0};
 
 // ---- in the air ----
 
-Call test_visibility_in_air() { return test_visibility_from(self, ref_position->y()); }
+Call test_visibility_in_air() { return test_height_gap(self, ref_position->y()); }
 
 /// The fractions stay.
 void return_above_home() {
@@ -89,7 +89,7 @@ Answer climb_step() {
         }
         BLOCK(0x801379BC, 7);
         CALL(test_visibility_in_air(), 0x801379D8, 2);
-        CALL(update_scaled_model(self), 0x801379E0, 4);
+        CALL(resident_80051844(self), 0x801379E0, 4);
         return small_frame.ret();
     }
 }
@@ -145,7 +145,7 @@ Answer swing_step() {
         CALL(test_visibility_in_air(), 0x80137BB8, 2);
         if (in_view) {
             BLOCK(0x80137BC0, 2);
-            CALL(update_scaled_model(self), 0x80137BC8);
+            CALL(resident_80051844(self), 0x80137BC8);
         }
         BLOCK(0x80137BC8, 5);
         return frame.ret();
@@ -238,7 +238,7 @@ Answer behave() {
             CALL(test_visibility(self), 0x80138350, 2);
             if (in_view) {
                 BLOCK(0x80138358, 2);
-                CALL(update_scaled_model(self), 0x80138360);
+                CALL(resident_80051844(self), 0x80138360);
             }
             BLOCK(0x80138360, 12);
             if ((state = self->state()) < ending_state_count) {

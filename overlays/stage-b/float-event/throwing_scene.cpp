@@ -108,9 +108,9 @@ Answer be_handed_over() {
             CALL(turn_main_actor(half_turn), 0x80137CF4, 2);
             if (has_turned) {
                 BLOCK(0x80137CFC, 6);
-                main_actor->state() = main_actor_held;
+                main_actor->state() = state_33;
                 main_actor->sub_state() = 0;
-                CALL(pose_main_actor(throwing_pose, 6), 0x80137D14, 5);
+                CALL(change_main_actor_state(throwing_pose, 6), 0x80137D14, 5);
                 self->timer() = wind_up_frames;
                 ++self->state();
             }
@@ -134,7 +134,7 @@ Answer be_handed_over() {
                 self->timer() = watching_frames;
                 ++self->state();
                 event_step = float_arrived;
-                CALL(pose_main_actor(standing_pose, 0), 0x80137F5C, 2);
+                CALL(change_main_actor_state(standing_pose, 0), 0x80137F5C, 2);
             }
         }
         ALSO(0x80137EB0);
@@ -180,7 +180,7 @@ Answer lead_away() {
                 BLOCK(0x801380AC, 8);
                 substitute_input_bits = 0;
                 halt_main_actor();
-                CALL(pose_main_actor(standing_pose, 0), 0x801380CC, 4);
+                CALL(change_main_actor_state(standing_pose, 0), 0x801380CC, 4);
                 ++self->state();
             }
             JOIN(0x801380DC, 2);

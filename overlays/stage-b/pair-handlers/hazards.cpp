@@ -45,7 +45,7 @@ Answer seize() {
             if (v0) goto finish;
             BLOCK(0x80110F20, 5);
             v0 = ActorFlag::active | ActorFlag::dealt_with;
-            if (is_intangible(player)) goto finish;
+            if (contacts_stopped(player)) goto finish;
             BLOCK(0x80110F34, 9);
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
             object->flags() = ActorFlag::dealt_with;

@@ -286,7 +286,7 @@ Answer main_actor_stack() {
             self->rotation_x() = encased->rotation_x();
             self->heading() = encased->heading();
             self->rotation_z() = encased->rotation_z();
-            CALL(stage_objects::update_scaled_model(self), 0x80119AF8, 3);
+            CALL(resident_80051844(self), 0x80119AF8, 3);
             self->visible() = encased->visible();
         }
         WHEN(Life::released) {
@@ -353,7 +353,7 @@ Answer spawned_stack() {
             self->visible() = true;
         place_parts:
             JOIN(0x80119EE8, 2);
-            CALL(stage_objects::update_scaled_model(self), 0x80119EF0, 2);
+            CALL(resident_80051844(self), 0x80119EF0, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80119EF8, 2);

@@ -13,7 +13,6 @@ constexpr Int phase{v1}, result{v0};
 Answer finish_rescue_task() {
     enum Result { pending = 0, some_still_stranded = 2, celebrated = 3 };
     constexpr int all_rescued = first_rescued | second_rescued | third_rescued, rescue_event = 117;
-    using stage_objects::test_finish_done;
     constexpr Ref<Actor> self{s0};
     constexpr Int category{v1}, cheer{a1};
 
@@ -34,7 +33,7 @@ Answer finish_rescue_task() {
         }
         WHEN(running) {
             BLOCK(0x80130F18, 2);
-            CALL(test_finish_done(), 0x80130F20, 2);
+            CALL(resident_80042728(), 0x80130F20, 2);
             if (!v0) {
                 BLOCK(0x80130F68, 1);
                 result = pending;

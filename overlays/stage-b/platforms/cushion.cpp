@@ -118,14 +118,14 @@ Answer show() {
         if (camera->area_state() == closeup_view) {
             BLOCK(0x80121194, 3);
             self->visible() = true;
-            CALL(show_object(self), 0x801211A0, 2);
+            CALL(resident_80077EBC(self), 0x801211A0, 2);
             return done();
         }
         BLOCK(0x801211A8, 2);
         CALL(test_visibility(self), 0x801211B0, 2);
         if (in_view) {
             BLOCK(0x801211B8, 2);
-            CALL(update_scaled_model(self), 0x801211C0, 2);
+            CALL(resident_80051844(self), 0x801211C0, 2);
         }
         return done();
     }

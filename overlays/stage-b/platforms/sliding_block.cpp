@@ -119,7 +119,7 @@ Answer sliding_block() {
             self->pushed() = false;
             self->contact() = 0;
             self->visible() = true;
-            CALL(show_object(self), 0x80120518, 2);
+            CALL(resident_80077EBC(self), 0x80120518, 2);
             CALL(resident_800517F8(self), 0x80120520, 2);
         }
         WHEN(Life::released) {

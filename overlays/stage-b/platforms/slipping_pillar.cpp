@@ -121,7 +121,7 @@ Answer slipping_pillar() {
         WHEN(Life::set_up) RUN(0x80121510, 0x80121544, set_up());
         WHEN(Life::running) {
             BLOCK(0x80121580, 8);
-            CALL(test_visibility_from(self, ref_position->y()), 0x801215A0, 2);
+            CALL(test_height_gap(self, ref_position->y()), 0x801215A0, 2);
             if (in_view) {
                 RUN(0x801215A8, 0x801217BC, move());
                 JOIN(0x801217C8, 2);

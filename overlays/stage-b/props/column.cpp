@@ -183,11 +183,11 @@ Answer column() {
         WHEN(Life::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_column());
         WHEN(Life::running) {
             BLOCK(0x8011C914, 8);
-            CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x8011C934, 4);
+            CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x8011C934, 4);
             if (self->variant() == rising_variant) {
                 BLOCK(0x8011C944, 2);
                 CALL(step_scene(self), 0x8011C94C, 2);
-                CALL(stage_objects::update_scaled_model(self), 0x8011C954, 2);
+                CALL(resident_80051844(self), 0x8011C954, 2);
                 self->event() = 0;
             }
         }

@@ -248,7 +248,7 @@ Answer drain_vat() {
         JOIN(0x8011A884, 1);
         JOIN(0x8011A888, 2);
         vat->visible() = true;
-        CALL(stage_objects::update_scaled_model(vat), 0x8011A890, 4);
+        CALL(resident_80051844(vat), 0x8011A890, 4);
         return frame.ret();
     }
 }

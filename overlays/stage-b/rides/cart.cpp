@@ -76,8 +76,8 @@ Answer throw_main_actor(Ref<Cart> self) {
         ++self->sub_state();
         self->z() = self->stop_z();
         CALL(play_sound(stopping_sound, 0, 0), 0x8011EE00, 9);
-        take_over_main_actor(main_actor_held);
-        CALL(pose_main_actor(20, 4), 0x8011EE24, 8);
+        take_over_main_actor(state_33);
+        CALL(change_main_actor_state(20, 4), 0x8011EE24, 8);
         distance = (landing_x - main_actor->x()) * 256, frames = flight_frames;
         RUN(0x8011EE44, 0x8011EE5C, checked_divide(distance, frames));
         JOIN(0x8011EE60, 15);
@@ -123,7 +123,7 @@ Answer fly(Ref<Cart> self) {
             BLOCK(0x8011F058, 8);
             self->timer() = landing_frames;
             ++self->sub_state();
-            CALL(pose_main_actor(22, 5), 0x8011F078);
+            CALL(change_main_actor_state(22, 5), 0x8011F078);
         }
         BLOCK(0x8011F078, 2);
         main_actor->contact() = 0;
@@ -202,9 +202,9 @@ Answer await_passenger(Ref<Cart> self) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::starting;
             object_gate_byte = scene_gate;
-            take_over_main_actor(main_actor_held);
+            take_over_main_actor(state_33);
             seat_main_actor(self);
-            CALL(pose_main_actor(2, 6), 0x8011F1E4);
+            CALL(change_main_actor_state(2, 6), 0x8011F1E4);
         }
         BLOCK(0x8011F1E4, 6);
         if (main_actor->z() < self->z()) {

@@ -212,10 +212,10 @@ Answer lift() {
             JOIN(0x80120EC0, 4);
             self->contact() = 0;
             self->visible() = true;
-            CALL(show_object(self), 0x80120ED0);
+            CALL(resident_80077EBC(self), 0x80120ED0);
         place_parts:
             BLOCK(0x80120ED0, 2);
-            CALL(update_scaled_model(self), 0x80120ED8, 2);
+            CALL(resident_80051844(self), 0x80120ED8, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80120EE0, 2);

@@ -143,8 +143,8 @@ Answer await_passenger(Ref<Lift> self) {
         camera->pitch() = view_pitch_on_ride;
         camera->heading() = quarter_turn;
         self->timer() = ascent_frames;
-        CALL(pose_main_actor(2, 6), 0x80120A58, 8);
-        take_over_main_actor(main_actor_held);
+        CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
+        take_over_main_actor(state_33);
         main_actor->heading() = quarter_turn;
         CALL(watch_main_actor(), 0x80120A78, 5);
         if (lift_ride_progress == progress_done) {

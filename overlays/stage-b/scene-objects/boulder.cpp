@@ -205,7 +205,7 @@ Answer run() {
         }
         WHEN(under_way) {
             BLOCK(0x801220DC, 2);
-            CALL(show_object(self), 0x801220E4, 4);
+            CALL(resident_80077EBC(self), 0x801220E4, 4);
             self->visible() = true;
             phase = self->sub_state();
             RUN(0x801220F4, 0x80122118, section::pass_wide_tree_of_three(phase));

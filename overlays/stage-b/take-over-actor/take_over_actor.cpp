@@ -26,8 +26,8 @@ Answer await_main_actor() {
             ++self->state();
             object_gate_byte = scene_gate;
             CALL(resident_80054198(main_actor), 0x8011EA38, 9);
-            take_over_main_actor(main_actor_held);
-            CALL(pose_main_actor(2, 0), 0x8011EA5C);
+            take_over_main_actor(state_33);
+            CALL(change_main_actor_state(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);
         CALL(resident_80040B48(take_over_event), 0x8011EA64, 2);
@@ -60,7 +60,7 @@ Answer draw_in_and_leave() {
             return done();
         }
         BLOCK(0x8011EB0C, 2);
-        CALL(test_finish_done(), 0x8011EB14, 2);
+        CALL(resident_80042728(), 0x8011EB14, 2);
         if (!may_leave) return done();
         BLOCK(0x8011EB1C, 6);
         ++self->state();

@@ -80,7 +80,7 @@ Answer run() {
         if (in_view) {
             BLOCK(0x80123E28, 2);
             CALL(cycle_palette(true), 0x80123E30, 2);
-            CALL(update_scaled_model(self), 0x80123E38);
+            CALL(resident_80051844(self), 0x80123E38);
         }
         BLOCK(0x80123E38, 4);
         phase = self->selector();

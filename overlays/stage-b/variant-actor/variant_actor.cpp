@@ -324,7 +324,7 @@ Answer run() {
             CALL(test_visibility(self), 0x8011E234);
         } else IF (AT(0x8011E208, 5, entry_byte == self->kind_byte())) {
             BLOCK(0x8011E21C, 2);
-            CALL(show_object(self), 0x8011E224, 2);
+            CALL(resident_80077EBC(self), 0x8011E224, 2);
         }
         BLOCK(0x8011E234, 5);
         RUN(0x8011E248, 0x8011E468, work_by_room());

@@ -48,7 +48,7 @@ Answer dispatch() {
         if (v0 == 0) goto handle;
         BLOCK(0x8012EBCC, 3);
         self->refresh() = state;
-        CALL(stage_objects::show_object(self), 0x8012EBD8);
+        CALL(resident_80077EBC(self), 0x8012EBD8);
     handle:
         BLOCK(0x8012EBD8, 5);
         type = self->type();

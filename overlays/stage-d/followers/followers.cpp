@@ -104,7 +104,7 @@ Answer follow_by_copy() {
         CALL(test_visibility(follower), 0x801194E0, 2);
         if (v0 != 0) {
             BLOCK(0x801194E8, 2);
-            CALL(stage_objects::update_scaled_model(follower), 0x801194F0, 3);
+            CALL(resident_80051844(follower), 0x801194F0, 3);
             CALL(resident_8004B374(follower, 1), 0x801194FC);
         }
     back:

@@ -106,7 +106,7 @@ Answer launch() {
         CALL(test_visibility(self), 0x801278E4, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801278EC, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x801278F4, 2);
+        CALL(resident_80051844(self), 0x801278F4, 2);
         goto out;
 
     acting:
@@ -268,7 +268,7 @@ Answer launch() {
 
     common_end:
         BLOCK(0x80127CD0, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x80127CD8, 4);
+        CALL(resident_80051844(self), 0x80127CD8, 4);
         self->visible() = 1;
         CALL(submit_actor(self), 0x80127CE8, 2);
         goto out;

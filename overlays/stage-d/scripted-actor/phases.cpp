@@ -37,7 +37,7 @@ Answer update_if_visible(Ptr<Actor> self) {
         CALL(test_visibility(self), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 2);
-        return leave_to_callee(update_scaled_model(self), 0x10);
+        return leave_to_callee(resident_80051844(self), 0x10);
     }
 }
 
@@ -86,7 +86,7 @@ Answer arc() {
             self->y() = u16(source->y());
             self->z() = u16(source->z());
             set_scales(self);
-            CALL(update_scaled_model(self), 0x80116980, 6);
+            CALL(resident_80051844(self), 0x80116980, 6);
             if ((self->visible() = parent->visible()) != 0) {
                 BLOCK(0x80116998, 2);
                 CALL(submit_marked_actor(self), 0x801169A0);

@@ -367,7 +367,7 @@ Answer behave() {
         BLOCK(0x80133D04, 2);
         if (zone == handler_zone) goto shown;
         BLOCK(0x80133D0C, 3);
-        CALL(stage_objects::test_visibility_at_height(self, self->visibility_offset()), 0x80133D18, 2);
+        CALL(resident_800778E4(self, self->visibility_offset()), 0x80133D18, 2);
         if (v0 != 0) goto follow;
     reset:
         BLOCK(0x80133D20, 2);
@@ -376,7 +376,7 @@ Answer behave() {
     shown:
         BLOCK(0x80133D28, 3);
         self->visible() = one;
-        CALL(stage_objects::show_object(self), 0x80133D34);
+        CALL(resident_80077EBC(self), 0x80133D34);
     follow:
         BLOCK(0x80133D34, 2);
         CALL(follow_path(self), 0x80133D3C, 2);

@@ -193,7 +193,7 @@ Answer surface() {
     seen_arriving:
         BLOCK(0x80135354, 3);
         self->visible() = state;
-        CALL(stage_objects::show_object(self), 0x80135360);
+        CALL(resident_80077EBC(self), 0x80135360);
     arrival_drawn:
         BLOCK(0x80135360, 4);
         if (self->visible() != 0) goto draw;
@@ -210,7 +210,7 @@ Answer surface() {
     seen_resting:
         BLOCK(0x80135394, 3);
         self->visible() = state;
-        CALL(stage_objects::show_object(self), 0x801353A0, 2);
+        CALL(resident_80077EBC(self), 0x801353A0, 2);
         goto resting_drawn;
     unseen_resting:
         BLOCK(0x801353A8, 2);

@@ -108,7 +108,7 @@ Answer behave() {
         BLOCK(0x80131EC0, 1);
     seen:
         JOIN(0x80131EC4, 7);
-        CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x80131EE0, 2);
+        CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80131EE0, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80131EE8, 8);
         {

@@ -134,7 +134,7 @@ Answer behaviour() {
         BLOCK(0x80139284, 6);
         if (entry_mode != self->variant()) goto run_case;
         BLOCK(0x8013929C, 3);
-        CALL(stage_objects::show_object(self), 0x801392A8, 2);
+        CALL(resident_80077EBC(self), 0x801392A8, 2);
         goto run_case;
     outside:
         BLOCK(0x801392B0, 4);

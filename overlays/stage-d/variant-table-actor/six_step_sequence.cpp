@@ -92,7 +92,7 @@ Answer six_step_sequence() {
             goto sound;
         }
         CASE(0x80138DFC, 2) {
-            CALL(stage_objects::test_finish_done(), 0x80138E04, 2);
+            CALL(resident_80042728(), 0x80138E04, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E0C, 2);
             self->sub_state() = self->sub_state() + 1;

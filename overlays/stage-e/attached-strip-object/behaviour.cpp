@@ -261,12 +261,12 @@ Answer behave() {
             self->visible() = 1;
         show:
             JOIN(0x8012A934, 2);
-            CALL(stage_objects::show_object(self), 0x8012A93C, 2);
+            CALL(resident_80077EBC(self), 0x8012A93C, 2);
             self->event() = 0;
             goto leave;
         height_test:
             BLOCK(0x8012A944, 7);
-            CALL(stage_objects::test_visibility_at_height(self, height_difference(self)), 0x8012A960, 2);
+            CALL(resident_800778E4(self, height_difference(self)), 0x8012A960, 2);
             self->event() = 0;
             goto leave;
         }
@@ -359,7 +359,7 @@ Answer behave() {
     follow:
         BLOCK(0x8012AB10, 2);
         CALL(follow_reference(self), 0x8012AB18, 8);
-        CALL(stage_objects::test_visibility_at_height(self, height_difference(self)), 0x8012AB38);
+        CALL(resident_800778E4(self, height_difference(self)), 0x8012AB38);
     leave:
         BLOCK(0x8012AB38, 6);
         return frame.ret();

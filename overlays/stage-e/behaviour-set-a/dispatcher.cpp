@@ -99,7 +99,7 @@ Answer behaviour() {
             CALL(test_visibility(self), 0x80115960, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80115968, 2);
-            CALL(stage_objects::update_scaled_model(self), 0x80115970, 3);
+            CALL(resident_80051844(self), 0x80115970, 3);
             CALL(resident_8004B374(self, 1), 0x8011597C, 2);
             goto finish;
         }

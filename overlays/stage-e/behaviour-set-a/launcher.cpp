@@ -70,7 +70,7 @@ Answer launcher_cycle() {
         thrown->state() = thrown_mode;
         thrown->sub_state() = 0;
         thrown->vertical_speed() = throw_speed;
-        CALL(stage_objects::pose_main_actor(throw_pose, throw_blend), 0x80115528, 6);
+        CALL(stage_objects::change_main_actor_state(throw_pose, throw_blend), 0x80115528, 6);
         self->timer() = launch_calls;
         CALL(play_sound(launch_sound, 0, 0), 0x80115540, 2);
         goto tail;
@@ -105,9 +105,9 @@ Answer launcher_cycle() {
     tail:
         JOIN(0x8011560C, 29);
         follow_stretch(self);
-        CALL(stage_objects::update_scaled_model(self), 0x80115680, 4);
+        CALL(resident_80051844(self), 0x80115680, 4);
         self->visible() = 1;
-        CALL(stage_objects::show_object(self), 0x80115690, 5);
+        CALL(resident_80077EBC(self), 0x80115690, 5);
         self->contact() = 0;
         return frame.ret();
     }

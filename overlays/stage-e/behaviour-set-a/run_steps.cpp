@@ -16,7 +16,7 @@ Answer run_plain() {
         CALL(test_visibility(self), 0x80115C08, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80115C10, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x80115C18, 3);
+        CALL(resident_80051844(self), 0x80115C18, 3);
         CALL(resident_8004B374(self, 1), 0x80115C24);
     done:
         BLOCK(0x80115C24, 4);

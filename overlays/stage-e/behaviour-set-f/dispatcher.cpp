@@ -145,7 +145,7 @@ Answer behaviour() {
         self->link_made() = 0;
     update_model:
         JOIN(0x80122504, 3);
-        CALL(stage_objects::update_scaled_model(self), 0x80122510, 2);
+        CALL(resident_80051844(self), 0x80122510, 2);
         goto hold;
 
     unlink:
@@ -398,7 +398,7 @@ Answer behaviour() {
             if (visible == 0) goto finish;
         }
         BLOCK(0x801229CC, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x801229D4, 3);
+        CALL(resident_80051844(self), 0x801229D4, 3);
         link = self->link();
         if (link == 0) goto finish;
         BLOCK(0x801229E0, 12);

@@ -355,7 +355,7 @@ Answer run() {
         BLOCK(0x80125D00, 5);
         if (entry_byte != self->variant()) goto shown;
         BLOCK(0x80125D14, 2);
-        CALL(show_object(self), 0x80125D1C, 2);
+        CALL(resident_80077EBC(self), 0x80125D1C, 2);
         goto shown;
     test_view:
         BLOCK(0x80125D24, 2);

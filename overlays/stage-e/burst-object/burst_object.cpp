@@ -107,7 +107,7 @@ Answer behave() {
         }
         CASE(0x8012B074, 4) {  // shows itself, then bursts in the same frame
             self->visible() = 1;
-            CALL(stage_objects::show_object(self), 0x8012B084);
+            CALL(resident_80077EBC(self), 0x8012B084);
         }
         CASE(0x8012B084, 4) {  // a burst step: the level ramp, then a burst when the countdown runs out
             ramp = self->ramp();

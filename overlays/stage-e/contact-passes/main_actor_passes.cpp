@@ -193,7 +193,7 @@ Answer main_actor_meets_first_list() {
                 goto next;
             }
             CASE(0x8010F5B4, 5) {  // a touch that is reported, outside the scenes that the progress byte marks
-                if (is_intangible(actor)) goto next;
+                if (contacts_stopped(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
                 CALL(test_contact(actor, object), 0x8010F5D4, 2);
                 if (!answer) goto next;

@@ -71,10 +71,10 @@ Answer play_plain_cycle() {
         RUN(0x8011B368, 0x8011B384, step_cycle(self));
     test:
         JOIN(0x8011B3B0, 7);
-        CALL(test_visibility_from(self, ref_position->y()), 0x8011B3CC, 2);
+        CALL(test_height_gap(self, ref_position->y()), 0x8011B3CC, 2);
         if (v0 != 0) {
             BLOCK(0x8011B3D4, 2);
-            CALL(update_scaled_model(self), 0x8011B3DC);
+            CALL(resident_80051844(self), 0x8011B3DC);
         }
         BLOCK(0x8011B3DC, 4);
         return frame.ret();
@@ -150,10 +150,10 @@ Answer play_cycle_with_effects() {
         RUN(0x8011B898, 0x8011B8B4, step_cycle(self));
     test:
         JOIN(0x8011B8DC, 7);
-        CALL(test_visibility_from(self, ref_position->y()), 0x8011B8F8, 2);
+        CALL(test_height_gap(self, ref_position->y()), 0x8011B8F8, 2);
         if (v0 != 0) {
             BLOCK(0x8011B900, 2);
-            CALL(update_scaled_model(self), 0x8011B908);
+            CALL(resident_80051844(self), 0x8011B908);
         }
         BLOCK(0x8011B908, 5);
         return frame.ret();

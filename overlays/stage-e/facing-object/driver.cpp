@@ -160,7 +160,7 @@ Answer behave() {
                 self->main_state() = active;
                 self->state() = waiting;
                 self->sub_state() = 0;
-                CALL(test_visibility_from(self, ref_position->y()), 0x8011BD40, 2);
+                CALL(test_height_gap(self, ref_position->y()), 0x8011BD40, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011BD48, 2);
                     CALL(resident_800517F8(self), 0x8011BD50);
@@ -235,7 +235,7 @@ Answer behave() {
     face:
         JOIN(0x8011BC4C, 2);
         CALL(facing_turn(self), 0x8011BC54, 8);
-        CALL(test_visibility_from(self, ref_position->y()), 0x8011BC74, 2);
+        CALL(test_height_gap(self, ref_position->y()), 0x8011BC74, 2);
         if (v0 != 0) {
             BLOCK(0x8011BC7C, 2);
             CALL(resident_800517F8(self), 0x8011BC84);

@@ -8,8 +8,7 @@
 
 namespace stage_e::facing_object {
 
-using stage_objects::test_visibility_from;
-using stage_objects::update_scaled_model;
+using stage_objects::test_height_gap;
 
 /// The effect that the object keeps while it is triggered.
 struct TriggerEffect : EffectActor {

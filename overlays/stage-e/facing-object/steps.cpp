@@ -38,7 +38,7 @@ Answer wait_facing() {
     face:
         JOIN(0x8011C378, 2);
         CALL(facing_turn(self), 0x8011C380, 8);
-        CALL(test_visibility_from(self, ref_position->y()), 0x8011C3A0, 2);
+        CALL(test_height_gap(self, ref_position->y()), 0x8011C3A0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C3A8, 2);
             CALL(resident_800517F8(self), 0x8011C3B0);
@@ -60,7 +60,7 @@ Answer activate() {
         self->main_state() = active;
         self->state() = waiting;
         self->sub_state() = starting_wait;
-        CALL(test_visibility_from(self, ref_position->y()), 0x8011C4B0, 2);
+        CALL(test_height_gap(self, ref_position->y()), 0x8011C4B0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C4B8, 2);
             CALL(resident_800517F8(self), 0x8011C4C0);

@@ -31,7 +31,7 @@ Answer follow_trigger() {
         frame.open();
         self = a0;
         CALL(facing_turn(a0), 0x8011B114, 8);
-        CALL(test_visibility_from(self, ref_position->y()), 0x8011B134, 2);
+        CALL(test_height_gap(self, ref_position->y()), 0x8011B134, 2);
         if (v0 != 0) {
             BLOCK(0x8011B13C, 2);
             CALL(resident_800517F8(self), 0x8011B144);

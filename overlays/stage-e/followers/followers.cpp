@@ -57,7 +57,7 @@ Answer follow_after_sequence() {
         CALL(test_visibility(self), 0x801133C4, 2);
         if (!v0) goto finish;
         BLOCK(0x801133CC, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x801133D4, 3);
+        CALL(resident_80051844(self), 0x801133D4, 3);
         CALL(resident_8004B374(self, 1), 0x801133E0);
     finish:
         BLOCK(0x801133E0, 5);

@@ -289,10 +289,10 @@ Answer behave() {
             CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128308, 8);
             take_hung_position();
             CALL(resident_800517F8(self), 0x80128328, 3);
-            CALL(stage_objects::test_visibility_at_height(self, visibility_height), 0x80128334, 2);
+            CALL(resident_800778E4(self, visibility_height), 0x80128334, 2);
             if (v0 != 0) goto companion_step;
             BLOCK(0x8012833C, 2);
-            CALL(stage_objects::show_object(self), 0x80128344);
+            CALL(resident_80077EBC(self), 0x80128344);
         companion_step:
             BLOCK(0x80128344, 4);
             if ((mode = self->companion_mode()) != CompanionMode::waiting_for_entry) goto other_modes;

@@ -117,7 +117,7 @@ Answer behave() {
             BLOCK(0x80127CA0, 2);
             CALL(resident_800517F8(self), 0x80127CA8, 3);
             self->visible() = life;
-            CALL(stage_objects::show_object(self), 0x80127CB4, 2);
+            CALL(resident_80077EBC(self), 0x80127CB4, 2);
             goto finish;
         phases:
             BLOCK(0x80127CBC, 4);
@@ -158,7 +158,7 @@ Answer behave() {
             JOIN(0x80127D7C, 2);
             CALL(follow_drive(self), 0x80127D84, 4);
             self->visible() = one;
-            CALL(stage_objects::show_object(self), 0x80127D94, 2);
+            CALL(resident_80077EBC(self), 0x80127D94, 2);
             CALL(resident_800517F8(self), 0x80127D9C, 2);
             goto finish;
         }

@@ -23,7 +23,7 @@ Answer push_out_by_table() {
     ROUTINE(0x8010E0C4, 10) {
         frame.open();
         actor = a0, object = a1;
-        if (is_intangible(actor)) goto finish;
+        if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E0EC, 2);
         CALL(test_actor_contact(actor, object), 0x8010E0F4, 2);
         if (!answer) goto finish;
@@ -87,7 +87,7 @@ Answer push_out_or_pass_on() {
         BLOCK(0x8010E218, 4);
         if (object->selector() == 0) goto pass_on;
         BLOCK(0x8010E228, 5);
-        if (is_intangible(actor)) goto finish;
+        if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E23C, 5);
         if (!is_immovable(actor)) {
             BLOCK(0x8010E250, 3);

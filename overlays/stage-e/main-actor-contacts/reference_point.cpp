@@ -34,7 +34,7 @@ Answer meet_reference_point() {
     ROUTINE(0x8010D188, 11) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        if (is_intangible(actor)) goto finish;
+        if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010D1B4, 5);
         if (actor->flags() >= first_busy_state) goto finish;
         BLOCK(0x8010D1C8, 5);

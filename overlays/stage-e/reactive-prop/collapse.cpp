@@ -91,7 +91,7 @@ Answer long_collapse() {
         camera->mode() = 0;
     show:
         JOIN(0x8012BA48, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x8012BA50);
+        CALL(resident_80051844(self), 0x8012BA50);
     leave:
         BLOCK(0x8012BA50, 4);
         return frame.ret();

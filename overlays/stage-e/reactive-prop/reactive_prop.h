@@ -157,7 +157,7 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
         CALL(play_sound(151, 0, 0), 0xDC);
     show:
         BLOCK(0xDC, 2);
-        return leave_to_callee(stage_objects::update_scaled_model(self), 0xE4);
+        return leave_to_callee(resident_80051844(self), 0xE4);
     }
 }
 

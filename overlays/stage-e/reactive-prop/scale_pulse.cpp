@@ -93,7 +93,7 @@ Answer pulse() {
     extents:
         JOIN(0x8012B834, 9);
         scale_extents(self);
-        CALL(stage_objects::update_scaled_model(self), 0x8012B858);
+        CALL(resident_80051844(self), 0x8012B858);
     leave:
         BLOCK(0x8012B858, 5);
         return frame.ret();
@@ -162,7 +162,7 @@ Answer companion_pulse() {
     extents:
         JOIN(0x8012BB58, 11);
         scale_extents(self);
-        CALL(stage_objects::update_scaled_model(self), 0x8012BB84);
+        CALL(resident_80051844(self), 0x8012BB84);
     leave:
         BLOCK(0x8012BB84, 3);
         return frame.ret();

@@ -130,7 +130,7 @@ Answer behave() {
     shown:
         BLOCK(0x8012AEBC, 4);
         self->visible() = 1;
-        CALL(stage_objects::show_object(self), 0x8012AECC, 2);
+        CALL(resident_80077EBC(self), 0x8012AECC, 2);
         goto leave;
     tested:
         BLOCK(0x8012AED4, 2);

@@ -248,7 +248,7 @@ Answer behave() {
         self->state() = restarted_step;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
-        CALL(stage_objects::test_visibility_from(self, view_target->y()), 0x80133554, 2);
+        CALL(stage_objects::test_height_gap(self, view_target->y()), 0x80133554, 2);
         goto leave;
 
     release:

@@ -95,7 +95,7 @@ Answer run() {
         if (seen) {
             BLOCK(0x8012D948, 2);
             CALL(cycle_images(1), 0x8012D950, 2);
-            CALL(stage_objects::update_scaled_model(self), 0x8012D958);
+            CALL(resident_80051844(self), 0x8012D958);
         }
         BLOCK(0x8012D958, 3);
         sequence = self->sequence();

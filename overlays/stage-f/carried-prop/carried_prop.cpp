@@ -185,7 +185,7 @@ Answer carried_prop() {
             CALL(test_visibility(self), 0x8012C73C, 2);
             if (answer != 0) {
                 BLOCK(0x8012C744, 2);
-                CALL(stage_objects::update_scaled_model(self), 0x8012C74C);
+                CALL(resident_80051844(self), 0x8012C74C);
             }
             BLOCK(0x8012C74C, 2);
             self->event() = 0;

@@ -27,7 +27,7 @@ constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, depth_bias
 
 /// The ring's draw: the size slope word for the point pass, and the image with the word before it as its sheet.
 constexpr Address point_pass_argument = 0x80109500;
-constexpr ImageSheet ring_image{0x80132D9C};
+constexpr FrameTable ring_image{0x80132D9C};
 
 /// A slot from the register that walks the slots two bytes short of them.
 Cell<u8> ring_slot(Int slot_base) { return at<u8>(word(slot_base) + 2); }

@@ -31,7 +31,7 @@ constexpr s16 cloud_depth_bias = -200;
 constexpr u32 least_size = 9;
 
 constexpr s32 point_count = 22;
-constexpr ImageSheet cloud_image{0x80132DD4};
+constexpr FrameTable cloud_image{0x80132DD4};
 
 /// Three words, loaded before any is stored, between any addresses.
 void copy_three_words(Address to, Address from) {

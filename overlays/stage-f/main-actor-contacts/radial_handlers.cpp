@@ -52,7 +52,7 @@ Answer meet_kind_8() {
     ROUTINE(0x8010BAD0, 12) {
         frame.open();
         player = a0, object = a1;
-        if (is_intangible(player)) goto finish;
+        if (contacts_stopped(player)) goto finish;
         BLOCK(0x8010BB00, 2);
         CALL(test_within_radius(player, object, object->reach() + 150), 0x8010BB08, 2);
         if (v0 == 0) goto finish;
@@ -99,7 +99,7 @@ Answer meet_kind_11() {
     ROUTINE(0x8010A660, 12) {
         frame.open();
         player = a0, object = a1;
-        if (is_intangible(player)) goto finish;
+        if (contacts_stopped(player)) goto finish;
         BLOCK(0x8010A690, 2);
         CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010A698, 2);
         if (v0 == 0) goto finish;

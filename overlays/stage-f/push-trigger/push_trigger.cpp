@@ -82,8 +82,8 @@ Answer push_sequence() {
             self->step() = PushStep::handing_over;
             object_gate_byte = scene_gate;
             CALL(resident_80054198(player), 0x8011B224, 9);
-            take_over_main_actor(main_actor_held);
-            CALL(pose_main_actor(2, 0), 0x8011B248, 2);
+            take_over_main_actor(state_33);
+            CALL(change_main_actor_state(2, 0), 0x8011B248, 2);
             player->heading() = pushed_heading;
         flag_call:
             JOIN(0x8011B250, 2);
@@ -113,7 +113,7 @@ Answer push_sequence() {
             v0 = self->pushes_left();
             if (s16(v0) != 0) goto push;
             BLOCK(0x8011B2E0, 2);
-            CALL(test_finish_done(), 0x8011B2E8, 2);
+            CALL(resident_80042728(), 0x8011B2E8, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8011B2F0, 6);
             self->step() = PushStep::done;

@@ -104,7 +104,7 @@ Answer behave() {
             goto tail;
         wait_for_resident_side:
             BLOCK(0x8011C780, 2);
-            CALL(stage_objects::test_finish_done(), 0x8011C788, 2);
+            CALL(resident_80042728(), 0x8011C788, 2);
             if (v0 != 0) goto stop_waiting;
             BLOCK(0x8011C790, 9);
             if (s16(++self->frames()) < wait_limit) goto tail;

@@ -131,7 +131,7 @@ Answer column_actor() {
         face_view(self);
         CALL(resident_800517F8(self), 0x8011B0B0, 3);
         self->visible() = state;
-        CALL(stage_objects::show_object(self), 0x8011B0BC, 2);
+        CALL(resident_80077EBC(self), 0x8011B0BC, 2);
         self->event() = 0;
         goto finish;
 

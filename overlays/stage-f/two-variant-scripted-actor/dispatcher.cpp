@@ -172,7 +172,7 @@ Answer two_variant_actor() {
 
         await_announcement:
             BLOCK(0x8012B3BC, 2);
-            CALL(stage_objects::test_finish_done(), 0x8012B3C4, 2);
+            CALL(resident_80042728(), 0x8012B3C4, 2);
             if (answer == 0) goto finish;
             BLOCK(0x8012B3CC, 4);
             object_gate_byte = 0;

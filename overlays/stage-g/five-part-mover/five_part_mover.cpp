@@ -160,14 +160,14 @@ Answer run_five_part_mover() {
             WHEN(carrying_out) {
                 BLOCK(0x8011B838, 3);
                 self->visible() = 1;
-                CALL(stage_objects::show_object(self), 0x8011B844, 2);
+                CALL(resident_80077EBC(self), 0x8011B844, 2);
                 CALL(carry_out(self), 0x8011B84C, 2);
                 goto tail;
             }
             WHEN(carrying_back) {
                 BLOCK(0x8011B854, 3);
                 self->visible() = 1;
-                CALL(stage_objects::show_object(self), 0x8011B860, 2);
+                CALL(resident_80077EBC(self), 0x8011B860, 2);
                 CALL(carry_back(self), 0x8011B868);
             }
         tail:
@@ -233,7 +233,7 @@ Answer arrive_and_settle() {
         WHEN(sliding_in) {
             BLOCK(0x8011AD14, 3);
             self->visible() = one;
-            CALL(stage_objects::show_object(self), 0x8011AD20, 4);
+            CALL(resident_80077EBC(self), 0x8011AD20, 4);
             bounce = self->sub_state();
             if (bounce == 1) goto first_bounce;
             BLOCK(0x8011AD30, 2);
@@ -326,7 +326,7 @@ Answer arrive_and_settle() {
             }
             JOIN(0x8011AECC, 3);
             self->visible() = one;
-            CALL(stage_objects::show_object(self), 0x8011AED8);
+            CALL(resident_80077EBC(self), 0x8011AED8);
         }
     finish:
         BLOCK(0x8011AED8, 6);

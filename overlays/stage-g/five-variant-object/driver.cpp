@@ -63,7 +63,7 @@ Answer drive() {
     running:
         BLOCK(0x801198E4, 3);
         self->visible() = true;
-        CALL(stage_objects::show_object(self), 0x801198F0, 5);
+        CALL(resident_80077EBC(self), 0x801198F0, 5);
         variant = self->variant();
         if (u32(variant) >= Variant::count) goto update_model;
         BLOCK(0x80119904, 7);

@@ -28,7 +28,7 @@ constexpr u32 particle_jitter = 0x7FF;
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
 /// pointer past them, or the same one when the shade leaves nothing to draw.
 constexpr Routine draw_flare{0x80127034};
-constexpr ImageSheet halo_image{0x801389C0};
+constexpr FrameTable halo_image{0x801389C0};
 
 s32 halfword(s32 value) { return s16(value); }
 

@@ -128,7 +128,7 @@ Answer flattening_object() {
                 }
             }
             JOIN(0x80117F94, 2);
-            CALL(stage_objects::update_scaled_model(self), 0x80117F9C, 2);
+            CALL(resident_80051844(self), 0x80117F9C, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80117FA4, 2);

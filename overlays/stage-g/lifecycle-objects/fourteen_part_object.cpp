@@ -104,7 +104,7 @@ Answer fourteen_part_object() {
         WHEN(Life::running) {
             BLOCK(0x80118508, 3);
             self->visible() = life;
-            CALL(stage_objects::show_object(self), 0x80118514, 4);
+            CALL(resident_80077EBC(self), 0x80118514, 4);
             state = self->state();
             if (state == waiting) {
                 BLOCK(0x80118534, 5);

@@ -384,7 +384,7 @@ Answer run_swinging_object() {
         show:
             JOIN(0x8011AA8C, 3);
             self->visible() = v0;
-            CALL(stage_objects::show_object(self), 0x8011AA98, 2);
+            CALL(resident_80077EBC(self), 0x8011AA98, 2);
             CALL(resident_800517F8(self), 0x8011AAA0, 2);
             goto finish;
         }
@@ -449,7 +449,7 @@ Answer show_standing() {
         self = a0;
         v0 = 1;
         self->visible() = 1;
-        CALL(stage_objects::show_object(self), 0x8011AC28, 2);
+        CALL(resident_80077EBC(self), 0x8011AC28, 2);
         CALL(resident_800517F8(self), 0x8011AC30, 4);
         return frame.ret();
     }

@@ -101,7 +101,7 @@ Answer run() {
         BLOCK(0x8011BA48, 3);
         shown = self;
         self->visible() = u8(step);
-        CALL(stage_objects::show_object(self), 0x8011BA54, 4);
+        CALL(resident_80077EBC(self), 0x8011BA54, 4);
         if (self->script_status() != script_ended) goto step_script;
         BLOCK(0x8011BA64, 4);
         if (self->sub_state() != scene_script) goto back_to_waiting;

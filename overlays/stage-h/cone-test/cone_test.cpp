@@ -79,7 +79,7 @@ Answer test_cone() {
         BLOCK(0x80119C84, 4);
         v0 = 1;
         self->visible() = v0;
-        CALL(stage_objects::show_object(self), 0x80119C94, 2);
+        CALL(resident_80077EBC(self), 0x80119C94, 2);
         v0 = 1;
         goto back;
     outside:

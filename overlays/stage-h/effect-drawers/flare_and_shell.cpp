@@ -39,7 +39,7 @@ constexpr Routine draw_flare{0x80114288};
 s32 halfword(s32 value) { return s16(value); }
 
 /// a0: the effect. `shell` holds the shell's sprite frame.
-Answer draw_flare_and_shell(ImageSheet shell) {
+Answer draw_flare_and_shell(FrameTable shell) {
     constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalRecord<ShortVector> centre{32}, shell_point{48};
     constexpr LocalRecord<ScreenPoint> screen{40};

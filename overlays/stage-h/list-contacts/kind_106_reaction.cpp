@@ -73,7 +73,7 @@ Answer react_to_object_record() {
         if ((object->flags() & take_pushed_flags) == 0) goto taken;
         // An object that may not be taken is set off along the contact, without a hit.
         BLOCK(0x8010953C, 5);
-        if (is_intangible(record)) goto finish;
+        if (contacts_stopped(record)) goto finish;
         BLOCK(0x80109550, 3);
         CALL(resident_cos(contact_angle), 0x8010955C, 9);
         cosine_product = mul(v0, reach_sum(record, object));
@@ -105,7 +105,7 @@ Answer react_to_object_record() {
     push_off:
         BLOCK(0x801095E0, 5);
         s0 = scratchpad;
-        if (is_intangible(record)) goto finish;
+        if (contacts_stopped(record)) goto finish;
         BLOCK(0x801095F4, 3);
         CALL(resident_cos(contact_angle), 0x80109600, 9);
         pushed_cosine_part = fixed_mul(v0, reach_sum(record, object));

@@ -143,7 +143,7 @@ Answer close_down(ClosingPlaces places) {
 
         // ---- 3: wait, then the main actor at the area's place and the morph actor below it ----
         BLOCK(0x80119840, 2);
-        CALL(stage_objects::test_finish_done(), 0x80119848, 2);
+        CALL(resident_80042728(), 0x80119848, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80119850, 12);
         proximity_byte = 0;

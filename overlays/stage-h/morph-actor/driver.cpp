@@ -249,7 +249,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8011A194, 2);
         if (found == 0) goto copy;
         BLOCK(0x8011A19C, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x8011A1A4);
+        CALL(resident_80051844(self), 0x8011A1A4);
     copy:
         BLOCK(0x8011A1A4, 10);
         publish_position(self);

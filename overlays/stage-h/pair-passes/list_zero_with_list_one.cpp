@@ -36,7 +36,7 @@ Answer relate() {
         frame.open();
         self = a0;
         {
-            const bool ready = self->flags() == PairedFlags::ready;
+            const bool ready = self->flags() == PairedFlags::flags_4;
             other = a1;  // in the delay slot
             if (!ready) goto finish;
         }
@@ -77,7 +77,7 @@ Answer relate() {
         }
         BLOCK(0x8010941C, 10);
         other->contact() = 1;
-        self->flags() = PairedFlags::finished;
+        self->flags() = PairedFlags::flags_10;
         self->main_state() = met_main_state;
         self->sub_state() = met_sub_state;
         self->state() = met_state;
@@ -140,7 +140,7 @@ Answer pair_lists(const PairKinds& kinds) {
             }
             if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
             BLOCK(0x8010A348, 3);
-            if (flags & PairedFlags::met) goto next_outer;
+            if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x8010A354, 8);
             if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
             // A kind-24 meeting leaves the outer record finished, and it stays the outer record to the end of the
@@ -160,13 +160,13 @@ Answer pair_lists(const PairKinds& kinds) {
                 }
                 WHEN(ListOneKind::hitting) {
                     BLOCK(0x8010A3E8, 4);
-                    if (outer->flags() != PairedFlags::ready) goto next_inner;
+                    if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x8010A3F8, 2);
                     CALL(test_actor_hit(outer, inner), 0x8010A400, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A408, 5);
                     outer->selector() = hit_selector;
-                    outer->flags() = PairedFlags::finished;
+                    outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(ListOneKind::related) {
                     BLOCK(0x8010A41C, 4);

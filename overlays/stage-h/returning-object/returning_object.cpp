@@ -370,7 +370,7 @@ Answer drive() {
         CALL(run_state_body(self), 0x8010D7F0, 4);
         if (self->variant() == 0) goto leave;
         BLOCK(0x8010D800, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x8010D808, 2);
+        CALL(resident_80051844(self), 0x8010D808, 2);
         goto leave;
 
     end:

@@ -100,7 +100,7 @@ Answer behave() {
             self->heading() = facing_heading();
             CALL(resident_800517F8(self), 0x80117E10, 4);
             self->visible() = 1;
-            CALL(stage_objects::show_object(self), 0x80117E20, 2);
+            CALL(resident_80077EBC(self), 0x80117E20, 2);
             self->event() = 0;
         }
         WHEN(Life::released) {

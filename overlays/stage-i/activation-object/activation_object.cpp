@@ -129,7 +129,7 @@ Answer activation_object() {
 
     announce:
         BLOCK(0x801102F0, 2);
-        CALL(stage_objects::test_finish_done(), 0x801102F8, 2);
+        CALL(resident_80042728(), 0x801102F8, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80110300, 2);
         self->state() = self->state() + 1;

@@ -179,7 +179,7 @@ Answer update_riser() {
     show:
         JOIN(0x80112330, 2);
         self->visible() = v0;
-        CALL(stage_objects::show_object(self), 0x80112338, 2);
+        CALL(resident_80077EBC(self), 0x80112338, 2);
         CALL(resident_800517F8(self), 0x80112340, 4);
         return frame.ret();
     }

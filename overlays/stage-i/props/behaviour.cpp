@@ -162,7 +162,7 @@ Answer fall_when_due() {
     shown:
         JOIN(0x80111C48, 2);
         self->visible() = 1;
-        CALL(stage_objects::show_object(self), 0x80111C50, 2);
+        CALL(resident_80077EBC(self), 0x80111C50, 2);
         return leave_to_callee(resident_800517F8(self), 0x80111C58);
     }
 }

@@ -42,7 +42,7 @@ Answer first_list_against_second() {
             take_next(outer_entry, outer, outer_pass_cursor);
             if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
             BLOCK(0x80109F80, 3);
-            if (flags & PairedFlags::met) goto next_outer;
+            if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109F8C, 8);
             if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
             // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
@@ -64,13 +64,13 @@ Answer first_list_against_second() {
                 }
                 WHEN(SecondListKind::hitting) {
                     BLOCK(0x8010A030, 4);
-                    if (outer->flags() != PairedFlags::ready) goto next_inner;
+                    if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x8010A040, 2);
                     CALL(test_actor_hit(outer, inner), 0x8010A048, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A050, 5);
                     outer->selector() = hit_selector;
-                    outer->flags() = PairedFlags::finished;
+                    outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(SecondListKind::related) {
                     BLOCK(0x8010A064, 4);

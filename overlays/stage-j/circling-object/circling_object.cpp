@@ -252,7 +252,7 @@ Answer behave() {
         CALL(view_test(self), 0x80117E70, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117E78, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x80117E80);
+        CALL(resident_80051844(self), 0x80117E80);
     publish:
         BLOCK(0x80117E80, 10);
         circler_position->x() = u16(self->x());

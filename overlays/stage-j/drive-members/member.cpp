@@ -229,7 +229,7 @@ Answer behaviour() {
             RUN(0x80115F28, 0x80115FB8, place_member(self, reference));
             BLOCK(0x80115FC0, 4);
             self->visible() = 1;
-            CALL(stage_objects::show_object(self), 0x80115FD0, 2);
+            CALL(resident_80077EBC(self), 0x80115FD0, 2);
             self->wobble_trigger() = 0;
             goto leave;
         }

@@ -160,7 +160,7 @@ Answer run_frame() {
         self->visible() = 1;
     show:
         JOIN(0x80111274, 2);
-        CALL(stage_objects::show_object(self), 0x8011127C);
+        CALL(resident_80077EBC(self), 0x8011127C);
     leave:
         BLOCK(0x8011127C, 7);
         return frame.ret();

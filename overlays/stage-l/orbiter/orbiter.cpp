@@ -245,7 +245,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x801171FC, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117204, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x8011720C);
+        CALL(resident_80051844(self), 0x8011720C);
     publish:
         BLOCK(0x8011720C, 10);
         publish_position(self, orbiter_position);

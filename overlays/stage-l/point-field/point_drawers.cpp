@@ -8,7 +8,7 @@
 namespace stage_l::point_drawers {
 namespace {
 
-using effects::ImageSheet;
+using effects::FrameTable;
 
 // ---- the point field ----
 
@@ -25,7 +25,7 @@ constexpr Cell<u32> point_field_regen{0x8011CE60};
 /// The same seed on every call, so every regeneration gives the same points.
 constexpr u32 field_seed = 0x00FEDCB7;
 constexpr s32 field_floor = 2000;
-constexpr ImageSheet field_image{0x8011B8E8};
+constexpr FrameTable field_image{0x8011B8E8};
 constexpr s32 field_slot = 2046, field_scale_shift = 4;
 
 constexpr Int point_index{s0}, generator{s2};

@@ -136,7 +136,7 @@ Answer show() {
         CALL(resident_8007703C(self), 0x801155C8, 4);
         if (self->visible()) {
             BLOCK(0x801155D8, 2);
-            CALL(update_scaled_model(self), 0x801155E0, 2);
+            CALL(resident_80051844(self), 0x801155E0, 2);
         }
         return done();
     }

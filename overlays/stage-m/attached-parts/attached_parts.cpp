@@ -288,7 +288,7 @@ Answer behave() {
     ride:
         JOIN(0x80114A20, 19);
         follow_leader();
-        CALL(stage_objects::update_scaled_model(self), 0x80114A6C, 3);
+        CALL(resident_80051844(self), 0x80114A6C, 3);
         self->visible() = leader->visible();
         goto finish;
 

@@ -83,7 +83,7 @@ Answer behave() {
     run:
         BLOCK(0x80114B60, 3);
         self->visible() = one;
-        CALL(stage_objects::show_object(self), 0x80114B6C, 6);
+        CALL(resident_80077EBC(self), 0x80114B6C, 6);
         speed = self->speed();
         if (speed != 0) {
             BLOCK(0x80114B84, 4);

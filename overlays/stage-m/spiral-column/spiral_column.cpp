@@ -13,7 +13,7 @@ enum SpriteStage : s8 { repeating = 0, once = 1, started = 2, finished = 64 };
 
 constexpr int ribbon_points = 12;
 
-constexpr ImageSheet column_sheet{0x8011AA40};
+constexpr FrameTable column_sheet{0x8011AA40};
 constexpr Address repeating_record = 0x8011AA44, once_record = 0x8011A9E4;
 
 constexpr s32 full_size = 64, full_sprite_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;

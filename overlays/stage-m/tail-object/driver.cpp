@@ -261,7 +261,7 @@ Answer behave() {
         CALL(cone_test(self), 0x80116988, 2);
         if (found == 0) goto publish;
         BLOCK(0x80116990, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x80116998);
+        CALL(resident_80051844(self), 0x80116998);
     publish:
         BLOCK(0x80116998, 10);
         publish_position(self, tail_object_position);

@@ -202,7 +202,7 @@ Answer path_actor_life() {
         BLOCK(0x8010B648, 33);
         link_follower_copy(follower_copy);
         self->visible() = 1;
-        CALL(stage_objects::show_object(self), 0x8010B6CC, 2);
+        CALL(resident_80077EBC(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);
         self->state() = self->state() + 1;
     follow:

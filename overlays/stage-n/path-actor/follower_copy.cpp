@@ -125,7 +125,7 @@ Answer depart() {
             self->transform()->translation()->z() = z;
             a1 = s32(y), a2 = s32(z);
         }
-        CALL(stage_objects::show_object(self), 0x8010E7CC, 2);
+        CALL(resident_80077EBC(self), 0x8010E7CC, 2);
         CALL(resident_80051300(self), 0x8010E7D4, 1);
 
     end_test:

@@ -163,7 +163,7 @@ Answer update_one_frame() {
         if (self->main_state() == Life::running) {
             BLOCK(0x8010E400, 3);
             self->visible() = 1;
-            CALL(stage_objects::show_object(self), 0x8010E40C);
+            CALL(resident_80077EBC(self), 0x8010E40C);
         }
         BLOCK(0x8010E40C, 2);
         CALL(resident_80051300(self), 0x8010E414, 2);

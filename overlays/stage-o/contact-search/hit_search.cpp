@@ -57,7 +57,7 @@ Answer search_hit() {
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B954, 6);
             listed->contact() = one;
-            subject->contact_code() = cylinder_held;
+            subject->contact_code() = upright_cylinder;
             selected_object_ptr = listed;
             end_walk();
             goto next;

@@ -44,7 +44,7 @@ Answer first_list_against_second() {
             }
             if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
             BLOCK(0x8010ADD8, 3);
-            if (flags & PairedFlags::met) goto next_outer;
+            if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x8010ADE4, 8);
             if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
             // A hit leaves the outer record finished, and it stays the outer record to the end of the inner loop:
@@ -110,13 +110,13 @@ Answer first_list_against_second() {
                 goto next_inner;
             hitting:
                 BLOCK(0x8010AF5C, 4);
-                if (outer->flags() != PairedFlags::ready) goto next_inner;
+                if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                 BLOCK(0x8010AF6C, 3);
                 CALL(test_actor_hit(outer, inner), 0x8010AF78, 2);
                 if (v0 == 0) goto next_inner;
                 BLOCK(0x8010AF80, 4);
                 outer->selector() = s4;
-                outer->flags() = PairedFlags::finished;
+                outer->flags() = PairedFlags::flags_10;
                 goto next_inner;
             related:
                 BLOCK(0x8010AF90, 3);

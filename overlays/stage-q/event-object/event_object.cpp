@@ -83,8 +83,8 @@ Answer step_and_show() {
     SECTION(0) {
         CALL(animate_palette(step_palettes), 0x00, 4);
         self->visible() = true;
-        CALL(show_object(self), 0x10, 2);
-        return leave_to_callee(update_scaled_model(self), 0x18);
+        CALL(resident_80077EBC(self), 0x10, 2);
+        return leave_to_callee(resident_80051844(self), 0x18);
     }
 }
 

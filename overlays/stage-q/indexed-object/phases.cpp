@@ -178,7 +178,7 @@ Answer wait_for_flag() {
 
     poll:
         BLOCK(0x8010BDF8, 2);
-        CALL(stage_objects::test_finish_done(), 0x8010BE00, 3);
+        CALL(resident_80042728(), 0x8010BE00, 3);
         v0 = v0 != 0;
         goto leave;
     not_yet:

@@ -171,7 +171,7 @@ Answer contact_block() {
     show:
         JOIN(0x8010C890, 2);
         self->visible() = v0;
-        CALL(stage_objects::show_object(self), 0x8010C898, 2);
+        CALL(resident_80077EBC(self), 0x8010C898, 2);
         CALL(resident_800517F8(self), 0x8010C8A0, 3);
         self->event() = 0;
         self->contact() = 0;
@@ -249,7 +249,7 @@ Answer event_block() {
 
     await_announcement:
         BLOCK(0x8010CA40, 2);
-        CALL(stage_objects::test_finish_done(), 0x8010CA48, 2);
+        CALL(resident_80042728(), 0x8010CA48, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010CA50, 2);
         CALL(resident_8006E1E4(), 0x8010CA58, 5);
@@ -364,7 +364,7 @@ Answer appear() {
     lower_levels:
         BLOCK(0x8010C650, 3);
         self->visible() = step;
-        CALL(stage_objects::show_object(self), 0x8010C65C, 2);
+        CALL(resident_80077EBC(self), 0x8010C65C, 2);
         CALL(resident_800517F8(self), 0x8010C664, 11);
         self->first_level() -= level_step;
         self->second_level() -= level_step;

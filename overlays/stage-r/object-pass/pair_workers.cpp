@@ -72,7 +72,7 @@ struct PairedKind {
 };
 
 /// Values of an outer record's flag byte that keep it out of the pairing with descriptor 2's list.
-constexpr u8 passed_over = PairedFlags::passed_over, met = PairedFlags::met;
+constexpr u8 passed_over = PairedFlags::passed_over, met = PairedFlags::skipped_bit;
 
 /// Every record of descriptor 1's list, active or not, unless passed over or met, meets the active records of kinds
 /// 12 and 31 of descriptor 2's list.

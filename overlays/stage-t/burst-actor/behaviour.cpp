@@ -60,18 +60,18 @@ Answer run() {
     run:
         BLOCK(0x8010AF18, 3);
         self->visible() = one;
-        CALL(show_object(self), 0x8010AF24, 4);
+        CALL(resident_80077EBC(self), 0x8010AF24, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AF34, 0x8010AFF0, fly(self, piece_end_height));
     update_model:
         JOIN(0x8010AFF8, 2);
-        CALL(update_scaled_model(self), 0x8010B000, 2);
+        CALL(resident_80051844(self), 0x8010B000, 2);
         goto leave;
 
     burst:
         BLOCK(0x8010B008, 3);
         self->visible() = one;
-        CALL(show_object(self), 0x8010B014, 8);
+        CALL(resident_80077EBC(self), 0x8010B014, 8);
         self->main_state() = finished;
         self->flags() = ActorFlag::dealt_with;
         burst_done = one;

@@ -51,18 +51,18 @@ Answer run() {
     run:
         BLOCK(0x8010AA9C, 3);
         self->visible() = one;
-        CALL(show_object(self), 0x8010AAA8, 4);
+        CALL(resident_80077EBC(self), 0x8010AAA8, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AAB8, 0x8010AB74, fly(self, piece_end_height));
     update_model:
         JOIN(0x8010AB7C, 2);
-        CALL(update_scaled_model(self), 0x8010AB84, 2);
+        CALL(resident_80051844(self), 0x8010AB84, 2);
         goto leave;
 
     burst:
         BLOCK(0x8010AB8C, 3);
         self->visible() = one;
-        CALL(show_object(self), 0x8010AB98, 6);
+        CALL(resident_80077EBC(self), 0x8010AB98, 6);
         self->main_state() = finished;
         self->flags() = ActorFlag::dealt_with;
         CALL(spawn_pieces(self), 0x8010ABB0, 4);

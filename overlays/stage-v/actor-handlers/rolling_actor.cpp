@@ -78,7 +78,7 @@ Answer run_rolling_actor() {
     run:
         BLOCK(0x80114EBC, 3);
         self->visible() = one;
-        CALL(stage_objects::show_object(self), 0x80114EC8, 4);
+        CALL(resident_80077EBC(self), 0x80114EC8, 4);
         speed = self->speed();
         if (speed == 0) goto pushed;
         BLOCK(0x80114ED8, 4);

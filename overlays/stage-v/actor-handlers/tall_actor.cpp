@@ -45,7 +45,7 @@ Answer run_tall_actor() {
         goto finish;
     by_height:
         BLOCK(0x80114DC0, 7);
-        CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x80114DDC, 2);
+        CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80114DDC, 2);
         goto finish;
 
     release:

@@ -280,7 +280,7 @@ Answer behave() {
         CALL(view_cone_test(self), 0x80116F54, 2);
         if (found == 0) goto copy;
         BLOCK(0x80116F5C, 2);
-        CALL(stage_objects::update_scaled_model(self), 0x80116F64);
+        CALL(resident_80051844(self), 0x80116F64);
     copy:
         BLOCK(0x80116F64, 10);
         publish_position(self);

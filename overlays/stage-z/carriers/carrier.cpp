@@ -209,9 +209,9 @@ Answer board() {
             object_gate_byte = stage_objects::scene_gate;
             self->step_timer() = boarding_lift_frames;
             ++self->sub_state();  // in the call's delay slot
-            CALL(stage_objects::pose_main_actor(boarding_pose, boarding_blend), 0x8012C724, 9);
+            CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x8012C724, 9);
             player->main_state() = 4;
-            player->state() = stage_objects::main_actor_held;
+            player->state() = stage_objects::state_33;
             player->sub_state() = 0;
             player->flags() = ActorFlag::dealt_with;
             player->heading() = boarding_heading;

@@ -96,7 +96,7 @@ Answer two_part_carrier() {
             CALL(test_visibility(self), 0x8012A088, 2);
             if (in_view) {
                 BLOCK(0x8012A090, 2);
-                CALL(stage_objects::update_scaled_model(self), 0x8012A098, 2);
+                CALL(resident_80051844(self), 0x8012A098, 2);
             }
             self->contact() = 0;
             goto exit;
@@ -123,7 +123,7 @@ Answer two_part_carrier() {
             }
             JOIN(0x8012A060, 2);
             CALL(test_visibility(self), 0x8012A068, 2);
-            CALL(stage_objects::update_scaled_model(self), 0x8012A070, 2);
+            CALL(resident_80051844(self), 0x8012A070, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80129EC4, 2);

@@ -159,9 +159,9 @@ Answer carry_on_boarding() {
             camera->pitch() = scene_camera_pitch;
             camera->heading() = heading;
             carrier->step_timer() = boarding_lift_frames;  // in the call's delay slot
-            CALL(stage_objects::pose_main_actor(boarding_pose, boarding_blend), 0x80129D30, 7);
+            CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x80129D30, 7);
             player->main_state() = 4;
-            player->state() = stage_objects::main_actor_held;
+            player->state() = stage_objects::state_33;
             player->sub_state() = 0;
             player->heading() = heading;
             goto tail;

@@ -46,7 +46,7 @@ Answer jostle() {
         CALL(classify_contact(player, creature, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
         CALL(pass_on_contact_class(player, creature, answer, 1), 0x8010AAAC, 10);
-        if (is_intangible(player)) return frame.ret(false);
+        if (contacts_stopped(player)) return frame.ret(false);
         RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, creature, 30));
         if (creature->turn_code() == 0) {
             push_other_away(player, creature);
@@ -155,7 +155,7 @@ constexpr Ref<Actor> creature{s0};
 /// On contact the main actor reports the contact's angle and the other record goes to state 2/2/0/0.
 Answer end_on_contact() {
     SECTION(0) {
-        if (is_intangible(player)) return done();
+        if (contacts_stopped(player)) return done();
         BLOCK(0x00, 2);
         CALL(test_actor_contact(player, creature), 0x08, 2);
         IF (!answer, OR(0x10, 5, is_dealt_with_or_immovable(player))) return done();

@@ -286,8 +286,8 @@ Answer behave() {
         }
         BLOCK(0x8012D570, 4);
         object->visible() = 1;
-        CALL(stage_objects::show_object(object), 0x8012D580, 2);
-        CALL(stage_objects::update_scaled_model(object), 0x8012D588, 2);
+        CALL(resident_80077EBC(object), 0x8012D580, 2);
+        CALL(resident_80051844(object), 0x8012D588, 2);
         object->event() = 0;
     finish:
         BLOCK(0x8012D598, 8);

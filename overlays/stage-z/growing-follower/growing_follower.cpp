@@ -275,7 +275,7 @@ Answer follow() {
         self->rotation_x() = leader->rotation_x();
         self->heading() = leader->heading();
         self->rotation_z() = leader->rotation_z();
-        CALL(stage_objects::update_scaled_model(self), 0x8012E8DC, 3);
+        CALL(resident_80051844(self), 0x8012E8DC, 3);
         self->visible() = leader->visible();
     finish:
         BLOCK(0x8012E8F0, 10);

@@ -190,7 +190,7 @@ Answer run() {
             BLOCK(0x80129328, 5);
             if (matches_entry_byte(self)) {
                 BLOCK(0x8012933C, 2);
-                CALL(stage_objects::show_object(self), 0x80129344, 2);
+                CALL(resident_80077EBC(self), 0x80129344, 2);
             }
         }
         BLOCK(0x80129354, 5);

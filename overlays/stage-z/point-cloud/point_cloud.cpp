@@ -16,7 +16,7 @@ struct CloudObject : Record {
     FIELD(u32, seed, 0x54)
 };
 
-constexpr ImageSheet first_image{0x80140004}, second_image{0x80140010};
+constexpr FrameTable first_image{0x80140004}, second_image{0x80140010};
 constexpr s32 points = 22, radius_units = 3, scale_shift = 8, turn_shift = 12;
 
 constexpr LocalRecord<ShortVector> point{24};

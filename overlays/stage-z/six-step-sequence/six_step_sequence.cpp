@@ -68,7 +68,7 @@ Answer run_scene() {
             goto hold_to_hand;
         }
         CASE(0x80112600, 2) {
-            CALL(stage_objects::test_finish_done(), 0x80112608, 2);
+            CALL(resident_80042728(), 0x80112608, 2);
             if (v0 != 0) {
                 BLOCK(0x80112610, 5);
                 ++self->state();

@@ -173,7 +173,7 @@ Answer run_placement() {
         }
         CASE(0x8012B5CC, 4) {
             self->visible() = true;
-            CALL(stage_objects::show_object(self), 0x8012B5DC, 2);
+            CALL(resident_80077EBC(self), 0x8012B5DC, 2);
             CALL(slide(self), 0x8012B5E4, 5);
             if (self->y() >= slide_end_y) {
                 BLOCK(0x8012B5F8, 16);
@@ -190,11 +190,11 @@ Answer run_placement() {
         }
         CASE(0x8012B640, 4) {
             self->visible() = true;
-            CALL(stage_objects::show_object(self), 0x8012B650, 2);
+            CALL(resident_80077EBC(self), 0x8012B650, 2);
         }
         CASE(0x8012B658, 4) {
             self->visible() = true;
-            CALL(stage_objects::show_object(self), 0x8012B668, 5);
+            CALL(resident_80077EBC(self), 0x8012B668, 5);
             if (staged_progress == hand_on_due) {
                 BLOCK(0x8012B67C, 3);
                 CALL(resident_8004D4C4(handed_id, 1), 0x8012B688, 2);

@@ -20,7 +20,7 @@ struct SheetWord : Record {
     FIELD(u16, high, 2)
 };
 
-constexpr ImageSheet sequence_sheet{0x8013F818};
+constexpr FrameTable sequence_sheet{0x8013F818};
 constexpr Address first_frame = sequence_sheet.frames();
 constexpr Ref<SheetWord> sheet_word{s5};
 constexpr s32 point_depth_bias = -50, flicker_shift = 6, least_fade = 512;
