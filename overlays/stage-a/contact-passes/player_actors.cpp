@@ -8,7 +8,7 @@ constexpr Table<u32> actor_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89;
 constexpr int spent_state = 2;
 
-constexpr Routine touch_bystander{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_stinger{0x8010C90C},
+constexpr Routine touch_bystander{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
     touch_blocker{0x8010CD84}, touch_solid_bystander{0x8010DC80};
 
 constexpr Int answer{v0};
@@ -108,7 +108,7 @@ Answer player_meets_actors() {
             CASE(0x8010E5A4, 3) CALL(resident_800205CC(player, actor), 0x8010E5B0, 2);
             CASE(0x8010E5B8, 3) CALL(touch_blocker(player, actor), 0x8010E5C4, 2);
             CASE(0x8010E5CC, 3) CALL(touch_kind_95_actor(player, actor), 0x8010E5D8, 2);
-            CASE(0x8010E5E0, 3) CALL(touch_stinger(player, actor), 0x8010E5EC, 2);
+            CASE(0x8010E5E0, 3) CALL(touch_platform(player, actor), 0x8010E5EC, 2);
             CASE(0x8010E5F4, 3) {
                 RUN(0x8010E600, 0x8010E618, test_missile(player, actor));
                 if (verdict() == missed) goto next;

@@ -25,7 +25,7 @@ constexpr Ref<Part> centre{fp};
 constexpr Int shift_x{s6}, dx{s0}, dz{s4}, gap{s7}, clearance{s3}, offset{s5}, result{v0};
 
 void repel() {
-    enter_state(player, PlayerState::repelled);
+    enter_state(player, MainActorState::state_19);
     note_contact_direction(player);
 }
 
@@ -54,7 +54,7 @@ Answer push_aside() {
         BLOCK(0x8010B7CC, 4);
         if (board->swaying_hard() == 1) {
             IF (AT(0x8010B7DC, 4, player->main_state() != Life::running),
-                OR(0x8010B7EC, 4, player->state() == PlayerState::repelled))
+                OR(0x8010B7EC, 4, player->state() == MainActorState::state_19))
                 return done();
             BLOCK(0x8010B7FC, 7);
             repel();
@@ -73,7 +73,7 @@ Answer push_aside() {
         JOIN(0x8010B84C, 5);
         if (speed <= knocking_speed) return done();
         IF (AT(0x8010B860, 4, player->main_state() == Life::running),
-            AND(0x8010B870, 4, player->state() != PlayerState::repelled)) {
+            AND(0x8010B870, 4, player->state() != MainActorState::state_19)) {
             BLOCK(0x8010B880, 14);
             repel();
             if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
@@ -97,7 +97,7 @@ void press_board(Press press) {
     board->press() = press;
     player->airborne() = false;
     player->fall_speed() = 0;
-    player->state() = PlayerState::on_springboard;
+    player->state() = MainActorState::state_23;
 }
 
 /// Puts the main actor on the board or under it. A fall presses the board, unless it is a light rebound.
@@ -120,7 +120,7 @@ Answer place_on_board() {
             BLOCK(0x8010B960, 6);
             press_board(pressed_hard);
         } else {
-            IF (AT(0x8010B978, 4, player->state() == PlayerState::on_springboard),
+            IF (AT(0x8010B978, 4, player->state() == MainActorState::state_23),
                 AND(0x8010B988, 5, player->vertical_speed() <= pressing_speed))
                 goto stand;
             BLOCK(0x8010B99C, 5);

@@ -70,7 +70,7 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
              {"by category", {actor_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
              {"blocker", actor_case(0x8010E5B8), {}, calls(0x8010CD84)},
              {"kind 95", actor_case(0x8010E5CC), {}, calls(0x8010C538)},
-             {"stinger", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},
+             {"platform object", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},
              {"enemy", actor_case(0x8010E778), {}, calls(0x80020364, 0)},
              {"nothing", actor_case(0x8010E788), {}, {}},
              {.name = "foreign word", .given = actor_case(nowhere), .exit = nowhere},
