@@ -193,7 +193,7 @@ constexpr Ref<Springboard> springboard{object};
 constexpr int no_contact = 0, rim_width = 3, ramming_speed = 0x1A00, rebounce_speed = 0x2C00;
 
 bool is_running() { return player->main_state() == Life::running; }
-bool is_knocked_back() { return player->state() == PlayerState::knocked_back; }
+bool in_state_19() { return player->state() == MainActorState::state_19; }
 
 /// Walking into it may throw the main actor back; dashing into it does, and rocks the board.
 Answer run_into_springboard() {
@@ -212,9 +212,9 @@ Answer run_into_springboard() {
         if (v0 == 0) return done();
         BLOCK(0x8010B670, 4);
         if (springboard->repels() == 1) {
-            IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !is_knocked_back())) {
+            IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !in_state_19())) {
                 BLOCK(0x8010B6A0, 7);
-                knock_back(player);
+                set_state_19(player);
             }
             return done();
         }
@@ -223,10 +223,10 @@ Answer run_into_springboard() {
         speed = player->speed();
         PASS(0x8010B6EC, 1, speed < 0);
         JOIN(0x8010B6F0, 5);
-        IF (s16(abs(speed)) <= ramming_speed, OR(0x8010B704, 4, !is_running()), OR(0x8010B714, 4, is_knocked_back()))
+        IF (s16(abs(speed)) <= ramming_speed, OR(0x8010B704, 4, !is_running()), OR(0x8010B714, 4, in_state_19()))
             return done();
         BLOCK(0x8010B724, 14);
-        knock_back(player);
+        set_state_19(player);
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010B75C, 2);
             v0 = Springboard::rammed_from_ahead;
@@ -265,14 +265,14 @@ Answer land_on_springboard() {
             BLOCK(0x8010B804, 6);
             prepare_bounce(Springboard::high);
         } else {
-            IF (AT(0x8010B81C, 4, player->state() == PlayerState::bouncing),
+            IF (AT(0x8010B81C, 4, player->state() == MainActorState::state_23),
                 AND(0x8010B82C, 5, player->vertical_speed() <= rebounce_speed))
                 goto stand;
             BLOCK(0x8010B840, 5);
             prepare_bounce(Springboard::low);
         }
         JOIN(0x8010B854, 3);
-        enter_state(player, PlayerState::bouncing);
+        enter_state(player, MainActorState::state_23);
         return done();
     stand:
         BLOCK(0x8010B860, 2);
@@ -318,7 +318,7 @@ void sink_into_cushion() {
     player->jump_phase() = JumpPhase::none;
     player->vertical_speed() = 0;
     player->airborne() = false;
-    enter_state(player, PlayerState::caught, sinking_in);
+    enter_state(player, MainActorState::state_24, sinking_in);
     player->fall_speed() = -speed;
 }
 
@@ -332,7 +332,7 @@ Answer land_on_cushion() {
         if (player->jump_phase() == JumpPhase::none) {
             BLOCK(0x8010C284, 6);
             object->contact() = stood_on;
-            if (player->state() != PlayerState::caught) return done(true);
+            if (player->state() != MainActorState::state_24) return done(true);
             BLOCK(0x8010C29C, 2);
             player->contact() = true;
             return done(false);
@@ -340,7 +340,7 @@ Answer land_on_cushion() {
         BLOCK(0x8010C2A4, 6);
         object->contact() = fallen_on;
         if (player->main_state() > Life::running) return done(true);
-        IF (AT(0x8010C2BC, 4, player->state() != PlayerState::caught)) {
+        IF (AT(0x8010C2BC, 4, player->state() != MainActorState::state_24)) {
             BLOCK(0x8010C2CC, 12);
             sink_into_cushion();
         }
