@@ -161,7 +161,7 @@ enum Remainder { nothing, child_needs_z, pickup_wanted };
 
 constexpr Int pickup_number{a1}, spawned{v0};
 
-/// There are no stand-ins once the area's bit is set. RUN(first, first, ...)
+/// There are no stand-ins once the area is freed. RUN(first, first, ...)
 Answer choose_pickup(s32 number, u32 count = 2) {
     SECTION(0) {
         if (area_is_freed()) return done(nothing);

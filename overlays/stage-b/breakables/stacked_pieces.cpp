@@ -8,13 +8,13 @@ namespace {
 Answer add_piece() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> piece{a0};
-    constexpr int plain_form_drop = 90;
+    constexpr int freed_ground_drop = 90;
 
     ROUTINE(0x80120188, 6) {
         frame.open();
         if (stage_in_plain_form()) {
             BLOCK(0x801201A0, 4);
-            piece->y() += plain_form_drop;
+            piece->y() += freed_ground_drop;
         }
         JOIN(0x801201B0, 2);
         CALL(resident_8003FBC4(piece), 0x801201B8, 10);

@@ -99,7 +99,7 @@ void start_running() {
     if (self->variant() != Variant::ride) reset_hold_distance(self);
 }
 
-/// In the plain form there are no catchers: only their occupants stand in their places.
+/// In the freed area there are no catchers: only their occupants stand in their places.
 Answer set_up() {
     constexpr Ref<Catcher> occupant{v0};
 

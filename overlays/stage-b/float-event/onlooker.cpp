@@ -10,11 +10,11 @@ using namespace placed_event_actors;
 enum State { waiting, speaking };
 enum Speech { greeting, last_speech };
 /// Values of script_choice.
-enum Reply { before_event = 8, after_event = 10, after_boundary_done = 11, with_area_bit = 12 };
+enum Reply { before_event = 8, after_event = 10, after_boundary_done = 11, in_freed_area = 12 };
 
 constexpr int part_count = 15, model_slot = 31, spoken_to = 3;
 
-constexpr Address part_table_8013FDBC = 0x8013FDBC, part_table_8013FE34 = 0x8013FE34;
+constexpr Address fog_part_table = 0x8013FDBC, freed_part_table = 0x8013FE34;
 constexpr Address greeting_script = 0x801421C8, reply_script = 0x801421D8, event_script = 0x801421FC;
 constexpr Routine converse{0x8013945C};
 
@@ -23,7 +23,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 Reply choose_reply() {
     if (event_step < performers_at_play) return before_event;
     if (progress_800BF8CD != progress_done) return after_event;
-    return area_is_freed() ? with_area_bit : after_boundary_done;
+    return area_is_freed() ? in_freed_area : after_boundary_done;
 }
 
 void start_speaking(Ptr<Actor> self, Speech speech) {
@@ -104,7 +104,7 @@ Answer set_up() {
 
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
-        a3 = area_is_freed() ? part_table_8013FE34 : part_table_8013FDBC;  // the area bit before the models
+        a3 = area_is_freed() ? freed_part_table : fog_part_table;  // the area bit before the models
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);

@@ -32,7 +32,7 @@ constexpr Int step_before{v1};
 Answer take_off() {
     SECTION(0x80113AF0) {
         self->fall_speed() = -16384;
-        if (!in_plain_form()) {
+        if (!area_is_freed()) {
             BLOCK(0x80113AF0, 2);
             CALL(spawn_throw_effect(self), 0x80113AF8, 1);
         }

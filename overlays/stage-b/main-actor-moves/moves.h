@@ -18,8 +18,7 @@ inline constexpr int ground_pull = 8;     // added to y before a probe, so that 
 inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},
     full_frame{32, 16, s0, s1, s2, ra};
 
-/// Bit 0x10 of area_bits: the stage in its plain form.
-inline bool in_plain_form() { return area_bits & 0x10; }
+inline bool area_is_freed() { return area_bits & 0x10; }
 
 // ---- resident steps ----
 

@@ -373,7 +373,7 @@ Answer cling() {
         self = a0, pole = a1;
         self->byte_160() = 0;
         if (held_still) goto place;
-        IF (AT(0x801133F0, 2, climbable), OR(0x801133F8, 5, in_plain_form()),
+        IF (AT(0x801133F0, 2, climbable), OR(0x801133F8, 5, area_is_freed()),
             OR(0x8011340C, 5, self->status() & sure_grip)) {
             RUN(0x801135DC, 0x80113910, climb());
         } else {
@@ -435,7 +435,7 @@ Answer cling_if_pole() {
         BLOCK(0x80115F40, 3);
         CALL(cling_routine(self, pole, held_still, false), 0x80115F4C, 6);
         slippery = false;
-        if (in_plain_form()) goto finish;
+        if (area_is_freed()) goto finish;
         BLOCK(0x80115F64, 5);
         slippery = true;
         if (self->status() & sure_grip) {

@@ -30,7 +30,7 @@ constexpr int ledge_heading = quarter_turn;
 
 /// Sets the contact byte once the ground is within reach.
 
-// In the depth-cued form its ground is soft.
+// Until the stage is freed, its ground is soft.
 inline void choose_soft_landing_sound() { a0 = 138, a1 = 11, a2 = -50; }
 inline void choose_hard_landing_sound() { a0 = 3, a1 = 0, a2 = 0; }
 inline Call play_chosen_sound() { return play_sound(a0, a1, a2); }

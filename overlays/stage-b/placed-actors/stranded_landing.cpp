@@ -93,7 +93,7 @@ Answer land_and_talk(Landing landing) {
 }
 
 Answer land_first() {
-    constexpr Address farewell_script = 0x80141D70, plain_form_farewell_script = 0x80141D90;
+    constexpr Address farewell_script = 0x80141D70, freed_farewell_script = 0x80141D90;
 
     STORES(0x8013124C, 0x80131254, 0x80131258, 0x8013125C);
     ROUTINE(0x80131248, 10) {
@@ -114,7 +114,7 @@ Answer land_first() {
                 script = farewell_script;
             } else {
                 BLOCK(0x80131490, 2);
-                script = plain_form_farewell_script;
+                script = freed_farewell_script;
             }
             JOIN(0x80131498, 2);
             CALL(start_sequence_table(self, script), 0x801314A0, 3);

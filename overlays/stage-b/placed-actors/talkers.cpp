@@ -157,14 +157,14 @@ Answer actor_3() {
 // ---- the one on the summit ----
 
 Answer set_up_summit_talker() {
-    constexpr Address usual_parts = 0x8013FC54, area_bit_parts = 0x8013FCCC;
+    constexpr Address usual_parts = 0x8013FC54, freed_parts = 0x8013FCCC;
     constexpr Int part_table{a3};
 
     SECTION(0x80136D10) {
         BLOCK(0x80136D10, 8);
         if ((area_bits >> (area_number & 31)) & 1) {
             BLOCK(0x80136D30, 3);
-            part_table = area_bit_parts;
+            part_table = freed_parts;
         } else {
             BLOCK(0x80136D3C, 1);
             part_table = usual_parts;

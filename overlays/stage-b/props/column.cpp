@@ -15,8 +15,8 @@ struct ColumnSize : Record {
     FIELD(s16, height, 4)
 };
 
-constexpr int variant_0 = 0, rising_variant = 3;
-constexpr int placeholder_model = 0, rising_model = 35, plain_form_extra_height = 300;
+constexpr int taller_when_freed = 0, rising_variant = 3;
+constexpr int placeholder_model = 0, rising_model = 35, freed_extra_height = 300;
 constexpr int has_risen = 0x10;  // in progress_800BF9B4
 
 constexpr int scene_state_count = 8, scene_over = 7;
@@ -163,9 +163,9 @@ Answer set_up_column() {
         self->main_state() = life + 1;
         take_size(column_sizes[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
-        IF (self->variant() == variant_0, AND(0x8011C8EC, 5, stage_in_plain_form())) {
+        IF (self->variant() == taller_when_freed, AND(0x8011C8EC, 5, stage_in_plain_form())) {
             BLOCK(0x8011C900, 5);
-            self->height() += plain_form_extra_height;
+            self->height() += freed_extra_height;
         }
         return done();
     }

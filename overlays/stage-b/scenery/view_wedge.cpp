@@ -5,7 +5,7 @@ namespace stage_b_scenery {
 namespace {
 
 constexpr s32 apex_behind_view = 960;
-constexpr s32 open_depth = 20480, plain_depth = 14080, depth_cued_depth = 7040, vista_depth = 15360;
+constexpr s32 open_depth = 20480, freed_depth = 14080, foggy_depth = 7040, vista_depth = 15360;
 constexpr s32 usual_half_angle = 341, vista_half_angle = 455;
 constexpr s32 vista_least_z = 6800, vista_top_y = -9599;
 
@@ -33,7 +33,7 @@ Answer choose_wedge() {
         list->model() = main_model;
         if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x80116D60, 2);
-            depth = plain_depth;
+            depth = freed_depth;
         } else {
             IF (AT(0x80116D68, 5, view_z >= vista_least_z), AND(0x80116D7C, 2, heading < quarter_turn),
                 AND(0x80116D84, 5, ref_position->y() >= vista_top_y)) {
@@ -44,7 +44,7 @@ Answer choose_wedge() {
             }
             PASS(0x80116DB0, 1, view_z < vista_least_z);
             JOIN(0x80116DB4, 1);
-            depth = depth_cued_depth;
+            depth = foggy_depth;
         }
         JOIN(0x80116DB8, 1);
         wedge_range_word = depth;

@@ -1,11 +1,11 @@
-// Palettes in video memory that change by a script: one channel in the depth-cued form, two in the plain form.
+// Palettes in video memory that change by a script: one in the fog, two in the freed stage.
 #include "game/packets.h"
 #include "overlays/stage-b/stage-set-up/stage_keeper.h"
 
 namespace stage_b_set_up {
 namespace {
 
-constexpr Address depth_cued_channels = 0x8014097C, plain_channels = 0x80140BAC;
+constexpr Address foggy_channels = 0x8014097C, freed_channels = 0x80140BAC;
 constexpr Table<s8> countdowns{0x801442C8};
 
 constexpr Cursor<PaletteStream> channel{s0};
@@ -50,11 +50,11 @@ Answer animate_palettes() {
         frame.open();
         if (stage_b_assets::stage_in_plain_form(areas)) {
             BLOCK(0x801168B0, 4);
-            channel = plain_channels;
+            channel = freed_channels;
             channel_count = 2;
         } else {
             BLOCK(0x801168C0, 3);
-            channel = depth_cued_channels;
+            channel = foggy_channels;
             channel_count = 1;
         }
         JOIN(0x801168CC, 2);

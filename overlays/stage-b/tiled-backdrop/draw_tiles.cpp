@@ -17,7 +17,7 @@ constexpr Int scroll_x{t9}, scroll_y{s3}, left{s2}, top{a1}, to_screen_x{t9}, to
 constexpr Int row_bytes{t8}, map_bytes{s4}, row_offset{t1}, first_column_offset{t2};
 constexpr Int first_sprite{s7};
 
-/// The high halves of addresses that the game leaves in v0: of main_actor in the depth-cued form, and of
+/// The high halves of addresses that the game leaves in v0: of main_actor when the stage is not freed, and of
 /// prim_buffer_ptr after drawing.
 
 /// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
@@ -35,7 +35,7 @@ void add_sprite(u32 tile, s32 x, s32 y) {
 }
 
 /// Leaves its verdict in v0, where the game leaves it when the main actor is in gradient_zone or above.
-bool below_gradient_zone() {
+bool in_fog_zones() {
     v0 = main_actor->zone() < stage_b_zones::gradient_zone;
     return v0 != 0;
 }
@@ -143,16 +143,16 @@ void read_backdrop() {
     scroll_y = self->scroll_y();
 }
 
-/// Stage B reads its form bit between the two scroll values; answers whether the stage is in its plain form.
-bool read_plain_form_between_scrolls() {
+/// Stage B reads its fog flag between the two scroll values; answers whether the fog has lifted.
+bool read_backdrop_once_freed() {
     self = a0;
     row_bytes = tile_bytes * self->columns();
     map_bytes = mul(self->rows(), row_bytes);
     scroll_x = self->scroll_x();
-    const bool plain = stage_b_assets::stage_in_plain_form();
+    const bool freed = stage_b_assets::stage_in_plain_form();
     scroll_y = self->scroll_y();
     v0 = main_actor_page;
-    return plain;
+    return freed;
 }
 
 Answer draw_tiles() {
@@ -161,7 +161,7 @@ Answer draw_tiles() {
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        IF (read_plain_form_between_scrolls(), AND(0x8013F138, 5, below_gradient_zone())) {
+        IF (read_backdrop_once_freed(), AND(0x8013F138, 5, in_fog_zones())) {
             BLOCK(0x8013F14C, 6);
             aim_at_corner();
             RUN(0x8013F164, 0x8013F250, find_first_tile());

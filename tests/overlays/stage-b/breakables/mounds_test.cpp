@@ -7,7 +7,7 @@ constexpr Address contents = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4,
 constexpr Place float_progress = mem.u8(0x800BF8CB), pieces = mem.u32(0x800BF850), uncovered = mem.u32(0x800BF854),
                 scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
-const Values area_bit_set = {{mem.u8(0x800BF870), 32 + 3}, {area_bits, 8}};
+const Values area_freed = {{mem.u8(0x800BF870), 32 + 3}, {freed, 8}};
 const Values child_placed = position(child, 10, 1000, 30);
 
 TEST(Mound, SetUp) {
@@ -32,7 +32,7 @@ TEST(Mound, SetUp) {
                {self.u8(0xD), 5},
                {part.u8(0x3F), 240},
                {self.u8(0x2A), 9}}},
-             {"the area's bit is set", area_bit_set, {}, {{contents, self, with({life, 0})}}, only({life, 3})},
+             {"the area is freed", area_freed, {}, {{contents, self, with({life, 0})}}, only({life, 3})},
              {"the wall is down", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
              {"the first is gone", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
              {"a buried float",
@@ -117,7 +117,7 @@ TEST(Mound, LeavesItsContents) {
              {"first item", {}, {item, 1}, {{item, self, 0}}},
              {"had already", {}, {}, {item, {pickup, self, 5, 0}}, only(child_placed)},
              {"no room for the pickup", {}, {pickup, 0}, {item, pickup}, only()},
-             {"none once the area's bit is set", area_bit_set, {}, {item}},
+             {"none once freed", area_freed, {}, {item}},
              {"second item", {variant, 3}, {}, {{item, self, 1}, {pickup, self, 6}}},
              {"wanted item",
               {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
@@ -132,7 +132,7 @@ TEST(Mound, LeavesItsContents) {
              {"springy", {variant, 4}, {springy, 1}, {{springy, self}}},
              {"springy broken", {variant, 4}, {}, {springy, {pickup, self, 1}}},
              {"cushion", {variant, 5}, {}, {{0x801211E4, self}}},
-             {"no cushion once the area's bit is set", {{variant, 5}, area_bit_set}, {}, {}},
+             {"no cushion once freed", {{variant, 5}, area_freed}, {}, {}},
              {"wall", {{variant, 6}, {object_bits, 4}}, {}, {}, only({object_bits, 5})},
              {"float",
               {variant, 7},
@@ -201,8 +201,8 @@ TEST(Mound, Spawners) {
 
 TEST(StackedPieces, AreCountedAndTakenFromTheTop) {
     play({"stage-b-06", 0x80120188, {self}, {pieces, 2}},
-         {{"in the depth-cued form", {}, {}, {{0x8003FBC4, self}}, only({pieces, 3}), 3},
-          {.name = "plain form", .given = {area_bits, 0x10}, .holds = {self.s16(0x32), 90}}});
+         {{"in the fog", {}, {}, {{0x8003FBC4, self}}, only({pieces, 3}), 3},
+          {.name = "freed", .given = {freed, 0x10}, .holds = {self.s16(0x32), 90}}});
     play({"stage-b-06", 0x801201E0, {self}, {{uncovered, 1}, {variant, 1}, {mem.u8(0x80141411), 3}}, {in_view, 1}},
          {{"on top", {pieces, 3}, {}, {in_view, {update, self}}, only({flags, 1}), 1},
           {.name = "below", .given = {pieces, 0x103}, .holds = only({flags, 5}), .result = 5},

@@ -30,7 +30,7 @@ const Values stopped = {{self.u8(0), 2}, {life, {2, 2, 0}}};
 
 TEST(Catcher, SetsUpByVariant) {
     const Values cases = {mem.u32(0x8010A0D8), {0x8012BD88, 0x8012BD98, 0x8012BDD8, 0x8012BE2C, 0x8012BE6C}};
-    const Values plain_form = {mem.u16(0x800BFE56), 0x10};
+    const Values freed = {mem.u16(0x800BFE56), 0x10};
     play({"stage-b-01",
           behave,
           {self},
@@ -67,10 +67,10 @@ TEST(Catcher, SetsUpByVariant) {
               {{speed, -5376}, {self.u8(0x46), 1}}},
              {"ride", {variant, 4}, {}, {{attach, self, 12, 53}}, {{life, 1}, {counter, 30}, {distance, 0xEEEE}}},
              {"unknown", {variant, 5}, {}, {}, {life, 1}},
-             {"plain form, empty", plain_form, {}, {}, only({life, 3})},
-             {"plain form, no room", {plain_form, {variant, 1}}, {}, {{alloc, 3, 2, 0}}, only({life, 3})},
-             {"plain form",
-              {plain_form, {variant, 4}, fill(child, 0x60, 0xEE)},
+             {"freed, empty", freed, {}, {}, only({life, 3})},
+             {"freed, no room", {freed, {variant, 1}}, {}, {{alloc, 3, 2, 0}}, only({life, 3})},
+             {"freed",
+              {freed, {variant, 4}, fill(child, 0x60, 0xEE)},
               {alloc, child},
               {alloc},
               only({{life, 3},

@@ -158,11 +158,11 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
     const Values level{{player.u8(1), 1}, {player.s16(0x142), 0}, {player.s16(0x58), 0}},
         arrival{level, {gate, 2}, {player.u8(4), {4, 33, 0}}};
     const Calls stands{{resident_80054198, player}, {0x80055284, player}, {change_state, player, 2, 0}};
-    constexpr Place entrance = mem.u8(0x800BF871), area_bits = mem.u16(0x800BFE56);
+    constexpr Place entrance = mem.u8(0x800BF871), freed = mem.u16(0x800BFE56);
     play({"stage-b-01",
           0x801127EC,
           {player},
-          {before, {area_bits, 0x10}, {entry_byte, 1}, {player.s16(0x142), 1}, {player.s16(0x58), 1}}},
+          {before, {freed, 0x10}, {entry_byte, 1}, {player.s16(0x142), 1}, {player.s16(0x58), 1}}},
          {
              {"in the room",
               {entry_flag, 1},
@@ -191,8 +191,8 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
               1},
              {.name = "7", .given = {entrance, 7}, .holds = only(arrival)},
              {.name = "8, another room", .given = {{entrance, 8}, {entry_flag, {1, 2}}}, .holds = only(arrival)},
-             {.name = "9, depth-cued",
-              .given = {{entrance, 9}, {area_bits, 0xFFEF}},
+             {.name = "9, unfreed",
+              .given = {{entrance, 9}, {freed, 0xFFEF}},
               .holds = only({level, {player.u8(0x17C), 1}})},
              {.name = "reads the mode record before the facing",
               .given = {entry_flag, 1},
@@ -218,7 +218,7 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
                          {status, 3, marked(0x801128BC)},
                          {status, 0, marked(0x801128E4)}}},
              {.name = "marks outdoors",
-              .given = {{entrance, 8}, {area_bits, 0xFFEF}},
+              .given = {{entrance, 8}, {freed, 0xFFEF}},
               .stores = {{player.u8(1), 1, marked(0x8011280C)},
                          {player.s16(0x142), 0, marked(0x801128FC)},
                          {player.s16(0x58), 0, marked(0x80112904)},

@@ -10,7 +10,7 @@ constexpr Address script = 0x80040D68, submit = 0x80077E7C, converse = 0x8013945
 constexpr Place life = self.u8(4), state = self.u8(5), speech = self.u8(6), trigger = self.u8(0x2B);
 constexpr Place status = self.u8(0x70), reply = self.u8(0x7A), event = mem.u8(0x800BF9BB);
 
-const Values area_bit_set = {{mem.u8(0x800BF870), 4}, {mem.u16(0x800BFE56), 0x10}};
+const Values freed = {{mem.u8(0x800BF870), 4}, {mem.u16(0x800BFE56), 0x10}};
 
 TEST(Onlooker, SetsUpAndRuns) {
     const Values given = {{mem.u32(0x800ECFD4), 31}, {mem.u32(0x800ECF90), 14}, {self.u8(0x7B), 6}, {trigger, 3}};
@@ -18,7 +18,7 @@ TEST(Onlooker, SetsUpAndRuns) {
         {life, 1}, {self.u8(0), 9}, {trigger, 0}, {self.u32(0x3C), 14}, {self.s16(0x80), {85, 170, 144, 304}}};
     play({"stage-b-01", 0x80139614, {self}, given},
          {
-             {"no parts", area_bit_set, {attach, 1}, {{attach, self, 15, 31, 0x8013FE34}}, only()},
+             {"no parts", freed, {attach, 1}, {{attach, self, 15, 31, 0x8013FE34}}, only()},
              {"placed",
               {},
               {},
@@ -57,9 +57,9 @@ TEST(Onlooker, SpeaksByTheEventAndThePlayersProgress) {
               {},
               replies,
               {{reply, 8}, {speech, 1}, {status, 2}}},
-             {"after it", {greeted, area_bit_set, {event, 128}}, {}, replies, {reply, 10}},
+             {"after it", {greeted, freed, {event, 128}}, {}, replies, {reply, 10}},
              {"task done", {greeted, progress_done}, {}, replies, {reply, 11}},
-             {"area bit set", {greeted, progress_done, area_bit_set}, {}, replies, {reply, 12}},
+             {"freed", {greeted, progress_done, freed}, {}, replies, {reply, 12}},
              {"finished", {greeted, {speech, 1}}, {}, {submit, tail}, {state, 0}},
          });
 }

@@ -283,12 +283,12 @@ TEST(FaceBlock, ChoosesItsDrawers) {
           {{face.u16(0), {0x8003, 0x8002}}, {zone, 43}, {gte::far_colour, 9}},
           {{0x8007FDB0, past}, {0x8013F418, past}}},
          {
-             {"depth-cued form",
+             {"in fog",
               {},
               {},
               {{0x8013F418, face + 16, table, 0x8003, with({gte::far_colour, {0x800, 0x800, 0x800}})},
                {0x8013F6E4, past, table, 0x8002}}},
-             {"plain form", {mem.u16(0x800BFE56), 0x10}, {}, plain},
+             {"freed", {mem.u16(0x800BFE56), 0x10}, {}, plain},
              {"in a room", {mem.u8(0x800BF816), 1}, {}, plain},
              {"in the open", {zone, 44}, {}, plain},
          });

@@ -13,7 +13,7 @@ inline constexpr Place flags = self.u8(0), variant = self.u8(3), states = self.u
                        heading = self.u16(0x56), roll = self.s16(0x58), wall = self.u8(0x5F), path = self.u16(0x60),
                        flag_half = self.u16(0x62), event = self.u8(0x67), carries = carry_part.u32(0x40),
                        cue = pose.u16(4);
-inline constexpr Place area_bits = mem.u16(0x800BFE56), player_status = mem.u16(0x800E7FFE);
+inline constexpr Place freed = mem.u16(0x800BFE56), player_status = mem.u16(0x800E7FFE);
 
 inline constexpr Address motions = 0x80144F14, blend = 0x80077CFC, cut = 0x80077C40, effect = 0x8003116C,
                          sound = 0x80074590, dice = 0x8009A450, range = 0x800781E0, bearing = 0x800782B0,

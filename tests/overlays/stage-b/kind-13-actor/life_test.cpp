@@ -56,8 +56,8 @@ TEST(Kind13Actor, SetsUpByVariant) {
              {.name = "knocked out",
               .given = {{variant, 129}, {motion, 1}},
               .holds = {{states, 0x10002}, {flags, 3}, {flag_half, 1}, {motion, 0}}},
-             {.name = "shaken out, plain form",
-              .given = {{variant, 130}, {area_bits, 0x10}},
+             {.name = "shaken out, stage freed",
+              .given = {{variant, 130}, {freed, 0x10}},
               .holds = {{flags, 1}, {flag_half, 0}, {carries, 0}, {self.u32(0x6C), 77}}},
          });
 }

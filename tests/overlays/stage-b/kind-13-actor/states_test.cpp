@@ -86,7 +86,7 @@ TEST(Kind13Actor, ChoosesItsActionByRange) {
              {.name = "1600", .answers = {range, 1600}, .result = 10},
              {.name = "1601", .answers = {range, 1601}, .result = 0},
              {"without its carried object", {carries, 0}, {}, {dice}, only(), 13},
-             {.name = "plain form", .given = {area_bits, 0x10}, .answers = {range, 1101}, .result = 14},
+             {.name = "stage freed", .given = {freed, 0x10}, .answers = {range, 1101}, .result = 14},
              {"player unnoticed", {player_status, 0x200}, {}, {dice}, only(), 0},
          });
 }

@@ -39,7 +39,7 @@ TEST(Captured, IsHeldAndThrown) {
               {},
               {{0x8011B4F0, self}, {change_state, self, 2, 4}, finish},
               only({{sub_state, 5}, {fall_speed, -16384}, {speed, 2560}, {side, 0}, {jump_phase, 1}})},
-             {"in the plain form", {{sub_state, 4}, {area_bits, 0x10}}, {}, {change_state, finish}},
+             {"in the freed area", {{sub_state, 4}, {freed, 0x10}}, {}, {change_state, finish}},
              {"at the top", {{sub_state, 5}, {fall_speed, -768}}, {}, tumbles, only({{fall_speed, 0}, {roll, 256}})},
              {"past it", {sub_state, 5}, {}, tumbles, {{sub_state, 6}, {y, 3}, {flags, 3}, {jump_phase, 2}}},
              {"falls",

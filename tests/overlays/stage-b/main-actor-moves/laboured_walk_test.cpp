@@ -204,7 +204,7 @@ TEST(LabouredWalk, ReadsBeforeTheStoresOfItsBlocks) {
                            load(contact),
                            store(y),
                            etc}},
-             {.name = "plain form",
+             {.name = "freed",
               .given = {{sub_state, 3}, {timer, 0x400}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
               .accesses = {etc, store(timer, 0x500), load(frame_flags), store(sub_state, 0), store(frame_flags), etc}},
              {.name = "leaps",

@@ -132,7 +132,7 @@ TEST(Pole, AClimbableOneFollowsTheInput) {
           {math::sin, math::cos}},
          {
              {"takes hold", {}, {}, {0x80063098, animate}},
-             {"swings, in the plain form", {{step, 1}, {status, 0}, {area_bits, 0x10}}, {}, {0x80063158, animate}},
+             {"swings, in the freed area", {{step, 1}, {status, 0}, {freed, 0x10}}, {}, {0x80063158, animate}},
              {"comes to rest",
               {{step, 2}, {counter, 9}},
               {},
@@ -166,7 +166,7 @@ TEST(Pole, TheHeldObjectDecidesTheManner) {
              {"slippery", {}, {}, {{cling, self, held, 7, 0}}, {}, 1},
              {"climbable", {held.u8(3), 98}, {cling, 1}, {{cling, self, held, 7, 1}}, {}, 0},
              {"a sure grip", {}, {cling, sets({status, 0x40})}, {cling}, {}, 0},
-             {"plain form", {area_bits, 0x10}, {cling, 1}, {cling}, {}, 0},
+             {"freed", {freed, 0x10}, {cling, 1}, {cling}, {}, 0},
              {"no pole", {held.u8(2), 2}, {}, {}, {}, 0},
          });
 }

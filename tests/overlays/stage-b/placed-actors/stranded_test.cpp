@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), sta
                 event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
-constexpr Place progress_byte = mem.u8(0x800BF929), area_bits = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
+constexpr Place progress_byte = mem.u8(0x800BF929), freed = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, follow = 0x8004766C, resident_80041194 = 0x80041194,
                   align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C, model = 0x800518FC,
                   scene = 0x80042354, release = 0x8007A624, landing = 0x80041938, sound = 0x80074590,
@@ -134,7 +134,7 @@ TEST(Stranded, LeapsFromItsPerch) {
            {},
            {etc, {sound, 138, 11, -50}},
            {{draw, 0xC0}, {phase, 2}}},
-          {"lands hard", {{phase, 1}, {contact, 1}, {area_bits, 0x10}}, {}, {etc, {sound, 3, 0, 0}}},
+          {"lands hard", {{phase, 1}, {contact, 1}, {freed, 0x10}}, {}, {etc, {sound, 3, 0, 0}}},
           {"slides", {{phase, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
           {"stops",
            {{phase, 2}, {speed, -90}, {heading, 1308}},
@@ -160,7 +160,7 @@ TEST(Stranded, LandsAndPlaysThreeScripts) {
     struct Twin {
         Address start;
         int reach, bit, dialogue;
-        Address greeting, farewell, plain_form_farewell;
+        Address greeting, farewell, freed_farewell;
     };
     for (const Twin& twin : {Twin{0x80131248, 96, 0x10, 10, 0x80141D60, 0x80141D70, 0x80141D90},
                              Twin{0x80131848, 80, 0x40, 9, 0x80141DB0, 0x80141DC8, 0x80141DC8}}) {
@@ -181,7 +181,7 @@ TEST(Stranded, LandsAndPlaysThreeScripts) {
                 starts(195, 4)},
                only({{draw, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {phase, 1}})},
               {"lands hard",
-               {{contact, 1}, {area_bits, 0x10}, {motion, 195}, {fall, 1}},
+               {{contact, 1}, {freed, 0x10}, {motion, 195}, {fall, 1}},
                {},
                {follow, landing, {sound, 3, 0, 0}},
                {fall, 0}},
@@ -202,10 +202,10 @@ TEST(Stranded, LandsAndPlaysThreeScripts) {
                {},
                {run_script, {script, self, twin.farewell}},
                only({{step, 2}, {status, 2}})},
-              {"plain-form farewell",
-               {ended, {step, 1}, {area_bits, 0x10}},
+              {"freed farewell",
+               {ended, {step, 1}, {freed, 0x10}},
                {},
-               {run_script, {script, self, twin.plain_form_farewell}}},
+               {run_script, {script, self, twin.freed_farewell}}},
               {"leaves", {ended, {step, 2}}, {}, {run_script}, only({life, 3})}});
     }
 }

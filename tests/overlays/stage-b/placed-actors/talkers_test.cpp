@@ -311,11 +311,11 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
 }
 
 TEST(SummitTalker, IsSetUpForTheAreasForm) {
-    constexpr Place area = mem.u8(0x800BF870), area_bits = mem.u16(0x800BFE56);
+    constexpr Place area = mem.u8(0x800BF870), freed = mem.u16(0x800BFE56);
     play({"stage-b-09", 0x80136CB8, {self}, {resources, {area, 35}}},
-         {{"no model", {area_bits, 8}, {attach, 1}, {{attach, self, 15, 0x94, 0x8013FCCC}}, only()},
+         {{"no model", {freed, 8}, {attach, 1}, {{attach, self, 15, 0x94, 0x8013FCCC}}, only()},
           {"placed",
-           {area_bits, 4},
+           {freed, 4},
            {},
            {{attach, self, 15, 0x94, 0x8013FC54}, set_table, {set_motion, self, 2, 0}},
            only({body(340), at(self, 2527, -11332, 11994), {life, 1}, {self.u8(0x2A), 25}, {self.u8(0x7B), 2}})},

@@ -16,7 +16,7 @@ constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), choice = self.u8(
 constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
 
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
-const Values greeted = {{state, 1}, {status, 255}}, plain_form = {mem.u16(0x800BFE56), 0x10};
+const Values greeted = {{state, 1}, {status, 255}}, freed = {mem.u16(0x800BFE56), 0x10};
 
 Calls request(int motion, int blend) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, blend}}; }
 
@@ -241,10 +241,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
              {},
              {advance, land, {effect, 13, words({7 << 16, 142 << 16, 0}), -20}, {sound, 138, 11, -50}, request(102, 4)},
              only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {shadow, 0xC0}})},
-            {"arc contact, plain form",
-             {arc_contact, plain_form},
-             {},
-             {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
+            {"arc contact, freed", {arc_contact, freed}, {}, {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
             {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
             {"hands back",
              {{life, {2, 0, 4}}, {progress_800BF929, 1}},
@@ -265,7 +262,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
              {},
              {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
              only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {progress_800BF929, 4}, {sub_state, 1}})},
-            {"landing, plain form", {{contact, 1}, plain_form}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
+            {"landing, freed", {{contact, 1}, freed}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
             {"waits for the main actor", {{sub_state, 1}, {player.u8(0x29), 1}}, {}, {}, only()},
             {"main actor's bit 0x80",
              {{sub_state, {1, 5}}, {player.u8(0x29), 0x80}},
@@ -278,8 +275,8 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
              {run_script, {script, self, 0x80141CB0}},
              only({{choice, 11}, {status, 2}, {step, 1}})},
             {"second closing sequence", {scripted, {step, 1}}, {}, {run_script, {script, self, 0x80141D30}}, {step, 2}},
-            {"second closing sequence, plain form",
-             {scripted, {step, 1}, plain_form},
+            {"second closing sequence, freed",
+             {scripted, {step, 1}, freed},
              {},
              {run_script, {script, self, 0x80141D48}}},
             {"closing end", {scripted, {step, 2}}, {}, {run_script}, only({life, 3})},

@@ -152,7 +152,7 @@ TEST(SlidingBlock, GivesWayToALongPush) {
 TEST(SlippingPillar, SlipsAndRecovers) {
     constexpr Address pillar = 0x801214B4, seen = 0x800778E4, splinter = 0x8013C968;
     play({"stage-b-06", pillar, {self}},
-         {{"not in the plain form", {area_bits, 0x10}, {}, {}, only({life, 3})},
+         {{"not once freed", {freed, 0x10}, {}, {}, only({life, 3})},
           {"out of view",
            {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
            {},

@@ -11,7 +11,7 @@ constexpr Address scene = 0x8011C4E0;
 TEST(Column, Life) {
     constexpr Address attach_model = 0x80051B70, in_view = 0x800778E4;
     constexpr Place model = part.u32(0x40);
-    const Values plain_form = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
+    const Values freed = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
     play({"stage-b-01",
           0x8011C784,
           {self},
@@ -21,14 +21,14 @@ TEST(Column, Life) {
            {mem.u16(0x80141318), {1, 2, 3, 0x9000, 5, 6, 0, 0, 0, 7, 8, 9}}}},
          {
              {"unseen",
-              {{variant, 1}, plain_form},
+              {{variant, 1}, freed},
               {},
               {{attach_model, self, 12, 0}, {0x800517F8, self}},
               only({{model, 0}, {self.u8(0), 1}, {life, 1}, {struck, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
-             {.name = "low in the depth-cued form", .holds = {height, 3}},
-             {.name = "taller in the plain form", .given = plain_form, .holds = {height, 303}},
+             {.name = "low in the fog", .holds = {height, 3}},
+             {.name = "taller when freed", .given = freed, .holds = {height, 303}},
              {"rising", {variant, 3}, {}, {{attach_model, self, 12, 35}, etc}, {{model, 9}, {flags, 0}, {height, 9}}},
-             {.name = "rising, plain form", .given = {{variant, 3}, plain_form}, .holds = {{model, 0}, {flags, 0x10}}},
+             {.name = "rising, freed", .given = {{variant, 3}, freed}, .holds = {{model, 0}, {flags, 0x10}}},
              {"no room", {}, {attach_model, 1}, {attach_model}, only()},
              {.name = "the state and the variant are read around the first store, the height before the event",
               .given = {variant, 1},

@@ -26,7 +26,7 @@ TEST(Receiver, DrawsInAndDelivers) {
                     {timer, 20},
                     {state, 1},
                     {child.s16(0x32), -9}})},
-             {"a later one, plain form", {{object_bits, 4}, {area_bits, 0x10}}, {}, {{effect, 0}}, {gate, 0}},
+             {"a later one, freed", {{object_bits, 4}, {freed, 0x10}}, {}, {{effect, 0}}, {gate, 0}},
              {"draws in",
               {{state, 1}, {timer, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
               {},

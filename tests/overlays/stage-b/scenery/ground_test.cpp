@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), model = record(1), open_model = record(2), face = record(3), packet = record(4),
                  table = record(8);
-constexpr Place area_bits = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
+constexpr Place freed = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), buffer = mem.u32(0x800BF544);
 constexpr Address triangles = 0x801175FC, quads = 0x801178A0;
 
@@ -56,9 +56,9 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
              {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge, {7040, 341}}},
              {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge, {7040, 341}}},
              {.name = "too high", .given = {ref_y, -9600}, .holds = {wedge, {7040, 341}}},
-             {.name = "plain form", .given = {area_bits, 0x10}, .holds = {wedge, {14080, 341}}},
+             {.name = "freed", .given = {freed, 0x10}, .holds = {wedge, {14080, 341}}},
              {.name = "open",
-              .given = {{zone, 44}, {area_bits, 0x10}},
+              .given = {{zone, 44}, {freed, 0x10}},
               .holds = {{wedge, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), open_model}}},
              // The half-angle is stored between the first save and the others; the zone is read between the
              // heading and the view's z, and the open model before the depth is stored.
@@ -104,21 +104,21 @@ TEST(Ground, DrawsItsCellsAndTheBackdrop) {
           {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
          {{triangles, face}, {foggy_triangles, face}}},
         {
-            {"depth-cued form",
+            {"in fog",
              {two_cells, {mem.u8(0x800BF917), 2}, {ref_z, 10326}},
              {},
              {cells(foggy_triangles, foggy_quads), fog},
              {{marked_hidden, 1}, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::far_colour, {0x800, 0x800, 0x800}}}},
-            {"plain form",
-             {two_cells, {area_bits, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
+            {"freed",
+             {two_cells, {freed, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
              {},
              cells(triangles, quads),
              {marked_hidden, 0}},
-            {"band in the depth-cued form", {{ref_z, 10327}, {ref_y, -7299}}, {}, {fog, band}},
-            {"band in the plain form", {{area_bits, 0x10}, {ref_z, 10201}}, {}, {band}},
-            {"above the band", {{ref_z, 10327}, {ref_y, -7300}}, {}, {fog}},
+            {"mist in fog", {{ref_z, 10327}, {ref_y, -7299}}, {}, {fog, band}},
+            {"mist when freed", {{freed, 0x10}, {ref_z, 10201}}, {}, {band}},
+            {"above the mist", {{ref_z, 10327}, {ref_y, -7300}}, {}, {fog}},
             {"in the open", {zone, 44}, {}, {sky}},
-            {"in the open, plain form", {{zone, 44}, {area_bits, 0x10}}, {}, {sky}},
+            {"in the open, freed", {{zone, 44}, {freed, 0x10}}, {}, {sky}},
             {"in a room", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
         });
 }

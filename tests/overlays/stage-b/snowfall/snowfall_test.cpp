@@ -11,7 +11,7 @@ constexpr Place last_dot = self.s16(0x52), speed = self.s16(0x54), element_phase
                 fade = self.s16(0x58);
 constexpr Place zone = mem.u8(0x800E7EAA), cue_level = mem.s32(0x1F800090);
 
-const Values plain_form = {mem.u16(0x800BFE56), 0x10};
+const Values freed = {mem.u16(0x800BFE56), 0x10};
 
 TEST(Snowfall, CalmsAndGustsTakeTurns) {
     const Values given = {{life, 1}, {zone, 43}, {time_left, 8}, {last_dot, 500}, {speed, -20}};
@@ -30,7 +30,7 @@ TEST(Snowfall, CalmsAndGustsTakeTurns) {
              {.name = "reads the new speed before the drift",
               .accesses = {etc, store(speed, -19), load(speed), load(drift), store(drift, -8), etc}},
              {"between changes of speed", {{swell_mode, 1}, {time_left, 9}}, {}, {}, {time_left, {8, 503, -20}}},
-             {"plain form", plain_form, {}, {}, {last_dot, {503, -21}}},
+             {"freed", freed, {}, {}, {last_dot, {503, -21}}},
              {"calmest", {last_dot, {341, -8}}, {}, {}, {last_dot, {341, -8}}},
              {"wildest", {{swell_mode, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
              {"a gust",
@@ -137,8 +137,8 @@ TEST(Snowfall, DrawsVeilsStreamsAndGlows) {
               only({{fade, 4299}, {element_phase, 2}, {cue_level, 4299 + 0x181}})},
              {"gust", {{swell_mode, 1}, {fade, 100}, {element_phase, 62}}, {}, veils, {fade, -28}},
              {"full gust", {{swell_mode, 1}, {fade, 0}, {element_phase, 62}}, {}, veils, {fade, 0}},
-             {"plain form",
-              {plain_form, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {cue_level, 9}},
+             {"freed",
+              {freed, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {cue_level, 9}},
               {},
               {stream(70, 0x18), stream(71, 0x18)},
               only({{element_phase, 0x18}, {cue_level, 0}})},

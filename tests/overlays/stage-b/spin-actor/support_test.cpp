@@ -150,7 +150,7 @@ TEST(SpinActor, LooksBehindAndKicksUpDust) {
           {{self.s16(0x2C), {1, 100, 2, 200, 3, 300}}, {self.s16(0x84), 10}},
           {random, {0x80, 0x7F}}},
          {{"lowered", {}, {}, {random, random, {effect, 13, halves({1, 37, 2, 210, 3, 364}), -50}, {sound, 146, 0, 0}}},
-          {"plain form", {{a1, 0x10000}, {area_bits, 0x10}}, {}, {etc, {effect, 0, halves({1, 37, 2, 200})}, sound}}});
+          {"freed area", {{a1, 0x10000}, {freed, 0x10}}, {}, {etc, {effect, 0, halves({1, 37, 2, 200})}, sound}}});
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ TEST(Puffs, DependOnThePowder) {
 }
 
 TEST(Emitter, PausesBetweenSplashesByTheSpeed) {
-    const Values plain_form{{mem.u16(0x800BFE56), 0x10},
-                            {mem.u8(0x80140378), {20, 21, 22, 23, 24, 25, 26, 27}},
-                            {mem.u32(0x80109CD4), {0x80115B70, 0x80115C00, 0x80115C64, 0x80115C00, 0x80115C80}}},
+    const Values freed{{mem.u16(0x800BFE56), 0x10},
+                       {mem.u8(0x80140378), {20, 21, 22, 23, 24, 25, 26, 27}},
+                       {mem.u32(0x80109CD4), {0x80115B70, 0x80115C00, 0x80115C64, 0x80115C00, 0x80115C80}}},
         slow_pause{{state, {1, 1}}, {pause, 5}};
-    play({"stage-b-01", emit, {self, player}, plain_form},
+    play({"stage-b-01", emit, {self, player}, freed},
          {
              {"calm", {cooldown, 2}, {}, {{stir_water, self, player}}, only({cooldown, 1})},
              {"plunged", {}, {stir_water, 2}, {stir_water}, only({{state, 2}, {pause, 10}})},
@@ -119,7 +119,7 @@ TEST(Emitter, PausesBetweenSplashesByTheSpeed) {
          });
 }
 
-TEST(Emitter, PuffsAndBreathesInTheDepthCuedForm) {
+TEST(Emitter, PuffsAndBreathesBeforeTheAreaIsFreed) {
     constexpr Address rotate = 0x800844C0;
     const Values given{{sub_state, 3},
                        {mem.u8(0x80140370), {10, 11, 12, 13, 14, 15, 16, 17}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), script = record(3);
 constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, alloc = 0x80072DDC, upload = 0x80081218;
-constexpr Place area_bits = mem.u16(0x800BFE56), section = mem.u8(0x800BF871);
+constexpr Place freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871);
 
 TEST(StageController, SetsTheStageUpAndTendsIt) {
     const auto set_up_ends = [](int title) -> Calls {
@@ -55,8 +55,8 @@ TEST(SpawnList, PlacesAndRegistersActors) {
               {},
               {alloc},
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20, 30}}}},
-             {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {area_bits, 0x10}}, {}, {}},
-             {"area without a bit", {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {area_bits, 0xFFFF}}, {}, {alloc}},
+             {"freed area", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {freed, 0x10}}, {}, {}},
+             {"area without a bit", {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {freed, 0xFFFF}}, {}, {alloc}},
              {"greyed out", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
              {"not greyed out", {list.u8(11), 2}, {}, {alloc}},
          });
@@ -87,7 +87,7 @@ TEST(SpawnList, TestsReadTheSavedGame) {
         List<Values> spoilers;
     } tests[] = {
         {0x801164C8, {}, {flag(0xF8CA, 255)}},
-        {0x801164E0, {{area_bits, 0x10}, flag(0xF8AC, 1)}, {{area_bits, 0xEF}, flag(0xF939, 0x10), flag(0xF8AC, 0)}},
+        {0x801164E0, {{freed, 0x10}, flag(0xF8AC, 1)}, {{freed, 0xEF}, flag(0xF939, 0x10), flag(0xF8AC, 0)}},
         {0x80116508, flag(0xF8AC, 1), {flag(0xF8AC, 0)}},
         {0x80116514, {}, {flag(0xF9C8, 1)}},
         {0x8011652C, {}, {flag(0xF8CD, 1)}},
@@ -108,7 +108,7 @@ TEST(SpawnList, TestsReadTheSavedGame) {
         {0x801166F8, flag(0xF929, 0x3F), {flag(0xF929, 0), flag(0xF929, 0x40)}},
         {0x80116718, {{variant, 3}, flag(0xFA23, 0xF7)}, {flag(0xFA23, 8)}},
         {0x8011673C, flag(0xF9C8, 1), {flag(0xF9C8, 2)}},
-        {0x80116754, {area_bits, 0x10}, {{area_bits, 0}}},
+        {0x80116754, {freed, 0x10}, {{freed, 0}}},
         {0x80116760, {}, {flag(0xFB06, 1), flag(0xF915, 255)}},
         {0x80116788, flag(0xFA4E, 2), {flag(0xFA4E, 3)}},
         {0x80116788, {flag(0xFA4E, 3), flag(0xFA48, 1)}, {}},
@@ -139,19 +139,19 @@ TEST(PaletteAnimation, FollowsItsScripts) {
              {"a long duration counts as none", {countdown, 200}, {}, uploads(3)},
              {"loops", {foggy.u32(0), script + 4}, {}, uploads(1), {{countdown, 9}, {foggy.u32(0), script + 2}}},
              {"two channels",
-              {{area_bits, 0x10}, {countdown, 4}},
+              {{freed, 0x10}, {countdown, 4}},
               {},
               uploads(3),
               only({{countdown, {3, 5}}, {second.u32(0), script + 4}})},
              {"restarts one", {{a0, 0}, {countdown, {4, 4}}}, {}, {}, only({countdown, 0})},
              {"restarts two",
-              {{a0, 0}, {area_bits, 0x10}, {countdown, {4, 4}}},
+              {{a0, 0}, {freed, 0x10}, {countdown, {4, 4}}},
               {},
               {},
               only({{countdown, 0}, {second_countdown, 0}})},
              {.name = "reads the stage's form before it saves its frame",
               .given = {a0, 0},
-              .accesses = {load(area_bits), save(ra), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
+              .accesses = {load(freed), save(ra), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place area_bits = mem.u16(0x800BFE56), heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0),
+constexpr Place freed = mem.u16(0x800BFE56), heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0),
                 scroll = self.u16(0x28), ready = self.u8(3), countdown = self.u8(0x38);
 
 const Values source = {{mem.u32(0x800ECF84), data},
@@ -23,11 +23,11 @@ const Values set_up = {{self.u8(0), 1},
                        {self.u16(0x30), {256, 190}},
                        {countdown, 1}};
 
-TEST(Backdrop, SetsUpAndScrollsInThePlainForm) {
+TEST(Backdrop, SetsUpAndScrollsOnceTheStageIsFreed) {
     play(
-        {"stage-b-01", 0x8013EE84, {self}, {source, {area_bits, 0x10}}},
+        {"stage-b-01", 0x8013EE84, {self}, {source, {freed, 0x10}}},
         {
-            {"depth-cued form", {area_bits, 0xFFEF}, {}, {}, only(), 0},
+            {"in fog", {freed, 0xFFEF}, {}, {}, only(), 0},
             {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
             {.name = "sets up", .result = 190, .stores = set_up},
             {.name = "level", .given = set_up, .result = 1, .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
@@ -98,7 +98,7 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
     play({"stage-b-01",
           0x8013F0DC,
           {self},
-          {{area_bits, 0x10},
+          {{freed, 0x10},
            {zone, 43},
            {buffer, packets},
            {mem.u32(0x800ED8C8), table},
@@ -109,10 +109,10 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
            {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
            {scroll, {160, 136}}}},
          {
-             {"depth-cued form", {area_bits, 0xFFEF}, {}, {}, only(), 0x800E0000},
+             {"in fog", {freed, 0xFFEF}, {}, {}, only(), 0x800E0000},
              {"in the open", {zone, 44}, {}, {}, only(), 0},
-             {.name = "the form bit is read between the scroll values",
-              .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(area_bits),
+             {.name = "the fog flag is read between the scroll values",
+              .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(freed),
                            load(self.u16(0x2A)), load(zone), etc}},
              {"chain",
               {},
