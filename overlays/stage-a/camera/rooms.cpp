@@ -1,22 +1,22 @@
-// The camera in the area's rooms: it stands at the room's own viewpoint and watches the main actor.
+// The tracker's cases by the entry byte: each holds a viewpoint row of its own and watches the main actor.
 #include "game/maths.h"
 #include "overlays/stage-a/camera/steering.h"
 
 namespace stage_a_camera {
 namespace {
 
-struct RoomViewpoint : Record {
+struct ViewpointRow : Record {
     static constexpr u32 size = 6;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
 };
 
-constexpr int room_count = 10;
+constexpr int entry_byte_count = 10;
 
 constexpr Table<Address> entry_case_table{0x80109594};
-/// One for each room, and then three for the zones of the long room.
-constexpr Array<RoomViewpoint> position_table{0x801418D8};
+/// One row for each entry byte, and then rows 10 to 12, which the first case picks by the main actor's zone.
+constexpr Array<ViewpointRow> position_table{0x801418D8};
 
 constexpr Ref<Camera> self{s1};
 constexpr Ref<MainActor> player{s0};
@@ -25,7 +25,7 @@ constexpr Int target_y{v0};
 
 void take_over() { self->mode() |= steered_by_area; }
 
-void take_viewpoint(Ptr<Position> point, Ptr<RoomViewpoint> from) {
+void take_viewpoint(Ptr<Position> point, Ptr<ViewpointRow> from) {
     point->x() = from->x();
     point->y() = from->y();
     point->z() = from->z();
@@ -47,7 +47,7 @@ Call look_at_target() {
     return look_at(self, target);
 }
 
-Answer watch_long_room() {
+Answer run_case_80113B20() {
     constexpr int first_zone = 8, second_zone = 9, floor = -3700;
     constexpr Int zone{v1};
 
@@ -63,13 +63,16 @@ Answer watch_long_room() {
         PASS(0x80113B84, 3, zone != first_zone);
         PASS(0x80113B90, 1, zone == second_zone);
         JOIN(0x80113B94, 15);
-        take_viewpoint(viewpoint, position_table[room_count + (zone == first_zone ? 0 : zone == second_zone ? 1 : 2)]);
+        take_viewpoint(viewpoint, position_table[entry_byte_count
+                                                 + (zone == first_zone    ? 0
+                                                    : zone == second_zone ? 1
+                                                                          : 2)]);
         CALL(move_view(0), 0x80113BD0, 2);
         return done();
     }
 }
 
-Answer watch_upper_room() {
+Answer run_case_80113C2C() {
     constexpr int floor = -9006;
 
     SECTION(0x80113C68) {
@@ -86,26 +89,26 @@ Answer watch_upper_room() {
     }
 }
 
-/// Takes the camera and the main actor, and answers whether the room has a view of its own.
-/// In two rooms it also stands in for a wall.
-Answer steer_in_room() {
-    constexpr int lower_floor = -3790, east_wall_x = 18210, west_wall_x = 6059, west_wall_z = 11955;
-    constexpr Int room{v1};
+/// Takes the tracker record and the main actor, and answers whether the entry byte has a case. Two cases also clamp
+/// the main actor's x (and z).
+Answer run_entry_byte_case() {
+    constexpr int lower_floor = -3790, highest_x = 18210, lowest_x = 6059, lowest_x_z = 11955;
+    constexpr Int entry{v1};
     constexpr Ref<Position> watched{a1};
 
     ROUTINE(0x80113AD8, 10) {
         steering_frame.open();
         self = a0, player = a1;
-        if ((room = entry_byte) >= room_count) {
+        if ((entry = entry_byte) >= entry_byte_count) {
             BLOCK(0x80113DB8, 4);
             self->mode() &= ~steered_by_area;
             v0 = false;
             goto finish;
         }
         BLOCK(0x80113B00, 8);
-        JUMP_OUT(entry_case_table[room])
+        JUMP_OUT(entry_case_table[entry])
         CASE(0x80113B20, 15) {
-            RUN(0x80113B5C, 0x80113BD0, watch_long_room());
+            RUN(0x80113B5C, 0x80113BD0, run_case_80113B20());
             goto placed;
         }
         CASE(0x80113BD8, 15) {
@@ -119,24 +122,24 @@ Answer steer_in_room() {
             watched = target;
         }
         CASE(0x80113C2C, 15) {
-            RUN(0x80113C68, 0x80113CD0, watch_upper_room());
+            RUN(0x80113C68, 0x80113CD0, run_case_80113C2C());
             goto placed;
         }
         CASE(0x80113CD8, 9) {
             take_over();
-            if (player->x() > east_wall_x) {
+            if (player->x() > highest_x) {
                 BLOCK(0x80113CFC, 1);
-                player->x() = east_wall_x;
+                player->x() = highest_x;
             }
             JOIN(0x80113D00, 10);
             copy_point(target, player->position());
             watched = target;
         }
         CASE(0x80113D28, 5) {
-            if (player->x() < west_wall_x) {
+            if (player->x() < lowest_x) {
                 BLOCK(0x80113D3C, 3);
-                player->x() = west_wall_x;
-                player->z() = west_wall_z;
+                player->x() = lowest_x;
+                player->z() = lowest_x_z;
             }
             JOIN(0x80113D48, 5);
             take_over();
@@ -160,4 +163,4 @@ Answer steer_in_room() {
 }  // namespace
 }  // namespace stage_a_camera
 
-BODY(stage_a, func_80113AD8, stage_a_camera::steer_in_room());
+BODY(stage_a, func_80113AD8, stage_a_camera::run_entry_byte_case());

@@ -1,4 +1,5 @@
-// The area's camera routine: it hands over to the room's or the stretch's, and keeps the view from sinking too low.
+// The tracker driver: it hands over to the entry byte's case or to the area handler of the area class, and keeps the
+// view from sinking too low.
 #include "overlays/stage-a/camera/steering.h"
 
 #include "game/stage-a/layout.h"
@@ -12,8 +13,8 @@ enum Byte74 { unbound = 0, bounded = 2 };
 
 constexpr int driver_half_26 = -400, lowest_view_y = -4400;
 
-constexpr Routine steer_in_room{0x80113AD8}, steer_first_stretch{0x80113DDC}, steer_second_stretch{0x80114118},
-    steer_third_stretch{0x801144D4};
+constexpr Routine run_entry_byte_case{0x80113AD8}, area_handler_0{0x80113DDC}, area_handler_1{0x80114118},
+    area_handler_2{0x801144D4};
 
 Answer steer() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -26,7 +27,7 @@ Answer steer() {
         self = a0, player = main_actor, s2 = progress_flags;
         if (entry_flag) {
             BLOCK(0x80114AA4, 2);
-            CALL(steer_in_room(self, player), 0x80114AAC, 2);
+            CALL(run_entry_byte_case(self, player), 0x80114AAC, 2);
             if (v0) goto finish;
         }
         BLOCK(0x80114AB4, 9);
@@ -34,13 +35,13 @@ Answer steer() {
         self->half_56() = 0;
         if ((entrance = area_section) < area_class_1_start) {
             BLOCK(0x80114AD8, 2);
-            CALL(steer_first_stretch(self, player), 0x80114AE0);
+            CALL(area_handler_0(self, player), 0x80114AE0);
         } else IF (AT(0x80114B10, 3, entrance < area_class_2_start)) {
             BLOCK(0x80114B1C, 2);
-            CALL(steer_second_stretch(self, player), 0x80114B24, 2);
+            CALL(area_handler_1(self, player), 0x80114B24, 2);
         } else {
             BLOCK(0x80114B2C, 3);
-            CALL(steer_third_stretch(self, player), 0x80114B38, 4);
+            CALL(area_handler_2(self, player), 0x80114B38, 4);
             IF (entry_flag, OR(0x80114B48, 6, scratch_point->y() < lowest_view_y)) goto leave_free;
             goto hold;
         }

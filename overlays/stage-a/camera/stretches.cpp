@@ -1,4 +1,4 @@
-// The camera's special cases, for each stretch of the area and by the main actor's zone: a value at +0x8C,
+// The three area handlers of the tracker, by the main actor's zone byte: a value at +0x8C,
 // or a fixed viewpoint from which it watches the actor.
 #include "overlays/stage-a/camera/steering.h"
 
@@ -9,14 +9,14 @@ enum AreaState { starting, running };
 
 constexpr int glide_speed = 224, usual_rise = 600, case_half_26 = -700;
 
-/// The cases of a stretch, for `count` zones from `first` on.
+/// The case blocks of an area handler, for `count` zones from `first` on.
 struct ZoneCases {
     Table<Address> table;
     u32 first, count;
 };
 
-constexpr ZoneCases low_area_case_table{{0x801095BC}, 1, 37}, mid_area_case_table{{0x80109654}, 4, 38},
-    high_area_case_table{{0x801096EC}, 1, 44};
+constexpr ZoneCases first_handler_cases{{0x801095BC}, 1, 37}, second_handler_cases{{0x80109654}, 4, 38},
+    third_handler_cases{{0x801096EC}, 1, 44};
 
 constexpr Ref<Camera> self{s0};
 constexpr Ref<MainActor> player{s1};
@@ -69,10 +69,11 @@ Answer glide_to_viewpoint(int count) {
     }
 }
 
-// ---- the first stretch ----
+// ---- the first area handler ----
 
-/// Where the main actor enters under a fixed viewpoint, the view starts there. Likewise in the other stretches.
-Answer start_first_stretch() {
+/// On its first run a handler may preset the scratch point from a fixed position chosen by the zone byte. Likewise in
+/// the other handlers.
+Answer preset_first_handler() {
     SECTION(0x80113E14) {
         BLOCK(0x80113E14, 6);
         self->area_state() = running;
@@ -94,27 +95,27 @@ Answer start_first_stretch() {
     }
 }
 
-Answer steer_first_stretch() {
+Answer area_handler_0() {
     ROUTINE(0x80113DDC, 9) {
         open_routine();
         if (state == starting) {
-            RUN(0x80113E14, 0x80113E80, start_first_stretch());
+            RUN(0x80113E14, 0x80113E80, preset_first_handler());
         } else IF (AT(0x80113E00, 3, state != running)) {
             BLOCK(0x80113E0C, 2);
             goto finish;
         }
         JOIN(0x80113E9C, 10);
-        if (!find_case(low_area_case_table)) goto finish;
+        if (!find_case(first_handler_cases)) goto finish;
         BLOCK(0x80113EC4, 7);
-        JUMP(low_area_case_table.table[case_index])
-        CASE(0x80113EE0, 5) {  // the west end
+        JUMP(first_handler_cases.table[case_index])
+        CASE(0x80113EE0, 5) {
             if (player->x() >= 7209) goto finish;
             BLOCK(0x80113EF4, 14);
             CALL(watch_player(), 0x80113F2C, 12);
             place(viewpoint, 5759, player->y() - usual_rise, 8729);
             goto glide;
         }
-        CASE(0x80113F5C, 5) {  // the east end
+        CASE(0x80113F5C, 5) {
             if (player->x() < 12801) goto finish;
             BLOCK(0x80113F70, 14);
             CALL(watch_player(), 0x80113FA8, 11);
@@ -157,9 +158,9 @@ Answer steer_first_stretch() {
     }
 }
 
-// ---- the second stretch ----
+// ---- the second area handler ----
 
-Answer start_second_stretch() {
+Answer preset_second_handler() {
     SECTION(0x80114150) {
         BLOCK(0x80114150, 7);
         self->area_state() = running;
@@ -175,7 +176,7 @@ Answer start_second_stretch() {
 }
 
 /// It has a viewpoint on each of two levels. Passes if one applies.
-Answer watch_east_wall() {
+Answer run_two_level_case() {
     constexpr int last_x = 17810, upper_rise = 720;
 
     SECTION(0x801142C8) {
@@ -202,22 +203,22 @@ Answer watch_east_wall() {
     }
 }
 
-Answer steer_second_stretch() {
+Answer area_handler_1() {
     constexpr int first_x = 13634;
 
     ROUTINE(0x80114118, 9) {
         open_routine();
         if (state == starting) {
-            RUN(0x80114150, 0x8011419C, start_second_stretch());
+            RUN(0x80114150, 0x8011419C, preset_second_handler());
         } else IF (AT(0x8011413C, 3, state != running)) {
             BLOCK(0x80114148, 2);
             goto finish;
         }
         JOIN(0x801141B8, 10);
-        if (!find_case(mid_area_case_table)) goto finish;
+        if (!find_case(second_handler_cases)) goto finish;
         BLOCK(0x801141E0, 7);
-        JUMP(mid_area_case_table.table[case_index])
-        CASE(0x801141FC, 12) {  // the west end
+        JUMP(second_handler_cases.table[case_index])
+        CASE(0x801141FC, 12) {
             take_over();
             if ((self->target()->x() = player->x()) < first_x) {
                 BLOCK(0x8011422C, 2);
@@ -232,10 +233,10 @@ Answer steer_second_stretch() {
         CASE(0x8011428C, 5) setting_case(1152);
         CASE(0x801142A0, 5) setting_case(1344);
         CASE(0x801142B4, 5) {
-            RUN(0x801142C8, 0x801143B8, watch_east_wall());
+            RUN(0x801142C8, 0x801143B8, run_two_level_case());
             if (passed()) goto glide;
         }
-        CASE(0x801143E0, 5) {  // the upper west end
+        CASE(0x801143E0, 5) {
             if (player->x() >= 14200) goto finish;
             BLOCK(0x801143F4, 14);
             CALL(watch_player(), 0x8011442C, 10);
@@ -263,9 +264,9 @@ Answer steer_second_stretch() {
     }
 }
 
-// ---- the third and fourth stretches ----
+// ---- the third area handler, for area classes 2 and 3 ----
 
-Answer start_third_stretch() {
+Answer preset_third_handler() {
     SECTION(0x8011450C) {
         BLOCK(0x8011450C, 6);
         self->area_state() = running;
@@ -290,7 +291,7 @@ Answer start_third_stretch() {
 }
 
 /// The target keeps to the part of the path between two ends, and above its floor.
-Answer watch_west_path() {
+Answer run_bounded_path_case() {
     constexpr int first_x = 5900, first_z = 12263, last_x = 6481, last_z = 11202, lowest_y = -5572;
 
     SECTION(0x80114620) {
@@ -396,21 +397,21 @@ Answer watch_ascent() {
     }
 }
 
-Answer steer_third_stretch() {
+Answer area_handler_2() {
     ROUTINE(0x801144D4, 9) {
         open_routine();
         if (state == starting) {
-            RUN(0x8011450C, 0x801145B4, start_third_stretch());
+            RUN(0x8011450C, 0x801145B4, preset_third_handler());
         } else IF (AT(0x801144F8, 3, state != running)) {
             BLOCK(0x80114504, 2);
             goto finish;
         }
         JOIN(0x801145B8, 10);
-        if (!find_case(high_area_case_table)) goto finish;
+        if (!find_case(third_handler_cases)) goto finish;
         BLOCK(0x801145E0, 7);
-        JUMP(high_area_case_table.table[case_index])
+        JUMP(third_handler_cases.table[case_index])
         CASE(0x801145FC, 9) {
-            RUN(0x80114620, 0x80114690, watch_west_path());
+            RUN(0x80114620, 0x80114690, run_bounded_path_case());
             goto glide;
         }
         CASE(0x801146B8, 5) RUN(0x801146CC, 0x80114764, watch_and_clamp_x());
@@ -420,7 +421,7 @@ Answer steer_third_stretch() {
             setting_case(2112);
             self->half_26() = 0;
         }
-        CASE(0x801147B4, 5) {  // the east end
+        CASE(0x801147B4, 5) {
             if (player->x() < 13738) goto finish;
             BLOCK(0x801147C8, 14);
             CALL(watch_player(), 0x80114800, 10);
@@ -464,6 +465,6 @@ Answer steer_third_stretch() {
 }  // namespace
 }  // namespace stage_a_camera
 
-BODY(stage_a, func_80113DDC, stage_a_camera::steer_first_stretch());
-BODY(stage_a, func_80114118, stage_a_camera::steer_second_stretch());
-BODY(stage_a, func_801144D4, stage_a_camera::steer_third_stretch());
+BODY(stage_a, func_80113DDC, stage_a_camera::area_handler_0());
+BODY(stage_a, func_80114118, stage_a_camera::area_handler_1());
+BODY(stage_a, func_801144D4, stage_a_camera::area_handler_2());

@@ -8,63 +8,65 @@ constexpr Table<u32> actor_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89;
 constexpr int spent_state = 2;
 
-constexpr Routine touch_bystander{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_stinger{0x8010C90C},
+constexpr Routine touch_bystander{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
     touch_blocker{0x8010CD84}, touch_solid_bystander{0x8010DC80};
 
 constexpr Int answer{v0};
 
-// A missile is spent by the contact. An item wards off all variants but the first.
+// The touch-and-retire handler: the contact retires the object, and reports it unless 0x800BFAD7 is set and the
+// object's variant is not 0.
 
-enum MissileContact { missed, warded_off, struck };
+enum RetireContact { no_touch, retired_unreported, reported };
 
-Answer test_missile(Ptr<MainActor> player, Ptr<Actor> missile) {
+Answer test_retiring_contact(Ptr<MainActor> player, Ptr<Actor> retired) {
     SECTION(0) {
-        CALL(test_actor_contact(player, missile), 0x00, 2);
-        if (!answer) return done(missed);
-        IF (AT(0x08, 4, missile->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(warded_off);
-        return done(struck);
+        CALL(test_actor_contact(player, retired), 0x00, 2);
+        if (!answer) return done(no_touch);
+        IF (AT(0x08, 4, retired->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(retired_unreported);
+        return done(reported);
     }
 }
 
-// A walker is told on which side the main actor is. While its selector is set the contact is reported; otherwise it can
-// be fought.
+// The turning contact handler: the object is told on which side the main actor is. While its +0x5E is set the contact
+// is reported; otherwise its contact class is passed on.
 
-enum WalkerContact { no_contact, dangerous, harmless };
+enum TurningContact { no_contact, reported_turn, passed_on };
 
-Call measure_walker_turn(Ptr<PathActor> walker) {
-    return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), walker->path_heading(), 1);
+Call measure_object_turn(Ptr<PathActor> object) {
+    return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), object->path_heading(), 1);
 }
 
-Answer test_walker(Ptr<MainActor> player, Ptr<PathActor> walker, Int contact_class) {
+Answer test_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object, Int contact_class) {
     SECTION(0) {
-        CALL(classify_contact(player, walker, 1), 0x00, 3);
+        CALL(classify_contact(player, object, 1), 0x00, 3);
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
-        if (!walker->selector()) return done(harmless);
+        if (!object->selector()) return done(passed_on);
         BLOCK(0x1C, 5);
-        return done(contacts_stopped(player) ? no_contact : dangerous);
+        return done(contacts_stopped(player) ? no_contact : reported_turn);
     }
 }
 
-Answer touch_dangerous_walker(Ptr<MainActor> player, Ptr<PathActor> walker) {
+Answer report_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object) {
     SECTION(0) {
-        CALL(measure_walker_turn(walker), 0x00, 10);
-        set_turn_code(walker, answer);
-        CALL(report_contact_at_angle(player, walker, 0), 0x28, 2);
+        CALL(measure_object_turn(object), 0x00, 10);
+        set_turn_code(object, answer);
+        CALL(report_contact_at_angle(player, object, 0), 0x28, 2);
         return done();
     }
 }
 
-Call fight_walker(Ptr<MainActor> player, Ptr<PathActor> walker, s32 side, s32 contact_class) {
-    set_turn_code(walker, side);
-    return pass_on_contact_class(player, walker, contact_class, 1);
+Call pass_on_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object, s32 side, s32 contact_class) {
+    set_turn_code(object, side);
+    return pass_on_contact_class(player, object, contact_class, 1);
 }
 
-// A frail actor is told the direction of the contact, and ends unless the fight's answer spares it.
+// The angle-marking contact handler: the object is told the direction of the contact, and is retired unless the
+// resident answer is 1.
 
-constexpr int spared = 1;
+constexpr int kept = 1;
 
-Call fight_frail_actor(Ptr<MainActor> player, Ptr<Actor> actor, s32 contact_class) {
+Call mark_contact_angle(Ptr<MainActor> player, Ptr<Actor> actor, s32 contact_class) {
     actor->event() = to_byte_angle(contact_angle + half_turn);
     return pass_on_contact_class(player, actor, contact_class, 1);
 }
@@ -108,35 +110,35 @@ Answer player_meets_actors() {
             CASE(0x8010E5A4, 3) CALL(resident_800205CC(player, actor), 0x8010E5B0, 2);
             CASE(0x8010E5B8, 3) CALL(touch_blocker(player, actor), 0x8010E5C4, 2);
             CASE(0x8010E5CC, 3) CALL(touch_kind_95_actor(player, actor), 0x8010E5D8, 2);
-            CASE(0x8010E5E0, 3) CALL(touch_stinger(player, actor), 0x8010E5EC, 2);
+            CASE(0x8010E5E0, 3) CALL(touch_platform(player, actor), 0x8010E5EC, 2);
             CASE(0x8010E5F4, 3) {
-                RUN(0x8010E600, 0x8010E618, test_missile(player, actor));
-                if (verdict() == missed) goto next;
-                if (verdict() == warded_off) goto spent;
+                RUN(0x8010E600, 0x8010E618, test_retiring_contact(player, actor));
+                if (verdict() == no_touch) goto next;
+                if (verdict() == retired_unreported) goto spent;
                 BLOCK(0x8010E628, 8);
                 CALL(report_contact_at_angle(player, actor, 0), 0x8010E648, 2);
                 actor->flags() = ActorFlag::dealt_with;
                 goto retire;
             }
             CASE(0x8010E650, 4) {
-                RUN(0x8010E660, 0x8010E67C, test_walker(player, actor, contact_class));
+                RUN(0x8010E660, 0x8010E67C, test_turning_contact(player, actor, contact_class));
                 SELECT(verdict())
-                WHEN(dangerous) {
+                WHEN(reported_turn) {
                     BLOCK(0x8010E690, 7);
-                    RUN(0x8010E6AC, 0x8010E6D4, touch_dangerous_walker(player, actor));
+                    RUN(0x8010E6AC, 0x8010E6D4, report_turning_contact(player, actor));
                 }
-                WHEN(harmless) {
+                WHEN(passed_on) {
                     BLOCK(0x8010E6DC, 7);
-                    CALL(measure_walker_turn(actor), 0x8010E6F8, 7);
-                    CALL(fight_walker(player, actor, answer, contact_class), 0x8010E714, 2);
+                    CALL(measure_object_turn(actor), 0x8010E6F8, 7);
+                    CALL(pass_on_turning_contact(player, actor, answer, contact_class), 0x8010E714, 2);
                 }
             }
             CASE(0x8010E71C, 4) {
                 CALL(classify_contact(player, actor, 1), 0x8010E72C, 2);
                 if (answer < 0) goto next;
                 BLOCK(0x8010E734, 9);
-                CALL(fight_frail_actor(player, actor, answer), 0x8010E758, 3);
-                if (answer == spared) goto next;
+                CALL(mark_contact_angle(player, actor, answer), 0x8010E758, 3);
+                if (answer == kept) goto next;
             spent:
                 BLOCK(0x8010E764, 1);
                 actor->flags() = ActorFlag::dealt_with;
@@ -163,57 +165,57 @@ Answer player_meets_actors() {
     }
 }
 
-Answer touch_missile() {
+Answer touch_and_retire() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
-    constexpr Ref<Actor> missile{s0};
+    constexpr Ref<Actor> retired{s0};
 
     STORES(0x8010F618, 0x8010F620, 0x8010F624, 0x8010F678, 0x8010F680, 0x8010F684, 0x8010F688, 0x8010F68C);
     ROUTINE(0x8010F614, 7) {
         frame.open();
-        player = a0, missile = a1;
-        RUN(0x8010F630, 0x8010F648, test_missile(player, missile));
-        if (verdict() == missed) goto finish;
-        if (verdict() == struck) {
+        player = a0, retired = a1;
+        RUN(0x8010F630, 0x8010F648, test_retiring_contact(player, retired));
+        if (verdict() == no_touch) goto finish;
+        if (verdict() == reported) {
             BLOCK(0x8010F658, 9);
-            CALL(report_contact_at_angle(player, missile, 0), 0x8010F67C, 1);
+            CALL(report_contact_at_angle(player, retired, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
-        retire_object(missile);
+        retire_object(retired);
     finish:
         JOIN(0x8010F690, 5);
         return frame.ret();
     }
 }
 
-Answer touch_walker() {
+Answer turning_contact() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<MainActor> player{s2};
-    constexpr Ref<PathActor> walker{s1};
+    constexpr Ref<PathActor> object{s1};
     constexpr Int contact_class{s0};
 
     STORES(0x8010F6A8, 0x8010F6B0, 0x8010F6BC, 0x8010F6C4, 0x8010F720, 0x8010F734, 0x8010F774);
     ROUTINE(0x8010F6A4, 9) {
         frame.open();
-        player = a0, walker = a1;
-        RUN(0x8010F6C8, 0x8010F6E4, test_walker(player, walker, contact_class));
+        player = a0, object = a1;
+        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(player, object, contact_class));
         SELECT(verdict())
-        WHEN(dangerous) {
+        WHEN(reported_turn) {
             BLOCK(0x8010F6F8, 6);
             s0 = scratchpad;
-            RUN(0x8010F710, 0x8010F738, touch_dangerous_walker(player, walker));
+            RUN(0x8010F710, 0x8010F738, report_turning_contact(player, object));
         }
-        WHEN(harmless) {
+        WHEN(passed_on) {
             BLOCK(0x8010F740, 7);
-            CALL(measure_walker_turn(walker), 0x8010F75C, 7);
-            CALL(fight_walker(player, walker, answer, contact_class), 0x8010F778);
+            CALL(measure_object_turn(object), 0x8010F75C, 7);
+            CALL(pass_on_turning_contact(player, object, answer, contact_class), 0x8010F778);
         }
         BLOCK(0x8010F778, 6);
         return frame.ret();
     }
 }
 
-Answer touch_frail_actor() {
+Answer angle_marking_contact() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> actor{s0};
@@ -225,8 +227,8 @@ Answer touch_frail_actor() {
         CALL(classify_contact(player, actor, 1), 0x8010F37C, 3);
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
-        CALL(fight_frail_actor(player, actor, answer), 0x8010F3A8, 3);
-        if (answer != spared) {
+        CALL(mark_contact_angle(player, actor, answer), 0x8010F3A8, 3);
+        if (answer != kept) {
             BLOCK(0x8010F3B4, 4);
             retire_object(actor);
         }
@@ -239,6 +241,6 @@ Answer touch_frail_actor() {
 }  // namespace
 
 BODY(stage_a, func_8010E4CC, player_meets_actors());
-BODY(stage_a, func_8010F35C, touch_frail_actor());
-BODY(stage_a, func_8010F614, touch_missile());
-BODY(stage_a, func_8010F6A4, touch_walker());
+BODY(stage_a, func_8010F35C, angle_marking_contact());
+BODY(stage_a, func_8010F614, touch_and_retire());
+BODY(stage_a, func_8010F6A4, turning_contact());

@@ -8,17 +8,17 @@ namespace {
 using namespace stage_a_passes;
 using stage_a_contacts::Kind95Actor;
 
-enum Kind { common_enemy = 8, prey = 80, missile = 91, frail = 92, walker = 94, kind_95 = 95, stinger = 96 };
+enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, kind_95 = 95, kind_96 = 96 };
 constexpr int common_push = 256;
-constexpr int knocked_aside = 2;  // a stinger's event, plus the striker's side
+constexpr int kind_96_event = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> striker{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Ref<Kind95Actor> kind_95_actor{actor};
 constexpr Int touching{v0}, outcome{v0};
 
-void knock_aside(Ptr<Actor> target, Ptr<ChainRecord> by) {
-    target->event() = knocked_aside + (by->direction_code() & 1);
+void set_kind_96_event(Ptr<Actor> target, Ptr<ChainRecord> by) {
+    target->event() = kind_96_event + (by->direction_code() & 1);
 }
 
 // A kind-95 actor's main part turns a blow away; its part 0 takes one while it has no companion. One striker may meet
@@ -72,7 +72,7 @@ Answer strike_kind_95_actor() {
 }
 
 /// Passes if the blow has been absorbed.
-Answer strike_stinger() {
+Answer react_to_kind_96() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
         CALL(test_actor_contact(striker, actor), 0x8010ECA8, 2);
@@ -86,7 +86,7 @@ Answer strike_stinger() {
             end_walk();
         }
         JOIN(0x8010ECE0, 6);
-        knock_aside(actor, striker);
+        set_kind_96_event(actor, striker);
         return done(false);
     }
 }
@@ -99,21 +99,21 @@ Answer strike_by_kind() {
         if (!(actor->flags() & ActorFlag::active)) goto dealt_with;
         BLOCK(0x8010EB28, 4);
         kind = actor->kind();
-        PASS(0x8010EB38, 2, kind != frail);
-        PASS(0x8010EB40, 2, kind < frail);
-        PASS(0x8010EB48, 2, kind < frail && kind != prey);
-        PASS(0x8010EB50, 2, kind < prey);
-        PASS(0x8010EB58, 2, kind < prey && kind != common_enemy);
-        PASS(0x8010EB60, 3, kind > prey && kind < frail);
-        PASS(0x8010EB6C, 2, kind > prey && kind < missile);
-        PASS(0x8010EB74, 3, kind > frail);
-        PASS(0x8010EB80, 2, kind > frail && kind != kind_95);
-        PASS(0x8010EB88, 2, kind > frail && kind < kind_95);
-        PASS(0x8010EB90, 2, kind > frail && kind < walker);
+        PASS(0x8010EB38, 2, kind != kind_92);
+        PASS(0x8010EB40, 2, kind < kind_92);
+        PASS(0x8010EB48, 2, kind < kind_92 && kind != kind_80);
+        PASS(0x8010EB50, 2, kind < kind_80);
+        PASS(0x8010EB58, 2, kind < kind_80 && kind != kind_8);
+        PASS(0x8010EB60, 3, kind > kind_80 && kind < kind_92);
+        PASS(0x8010EB6C, 2, kind > kind_80 && kind < kind_91);
+        PASS(0x8010EB74, 3, kind > kind_92);
+        PASS(0x8010EB80, 2, kind > kind_92 && kind != kind_95);
+        PASS(0x8010EB88, 2, kind > kind_92 && kind < kind_95);
+        PASS(0x8010EB90, 2, kind > kind_92 && kind < kind_94);
         PASS(0x8010EB98, 3, kind > kind_95);
-        PASS(0x8010EBA4, 2, kind > stinger);
+        PASS(0x8010EBA4, 2, kind > kind_96);
         SELECT(kind)
-        WHEN(common_enemy) {
+        WHEN(kind_8) {
             BLOCK(0x8010EBAC, 4);
             CALL(resident_80021394(striker, actor, common_push), 0x8010EBBC, 2);
         }
@@ -125,25 +125,25 @@ Answer strike_by_kind() {
             end_walk();
             goto dealt_with;
         }
-        WHEN(stinger) {
-            RUN(0x8010EC9C, 0x8010ECE0, strike_stinger());
+        WHEN(kind_96) {
+            RUN(0x8010EC9C, 0x8010ECE0, react_to_kind_96());
             if (passed()) goto stopped;
         }
-        WHEN(missile) {
+        WHEN(kind_91) {
             BLOCK(0x8010ECF8, 3);
             CALL(resident_80021F34(striker, actor), 0x8010ED04, 2);
         }
-        WHEN(walker) {
+        WHEN(kind_94) {
             BLOCK(0x8010ED0C, 4);
             if (actor->selector()) return done();
             BLOCK(0x8010ED1C, 4);
             CALL(resident_8002192C(striker, actor, 0), 0x8010ED2C, 2);
         }
-        WHEN(frail) {
+        WHEN(kind_92) {
             BLOCK(0x8010ED34, 4);
             CALL(resident_8002192C(striker, actor, 1), 0x8010ED44, 2);
         }
-        WHEN(prey) {
+        WHEN(kind_80) {
             BLOCK(0x8010ED4C, 3);
             CALL(resident_80021DF4(striker, actor), 0x8010ED58);
         dealt_with:
@@ -222,7 +222,7 @@ Answer strike_kind_95_actor_alone() {
     }
 }
 
-Answer strike_stinger_alone() {
+Answer react_to_kind_96_alone() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChainRecord> by{s0};
     constexpr Ref<Actor> target{s1};
@@ -246,14 +246,14 @@ Answer strike_stinger_alone() {
             end_walk();
         }
         JOIN(0x8010F5EC, 5);
-        knock_aside(target, by);
+        set_kind_96_event(target, by);
     finish:
         JOIN(0x8010F600, 5);
         return frame.ret();
     }
 }
 
-Answer strike_walker_alone() {
+Answer react_to_kind_94_alone() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> target{a1};
 
@@ -273,5 +273,5 @@ Answer strike_walker_alone() {
 
 BODY(stage_a, func_8010EA88, strikers_meet_actors());
 BODY(stage_a, func_8010F49C, strike_kind_95_actor_alone());
-BODY(stage_a, func_8010F590, strike_stinger_alone());
-BODY(stage_a, func_8010F790, strike_walker_alone());
+BODY(stage_a, func_8010F590, react_to_kind_96_alone());
+BODY(stage_a, func_8010F790, react_to_kind_94_alone());

@@ -94,7 +94,7 @@ Answer count_landing() {
 
         BLOCK(0x8010D210, 2);
         CALL(report_landing(player), 0x8010D218, 12);
-        enter_state(player, PlayerState::jumping, 1);
+        enter_state(player, MainActorState::state_2, 1);
         player->jump_phase() = 1;
         player->contact_mode() = 0;
         bouncer->landings() = 0;
@@ -121,13 +121,13 @@ Answer bounce() {
     SECTION(0x8010D2B4) {
         BLOCK(0x8010D2B4, 4);
         state = player->state();
-        IF (state == PlayerState::moved_by_object, OR(0x8010D2C4, 2, state == PlayerState::on_springboard),
+        IF (state == MainActorState::state_24, OR(0x8010D2C4, 2, state == MainActorState::state_23),
             AND(0x8010D2CC, 4, player->vertical_speed() < 0))
             return done();
         BLOCK(0x8010D2DC, 9);
         player->vertical_speed() = bounce_speed;
         end_flight(player);
-        enter_state(player, PlayerState::moved_by_object, bouncing);
+        enter_state(player, MainActorState::state_24, bouncing);
         return done();
     }
 }

@@ -89,7 +89,7 @@ Answer touch_main_part() {
             kind_95_actor->hold_phase() = hold_caught;
             player->flags() = ActorFlag::dealt_with;
             kind_95_actor->flags() = ActorFlag::dealt_with;
-            enter_state(player, PlayerState::moved_by_object);
+            enter_state(player, MainActorState::state_24);
         }
         return done(false);
     }

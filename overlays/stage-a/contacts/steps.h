@@ -8,9 +8,9 @@ namespace stage_a_contacts {
 
 using Player = MainActor;
 
-/// The main actor's states that contacts put it in.
-struct PlayerState {
-    enum : u8 { jumping = 2, repelled = 19, on_springboard = 23, moved_by_object = 24 };
+/// The main actor's states that contacts put it in or test.
+struct MainActorState {
+    enum : u8 { state_2 = 2, state_19 = 19, state_23 = 23, state_24 = 24 };
 };
 
 /// From this overlap in height on, a sideways contact blocks the main actor.

@@ -1,5 +1,6 @@
-// The boundaries between the area's three stretches. At the right height, one that the main actor crosses leads to
-// another entrance; whether it does or not, the actor is put back on it.
+// The three zone workers, one for each range of area_section, and the boundaries that each tests by the actor's zone.
+// At the right height, one that the main actor crosses leads to another entrance; whether it does or not, the actor is
+// put back on it.
 #include "game/main_actor_contact.h"
 #include "game/stage-a/layout.h"
 
@@ -13,7 +14,7 @@ struct Boundary {
     s32 x = 0, z = 0;  // where the actor is held
 };
 
-// Of the first stretch.
+// Of the first zone worker.
 constexpr Boundary first_upper_west{.edge = 6759, .height = -5200, .destination = 0x0815, .x = 6758, .z = 10555};
 constexpr Boundary first_lower_west{.edge = 6965, .height = -3859, .destination = 0x0703, .x = 6964, .z = 10139};
 constexpr Boundary first_east{.edge = 13440, .height = -3859, .destination = 0x0809, .x = 13440, .z = 4160};
@@ -45,7 +46,7 @@ enum TransitionStart { usual_start = 2, sliding_start = 4 };
 using stage_a_layout::area_class_1_start, stage_a_layout::area_class_2_start;
 constexpr int highest_y = -16384;
 
-constexpr Routine check_first_stretch{0x8010ABB0}, check_second_stretch{0x8010AE10}, check_third_stretch{0x8010AF38};
+constexpr Routine zone_worker_1{0x8010ABB0}, zone_worker_2{0x8010AE10}, zone_worker_3{0x8010AF38};
 
 constexpr Int held_z{v0};
 
@@ -115,7 +116,7 @@ Answer check_west_end(Ptr<MainActor> player, Int blocked) {
     }
 }
 
-/// Either side of the boundary between the first two stretches, once the actor is past it. It also caps the height.
+/// Either side of a boundary of the first two zone workers, once the actor is past it. It also caps the height.
 Answer cross_main_boundary(Ptr<MainActor> player, Int blocked, const Boundary& boundary) {
     SECTION(0) {
         IF (AT(0x00, 5, player->y() >= boundary.height), AND(0x14, 2, !blocked)) {
@@ -134,7 +135,7 @@ Answer cross_main_boundary(Ptr<MainActor> player, Int blocked, const Boundary& b
 }
 
 /// Like the other two, it answers boundary_request.
-Answer first_stretch_boundaries() {
+Answer run_zone_worker_1() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int zone{s0}, blocked{a0}, barred{a1};
@@ -200,7 +201,7 @@ Answer first_stretch_boundaries() {
 // The other two keep all in argument registers.
 constexpr Frame short_frame{24, 16, ra};
 
-Answer second_stretch_boundaries() {
+Answer run_zone_worker_2() {
     constexpr Ref<MainActor> player{a0};
     constexpr Int zone{v1}, blocked{a1};
 
@@ -244,7 +245,7 @@ Answer second_stretch_boundaries() {
     }
 }
 
-Answer third_stretch_boundaries() {
+Answer run_zone_worker_3() {
     constexpr Ref<MainActor> player{a0};
     constexpr Int zone{v1}, blocked{a1}, barred{a3};
 
@@ -318,7 +319,7 @@ Answer third_stretch_boundaries() {
     }
 }
 
-/// Checks the boundaries of the stretch that was entered, and starts the screen change for any exit that is pending.
+/// Hands the actor to the zone worker of area_section, and starts the screen change for any exit that is pending.
 Answer check_boundaries() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{a0};
@@ -334,7 +335,7 @@ Answer check_boundaries() {
         PASS(0x8010B180, 2, entrance >= area_class_1_start);
         if (entrance < area_class_1_start) {
             BLOCK(0x8010B150, 2);
-            CALL(check_first_stretch(player), 0x8010B158, 2);
+            CALL(zone_worker_1(player), 0x8010B158, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B160, 6);
             object_gate_byte = contact_scene;
@@ -344,13 +345,13 @@ Answer check_boundaries() {
             goto finish;
         } else if (entrance < area_class_2_start) {
             BLOCK(0x8010B188, 2);
-            CALL(check_second_stretch(player), 0x8010B190, 2);
+            CALL(zone_worker_2(player), 0x8010B190, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B198, 2);
             object_gate_byte = contact_scene;
         } else {
             BLOCK(0x8010B1A0, 2);
-            CALL(check_third_stretch(player), 0x8010B1A8, 2);
+            CALL(zone_worker_3(player), 0x8010B1A8, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B1B0, 6);
             object_gate_byte = contact_scene;
@@ -371,7 +372,7 @@ Answer check_boundaries() {
 
 }  // namespace
 
-BODY(stage_a, func_8010ABB0, first_stretch_boundaries());
-BODY(stage_a, func_8010AE10, second_stretch_boundaries());
-BODY(stage_a, func_8010AF38, third_stretch_boundaries());
+BODY(stage_a, func_8010ABB0, run_zone_worker_1());
+BODY(stage_a, func_8010AE10, run_zone_worker_2());
+BODY(stage_a, func_8010AF38, run_zone_worker_3());
 BODY(stage_a, func_8010B104, check_boundaries());

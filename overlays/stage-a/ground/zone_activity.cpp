@@ -1,77 +1,78 @@
-// Whether the objects of a zone can be seen from where the player is. Those that cannot skip the visibility test.
+// The activity test: whether the objects of a zone are active, by the area class, the zone and ref_position. Those
+// that are not skip the visibility test.
 #include "game/game.h"
 #include "game/maths.h"
 
 namespace {
 
-/// The stretches of the area that have rules; area_section tells them apart.
-enum Stretch { lowland = 0, highland = 2 };
+/// The area classes that have rules; area_section tells them apart.
+enum AreaClass { class_0 = 0, class_2 = 2 };
 
-constexpr int first_middle_section = 9, first_highland_section = 16, highland_sections_end = 21;
-constexpr int border_zone = 7, first_far_zone = 11, border_first_x = 7500, border_last_x = 11000;
-constexpr int first_highland_zone = 20, highland_zone_count = 16;
-constexpr Table<u32> highland_rules{0x8010A080};
+constexpr int class_1_start = 9, class_2_start = 16, class_3_start = 21;
+constexpr int zone_7 = 7, zone_11 = 11, zone_7_first_x = 7500, zone_7_last_x = 11000;
+constexpr int class_2_first_zone = 20, class_2_zone_count = 16;
+constexpr Table<u32> class_2_tests{0x8010A080};
 constexpr Routine zone_test{0x8012DFDC};
 
 /// Takes a zone. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
 Answer is_zone_active() {
-    constexpr Int argument{a0}, border{a0};
-    constexpr Int stretch{v0}, zone{v0}, is_near{v0}, shown{v0}, hidden{v0}, answer{v0};
-    constexpr Int section{v1}, player_x{v1}, player_zone{v1}, rule{v1};
+    constexpr Int argument{a0}, zone_7_value{a0};
+    constexpr Int area_class{v0}, zone{v0}, is_near{v0}, shown{v0}, hidden{v0}, answer{v0};
+    constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1};
 
     ROUTINE(0x8012DFDC, 6) {
         section = area_section;
-        stretch = lowland;
-        if (section >= first_middle_section) {
+        area_class = class_0;
+        if (section >= class_1_start) {
             BLOCK(0x8012DFF4, 3);
-            PASS(0x8012E000, 2, section >= first_highland_section);
-            if (section < first_highland_section || section >= highland_sections_end) {
+            PASS(0x8012E000, 2, section >= class_2_start);
+            if (section < class_2_start || section >= class_3_start) {
                 BLOCK(0x8012E008, 2);
                 return ret(true);
             }
-            stretch = highland;
+            area_class = class_2;
         }
         BLOCK(0x8012E010, 2);
-        if (stretch != lowland) {
+        if (area_class != class_0) {
             BLOCK(0x8012E018, 2);
-            if (stretch == lowland) {  // only for a run that starts at this block
+            if (area_class == class_0) {  // only for a run that starts at this block
                 BLOCK(0x8012E020, 2);
                 return ret(true);
             }
             zone = u8(argument);
-            goto in_highland;
+            goto in_class_2;
         }
 
         BLOCK(0x8012E028, 4);
         zone = u8(argument);
-        border = border_zone;
-        if (zone == border) {
+        zone_7_value = zone_7;
+        if (zone == zone_7_value) {
             BLOCK(0x8012E038, 6);
-            player_x = ref_position->x();
-            shown = player_x <= border_last_x;
-            if (player_x < border_first_x) goto inactive;
+            ref_x = ref_position->x();
+            shown = ref_x <= zone_7_last_x;
+            if (ref_x < zone_7_first_x) goto inactive;
             goto active_if_shown;
         }
-        is_near = zone < first_far_zone;
+        is_near = zone < zone_11;
         BLOCK(0x8012E060, 2);
         if (is_near) {
             BLOCK(0x8012E068, 3);
-            shown = scratch_code_byte < first_far_zone;
+            shown = scratch_code_byte < zone_11;
             goto active_if_shown;
         }
         BLOCK(0x8012E074, 5);
-        player_zone = scratch_code_byte;
+        code = scratch_code_byte;
         answer = true;
-        IF (player_zone >= first_far_zone, OR(0x8012E088, 2, player_zone == border)) goto finish;
+        IF (code >= zone_11, OR(0x8012E088, 2, code == zone_7_value)) goto finish;
         BLOCK(0x8012E090, 2);
         goto inactive;
 
-    in_highland:
+    in_class_2:
         BLOCK(0x8012E098, 4);
-        rule = zone - first_highland_zone;
-        if (word(rule) >= highland_zone_count) goto active;
+        rule = zone - class_2_first_zone;
+        if (word(rule) >= class_2_zone_count) goto active;
         BLOCK(0x8012E0A8, 7);
-        JUMP(highland_rules[rule], v0)
+        JUMP(class_2_tests[rule], v0)
         CASE(0x8012E0C4, 4) {
             hidden = ref_position->x() < 13000;
         active_unless_hidden:
@@ -87,9 +88,9 @@ Answer is_zone_active() {
         }
         CASE(0x8012E104, 4) shown = ref_position->y() <= -6400;
         CASE(0x8012E114, 7) {
-            player_zone = scratch_code_byte;
+            code = scratch_code_byte;
             answer = true;
-            IF (is_between(player_zone, 28, 29), OR(0x8012E130, 3, player_zone == 35)) goto finish;
+            IF (is_between(code, 28, 29), OR(0x8012E130, 3, code == 35)) goto finish;
             BLOCK(0x8012E13C, 2);
             goto inactive;
         }

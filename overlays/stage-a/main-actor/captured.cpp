@@ -98,7 +98,7 @@ Answer be_set_free() {
         CALL(resident_80054DAC(self, standing_pose, 0), 0x80112DD0, 9);
         self->flags() = untouchable;
         self->timer_172() = usual_recovery;
-        set_state(self, standing, 0);
+        set_state(self, state_0, 0);
         self->step() = 0;
         return done(end_of_move);
     }
@@ -120,7 +120,7 @@ Answer bounce_off() {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E0C, 9);
-        self->state() = jumping;
+        self->state() = state_23;
         self->rotation_z() = 0;
         start_rising();
         CALL(resident_80055844(), 0x80112E30, 2);
@@ -162,7 +162,7 @@ Answer await_spring() {
         CALL(run_motion_step(self), 0x80112EF8, 4);
         if (v0 != animation_ended) return done(end_of_move);
         BLOCK(0x80112F08, 9);
-        self->state() = jumping;
+        self->state() = state_23;
         start_rising();
         return done(spring_up);
     }

@@ -11,11 +11,11 @@ struct Player : MainActor {
 };
 
 /// Values of the main actor's `state`.
-enum PlayerState {
-    standing = 0,
+enum MainActorState {
+    state_0 = 0,
     state_10 = 10,
     state_11 = 11,
-    jumping = 23,
+    state_23 = 23,
     state_29 = 29,
     plain_start_state = 36,
     state_42 = 42,

@@ -14,7 +14,7 @@ constexpr Ref<Player> self{s0};
 bool input_has(u32 bits) { return (self->word_148() & bits) == bits; }
 
 /// One that is in the state already carries on in it. Block 3: RUN(first, first, ...).
-Answer switch_to(PlayerState state, ContactCase fired) {
+Answer switch_to(MainActorState state, ContactCase fired) {
     SECTION(0) {
         v0 = fired;
         if (self->state() != state) {

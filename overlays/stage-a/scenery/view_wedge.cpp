@@ -9,7 +9,7 @@ using namespace ground_cells;
 namespace {
 
 constexpr s32 depth = 16000, half_angle = 455, apex_behind_view = 1600;
-constexpr int second_stretch = 9, third_stretch = 18;  // by area_section
+constexpr int class_1_start = 9, class_2_start = 18;  // of area_section, for the grid
 
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x8012AEC0};
@@ -18,20 +18,21 @@ constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
 constexpr Int entrance{v1};  // the area section, read amid the frame's saves
 
-/// The grid goes by the stretch of the stage, but all three have the same. The entry has read the stretch already.
+/// The grid goes by the class of area_section (below 9, 9 to 17, 18 and above), but all three have the same. The
+/// entry has read the byte already.
 Answer choose_grid() {
-    constexpr Int stretch{a0};
+    constexpr Int grid_class{a0};
 
     SECTION(0x8012AB64) {
-        stretch = (entrance >= second_stretch) + (entrance >= third_stretch);
-        PASS(0x8012AB64, 3, stretch > 0);
-        PASS(0x8012AB70, 1, stretch == 1);
+        grid_class = (entrance >= class_1_start) + (entrance >= class_2_start);
+        PASS(0x8012AB64, 3, grid_class > 0);
+        PASS(0x8012AB70, 1, grid_class == 1);
         JOIN(0x8012AB74, 3);
-        PASS(0x8012AB80, 2, stretch != 1);
-        PASS(0x8012AB88, 2, stretch < 1);
-        PASS(0x8012AB90, 2, stretch < 0);
-        PASS(0x8012AB98, 2, stretch > 1);
-        if (is_between(stretch, 0, 2)) {
+        PASS(0x8012AB80, 2, grid_class != 1);
+        PASS(0x8012AB88, 2, grid_class < 1);
+        PASS(0x8012AB90, 2, grid_class < 0);
+        PASS(0x8012AB98, 2, grid_class > 1);
+        if (is_between(grid_class, 0, 2)) {
             BLOCK(0x8012ABA0, 5);
             list->model() = cell_grid;
         }

@@ -1,27 +1,28 @@
-// The item that the collector takes: it goes from the player's hand to the collector's, and there turns once around.
+// The orbiting companion of the sequenced object: it follows the record that the main actor links at +0xD0, then sits
+// on a circle around the record that its parent links at +0xDC, and turns and widens it.
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
 using namespace stage_a_sequence_objects;
 
-struct Orbiter : Actor {
+struct OrbitingCompanion : Actor {
     FIELD(s16, radius, 0x40)
 };
 
-enum State { with_player, with_collector, turning, spent };  // the collector's script moves it on
+enum State { following, orbiting, turning_and_widening, finishing };  // the parent's script moves it on
 
 constexpr int model_bank = 27, model = 16, resource = 14, kind = 38;
-constexpr int player_hand = 4, collector_hand = 7;  // parts
+constexpr int main_actor_part_4 = 4, parent_part_7 = 7;  // the links at +0xD0 and +0xDC
 constexpr int turn_speed = 112;
-constexpr Routine orbiter_behaviour{0x8012CCD4};
+constexpr Routine companion_behaviour{0x8012CCD4};
 
-constexpr Ref<Orbiter> self{s0};
-constexpr Ref<Actor> collector{s1};
+constexpr Ref<OrbitingCompanion> self{s0};
+constexpr Ref<Actor> parent_record{s1};
 
-void follow(Cell<Ptr<Part>> hand) {
-    self->x() = hand->x();
-    self->z() = hand->z();
+void follow(Cell<Ptr<Part>> linked) {
+    self->x() = linked->x();
+    self->z() = linked->z();
 }
 
 void set_up() {
@@ -30,9 +31,9 @@ void set_up() {
     self->part(0)->offset_z() += 40;
     stand_upright(self);
     ++self->main_state();
-    self->heading() = collector->heading();
+    self->heading() = parent_record->heading();
     self->radius() = 0;
-    self->y() = collector->y();
+    self->y() = parent_record->y();
 }
 
 Answer run() {
@@ -43,34 +44,34 @@ Answer run() {
         state = self->state();
         RUN(0x8012CDB4, 0x8012CDDC, section::pass_short_tree_of_four(state));
         SELECT(state)
-        WHEN(with_player) {
+        WHEN(following) {
             BLOCK(0x8012CDE4, 11);
-            follow(main_actor->part(player_hand));
+            follow(main_actor->part(main_actor_part_4));
         }
-        WHEN(with_collector, turning) {
-            if (state == turning) {
+        WHEN(orbiting, turning_and_widening) {
+            if (state == turning_and_widening) {
                 BLOCK(0x8012CE10, 12);
-                if ((self->heading() += turn_speed) >= collector->heading() + full_turn) {
+                if ((self->heading() += turn_speed) >= parent_record->heading() + full_turn) {
                     BLOCK(0x8012CE40, 1);
-                    self->heading() = collector->heading() + full_turn;
+                    self->heading() = parent_record->heading() + full_turn;
                 }
                 JOIN(0x8012CE44, 4);
                 ++self->radius();
             }
             JOIN(0x8012CE54, 13);
-            follow(collector->part(collector_hand));
-            CALL(resident_cos(collector->heading()), 0x8012CE88, 11);
+            follow(parent_record->part(parent_part_7));
+            CALL(resident_cos(parent_record->heading()), 0x8012CE88, 11);
             self->x() -= fixed_mul(cosine, self->radius());
-            CALL(resident_sin(collector->heading()), 0x8012CEB4, 9);
+            CALL(resident_sin(parent_record->heading()), 0x8012CEB4, 9);
             self->z() -= fixed_mul(-sine, self->radius());
         }
-        WHEN(spent) {
+        WHEN(finishing) {
             BLOCK(0x8012CED8, 2);
             self->main_state() = Life::released;
             return done();
         }
         BLOCK(0x8012CEE0, 4);
-        if (collector->visible()) {
+        if (parent_record->visible()) {
             BLOCK(0x8012CEF0, 3);
             self->visible() = true;
             CALL(resident_800517F8(self), 0x8012CEFC, 2);
@@ -79,7 +80,7 @@ Answer run() {
     }
 }
 
-Answer orbiter() {
+Answer run_orbiting_companion() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, no_part{v0};
 
@@ -87,7 +88,7 @@ Answer orbiter() {
         frame.open();
         self = a0;
         life = self->main_state();
-        collector = self->parent();
+        parent_record = self->parent();
         RUN(0x8012CCFC, 0x8012CD28, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up, Life::running) {
@@ -110,7 +111,7 @@ Answer orbiter() {
     }
 }
 
-/// Answers the new orbiter, or 0.
+/// Answers the new companion, or 0.
 Answer spawn() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> spawned{v0};
@@ -120,7 +121,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(a0, 1, 3, kind), 0x8012D3B0, 3);
         if (spawned) {
             BLOCK(0x8012D3BC, 2);
-            spawned->behaviour() = orbiter_behaviour;
+            spawned->behaviour() = companion_behaviour;
         }
         JOIN(0x8012D3C4, 4);
         return frame.ret();
@@ -129,5 +130,5 @@ Answer spawn() {
 
 }  // namespace
 
-BODY(stage_a, func_8012CCD4, orbiter());
+BODY(stage_a, func_8012CCD4, run_orbiting_companion());
 BODY(stage_a, func_8012D398, spawn());

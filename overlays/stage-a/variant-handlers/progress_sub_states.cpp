@@ -6,45 +6,46 @@ using namespace stage_a::variant_handlers;
 namespace {
 
 struct ProgressDrivenObject : Actor {
-    FIELD(u8, saw_unwelcome_form, 0xBF)
+    FIELD(u8, started_second_table, 0xBF)  // which of two tables step 1 started
 };
 
-/// Values of `state`.
-enum Visit { first_visit, turned_away, admitted, at_home };
-/// Values of `sub_state`, after the first visit.
-enum Phase { opening, playing };
+/// Values of `state`, the sub-state +5.
+enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
+/// Values of `sub_state`, the phase +6 of sub-states 1 to 3.
+enum Phase { phase_0, phase_1 };
 
-constexpr int admits = 2;  // an answer of run_first_visit
+constexpr int sequence_done = 2;  // an answer of the five-step sequence
 
-constexpr Address challenge_script = 0x80147604, question_script = 0x80147644, alarm_script = 0x80147664;
-constexpr Address dismissal_script = 0x8014766C, first_welcome_script = 0x801476AC;
-constexpr Address refusal_script = 0x8014767C, alarmed_refusal_script = 0x80147694, welcome_script = 0x801478E4;
-constexpr Address hint_script = 0x8014791C, thanks_script = 0x80147924;
+constexpr Address table_80147604 = 0x80147604, table_80147644 = 0x80147644, table_80147664 = 0x80147664;
+constexpr Address table_8014766C = 0x8014766C, table_801476AC = 0x801476AC;
+constexpr Address table_8014767C = 0x8014767C, table_80147694 = 0x80147694, table_801478E4 = 0x801478E4;
+constexpr Address table_8014791C = 0x8014791C, table_80147924 = 0x80147924;
 
-constexpr Routine run_first_visit{0x8013A7D4};
+constexpr Routine five_step_sequence{0x8013A7D4};
 
-bool in_unwelcome_form() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
-Address choose_refusal() { return in_unwelcome_form() ? alarmed_refusal_script : refusal_script; }
-Address choose_chat() { return two_height_progress == progress_done ? thanks_script : hint_script; }
+bool either_progress_bit_set() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
+Address choose_sub_state_1_table() { return either_progress_bit_set() ? table_80147694 : table_8014767C; }
+Address choose_sub_state_3_table() { return two_height_progress == progress_done ? table_80147924 : table_8014791C; }
 
 /// Goes with every new state table.
 void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus::started; }
 
-Call open_scene(Ptr<Actor> self) {
-    self->sub_state() = playing;
+Call enter_phase_1(Ptr<Actor> self) {
+    self->sub_state() = phase_1;
     return begin_talk();
 }
 
-Call close_scene(Ptr<Actor> self) {
-    self->sub_state() = opening;
+Call leave_phase_1(Ptr<Actor> self) {
+    self->sub_state() = phase_0;
     return resident_80042310();
 }
 
-void send_main_actor_out() { progress_800BF854 = 1; }
+void write_800BF854() { progress_800BF854 = 1; }
 
-/// Plays the script, and keeps everything still once it has ended. Passes then. Starts with a call:
+/// Waits for the state table to end; then advances the phase, calls resident_80042310 and sets object_gate_byte.
+/// Passes then. Starts with a call:
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
-Answer play_last_words(Ptr<Actor> self, u32 last_count = 4) {
+Answer await_last_table(Ptr<Actor> self, u32 last_count = 4) {
     SECTION(0) {
         CALL(resident_80041098(self), 0x00, 4);
         if (!script_finished(self)) return done(false);
@@ -57,21 +58,21 @@ Answer play_last_words(Ptr<Actor> self, u32 last_count = 4) {
 }
 
 /// RUN(first, first + 0x38, ...).
-Answer open_welcome(Ref<Actor> self) {
+Answer start_sub_state_2_table(Ref<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (transition_state) return done();
         BLOCK(0x14, 3);
-        CALL(open_scene(self), 0x20, 6);
-        CALL(resident_object_set_state_table(self, table_80148790, welcome_script), 0x38, 2);
+        CALL(enter_phase_1(self), 0x20, 6);
+        CALL(resident_object_set_state_table(self, table_80148790, table_801478E4), 0x38, 2);
         mark_script_started(self);
         return done();
     }
 }
 
-// ---- the first visit ----
+// ---- the five-step sequence ----
 
-Answer first_visit_step() {
+Answer run_five_step_sequence() {
     constexpr Table<u32> steps{0x8010A394};
     constexpr int step_count = 5;
     constexpr Ref<ProgressDrivenObject> self{s0};
@@ -86,54 +87,54 @@ Answer first_visit_step() {
         if (step >= step_count) goto go_on;
         BLOCK(0x8013A7F8, 7);
         JUMP(steps[step])
-        CASE(0x8013A814, 5) {  // the room has come into view
+        CASE(0x8013A814, 5) {
             if (transition_state) goto go_on;
             BLOCK(0x8013A828, 6);
             ++self->sub_state();
             CALL(begin_talk(), 0x8013A840, 6);
-            CALL(resident_object_set_state_table(self, table_80148790, challenge_script), 0x8013A970);
+            CALL(resident_object_set_state_table(self, table_80148790, table_80147604), 0x8013A970);
         }
-        CASE(0x8013A858, 2) {  // it looks the visitor over
+        CASE(0x8013A858, 2) {
             CALL(resident_80041098(self), 0x8013A860, 4);
             if (!script_finished(self)) goto go_on;
             BLOCK(0x8013A870, 15);
             ++self->sub_state();
-            if (in_unwelcome_form()) {
+            if (either_progress_bit_set()) {
                 BLOCK(0x8013A8B0, 5);
-                CALL(resident_object_set_state_table(self, table_80148790, alarm_script), 0x8013A8C4, 3);
-                self->saw_unwelcome_form() = true;
+                CALL(resident_object_set_state_table(self, table_80148790, table_80147664), 0x8013A8C4, 3);
+                self->started_second_table() = true;
             } else {
                 BLOCK(0x8013A8D0, 4);
-                CALL(resident_object_set_state_table(self, table_80148790, question_script), 0x8013A8E0, 2);
-                self->saw_unwelcome_form() = false;
+                CALL(resident_object_set_state_table(self, table_80148790, table_80147644), 0x8013A8E0, 2);
+                self->started_second_table() = false;
             }
             goto script_started;
         }
-        CASE(0x8013A8E8, 2) {  // it decides
+        CASE(0x8013A8E8, 2) {
             CALL(resident_80041098(self), 0x8013A8F0, 4);
             if (!script_finished(self)) goto go_on;
             BLOCK(0x8013A900, 9);
-            if (progress_800BFB04 && !self->saw_unwelcome_form()) {
+            if (progress_800BFB04 && !self->started_second_table()) {
                 BLOCK(0x8013A924, 6);
                 self->sub_state() = 0;
-                CALL(resident_object_set_state_table(self, table_80148790, first_welcome_script), 0x8013A93C, 4);
+                CALL(resident_object_set_state_table(self, table_80148790, table_801476AC), 0x8013A93C, 4);
                 mark_script_started(self);
-                answer = admits;
+                answer = sequence_done;
                 goto finish;
             }
             BLOCK(0x8013A94C, 9);
             ++self->sub_state();
-            CALL(resident_object_set_state_table(self, table_80148790, dismissal_script), 0x8013A970);
+            CALL(resident_object_set_state_table(self, table_80148790, table_8014766C), 0x8013A970);
         script_started:
             BLOCK(0x8013A970, 3);
             mark_script_started(self);
         }
-        CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, play_last_words(self));
-        CASE(0x8013A9B8, 5) {  // the camera comes back
+        CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, await_last_table(self));
+        CASE(0x8013A9B8, 5) {  // waits for the camera
             if (camera->arrived() != CameraArrived::fully) goto go_on;
             BLOCK(0x8013A9CC, 6);
             ++self->sub_state();
-            send_main_actor_out();
+            write_800BF854();
         }
         END_JUMP_WITH_WORD
     go_on:
@@ -147,7 +148,7 @@ Answer first_visit_step() {
 
 // ---- the behaviour ----
 
-void take_post(Ptr<Actor> self) {
+void set_up_fields(Ptr<Actor> self) {
     self->flags() = approachable;
     set_extents(self, 80, 160, 192, 342);
     self->heading() = half_turn;
@@ -159,62 +160,62 @@ void take_post(Ptr<Actor> self) {
     self->main_state() = life + 1;
 }
 
-Answer run_visit(Ref<Actor> self) {
+Answer run_sub_state(Ref<Actor> self) {
     constexpr Int answer{v0};
 
     SECTION(0x8013ABB4) {
         SELECT(self->state())
-        WHEN(first_visit) {
+        WHEN(sub_state_0) {
             BLOCK(0x8013ABB4, 2);
-            CALL(run_first_visit(self), 0x8013ABBC, 7);
-            if (answer != admits) return done();
-            self->state() = admitted;
-            self->sub_state() = playing;
+            CALL(five_step_sequence(self), 0x8013ABBC, 7);
+            if (answer != sequence_done) return done();
+            self->state() = sub_state_2;
+            self->sub_state() = phase_1;
         }
-        WHEN(turned_away) {
+        WHEN(sub_state_1) {
             BLOCK(0x8013ABD8, 6);
             SELECT(self->sub_state())
-            WHEN(opening) {
+            WHEN(phase_0) {
                 BLOCK(0x8013ABF8, 5);
                 if (transition_state) return done();
                 BLOCK(0x8013AC0C, 3);
-                CALL(open_scene(self), 0x8013AC18, 18);
-                CALL(resident_object_set_state_table(self, table_80148790, choose_refusal()), 0x8013ADD8);
+                CALL(enter_phase_1(self), 0x8013AC18, 18);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013ADD8);
             }
-            WHEN(playing) {
+            WHEN(phase_1) {
                 BLOCK(0x8013AC6C, 2);
-                RUN(0x8013AC74, 0x8013AC98, play_last_words(self, 6));
-                if (passed()) send_main_actor_out();
+                RUN(0x8013AC74, 0x8013AC98, await_last_table(self, 6));
+                if (passed()) write_800BF854();
             }
         }
-        WHEN(admitted) {
+        WHEN(sub_state_2) {
             BLOCK(0x8013ACB0, 6);
             SELECT(self->sub_state())
-            WHEN(opening) RUN(0x8013ACD4, 0x8013AD0C, open_welcome(self));
-            WHEN(playing) {
+            WHEN(phase_0) RUN(0x8013ACD4, 0x8013AD0C, start_sub_state_2_table(self));
+            WHEN(phase_1) {
                 RUN(0x8013AD14, 0x8013AD1C, play_script(self));
                 if (!passed()) return done();
                 BLOCK(0x8013AD2C, 2);
-                CALL(close_scene(self), 0x8013AD34, 10);
+                CALL(leave_phase_1(self), 0x8013AD34, 10);
                 ++self->state();
             }
         }
-        WHEN(at_home) {
+        WHEN(sub_state_3) {
             BLOCK(0x8013AD5C, 6);
             SELECT(self->sub_state())
-            WHEN(opening) {
+            WHEN(phase_0) {
                 BLOCK(0x8013AD7C, 4);
                 if (self->event() != addressed) return done();
                 BLOCK(0x8013AD8C, 3);
-                CALL(open_scene(self), 0x8013AD98, 13);
-                CALL(resident_object_set_state_table(self, table_80148790, choose_chat()), 0x8013ADD8, 3);
+                CALL(enter_phase_1(self), 0x8013AD98, 13);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013ADD8, 3);
                 mark_script_started(self);
             }
-            WHEN(playing) {
+            WHEN(phase_1) {
                 RUN(0x8013ADE4, 0x8013ADEC, play_script(self));
                 if (!passed()) return done();
                 BLOCK(0x8013ADFC, 2);
-                return leave_to_callee(close_scene(self), 0x8013AE04);
+                return leave_to_callee(leave_phase_1(self), 0x8013AE04);
             }
         }
         return done();
@@ -245,23 +246,23 @@ Answer behaviour() {
             BLOCK(0x8013AA78, 6);
             self->resource() = resource_ptr_table[motion_slot];
             CALL(start_animation(self, table_80148790, 0), 0x8013AA90, 31);
-            take_post(self);
+            set_up_fields(self);
             watch = watched_progress;
             if (watch == progress_done) {
-                self->state() = at_home;
+                self->state() = sub_state_3;
                 self->y() = progress_driven_floor_y;
                 self->z() = 5634;
             } else {
                 BLOCK(0x8013AB0C, 4);
                 if (watch == 0) {
-                    self->state() = first_visit;
+                    self->state() = sub_state_0;
                 } else {
                     BLOCK(0x8013AB1C, 16);
-                    if (!in_unwelcome_form() && progress_800BFB04) {
-                        self->state() = admitted;
+                    if (!either_progress_bit_set() && progress_800BFB04) {
+                        self->state() = sub_state_2;
                     } else {
                         BLOCK(0x8013AB5C, 2);
-                        self->state() = turned_away;
+                        self->state() = sub_state_1;
                     }
                 }
             }
@@ -270,7 +271,7 @@ Answer behaviour() {
             BLOCK(0x8013AB64, 2);
             CALL(test_visibility(self), 0x8013AB6C, 2);
             CALL(animate_actor(self), 0x8013AB74, 10);
-            RUN(0x8013ABB4, 0x8013ADFC, run_visit(self));
+            RUN(0x8013ABB4, 0x8013ADFC, run_sub_state(self));
             BLOCK(0x8013AE04, 2);
             CALL(update_jointed_model(self), 0x8013AE0C, 8);
             self->event() = 0;
@@ -286,9 +287,9 @@ Answer behaviour() {
     }
 }
 
-// ---- the later visits, as routines of their own ----
+// ---- sub-states 1 to 3, as routines of their own ----
 
-Answer turn_away() {
+Answer run_sub_state_1() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{s0};
@@ -297,18 +298,18 @@ Answer turn_away() {
         worker_frame.open();
         self = a0;
         SELECT(phase = self->sub_state())
-        WHEN(opening) {
+        WHEN(phase_0) {
             BLOCK(0x8013AF7C, 5);
             if (transition_state) goto finish;
             BLOCK(0x8013AF90, 4);
-            CALL(open_scene(self), 0x8013AFA0, 18);
-            CALL(resident_object_set_state_table(self, table_80148790, choose_refusal()), 0x8013AFF8, 3);
+            CALL(enter_phase_1(self), 0x8013AFA0, 18);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013AFF8, 3);
             mark_script_started(self);
         }
-        WHEN(playing) {
+        WHEN(phase_1) {
             BLOCK(0x8013B004, 2);
-            RUN(0x8013B00C, 0x8013B030, play_last_words(self));
-            if (passed()) send_main_actor_out();
+            RUN(0x8013B00C, 0x8013B030, await_last_table(self));
+            if (passed()) write_800BF854();
         }
     finish:
         BLOCK(0x8013B044, 5);
@@ -316,20 +317,20 @@ Answer turn_away() {
     }
 }
 
-/// Answers whether the scene has ended.
-Answer admit() {
+/// Answers whether the state table has ended.
+Answer run_sub_state_2() {
     constexpr Ref<Actor> self{s0};
 
     ROUTINE(0x8013B058, 10) {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(opening) RUN(0x8013B090, 0x8013B0C8, open_welcome(self));
-        WHEN(playing) {
+        WHEN(phase_0) RUN(0x8013B090, 0x8013B0C8, start_sub_state_2_table(self));
+        WHEN(phase_1) {
             RUN(0x8013B0D4, 0x8013B0DC, play_script(self));
             if (passed()) {
                 BLOCK(0x8013B0EC, 2);
-                CALL(close_scene(self), 0x8013B0F4, 2);
+                CALL(leave_phase_1(self), 0x8013B0F4, 2);
                 finished = true;
                 goto finish;
             }
@@ -341,26 +342,26 @@ Answer admit() {
     }
 }
 
-Answer chat() {
+Answer run_sub_state_3() {
     constexpr Ref<Actor> self{s0};
 
     ROUTINE(0x8013B110, 10) {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(opening) {
+        WHEN(phase_0) {
             BLOCK(0x8013B140, 4);
             if (self->event() != addressed) goto finish;
             BLOCK(0x8013B150, 4);
-            CALL(open_scene(self), 0x8013B160, 13);
-            CALL(resident_object_set_state_table(self, table_80148790, choose_chat()), 0x8013B1A0, 3);
+            CALL(enter_phase_1(self), 0x8013B160, 13);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013B1A0, 3);
             mark_script_started(self);
         }
-        WHEN(playing) {
+        WHEN(phase_1) {
             RUN(0x8013B1AC, 0x8013B1B4, play_script(self));
             if (!passed()) goto finish;
             BLOCK(0x8013B1C4, 2);
-            CALL(close_scene(self), 0x8013B1CC);
+            CALL(leave_phase_1(self), 0x8013B1CC);
         }
     finish:
         BLOCK(0x8013B1CC, 4);
@@ -370,8 +371,8 @@ Answer chat() {
 
 }  // namespace
 
-BODY(stage_a, func_8013A7D4, first_visit_step());
+BODY(stage_a, func_8013A7D4, run_five_step_sequence());
 BODY(stage_a, func_8013A9F8, behaviour());
-BODY(stage_a, func_8013AF48, turn_away());
-BODY(stage_a, func_8013B058, admit());
-BODY(stage_a, func_8013B110, chat());
+BODY(stage_a, func_8013AF48, run_sub_state_1());
+BODY(stage_a, func_8013B058, run_sub_state_2());
+BODY(stage_a, func_8013B110, run_sub_state_3());

@@ -45,7 +45,7 @@ Answer meet_snatcher() {
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
             actor->flags() = ActorFlag::dealt_with;
             actor->selector() = holding;
-            enter_state(player, PlayerState::caught);
+            enter_state(player, MainActorState::state_24);
             goto stop;
         } else {
             BLOCK(0x8010F3A8, 1);
@@ -71,7 +71,7 @@ Answer sting(Ptr<MainActor> victim, Ref<Actor> stinger, u32 last_count) {
             AND(0x8010F44C, 5, victim->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
             const u8 flags = victim->flags();  // read before the state is entered
-            enter_state(victim, PlayerState::standing, reeling_step);
+            enter_state(victim, MainActorState::state_0, reeling_step);
             victim->flags() = flags | reeling;
         }
         return done();
@@ -84,9 +84,9 @@ Answer repel() {
         BLOCK(0x8010F4D0, 2);
         CALL(test_actor_contact(player, actor), 0x8010F4D8, 2);
         IF (answer, AND(0x8010F4E0, 4, player->main_state() == Life::running),
-            AND(0x8010F4F0, 4, player->state() != PlayerState::knocked_back)) {
+            AND(0x8010F4F0, 4, player->state() != MainActorState::state_19)) {
             BLOCK(0x8010F500, 7);
-            knock_back(player);
+            set_state_19(player);
         }
         return done();
     }

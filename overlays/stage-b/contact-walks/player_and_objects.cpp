@@ -36,7 +36,7 @@ void take_hold() {
     player->jump_phase() = JumpPhase::none;
     player->contact_mode() = 0;
     player->speed() = 0;
-    enter_state(player, PlayerState::holding);
+    enter_state(player, MainActorState::state_4);
     player->parent() = object->part(0);
     state_6_request_allowed = 0;
 }

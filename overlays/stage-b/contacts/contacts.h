@@ -11,8 +11,8 @@ namespace stage_b::contacts {
 // ---- the main actor ----
 
 /// Values of MainActor::state.
-struct PlayerState {
-    enum : u8 { standing = 0, holding = 4, sliding = 15, knocked_back = 19, bouncing = 23, caught = 24 };
+struct MainActorState {
+    enum : u8 { state_0 = 0, state_4 = 4, state_15 = 15, state_19 = 19, state_23 = 23, state_24 = 24 };
 };
 
 /// Values of MainActor::contact_code, the hit codes that the walks and handlers leave. Only taking hold of a record and
@@ -41,8 +41,8 @@ inline bool faces_contact(Ptr<MainActor> player, s32 turn_code) {
     return (turn_code & TurnCode::side) == player->side();
 }
 
-inline void knock_back(Ptr<MainActor> player) {
-    enter_state(player, PlayerState::knocked_back);
+inline void set_state_19(Ptr<MainActor> player) {
+    enter_state(player, MainActorState::state_19);
     note_contact_direction(player);
 }
 

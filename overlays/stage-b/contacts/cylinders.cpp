@@ -4,12 +4,13 @@
 namespace stage_b::contacts {
 namespace {
 
-struct Springboard : Actor {
-    enum Bounce : u8 { none, low, high };
-    enum Ram : u8 { rammed_from_ahead = 2, rammed_from_behind = 3 };
-    FIELD(u8, bounce, 0x5E)
-    FIELD(u8, repels, 0x5F)
-    FIELD(s16, springy, 0x62)
+/// The object of the contact at a linked record's position.
+struct LinkedSolid : Actor {
+    enum Mode : u8 { plain_placement, mode_1, mode_2 };  // with state 23
+    enum Event : u8 { event_2 = 2, event_3 = 3 };        // of the second state-19 rule
+    FIELD(u8, mode_byte, 0x5E)
+    FIELD(u8, rule_select, 0x5F)  // 1 selects the first state-19 rule
+    FIELD(s16, half_62, 0x62)     // 0 skips the state-23 rules
 };
 
 constexpr int step_height = 25;   // this little below the top, the main actor steps up
@@ -187,16 +188,16 @@ Answer meet_at_placement() {
     }
 }
 
-// ---- a springboard ----
+// ---- a solid at a linked record's position ----
 
-constexpr Ref<Springboard> springboard{object};
-constexpr int no_contact = 0, rim_width = 3, ramming_speed = 0x1A00, rebounce_speed = 0x2C00;
+constexpr Ref<LinkedSolid> solid{object};
+constexpr int no_contact = 0, rim_width = 3, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
 bool is_running() { return player->main_state() == Life::running; }
-bool is_knocked_back() { return player->state() == PlayerState::knocked_back; }
+bool in_state_19() { return player->state() == MainActorState::state_19; }
 
-/// Walking into it may throw the main actor back; dashing into it does, and rocks the board.
-Answer run_into_springboard() {
+/// The side push-out, with the two state-19 rules that +0x5F chooses between.
+Answer push_out_sideways() {
     constexpr Var<s16> speed{v1};
 
     SECTION(0x8010B5D8) {
@@ -211,10 +212,10 @@ Answer run_into_springboard() {
         CALL(resident_turn_direction(a0, a1, 0), 0x8010B668, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010B670, 4);
-        if (springboard->repels() == 1) {
-            IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !is_knocked_back())) {
+        if (solid->rule_select() == 1) {
+            IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !in_state_19())) {
                 BLOCK(0x8010B6A0, 7);
-                knock_back(player);
+                set_state_19(player);
             }
             return done();
         }
@@ -223,39 +224,39 @@ Answer run_into_springboard() {
         speed = player->speed();
         PASS(0x8010B6EC, 1, speed < 0);
         JOIN(0x8010B6F0, 5);
-        IF (s16(abs(speed)) <= ramming_speed, OR(0x8010B704, 4, !is_running()), OR(0x8010B714, 4, is_knocked_back()))
+        IF (s16(abs(speed)) <= state_19_speed, OR(0x8010B704, 4, !is_running()), OR(0x8010B714, 4, in_state_19()))
             return done();
         BLOCK(0x8010B724, 14);
-        knock_back(player);
+        set_state_19(player);
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010B75C, 2);
-            v0 = Springboard::rammed_from_ahead;
+            v0 = LinkedSolid::event_2;
         } else {
             BLOCK(0x8010B764, 1);
-            v0 = Springboard::rammed_from_behind;
+            v0 = LinkedSolid::event_3;
         }
         JOIN(0x8010B768, 1);
-        springboard->event() = v0;
+        solid->event() = v0;
         return done();
     }
 }
 
-void prepare_bounce(Springboard::Bounce bounce) {
+void set_mode(LinkedSolid::Mode mode_byte) {
     player->jump_phase() = JumpPhase::none;
-    springboard->bounce() = bounce;
+    solid->mode_byte() = mode_byte;
     player->airborne() = false;
     player->fall_speed() = 0;
 }
 
-/// Stands the main actor on the board, or bounces it when it has fallen there.
-Answer land_on_springboard() {
+/// The vertical placement, with the state-23 rules.
+Answer place_vertically() {
     SECTION(0x8010B788) {
         BLOCK(0x8010B788, 13);
         player->contact() = true;
         place_at_offset(part, at_part);
-        springboard->contact() = true;
-        springboard->speed() = player->speed();
-        IF (!springboard->springy(), OR(0x8010B7BC, 5, is_immovable(player)),
+        solid->contact() = true;
+        solid->speed() = player->speed();
+        IF (!solid->half_62(), OR(0x8010B7BC, 5, is_immovable(player)),
             OR(0x8010B7D0, 4, player->jump_phase() != JumpPhase::falling),
             OR(0x8010B7E0, 5, player->main_state() > Life::running))
             goto stand;
@@ -263,27 +264,27 @@ Answer land_on_springboard() {
         CALL(resident_80055844(), 0x8010B7FC, 2);
         if (v0 != 0) {
             BLOCK(0x8010B804, 6);
-            prepare_bounce(Springboard::high);
+            set_mode(LinkedSolid::mode_2);
         } else {
-            IF (AT(0x8010B81C, 4, player->state() == PlayerState::bouncing),
-                AND(0x8010B82C, 5, player->vertical_speed() <= rebounce_speed))
+            IF (AT(0x8010B81C, 4, player->state() == MainActorState::state_23),
+                AND(0x8010B82C, 5, player->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010B840, 5);
-            prepare_bounce(Springboard::low);
+            set_mode(LinkedSolid::mode_1);
         }
         JOIN(0x8010B854, 3);
-        enter_state(player, PlayerState::bouncing);
+        enter_state(player, MainActorState::state_23);
         return done();
     stand:
         BLOCK(0x8010B860, 2);
         CALL(report_landing(player), 0x8010B868, 1);
-        springboard->bounce() = Springboard::none;
+        solid->mode_byte() = LinkedSolid::plain_placement;
         return done();
     }
 }
 
 /// Answers no_contact, beside or on_top; the last also from underneath.
-Answer meet_springboard() {
+Answer meet_linked_solid() {
     constexpr Frame part_frame{56, 16, s1, s7, ra, fp, s6, s5, s4, s3, s2, s0};
     ROUTINE(0x8010B45C, 33) {
         part_frame.open();
@@ -292,13 +293,13 @@ Answer meet_springboard() {
         if (!passed()) {
             v0 = no_contact;
         } else IF (leaves_sideways(at_part), OR(0x8010B5CC, 3, at_part.sideways(player, object) < rim_width)) {
-            RUN(0x8010B5D8, 0x8010B768, run_into_springboard());
+            RUN(0x8010B5D8, 0x8010B768, push_out_sideways());
             JOIN(0x8010B76C, 2);
             v0 = ContactResult::beside;
         } else IF (AT(0x8010B774, 5, is_rising(player))) {
             v0 = no_contact;
         } else {
-            RUN(0x8010B788, 0x8010B868, land_on_springboard());
+            RUN(0x8010B788, 0x8010B868, place_vertically());
             JOIN(0x8010B86C, 1);
             v0 = ContactResult::on_top;
         }
@@ -318,7 +319,7 @@ void sink_into_cushion() {
     player->jump_phase() = JumpPhase::none;
     player->vertical_speed() = 0;
     player->airborne() = false;
-    enter_state(player, PlayerState::caught, sinking_in);
+    enter_state(player, MainActorState::state_24, sinking_in);
     player->fall_speed() = -speed;
 }
 
@@ -332,7 +333,7 @@ Answer land_on_cushion() {
         if (player->jump_phase() == JumpPhase::none) {
             BLOCK(0x8010C284, 6);
             object->contact() = stood_on;
-            if (player->state() != PlayerState::caught) return done(true);
+            if (player->state() != MainActorState::state_24) return done(true);
             BLOCK(0x8010C29C, 2);
             player->contact() = true;
             return done(false);
@@ -340,7 +341,7 @@ Answer land_on_cushion() {
         BLOCK(0x8010C2A4, 6);
         object->contact() = fallen_on;
         if (player->main_state() > Life::running) return done(true);
-        IF (AT(0x8010C2BC, 4, player->state() != PlayerState::caught)) {
+        IF (AT(0x8010C2BC, 4, player->state() != MainActorState::state_24)) {
             BLOCK(0x8010C2CC, 12);
             sink_into_cushion();
         }
@@ -436,7 +437,7 @@ Answer meet_disc() {
 }  // namespace stage_b::contacts
 
 BODY(stage_b, func_8010C8B4, contacts::height_and_reach_contact());
-BODY(stage_b, func_8010B45C, contacts::meet_springboard());
+BODY(stage_b, func_8010B45C, contacts::meet_linked_solid());
 BODY(stage_b, func_8010C03C, contacts::meet_cushion());
 
 BODY(stage_b, func_8010A9A8, contacts::meet_at_placement());

@@ -31,7 +31,7 @@ Answer measure() {
         if (!within_reach(player, object, distance)) goto apart;
         BLOCK(0x8010DBE8, 4);
         allowance = 0;
-        if (player->state() != PlayerState::sliding) {
+        if (player->state() != MainActorState::state_15) {
             BLOCK(0x8010DBF8, 4);
             allowance = player->status() < 0 ? small_allowance : full_allowance;
             PASS(0x8010DC08, 1, allowance == small_allowance);
@@ -120,7 +120,7 @@ Answer land() {
             JOIN(0x8010DE28, 5);
             player->code_16A() = footing;
             CALL(resident_80054E24(player, 0, 0), 0x8010DE3C, 4);
-            if (player->state() != PlayerState::sliding) {
+            if (player->state() != MainActorState::state_15) {
                 BLOCK(0x8010DE4C, 4);
                 rest_height = player->status() < 0 ? small_rest_height : full_rest_height;
                 PASS(0x8010DE5C, 1, rest_height == small_rest_height);

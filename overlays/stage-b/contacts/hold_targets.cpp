@@ -113,9 +113,9 @@ Answer meet_fixed_object() {
 Answer run_over(Ptr<MainActor> player, Ptr<LooseObject> object) {
     SECTION(0x8010BAF0) {
         IF (AT(0x8010BAF0, 4, player->main_state() == Life::running)) {
-            IF (AT(0x8010BB00, 4, player->state() != PlayerState::knocked_back)) {
+            IF (AT(0x8010BB00, 4, player->state() != MainActorState::state_19)) {
                 BLOCK(0x8010BB10, 6);
-                knock_back(player);
+                set_state_19(player);
             }
             JOIN(0x8010BB28, 1);
         }

@@ -94,7 +94,7 @@ Answer test_linked_point() {
 void enter_held_state(Ptr<MainActor> player, Ptr<LinkingObject> object) {
     state_6_request_allowed = 0;
     player->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
-    player->state() = PlayerState::caught;
+    player->state() = MainActorState::state_24;
     player->sub_state() = held_sub_state;
     object->event() = LinkingObject::holds_main_actor;
     object->parent() = player;

@@ -5,7 +5,7 @@
 namespace stage_b_pairs {
 namespace {
 
-enum PlayerState { repelled = 19, seized = 24 };
+enum MainActorState { state_19 = 19, state_24 = 24 };
 
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> object{s1};
@@ -50,7 +50,7 @@ Answer seize() {
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
             object->flags() = ActorFlag::dealt_with;
             object->selector() = holding;
-            set_state(player, seized);
+            set_state(player, state_24);
             goto met;
         }
         BLOCK(0x80110F58, 1);
@@ -116,9 +116,9 @@ Answer repel() {
             if (player->main_state() != Life::running) goto finish;
             BLOCK(0x80111518, 4);
             v0 = scratchpad;
-            if (player->state() == repelled) goto finish;
+            if (player->state() == state_19) goto finish;
             BLOCK(0x80111528, 7);
-            set_state(player, repelled);
+            set_state(player, state_19);
             v0 = contact_angle >> 4;  // the direction in 256 steps, whole
             player->event() = v0;
         } else {

@@ -1,4 +1,5 @@
-// The props that scenes set in motion: a wheel, a pump with two rods, and a vat that is drained.
+// Three kind routines of the nine-kind actor: one turns its first angle, one turns its two parts in opposite
+// directions, and one turns part 1 down once the progress byte allows it.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/stage_objects.h"
@@ -9,53 +10,53 @@ namespace {
 
 enum MachineState { checking_progress, speeding_up, at_full_speed };
 
-// ---- the wheel ----
+// ---- turning the first angle ----
 
-struct Wheel : NineKindActor {
+struct AngleTurner : NineKindActor {
     FIELD(u8, in_second_half, 0xBF)  // of its turn
 };
 
-constexpr int wheel_acceleration = 2, full_wheel_speed = 64;
+constexpr int angle_acceleration = 2, full_angle_speed = 64;
 constexpr int half_way_angle = 1792, wrapped_angle = 3840;  // it turns downward
 
-Call creak() { return play_sound(24, 20, -35); }
+Call play_sound_24() { return play_sound(24, 20, -35); }
 
 /// Twice a turn.
-Answer creak_when_due(Ref<Wheel> self) {
+Answer sound_when_due(Ref<AngleTurner> self) {
     SECTION(0x8011A4F4) {
         if (!self->in_second_half()) {
             BLOCK(0x8011A4F4, 5);
             if (self->rotation_x() > half_way_angle) return done();
             BLOCK(0x8011A508, 3);
-            CALL(creak(), 0x8011A514, 2);
+            CALL(play_sound_24(), 0x8011A514, 2);
             self->in_second_half() = true;
         } else {
             BLOCK(0x8011A51C, 5);
             if (self->rotation_x() < wrapped_angle) return done();
             BLOCK(0x8011A530, 3);
-            CALL(creak(), 0x8011A53C, 1);
+            CALL(play_sound_24(), 0x8011A53C, 1);
             self->in_second_half() = false;
         }
         return done();
     }
 }
 
-Answer speed_wheel_up(Ref<Wheel> self) {
+Answer speed_up_angle(Ref<AngleTurner> self) {
     constexpr Int speed{v1};
 
     SECTION(0x8011A434) {
         IF (AT(0x8011A434, 7, event_step < turning_begins), OR(0x8011A450, 6, run_pass_count % 2 == 0)) return done();
         BLOCK(0x8011A468, 9);
-        speed = self->turning_speed() += wheel_acceleration;
+        speed = self->turning_speed() += angle_acceleration;
         self->rotation_x() -= speed;
         speed = self->turning_speed();  // read again for the tests
-        if (speed >= full_wheel_speed) {
+        if (speed >= full_angle_speed) {
             BLOCK(0x8011A48C, 5);
             ++self->state();
             return done();
         }
         BLOCK(0x8011A4A0, 3);
-        if (speed >= full_wheel_speed / 2) {
+        if (speed >= full_angle_speed / 2) {
             BLOCK(0x8011A4AC, 3);
             event_step = turning_reported;
         }
@@ -63,9 +64,9 @@ Answer speed_wheel_up(Ref<Wheel> self) {
     }
 }
 
-Answer turn_wheel() {
+Answer turn_first_angle() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<Wheel> self{s0};
+    constexpr Ref<AngleTurner> self{s0};
     constexpr Int state{v1};
 
     ROUTINE(0x8011A3C0, 9) {
@@ -88,27 +89,27 @@ Answer turn_wheel() {
             JOIN(0x8011A42C, 2);
             self->in_second_half() = false;
         }
-        WHEN(speeding_up) RUN(0x8011A434, 0x8011A4AC, speed_wheel_up(self));
+        WHEN(speeding_up) RUN(0x8011A434, 0x8011A4AC, speed_up_angle(self));
         WHEN(at_full_speed) {
             BLOCK(0x8011A4B8, 4);
-            self->rotation_x() -= full_wheel_speed;
+            self->rotation_x() -= full_angle_speed;
         }
         JOIN(0x8011A4C8, 1);
         JOIN(0x8011A4CC, 6);
         self->visible() = true;
         self->rotation_x() &= angle_mask;
         CALL(resident_800517F8(self), 0x8011A4E4, 4);
-        RUN(0x8011A4F4, 0x8011A53C, creak_when_due(self));
+        RUN(0x8011A4F4, 0x8011A53C, sound_when_due(self));
         JOIN(0x8011A540, 5);
         return frame.ret();
     }
 }
 
-// ---- the pump ----
+// ---- turning the two parts apart ----
 
-constexpr int full_parts_turning_speed = 12, stroke = 120;
+constexpr int full_parts_turning_speed = 12, part_swing = 120;
 
-Answer work_pump() {
+Answer turn_parts_apart() {
     constexpr Ref<NineKindActor> self{a1};
     constexpr Int state{v1};
 
@@ -147,12 +148,12 @@ Answer work_pump() {
             self->part(1)->scale_y() -= full_parts_turning_speed;
         }
         JOIN(0x8011A678, 7);
-        if (u16(self->part(0)->scale_y()) >= part_turn_base + stroke) {
+        if (u16(self->part(0)->scale_y()) >= part_turn_base + part_swing) {
             BLOCK(0x8011A694, 1);
             self->part(0)->scale_y() = part_turn_base;
         }
         JOIN(0x8011A698, 7);
-        if (u16(self->part(1)->scale_y()) <= part_turn_base - stroke) {
+        if (u16(self->part(1)->scale_y()) <= part_turn_base - part_swing) {
             BLOCK(0x8011A6B4, 1);
             self->part(1)->scale_y() = part_turn_base;
         }
@@ -162,47 +163,47 @@ Answer work_pump() {
     }
 }
 
-// ---- the vat; its second part is what it holds ----
+// ---- turning part 1 down ----
 
-enum VatState { closed, draining, drained };
+enum TurnDownState { awaiting_stage_4, turning_down, turned_down };
 
-constexpr int opening_sound = 149, opening_effect = 36, outflow_effect = 0x503;
-constexpr int drain_step = 256, empty_level = 128;
+constexpr int first_sound = 149, first_effect = 36, turn_effect = 0x503;
+constexpr int turn_step = 256, lowest_scale = 128;
 
-constexpr Ref<NineKindActor> vat{s0};
+constexpr Ref<NineKindActor> self{s0};
 constexpr Ref<Actor> effect{v1};
 
-Answer open_when_due() {
-    constexpr LocalRecord<Position> spout{16};
+Answer start_when_due() {
+    constexpr LocalRecord<Position> effect_point{16};
 
     SECTION(0x8011A70C) {
         BLOCK(0x8011A70C, 5);
-        if (sequence_stage != vat_opened) return done();
+        if (sequence_stage != sequence_stage_4) return done();
         BLOCK(0x8011A720, 4);
-        CALL(play_sound(opening_sound, 15, 0), 0x8011A730, 16);
-        copy_words(word(spout), vat->position(), Position::size);
-        spout->x() += 50;
-        spout->y() += 80;
-        CALL(spawn_effect_at(opening_effect, word(spout), -150), 0x8011A770, 3);
+        CALL(play_sound(first_sound, 15, 0), 0x8011A730, 16);
+        copy_words(word(effect_point), self->position(), Position::size);
+        effect_point->x() += 50;
+        effect_point->y() += 80;
+        CALL(spawn_effect_at(first_effect, word(effect_point), -150), 0x8011A770, 3);
         effect = v0;
         if (effect) {
             BLOCK(0x8011A77C, 4);
             raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8011A78C, 5);
-        ++vat->state();
+        ++self->state();
         return done();
     }
 }
 
-Answer lower_level() {
+Answer turn_down() {
     constexpr Int width{v1};
 
     SECTION(0x8011A7A0) {
         BLOCK(0x8011A7A0, 6);
         if (run_pass_count % 4 == 0) {
             BLOCK(0x8011A7B8, 3);
-            CALL(spawn_effect_at(outflow_effect, vat->position(), effect_bias), 0x8011A7C4, 3);
+            CALL(spawn_effect_at(turn_effect, self->position(), effect_bias), 0x8011A7C4, 3);
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);
@@ -210,45 +211,45 @@ Answer lower_level() {
             }
         }
         JOIN(0x8011A7E0, 10);
-        if (u16(vat->part(1)->scale_y() -= drain_step) <= empty_level) {
+        if (u16(self->part(1)->scale_y() -= turn_step) <= lowest_scale) {
             BLOCK(0x8011A808, 10);
-            area_actor_ptr = vat;
-            sequence_stage = vat_drained;
-            --vat->part_count();
-            ++vat->state();
+            area_actor_ptr = self;
+            sequence_stage = sequence_stage_5;
+            --self->part_count();
+            ++self->state();
         }
         JOIN(0x8011A830, 14);
-        width = divide_by<10>(15 * u16(vat->scale_y()));
-        vat->part(1)->scale_z() = width;
-        vat->part(1)->scale_x() = width;
+        width = divide_by<10>(15 * u16(self->scale_y()));
+        self->part(1)->scale_z() = width;
+        self->part(1)->scale_x() = width;
         return done();
     }
 }
 
-Answer drain_vat() {
+Answer turn_part_1_down() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int state{a0};
 
     ROUTINE(0x8011A6C4, 8) {
         frame.open();
-        vat = a0;
-        state = vat->state();
+        self = a0;
+        state = self->state();
         RUN(0x8011A6E4, 0x8011A704, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(closed) RUN(0x8011A70C, 0x8011A78C, open_when_due());
-        WHEN(draining) RUN(0x8011A7A0, 0x8011A830, lower_level());
-        WHEN(drained) {
+        WHEN(awaiting_stage_4) RUN(0x8011A70C, 0x8011A78C, start_when_due());
+        WHEN(turning_down) RUN(0x8011A7A0, 0x8011A830, turn_down());
+        WHEN(turned_down) {
             BLOCK(0x8011A868, 5);
-            if (sequence_stage == vat_scene_over) {
+            if (sequence_stage == sequence_stage_6) {
                 BLOCK(0x8011A87C, 1);
-                vat->main_state() = Life::state_2;
+                self->main_state() = Life::state_2;
             }
         }
         JOIN(0x8011A880, 1);
         JOIN(0x8011A884, 1);
         JOIN(0x8011A888, 2);
-        vat->visible() = true;
-        CALL(resident_80051844(vat), 0x8011A890, 4);
+        self->visible() = true;
+        CALL(resident_80051844(self), 0x8011A890, 4);
         return frame.ret();
     }
 }
@@ -256,6 +257,6 @@ Answer drain_vat() {
 }  // namespace
 }  // namespace stage_b_props
 
-BODY(stage_b, func_8011A3C0, stage_b_props::turn_wheel());
-BODY(stage_b, func_8011A554, stage_b_props::work_pump());
-BODY(stage_b, func_8011A6C4, stage_b_props::drain_vat());
+BODY(stage_b, func_8011A3C0, stage_b_props::turn_first_angle());
+BODY(stage_b, func_8011A554, stage_b_props::turn_parts_apart());
+BODY(stage_b, func_8011A6C4, stage_b_props::turn_part_1_down());

@@ -7,7 +7,7 @@
 namespace stage_b_props {
 namespace {
 
-struct SequenceProp : NineKindActor {
+struct SequenceActor : NineKindActor {
     FIELD(u8, flag_5e, 0x5E)
     FIELD(u8, progress_871_differs, 0xBF)
 };
@@ -22,7 +22,7 @@ constexpr Int answered{v0};
 
 Answer short_progress_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SequenceProp> self{s0};
+    constexpr Ref<SequenceActor> self{s0};
     constexpr Ref<Part> part{a1};
     constexpr Int state{v1};
     constexpr int state_count = 6, count_limit = 9, reversed_section = 6;
@@ -94,7 +94,7 @@ Answer short_progress_sequence() {
 /// Takes the actor and its part. It advances on handshake_byte 2, 3 and 7.
 Answer progress_sequence(Table<u32> state_table) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SequenceProp> self{s0};
+    constexpr Ref<SequenceActor> self{s0};
     constexpr Ref<Part> part{a1};
     constexpr Int state{v1}, handshake{v1};
     constexpr int state_count = 9, settled = 3, opening_for_visitor = 6;
@@ -197,7 +197,7 @@ constexpr Table<u32> part_descriptors{0x80141304};
 constexpr Array<PartCount> part_counts{0x80141310};
 constexpr Routine run_progress_sequence{0x80119FA8};
 
-constexpr Ref<SequenceProp> actor{s2};
+constexpr Ref<SequenceActor> actor{s2};
 constexpr Int kind{v1};
 
 Answer build_parts() {

@@ -1,5 +1,5 @@
-// Sets the nine kinds of prop up and runs them. The kinds with states of their own are in machines.cpp and
-// progress_sequences.cpp.
+// Sets the nine kinds of the nine-kind actor up and runs them. The kinds with states of their own are in machines.cpp
+// and progress_sequences.cpp.
 #include "overlays/stage-b/props/prop.h"
 
 #include "game/compare_tree.h"
@@ -8,17 +8,17 @@
 namespace stage_b_props {
 namespace {
 
-constexpr int kind_count = 9, rider_kind = 7;
+constexpr int kind_count = 9, follower_kind = 7;
 constexpr int level_sprite = 4, raised_sprite = 5, sized_sprite = 7;
-constexpr int pump_model = 0, marked_model = 18, vent_model = 19, wheel_model = 21, vat_model = 25;
-constexpr int pump_draw_type = 7;
-constexpr int puff_effect = 20, first_puff_delay = 100, least_puff_delay = 120, puff_delay_spread = 63;
-constexpr int landing_effect = 0x506;
+constexpr int model_0 = 0, model_18 = 18, model_19 = 19, model_21 = 21, model_25 = 25;
+constexpr int draw_type_7 = 7;
+constexpr int emitter_effect = 20, first_emitter_delay = 100, least_emitter_delay = 120, emitter_delay_spread = 63;
+constexpr int follower_effect = 0x506;
 
 constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
 
-constexpr Routine turn_wheel{0x8011A3C0}, work_pump{0x8011A554}, drain_vat{0x8011A6C4},
-    short_progress_sequence{0x8011A8A0}, set_pump_texture{0x8013DE84};
+constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_apart{0x8011A554}, turn_part_1_down{0x8011A6C4},
+    short_progress_sequence{0x8011A8A0}, store_nine_halves{0x8013DE84};
 
 constexpr Int no_room{v0};
 
@@ -48,11 +48,11 @@ void finish_sized_sprite(Ptr<NineKindActor> self) {
     set_sprite_scale(self, fixed_one);
 }
 
-void finish_vent(Ptr<NineKindActor> self) {
+void finish_emitter(Ptr<NineKindActor> self) {
     self->rotation_x() = quarter_turn;
     self->heading() = half_turn;
     self->rotation_z() = -256;
-    self->timer() = first_puff_delay;
+    self->timer() = first_emitter_delay;
 }
 
 void mark_actor_and_part(Ptr<NineKindActor> self) {
@@ -62,9 +62,9 @@ void mark_actor_and_part(Ptr<NineKindActor> self) {
     self->cleared_at_set_up() = 0;
 }
 
-void finish_vat(Ptr<NineKindActor> self) { self->heading() = -250; }
+void finish_part_1_turner(Ptr<NineKindActor> self) { self->heading() = -250; }
 
-/// Hangs the part that has just been allocated on the prop itself.
+/// Hangs the part that has just been allocated on the actor itself.
 void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
     constexpr Ref<Part> fresh{v0};
 
@@ -84,84 +84,85 @@ void count_two_parts(Ptr<NineKindActor> self) {
 }
 
 /// Needs two free parts. Its last call returns to the caller's block at 0xCC.
-Answer build_pump(Ref<NineKindActor> self) {
-    constexpr Int rod_scale{s0};
+Answer build_two_parts(Ref<NineKindActor> self) {
+    constexpr Int part_scale{s0};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(attach_model(self, models_12, pump_model), 0x10, 12);
-        self->flags_0B() = pump_draw_type;
+        CALL(attach_model(self, models_12, model_0), 0x10, 12);
+        self->flags_0B() = draw_type_7;
         self->part(0)->offset_y() = -64;
         self->part(0)->roll() = -1792;
-        self->part(0)->scale_y() = rod_scale = part_turn_base;
+        self->part(0)->scale_y() = part_scale = part_turn_base;
         CALL(allocate_part_record(), 0x40, 33);
         link_second_part(self, 0, 96, -1536);
-        self->part(1)->scale_y() = rod_scale;
+        self->part(1)->scale_y() = part_scale;
         self->heading() = 3 * quarter_turn;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         count_two_parts(self);
         self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
-        return leave_to_callee(set_pump_texture(self), 0xCC);
+        return leave_to_callee(store_nine_halves(self), 0xCC);
     }
 }
 
 /// Needs a free part. Its last call returns to the caller's block at 0x90.
-Answer fill_vat(Ref<NineKindActor> self) {
-    constexpr s32 contents_width = 6000;
+Answer add_second_part(Ref<NineKindActor> self) {
+    constexpr s32 second_part_width = 6000;
 
     SECTION(0) {
         BLOCK(0x00, 3);
         count_two_parts(self);
         CALL(allocate_part_record(), 0x0C, 33);
         link_second_part(self, 50, 0, 0);
-        self->part(1)->scale_x() = contents_width;
+        self->part(1)->scale_x() = second_part_width;
         self->part(1)->scale_y() = fixed_one;
-        self->part(1)->scale_z() = contents_width;
+        self->part(1)->scale_z() = second_part_width;
         return leave_to_callee(set_part_model(self->part(1), models_18, 0), 0x90);
     }
 }
 
 // ---- running ----
 
-/// The mouth lies 128 units along the model's x axis.
-void find_vent_mouth(Ptr<NineKindActor> self, Ptr<Position> mouth) {
+/// The point lies 128 units along the model's x axis.
+void find_emitter_point(Ptr<NineKindActor> self, Ptr<Position> point) {
     const auto along_axis = [](Ptr<Part> part, int axis) {
         const s32 place = Table<s16>{part->x().address}[2 * axis];  // before the axis
         return place + (part->matrix()->element(axis, 0) >> 5);
     };
-    mouth->x() = along_axis(self->part(0), 0);
-    mouth->y() = along_axis(self->part(0), 1);
-    mouth->z() = along_axis(self->part(0), 2);
+    point->x() = along_axis(self->part(0), 0);
+    point->y() = along_axis(self->part(0), 1);
+    point->z() = along_axis(self->part(0), 2);
 }
 
-/// Answers whether the vent has puffed.
-Answer puff_when_due(Ref<NineKindActor> self) {
-    constexpr LocalRecord<Position> mouth{16};
-    constexpr Ref<Actor> puff{v1};
+/// Answers whether the emitter has requested its effect.
+Answer emit_when_due(Ref<NineKindActor> self) {
+    constexpr LocalRecord<Position> point{16};
+    constexpr Ref<Actor> spawned{v1};
     constexpr Int random{v0};
 
     SECTION(0) {
         BLOCK(0x00, 7);
         if (--self->timer() > 0) return done(false);
         BLOCK(0x1C, 25);
-        find_vent_mouth(self, mouth);
-        CALL(spawn_effect_at(puff_effect, word(mouth), effect_bias), 0x80, 3);
-        puff = v0;
-        if (puff) {
+        find_emitter_point(self, point);
+        CALL(spawn_effect_at(emitter_effect, word(point), effect_bias), 0x80, 3);
+        spawned = v0;
+        if (spawned) {
             BLOCK(0x8C, 4);
-            raise_spawn_flags_top_bit(puff);
+            raise_spawn_flags_top_bit(spawned);
         }
         JOIN(0x9C, 2);
         CALL(resident_rand(), 0xA4, 3);
-        self->timer() = least_puff_delay + (random & puff_delay_spread);
+        self->timer() = least_emitter_delay + (random & emitter_delay_spread);
         return done(true);
     }
 }
 
-/// A rider moves with the main actor, and bursts when that lands. Answers whether it is in view.
-Answer ride_main_actor(Ref<NineKindActor> self) {
+/// A follower copies the position of the main actor, and requests an effect and ends once the main actor's contact
+/// byte is set. Answers whether it is in view.
+Answer follow_main_actor(Ref<NineKindActor> self) {
     constexpr Int in_view{v0};
 
     SECTION(0) {
@@ -170,7 +171,7 @@ Answer ride_main_actor(Ref<NineKindActor> self) {
         self->rotation_z() = main_actor->rotation_z();
         if (main_actor->contact()) {
             BLOCK(0x00, 3);
-            CALL(spawn_effect_at(landing_effect, self->position(), effect_bias), 0x0C, 2);
+            CALL(spawn_effect_at(follower_effect, self->position(), effect_bias), 0x0C, 2);
             self->main_state() = Life::released;
         }
         JOIN(0x14, 2);
@@ -182,7 +183,7 @@ Answer ride_main_actor(Ref<NineKindActor> self) {
 // ---- the behaviour ----
 
 /// It runs once: a model that finds no room is not asked for again.
-Answer set_up_prop(Ref<NineKindActor> self) {
+Answer set_up_kind(Ref<NineKindActor> self) {
     constexpr Int kind{v1}, model{a2};
 
     SECTION(0x8011AA30) {
@@ -201,31 +202,31 @@ Answer set_up_prop(Ref<NineKindActor> self) {
             finish_raised_sprite(self);
         }
         CASE(0x8011AAF0, 4) {
-            model = wheel_model;
+            model = model_21;
             goto attach_upright;
         }
         CASE(0x8011AB00, 6) {
             if (object_stack_count < 2) goto give_up;
-            RUN(0x8011AB18, 0x8011ABDC, build_pump(self));
+            RUN(0x8011AB18, 0x8011ABDC, build_two_parts(self));
             BLOCK(0x8011ABE4, 2);
         }
         CASE(0x8011ABEC, 4) {
-            CALL(attach_model(self, models_1, vent_model), 0x8011ABFC, 2);
+            CALL(attach_model(self, models_1, model_19), 0x8011ABFC, 2);
             if (no_room) return done();
             BLOCK(0x8011AC04, 8);
-            finish_vent(self);
+            finish_emitter(self);
         }
         CASE(0x8011AC24, 4) {
-            CALL(attach_model(self, models_12, vat_model), 0x8011AC34, 2);
+            CALL(attach_model(self, models_12, model_25), 0x8011AC34, 2);
             if (no_room) return done();
             BLOCK(0x8011AC3C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011AC4C, 1);
                 goto give_up;
             }
-            RUN(0x8011AC58, 0x8011AC64, fill_vat(self));
+            RUN(0x8011AC58, 0x8011AC64, add_second_part(self));
             BLOCK(0x8011ACE8, 3);
-            finish_vat(self);
+            finish_part_1_turner(self);
         }
         CASE(0x8011ACF4, 8) {
             CALL(attach_stage_sprite(self, sized_sprite), 0x8011AD14, 14);
@@ -241,7 +242,7 @@ Answer set_up_prop(Ref<NineKindActor> self) {
             clear_rotation(self);
         }
         CASE(0x8011AD7C, 4) {
-            CALL(attach_model(self, models_12, marked_model), 0x8011AD8C, 2);
+            CALL(attach_model(self, models_12, model_18), 0x8011AD8C, 2);
             if (no_room) return done();
             BLOCK(0x8011AD94, 11);
             mark_actor_and_part(self);
@@ -256,7 +257,7 @@ Answer set_up_prop(Ref<NineKindActor> self) {
     }
 }
 
-Answer run_prop(Ref<NineKindActor> self) {
+Answer run_kind(Ref<NineKindActor> self) {
     constexpr Int kind{v1};
 
     SECTION(0x8011ADC0) {
@@ -269,26 +270,26 @@ Answer run_prop(Ref<NineKindActor> self) {
             self->visible() = true;
             CALL(advance_sprite_animation(self), 0x8011AE00, 2);
         }
-        CASE(0x8011AE08, 2) CALL(turn_wheel(self), 0x8011AE10, 2);
-        CASE(0x8011AE18, 2) CALL(work_pump(self), 0x8011AE20, 2);
+        CASE(0x8011AE08, 2) CALL(turn_first_angle(self), 0x8011AE10, 2);
+        CASE(0x8011AE18, 2) CALL(turn_parts_apart(self), 0x8011AE20, 2);
         CASE(0x8011AE28, 6) {
-            if (sequence_stage >= vent_stopped) {
+            if (sequence_stage >= sequence_stage_3) {
                 BLOCK(0x8011AE40, 2);
                 self->main_state() = Life::state_2;
             } else {
-                RUN(0x8011AE48, 0x8011AEEC, puff_when_due(self));
-                if (!passed()) goto show_vent;
+                RUN(0x8011AE48, 0x8011AEEC, emit_when_due(self));
+                if (!passed()) goto show_emitter;
             }
             JOIN(0x8011AEF8, 1);
-        show_vent:
+        show_emitter:
             JOIN(0x8011AEFC, 2);
             self->visible() = true;
             goto place_model;
         }
-        CASE(0x8011AF04, 2) CALL(drain_vat(self), 0x8011AF0C, 2);
+        CASE(0x8011AF04, 2) CALL(turn_part_1_down(self), 0x8011AF0C, 2);
         CASE(0x8011AF14, 2) CALL(test_visibility(self), 0x8011AF1C, 2);
         CASE(0x8011AF24, 21) {
-            RUN(0x8011AF78, 0x8011AF94, ride_main_actor(self));
+            RUN(0x8011AF78, 0x8011AF94, follow_main_actor(self));
             if (!passed()) return done();
         place_model:
             BLOCK(0x8011AF9C, 2);
@@ -300,7 +301,7 @@ Answer run_prop(Ref<NineKindActor> self) {
     }
 }
 
-Answer prop() {
+Answer run_nine_kind_actor() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<NineKindActor> self{s1};
     constexpr Int life{v1};
@@ -311,9 +312,9 @@ Answer prop() {
         life = self->main_state();
         RUN(0x8011AA08, 0x8011AA28, section::pass_short_tree_of_three(life));
         if (life == Life::set_up) {
-            RUN(0x8011AA30, 0x8011AD94, set_up_prop(self));
+            RUN(0x8011AA30, 0x8011AD94, set_up_kind(self));
         } else if (life == Life::running) {
-            RUN(0x8011ADC0, 0x8011AFB4, run_prop(self));
+            RUN(0x8011ADC0, 0x8011AFB4, run_kind(self));
         } else if (life >= Life::released) {
             BLOCK(0x8011AFBC, 2);
             CALL(release_actor(self), 0x8011AFC4);
@@ -356,13 +357,13 @@ Answer animate_sprite() {
     }
 }
 
-Answer set_up_wheel() {
+Answer set_up_angle_turner() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B0DC, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_12, wheel_model), 0x8011B0F8, 2);
+        CALL(attach_model(self, models_12, model_21), 0x8011B0F8, 2);
         if (!no_room) {
             BLOCK(0x8011B100, 3);
             clear_rotation(self);
@@ -372,7 +373,7 @@ Answer set_up_wheel() {
     }
 }
 
-Answer set_up_pump() {
+Answer set_up_two_part_actor() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<NineKindActor> self{s1};
 
@@ -384,23 +385,23 @@ Answer set_up_pump() {
             BLOCK(0x8011B140, 3);
             self->main_state() = Life::released;
         } else {
-            RUN(0x8011B14C, 0x8011B210, build_pump(self));
+            RUN(0x8011B14C, 0x8011B210, build_two_parts(self));
         }
         BLOCK(0x8011B218, 5);
         return frame.ret();
     }
 }
 
-Answer set_up_vent() {
+Answer set_up_emitter() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B22C, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_1, vent_model), 0x8011B248, 2);
+        CALL(attach_model(self, models_1, model_19), 0x8011B248, 2);
         if (!no_room) {
             BLOCK(0x8011B250, 7);
-            finish_vent(self);
+            finish_emitter(self);
         }
         JOIN(0x8011B26C, 4);
         v0 = quarter_turn;  // the pitch, which the game loads whatever the answer
@@ -408,7 +409,7 @@ Answer set_up_vent() {
     }
 }
 
-Answer run_vent() {
+Answer run_emitter() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<NineKindActor> self{s0};
 
@@ -416,11 +417,11 @@ Answer run_vent() {
         v0 = sequence_stage;
         frame.open();
         self = a0;
-        if (v0 >= vent_stopped) {
+        if (v0 >= sequence_stage_3) {
             BLOCK(0x8011B29C, 3);
             self->main_state() = Life::state_2;
         } else {
-            RUN(0x8011B2A8, 0x8011B34C, puff_when_due(self));
+            RUN(0x8011B2A8, 0x8011B34C, emit_when_due(self));
             if (!passed()) goto show;
         }
         JOIN(0x8011B358, 1);
@@ -432,22 +433,22 @@ Answer run_vent() {
     }
 }
 
-Answer set_up_vat() {
+Answer set_up_part_1_turner() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B378, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_12, vat_model), 0x8011B394, 2);
+        CALL(attach_model(self, models_12, model_25), 0x8011B394, 2);
         if (!no_room) {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011B3AC, 3);
                 self->main_state() = Life::released;
             } else {
-                RUN(0x8011B3B8, 0x8011B3C4, fill_vat(self));
+                RUN(0x8011B3B8, 0x8011B3C4, add_second_part(self));
                 BLOCK(0x8011B448, 2);
-                finish_vat(self);
+                finish_part_1_turner(self);
             }
         }
         JOIN(0x8011B450, 4);
@@ -455,7 +456,7 @@ Answer set_up_vat() {
     }
 }
 
-Answer show_still_prop() {
+Answer show_still_actor() {
     ROUTINE(0x8011B4D0, 4) {
         small_frame.open();
         CALL(test_visibility(a0.as<NineKindActor>()), 0x8011B4E0, 4);
@@ -463,17 +464,17 @@ Answer show_still_prop() {
     }
 }
 
-/// Takes the parent, and returns the rider or 0.
-Answer spawn_rider() {
-    constexpr Ref<NineKindActor> rider{v0};
+/// Takes the parent, and returns the follower or 0.
+Answer spawn_follower() {
+    constexpr Ref<NineKindActor> follower{v0};
 
     ROUTINE(0x8011B4F0, 6) {
         small_frame.open();
         CALL(resident_actor_alloc(a0, 1, 3, 16), 0x8011B508, 2);
-        if (rider) {
+        if (follower) {
             BLOCK(0x8011B510, 5);
-            rider->behaviour() = nine_kind_behaviour;
-            rider->variant() = rider_kind;
+            follower->behaviour() = nine_kind_behaviour;
+            follower->variant() = follower_kind;
         } else {
             BLOCK(0x8011B524, 1);
         }
@@ -482,7 +483,7 @@ Answer spawn_rider() {
     }
 }
 
-Answer set_up_rider() {
+Answer set_up_follower() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B538, 8) {
@@ -500,14 +501,14 @@ Answer set_up_rider() {
     }
 }
 
-Answer run_rider() {
+Answer run_follower() {
     constexpr Frame step_frame{24, 16, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B57C, 24) {
         step_frame.open();
         self = a0;
-        RUN(0x8011B5DC, 0x8011B5F8, ride_main_actor(self));
+        RUN(0x8011B5DC, 0x8011B5F8, follow_main_actor(self));
         if (passed()) {
             BLOCK(0x8011B600, 2);
             CALL(resident_800517F8(self), 0x8011B608);
@@ -523,7 +524,7 @@ Answer marking_angle_step() {
     ROUTINE(0x8011B618, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_12, marked_model), 0x8011B634, 2);
+        CALL(attach_model(self, models_12, model_18), 0x8011B634, 2);
         if (!no_room) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);
@@ -539,19 +540,19 @@ Answer marking_angle_step() {
 
 using namespace stage_b_props;
 
-BODY(stage_b, func_8011A9E4, prop());
+BODY(stage_b, func_8011A9E4, run_nine_kind_actor());
 BODY(stage_b, func_8011AFD8, set_up_sprite(level_sprite, finish_level_sprite, 12));
 BODY(stage_b, func_8011B034, animate_sprite());
 BODY(stage_b, func_8011B058, set_up_sprite(raised_sprite, finish_raised_sprite, 13));
 BODY(stage_b, func_8011B0B8, animate_sprite());
-BODY(stage_b, func_8011B0DC, set_up_wheel());
-BODY(stage_b, func_8011B11C, set_up_pump());
-BODY(stage_b, func_8011B22C, set_up_vent());
-BODY(stage_b, func_8011B27C, run_vent());
-BODY(stage_b, func_8011B378, set_up_vat());
+BODY(stage_b, func_8011B0DC, set_up_angle_turner());
+BODY(stage_b, func_8011B11C, set_up_two_part_actor());
+BODY(stage_b, func_8011B22C, set_up_emitter());
+BODY(stage_b, func_8011B27C, run_emitter());
+BODY(stage_b, func_8011B378, set_up_part_1_turner());
 BODY(stage_b, func_8011B460, set_up_sprite(sized_sprite, finish_sized_sprite, 17));
-BODY(stage_b, func_8011B4D0, show_still_prop());
-BODY(stage_b, func_8011B4F0, spawn_rider());
-BODY(stage_b, func_8011B538, set_up_rider());
-BODY(stage_b, func_8011B57C, run_rider());
+BODY(stage_b, func_8011B4D0, show_still_actor());
+BODY(stage_b, func_8011B4F0, spawn_follower());
+BODY(stage_b, func_8011B538, set_up_follower());
+BODY(stage_b, func_8011B57C, run_follower());
 BODY(stage_b, func_8011B618, marking_angle_step());

@@ -19,7 +19,7 @@ struct NineKindActor : SpriteActor {
 enum TurningStep { turning_begins = 3, turning_reported };
 
 /// Values of sequence_stage.
-enum VatStage { vent_stopped = 3, vat_opened, vat_drained, vat_scene_over };
+enum SequenceStage { sequence_stage_3 = 3, sequence_stage_4, sequence_stage_5, sequence_stage_6 };
 
 /// The value of the two parts' +0x3A that the set-up gives them, and around which the parts' turning cycles them.
 inline constexpr s16 part_turn_base = 1800;

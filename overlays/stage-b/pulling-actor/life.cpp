@@ -16,7 +16,7 @@ void take_root() {
     const u8 life = self->main_state();
     self->front_offset()->y() = resting_front_height;
     self->shown_layout() = unset;
-    self->aim() = unset;
+    self->offset_index() = unset;
     self->height_limit() = 30000;
     self->rotation_x() = 0;
     self->front_offset()->x() = 0;
@@ -26,7 +26,7 @@ void take_root() {
     self->event() = 0;
     self->target_ended() = false;
     self->shown_model() = 0;
-    self->holding() = false;
+    self->hold_asked() = false;
     self->target_sub_state() = TargetSubState::picking;
     self->y() = ground - stem_height;
     self->heading() = heading;
@@ -57,12 +57,12 @@ Answer set_up() {
         }
         if (counted) {
             BLOCK(0x80128310, 4);
-            CALL(start_animation(self, motions, Motion::finishing), 0x80128320, 3);
-            CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
+            CALL(start_animation(self, motions, Motion::motion_10), 0x80128320, 3);
+            CALL(routine::link_new_record(self, false), 0x8012832C, 5);
             self->variant() |= finished_mark;
         } else {
             BLOCK(0x80128340, 4);
-            CALL(start_animation(self, motions, Motion::rest), 0x80128350);
+            CALL(start_animation(self, motions, Motion::motion_0), 0x80128350);
         }
         BLOCK(0x80128350, 12);
         self->flags() = ActorFlag::active;
@@ -92,7 +92,7 @@ Answer act() {
                 BLOCK(0x80128174, 2);
                 CALL(routine::let_go_of_effect(self), 0x8012817C, 7);
                 self->flag_byte() = occupied;
-                self->aim() = unset;
+                self->offset_index() = unset;
                 self->flag_half() = FlagHalf::none;
                 self->state() = State::acting_on_target;
                 self->sub_state() = 0;
@@ -130,7 +130,7 @@ Answer run_struck() {
         if (word(state) < state_count) {
             BLOCK(0x8012824C, 7);
             JUMP_OUT(state_handlers[state])
-            CASE(0x80128268, 2) CALL(routine::burst(self), 0x80128270);
+            CASE(0x80128268, 2) CALL(routine::run_ending_block(self), 0x80128270);
             END_JUMP
         }
         BLOCK(0x80128270, 4);
@@ -164,7 +164,7 @@ Answer behave() {
             if (!self->visible()) goto finish;
             BLOCK(0x80128208, 2);
             CALL(routine::place_parts(self), 0x80128210, 4);
-            if (!self->holding()) goto finish;
+            if (!self->hold_asked()) goto finish;
             BLOCK(0x80128220, 2);
             CALL(routine::hold(self), 0x80128228, 2);
         }
@@ -180,7 +180,7 @@ Answer behave() {
 }
 
 /// Ends the actor and what hangs on it, leaves a pickup, and counts that in the saved game.
-Answer burst() {
+Answer run_ending_block() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Routine drop_pickup{0x80119004};
     constexpr int burst_effect = 36;
@@ -211,4 +211,4 @@ Answer burst() {
 
 BODY(stage_b, func_801280AC, pulling_actor::behave());
 BODY(stage_b, func_801282A8, pulling_actor::set_up());
-BODY(stage_b, func_80129D0C, pulling_actor::burst());
+BODY(stage_b, func_80129D0C, pulling_actor::run_ending_block());

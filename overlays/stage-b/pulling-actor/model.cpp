@@ -53,7 +53,7 @@ Answer switch_layout() {
     constexpr Int slot{a1}, layout{t2};
 
     ROUTINE(0x80129744, 9) {
-        layout = self->pose()->looks() & 15;
+        layout = self->motion_record()->layout_word() & 15;
         if (self->slot(slot) == layout) goto finish;
         BLOCK(0x80129768, 2);
         RUN(0x80129770, 0x80129794, section::pass_tree_of_three(layout));
@@ -90,7 +90,7 @@ Answer follow_pose() {
             return done();
         }
         BLOCK(0x30, 9);
-        model = self->pose()->looks() >> 4;
+        model = self->motion_record()->layout_word() >> 4;
         s0 = self->slot(slot).address;
         if (model == self->slot(slot)) return done();
         BLOCK(0x54, 3);

@@ -69,7 +69,7 @@ Answer pull() {
         CALL(resident_isqrt(sum_of_squares(s16(x), s16(y), s16(z))), 0x8012926C, 22);
         distance = v0;
         speed = whom == the_main_actor ? pull_on_player(distance) : pull_on_target;
-        if (effect_record) effect_record->flow() += 1 + 2 * speed;
+        if (effect_record) effect_record->counter() += 1 + 2 * speed;
         arrived = distance <= front_radius;
         if (arrived) goto finish;
 
@@ -109,7 +109,7 @@ Answer hold() {
     ROUTINE(0x8012948C, 15) {
         frame.open();
         self = a0;
-        aimed_at = self->flag_half() == FlagHalf::caught ? word(main_actor) : word(self->target());
+        aimed_at = self->flag_half() == FlagHalf::holds_main_actor ? word(main_actor) : word(self->target());
         CALL(resident_cos(self->part_3()->roll()), 0x801294D0, 9);
         self->front_offset()->y() = -5 * word(v0) >> 8;
         CALL(resident_sin(self->part_3()->roll()), 0x801294F4, 6);
@@ -121,7 +121,7 @@ Answer hold() {
         aimed_at->x() = self->part_3()->x() + 4 * self->front_offset()->x();
         aimed_at->y() = self->part_3()->y() + 2 * self->front_offset()->y();
         aimed_at->z() = self->part_3()->z() + 4 * self->front_offset()->z();
-        if (self->flag_half() != FlagHalf::caught) {
+        if (self->flag_half() != FlagHalf::holds_main_actor) {
             BLOCK(0x8012959C, 10);
             RUN(0x801295C4, 0x801295D4, align_target(self));
         }
@@ -150,7 +150,7 @@ Answer place_effect_record() {
             effect_record->rotation()->z() = roll <= half_turn ? roll : roll - full_turn;
             const s16 tilt = effect_record->rotation()->z();
             effect_record->rotation()->z() = tilt + (tilt >> 1);
-            effect_record->shape() = self->pose()->effect_shape();
+            effect_record->motion_half() = self->motion_record()->effect_half();
         }
         JOIN(0x80129A80, 2);
         return ret(effect_record);

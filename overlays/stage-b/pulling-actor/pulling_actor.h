@@ -11,17 +11,17 @@ namespace stage_b::pulling_actor {
 
 /// The effect record that its state 1 makes and places at its front.
 struct EffectRecord : EffectActor {
-    FIELD(u16, flow, 0x4E)
-    FIELD(u32, shape, 0x58)
+    FIELD(u16, counter, 0x4E)
+    FIELD(u32, motion_half, 0x58)
 };
 
 /// What the actor's motion record carries.
-struct Pose : Record {
-    FIELD(u16, effect_shape, 0x02)
-    FIELD(s16, looks, 0x04)  // bits 0-3 the Layout; above them, in the last layout, the model of the third part
+struct MotionRecord : Record {
+    FIELD(u16, effect_half, 0x02)
+    FIELD(s16, layout_word, 0x04)  // bits 0-3 the Layout; above them, in the last layout, the model of the third part
 };
 
-/// What the main actor has thrown. Its `event` is nonzero once it is spent.
+/// A target record from the primary_object_ptr list. A nonzero `event` of its own drops it.
 struct Target : ChainRecord {
     FIELD(u32, identity_word, 0x00)  // flags, visible, kind and variant at once
 };
@@ -29,16 +29,16 @@ struct Target : ChainRecord {
 struct PullingActor : Actor {
     FIELD(Ptr<Target>, target, 0x10)  // or, after the finished mark, the record linked to the actor
     FIELD(Ptr<EffectRecord>, effect_record, 0x14)
-    FIELD(Ptr<Pose>, pose, 0x38)
+    FIELD(Ptr<MotionRecord>, motion_record, 0x38)
     FIELD(u8, flag_byte, 0x5E)               // has the bit `occupied` from the moment that it goes for target
     TABLE(s16, slot, 0x60)                   // the next seven, for the routines that take an index
     NESTED(ShortVector, front_offset, 0x60)  // from the head
     FIELD(s16, shown_model, 0x66)
     FIELD(s16, shown_layout, 0x68)
     FIELD(s16, motion_status, 0x6A)  // 1: the motion has played through
-    FIELD(s16, aim, 0x6C)            // the elevation of the front, in eighths of a turn
+    FIELD(s16, offset_index, 0x6C)   // the index last given to set_offset_index, chosen by the elevation
     FIELD(s16, height_limit, 0x6E)
-    FIELD(s16, holding, 0x72)
+    FIELD(s16, hold_asked, 0x72)
     FIELD(s16, target_sub_state, 0x74)  // TargetSubState
     FIELD(s16, flag_half, 0x7E)         // FlagHalf
     NESTED(Matrix, matrix, 0x98)
@@ -52,11 +52,12 @@ struct State {
 
 /// The sub-states of State::waiting.
 struct TriggerWait {
-    enum : u8 { waiting, stirring, opening, rearing };
+    enum : u8 { waiting, sub_state_1, sub_state_2, sub_state_3 };
 };
 
+/// Bit 1 blocks the target test; 2 also makes the main actor the record that the hold service holds.
 struct FlagHalf {
-    enum : s16 { none, pulling, caught };
+    enum : s16 { none, flag_1, holds_main_actor };
 };
 
 /// What is known of the target that was last picked.
@@ -69,23 +70,23 @@ enum AimedAt { the_main_actor, the_target };
 
 struct Motion {
     enum : u8 {
-        rest = 0,
-        stir = 1,
-        swell = 2,
-        open = 3,
-        rear = 4,
-        finishing = 10,
-        bite_low = 16,
-        bite_high = 17,
-        gulp = 18,
-        digest = 19,
+        motion_0 = 0,
+        motion_1 = 1,
+        motion_2 = 2,
+        motion_3 = 3,
+        motion_4 = 4,
+        motion_10 = 10,
+        motion_16 = 16,
+        motion_17 = 17,
+        motion_18 = 18,
+        motion_19 = 19,
     };
 };
 
 inline constexpr u8 finished_mark = 0x80;  // in the instance byte, whose other bits are the instance number
 inline constexpr int occupied = 2;
-inline constexpr int unset = 255;  // no aim and no layout equals it
-inline constexpr int upright = 2;  // an aim
+inline constexpr int unset = 255;  // no offset index and no layout equals it
+inline constexpr int offset_index_2 = 2;
 inline constexpr int resting_front_height = 60;
 inline constexpr int model_slot = 3;  // shown_model, with shown_layout after it
 inline constexpr Address motions = 0x80145A00, first_layout = 0x801416BC;
@@ -93,12 +94,12 @@ inline constexpr int first_models = 33;  // in resource_ptr_table: one word for 
 
 namespace routine {
 inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_state{0x801285BC},
-    target_state{0x801288E0}, senses_player{0x80128BEC}, take_aim{0x80128D84}, target_test{0x80128EEC},
-    pull{0x80129168}, hold{0x8012948C}, place_parts{0x80129628}, switch_layout{0x80129744}, set_aim{0x80129904},
+    target_state{0x801288E0}, trigger_test{0x80128BEC}, take_aim{0x80128D84}, target_test{0x80128EEC}, pull{0x80129168},
+    hold{0x8012948C}, place_parts{0x80129628}, switch_layout{0x80129744}, set_offset_index{0x80129904},
     pick_target{0x80129998}, place_effect{0x801299E8}, let_go_of_effect{0x80129A88}, start_motion{0x80129B54},
-    advance_motion{0x80129C44}, burst{0x80129D0C};
+    advance_motion{0x80129C44}, run_ending_block{0x80129D0C};
 /// (actor, 1 if the finished mark has only just been set)
-inline constexpr Routine spawn_stack{0x80119F24};
+inline constexpr Routine link_new_record{0x80119F24};
 }  // namespace routine
 
 inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 blend) {

@@ -26,7 +26,7 @@ bool player_is_on_its_ground(Ptr<PullingActor> self) {
 }
 
 /// Answers whether the main actor is near the actor, or with a nonzero a1 near the point ahead of its front.
-Answer senses_player() {
+Answer trigger_test() {
     constexpr int root_range = 736, front_range = 640;
     constexpr Ref<PullingActor> self{a3};
     constexpr Int from_front{a1}, sensed{v0};
@@ -65,7 +65,7 @@ Answer senses_player() {
 
 struct Aiming {
     Table<u8> motions;  // by aim
-    Routine start_motion, set_aim;
+    Routine start_motion, set_offset_index;
 };
 
 /// From 0, ahead, over `upright` to 4, behind. What lies below the actor counts as the nearer end.
@@ -81,7 +81,7 @@ Answer take_aim(Aiming kind) {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PullingActor> self{s3};
     constexpr Var<s16> dx{s1}, dz{s0}, distance{s2};
-    constexpr Int dy{s4}, aim{s0}, behind{v0}, changed{v0};
+    constexpr Int dy{s4}, offset_index{s0}, behind{v0}, changed{v0};
 
     ROUTINE(0x80128D84, 34) {
         frame.open();
@@ -97,12 +97,12 @@ Answer take_aim(Aiming kind) {
         CALL(resident_atan2(dz, dx), 0x80128E28, 5);
         CALL(resident_turn_direction(self->heading(), -word(v0) & angle_mask, 1), 0x80128E3C, 7);
         CALL(resident_atan2(s16(dy), s16(behind ? -distance : +distance)), 0x80128E58, 13);
-        aim = aim_for(v0);
+        offset_index = aim_for(v0);
         changed = false;
-        if (aim != self->aim()) {
+        if (offset_index != self->offset_index()) {
             BLOCK(0x80128E90, 7);
-            CALL(kind.start_motion(self, kind.motions[aim], 8, model_slot), 0x80128EAC, 4);
-            CALL(kind.set_aim(self, aim), 0x80128EBC, 3);
+            CALL(kind.start_motion(self, kind.motions[offset_index], 8, model_slot), 0x80128EAC, 4);
+            CALL(kind.set_offset_index(self, offset_index), 0x80128EBC, 3);
             changed = true;
         }
         JOIN(0x80128EC8, 9);
@@ -117,17 +117,17 @@ struct FrontPlace : Record {
     FIELD(s16, height, 2)
 };
 
-Answer set_aim(Array<FrontPlace> places) {
+Answer set_offset_index(Array<FrontPlace> places) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PullingActor> self{s0};
-    constexpr Int aim{s1};
+    constexpr Int offset_index{s1};
 
     ROUTINE(0x80129904, 17) {
         frame.open();
         self = a0;
-        aim = a1;
+        offset_index = a1;
         {
-            const Ptr<FrontPlace> place = places[s16(aim)];
+            const Ptr<FrontPlace> place = places[s16(offset_index)];
             const s16 distance = place->distance(), height = place->height();
             self->front_offset()->x() = distance;
             self->front_offset()->y() = height;
@@ -135,7 +135,7 @@ Answer set_aim(Array<FrontPlace> places) {
         CALL(resident_sin(self->heading()), 0x80129948, 8);
         turn_front_z(self, v0);
         CALL(resident_cos(self->heading()), 0x80129968, 12);
-        self->aim() = aim;
+        self->offset_index() = offset_index;
         v0 = fixed_mul(v0, self->front_offset()->x());  // the caller finds the turned distance in v0
         self->front_offset()->x() = v0;
         return frame.ret();
@@ -260,7 +260,7 @@ Answer pick_target() {
     }
 }
 
-constexpr Aiming stage_b_aiming{{0x8014190C}, routine::start_motion, routine::set_aim};
+constexpr Aiming stage_b_aiming{{0x8014190C}, routine::start_motion, routine::set_offset_index};
 constexpr Aiming stage_e_aiming{{0x8013616C}, {0x8011DE34}, {0x8011DC4C}};
 
 }  // namespace
@@ -268,12 +268,12 @@ constexpr Aiming stage_e_aiming{{0x8013616C}, {0x8011DE34}, {0x8011DC4C}};
 
 using namespace stage_b::pulling_actor;
 
-BODY(stage_b, func_80128BEC, senses_player());
+BODY(stage_b, func_80128BEC, trigger_test());
 BODY(stage_b, func_80128D84, take_aim(stage_b_aiming));
 BODY(stage_b, func_80128EEC, target_test(routine::pick_target));
-BODY(stage_b, func_80129904, set_aim({0x80141914}));
+BODY(stage_b, func_80129904, set_offset_index({0x80141914}));
 BODY(stage_b, func_80129998, pick_target());
 BODY(stage_e, func_8011CF9C, take_aim(stage_e_aiming));
 BODY(stage_e, func_8011D2C4, target_test({0x8011DD38}));
-BODY(stage_e, func_8011DC4C, set_aim({0x80136174}));
+BODY(stage_e, func_8011DC4C, set_offset_index({0x80136174}));
 BODY(stage_e, func_8011DD38, pick_target());

@@ -15,7 +15,7 @@ constexpr Ref<PullingActor> self{s0};
 constexpr Int sub_state{v1};
 constexpr Var<s16> sensed{v0}, arrived{v0};
 
-Call play_gulp() { return play_sound(8, 18, 0); }
+Call play_sound_8_18() { return play_sound(8, 18, 0); }
 
 void centre_front() {
     self->front_offset()->x() = 0;
@@ -25,7 +25,7 @@ void centre_front() {
 void rest_front() {
     self->front_offset()->y() = resting_front_height;
     centre_front();
-    self->aim() = unset;
+    self->offset_index() = unset;
 }
 
 void return_to_waiting(u8 from = TriggerWait::waiting) {
@@ -60,23 +60,23 @@ Answer wait_state() {
         SELECT(sub_state)
         WHEN(TriggerWait::waiting) {
             BLOCK(0x8012846C, 3);
-            CALL(routine::senses_player(self, from_root), 0x80128478, 3);
+            CALL(routine::trigger_test(self, from_root), 0x80128478, 3);
             if (!sensed) goto finish;
             BLOCK(0x80128484, 4);
-            CALL(start_motion(self, Motion::stir, 4), 0x80128494, 6);
+            CALL(start_motion(self, Motion::motion_1, 4), 0x80128494, 6);
             self->timer() = 1;
             self->step() = 0;
             ++self->sub_state();
         }
-        WHEN(TriggerWait::stirring) {
+        WHEN(TriggerWait::sub_state_1) {
             BLOCK(0x801284AC, 4);
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x801284BC, 9);
             if (--self->timer() != 0) goto finish;
-            motion = Motion::swell;
+            motion = Motion::motion_2;
             goto next_motion;
         }
-        WHEN(TriggerWait::opening) {
+        WHEN(TriggerWait::sub_state_2) {
             BLOCK(0x801284E0, 4);
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x801284F0, 3);
@@ -84,23 +84,23 @@ Answer wait_state() {
                 BLOCK(0x801284FC, 11);
                 let_go_of_main_actor();
             }
-            motion = Motion::open;
+            motion = Motion::motion_3;
         next_motion:
             JOIN(0x80128528, 3);
             CALL(start_motion(self, motion, 4), 0x80128534, 5);
             ++self->sub_state();
         }
-        WHEN(TriggerWait::rearing) {
+        WHEN(TriggerWait::sub_state_3) {
             BLOCK(0x80128548, 4);
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x80128558, 8);
             if (self->flag_half() == FlagHalf::none) {
-                CALL(start_motion(self, Motion::rear, 8), 0x80128578, 3);
-                CALL(routine::set_aim(self, upright), 0x80128584, 2);
+                CALL(start_motion(self, Motion::motion_4, 8), 0x80128578, 3);
+                CALL(routine::set_offset_index(self, offset_index_2), 0x80128584, 2);
                 self->state() = State::pulling_main_actor;
             } else {
                 self->flag_half() = FlagHalf::none;
-                CALL(start_motion(self, Motion::rest, 2), 0x801285A0);
+                CALL(start_motion(self, Motion::motion_0, 2), 0x801285A0);
             }
             BLOCK(0x801285A0, 1);
             self->sub_state() = 0;
@@ -120,7 +120,7 @@ Answer start_effect() {
     constexpr Ref<Part> head{v1};
 
     SECTION(0x8012861C) {
-        self->flag_half() = FlagHalf::pulling;
+        self->flag_half() = FlagHalf::flag_1;
         self->timer() = effect_sound_period;
         CALL(play_sound(inhale_sound, 0, 0), 0x8012861C, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x8012862C, 3);
@@ -147,13 +147,13 @@ Answer draw_in_player() {
         if (self->event() == by_player) {
             BLOCK(0x801286DC, 2);
             CALL(routine::let_go_of_effect(self), 0x801286E4, 5);
-            self->flag_half() = FlagHalf::caught;
+            self->flag_half() = FlagHalf::holds_main_actor;
             self->event() = 0;
             self->sub_state() = engulfing;
             return done();
         }
         BLOCK(0x801286F8, 2);
-        CALL(routine::senses_player(self, from_front), 0x80128700, 3);
+        CALL(routine::trigger_test(self, from_front), 0x80128700, 3);
         if (sensed) {
             BLOCK(0x80128754, 2);
             CALL(routine::pull(self, the_main_actor), 0x8012875C, 2);
@@ -161,11 +161,11 @@ Answer draw_in_player() {
         }
         BLOCK(0x8012870C, 2);
         CALL(routine::let_go_of_effect(self), 0x80128714, 11);
-        self->aim() = unset;
+        self->offset_index() = unset;
         self->flag_half() = FlagHalf::none;
         ++self->sub_state();
-        CALL(start_motion(self, Motion::gulp, 4), 0x80128740, 3);
-        CALL(routine::set_aim(self, upright), 0x8012874C, 2);
+        CALL(start_motion(self, Motion::motion_18, 4), 0x80128740, 3);
+        CALL(routine::set_offset_index(self, offset_index_2), 0x8012874C, 2);
         return done();
     }
 }
@@ -187,22 +187,22 @@ Answer main_actor_state() {
         CASE(0x80128764, 4) {  // the main actor got away
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x80128774, 4);
-            CALL(start_motion(self, Motion::stir, 4), 0x80128784, 3);
+            CALL(start_motion(self, Motion::motion_1, 4), 0x80128784, 3);
             ++self->sub_state();
         }
         CASE(0x80128790, 4) {
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x801287A0, 4);
-            CALL(start_motion(self, Motion::rest, 2), 0x801287B0, 9);
+            CALL(start_motion(self, Motion::motion_0, 2), 0x801287B0, 9);
             rest_front();
             return_to_waiting();
         }
-        CASE(0x801287D4, 3) {  // it is caught
+        CASE(0x801287D4, 3) {  // event 3 came
             CALL(routine::pull(self, the_main_actor), 0x801287E0, 3);
             if (!arrived) goto finish;
             BLOCK(0x801287EC, 4);
-            CALL(start_motion(self, Motion::gulp, 4), 0x801287FC, 7);
-            self->holding() = true;
+            CALL(start_motion(self, Motion::motion_18, 4), 0x801287FC, 7);
+            self->hold_asked() = true;
             self->timer() = 12;
             ++self->sub_state();
         }
@@ -210,8 +210,8 @@ Answer main_actor_state() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80128834, 6);
             main_actor->visible() = false;
-            self->holding() = false;
-            CALL(play_gulp(), 0x8012884C, 3);
+            self->hold_asked() = false;
+            CALL(play_sound_8_18(), 0x8012884C, 3);
             ++self->sub_state();
         }
         CASE(0x80128858, 4) {
@@ -219,15 +219,15 @@ Answer main_actor_state() {
             BLOCK(0x80128868, 9);
             self->timer() = 30;
             ++self->sub_state();
-            CALL(start_motion(self, Motion::swell, 4), 0x8012888C, 2);
+            CALL(start_motion(self, Motion::motion_2, 4), 0x8012888C, 2);
         }
         CASE(0x80128894, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801288B0, 8);
             self->front_offset()->y() = resting_front_height;
-            self->aim() = unset;
+            self->offset_index() = unset;
             centre_front();
-            return_to_waiting(TriggerWait::opening);
+            return_to_waiting(TriggerWait::sub_state_2);
         }
         END_JUMP
     finish:
@@ -250,11 +250,11 @@ Answer drop_unusable_target() {
         if (self->event() || (!target->event() && target->flags() != ActorFlag::dealt_with)) return done(false);
         BLOCK(0x8012893C, 5);
         self->target() = nullptr;
-        CALL(start_motion(self, Motion::rest, 12), 0x80128950, 9);
+        CALL(start_motion(self, Motion::motion_0, 12), 0x80128950, 9);
         self->front_offset()->y() = resting_front_height;
         self->flag_byte() = 0;
         centre_front();
-        self->aim() = unset;
+        self->offset_index() = unset;
         return_to_waiting();
         return done(true);
     }
@@ -262,27 +262,28 @@ Answer drop_unusable_target() {
 
 // The next three pass when the following sub-state is due.
 
-Answer bite() {
+Answer finish_pull() {
     SECTION(0x80128A04) {
         CALL(routine::pull(self, the_target), 0x80128A04, 3);
         if (!arrived) return done(false);
         BLOCK(0x80128A10, 14);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-        self->holding() = true;
-        CALL(start_motion(self, self->aim() <= upright ? Motion::bite_low : Motion::bite_high, 4), 0x80128A48, 4);
+        self->hold_asked() = true;
+        CALL(start_motion(self, self->offset_index() <= offset_index_2 ? Motion::motion_16 : Motion::motion_17, 4),
+             0x80128A48, 4);
         self->timer() = 4;
         return done(true);
     }
 }
 
-Answer chew() {
+Answer await_sub_state_5() {
     SECTION(0x80128A68) {
         if (!motion_is_over(self)) return done(false);
         BLOCK(0x80128A68, 7);
         if (--self->timer() != 0) return done(false);
         BLOCK(0x80128A84, 6);
         self->timer() = 9;
-        CALL(start_motion(self, Motion::gulp, 2), 0x80128A9C, 2);
+        CALL(start_motion(self, Motion::motion_18, 2), 0x80128A9C, 2);
         return done(true);
     }
 }
@@ -292,15 +293,15 @@ Answer end_target() {
         if (--self->timer() == 0) {
             BLOCK(0x80128AC0, 9);
             self->target_ended() = true;
-            self->holding() = false;
+            self->hold_asked() = false;
             target->main_state() = Life::released;
             self->target() = nullptr;
-            CALL(play_gulp(), 0x80128AE4);
+            CALL(play_sound_8_18(), 0x80128AE4);
         }
         BLOCK(0x80128AE4, 4);
         if (!motion_is_over(self)) return done(false);
         BLOCK(0x80128AF4, 4);
-        CALL(start_motion(self, Motion::digest, 0), 0x80128B04, 2);
+        CALL(start_motion(self, Motion::motion_19, 0), 0x80128B04, 2);
         return done(true);
     }
 }
@@ -311,7 +312,7 @@ Answer set_finished_mark() {
 
     SECTION(0x80128B30) {
         BLOCK(0x80128B30, 4);
-        CALL(start_motion(self, Motion::finishing, 4), 0x80128B40, 2);
+        CALL(start_motion(self, Motion::motion_10, 4), 0x80128B40, 2);
         CALL(resident_80040B48(finish_event), 0x80128B48, 2);
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
@@ -360,18 +361,18 @@ Answer target_state() {
             }
             goto finish;
         }
-        CASE(0x801289F8, 3) RUN(0x80128A04, 0x80128A48, bite());
-        CASE(0x80128A58, 4) RUN(0x80128A68, 0x80128A9C, chew());
+        CASE(0x801289F8, 3) RUN(0x80128A04, 0x80128A48, finish_pull());
+        CASE(0x80128A58, 4) RUN(0x80128A68, 0x80128A9C, await_sub_state_5());
         CASE(0x80128AA4, 7) RUN(0x80128AC0, 0x80128B04, end_target());
         CASE(0x80128B0C, 4) {
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x80128B1C, 5);
             if (!transition_state) {
                 RUN(0x80128B30, 0x80128B7C, set_finished_mark());
-                CALL(routine::spawn_stack(self, true), 0x80128B88);
+                CALL(routine::link_new_record(self, true), 0x80128B88);
             }
             BLOCK(0x80128B9C, 4);
-            CALL(start_motion(self, Motion::rest, 16), 0x80128BAC, 11);
+            CALL(start_motion(self, Motion::motion_0, 16), 0x80128BAC, 11);
             rest_front();
             self->flag_byte() = 0;
             self->event() = 0;

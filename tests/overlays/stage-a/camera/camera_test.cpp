@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record camera = record(0), player{0x800E7E80}, view{0x1F8000D0};
-constexpr Address rooms = 0x80113AD8, first = 0x80113DDC, second = 0x80114118, third = 0x801144D4;
+constexpr Address entry_cases = 0x80113AD8, first = 0x80113DDC, second = 0x80114118, third = 0x801144D4;
 constexpr Address look = 0x8006E3F4, glide = 0x8006CEC4;
 constexpr Place state = camera.u8(3), mode = camera.u8(0x64), arrived = camera.u8(0x66), follow = camera.u8(0x72),
                 offset = camera.s16(0x26), zone = player.u8(0x2A), entry_flag = mem.u8(0x800BF816),
@@ -108,7 +108,7 @@ TEST(Camera, CasesThatLeaveTheViewFree) {
              });
     }
     play({"stage-a", third, {camera, player}, {choosing(0x801146B8), standing({12519, 0, 0}), {mem.u8(0x800BF873), 1}}},
-         {{.name = "the grey area's wall", .holds = standing({12518, 0, 6220})}});
+         {{.name = "x clamped to 12518", .holds = standing({12518, 0, 6220})}});
 }
 
 TEST(Camera, StartsAtTheViewpointOfTheEntrance) {
@@ -140,42 +140,42 @@ TEST(Camera, Rooms) {
                         {mem.s16(0x801418DE), {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43}},
                         {mem.s16(0x80141914), {1, 2, 3, 4, 5, 6, 7, 8, 9}}};
     const Values taken{{mode, 0x80}, {arrived, 3}};
-    play({"stage-a", rooms, {camera, player}, {tables, standing({6058, 0, 50})}},
+    play({"stage-a", entry_cases, {camera, player}, {tables, standing({6058, 0, 50})}},
          {
-             {"long room",
+             {"case 0x80113B20",
               {zone, 8},
               {},
               {{look, camera, is({6058, -3700, 50})}, {glide, view, is({1, 2, 3}), 0}},
               only(taken),
               1},
-             {"its second zone",
+             {"its zone 9",
               {{zone, 9}, standing({1, -3701, 2})},
               {},
               {{look, camera, is({1, -3701, 2})}, {glide, view, is({4, 5, 6})}}},
-             {"its rest", {}, {}, {look, {glide, view, is({7, 8, 9})}}},
-             {"lower room",
+             {"its other zones", {}, {}, {look, {glide, view, is({7, 8, 9})}}},
+             {"case 0x80113BD8",
               {entry_byte, 1},
               {},
               {{look, camera, is({6058, -3790, 50})}},
               only({taken, at(view, {11, 12, 13})}),
               1},
-             {"upper room",
+             {"case 0x80113C2C",
               {entry_byte, 2},
               {},
               {{look, camera, is({6058, -9006, 50})}, {glide, view, is({21, 22, 23}), 0}},
               only(taken),
               1},
-             {"east wall",
+             {"case 0x80113CD8",
               {{entry_byte, 3}, standing({18211, 1, 2})},
               {},
               {{look, camera, is({18210, 1, 2})}},
               only({taken, standing({18210, 1, 2}), at(view, {31, 32, 33})})},
-             {"west wall",
+             {"case 0x80113D28",
               {entry_byte, 4},
               {},
               {{look, camera, player + 0x2C}},
               only({taken, standing({6059, 0, 11955}), at(view, {41, 42, 43})})},
-             {"no view of its own", {{entry_byte, 10}, {mode, 0x81}}, {}, {}, only({mode, 1}), 0},
+             {"entry byte without a case", {{entry_byte, 10}, {mode, 0x81}}, {}, {}, only({mode, 1}), 0},
          });
 }
 
@@ -193,8 +193,12 @@ TEST(Camera, HandsOverAndKeepsTheViewHighEnough) {
                   only({reset, {byte_74, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
                  {"at the limit", {view_y, -4400}, {}, {handler}, {byte_74, 2}},
                  {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {byte_74, 0}})},
-                 {"a room's view", {entry_flag, 1}, {rooms, 1}, {{rooms, camera, player}}, only()},
-                 {"a room without", {entry_flag, 1}, {}, {rooms, handler}, only({reset, {byte_74, 0}})},
+                 {"an entry byte case", {entry_flag, 1}, {entry_cases, 1}, {{entry_cases, camera, player}}, only()},
+                 {"an entry byte without a case",
+                  {entry_flag, 1},
+                  {},
+                  {entry_cases, handler},
+                  only({reset, {byte_74, 0}})},
              });
     }
 }

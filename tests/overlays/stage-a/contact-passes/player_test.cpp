@@ -70,7 +70,7 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
              {"by category", {actor_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
              {"blocker", actor_case(0x8010E5B8), {}, calls(0x8010CD84)},
              {"kind 95", actor_case(0x8010E5CC), {}, calls(0x8010C538)},
-             {"stinger", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},
+             {"platform object", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},
              {"enemy", actor_case(0x8010E778), {}, calls(0x80020364, 0)},
              {"nothing", actor_case(0x8010E788), {}, {}},
              {.name = "foreign word", .given = actor_case(nowhere), .exit = nowhere},
@@ -131,35 +131,39 @@ void play_both(Address block, Address routine, Answers answers, Rows rows) {
 
 TEST(PlayerPasses, TheBuiltInHandlers) {
     const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{mover.u8(0x2B), 0xA3};
-    const Values warding{mem.u8(0x800BFAD7), 1}, dangerous{first.u8(0x5E), 1};
+    const Values byte_AD7_set{mem.u8(0x800BFAD7), 1}, byte_5E_set{first.u8(0x5E), 1};
     const Calls reports{{report_contact, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
     play_both(0x8010E5F4, 0x8010F614, {touch, 1},
               {
-                  {"a missile hits", {first.u8(3), 1}, {}, {{touch, mover, first}, reports}, only({hit, retired})},
-                  {"warded off", {warding, {first.u8(3), 1}}, {}, {touch}, only(retired)},
-                  {"but not the first variant", warding, {}, {touch, reports}},
+                  {"touched, reported and retired",
+                   {first.u8(3), 1},
+                   {},
+                   {{touch, mover, first}, reports},
+                   only({hit, retired})},
+                  {"retired unreported", {byte_AD7_set, {first.u8(3), 1}}, {}, {touch}, only(retired)},
+                  {"variant 0 still reported", byte_AD7_set, {}, {touch, reports}},
                   {"missed", {}, {touch, 0}, {touch}, only()},
               });
     play_both(
         0x8010E650, 0x8010F6A4, {{classify, 3}, {turn, 1}},
         {
-            {"a walker is fought",
+            {"turning contact passes its class on",
              {},
              {},
              {classifies, {turn, -0x7DD0, -5, 1}, {pass_on_class, mover, first, 3, 1}},
              only({first.u8(0x5F), 3})},
-            {"or reports the contact", dangerous, {}, {classify, turn, reports}, only({hit, {first.u8(0x5F), 3}})},
-            {"intangible", {dangerous, {mover.u16(0x17E), 0x200}}, {}, {classify}, only()},
+            {"or reports the contact", byte_5E_set, {}, {classify, turn, reports}, only({hit, {first.u8(0x5F), 3}})},
+            {"status bit 0x200", {byte_5E_set, {mover.u16(0x17E), 0x200}}, {}, {classify}, only()},
             {"missed", {}, {classify, -1}, {classify}, only()},
         });
     play_both(0x8010E71C, 0x8010F35C, {classify, 2},
               {
-                  {"a frail actor ends",
+                  {"angle marked and retired",
                    {},
                    {},
                    {classifies, {pass_on_class, mover, first, 2, 1}},
                    only({{first.u8(0x2B), 0x23}, retired})},
-                  {"spared", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
+                  {"kept on 1", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
                   {"missed", {}, {classify, -1}, {classify}, only()},
               });
 }

@@ -60,9 +60,9 @@ TEST(StrikerPasses, EachKindHasItsHandler) {
                                                    });
     play({"stage-a", actor_pass, {}, {striking(), listed(actors, {first})}},
          {
-             {"enemy", active(first, 8), {}, calls(0x80021394, 256)},
-             {"missile", active(first, 91), {}, calls(0x80021F34)},
-             {"frail", active(first, 92), {}, calls(0x8002192C, 1)},
+             {"kind 8", active(first, 8), {}, calls(0x80021394, 256)},
+             {"kind 91", active(first, 91), {}, calls(0x80021F34)},
+             {"kind 92", active(first, 92), {}, calls(0x8002192C, 1)},
              {"between kinds", active(first, 93), {}, {}, {}, 0x1F800000},
          });
 }
@@ -123,8 +123,8 @@ TEST(StrikerPasses, TheBuiltInActorHandlers) {
     const Values headless{first.u8(3), 0x80}, exposed{first.u8(0x5E), 1};
     play_both(actor_pass, 0x8010F790, active(first, 94), {},
               {
-                  {"walker", {}, {}, calls(0x8002192C, 0)},
-                  {"dangerous walker", exposed, {}, {}},
+                  {"kind 94", {}, {}, calls(0x8002192C, 0)},
+                  {"kind 94 with +0x5E set", exposed, {}, {}},
               });
     play_both(actor_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), head}}, {{touch, 1}, {test_part, 1}},
               {
@@ -150,7 +150,7 @@ TEST(StrikerPasses, TheBuiltInActorHandlers) {
               });
     play_both(actor_pass, 0x8010F590, active(first, 96), {touch, 1},
               {
-                  {"stinger", {}, {}, {calls(touch), {rebound, mover, first, 0, 1024}}, {stopped, {event, 2}}},
+                  {"kind 96", {}, {}, {calls(touch), {rebound, mover, first, 0, 1024}}, {stopped, {event, 2}}},
                   {"through it", {mover.u8(0x46), 5}, {rebound, 0x80}, {etc}, {flies_on, {event, 3}}},
                   {"absorbed", {}, {rebound, 0x90}, {etc}, {stopped, {event, 0}}},
                   {"missed", {}, {touch, 0}, {touch}, flies_on},

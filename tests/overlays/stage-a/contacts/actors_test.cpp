@@ -124,19 +124,19 @@ TEST(Kind95Actor, ItsHeadBitesOrGrabs) {
          });
 }
 
-TEST(Stinger, IsSafeOnlyFromAbove) {
-    const Values sting_away{{object.u32(0xCC), part}, {part.s32(0x2C), 1500}};
+TEST(PlatformObject, LandsFromAboveAndIsReportedElsewhere) {
+    const Values point_away{{object.u32(0xCC), part}, {part.s32(0x2C), 1500}};
     const Calls reports{{report_contact, mover, 0, 1, 1}};
     play(
-        meeting(0x8010C90C, sting_away),
+        meeting(0x8010C90C, point_away),
         {
-            {"stung",
+            {"at the point",
              offset(500, 55, -80),
              {},
              {{report_contact, mover, object, 1, 1}},
              only({{angle, 1024}, {direction, 0x40}}),
              1},
-            {"over the sting", offset(500, -46), {}, {}, only(), 0},
+            {"over the point", offset(500, -46), {}, {}, only(), 0},
             {"lands",
              offset(99, -45),
              {},
@@ -154,7 +154,7 @@ TEST(Stinger, IsSafeOnlyFromAbove) {
               {mover.u8(0x148), 0},
               {state, {0x18, 0x0E, 0}}}},
             {"on it already", {offset(0, -10), {state, {0x18, 3}}}, {}, {}, {placed(-70), {state, {0x18, 3}}}, 2},
-            {"falls on it struck", {offset(0, -45), {mover.u8(4), 2}}, {}, {{land, mover}}, {state, 0}, 2},
+            {"falls on it in main state 2", {offset(0, -45), {mover.u8(4), 2}}, {}, {{land, mover}}, {state, 0}, 2},
             {"rises past the top", {offset(0, -45), {jump_phase, 1}}, {}, {}, only_at(0, -45), 0},
             {"rises within", {offset(0, -10), {jump_phase, 1}}, {}, {}, only_at(0, -10), 0},
             {"from the side", offset(99, -44), {}, {{turn, 0, 300, 1}, reports}, {offset(100, -44), {turn_code, 2}}, 1},

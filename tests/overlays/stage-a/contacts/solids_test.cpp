@@ -84,7 +84,7 @@ TEST(Solids, ALedgeKeepsItsDifferencesAsTheConsoleHasThem) {
     at_distance(meeting(0x8010BF50, object_elsewhere()), s5, s4, a3);
 }
 
-// The springboard, the hollow and the bouncer have both squares in a1 and a3 at the distance call.
+// The solid at a linked position, the hollow and the bouncer have both squares in a1 and a3 at the distance call.
 TEST(Solids, TheDistanceCallFindsBothSquares) {
     constexpr Address distance = 0x80084080;
     for (const Address handler : {0x8010B598, 0x8010B9FC, 0x8010CED8}) {
@@ -98,9 +98,9 @@ TEST(Solids, TheDistanceCallFindsBothSquares) {
     }
 }
 
-// The springboard, the hollow and the bouncer, entered at the resume points whose registers the console carries in
-// from the block before: the bands of the height test, and later terms of the choice. Memory holds no bands, and the
-// saved registers hold what the console would have replaced, so a body that reads either instead fails.
+// The solid at a linked position, the hollow and the bouncer, entered at the resume points whose registers the console
+// carries in from the block before: the bands of the height test, and later terms of the choice. Memory holds no bands,
+// and the saved registers hold what the console would have replaced, so a body that reads either instead fails.
 const Values reaches{{mover.s16(0x80), 40},
                      {object.s16(0x80), 60},
                      {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
@@ -110,7 +110,7 @@ const Values reaches{{mover.s16(0x80), 40},
 const Values above{{a1, -30}, {a2, 40}}, below{{a0, 150}, {a1, 200}, {a3, 50}, {t0, 20}, {v1, 50}};
 const Calls landed{{land, mover, with(placed(-40))}};
 
-TEST(Solids, ASpringboardResumesWithTheConsolesRegisters) {
+TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
     const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {{land, mover}},
                         Word result = 2) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
@@ -206,70 +206,72 @@ TEST(Solids, ABouncerResumesWithTheConsolesRegisters) {
         });
 }
 
-TEST(Solids, ASpringboardRepelsFromTheSide) {
-    constexpr Place speed = mover.s16(0x44), swaying = object.u8(0x5F);
-    const Values dash{{mover.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
-    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
-         {
-             {"pushed",
-              {},
-              {},
-              {{turn, 1024, 300, 1}, {turn, 9, 1024, 0}},
-              {},
-              1,
-              {{angle, 1024}, {x, 1000}, {blocked, 1}, {z, 2900}, {turn_code, 3}}},
-             {.name = "shifted variant", .given = {{object.u8(3), 5}, offset(-160, 0)}, .holds = offset(-170, 0)},
-             {.name = "grazing the top", .given = offset(98, -70), .holds = {x, 1100}, .result = 1},
-             {.name = "swaying",
-              .given = {swaying, 1},
-              .holds = {{state, 0x13}, {mover.u8(0x2B), 0x40}, {angle, 1024}},
-              .result = 1},
-             {.name = "looking away", .given = {swaying, 1}, .answers = {turn, 0}, .holds = {state, 0}, .result = 1},
-             {.name = "repelled already",
-              .given = {{swaying, 1}, {state, {0x13, 2}}},
-              .holds = {state, {0x13, 2}},
-              .result = 1},
-             {.name = "dashing",
-              .given = dash,
-              .holds = {{state, 0x13}, {mover.u8(0x2B), 0x40}, {angle, 0}, {object.u8(0x2B), 2}}},
-             {.name = "from the other side",
-              .given = {dash, offset(90, 0)},
-              .holds = {{angle, 0xC00}, {object.u8(0x2B), 3}}},
-             {.name = "too slow", .given = {dash, {speed, 0x1A00}}, .holds = {state, 0}, .result = 1},
-             {.name = "the speed without a size", .given = {dash, {speed, -0x8000}}, .holds = {state, 0}},
-         });
+TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
+    constexpr Place speed = mover.s16(0x44), rule_select = object.u8(0x5F);
+    const Values second_rule{{mover.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
+    play(
+        meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
+        {
+            {"pushed",
+             {},
+             {},
+             {{turn, 1024, 300, 1}, {turn, 9, 1024, 0}},
+             {},
+             1,
+             {{angle, 1024}, {x, 1000}, {blocked, 1}, {z, 2900}, {turn_code, 3}}},
+            {.name = "shifted variant", .given = {{object.u8(3), 5}, offset(-160, 0)}, .holds = offset(-170, 0)},
+            {.name = "grazing the top", .given = offset(98, -70), .holds = {x, 1100}, .result = 1},
+            {.name = "first state-19 rule",
+             .given = {rule_select, 1},
+             .holds = {{state, 0x13}, {mover.u8(0x2B), 0x40}, {angle, 1024}},
+             .result = 1},
+            {.name = "looking away", .given = {rule_select, 1}, .answers = {turn, 0}, .holds = {state, 0}, .result = 1},
+            {.name = "in state 19 already",
+             .given = {{rule_select, 1}, {state, {0x13, 2}}},
+             .holds = {state, {0x13, 2}},
+             .result = 1},
+            {.name = "second state-19 rule",
+             .given = second_rule,
+             .holds = {{state, 0x13}, {mover.u8(0x2B), 0x40}, {angle, 0}, {object.u8(0x2B), 2}}},
+            {.name = "from the other side",
+             .given = {second_rule, offset(90, 0)},
+             .holds = {{angle, 0xC00}, {object.u8(0x2B), 3}}},
+            {.name = "too slow", .given = {second_rule, {speed, 0x1A00}}, .holds = {state, 0}, .result = 1},
+            {.name = "the speed without a size", .given = {second_rule, {speed, -0x8000}}, .holds = {state, 0}},
+        });
 }
 
-TEST(Solids, ASpringboardGivesWayUnderAFall) {
+TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
     constexpr Address hard = 0x80055844;
-    constexpr Place press = object.u8(0x5E);
+    constexpr Place mode_byte = object.u8(0x5E);
     const Values falling{object_elsewhere(), offset(0, -60), {object.s16(0x62), 1},
-                         {jump_phase, 2},    {press, 9},     {mover.s16(0x44), 55}};
-    play(meeting(0x8010B598, falling),
-         {
-             {"pressed",
-              {},
-              {},
-              {hard},
-              {},
-              2,
-              {{angle, any},
-               {mover.u8(0x29), 1},
-               placed(-70),
-               {object.u8(0x29), 1},
-               {object.s16(0x44), 55},
-               {jump_phase, 0},
-               {press, 1},
-               {mover.u8(0x148), 0},
-               {mover.s16(0x50), 0},
-               {state, {0x17, 0, 0}}}},
-             {"pressed hard", {state, 0x17}, {hard, 1}, {hard}, {press, 2}, 2},
-             {"light rebound", {{state, 0x17}, {rise, 0x2C00}}, {}, {hard, {land, mover}}, {press, 0}, 2},
-             {"heavy rebound", {{state, 0x17}, {rise, 0x2C01}}, {}, {hard}, {press, 1}},
-             {"stiff board", {object.s16(0x62), 0}, {}, {land}, {press, 0}, 2},
-             {"struck", {mover.u8(4), 2}, {}, {land}},
-             {"rising", {jump_phase, 1}, {}, {}, only({angle, any}), 0},
-         });
+                         {jump_phase, 2},    {mode_byte, 9}, {mover.s16(0x44), 55}};
+    play(
+        meeting(0x8010B598, falling),
+        {
+            {"mode 1",
+             {},
+             {},
+             {hard},
+             {},
+             2,
+             {{angle, any},
+              {mover.u8(0x29), 1},
+              placed(-70),
+              {object.u8(0x29), 1},
+              {object.s16(0x44), 55},
+              {jump_phase, 0},
+              {mode_byte, 1},
+              {mover.u8(0x148), 0},
+              {mover.s16(0x50), 0},
+              {state, {0x17, 0, 0}}}},
+            {"mode 2", {state, 0x17}, {hard, 1}, {hard}, {mode_byte, 2}, 2},
+            {"vertical speed at 0x2C00", {{state, 0x17}, {rise, 0x2C00}}, {}, {hard, {land, mover}}, {mode_byte, 0}, 2},
+            {"vertical speed above 0x2C00", {{state, 0x17}, {rise, 0x2C01}}, {}, {hard}, {mode_byte, 1}},
+            {"+0x62 at 0", {object.s16(0x62), 0}, {}, {land}, {mode_byte, 0}, 2},
+            {"main state 2", {mover.u8(4), 2}, {}, {land}},
+            {"rising", {jump_phase, 1}, {}, {}, only({angle, any}), 0},
+        });
     play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
          {{"at its first part", {}, {}, {{0x8010B598, mover, object, record(3)}}, only(), 2}});
 }
@@ -352,7 +354,7 @@ TEST(Solids, ABouncerThrowsTheActorUp) {
                          {state, {24, 15, 0}}}},
              {"just thrown", {{state, 23}, {rise, -1}}, {}, {}, {rise, -1}},
              {"bouncing already", {state, 24}, {}, {}, {rise, 0}},
-             {"struck", {mover.u8(4), 2}, {}, {{land, mover}}, {state, 0}},
+             {"main state 2", {mover.u8(4), 2}, {}, {{land, mover}}, {state, 0}},
              {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {landings, 2}},
              {"second", {counted, {landings, 2}}, {}, {}, {landings, 3}},
              {"third",
@@ -384,7 +386,7 @@ TEST(Solids, APillarStandsOnThePath) {
 }
 
 // Each turn toward the contact reads the direction before the facing. Where the turn code's store lies in the delay
-// slot of the test of the immovable flag, the flag is read first; the springboard's z lies in the delay slot of the
+// slot of the test of the immovable flag, the flag is read first; the linked solid's z lies in the delay slot of the
 // call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both terms
 // before they place x; and the bouncer's tests of the jump phase and the main state come before the stores in their
 // delay slots.
@@ -392,7 +394,7 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
     const Accesses flag_first{load(flags), store(turn_code)};
     play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
-         {{.name = "springboard",
+         {{.name = "linked solid",
            .accesses = {etc, store(mover.u8(0x60), 1), load(part.u16(0x34)), load(mem.u16(0x1F80009C)),
                         load(mover.u16(0x140)), store(z), turn, store(turn_code), load(mover.u16(0x56)),
                         load(mem.u16(0x1F80009C)), turn, etc}}});

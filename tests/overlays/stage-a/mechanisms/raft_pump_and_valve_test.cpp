@@ -3,8 +3,8 @@
 namespace test::objects {
 namespace {
 
-constexpr Place stage = mem.u8(0x800BFA42), pump_flags = mem.u8(0x800BFA3F), supplied = mem.u8(0x800BF8DF),
-                plunger = part2.s16(2);
+constexpr Place stage = mem.u8(0x800BFA42), flags_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
+                part_2_y = part2.s16(2);
 
 TEST(PlumeRaft, RidesItsPlumeAndDrops) {
     constexpr Place speed = self.s16(0x4A);
@@ -51,7 +51,7 @@ TEST(PlumeRaft, RidesItsPlumeAndDrops) {
                                                         });
 }
 
-TEST(Pump, SetsUpAndRuns) {
+TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, move = 0x80123E60;
     const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
     play({"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
@@ -66,10 +66,10 @@ TEST(Pump, SetsUpAndRuns) {
                {append, self, 0x80145660, 4, 12, 99}},
               only(ready)},
              {"primed",
-              {{supplied, 255}, {pump_flags, 0x88}},
+              {{progress_8DF, 255}, {flags_A3F, 0x88}},
               {},
               {set_up, {attach, self, 12, 114}, etc},
-              only({ready, {state, 1}, {pump_flags, 8}})},
+              only({ready, {state, 1}, {flags_A3F, 8}})},
              {"runs",
               {{life, 1}, {contact, 1}},
               {},
@@ -80,15 +80,15 @@ TEST(Pump, SetsUpAndRuns) {
          });
 }
 
-TEST(Pump, MovesItsPlunger) {
+TEST(TwoPartSlider, SlidesPartTwo) {
     constexpr Address shake = 0x80123D10;
     const Rows rows = {
-        {"pressed", {{contact, 1}, {plunger, -512}}, {}, {}, only({plunger, -504})},
-        {"reaches the bottom", {{contact, 1}, {plunger, -452}}, {}, {{sound, 26, 10, 0}}, only({plunger, -448})},
-        {"held down", {{contact, 1}, {plunger, -448}}, {}, {}, only({timer, 15})},
-        {"rises", {plunger, -503}, {}, {}, only({plunger, -511})},
-        {"reaches the top", {plunger, -511}, {}, {{sound, 26, 16, -30}}, only({plunger, -512})},
-        {"rests", {plunger, -512}, {}, {}, only()},
+        {"slides on", {{contact, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
+        {"reaches -448", {{contact, 1}, {part_2_y, -452}}, {}, {{sound, 26, 10, 0}}, only({part_2_y, -448})},
+        {"held at -448", {{contact, 1}, {part_2_y, -448}}, {}, {}, only({timer, 15})},
+        {"slides back", {part_2_y, -503}, {}, {}, only({part_2_y, -511})},
+        {"reaches -512", {part_2_y, -511}, {}, {{sound, 26, 16, -30}}, only({part_2_y, -512})},
+        {"rests", {part_2_y, -512}, {}, {}, only()},
     };
     for (const int primed : {0, 1}) {
         play({.modules = "stage-a",
@@ -99,45 +99,45 @@ TEST(Pump, MovesItsPlunger) {
              rows);
     }
     play({"stage-a", 0x80124128, {self}, parts}, rows);
-    // The plunger's word and its height are each read once before the move; the word again only after the sound.
-    const Place plunger_word = self.u32(0xC8);
+    // Part 2's word and its position are each read once before the move; the word again only after the sound.
+    const Place part_2_word = self.u32(0xC8);
     const Rows order = {
-        {.name = "reads the plunger once going down",
-         .given = {{contact, 1}, {plunger, -452}},
+        {.name = "reads part 2 once sliding on",
+         .given = {{contact, 1}, {part_2_y, -452}},
          .accesses = {etc,
                       load(contact),
-                      load(plunger_word),
-                      load(plunger),
-                      store(plunger, -444),
+                      load(part_2_word),
+                      load(part_2_y),
+                      store(part_2_y, -444),
                       {sound, 26, 10, 0},
-                      load(plunger_word),
-                      store(plunger, -448),
+                      load(part_2_word),
+                      store(part_2_y, -448),
                       etc}},
         {.name = "and going up",
-         .given = {plunger, -511},
+         .given = {part_2_y, -511},
          .accesses = {etc,
                       load(contact),
-                      load(plunger_word),
-                      load(plunger),
-                      store(plunger, -519),
+                      load(part_2_word),
+                      load(part_2_y),
+                      store(part_2_y, -519),
                       {sound, 26, 16, -30},
-                      load(plunger_word),
-                      store(plunger, -512),
+                      load(part_2_word),
+                      store(part_2_y, -512),
                       etc}},
     };
     play({"stage-a", 0x80124128, {self}, parts}, order);
     play({.modules = "stage-a", .start = 0x80123E60, .arguments = {self}, .given = parts, .ignore = {shake}}, order);
     play({"stage-a", 0x80124128, {self}, parts},
          {{.name = "answers 1", .given = {contact, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
-    play({"stage-a", 0x80123E60, {self}, {parts, {contact, 1}, {supplied, 255}, {mem.u8(0x800BF93E), 255}}},
+    play({"stage-a", 0x80123E60, {self}, {parts, {contact, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
-             {"primes", {}, {}, {{shake, self}}, only({{state, 1}, {pump_flags, 8}, {timer, 15}})},
-             {"not while dry", {supplied, 254}, {}, {shake}, only({timer, 15})},
-             {"not untouched", {contact, 0}, {}, {shake}, only({plunger, -8})},
+             {"latches", {}, {}, {{shake, self}}, only({{state, 1}, {flags_A3F, 8}, {timer, 15}})},
+             {"not while dry", {progress_8DF, 254}, {}, {shake}, only({timer, 15})},
+             {"not untouched", {contact, 0}, {}, {shake}, only({part_2_y, -8})},
          });
 }
 
-TEST(Pump, Shakes) {
+TEST(TwoPartSlider, ShakesPartOne) {
     const Calls dice = {roll_dice, roll_dice, roll_dice};
     const Values shaken = {{timer, 1}, {part1.s16(0), {17, 12, 30}}};
     play({"stage-a",
@@ -148,13 +148,17 @@ TEST(Pump, Shakes) {
          {
              {"still", {timer, 0}, {}, {}, only()},
              {"dry", {}, {}, {dice, {sound, 8, -14, 0}}, only(shaken)},
-             {"working", {supplied, 255}, {}, {dice, {sound, 136, 7, -40}}, only({shaken, {pump_flags, 0x80}})},
-             {"between sounds", {{supplied, 255}, {tick, 4}}, {}, dice, only({shaken, {pump_flags, 0x80}})},
+             {"0x800BF8DF at 255",
+              {progress_8DF, 255},
+              {},
+              {dice, {sound, 136, 7, -40}},
+              only({shaken, {flags_A3F, 0x80}})},
+             {"between sounds", {{progress_8DF, 255}, {tick, 4}}, {}, dice, only({shaken, {flags_A3F, 0x80}})},
              {"stops",
-              {{timer, 1}, {pump_flags, 0x88}},
+              {{timer, 1}, {flags_A3F, 0x88}},
               {},
               {},
-              only({{timer, 0}, {part1.s16(0), {10, 20, 30}}, {pump_flags, 8}})},
+              only({{timer, 0}, {part1.s16(0), {10, 20, 30}}, {flags_A3F, 8}})},
          });
 }
 

@@ -139,18 +139,18 @@ TEST(SequencedObject, ScriptCalls) {
          });
 }
 
-TEST(Orbiter, FollowsTheHands) {
-    constexpr Record hand = record(3), player_hand = record(4);
+TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
+    constexpr Record part_7_record = record(3), part_4_record = record(4);
     constexpr Address attach_one = 0x80051B70, place = 0x800517F8;
     const Values scene{{life, 1},
                        {self.u32(0x10), other},
                        {self.u32(0xC0), part},
-                       {other.u32(0xDC), hand},
-                       {player.u32(0xD0), player_hand},
+                       {other.u32(0xDC), part_7_record},
+                       {player.u32(0xD0), part_4_record},
                        {other.s16(0x56), 1000},
                        {other.s16(0x32), -70},
-                       {hand.s32(0x2C), {500, 1, 600}},
-                       {player_hand.s32(0x2C), {50, 1, 60}}};
+                       {part_7_record.s32(0x2C), {500, 1, 600}},
+                       {part_4_record.s32(0x2C), {50, 1, 60}}};
     play(
         {"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
         {
@@ -160,10 +160,14 @@ TEST(Orbiter, FollowsTheHands) {
              {},
              {{attach_one, self, 27, 16}, {place, self}},
              only({{life, 1}, {visible, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
-            {"held", {{state, 1}, {timer, 10}}, {}, {{math::cos, 1000}, {math::sin, 1000}}, only({{x, 495}, {z, 603}})},
-            {"turns", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {timer, 1}}},
+            {"orbiting",
+             {{state, 1}, {timer, 10}},
+             {},
+             {{math::cos, 1000}, {math::sin, 1000}},
+             only({{x, 495}, {z, 603}})},
+            {"turns and widens", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {timer, 1}}},
             {"has turned", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
-            {"spent", {{state, 3}, {other.u8(1), 1}}, {}, {}, only({life, 3})},
+            {"finishing", {{state, 3}, {other.u8(1), 1}}, {}, {}, only({life, 3})},
             {"released", {life, 3}, {}, {{release, self}}},
         });
 }

@@ -8,11 +8,11 @@ constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, alloc = 0x80072DDC,
 constexpr Place life = self.u8(4), entrance = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
-TEST(StretchCallback, GoesByTheStretch) {
+TEST(AreaClassCallback, GoesByTheAreaClass) {
     constexpr Address registration = 0x80044BD4, visible = 0x8007778C;
     constexpr Place last_code = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
     const struct {
-        int entrance, stretch, code;
+        int entrance, area_class, code;
         Address list;
     } cases[] = {{8, 0, 34, 0x80141928},  {9, 1, 38, 0x801419C8},  {15, 1, 38, 0x801419C8},
                  {16, 2, 36, 0x80141A28}, {20, 2, 36, 0x80141A28}, {21, 3, 40, 0x80141AD8}};
@@ -28,11 +28,11 @@ TEST(StretchCallback, GoesByTheStretch) {
                  only({last_code, c.code})},
                 {"has it already", {last_code, c.code}, {}, {}, only()},
                 {.name = "visible",
-                 .given = {a1, c.stretch},
+                 .given = {a1, c.area_class},
                  .calls = {{visible, self}},
                  .result = 7,
                  .start = 0x80114C1C},
-                {.name = "elsewhere", .given = {a1, c.stretch + 1}, .calls = {}, .result = 0, .start = 0x80114C1C},
+                {.name = "elsewhere", .given = {a1, c.area_class + 1}, .calls = {}, .result = 0, .start = 0x80114C1C},
                 {.name = "its base list",
                  .given = {{a1, 0}, {mem.u8(c.list), {1, 2, 3}}, {mem.u8(c.list + 10), 27}, {mem.u8(c.list + 16), 255}},
                  .answers = {alloc, child},

@@ -3,9 +3,9 @@
 namespace test::variant_handlers {
 namespace {
 
-constexpr Address behaviour = 0x8013A9F8, first_visit = 0x8013A7D4;
+constexpr Address behaviour = 0x8013A9F8, five_step_sequence = 0x8013A7D4;
 constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
-                sent_out = mem.u32(0x800BF854);
+                word_800BF854 = mem.u32(0x800BF854);
 
 const Values first_form = {mem.u16(0x800BF89E), 0x200}, second_form = {mem.u8(0x800BF881), 4};
 
@@ -13,7 +13,7 @@ Calls opens(Address table) { return {{resident_80042354, 1, 2}, {install, self, 
 Values ended(int at) { return {{phase, at}, {status, 255}}; }
 Values started(int at) { return {{phase, at}, {status, 1}}; }
 
-TEST(ProgressDrivenObject, ChoosesTheVisit) {
+TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
     const Values dressed = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
     play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {held, 1}}},
          {
@@ -23,8 +23,8 @@ TEST(ProgressDrivenObject, ChoosesTheVisit) {
               {{attach, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
               only({dressed, {state, 0}})},
              {.name = "done", .given = {progress, 255}, .holds = only({dressed, {state, 3}, {y, -3870}, {z, 5634}})},
-             {.name = "admitted", .holds = {state, 2}},
-             {.name = "no item", .given = {held, 0}, .holds = {state, 1}},
+             {.name = "sub-state 2", .holds = {state, 2}},
+             {.name = "0x800BFB04 clear", .given = {held, 0}, .holds = {state, 1}},
              {.name = "first form", .given = first_form, .holds = {state, 1}},
              {.name = "second form", .given = second_form, .holds = {state, 1}},
          });
@@ -33,10 +33,10 @@ TEST(ProgressDrivenObject, ChoosesTheVisit) {
              {"hidden",
               {},
               {},
-              {{in_view, self}, {animate, self}, {first_visit, self}, {pose, self}},
+              {{in_view, self}, {animate, self}, {five_step_sequence, self}, {pose, self}},
               only({{visible, 0}, {event, 0}})},
              {.name = "shown", .given = {progress, 255}, .holds = only({event, 0})},
-             {.name = "lets in", .answers = {first_visit, 2}, .holds = {state, {2, 1}}},
+             {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
              {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
          });
 }
@@ -51,17 +51,18 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
     play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {held, 1}}},
          {
              {.name = "first", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
-             {.name = "admitted", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
-             {.name = "turned away", .given = {held, 0}, .stores = {posted, {state, 1, marked(0x8013AB60)}}},
+             {.name = "sub-state 2", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
+             {.name = "sub-state 1", .given = {held, 0}, .stores = {posted, {state, 1, marked(0x8013AB60)}}},
          });
-    play({"stage-a", behaviour, {self}, {{life, {1, 1}}, ended(1)}}, {{.name = "sends out",
-                                                                       .stores = {{phase, 2, marked(0x8013AC94)},
-                                                                                  {gate, 2, marked(0x8013ACA0)},
-                                                                                  {sent_out, 1, marked(0x8013ACAC)},
-                                                                                  {event, 0, marked(0x8013AE10)},
-                                                                                  {visible, 0, marked(0x8013AE28)}}}});
+    play({"stage-a", behaviour, {self}, {{life, {1, 1}}, ended(1)}},
+         {{.name = "writes 0x800BF854",
+           .stores = {{phase, 2, marked(0x8013AC94)},
+                      {gate, 2, marked(0x8013ACA0)},
+                      {word_800BF854, 1, marked(0x8013ACAC)},
+                      {event, 0, marked(0x8013AE10)},
+                      {visible, 0, marked(0x8013AE28)}}}});
     play({"stage-a",
-          first_visit,
+          five_step_sequence,
           {self},
           {{mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}, ended(1)}},
          {{.name = "questions",
@@ -70,55 +71,71 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                       {status, 1, marked(0x8013A978)}}}});
 }
 
-TEST(ProgressDrivenObject, QuestionsAFirstVisitor) {
-    constexpr Place alarmed = self.u8(0xBF), arrived = player.u8(0x1EE);
+TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
+    constexpr Place second_table_flag = self.u8(0xBF), arrived = player.u8(0x1EE);
     const auto goes_on = [](Address table) { return Calls{{run_script, self}, {install, self, motions, table}}; };
     play({"stage-a",
-          first_visit,
+          five_step_sequence,
           {self},
           {mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}},
          {
-             {"fading in", {transition, 1}, {}, {}, only(), 0},
-             {"challenges", {}, {}, opens(0x80147604), only(started(1)), 0},
-             {"speaking", started(1), {}, {run_script}, only(), 0},
-             {"questions", {ended(1), {alarmed, 1}}, {}, goes_on(0x80147644), only({started(2), {alarmed, 0}}), 0},
-             {"alarmed", {ended(1), second_form}, {}, goes_on(0x80147664), only({started(2), {alarmed, 1}}), 0},
-             {"admits", {ended(2), {held, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
-             {"no item", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
-             {"wrong form", {ended(2), {held, 1}, {alarmed, 1}}, {}, goes_on(0x8014766C), only(started(3)), 0},
-             {"dismisses", ended(3), {}, {run_script, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
-             {"camera moving", {{phase, 4}, {arrived, 2}}, {}, {}, only(), 0},
-             {"sends out", {{phase, 4}, {arrived, 3}}, {}, {}, only({{phase, 5}, {sent_out, 1}}), 0},
+             {"transition under way", {transition, 1}, {}, {}, only(), 0},
+             {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
+             {"table running", started(1), {}, {run_script}, only(), 0},
+             {"first table of step 1",
+              {ended(1), {second_table_flag, 1}},
+              {},
+              goes_on(0x80147644),
+              only({started(2), {second_table_flag, 0}}),
+              0},
+             {"second table of step 1",
+              {ended(1), second_form},
+              {},
+              goes_on(0x80147664),
+              only({started(2), {second_table_flag, 1}}),
+              0},
+             {"answers 2", {ended(2), {held, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
+             {"0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
+             {"second table was started",
+              {ended(2), {held, 1}, {second_table_flag, 1}},
+              {},
+              goes_on(0x8014766C),
+              only(started(3)),
+              0},
+             {"last table ends", ended(3), {}, {run_script, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
+             {"camera not arrived", {{phase, 4}, {arrived, 2}}, {}, {}, only(), 0},
+             {"writes 0x800BF854", {{phase, 4}, {arrived, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
              {"over", {phase, 5}, {}, {}, only(), 0},
          });
 }
 
-TEST(ProgressDrivenObject, PlaysTheLaterVisitsWithinItsBehaviourAndAlone) {
+TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
     const Calls closes = {{run_script, self}, resident_80042310};
-    const Rows refusal = {
-        {"fading in", {transition, 1}, {}, {}, only()},
-        {"refuses", {}, {}, opens(0x8014767C), only(started(1))},
-        {"alarmed", first_form, {}, opens(0x80147694), only(started(1))},
-        {"speaking", started(1), {}, {run_script}, only()},
-        {"sends out", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {sent_out, 1}})},
+    const Rows sub_state_1_rows = {
+        {"transition under way", {transition, 1}, {}, {}, only()},
+        {"first table", {}, {}, opens(0x8014767C), only(started(1))},
+        {"second table", first_form, {}, opens(0x80147694), only(started(1))},
+        {"table running", started(1), {}, {run_script}, only()},
+        {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {word_800BF854, 1}})},
     };
-    const Rows welcome = {
-        {"fading in", {transition, 1}, {}, {}, only()},
-        {"welcomes", {}, {}, opens(0x801478E4), only(started(1))},
-        {"speaking", started(1), {}, {run_script}, only()},
+    const Rows sub_state_2_rows = {
+        {"transition under way", {transition, 1}, {}, {}, only()},
+        {"starts its table", {}, {}, opens(0x801478E4), only(started(1))},
+        {"table running", started(1), {}, {run_script}, only()},
         {"ends", ended(1), {}, closes, {phase, 0}},
     };
-    const Rows chat = {
-        {"alone", {}, {}, {}, only()},
-        {"hints", {event, 3}, {}, opens(0x8014791C), started(1)},
-        {"thanks", {{event, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
-        {"speaking", started(1), {}, {run_script}, only()},
+    const Rows sub_state_3_rows = {
+        {"event not 3", {}, {}, {}, only()},
+        {"table 0x8014791C", {event, 3}, {}, opens(0x8014791C), started(1)},
+        {"table 0x80147924", {{event, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
+        {"table running", started(1), {}, {run_script}, only()},
         {"ends", ended(1), {}, closes, only({phase, 0})},
     };
-    int visit = 1;
-    for (const auto& [alone, rows] : {std::pair{0x8013AF48, refusal}, {0x8013B058, welcome}, {0x8013B110, chat}}) {
+    int sub_state = 1;
+    for (const auto& [alone, rows] :
+         {std::pair{0x8013AF48, sub_state_1_rows}, {0x8013B058, sub_state_2_rows}, {0x8013B110, sub_state_3_rows}}) {
         play({"stage-a", alone, {self}}, rows);
-        play({"stage-a", behaviour, {self}, {life, {1, visit++}}, {}, {in_view, animate, pose}}, rows);
+        play({"stage-a", behaviour, {self}, {life, {1, sub_state++}}, {}, {in_view, animate, pose}}, rows);
     }
     play({"stage-a", 0x8013B058, {self}},
          {{.name = "opens", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});

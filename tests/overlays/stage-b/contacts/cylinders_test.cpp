@@ -99,7 +99,7 @@ TEST(Disc, HasOnlyATopAndABottom) {
     play(around(other_at_centre(), 0x8010BE94, "stage-e-01"), rows);
 }
 
-TEST(Springboard, ThrowsBackWhatRunsIntoIt) {
+TEST(LinkedSolid, PushesOutSidewaysWithTheState19Rules) {
     const Values running = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
     const Values dashing = {running, {mover.u8(0x165), 1}, {ceiling_gate, 1}, {mover.s16(0x44), -0x1A01}};
     const Values beside = {noted, pushed(), {blocked, 1}, {turn_code, 3}};
@@ -108,17 +108,22 @@ TEST(Springboard, ThrowsBackWhatRunsIntoIt) {
         {
             {"apart", offset(201, 0), {}, {math::isqrt}, only(), 0},
             {"on the rim", running, {}, {etc, {turn, direction, facing, 1}, {turn, -5, direction, 0}}, only(beside), 1},
-            {"repels", {running, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, knocked_back()}), 1},
+            {"first state-19 rule", {running, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, knocked_back()}), 1},
             {"looking away", {running, {other.u8(0x5F), 1}}, {turn, {1, 0}}, {etc}, only(beside), 1},
-            {"rammed", dashing, {}, {etc}, only({beside, knocked_back(), {angle, 0xD23}, {other.u8(0x2B), 3}}), 1},
-            {"rammed from the other side", dashing, {math::atan2, 0xBFF}, {etc}, {{angle, 0x7FF}, {other.u8(0x2B), 2}}},
+            {"second state-19 rule",
+             dashing,
+             {},
+             {etc},
+             only({beside, knocked_back(), {angle, 0xD23}, {other.u8(0x2B), 3}}),
+             1},
+            {"second rule, other side", dashing, {math::atan2, 0xBFF}, {etc}, {{angle, 0x7FF}, {other.u8(0x2B), 2}}},
             {"too slow", {dashing, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
             {"a speed without a magnitude", {dashing, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
             {"another gate value", {dashing, {ceiling_gate, 2}}, {}, {etc}, only(beside)},
         });
 }
 
-TEST(Springboard, BouncesWhatFallsOnIt) {
+TEST(LinkedSolid, PlacesVerticallyWithTheState23Rules) {
     constexpr Address jump_button = 0x80055844;
     const Values falling = {
         offset(197, -197), {jump_phase, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
@@ -131,10 +136,10 @@ TEST(Springboard, BouncesWhatFallsOnIt) {
     play(around(part_at_centre(), 0x8010B45C),
          {
              {"rising", {falling, jumping}, {}, {etc}, only(noted), 0},
-             {"not springy", {falling, {other.s16(0x62), 0}}, {}, {etc, math::atan2, {land, mover}}, stands, 2},
-             {"beaten", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, land}, stands, 2},
-             {"high", falling, {jump_button, 1}, {etc, jump_button}, {}, 2, bounced(2)},
-             {"low", {falling, state(23), {vertical_speed, 0x2C01}}, {}, {etc, jump_button}, {}, 2, bounced(1)},
+             {"+0x62 at 0", {falling, {other.s16(0x62), 0}}, {}, {etc, math::atan2, {land, mover}}, stands, 2},
+             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, land}, stands, 2},
+             {"mode 2", falling, {jump_button, 1}, {etc, jump_button}, {}, 2, bounced(2)},
+             {"mode 1", {falling, state(23), {vertical_speed, 0x2C01}}, {}, {etc, jump_button}, {}, 2, bounced(1)},
              {"comes to rest", {falling, state(23), {vertical_speed, 0x2C00}}, {}, {etc, jump_button, land}, stands, 2},
          });
 }

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
-constexpr Address prop = 0x8011A9E4, attach_model = 0x80051B70, attach_sprite = 0x80077B38, allocate_part = 0x8007AAE8,
-                  place = 0x800517F8, spawn_effect = 0x8003116C, in_view = 0x8007778C, sound = 0x80074590;
+constexpr Address nine_kind_actor = 0x8011A9E4, attach_model = 0x80051B70, attach_sprite = 0x80077B38,
+                  allocate_part = 0x8007AAE8, place = 0x800517F8, spawn_effect = 0x8003116C, in_view = 0x8007778C,
+                  sound = 0x80074590;
 
 const Values visible = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
 
@@ -25,7 +26,7 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
         if (phase == 0) row.stores = Values{life, 1} + row.stores;
         in_behaviour += Rows{row};
     }
-    play({"stage-b-01", prop, {self}, given}, in_behaviour);
+    play({"stage-b-01", nine_kind_actor, {self}, given}, in_behaviour);
 }
 
 TEST(NineKindActor, SetsSpritesUp) {
@@ -48,7 +49,7 @@ TEST(NineKindActor, SpriteStepsReadTheImagesBetweenTheirSaves) {
                             etc};
     play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
          {
-             {.name = "level", .accesses = order},
+             {.name = "part_1_scale", .accesses = order},
              {.name = "raised", .start = 0x8011B058, .accesses = order},
              {.name = "sized", .start = 0x8011B460, .accesses = order},
          });
@@ -68,7 +69,7 @@ TEST(NineKindActor, SetsModelsUp) {
     play_both(0, 0x8011ABEC, 0x8011B22C, model(1, 19, {{self.u16(0x54), {1024, 2048, -256}}, {timer, 100}}));
     play_both(0, 0x8011AD4C, 0x8011B538, model(12, 200, upright));
     play({"stage-b-01", 0x8011B538, {self}},
-         {{.name = "the ball's model between the saves",
+         {{.name = "the model of 0x80141AB7 between the saves",
            .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), attach_model, etc}}});
     play_both(0, 0x8011AD7C, 0x8011B618,
               model(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
@@ -76,7 +77,7 @@ TEST(NineKindActor, SetsModelsUp) {
     const Values linked = {{self.u32(0xC4), effect}, {effect.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
     play_both(0, 0x8011AB00, 0x8011B11C,
               {
-                  {.name = "pump",
+                  {.name = "two-part actor",
                    .given = {free_parts, 2},
                    .answers = {allocate_part, effect},
                    .calls = {{attach_model, self, 12, 0}, allocate_part, {place, self}, {0x8013DE84, self}},
@@ -97,7 +98,7 @@ TEST(NineKindActor, SetsModelsUp) {
               });
     play_both(0, 0x8011AC24, 0x8011B378,
               {
-                  {.name = "vat",
+                  {.name = "part 1 turner",
                    .given = {free_parts, 1},
                    .answers = {allocate_part, effect},
                    .calls = {{attach_model, self, 12, 25}, allocate_part, {0x80051B04, effect, 18, 0}},
@@ -114,18 +115,18 @@ TEST(NineKindActor, SetsModelsUp) {
 
 TEST(NineKindActor, ModelStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x8011B22C, {self}},
-         {{.name = "vent", .result = 0x400},
-          {.name = "vent without room", .answers = {attach_model, -1}, .result = 0x400}});
+         {{.name = "emitter", .result = 0x400},
+          {.name = "emitter without room", .answers = {attach_model, -1}, .result = 0x400}});
     play({"stage-b-01", 0x8011B618, {self}, parts},
          {{.name = "marked", .result = 48}, {.name = "marked, not ready", .answers = {attach_model, 7}, .result = 7}});
 }
 
 TEST(NineKindActor, RunsItsKind) {
-    play({"stage-b-01", prop, {self}},
+    play({"stage-b-01", nine_kind_actor, {self}},
          {
-             {"wheel", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
-             {"pump", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
-             {"vat", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
+             {"angle turner", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
+             {"two-part actor", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
+             {"part 1 turner", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
              {"short progress sequence", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
              {"unknown kind", {self.u8(3), 9}, {}, {}, only({life, 1})},
              {"at rest", {life, 2}, {}, {}, only()},
@@ -136,33 +137,33 @@ TEST(NineKindActor, RunsItsKind) {
     play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {in_view, 7}, {{in_view, self}}, only(), 7}});
 }
 
-TEST(NineKindActor, VentPuffs) {
+TEST(NineKindActor, EmitterRequestsItsEffect) {
     constexpr Address rand = 0x8009A450;
     const Values axis = {{first.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {first.s32(0x2C), {100, 200, 300}}};
     play_both(1, 0x8011AE28, 0x8011B27C,
               {
                   {"waits", {{timer, 2}, {sequence, 2}}, {}, {{place, self}}, only({visible, {timer, 1}})},
-                  {"puffs",
+                  {"requests",
                    {axis, {timer, 1}},
                    {{spawn_effect, effect}, {rand, 0x1FF}},
                    {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, rand, place},
                    only({visible, {timer, 183}, {effect.u8(0x28), 0x80}})},
-                  {"no room for the puff", {}, {}, {spawn_effect, rand, place}, only({visible, {timer, 120}})},
+                  {"no effect record", {}, {}, {spawn_effect, rand, place}, only({visible, {timer, 120}})},
                   {"stops", {sequence, 3}, {}, {place}, only({visible, {life, 2}})},
               });
 }
 
-TEST(NineKindActor, RiderLastsUntilTheMainActorLands) {
+TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
     constexpr Address alloc = 0x80072DDC;
     play_both(
         1, 0x8011AF24, 0x8011B57C,
         {
-            {"rides",
+            {"follows",
              {{main_actor.u16(0x2E), {1, 9, 2, 9, 3}}, {main_actor.u16(0x140), 4}, {main_actor.u16(0x54), {9, 9, 5}}},
              {},
              {{in_view, self}},
              only({{self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x56), {4, 5}}})},
-            {"bursts",
+            {"ends",
              {main_actor.u8(0x29), 1},
              {in_view, 1},
              {{spawn_effect, 1286, self + 0x2C, -50}, in_view, {place, self}},
@@ -173,16 +174,16 @@ TEST(NineKindActor, RiderLastsUntilTheMainActorLands) {
                                                    {},
                                                    {alloc, self},
                                                    {{alloc, first, 1, 3, 16}},
-                                                   only({{self.u32(0x1C), prop}, {self.u8(3), 7}}),
+                                                   only({{self.u32(0x1C), nine_kind_actor}, {self.u8(3), 7}}),
                                                    self},
                                                   {"no room", {}, {}, {alloc}, only(), 0},
                                               });
 }
 
-TEST(Machines, Wheel) {
+TEST(KindRoutines, TurnTheFirstAngle) {
     constexpr Place speed = self.s16(0x4E), angle = self.u16(0x54), half = self.u8(0xBF);
     const Values started = {{state, 1}, {event_step, 3}, {tick, 1}};
-    const Calls creaks = {place, {sound, 24, 20, -35}};
+    const Calls sounds = {place, {sound, 24, 20, -35}};
     play({"stage-b-01", 0x8011A3C0, {self}, {angle, 3000}},
          {
              {"stands at first",
@@ -200,32 +201,32 @@ TEST(Machines, Wheel) {
               .given = {started, {speed, 30}},
               .accesses = {etc, store(speed, 32), load(angle), store(angle), load(speed, 32), etc}},
              {"short of half a turn", {{state, 2}, {angle, 1857}}, {}, {place}},
-             {"half a turn", {{state, 2}, {angle, 1856}}, {}, creaks, {half, 1}},
+             {"half a turn", {{state, 2}, {angle, 1856}}, {}, sounds, {half, 1}},
              {"second half", {{state, 2}, {angle, 3903}, {half, 1}}, {}, {place}},
-             {"whole turn", {{state, 2}, {angle, 0}, {half, 1}}, {}, creaks, {{angle, 4032}, {half, 0}}},
+             {"whole turn", {{state, 2}, {angle, 0}, {half, 1}}, {}, sounds, {{angle, 4032}, {half, 0}}},
          });
 }
 
-TEST(Machines, Pump) {
+TEST(KindRoutines, TurnTheTwoPartsApart) {
     constexpr Place speed = self.s16(0x50);
-    const auto rods = [](int a, int b) { return Values{{first.u16(0x3A), a}, {second.u16(0x3A), b}}; };
+    const auto part_values = [](int a, int b) { return Values{{first.u16(0x3A), a}, {second.u16(0x3A), b}}; };
     const Values started = {{state, 1}, {event_step, 3}, {tick, 4}};
-    play({"stage-b-01", 0x8011A554, {self}, {parts, rods(1800, 1800)}},
+    play({"stage-b-01", 0x8011A554, {self}, {parts, part_values(1800, 1800)}},
          {
              {"stands at first", {speed, 9}, {}, {}, only({visible, {state, 1}, {speed, 0}})},
              {"started earlier", {event_step, 1}, {}, {}, only({visible, {state, 2}})},
              {"not started", {started, {event_step, 2}}, {}, {}, only(visible)},
              {"between steps", {started, {tick, 2}}, {}, {}, only(visible)},
-             {"speeds up", {started, {speed, 10}}, {}, {}, only({visible, {speed, 11}, rods(1811, 1789)})},
+             {"speeds up", {started, {speed, 10}}, {}, {}, only({visible, {speed, 11}, part_values(1811, 1789)})},
              {"full speed", {started, {speed, 11}}, {}, {}, {state, 2}},
-             {"end of the stroke", {{state, 2}, rods(1907, 1693)}, {}, {}, rods(1919, 1681)},
-             {"snaps back", {{state, 2}, rods(1908, 1692)}, {}, {}, rods(1800, 1800)},
+             {"end of the swing", {{state, 2}, part_values(1907, 1693)}, {}, {}, part_values(1919, 1681)},
+             {"back to 1800", {{state, 2}, part_values(1908, 1692)}, {}, {}, part_values(1800, 1800)},
          });
 }
 
-TEST(Machines, Vat) {
+TEST(KindRoutines, TurnPart1Down) {
     constexpr Address place_parts = 0x80051844;
-    constexpr Place level = second.u16(0x3A);
+    constexpr Place part_1_scale = second.u16(0x3A);
     const Values marked = {effect.u8(0x28), 0x80};
     play({"stage-b-01",
           0x8011A6C4,
@@ -233,25 +234,30 @@ TEST(Machines, Vat) {
           {parts, {self.u32(0x2C), {0x10001, 0x20002, 0x30003}}, {self.u8(8), 2}},
           {spawn_effect, effect}},
          {
-             {"closed", {sequence, 3}, {}, {{place_parts, self}}, only(visible)},
-             {"opens",
+             {"awaits stage 4", {sequence, 3}, {}, {{place_parts, self}}, only(visible)},
+             {"starts",
               {sequence, 4},
               {},
               {{sound, 149, 15, 0}, {spawn_effect, 36, halves({1, 51, 2, 82, 3, 3}), -150}, place_parts},
               only({visible, marked, {state, 1}})},
-             {"opens without an effect", {sequence, 4}, {spawn_effect, 0}, {etc}, only({visible, {state, 1}})},
-             {"drains",
-              {{state, 1}, {level, 385}, {self.u16(0xBA), 4000}},
+             {"starts without an effect", {sequence, 4}, {spawn_effect, 0}, {etc}, only({visible, {state, 1}})},
+             {"turns down",
+              {{state, 1}, {part_1_scale, 385}, {self.u16(0xBA), 4000}},
               {},
               {{spawn_effect, 1283, self + 0x2C, -50}, place_parts},
               only({visible, marked, {second.u16(0x38), {6000, 129, 6000}}})},
-             {"runs dry",
-              {{state, 1}, {level, 384}, {tick, 1}},
+             {"turned down",
+              {{state, 1}, {part_1_scale, 384}, {tick, 1}},
               {},
               {place_parts},
-              only({visible, {level, 128}, {mem.u32(0x800BF860), self}, {sequence, 5}, {self.u8(8), 1}, {state, 2}})},
-             {"drained", {{state, 2}, {sequence, 5}}, {}, {place_parts}, only(visible)},
-             {"scene over", {{state, 2}, {sequence, 6}}, {}, {place_parts}, only({visible, {life, 2}})},
+              only({visible,
+                    {part_1_scale, 128},
+                    {mem.u32(0x800BF860), self},
+                    {sequence, 5},
+                    {self.u8(8), 1},
+                    {state, 2}})},
+             {"stage 5", {{state, 2}, {sequence, 5}}, {}, {place_parts}, only(visible)},
+             {"stage 6", {{state, 2}, {sequence, 6}}, {}, {place_parts}, only({visible, {life, 2}})},
          });
 }
 

@@ -1,18 +1,20 @@
-// The big ball that the event actor throws, and that also plugs the receiver.
+// What the held actor and the area-gated actor share: their model and the two effects with which they end.
 #pragma once
 
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
-namespace stage_b::ball {
+namespace stage_b::gated_and_held {
 
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-inline Call attach_ball_model(Ptr<Actor> ball) { return attach_model(ball, models_12, model_80141AB7); }
+inline Call attach_model_80141AB7(Ptr<Actor> gated_and_held) {
+    return attach_model(gated_and_held, models_12, model_80141AB7);
+}
 
 /// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.
-inline Answer burst(Ptr<Position> position, u32 last_count) {
+inline Answer spawn_end_effects(Ptr<Position> position, u32 last_count) {
     SECTION(0) {
         CALL(spawn_effect_at(0x504, word(position), effect_bias), 0x00, 4);
         CALL(spawn_effect_at(0x503, word(position), effect_bias), 0x10, last_count);
@@ -20,4 +22,4 @@ inline Answer burst(Ptr<Position> position, u32 last_count) {
     }
 }
 
-}  // namespace stage_b::ball
+}  // namespace stage_b::gated_and_held

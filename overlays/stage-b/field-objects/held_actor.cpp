@@ -1,39 +1,40 @@
-// The event actor's missile: it grows between the thrower's hands, flies in an arc and bursts.
+// The held actor: its parent carries it between two anchor records while it grows, lets it go, and it moves on its
+// own vertical speed until a trigger, a resident test or the end of its count ends it.
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
-#include "overlays/stage-b/field-objects/ball.h"
+#include "overlays/stage-b/field-objects/gated_and_held.h"
 
-namespace stage_b::ball {
+namespace stage_b::gated_and_held {
 namespace {
 
 using event_actor::EventActor;
 
-struct Missile : event_actor::HeldRecord {
-    FIELD(Ptr<EventActor>, thrower, 0x10)
+struct HeldActor : event_actor::HeldRecord {
+    FIELD(Ptr<EventActor>, parent, 0x10)
 };
 
-enum State { growing, ready = event_actor::held_ready, thrown = event_actor::held_released, flying };
+enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
 
-constexpr int missile_kind = 49, longest_flight = 50, unit_reach = 100;
+constexpr int held_kind = 49, longest_flight = 50, unit_reach = 100;
 constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
-constexpr int first_hand = 6, second_hand = 9;  // parts of the thrower
+constexpr int first_anchor = 6, second_anchor = 9;  // parts of the parent
 
-constexpr Routine missile_behaviour{0x801387F4}, move{0x801384EC};
+constexpr Routine held_behaviour{0x801387F4}, move{0x801384EC};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Missile> self{s0};
+constexpr Ref<HeldActor> self{s0};
 
-void rest_on_hands(Ptr<Missile> missile, Ptr<EventActor> thrower) {
-    const Cell<Ptr<Part>> first = thrower->part(first_hand), second = thrower->part(second_hand);
-    // Each axis reads the first hand, then the second.
+void place_between_anchors(Ptr<HeldActor> held, Ptr<EventActor> parent) {
+    const Cell<Ptr<Part>> first = parent->part(first_anchor), second = parent->part(second_anchor);
+    // Each axis reads the first anchor, then the second.
     s32 one = first->world_x(), other = second->world_x();
-    missile->x() = (one + other) / 2;
+    held->x() = (one + other) / 2;
     one = first->world_y(), other = second->world_y();
-    const s16 y = missile->y() = (one + other) / 2;
-    missile->y() = y - (thrower->size() == fixed_one ? 130 : 100);
+    const s16 y = held->y() = (one + other) / 2;
+    held->y() = y - (parent->size() == fixed_one ? 130 : 100);
     one = first->world_z(), other = second->world_z();
-    missile->z() = (one + other) / 2;
+    held->z() = (one + other) / 2;
 }
 
 void grow() {
@@ -51,7 +52,7 @@ void grow() {
 }
 
 /// follow_path is called next, and finds both amounts in its spare argument registers.
-void fall() {
+void flight_step() {
     constexpr Int drop{a1};
     constexpr Var<u16> gravity{a2};
 
@@ -71,29 +72,29 @@ Answer move_step() {
         WHEN(growing) {
             BLOCK(0x80138540, 56);
             grow();
-            goto follow_hands;
+            goto follow_anchors;
         }
-        WHEN(ready) {
-        follow_hands:
+        WHEN(following) {
+        follow_anchors:
             BLOCK(0x80138668, 42);
-            rest_on_hands(self, self->thrower());
+            place_between_anchors(self, self->parent());
         }
-        WHEN(thrown) {
+        WHEN(released) {
             BLOCK(0x80138718, 7);
-            if (self->thrower()) {
-                self->thrower() = nullptr;
+            if (self->parent()) {
+                self->parent() = nullptr;
                 CALL(stage_objects::perform_move(self, 0), 0x80138734, 11);
-                fall();
+                flight_step();
                 CALL(follow_path(self), 0x80138760);
             }
             BLOCK(0x80138760, 5);
             self->timer() = longest_flight;
             ++self->state();
         }
-        WHEN(flying) {
+        WHEN(flight) {
             BLOCK(0x80138774, 3);
             CALL(stage_objects::perform_move(self, 0), 0x80138780, 11);
-            fall();
+            flight_step();
             CALL(follow_path(self), 0x801387AC, 7);
             if (--self->timer() != 0) {
                 BLOCK(0x801387C8, 3);
@@ -112,7 +113,7 @@ Answer move_step() {
 void start_growing() {
     self->flags() = ActorFlag::active;
     self->event() = 0;
-    self->target_size() = self->thrower()->size() == event_actor::full_size ? large_size : small_size;
+    self->target_size() = self->parent()->size() == event_actor::full_size ? large_size : small_size;
     self->scale_z() = first_size;
     self->scale_y() = first_size;
     self->scale_x() = first_size;
@@ -120,14 +121,14 @@ void start_growing() {
     ++self->main_state();
 }
 
-void leave_thrower() {
-    const Ptr<EventActor> thrower = self->thrower();
-    if (!thrower) return;
-    thrower->held_flag() = false;
-    self->thrower() = nullptr;
+void leave_parent() {
+    const Ptr<EventActor> parent = self->parent();
+    if (!parent) return;
+    parent->held_flag() = false;
+    self->parent() = nullptr;
 }
 
-Answer missile() {
+Answer held() {
     constexpr Int in_view{v0};
 
     ROUTINE(0x801387F4, 11) {
@@ -136,7 +137,7 @@ Answer missile() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80138848, 5);
-            CALL(attach_ball_model(self), 0x8013885C, 2);
+            CALL(attach_model_80141AB7(self), 0x8013885C, 2);
             if (v0) goto finish;
             BLOCK(0x80138864, 23);
             start_growing();
@@ -154,12 +155,12 @@ Answer missile() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8013891C, 6);
-            leave_thrower();
+            leave_parent();
             JOIN(0x80138934, 2);
             CALL(stage_b_test_visibility_by_zone(self), 0x8013893C, 4);
             if (in_view) CALL(update_jointed_model(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
-            RUN(0x80138960, 0x80138970, burst(self->position(), 3));
+            RUN(0x80138960, 0x80138970, spawn_end_effects(self->position(), 3));
             self->main_state() = Life::released;
         }
         WHEN(Life::released) {
@@ -172,25 +173,25 @@ Answer missile() {
     }
 }
 
-/// Takes the thrower and a variant, and returns the missile or 0.
-Answer spawn_missile() {
-    constexpr Ref<EventActor> thrower{s0};
+/// Takes the parent and a variant, and returns the held or 0.
+Answer spawn_held_actor() {
+    constexpr Ref<EventActor> parent{s0};
     constexpr Int variant{s1};
-    constexpr Ref<Missile> spawned{v0};
+    constexpr Ref<HeldActor> spawned{v0};
 
     ROUTINE(0x80138998, 10) {
         frame.open();
-        thrower = a0;
+        parent = a0;
         variant = a1;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x801389C0, 3);
         if (spawned) {
             BLOCK(0x801389CC, 46);
-            spawned->behaviour() = missile_behaviour;
-            spawned->thrower() = thrower;
-            spawned->kind() = missile_kind;
+            spawned->behaviour() = held_behaviour;
+            spawned->parent() = parent;
+            spawned->kind() = held_kind;
             spawned->variant() = variant;
-            spawned->zone() = thrower->zone();
-            rest_on_hands(spawned, thrower);
+            spawned->zone() = parent->zone();
+            place_between_anchors(spawned, parent);
         }
         JOIN(0x80138A84, 5);
         return frame.ret();
@@ -198,8 +199,8 @@ Answer spawn_missile() {
 }
 
 }  // namespace
-}  // namespace stage_b::ball
+}  // namespace stage_b::gated_and_held
 
-BODY(stage_b, func_801384EC, ball::move_step());
-BODY(stage_b, func_801387F4, ball::missile());
-BODY(stage_b, func_80138998, ball::spawn_missile());
+BODY(stage_b, func_801384EC, gated_and_held::move_step());
+BODY(stage_b, func_801387F4, gated_and_held::held());
+BODY(stage_b, func_80138998, gated_and_held::spawn_held_actor());

@@ -1,4 +1,5 @@
-// A springy object, solid where one of its parts stands. It repels a run against it and gives way under a fall.
+// The main actor's contact with a solid object whose position is taken from a linked record: it pushes the main actor
+// out sideways, or places it on top of the object or under it, and may switch it into state 19 or 23.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -6,44 +7,44 @@ namespace {
 
 using namespace stage_a_contacts;
 
-struct Springboard : Actor {
-    FIELD(u8, press, 0x5E)
-    FIELD(u8, strong_sway, 0x5F)
-    FIELD(s16, throws, 0x62)  // 0: it is only stood on
+struct LinkedSolid : Actor {
+    FIELD(u8, mode_byte, 0x5E)    // 2 or 1 with state 23, 0 after a plain placement
+    FIELD(u8, rule_select, 0x5F)  // 1 selects the first state-19 rule, any other value the second
+    FIELD(s16, half_62, 0x62)     // 0 skips the state-23 rules
 };
 
 enum Result { untouched, pushed_aside, placed };
-enum Press { stood_on, pressed, pressed_hard };
-enum Knock { knocked_one_way = 2, knocked_other_way = 3 };  // its event
+enum Mode { plain_placement, mode_1, mode_2 };
+enum Event { event_2 = 2, event_3 = 3 };  // the second state-19 rule's
 constexpr int shifted_variant = 5, variant_shift = -70;
 constexpr int grazing_depth = 2;  // sideways: so slight a contact is never one from above or below
-constexpr int knocking_speed = 0x1A00, pressing_speed = 0x2C00;
+constexpr int state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
 constexpr Ref<Player> player{s1};
-constexpr Ref<Springboard> board{s2};
-constexpr Ref<Part> centre{fp};
+constexpr Ref<LinkedSolid> solid{s2};
+constexpr Ref<Part> linked{fp};
 constexpr Int shift_x{s6}, dx{s0}, dz{s4}, gap{s7}, clearance{s3}, offset{s5}, result{v0};
 
-void repel() {
-    enter_state(player, PlayerState::repelled);
+void enter_state_19() {
+    enter_state(player, MainActorState::state_19);
     note_contact_direction(player);
 }
 
-/// A hard sway repels the main actor; so does a dash into the board, which also knocks that.
+/// The side push-out, with the two state-19 rules that +0x5F chooses between.
 Answer push_aside() {
-    constexpr Int heading_into_it{v0}, knock{v0}, angle{a0}, loaded_speed{a0};
+    constexpr Int heading_into_it{v0}, event{v0}, angle{a0}, loaded_speed{a0};
     constexpr Var<s16> speed{s0};
 
     SECTION(0x8010B730) {
         BLOCK(0x8010B730, 2);
         CALL(resident_cos(angle), 0x8010B738, 9);
-        push_x = along_reach(player, board, v0);
+        push_x = along_reach(player, solid, v0);
         CALL(resident_sin(contact_angle), 0x8010B75C, 20);
         {
-            const s32 push_z = along_reach(player, board, v0);
-            player->x() = centre->x() + shift_x + push_x;
+            const s32 push_z = along_reach(player, solid, v0);
+            player->x() = linked->x() + shift_x + push_x;
             player->flag_60() = true;
-            const s32 z = centre->z() - push_z;
+            const s32 z = linked->z() - push_z;
             (void)measure_turn_of(player);
             player->z() = z;  // in the delay slot of the call
         }
@@ -52,12 +53,12 @@ Answer push_aside() {
         CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
         if (!heading_into_it) goto finish;
         BLOCK(0x8010B7CC, 4);
-        if (board->strong_sway() == 1) {
+        if (solid->rule_select() == 1) {
             IF (AT(0x8010B7DC, 4, player->main_state() != Life::running),
-                OR(0x8010B7EC, 4, player->state() == PlayerState::repelled))
+                OR(0x8010B7EC, 4, player->state() == MainActorState::state_19))
                 return done();
             BLOCK(0x8010B7FC, 7);
-            repel();
+            enter_state_19();
             goto finish;
         }
         BLOCK(0x8010B818, 4);
@@ -71,20 +72,20 @@ Answer push_aside() {
             speed = -loaded_speed;
         }
         JOIN(0x8010B84C, 5);
-        if (speed <= knocking_speed) return done();
+        if (speed <= state_19_speed) return done();
         IF (AT(0x8010B860, 4, player->main_state() == Life::running),
-            AND(0x8010B870, 4, player->state() != PlayerState::repelled)) {
+            AND(0x8010B870, 4, player->state() != MainActorState::state_19)) {
             BLOCK(0x8010B880, 14);
-            repel();
+            enter_state_19();
             if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
                 BLOCK(0x8010B8B8, 2);
-                knock = knocked_one_way;
+                event = event_2;
             } else {
                 BLOCK(0x8010B8C0, 1);
-                knock = knocked_other_way;
+                event = event_3;
             }
             JOIN(0x8010B8C4, 1);
-            board->event() = knock;
+            solid->event() = event;
         }
     finish:
         JOIN(0x8010B8C8, 2);
@@ -92,39 +93,39 @@ Answer push_aside() {
     }
 }
 
-void press_board(Press press) {
+void enter_state_23(Mode mode_byte) {
     player->jump_phase() = 0;
-    board->press() = press;
+    solid->mode_byte() = mode_byte;
     player->airborne() = false;
     player->fall_speed() = 0;
-    player->state() = PlayerState::on_springboard;
+    player->state() = MainActorState::state_23;
 }
 
-/// Puts the main actor on the board or under it. A fall presses the board, unless it is a light rebound.
-Answer place_on_board() {
-    constexpr Int pressing_hard{v0};
+/// The vertical placement on top of the object or under it, with the state-23 rules.
+Answer place_vertically() {
+    constexpr Int mode_2_due{v0};
 
     SECTION(0x8010B8E4) {
         BLOCK(0x8010B8E4, 13);
         player->contact() = true;
-        place_at_height(player, word(centre->world_y()) + s16(offset));
-        board->contact() = true;
-        board->speed() = player->speed();
-        IF (!board->throws(), OR(0x8010B918, 5, is_immovable(player)),
+        place_at_height(player, word(linked->world_y()) + s16(offset));
+        solid->contact() = true;
+        solid->speed() = player->speed();
+        IF (!solid->half_62(), OR(0x8010B918, 5, is_immovable(player)),
             OR(0x8010B92C, 4, player->jump_phase() != JumpPhase::falling),
             OR(0x8010B93C, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);
-        if (pressing_hard) {
+        if (mode_2_due) {
             BLOCK(0x8010B960, 6);
-            press_board(pressed_hard);
+            enter_state_23(mode_2);
         } else {
-            IF (AT(0x8010B978, 4, player->state() == PlayerState::on_springboard),
-                AND(0x8010B988, 5, player->vertical_speed() <= pressing_speed))
+            IF (AT(0x8010B978, 4, player->state() == MainActorState::state_23),
+                AND(0x8010B988, 5, player->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010B99C, 5);
-            press_board(pressed);
+            enter_state_23(mode_1);
         }
         JOIN(0x8010B9B0, 3);
         player->sub_state() = 0;
@@ -134,13 +135,13 @@ Answer place_on_board() {
     stand:
         BLOCK(0x8010B9BC, 2);
         CALL(report_landing(player), 0x8010B9C4, 1);
-        board->press() = stood_on;
+        solid->mode_byte() = plain_placement;
         return done();
     }
 }
 
-/// Takes the main actor, the board and the part at which the board stands.
-Answer touch_board_at_part() {
+/// Takes the main actor, the object and the linked record at whose position the object stands.
+Answer touch_at_linked_record() {
     constexpr Frame frame{64, 24, s1, s2, fp, s6, ra, s7, s5, s4, s3, s0};
     constexpr Local<u16> distance{16};
     constexpr Int depth{a1}, angle{a0};
@@ -152,30 +153,30 @@ Answer touch_board_at_part() {
            0x8010B9A0, 0x8010B9A4, 0x8010B9A8, 0x8010B9AC, 0x8010B9B0, 0x8010B9B8, 0x8010B9C4);
     ROUTINE(0x8010B598, 18) {
         frame.open();
-        player = a0, board = a1, centre = a2;
+        player = a0, solid = a1, linked = a2;
         shift_x = 0;
-        if (board->variant() == shifted_variant) {
+        if (solid->variant() == shifted_variant) {
             BLOCK(0x8010B5E0, 1);
             shift_x = variant_shift;
         }
         JOIN(0x8010B5E4, 20);
-        dx = player->x() - (centre->x() + shift_x);
-        dz = player->z() - centre->z();
+        dx = player->x() - (linked->x() + shift_x);
+        dz = player->z() - linked->z();
         CALL(measure_distance(dx, dz, a1, a3), 0x8010B634, 8);
         distance = v0;
         result = untouched;
-        if (!within_reach(player, board, distance)) goto finish;
+        if (!within_reach(player, solid, distance)) goto finish;
         BLOCK(0x8010B654, 16);
-        gap = player->y() - centre->y();
-        if (!hold_heights_overlap(player, board, gap)) {
+        gap = player->y() - linked->y();
+        if (!hold_heights_overlap(player, solid, gap)) {
             BLOCK(0x8010B694, 2);
             result = untouched;
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0,
-            measure_contact(player, board, {dx, dz, depth, gap, clearance, offset}, 17, Bands::held));
+            measure_contact(player, solid, {dx, dz, depth, gap, clearance, offset}, 17, Bands::held));
         angle = v0;  // the direction, as it was stored
-        depth = reach_overlap(player, board, distance);
+        depth = reach_overlap(player, solid, distance);
         IF (depth < height_overlap(clearance, gap), OR(0x8010B724, 3, depth <= grazing_depth)) {
             RUN(0x8010B730, 0x8010B8C8, push_aside());
             result = pushed_aside;
@@ -183,7 +184,7 @@ Answer touch_board_at_part() {
             BLOCK(0x8010B8D0, 5);
             result = untouched;
             if (is_rising(player)) goto finish;
-            RUN(0x8010B8E4, 0x8010B9C4, place_on_board());
+            RUN(0x8010B8E4, 0x8010B9C4, place_vertically());
             JOIN(0x8010B9C8, 1);
             result = placed;
         }
@@ -193,20 +194,20 @@ Answer touch_board_at_part() {
     }
 }
 
-Answer touch_board(Routine touch_at_part) {
+Answer touch_with_link_word(Routine touch_at_link) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> object{a1};
 
     STORES(0x8010F3DC);
     ROUTINE(0x8010F3D8, 5) {
         frame.open();
-        CALL(touch_at_part(a0, object, object->part(0)), 0x8010F3EC, 4);
+        CALL(touch_at_link(a0, object, object->part(0)), 0x8010F3EC, 4);
         return frame.ret();
     }
 }
 
 }  // namespace
 
-BODY(stage_a, func_8010B598, touch_board_at_part());
-BODY(stage_d, func_80112188, touch_board_at_part());
-BODY(stage_a, func_8010F3D8, touch_board(touch_linked_solid));
+BODY(stage_a, func_8010B598, touch_at_linked_record());
+BODY(stage_d, func_80112188, touch_at_linked_record());
+BODY(stage_a, func_8010F3D8, touch_with_link_word(touch_linked_solid));

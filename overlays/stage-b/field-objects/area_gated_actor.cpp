@@ -1,12 +1,13 @@
-// A ball that plugs the receiver while the stage lies in fog. Once it is struck, the receiver takes its place.
-#include "overlays/stage-b/field-objects/ball.h"
+// The area-gated actor: gated at its set-up by its area's progress bit, it finishes by setting a progress flag, giving
+// two effects and spawning a follow-up actor in its place.
+#include "overlays/stage-b/field-objects/gated_and_held.h"
 
-namespace stage_b::ball {
+namespace stage_b::gated_and_held {
 namespace {
 
-constexpr int plug_removed = 0x02;                       // in progress_800BF9B4
-constexpr int receiver_kind = 55, first_effect = 0x504;  // the first of the burst
-constexpr Routine receiver_behaviour{0x80121A58};
+constexpr int finish_bit = 0x02;                          // in progress_800BF9B4
+constexpr int follow_up_kind = 55, first_effect = 0x504;  // the first of the spawn_end_effects
+constexpr Routine follow_up_behaviour{0x80121A58};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s1};
@@ -26,27 +27,27 @@ void start_running() {
 }
 
 /// Waits while the sub-state is not 0. RUN(first, first + 0x58, ...).
-Answer give_way() {
+Answer run_finish() {
     constexpr Ref<Position> position{s0};
-    constexpr Ref<Actor> receiver{v0};
+    constexpr Ref<Actor> follow_up{v0};
 
     SECTION(0) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x00, 11);
-        progress_800BF9B4 |= plug_removed;
+        progress_800BF9B4 |= finish_bit;
         self->main_state() = Life::released;
         position = self->position();
-        RUN(0x2C, 0x3C, burst(position, 5));
-        CALL(resident_actor_alloc(0, 0, 4, receiver_kind), 0x50, 2);
-        if (!receiver) return done();
+        RUN(0x2C, 0x3C, spawn_end_effects(position, 5));
+        CALL(resident_actor_alloc(0, 0, 4, follow_up_kind), 0x50, 2);
+        if (!follow_up) return done();
         BLOCK(0x58, 12);
-        receiver->behaviour() = receiver_behaviour;
-        copy_position(receiver, self);
+        follow_up->behaviour() = follow_up_behaviour;
+        copy_position(follow_up, self);
         return done();
     }
 }
 
-Answer plug() {
+Answer run_area_gated_actor() {
     ROUTINE(0x801391E4, 11) {
         frame.open();
         self = a0;
@@ -58,7 +59,7 @@ Answer plug() {
                 goto finish;
             }
             BLOCK(0x80139264, 5);
-            CALL(attach_ball_model(self), 0x80139278, 2);
+            CALL(attach_model_80141AB7(self), 0x80139278, 2);
             if (v0) goto finish;
             BLOCK(0x80139280, 18);
             start_running();
@@ -71,7 +72,7 @@ Answer plug() {
         WHEN(Life::state_2) {
             BLOCK(0x801392E0, 2);
             CALL(test_visibility(self), 0x801392E8, 4);
-            RUN(0x801392F8, 0x80139350, give_way());
+            RUN(0x801392F8, 0x80139350, run_finish());
         }
         WHEN(Life::released) {
             BLOCK(0x80139380, 2);
@@ -83,19 +84,19 @@ Answer plug() {
     }
 }
 
-Answer give_way_step() {
+Answer finish_step() {
     ROUTINE(0x8013939C, 9) {
         frame.open();
         self = a0;
-        a0 = first_effect;  // set before the gate is read, so a plug that still waits returns with it
-        RUN(0x801393C0, 0x80139418, give_way());
+        a0 = first_effect;  // set before the gate is read, so an actor that still waits returns with it
+        RUN(0x801393C0, 0x80139418, run_finish());
         JOIN(0x80139448, 5);
         return frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_b::ball
+}  // namespace stage_b::gated_and_held
 
-BODY(stage_b, func_801391E4, ball::plug());
-BODY(stage_b, func_8013939C, ball::give_way_step());
+BODY(stage_b, func_801391E4, gated_and_held::run_area_gated_actor());
+BODY(stage_b, func_8013939C, gated_and_held::finish_step());

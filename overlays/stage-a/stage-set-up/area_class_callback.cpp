@@ -1,17 +1,17 @@
-// The overlay's entry, which hands over the callback of the stretch that is entered, and what else goes by the
-// stretch.
+// The overlay's entry, which hands over the callback code of the area class that is entered, and what else goes by
+// the area class.
 #include "game/stage-a/layout.h"
 
 namespace {
 
 using namespace stage_a_layout;
 
-constexpr u8 stretch_codes[] = {34, 38, 36, 40};
+constexpr u8 area_class_codes[] = {34, 38, 36, 40};
 
-constexpr Routine stretch_callback{0x80114CB8};
+constexpr Routine area_class_callback{0x80114CB8};
 
 /// RUN(first, first + 0x20, ...).
-Answer pass_stretch_tests(Int entrance) {
+Answer pass_area_class_tests(Int entrance) {
     SECTION(0) {
         PASS(0x00, 2, entrance < area_class_1_start);
         PASS(0x08, 3, entrance >= area_class_1_start);
@@ -28,14 +28,14 @@ Answer enter_overlay() {
     ROUTINE(0x80114B90, 7) {
         entrance = area_section;
         frame.open();
-        code = stretch_codes[area_class(entrance)];
-        RUN(0x80114BAC, 0x80114BCC, pass_stretch_tests(entrance));
+        code = area_class_codes[area_class(entrance)];
+        RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(entrance));
         JOIN(0x80114BD0, 6);
         s0 = scratchpad;
         if ((last = last_stretch_code) != code) {
             BLOCK(0x80114BE8, 8);
             last_stretch_code = code;
-            CALL(register_marked_callback(stretch_callback, code), 0x80114C08, 1);
+            CALL(register_marked_callback(area_class_callback, code), 0x80114C08, 1);
             registering_callback = 0;
         }
         JOIN(0x80114C0C, 4);
@@ -43,19 +43,19 @@ Answer enter_overlay() {
     }
 }
 
-/// test_visibility for an actor that belongs to one stretch: from any other it is never in view.
-Answer test_visibility_in_stretch() {
+/// test_visibility for an actor that belongs to one area class: from any other it is never in view.
+Answer test_visibility_in_area_class() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{a0};
-    constexpr Int home_stretch{a1}, entrance{a2};
+    constexpr Int home_class{a1}, entrance{a2};
 
     ROUTINE(0x80114C1C, 6) {
         entrance = area_section;
         frame.open();
-        RUN(0x80114C34, 0x80114C54, pass_stretch_tests(entrance));
+        RUN(0x80114C34, 0x80114C54, pass_area_class_tests(entrance));
         JOIN(0x80114C58, 2);
         v0 = false;
-        if (area_class(entrance) == home_stretch) {
+        if (area_class(entrance) == home_class) {
             BLOCK(0x80114C60, 2);
             CALL(test_visibility(actor), 0x80114C68);
         }
@@ -67,4 +67,4 @@ Answer test_visibility_in_stretch() {
 }  // namespace
 
 BODY(stage_a, func_80114B90, enter_overlay());
-BODY(stage_a, func_80114C1C, test_visibility_in_stretch());
+BODY(stage_a, func_80114C1C, test_visibility_in_area_class());

@@ -1,0 +1,232 @@
+// The two-part slider object: part 2 slides by the flag byte +0x29, and part 1 shakes while the flag holds part 2 at
+// its far end. Once latched, the object sets bit 3 of 0x800BFA3F.
+#include "game/compare_tree.h"
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/set-pieces/part_seeds.h"
+#include "overlays/stage-a/set-pieces/steps.h"
+
+using namespace object_steps;
+using namespace part_seeds;
+
+namespace {
+
+struct TwoPartSlider : Actor {
+    FIELD(s16, shake_timer, 0x40)
+    FIELD(Ptr<Part>, part_1, 0xC4)
+    FIELD(Ptr<Part>, part_2, 0xC8)
+};
+
+enum State { not_latched, latched };
+
+constexpr int latched_bit = 0x08, shaking_bit = 0x80;  // in progress_800BFA3F
+constexpr int rest_y = -512, far_y = -448, slide_speed = 8, shake_count = 15;
+
+constexpr Ptr<PartPlacement> part_1_seed{0x80145658}, part_2_seed{0x80145660};
+
+constexpr Routine set_up_routine{0x80123BF0}, shake_step{0x80123D10}, motion_step{0x80123E60};
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<TwoPartSlider> self{s0};
+
+/// 0x800BF8DF at 255 picks the model and the shake step's sound, and lets the object latch.
+bool progress_8DF_done() { return progress_800BF8DF == progress_done; }
+
+Answer set_up() {
+    constexpr int parts_needed = 3, model_97 = 97, model_114 = 114, part_1_model = 98, part_2_model = 99;
+    constexpr Frame set_up_frame{40, 24, s0, s1, ra};
+    constexpr Ref<TwoPartSlider> slider{s1};
+    constexpr Int flags{v1};
+
+    ROUTINE(0x80123BF0, 11) {
+        set_up_frame.open();
+        slider = a0;
+        if (object_stack_count < parts_needed) {
+            BLOCK(0x80123C1C, 3);
+            slider->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80123C28, 9);
+        CALL(attach_model(slider, model_bank, progress_8DF_done() ? model_114 : model_97), 0x80123C4C, 8);
+        CALL(append_part(slider, part_1_seed, model_bank, part_1_model), 0x80123C6C, 7);
+        CALL(append_part(slider, part_2_seed, model_bank, part_2_model), 0x80123C88, 29);
+        slider->heading() = 295;
+        slider->reach() = 192;
+        slider->width() = 384;
+        slider->height() = 256;
+        slider->rotation_x() = 0;
+        slider->rotation_z() = 0;
+        slider->flags() = ActorFlag::active;
+        slider->top() = 0;
+        slider->shake_timer() = 0;
+        flags = progress_800BFA3F &= ~shaking_bit;
+        slider->state() = flags & latched_bit ? latched : not_latched;
+        ++slider->main_state();
+    finish:
+        JOIN(0x80123CFC, 5);
+        return set_up_frame.ret();
+    }
+}
+
+Answer shake() {
+    constexpr int sound_8 = 8;
+    constexpr Ref<TwoPartSlider> slider{a0};
+    constexpr Ref<ShortVector> offset{s0};
+
+    ROUTINE(0x80123D10, 8) {
+        frame.open();
+        if (slider->shake_timer() == 0) goto finish;
+        BLOCK(0x80123D30, 17);
+        offset = slider->part_1()->offset();
+        offset->x() = part_1_seed->offset()->x();
+        offset->y() = part_1_seed->offset()->y();
+        offset->z() = part_1_seed->offset()->z();
+        if (--slider->shake_timer() == 0) {
+            BLOCK(0x80123D74, 6);
+            progress_800BFA3F &= ~shaking_bit;
+            goto finish;
+        }
+        BLOCK(0x80123D8C, 2);
+        RUN(0x80123D94, 0x80123DC4, jitter(offset));
+        JOIN(0x80123DDC, 5);
+        if (progress_8DF_done()) {
+            IF (AT(0x80123E18, 5, on_eighth_frame())) {
+                BLOCK(0x80123E2C, 3);
+                CALL(play_sound(grinding_sound, 7, -40), 0x80123E38);
+            }
+            BLOCK(0x80123E38, 6);
+            if (const u8 flags = progress_800BFA3F; !(flags & shaking_bit)) progress_800BFA3F = flags | shaking_bit;
+        } else IF (AT(0x80123DF0, 5, on_eighth_frame())) {
+            BLOCK(0x80123E04, 3);
+            CALL(play_sound(sound_8, -14, 0), 0x80123E10, 2);
+        }
+    finish:
+        JOIN(0x80123E50, 4);
+        return frame.ret();
+    }
+}
+
+// Part 2 and its position are read once; part 2 again only after the sound.
+constexpr Ref<Part> part_2{v1};
+constexpr Var<s16> part_2_y{v0};
+
+/// RUN(first, first + 0x4C, ...)
+Answer slide_to_far_end() {
+    SECTION(0) {
+        BLOCK(0x00, 7);
+        part_2 = self->part_2();
+        if ((part_2_y = part_2->offset_y()) >= far_y) {
+            self->shake_timer() = shake_count;
+            return done();
+        }
+        BLOCK(0x24, 7);
+        if ((part_2->offset_y() = part_2_y + slide_speed) < far_y) return done();
+        BLOCK(0x40, 3);
+        CALL(play_sound(clunk_sound, 10, 0), 0x4C, 5);
+        self->part_2()->offset_y() = far_y;
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x44, ...)
+Answer slide_back() {
+    SECTION(0) {
+        BLOCK(0x00, 7);
+        part_2 = self->part_2();
+        if ((part_2_y = part_2->offset_y()) <= rest_y) return done();
+        BLOCK(0x1C, 7);
+        if ((part_2->offset_y() = part_2_y - slide_speed) > rest_y) return done();
+        BLOCK(0x38, 3);
+        CALL(play_sound(clunk_sound, 16, -30), 0x44, 3);
+        self->part_2()->offset_y() = rest_y;
+        return done();
+    }
+}
+
+Answer move() {
+    ROUTINE(0x80123E60, 9) {
+        frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(not_latched) {
+            IF (AT(0x80123E8C, 4, self->contact())) {
+                RUN(0x80123E9C, 0x80123EE8, slide_to_far_end());
+                IF (AT(0x80123F58, 6, slider_progress == progress_done), AND(0x80123F70, 4, progress_8DF_done())) {
+                    BLOCK(0x80123F80, 7);
+                    progress_800BFA3F |= latched_bit;
+                    ++self->state();
+                }
+            } else {
+                RUN(0x80123F04, 0x80123F48, slide_back());
+            }
+        }
+        WHEN(latched) {
+            IF (AT(0x80123F9C, 4, self->contact())) {
+                RUN(0x80123FAC, 0x80123FF8, slide_to_far_end());
+            } else {
+                RUN(0x8012400C, 0x80124050, slide_back());
+            }
+        }
+        JOIN(0x8012405C, 2);
+        CALL(shake_step(self), 0x80124064, 4);
+        return frame.ret();
+    }
+}
+
+Answer run_slider() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x80124074, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80124094, 0x801240C0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801240C8, 2);
+            CALL(set_up_routine(self), 0x801240D0, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801240D8, 3);
+            CALL(force_into_view(self), 0x801240E4, 5);
+            if (scratchpad_gate) goto finish;
+            BLOCK(0x801240F8, 2);
+            CALL(motion_step(self), 0x80124100, 2);
+            CALL(resident_800517F8(self), 0x80124108, 2);
+            self->contact() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80124110, 2);
+            CALL(release_actor(self), 0x80124118);
+        }
+    finish:
+        BLOCK(0x80124118, 4);
+        return frame.ret();
+    }
+}
+
+/// Only the slide step. Answers whether the flag was set.
+Answer slide_step() {
+    constexpr Int pressed{v0};
+
+    ROUTINE(0x80124128, 7) {
+        frame.open();
+        self = a0;
+        if (self->contact()) {
+            RUN(0x80124144, 0x80124190, slide_to_far_end());
+            pressed = true;
+        } else {
+            RUN(0x801241AC, 0x801241F0, slide_back());
+            pressed = false;
+        }
+        BLOCK(0x80124200, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80123BF0, set_up());
+BODY(stage_a, func_80123D10, shake());
+BODY(stage_a, func_80123E60, move());
+BODY(stage_a, func_80124074, run_slider());
+BODY(stage_a, func_80124128, slide_step());

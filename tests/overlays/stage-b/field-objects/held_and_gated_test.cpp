@@ -1,0 +1,144 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), first_anchor = record(2), second_anchor = record(3),
+                 child = record(4);
+constexpr Address attach = 0x80051B70, effect = 0x8003116C, track = 0x8004766C, release = 0x8007A624;
+
+constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
+constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60), extents = self.s16(0x80);
+constexpr Place scale = self.s16(0xB8), model = mem.u8(0x80141AB7);
+
+const Calls end_effects = {{effect, 0x504, self + 0x2C, -50}, {effect, 0x503, self + 0x2C, -50}};
+const Values anchors = {{parent.u32(0xD8), first_anchor},
+                        {parent.u32(0xE4), second_anchor},
+                        {first_anchor.s32(0x2C), {-3, 500, 10}},
+                        {second_anchor.s32(0x2C), {0, 700, 31}}};
+
+Values at(int height) { return {{self.s16(0x2E), -1}, {y, height}, {self.s16(0x36), 20}}; }
+
+TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
+    constexpr Address alloc = 0x8007A980;
+    play({"stage-b-01", 0x80138998, {parent, 0x107}, {anchors, {parent.u8(0x2A), 9}}, {alloc, self}},
+         {
+             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"made",
+              {},
+              {},
+              {{alloc, 1, 2, 0}},
+              only({{self.u32(0x1C), 0x801387F4}, {link, parent}, {self.u8(2), {49, 7}}, {self.u8(0x2A), 9}, at(500)}),
+              self},
+             {.name = "takes each axis from the first anchor, then the second",
+              .accesses = {etc, load(first_anchor.u32(0x2C)), etc, load(second_anchor.u32(0x2C)),
+                           store(self.u16(0x2E), 65535), etc, load(first_anchor.u32(0x30)), etc,
+                           load(second_anchor.u32(0x30)), store(self.u16(0x32), 600), etc, load(first_anchor.u32(0x34)),
+                           etc, load(second_anchor.u32(0x34)), store(self.u16(0x36), 20), etc}},
+             {"higher at unit size", {parent.u16(0xB8), 0x1000}, {}, {alloc}, at(470)},
+         });
+}
+
+TEST(HeldActor, GrowsMovesAndEnds) {
+    constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C, hit = 0x800495DC;
+    const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {model, 33}};
+    play({"stage-b-09", 0x801387F4, {self}, given},
+         {
+             {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {"set up",
+              {trigger, 1},
+              {},
+              {attach},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {trigger, 0},
+                    {vertical_speed, 0x1400},
+                    {scale, {512, 512, 512}},
+                    {extents, {100, 200, 100, 200}}})},
+             {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {attach}, {vertical_speed, 0x1800}},
+             {"moves", {life, 1}, {}, {gate, {move, self}}, only()},
+             {"object gate set", {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}}, {}, {gate, draw}},
+             {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {gate}, only({life, 2})},
+             {"ends while held",
+              {life, 2},
+              {gate, 1},
+              {gate, draw, end_effects},
+              only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
+             {"ends in flight", {{life, 2}, {link, 0}}, {}, {gate, end_effects}, only({life, 3})},
+         });
+    const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {extents, 125}},
+                 risen = {{y, -2}, {vertical_speed, 384}};
+    play({"stage-b-09", move, {self}, given},
+         {
+             {"grows",
+              {{scale, 512}, {vertical_speed, 0x1400}},
+              {},
+              {},
+              only({{scale, {896, 896, 896}}, {extents, {21, 42, 21, 42}}, at(500)})},
+             {"grows more slowly", {{scale, 512}, {vertical_speed, 0x1800}}, {}, {}, {scale, 832}},
+             {"full grown",
+              {{scale, 5952}, {vertical_speed, 0x1800}},
+              {},
+              {},
+              {{scale, 6144}, {state, 1}, {extents, {150, 300}}}},
+             {"follows", {state, 1}, {}, {}, only(at(500))},
+             {"released",
+              {in_flight, {state, 2}},
+              {},
+              {{path, self, 0}, track},
+              only({risen, {link, 0}, {state, 3}, {timer, 50}})},
+             {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {timer, 50}})},
+             {"flight step",
+              in_flight,
+              {},
+              {path, {track, self, -512 * 256, 896}, {hit, self, 125, 0}},
+              only({risen, {timer, 1}})},
+             {.name = "reads its vertical speed before the increment",
+              .given = in_flight,
+              .accesses = {etc, path, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
+                           load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), track, etc}},
+             {"resident test ends it", in_flight, {hit, 1}, {path, track, hit}, {life, 2}},
+             {"time is up", {in_flight, {timer, 1}}, {}, {path, track}, {life, 2}},
+         });
+}
+
+TEST(AreaGatedActor, FinishesWithAFollowUp) {
+    constexpr Address alloc = 0x80072DDC, gate = 0x8007778C;
+    constexpr Place flags = mem.u8(0x800BF9B4);
+    const Values given = {{model, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
+    play({"stage-b-01", 0x801391E4, {self}, given},
+         {
+             {"area bit set", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
+             {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {"set up",
+              {{trigger, 1}, {self.s16(0x54), {1, 2, 3}}},
+              {},
+              {attach, 0x800517F8},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {trigger, 0},
+                    {self.s16(0x54), {0, 0, 0}},
+                    {extents, {110, 220, 80, 128}}})},
+             {.name = "reloads its state before the set-up stores",
+              .accesses = {etc, attach, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
+             {"active", {life, 1}, {}, {gate}, only()},
+             {"released", {life, 3}, {}, {release}},
+         });
+    for (const Address start : {0x801391E4, 0x8013939C}) {
+        play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {gate}},
+             {
+                 {"waits", {self.u8(6), 1}, {}, {}, only()},
+                 {"no room", {}, {}, {end_effects, {alloc, 0, 0, 4, 55}}, only(gone)},
+                 {"follow-up spawned",
+                  {},
+                  {alloc, child},
+                  {end_effects, alloc},
+                  only({gone, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
+             });
+    }
+    play({"stage-b-01", 0x8013939C, {self}, {self.u8(6), 1}},
+         {{"waits with the effect at hand", {}, {}, {}, {a0, 0x504}}});
+}
+
+}  // namespace
+}  // namespace test
