@@ -146,7 +146,7 @@ inline constexpr Cell<s32> zone_active{0x800BF850};
 inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B's breakables and their stacked pieces
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
-inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
+inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
 /// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, counted up as
 /// a breakable gives up its contents, and its stacked pieces wait for it; stage Z: the variant of the object last
 /// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
@@ -969,6 +969,6 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
-inline constexpr u16 area_1_bit = 1 << 1;                 // in area_bits
-inline constexpr u16 area_7_bit = 1 << 7;                 // in area_bits
-inline constexpr Cell<u8> last_stretch_code{0x800BFE60};  // the code last handed over with stage A's stretch callback
+inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
+inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits
+inline constexpr Cell<u8> last_area_class{0x800BFE60};  // stage A: the area class last handed to resident_80044BD4

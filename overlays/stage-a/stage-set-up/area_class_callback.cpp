@@ -32,9 +32,9 @@ Answer enter_overlay() {
         RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(entrance));
         JOIN(0x80114BD0, 6);
         s0 = scratchpad;
-        if ((last = last_stretch_code) != code) {
+        if ((last = last_area_class) != code) {
             BLOCK(0x80114BE8, 8);
-            last_stretch_code = code;
+            last_area_class = code;
             CALL(register_marked_callback(area_class_callback, code), 0x80114C08, 1);
             registering_callback = 0;
         }
