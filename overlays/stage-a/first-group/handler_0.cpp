@@ -289,7 +289,7 @@ Answer run_handler_0() {
         frame.open();
         self = a0;
         self->visible() = true;
-        CALL(submit_actor(self), 0x801310FC, 5);
+        CALL(resident_80077E7C(self), 0x801310FC, 5);
         state = self->state();
         if (state < state_count) {
             BLOCK(0x80131110, 7);

@@ -22,7 +22,7 @@ constexpr Ref<Actor> self{s0};
 
 Call show() {
     self->visible() = true;
-    return submit_actor(self);
+    return resident_80077E7C(self);
 }
 
 Answer flee() {

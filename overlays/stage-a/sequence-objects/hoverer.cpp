@@ -163,7 +163,7 @@ Answer hoverer() {
 
         BLOCK(0x8012B584, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x8012B590, 2);
+        CALL(resident_80077E7C(self), 0x8012B590, 2);
         CALL(run_motion_step(self), 0x8012B598, 4);
         self->animation_result() = animation_result = v0;
         activity = self->state();

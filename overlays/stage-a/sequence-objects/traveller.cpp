@@ -64,7 +64,7 @@ Answer depart(Ref<Actor> self, Int state) {
         WHEN(playing) {
             BLOCK(0x54, 2);
             self->visible() = true;
-            CALL(submit_actor(self), 0x5C, 2);
+            CALL(resident_80077E7C(self), 0x5C, 2);
             CALL(resident_80041098(self), 0x64, 4);
             if (!script_finished(self)) return done(false);
             BLOCK(0x74, 2);
@@ -101,7 +101,7 @@ Answer talk(Ref<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->visible() = true;
-        CALL(submit_actor(self), 0x08, 2);
+        CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         if (!script_finished(self)) return done(false);
         BLOCK(0x20, 4);

@@ -11,12 +11,12 @@ enum Variant { variant_0, variant_1 };
 
 /// How a variant is shown, and its workers for the three phases of SequencePhase.
 struct VariantSteps {
-    Call (*show)(Ptr<Record>);
+    Routine show;
     Routine phase_0, phase_1, phase_2;
 };
 
-constexpr VariantSteps variant_0_steps{test_visibility, {0x8013036C}, {0x80130424}, {0x80130484}};
-constexpr VariantSteps variant_1_steps{submit_actor, {0x801305AC}, {0x80130644}, {0x801306A4}};
+constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130424}, {0x80130484}};
+constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
 constexpr int part_count = 11, variant_0_models = 19, variant_1_models = 15, resource = 20;
 constexpr int motion_0 = 0, motion_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2

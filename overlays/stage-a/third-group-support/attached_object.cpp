@@ -47,7 +47,7 @@ bool follow_parent() {
 Answer show() {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(submit_actor(self), 0x08, 2);
+        CALL(resident_80077E7C(self), 0x08, 2);
         return leave_to_callee(resident_800517F8(self), 0x10);
     }
 }

@@ -63,7 +63,7 @@ Answer run() {
     SECTION(0x8013CA10) {
         BLOCK(0x8013CA10, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x8013CA1C, 2);
+        CALL(resident_80077E7C(self), 0x8013CA1C, 2);
         CALL(resident_80041098(self), 0x8013CA24, 2);
         CALL(animate_actor(self), 0x8013CA2C, 8);
         SELECT(self->state())

@@ -210,7 +210,7 @@ Answer variant_1_work() {
             if (!entry_flag) {
                 BLOCK(0x801394F8, 3);
                 self->visible() = true;
-                CALL(submit_actor(self), 0x80139504);
+                CALL(resident_80077E7C(self), 0x80139504);
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);

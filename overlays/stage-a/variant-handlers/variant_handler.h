@@ -156,7 +156,7 @@ inline Answer play_talk(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->visible() = true;
-        CALL(submit_actor(self), 0x08, 2);
+        CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         return done(script_finished(self));
     }

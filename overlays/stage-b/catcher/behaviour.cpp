@@ -236,7 +236,7 @@ Answer run() {
         self->outcome() = 0;
         self->contact() = 0;
         if (self->visible() == 1) {
-            CALL(submit_actor(self), 0x8012C31C, 2);
+            CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
             CALL(test_visibility(self), 0x8012C32C, 2);
             if (!in_view) return done();

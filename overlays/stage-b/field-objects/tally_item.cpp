@@ -56,7 +56,7 @@ Answer be_taken() {
     SECTION(0x8013AA10) {
         BLOCK(0x8013AA10, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x8013AA1C, 2);
+        CALL(resident_80077E7C(self), 0x8013AA1C, 2);
         CALL(resident_800517F8(self), 0x8013AA24, 8);
         if (!was_collected(self)) return done();
         BLOCK(0x8013AA44, 3);

@@ -62,7 +62,7 @@ Answer conversation_step() {
         WHEN(speaking) {
             BLOCK(0x8013953C, 3);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80139548, 4);
+            CALL(resident_80077E7C(self), 0x80139548, 4);
             if (!script_finished(self)) goto run;
             BLOCK(0x80139558, 6);
             SELECT(self->sub_state())

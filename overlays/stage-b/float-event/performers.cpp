@@ -335,7 +335,7 @@ Answer perform() {
             WHEN(slider) CALL(slider_acts(self), 0x80137834);
             BLOCK(0x80137834, 4);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80137844, 2);
+            CALL(resident_80077E7C(self), 0x80137844, 2);
             CALL(update_jointed_model(self), 0x8013784C, 2);
         }
         WHEN(Life::released) {

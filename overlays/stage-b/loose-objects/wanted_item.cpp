@@ -40,7 +40,7 @@ Answer be_taken() {
     SECTION(0x80131ECC) {
         BLOCK(0x80131ECC, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x80131ED8, 2);
+        CALL(resident_80077E7C(self), 0x80131ED8, 2);
         CALL(resident_800517F8(self), 0x80131EE0, 4);
         state = self->state();
         IF (AT(0x80131EF0, 2, state < first_taken_state), OR(0x80131EF8, 2, state > last_taken_state)) return done();

@@ -319,7 +319,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         }
         WHEN(event_running) {
             self->visible() = true;
-            CALL(submit_actor(self), 0x801301CC, 8);
+            CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
                 CALL(start_sequence_table(self, with_variant(self, placed_actor_progress == progress_done ? 32 : 31,
                                                              inline_variant_table)),

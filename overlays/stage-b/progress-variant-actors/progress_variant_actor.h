@@ -99,7 +99,7 @@ inline Answer run_frame(Workers workers) {
     SECTION(0) {
         BLOCK(0x00, 3);
         actor->visible() = true;
-        CALL(submit_actor(actor), 0x0C, 2);
+        CALL(resident_80077E7C(actor), 0x0C, 2);
         CALL(resident_80041098(actor), 0x14, 2);
         CALL(animate_actor(actor), 0x1C, 10);
         SELECT(actor->state())

@@ -190,7 +190,7 @@ Answer act_as_stroller() {
         WHEN(talking) {
             BLOCK(0x80129F74, 3);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80129F80, 4);
+            CALL(resident_80077E7C(self), 0x80129F80, 4);
             if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, continue_talk());
             JOIN(0x8012A094, 2);
             CALL(resident_80041098(self), 0x8012A09C);
@@ -274,7 +274,7 @@ Answer act_as_bystander() {
         else return done();
         JOIN(0x8012A3B0, 3);
         self->visible() = shown;
-        CALL(submit_actor(self), 0x8012A3BC, 2);
+        CALL(resident_80077E7C(self), 0x8012A3BC, 2);
         CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!script_finished(self)) return done();
         BLOCK(0x8012A3D4, 4);

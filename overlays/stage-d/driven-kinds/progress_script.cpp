@@ -379,7 +379,7 @@ Answer progress_script() {
     set_mode:
         JOIN(0x80122568, 4);
         self->show_mode() = v0;
-        CALL(submit_actor(self), 0x80122578);
+        CALL(resident_80077E7C(self), 0x80122578);
     closing_calls:
         BLOCK(0x80122578, 4);
         if (self->show_mode() == 0) goto finish;

@@ -270,7 +270,7 @@ Answer launch() {
         BLOCK(0x80127CD0, 2);
         CALL(stage_objects::update_scaled_model(self), 0x80127CD8, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80127CE8, 2);
+        CALL(resident_80077E7C(self), 0x80127CE8, 2);
         goto out;
 
     release:

@@ -57,7 +57,7 @@ Answer ride() {
         self->visible() = v0;
         if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
-        CALL(submit_actor(self), 0x80124270, 2);
+        CALL(resident_80077E7C(self), 0x80124270, 2);
         CALL(bounce_step(self), 0x80124278, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80124280, 12);

@@ -146,7 +146,7 @@ Answer drive() {
     act:
         BLOCK(0x8011D7B0, 2);
         self->shown() = step;
-        CALL(submit_actor(self), 0x8011D7B8, 4);
+        CALL(resident_80077E7C(self), 0x8011D7B8, 4);
         if (self->script_status() != action_over) goto step_table;
         v0 = self->state();
         BLOCK(0x8011D7C8, 3);

@@ -206,14 +206,14 @@ Answer variant_child() {
             CALL(place_on_parts(self, 1, a2, a2), 0x8011C4EC, 2);
             CALL(advance_sprite_animation(self), 0x8011C4F4, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011C504, 2);
+            CALL(resident_80077E7C(self), 0x8011C504, 2);
             goto run_done;
         }
         CASE(0x8011C50C, 2) {
             CALL(swing_and_descent(self), 0x8011C514, 2);
             CALL(advance_sprite_animation(self), 0x8011C51C, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011C52C, 2);
+            CALL(resident_80077E7C(self), 0x8011C52C, 2);
             goto run_done;
         }
         CASE(0x8011C534, 2) {
@@ -240,7 +240,7 @@ Answer variant_child() {
     ending:
         BLOCK(0x8011C574, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011C580, 4);
+        CALL(resident_80077E7C(self), 0x8011C580, 4);
         selector = self->state();
         if (selector == turning_away) goto turn_away;
         BLOCK(0x8011C590, 2);

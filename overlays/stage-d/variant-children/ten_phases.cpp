@@ -194,7 +194,7 @@ Answer ten_phases_body() {
         CALL(advance_sprite_animation(self), 0x8011BC10, 4);
         if (self->visible()) {
             BLOCK(0x8011BC20, 2);
-            CALL(submit_actor(self), 0x8011BC28);
+            CALL(resident_80077E7C(self), 0x8011BC28);
         }
         BLOCK(0x8011BC28, 5);
         return frame.ret();

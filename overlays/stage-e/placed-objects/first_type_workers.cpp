@@ -100,7 +100,7 @@ Answer first_stage() {
     mark:
         JOIN(0x8011EE90, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8011EE9C);
+        CALL(resident_80077E7C(self), 0x8011EE9C);
     closing:
         BLOCK(0x8011EE9C, 2);
         CALL(resident_80041098(self), 0x8011EEA4, 2);
@@ -193,7 +193,7 @@ Answer second_stage() {
     mark:
         JOIN(0x8011F07C, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F08C);
+        CALL(resident_80077E7C(self), 0x8011F08C);
     closing:
         BLOCK(0x8011F08C, 2);
         CALL(resident_80041098(self), 0x8011F094, 2);
@@ -284,7 +284,7 @@ Answer third_stage() {
     mark:
         JOIN(0x8011F278, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F284);
+        CALL(resident_80077E7C(self), 0x8011F284);
     closing:
         BLOCK(0x8011F284, 2);
         CALL(resident_80041098(self), 0x8011F28C, 2);

@@ -90,7 +90,7 @@ Answer behave() {
     play_on:
         BLOCK(0x8011ACF4, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011ACFC, 2);
+        CALL(resident_80077E7C(self), 0x8011ACFC, 2);
         CALL(resident_80041098(self), 0x8011AD04, 4);
         if (self->script_status() != ScriptStatus::finished) goto motion;
         BLOCK(0x8011AD14, 4);
@@ -152,7 +152,7 @@ Answer run_alone() {
     play_on:
         BLOCK(0x8011AE1C, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011AE24, 2);
+        CALL(resident_80077E7C(self), 0x8011AE24, 2);
         CALL(resident_80041098(self), 0x8011AE2C, 4);
         if (self->script_status() != ScriptStatus::finished) goto motion;
         BLOCK(0x8011AE3C, 4);

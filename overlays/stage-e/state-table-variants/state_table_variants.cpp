@@ -112,7 +112,7 @@ Answer triggered_variant() {
     shown:
         JOIN(0x80123200, 3);
         self->visible() = state;
-        CALL(submit_actor(self), 0x8012320C);
+        CALL(resident_80077E7C(self), 0x8012320C);
 
     tail:
         BLOCK(0x8012320C, 2);
@@ -187,7 +187,7 @@ Answer arriving_variant() {
     shown:
         JOIN(0x80123374, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80123384);
+        CALL(resident_80077E7C(self), 0x80123384);
 
     tail:
         BLOCK(0x80123384, 2);

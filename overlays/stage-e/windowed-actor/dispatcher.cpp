@@ -66,7 +66,7 @@ Answer run_windowed_actor() {
         if (!(progress_800BF9F0 & shown_while_held)) goto finish;
         BLOCK(0x8011984C, 3);
         self->visible() = u8(one_or_visible);
-        CALL(submit_actor(self), 0x80119858, 2);
+        CALL(resident_80077E7C(self), 0x80119858, 2);
         goto end_call;
     free_frame:
         BLOCK(0x80119860, 4);

@@ -69,7 +69,7 @@ Answer opening_mode() {
     first_playing:
         BLOCK(0x80127A28, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127A34, 2);
+        CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->script_status() == sequence_ended) {
             self->mode_step() = SequenceStep::waiting_for_cue;
@@ -108,7 +108,7 @@ Answer opening_mode() {
     repeat_playing:
         BLOCK(0x80127AD0, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127ADC, 2);
+        CALL(resident_80077E7C(self), 0x80127ADC, 2);
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80127AF4, 1);
@@ -163,7 +163,7 @@ Answer first_scene_mode() {
         if (state != FirstSceneState::playing) goto tail;
         BLOCK(0x80127C18, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127C24, 2);
+        CALL(resident_80077E7C(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
         if (self->script_status() != sequence_ended) goto sound_test;
         BLOCK(0x80127C3C, 4);

@@ -87,7 +87,7 @@ Answer first_point_mode() {
         if (state != PointState::playing) goto tail;
         BLOCK(0x80127E10, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127E1C, 2);
+        CALL(resident_80077E7C(self), 0x80127E1C, 2);
         CALL(resident_80041098(self), 0x80127E24, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80127E34, 8);
@@ -219,7 +219,7 @@ Answer walking_point_mode() {
     playing:
         BLOCK(0x801280D8, 2);
         self->visible() = value;
-        CALL(submit_actor(self), 0x801280E0, 2);
+        CALL(resident_80077E7C(self), 0x801280E0, 2);
         CALL(resident_80041098(self), 0x801280E8, 2);
         CALL(animate_actor(self), 0x801280F0, 4);
         if (self->script_status() != sequence_ended) goto finish;
@@ -322,7 +322,7 @@ Answer second_point_mode() {
     playing:
         BLOCK(0x80128310, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012831C, 2);
+        CALL(resident_80077E7C(self), 0x8012831C, 2);
         CALL(resident_80041098(self), 0x80128324, 2);
         CALL(animate_actor(self), 0x8012832C, 4);
         if (self->script_status() != sequence_ended) goto finish;

@@ -81,7 +81,7 @@ Answer third_variant() {
     reply:
         BLOCK(0x801217A8, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801217B4, 2);
+        CALL(resident_80077E7C(self), 0x801217B4, 2);
         CALL(resident_80041098(self), 0x801217BC, 4);
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x801217CC, 4);
@@ -124,7 +124,7 @@ Answer third_variant() {
     closing:
         BLOCK(0x8012185C, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80121864, 2);
+        CALL(resident_80077E7C(self), 0x80121864, 2);
         CALL(resident_80041098(self), 0x8012186C, 4);
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
@@ -204,7 +204,7 @@ Answer last_variant() {
     reply:
         BLOCK(0x801219D0, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801219D8, 2);
+        CALL(resident_80077E7C(self), 0x801219D8, 2);
         CALL(resident_80041098(self), 0x801219E0, 4);
         status = self->script_status();
         if (status != sequence_ended) goto short_closing;

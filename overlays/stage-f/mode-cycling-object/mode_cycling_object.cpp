@@ -96,7 +96,7 @@ Answer behave() {
     run:
         BLOCK(0x8011DB64, 3);
         self->visible() = life;
-        CALL(submit_actor(self), 0x8011DB70, 2);
+        CALL(resident_80077E7C(self), 0x8011DB70, 2);
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(animate_actor(self), 0x8011DB80, 2);
         CALL(update_jointed_model(self), 0x8011DB88, 4);

@@ -110,7 +110,7 @@ Answer first_routine() {
     reacting:
         BLOCK(0x801286C0, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801286CC, 2);
+        CALL(resident_80077E7C(self), 0x801286CC, 2);
         CALL(animate_actor(self), 0x801286D4, 2);
         CALL(resident_80041098(self), 0x801286DC, 4);
         if (self->script_status() != sequence_ended) goto finish;
@@ -215,7 +215,7 @@ Answer second_routine() {
     reacting:
         BLOCK(0x801288EC, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801288F8, 2);
+        CALL(resident_80077E7C(self), 0x801288F8, 2);
         CALL(resident_80041098(self), 0x80128900, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80128910, 7);
@@ -288,7 +288,7 @@ Answer third_routine() {
     reacting:
         BLOCK(0x80128A88, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80128A98, 2);
+        CALL(resident_80077E7C(self), 0x80128A98, 2);
         CALL(animate_actor(self), 0x80128AA0, 2);
         CALL(resident_80041098(self), 0x80128AA8, 4);
         if (self->script_status() != sequence_ended) goto finish;

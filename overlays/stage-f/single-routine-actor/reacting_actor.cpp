@@ -78,7 +78,7 @@ Answer reacting_actor() {
         WHEN(State::running) {
             BLOCK(0x80129D38, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80129D48, 2);
+            CALL(resident_80077E7C(self), 0x80129D48, 2);
             CALL(resident_80041098(self), 0x80129D50, 4);
             phase = self->phase();
             if (phase != Phase::waiting) goto not_waiting;

@@ -86,7 +86,7 @@ Answer first_routine() {
     replying:
         BLOCK(0x8012387C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80123888, 2);
+        CALL(resident_80077E7C(self), 0x80123888, 2);
         CALL(animate_actor(self), 0x80123890, 2);
         CALL(resident_80041098(self), 0x80123898, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
@@ -124,7 +124,7 @@ Answer first_routine() {
     leaving:
         BLOCK(0x8012392C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80123938, 2);
+        CALL(resident_80077E7C(self), 0x80123938, 2);
         CALL(animate_actor(self), 0x80123940, 2);
         CALL(resident_80041098(self), 0x80123948, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
@@ -211,7 +211,7 @@ Answer third_routine() {
     replying:
         BLOCK(0x801250B0, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801250C0, 2);
+        CALL(resident_80077E7C(self), 0x801250C0, 2);
         CALL(resident_80041098(self), 0x801250C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x801250D8, 4);

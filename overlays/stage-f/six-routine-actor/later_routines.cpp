@@ -133,7 +133,7 @@ Answer fourth_routine() {
     leaving:
         BLOCK(0x801253B0, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801253BC, 2);
+        CALL(resident_80077E7C(self), 0x801253BC, 2);
         CALL(resident_80041098(self), 0x801253C4, 4);
         if (self->script_status() != ScriptStatus::finished) goto common_exit;
         BLOCK(0x801253D4, 4);
@@ -332,7 +332,7 @@ Answer last_routine() {
     replying:
         BLOCK(0x801257D8, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801257E0, 2);
+        CALL(resident_80077E7C(self), 0x801257E0, 2);
         CALL(resident_80041098(self), 0x801257E8, 2);
         CALL(animate_actor(self), 0x801257F0, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;

@@ -199,7 +199,7 @@ Answer second_routine() {
         }
         CASE(0x80123A68, 4) {  // the introduction
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80123A78, 2);
+            CALL(resident_80077E7C(self), 0x80123A78, 2);
             CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
@@ -264,7 +264,7 @@ Answer second_routine() {
         }
         CASE(0x80123B8C, 4) {  // the leap up
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80123B9C, 4);
+            CALL(resident_80077E7C(self), 0x80123B9C, 4);
             step = self->phase_step();
             if (step >= leap_steps) goto common_exit;
             BLOCK(0x80123BAC, 8);

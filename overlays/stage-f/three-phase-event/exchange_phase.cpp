@@ -56,7 +56,7 @@ Answer exchange() {
             self->visible() = started;
             if (started != 0) {
                 BLOCK(0x801201FC, 4);
-                CALL(submit_actor(self), 0x8012020C);
+                CALL(resident_80077E7C(self), 0x8012020C);
             }
             BLOCK(0x8012020C, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
@@ -66,7 +66,7 @@ Answer exchange() {
         }
         CASE(0x80120228, 4) {
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80120238, 4);
+            CALL(resident_80077E7C(self), 0x80120238, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80120248, 2);
             a1 = third_sequence;

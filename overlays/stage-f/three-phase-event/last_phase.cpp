@@ -100,7 +100,7 @@ Answer last_phase() {
     plain_sequence:
         BLOCK(0x80120900, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012090C, 3);
+        CALL(resident_80077E7C(self), 0x8012090C, 3);
         if (self->script_status() != ScriptStatus::finished) goto closing;
         BLOCK(0x80120918, 2);
         self->phase_step() = one;
@@ -109,7 +109,7 @@ Answer last_phase() {
     two_sequences:
         BLOCK(0x80120920, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012092C, 4);
+        CALL(resident_80077E7C(self), 0x8012092C, 4);
         if ((status = self->script_status()) != ScriptStatus::finished) goto closing;
         BLOCK(0x8012093C, 4);
         pair_step = self->event_step();

@@ -116,7 +116,7 @@ Answer scripted_event() {
     turning_back:
         BLOCK(0x80120488, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80120494, 4);
+        CALL(resident_80077E7C(self), 0x80120494, 4);
         step = self->event_step();
         if (step == Turn::sequence_running) goto turn_waits;
         BLOCK(0x801204A4, 2);
@@ -144,7 +144,7 @@ Answer scripted_event() {
         JUMP(event_steps[step])
         CASE(0x80120518, 4) {
             self->visible() = one;
-            CALL(submit_actor(self), 0x80120528, 4);
+            CALL(resident_80077E7C(self), 0x80120528, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
@@ -156,7 +156,7 @@ Answer scripted_event() {
         }
         CASE(0x80120570, 4) {
             self->visible() = one;
-            CALL(submit_actor(self), 0x80120580, 9);
+            CALL(resident_80077E7C(self), 0x80120580, 9);
             if (s16(++self->event_frames()) < hand_over_frames) goto closing;
             BLOCK(0x801205A4, 8);
             area_signal = one;
@@ -166,7 +166,7 @@ Answer scripted_event() {
         }
         CASE(0x801205C4, 4) {
             self->visible() = one;
-            CALL(submit_actor(self), 0x801205D4, 4);
+            CALL(resident_80077E7C(self), 0x801205D4, 4);
             sub_step = self->event_sub_step();
             if (sub_step == 0) goto transition_begins_wait;
             BLOCK(0x801205E4, 2);

@@ -82,7 +82,7 @@ Answer two_sequences() {
     turning_back:
         BLOCK(0x80121EFC, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80121F08, 4);
+        CALL(resident_80077E7C(self), 0x80121F08, 4);
         if (self->script_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F18, 3);
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
@@ -94,7 +94,7 @@ Answer two_sequences() {
     second_sequence:
         BLOCK(0x80121F34, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80121F3C, 4);
+        CALL(resident_80077E7C(self), 0x80121F3C, 4);
         if (self->script_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
         step = self->sequence_step();

@@ -84,7 +84,7 @@ Answer play_second_sequence() {
     running:
         BLOCK(0x80127588, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80127598, 2);
+        CALL(resident_80077E7C(self), 0x80127598, 2);
         CALL(animate_actor(self), 0x801275A0, 4);
         if (self->script_status() != sequence_ended) goto step_script;
         BLOCK(0x801275B0, 4);
@@ -225,7 +225,7 @@ Answer two_sequence_response() {
     first_running:
         BLOCK(0x8012786C, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8012787C, 2);
+        CALL(resident_80077E7C(self), 0x8012787C, 2);
         CALL(animate_actor(self), 0x80127884, 4);
         if (self->script_status() != sequence_ended) goto step_script;
         BLOCK(0x80127894, 3);

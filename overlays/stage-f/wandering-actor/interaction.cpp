@@ -23,7 +23,7 @@ Answer interact() {
         frame.open();
         self = a0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F018, 5);
+        CALL(resident_80077E7C(self), 0x8011F018, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto tail;
         BLOCK(0x8011F02C, 7);

@@ -135,7 +135,7 @@ Answer behave() {
     run:
         BLOCK(0x8012A224, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8012A234, 2);
+        CALL(resident_80077E7C(self), 0x8012A234, 2);
         CALL(resident_80041098(self), 0x8012A23C, 2);
         CALL(animate_actor(self), 0x8012A244, 4);
         phase = self->state();

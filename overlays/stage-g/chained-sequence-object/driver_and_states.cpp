@@ -53,7 +53,7 @@ Answer drive() {
     run:
         BLOCK(0x80123C1C, 3);
         self->visible() = life;
-        CALL(submit_actor(self), 0x80123C28, 2);
+        CALL(resident_80077E7C(self), 0x80123C28, 2);
         CALL(resident_80041098(self), 0x80123C30, 2);
         CALL(animate_actor(self), 0x80123C38, 5);
         state = self->state();

@@ -250,7 +250,7 @@ Answer run_state() {
     show:
         JOIN(0x8011FDD8, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011FDE8, 2);
+        CALL(resident_80077E7C(self), 0x8011FDE8, 2);
         goto tail;
 
     lift_away:

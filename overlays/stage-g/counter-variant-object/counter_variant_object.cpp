@@ -68,7 +68,7 @@ Answer drive() {
     run:
         BLOCK(0x801204B4, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801204C4, 2);
+        CALL(resident_80077E7C(self), 0x801204C4, 2);
         CALL(resident_80041098(self), 0x801204CC, 2);
         CALL(animate_actor(self), 0x801204D4, 4);
         state = self->state();

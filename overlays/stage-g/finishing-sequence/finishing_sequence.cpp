@@ -45,7 +45,7 @@ Answer finish() {
         frame.open();
         self = a0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011CD34, 5);
+        CALL(resident_80077E7C(self), 0x8011CD34, 5);
         step = self->sub_state();
         if (u32(step) >= Step::count) goto closing_calls;
         BLOCK(0x8011CD48, 7);

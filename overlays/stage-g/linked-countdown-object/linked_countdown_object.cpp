@@ -124,7 +124,7 @@ Answer handle() {
     play:
         BLOCK(0x801201EC, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801201F4, 2);
+        CALL(resident_80077E7C(self), 0x801201F4, 2);
         CALL(animate_actor(self), 0x801201FC, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8012020C, 4);

@@ -56,7 +56,7 @@ Answer run() {
     run_pass:
         BLOCK(0x80122098, 3);
         self->visible() = u8(life);
-        CALL(submit_actor(self), 0x801220A4, 2);
+        CALL(resident_80077E7C(self), 0x801220A4, 2);
         CALL(resident_80041098(self), 0x801220AC, 2);
         CALL(animate_actor(self), 0x801220B4, 4);
         state = self->state();

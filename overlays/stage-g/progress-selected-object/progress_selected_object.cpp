@@ -63,7 +63,7 @@ Answer run_state() {
     play_scene:
         BLOCK(0x8011F788, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F790, 4);
+        CALL(resident_80077E7C(self), 0x8011F790, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F7A0, 4);
         step = self->sub_state();

@@ -158,7 +158,7 @@ Answer run() {
             if (self->variant() == none) goto step;
             BLOCK(0x8011EA00, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011EA10);
+            CALL(resident_80077E7C(self), 0x8011EA10);
         step:
             BLOCK(0x8011EA10, 2);
             CALL(resident_80041098(self), 0x8011EA18, 2);

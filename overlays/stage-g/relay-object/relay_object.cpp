@@ -78,7 +78,7 @@ Answer run() {
     running:
         BLOCK(0x80121B0C, 3);
         self->visible() = u8(life);
-        CALL(submit_actor(self), 0x80121B18, 2);
+        CALL(resident_80077E7C(self), 0x80121B18, 2);
         CALL(resident_80041098(self), 0x80121B20, 2);
         CALL(animate_actor(self), 0x80121B28, 4);
         state = self->state();

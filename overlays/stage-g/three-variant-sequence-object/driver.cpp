@@ -147,7 +147,7 @@ Answer run() {
         self->visible() = u8(one);
         JOIN(0x80122954, 1);
         JOIN(0x80122958, 2);
-        CALL(submit_actor(self), 0x80122960, 2);
+        CALL(resident_80077E7C(self), 0x80122960, 2);
         CALL(resident_80041098(self), 0x80122968, 2);
         CALL(animate_actor(self), 0x80122970, 2);
         goto run_tail;

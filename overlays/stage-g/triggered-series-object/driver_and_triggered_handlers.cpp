@@ -252,7 +252,7 @@ Answer run_first_variant() {
     show:
         JOIN(0x80120808, 4);
         self->visible() = 1;
-        return leave_to_callee(submit_actor(self), 0x80120818);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x80120818);  // returns into the tail
     tail:
         RUN(0x80120818, 0x80120830, run_tail(self));
     leave:
@@ -333,7 +333,7 @@ Answer run_touched_series() {
     show:
         JOIN(0x80120BA0, 3);
         self->visible() = 1;
-        return leave_to_callee(submit_actor(self), 0x80120BAC);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x80120BAC);  // returns into the tail
     tail:
         RUN(0x80120BAC, 0x80120BC4, run_tail(self));
         BLOCK(0x80120BCC, 5);
@@ -388,7 +388,7 @@ Answer run_third_variant() {
     show:
         JOIN(0x80120CE0, 2);
         self->visible() = u8(one);
-        return leave_to_callee(submit_actor(self), 0x80120CE8);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x80120CE8);  // returns into the tail
     tail:
         RUN(0x80120CE8, 0x80120D00, run_tail(self));
         BLOCK(0x80120D08, 5);
@@ -447,7 +447,7 @@ Answer run_fifth_variant() {
     show:
         JOIN(0x8012136C, 4);
         self->visible() = 1;
-        return leave_to_callee(submit_actor(self), 0x8012137C);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x8012137C);  // returns into the tail
     tail:
         RUN(0x8012137C, 0x80121394, run_tail(self));
         BLOCK(0x8012139C, 4);

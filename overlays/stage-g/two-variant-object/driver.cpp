@@ -99,7 +99,7 @@ Answer run() {
     run_frame:
         BLOCK(0x8011C698, 3);
         self->visible() = u8(one);
-        CALL(submit_actor(self), 0x8011C6A4, 4);
+        CALL(resident_80077E7C(self), 0x8011C6A4, 4);
         v0 = self->variant();
         if (v0 == Variant::hopping) goto hopping_frame;
         BLOCK(0x8011C6B4, 2);

@@ -114,7 +114,7 @@ Answer run_state() {
     play_scene:
         BLOCK(0x8011F3B8, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F3C0, 2);
+        CALL(resident_80077E7C(self), 0x8011F3C0, 2);
         CALL(animate_actor(self), 0x8011F3C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto step_script;
         BLOCK(0x8011F3D8, 4);

@@ -226,7 +226,7 @@ Answer run_kind_object() {
             JOIN(0x80111AFC, 1);
             self->visible() = 1;
             JOIN(0x80111B00, 2);
-            CALL(submit_actor(self), 0x80111B08);
+            CALL(resident_80077E7C(self), 0x80111B08);
         update_matrix:
             BLOCK(0x80111B08, 2);
             CALL(resident_800517F8(self), 0x80111B10, 2);

@@ -134,7 +134,7 @@ Answer run_carrier() {
         if (progress_800BF841 == 0) goto animate;
         BLOCK(0x8010F6E0, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010F6EC, 2);
+        CALL(resident_80077E7C(self), 0x8010F6EC, 2);
         goto leave;
 
     animate:
@@ -264,7 +264,7 @@ Answer run_carrier() {
         JOIN(0x8010FA0C, 1);
         self->visible() = u8(v0);
         JOIN(0x8010FA10, 2);
-        CALL(submit_actor(self), 0x8010FA18);
+        CALL(resident_80077E7C(self), 0x8010FA18);
     update_model:
         BLOCK(0x8010FA18, 2);
         CALL(update_jointed_model(self), 0x8010FA20, 2);

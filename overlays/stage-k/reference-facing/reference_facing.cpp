@@ -42,7 +42,7 @@ Answer turn_toward_reference() {
         if (v0 == 0) goto steps;
         BLOCK(0x8010F26C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010F278, 2);
+        CALL(resident_80077E7C(self), 0x8010F278, 2);
         goto leave;
 
     steps:
@@ -82,7 +82,7 @@ Answer turn_toward_reference() {
         CALL(resident_angle_approach(a0, a1, turn_step), 0x8010F318, 5);
         self->heading() = s16(v0);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010F32C, 2);
+        CALL(resident_80077E7C(self), 0x8010F32C, 2);
         CALL(animate_actor(self), 0x8010F334, 2);
         CALL(update_jointed_model(self), 0x8010F33C);
 
@@ -171,7 +171,7 @@ Answer face_reference() {
         JOIN(0x8010F510, 4);
         if (self->visible() == 0) goto leave;
         BLOCK(0x8010F520, 2);
-        CALL(submit_actor(self), 0x8010F528, 2);
+        CALL(resident_80077E7C(self), 0x8010F528, 2);
         CALL(animate_actor(self), 0x8010F530, 2);
         CALL(update_jointed_model(self), 0x8010F538, 2);
         goto leave;

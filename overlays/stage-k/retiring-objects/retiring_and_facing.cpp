@@ -94,7 +94,7 @@ Answer retiring_object(const Member& member) {
         play:
             BLOCK(0x8010FD74, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8010FD80, 2);
+            CALL(resident_80077E7C(self), 0x8010FD80, 2);
             CALL(animate_actor(self), 0x8010FD88, 2);
             CALL(update_jointed_model(self), 0x8010FD90, 2);
         }
@@ -164,7 +164,7 @@ Answer switching_object(const Member& member) {
             if (progress_800BF841 == 0) goto check_switch;
             BLOCK(0x8010FBC0, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8010FBCC, 2);
+            CALL(resident_80077E7C(self), 0x8010FBCC, 2);
             goto out;
         check_switch:
             BLOCK(0x8010FBD4, 4);
@@ -181,7 +181,7 @@ Answer switching_object(const Member& member) {
             self->visible() = 1;
         play:
             JOIN(0x8010FC1C, 2);
-            CALL(submit_actor(self), 0x8010FC24, 2);
+            CALL(resident_80077E7C(self), 0x8010FC24, 2);
             CALL(animate_actor(self), 0x8010FC2C, 2);
             CALL(update_jointed_model(self), 0x8010FC34, 2);
         }
@@ -222,7 +222,7 @@ Answer facing_object(const Member& member) {
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x80110014, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110020, 2);
+            CALL(resident_80077E7C(self), 0x80110020, 2);
             goto out;
         face:
             BLOCK(0x80110028, 5);
@@ -232,7 +232,7 @@ Answer facing_object(const Member& member) {
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110050, 4);
             self->heading() = v0;
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110060, 2);
+            CALL(resident_80077E7C(self), 0x80110060, 2);
             CALL(animate_actor(self), 0x80110068, 2);
             CALL(update_jointed_model(self), 0x80110070, 2);
         }
@@ -285,7 +285,7 @@ Answer facing_object_by_section(const Member& member) {
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x801104C8, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x801104D4, 2);
+            CALL(resident_80077E7C(self), 0x801104D4, 2);
             goto out;
         face:
             BLOCK(0x801104DC, 5);
@@ -295,7 +295,7 @@ Answer facing_object_by_section(const Member& member) {
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110504, 4);
             self->heading() = v0;
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110514, 2);
+            CALL(resident_80077E7C(self), 0x80110514, 2);
             CALL(animate_actor(self), 0x8011051C, 2);
             CALL(update_jointed_model(self), 0x80110524, 2);
         }
@@ -339,7 +339,7 @@ Answer always_facing_object(const Member& member) {
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110664, 4);
             self->heading() = v0;
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110674, 2);
+            CALL(resident_80077E7C(self), 0x80110674, 2);
             CALL(animate_actor(self), 0x8011067C, 2);
             CALL(update_jointed_model(self), 0x80110684, 2);
         }

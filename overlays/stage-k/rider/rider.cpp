@@ -348,7 +348,7 @@ Answer rider() {
     tail:
         JOIN(0x8010E378, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010E384, 2);
+        CALL(resident_80077E7C(self), 0x8010E384, 2);
         CALL(update_jointed_model(self), 0x8010E38C, 5);
         if (progress_800BF841 != 0) goto leave;
         BLOCK(0x8010E3A0, 2);

@@ -229,7 +229,7 @@ Answer tally() {
         if (progress_800BF841 == 0) goto turn;
         BLOCK(0x8010EB0C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010EB18, 2);
+        CALL(resident_80077E7C(self), 0x8010EB18, 2);
         goto leave;
     turn:
         BLOCK(0x8010EB20, 5);
@@ -241,7 +241,7 @@ Answer tally() {
     shown_tail:
         JOIN(0x8010EB50, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010EB5C, 2);
+        CALL(resident_80077E7C(self), 0x8010EB5C, 2);
         CALL(animate_actor(self), 0x8010EB64, 2);
         CALL(update_jointed_model(self), 0x8010EB6C, 2);
         goto leave;

@@ -372,7 +372,7 @@ Answer run() {
         JOIN(0x80117F6C, 5);
         self->blocked() = 0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80117F80, 2);
+        CALL(resident_80077E7C(self), 0x80117F80, 2);
         return done();
     }
 }

@@ -272,7 +272,7 @@ Answer behave() {
         measured:
             BLOCK(0x8011734C, 2);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80117354, 2);
+            CALL(resident_80077E7C(self), 0x80117354, 2);
             CALL(update_jointed_model(self), 0x8011735C, 21);
             measure_travel();
             CALL(vector_length(travelled, a1), 0x801173B0, 6);
@@ -348,7 +348,7 @@ Answer behave() {
             self->visible() = 1;
         closing_calls:
             JOIN(0x80117558, 2);
-            CALL(submit_actor(self), 0x80117560, 2);
+            CALL(resident_80077E7C(self), 0x80117560, 2);
             CALL(update_jointed_model(self), 0x80117568, 2);
             goto finish;
         }

@@ -147,7 +147,7 @@ Answer held() {
         BLOCK(0x80113FC8, 5);
         if ((self->visible() = main_actor->visible()) != 0) {
             BLOCK(0x80113FDC, 3);
-            CALL(submit_actor(self), 0x80113FE8);
+            CALL(resident_80077E7C(self), 0x80113FE8);
         }
         BLOCK(0x80113FE8, 5);
         if (u8(self->phase() - moving) < 2) {

@@ -23,7 +23,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
         if (step == 1) {
             BLOCK(0x68, 2);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x70, 4);
+            CALL(resident_80077E7C(self), 0x70, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x80, 1);
                 self->sub_state() = 0;

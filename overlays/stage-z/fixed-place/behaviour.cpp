@@ -180,7 +180,7 @@ Answer behave() {
     play:
         BLOCK(0x8011A52C, 2);
         self->visible() = step;
-        CALL(submit_actor(self), 0x8011A534, 4);
+        CALL(resident_80077E7C(self), 0x8011A534, 4);
         if (self->script_status() != ScriptStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
         sub_step = s8(self->event_step());

@@ -163,7 +163,7 @@ Answer behave() {
             if ((self->visible() = main_actor->visible()) != 0) {
                 BLOCK(0x8011EB50, 2);
                 CALL(run_motion_step(self), 0x8011EB58, 2);
-                CALL(submit_actor(self), 0x8011EB60, 2);
+                CALL(resident_80077E7C(self), 0x8011EB60, 2);
             }
         }
         WHEN(Life::released) {

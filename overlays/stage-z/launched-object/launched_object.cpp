@@ -79,7 +79,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             BLOCK(0x801161E0, 4);
             self->main_state() = Life::state_2;
             self->worker() = tumbling;
-            CALL(submit_actor(self), 0x801161F0, 2);
+            CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
         }
         BLOCK(0x801161F8, 5);
@@ -108,7 +108,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             self->worker() = one;  // tumbling
         }
         JOIN(0x801162A0, 2);
-        CALL(submit_actor(self), 0x801162A8, 2);
+        CALL(resident_80077E7C(self), 0x801162A8, 2);
         return done();
     }
 }

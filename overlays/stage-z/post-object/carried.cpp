@@ -200,7 +200,7 @@ Answer carry_off() {
         frame.open();
         self = a0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F394, 2);
+        CALL(resident_80077E7C(self), 0x8011F394, 2);
         CALL(run_motion_step(self), 0x8011F39C, 4);
         carry = self->state();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));

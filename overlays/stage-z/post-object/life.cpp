@@ -206,7 +206,7 @@ Answer behave() {
             BLOCK(0x8011FAD4, 1);
             JOIN(0x8011FAD8, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011FAE4, 2);
+            CALL(resident_80077E7C(self), 0x8011FAE4, 2);
             CALL(update_jointed_model(self), 0x8011FAEC, 2);
             CALL(run_motion_step(self), 0x8011FAF4, 2);
         }

@@ -358,7 +358,7 @@ Answer behave() {
             v0 = 1;
             JOIN(0x80120AD8, 2);
             self->visible() = v0;
-            CALL(submit_actor(self), 0x80120AE0, 2);
+            CALL(resident_80077E7C(self), 0x80120AE0, 2);
             CALL(animate_actor(self), 0x80120AE8, 2);
             CALL(update_jointed_model(self), 0x80120AF0, 6);
             if (!self->marked_frame()->marker_due()) goto leave;

@@ -100,7 +100,7 @@ Answer run_chain() {
     playing:
         BLOCK(0x8011FC10, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8011FC18, 4);
+        CALL(resident_80077E7C(self), 0x8011FC18, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011FC28, 5);
         if ((held_step = self->sub_state()) >= step_count) goto tail;

@@ -104,7 +104,7 @@ Answer greet(Int one, Int finished, Int playing) {
     SECTION(0x80115C90) {
         BLOCK(0x80115C90, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80115C9C, 4);
+        CALL(resident_80077E7C(self), 0x80115C9C, 4);
         if (self->script_status() != finished) return done();
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
@@ -130,7 +130,7 @@ Answer answer(Int one, Int finished, Int playing) {
     SECTION(0x80115CE4) {
         BLOCK(0x80115CE4, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80115CF0, 4);
+        CALL(resident_80077E7C(self), 0x80115CF0, 4);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115D54, 4);
             if (progress_800BF80A != 0) return done();
@@ -273,7 +273,7 @@ Answer run_own_states(Int one, Int finished) {
     greeting:
         BLOCK(0x80116010, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8011601C, 4);
+        CALL(resident_80077E7C(self), 0x8011601C, 4);
         if (self->script_status() != finished) goto step_script;
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
