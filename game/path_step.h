@@ -120,7 +120,7 @@ inline Answer start_up_once(Ref<StateActor> self) {
         BLOCK(0x00, 3);
         self->frame_flag() = 1;
         CALL(resident_80077E7C(self), 0x0C, 2);
-        CALL(animate_actor(self), 0x14, 2);
+        CALL(resident_8004190C(self), 0x14, 2);
         return leave_to_callee(update_jointed_model(self), 0x1C);
     }
 }

@@ -100,8 +100,6 @@ inline Call blend_to_animation(Ptr<Record> actor, Address set, s32 index, s32 bl
 inline Call run_motion_step(Ptr<Record> actor) { return resident_80076D68(actor); }
 /// run_motion_step with the actor already in a0.
 inline Call run_motion_step() { return resident_80076D68(); }
-/// One frame of the actor's current motion, after its visibility test and before its model is updated.
-inline Call animate_actor(Ptr<Record> actor) { return resident_8004190C(actor); }
 inline Call advance_sprite_animation(Ptr<Record> actor) { return resident_80077B5C(actor); }
 inline Call set_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
     return resident_80041718(actor, motion, blend);

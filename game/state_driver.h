@@ -164,7 +164,7 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
         BLOCK(0x00, 5);
         if (objects_held != 0) goto read_state;
         BLOCK(0x14, 2);
-        CALL(animate_actor(self), 0x1C);
+        CALL(resident_8004190C(self), 0x1C);
     read_state:
         BLOCK(0x1C, 5);
         state = self->running_state();

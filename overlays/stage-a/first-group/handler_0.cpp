@@ -316,7 +316,7 @@ Answer run_handler_0() {
             END_JUMP
         }
         JOIN(0x8013167C, 2);
-        CALL(animate_actor(self), 0x80131684, 6);
+        CALL(resident_8004190C(self), 0x80131684, 6);
         return frame.ret();
     }
 }

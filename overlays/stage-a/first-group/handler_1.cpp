@@ -260,7 +260,7 @@ Answer run_handler_1() {
             }
         }
         BLOCK(0x8013207C, 2);
-        CALL(animate_actor(self), 0x80132084, 4);
+        CALL(resident_8004190C(self), 0x80132084, 4);
         if (self->shows_last_part()) {
             BLOCK(0x80132094, 1);
             self->part_count() = all_parts;

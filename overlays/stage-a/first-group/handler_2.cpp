@@ -89,7 +89,7 @@ Answer run_handler_2() {
         self->state() = next_state;
     finish:
         JOIN(0x8013220C, 2);
-        CALL(animate_actor(self), 0x80132214, 5);
+        CALL(resident_8004190C(self), 0x80132214, 5);
         return frame.ret();
     }
 }

@@ -112,7 +112,7 @@ Answer scenes() {
         WHEN(first_scene) RUN(0x8013D1E8, 0x8013D2B8, flee());
         WHEN(second_scene) RUN(0x8013D2D0, 0x8013D390, come_back());
         BLOCK(0x8013D3A4, 2);
-        CALL(animate_actor(self), 0x8013D3AC, 5);
+        CALL(resident_8004190C(self), 0x8013D3AC, 5);
         return frame.ret();
     }
 }

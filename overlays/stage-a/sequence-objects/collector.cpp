@@ -115,7 +115,7 @@ Answer collector() {
             BLOCK(0x8012CC00, 2);
             CALL(test_visibility(self), 0x8012CC08, 2);
             CALL(resident_80041098(self), 0x8012CC10, 2);
-            CALL(animate_actor(self), 0x8012CC18, 4);
+            CALL(resident_8004190C(self), 0x8012CC18, 4);
             state = self->state();
             RUN(0x8012CC28, 0x8012CC50, section::pass_short_tree_of_four(state));
             SELECT(state)

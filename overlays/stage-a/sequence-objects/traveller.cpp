@@ -155,7 +155,7 @@ Answer traveller() {
             }
         move:
             JOIN(0x8012BF14, 2);
-            CALL(animate_actor(self), 0x8012BF1C);
+            CALL(resident_8004190C(self), 0x8012BF1C);
         show:
             BLOCK(0x8012BF1C, 4);
             if (self->visible()) {
@@ -187,7 +187,7 @@ Answer step_at_start() {
         RUN(0x8012BF80, 0x8012BFF4, depart(self, state));
         if (passed()) self->state() = waiting;
         JOIN(0x8012BFFC, 2);
-        CALL(animate_actor(self), 0x8012C004, 5);
+        CALL(resident_8004190C(self), 0x8012C004, 5);
         return step_frame.ret();
     }
 }
@@ -209,7 +209,7 @@ Answer step_on_arrival() {
             }
         }
         JOIN(0x8012C0FC, 2);
-        CALL(animate_actor(self), 0x8012C104, 5);
+        CALL(resident_8004190C(self), 0x8012C104, 5);
         return step_frame.ret();
     }
 }

@@ -176,7 +176,7 @@ Answer run_phase(Ref<TwoVariantObject> self, VariantSteps steps, Answer (*pass_t
     SECTION(0) {
         CALL(steps.show(self), 0x00, 2);
         CALL(resident_80041098(self), 0x08, 2);
-        CALL(animate_actor(self), 0x10, 4);
+        CALL(resident_8004190C(self), 0x10, 4);
         state = self->state();
         RUN(0x20, 0x40, pass_tree(state));
         SELECT(state)

@@ -84,7 +84,7 @@ Answer unmet_frame() {
             }
         }
         JOIN(0x8013B310, 2);
-        CALL(animate_actor(self), 0x8013B318, 5);
+        CALL(resident_8004190C(self), 0x8013B318, 5);
         return stage_frame.ret();
     }
 }
@@ -151,7 +151,7 @@ Answer first_wish_frame() {
             self->state() = Talk::waiting;
         }
         JOIN(0x8013B480, 2);
-        CALL(animate_actor(self), 0x8013B488, 5);
+        CALL(resident_8004190C(self), 0x8013B488, 5);
         return stage_frame.ret();
     }
 }
@@ -172,7 +172,7 @@ Answer second_wish_frame() {
             self->state() = Talk::waiting;
         }
         JOIN(0x8013BB48, 2);
-        CALL(animate_actor(self), 0x8013BB50, 5);
+        CALL(resident_8004190C(self), 0x8013BB50, 5);
         return stage_frame.ret();
     }
 }
@@ -202,7 +202,7 @@ Answer running_frame() {
             }
         }
         JOIN(0x8013BC90, 2);
-        CALL(animate_actor(self), 0x8013BC98, 5);
+        CALL(resident_8004190C(self), 0x8013BC98, 5);
         return stage_frame.ret();
     }
 }

@@ -65,7 +65,7 @@ Answer run() {
         self->visible() = true;
         CALL(resident_80077E7C(self), 0x8013CA1C, 2);
         CALL(resident_80041098(self), 0x8013CA24, 2);
-        CALL(animate_actor(self), 0x8013CA2C, 8);
+        CALL(resident_8004190C(self), 0x8013CA2C, 8);
         SELECT(self->state())
         WHEN(waiting) {
             BLOCK(0x8013CA64, 2);

@@ -246,7 +246,7 @@ Answer behave() {
             JOIN(0x801339EC, 4);
             if (self->visible()) {
                 BLOCK(0x801339FC, 2);
-                CALL(animate_actor(self), 0x80133A04, 2);
+                CALL(resident_8004190C(self), 0x80133A04, 2);
                 CALL(update_jointed_model(self), 0x80133A0C);
             }
         clear_contact:

@@ -78,7 +78,7 @@ Answer conversation_step() {
     run:
         BLOCK(0x801395F0, 2);
         CALL(resident_80041098(self), 0x801395F8, 2);
-        CALL(animate_actor(self), 0x80139600);
+        CALL(resident_8004190C(self), 0x80139600);
     finish:
         BLOCK(0x80139600, 5);
         return frame.ret();

@@ -160,7 +160,7 @@ Answer placed_actor_3() {
         JOIN(0x80136854, 3);
         set_part_count(parts_with_prop);
         CALL(resident_80041098(actor_3), 0x80136860, 2);
-        CALL(animate_actor(actor_3), 0x80136868, 4);
+        CALL(resident_8004190C(actor_3), 0x80136868, 4);
         if (!actor_3->prop_shown()) {
             BLOCK(0x80136878, 3);
             set_part_count(parts_without_prop);
@@ -292,7 +292,7 @@ Answer summit_talk() {
 
         JOIN(0x80136C94, 2);
         CALL(resident_80041098(summit), 0x80136C9C, 2);
-        CALL(animate_actor(summit), 0x80136CA4);
+        CALL(resident_8004190C(summit), 0x80136CA4);
     finish:
         BLOCK(0x80136CA4, 5);
         return frame.ret();

@@ -70,7 +70,7 @@ Answer show_held() {
         CALL(stage_b_test_visibility_by_zone(self), 0x801316D4, 2);
         if (v0) {
             BLOCK(0x801316DC, 2);
-            CALL(animate_actor(self), 0x801316E4, 2);
+            CALL(resident_8004190C(self), 0x801316E4, 2);
             CALL(update_jointed_model(self), 0x801316EC);
         }
         BLOCK(0x801316EC, 4);
@@ -189,7 +189,7 @@ Answer run_first() {
         BLOCK(0x801316A0, 4);
         if (self->visible()) {
             BLOCK(0x801316B0, 2);
-            CALL(animate_actor(self), 0x801316B8, 2);
+            CALL(resident_8004190C(self), 0x801316B8, 2);
             CALL(update_jointed_model(self), 0x801316C0);
         }
         BLOCK(0x801316C0, 3);
@@ -262,7 +262,7 @@ Answer run_second() {
         BLOCK(0x80131B80, 4);
         if (self->visible()) {
             BLOCK(0x80131B90, 2);
-            CALL(animate_actor(self), 0x80131B98, 2);
+            CALL(resident_8004190C(self), 0x80131B98, 2);
             CALL(update_jointed_model(self), 0x80131BA0);
         }
         BLOCK(0x80131BA0, 2);

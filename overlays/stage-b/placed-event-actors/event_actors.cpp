@@ -212,7 +212,7 @@ Answer first_event_routine() {
         WHEN(second_sequence) RUN(0x8012F938, 0x8012FA34, run_second_sequence(self));
         JOIN(0x8012FA38, 2);
         CALL(resident_80041098(self), 0x8012FA40, 2);
-        CALL(animate_actor(self), 0x8012FA48);
+        CALL(resident_8004190C(self), 0x8012FA48);
     finish:
         BLOCK(0x8012FA48, 5);
         return frame.ret();
@@ -263,7 +263,7 @@ Answer second_event_routine() {
         }
         JOIN(0x8012FDCC, 2);
         CALL(resident_80041098(self), 0x8012FDD4, 2);
-        CALL(animate_actor(self), 0x8012FDDC);
+        CALL(resident_8004190C(self), 0x8012FDDC);
     finish:
         BLOCK(0x8012FDDC, 4);
         return small_frame.ret();
@@ -329,7 +329,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         }
         JOIN(0x80130244, 2);
         CALL(resident_80041098(self), 0x8013024C, 2);
-        CALL(animate_actor(self), 0x80130254);
+        CALL(resident_8004190C(self), 0x80130254);
     draw:
         BLOCK(0x80130254, 6);
         if (self->visible()) CALL(update_jointed_model(self), 0x8013026C);

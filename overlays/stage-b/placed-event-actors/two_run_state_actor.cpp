@@ -65,7 +65,7 @@ Answer three_calls(bool in_air) {
     SECTION(0x80130444) {
         CALL(stage_objects::perform_move(self, in_air), 0x80130444, 2);
         CALL(resident_80041AC0(self), 0x8013044C, 2);
-        CALL(animate_actor(self), 0x80130454, 7);
+        CALL(resident_8004190C(self), 0x80130454, 7);
         return done();
     }
 }
@@ -312,7 +312,7 @@ Answer show() {
     SECTION(0x80130D04) {
         CALL(stage_b_test_visibility_by_zone(self), 0x80130D04, 4);
         if (!in_view) return done();
-        CALL(animate_actor(self), 0x80130D14, 2);
+        CALL(resident_8004190C(self), 0x80130D14, 2);
         return leave_to_callee(update_jointed_model(self), 0x80130D1C);
     }
 }

@@ -101,7 +101,7 @@ inline Answer run_frame(Workers workers) {
         actor->visible() = true;
         CALL(resident_80077E7C(actor), 0x0C, 2);
         CALL(resident_80041098(actor), 0x14, 2);
-        CALL(animate_actor(actor), 0x1C, 10);
+        CALL(resident_8004190C(actor), 0x1C, 10);
         SELECT(actor->state())
         WHEN(waiting) CALL(workers.state_0(actor), 0x5C, 2);
         WHEN(first_table) CALL(workers.state_1(actor), 0x6C, 2);

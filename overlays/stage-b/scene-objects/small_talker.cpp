@@ -123,7 +123,7 @@ Answer small_talker() {
         WHEN(Life::running) {
             BLOCK(0x80123FE0, 2);
             CALL(test_visibility(self), 0x80123FE8, 2);
-            CALL(animate_actor(self), 0x80123FF0, 4);
+            CALL(resident_8004190C(self), 0x80123FF0, 4);
             RUN(0x80124000, 0x8012410C, converse());
             if (passed()) {
                 JOIN(0x80124110, 2);

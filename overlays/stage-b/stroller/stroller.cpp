@@ -198,7 +198,7 @@ Answer act_as_stroller() {
         BLOCK(0x8012A09C, 4);
         if (self->visible()) RUN(0x8012A0AC, 0x8012A150, puff());
         JOIN(0x8012A164, 2);
-        CALL(animate_actor(self), 0x8012A16C, 5);
+        CALL(resident_8004190C(self), 0x8012A16C, 5);
         return frame.ret();
     }
 }
@@ -319,7 +319,7 @@ Answer behave() {
                 JOIN(0x8012A428, 4);
                 if (self->visible()) {
                     BLOCK(0x8012A438, 2);
-                    CALL(animate_actor(self), 0x8012A440);
+                    CALL(resident_8004190C(self), 0x8012A440);
                 }
             }
             BLOCK(0x8012A440, 4);

@@ -384,7 +384,7 @@ Answer progress_script() {
         BLOCK(0x80122578, 4);
         if (self->show_mode() == 0) goto finish;
         BLOCK(0x80122588, 2);
-        CALL(animate_actor(self), 0x80122590, 2);
+        CALL(resident_8004190C(self), 0x80122590, 2);
         CALL(update_jointed_model(self), 0x80122598);
     finish:
         BLOCK(0x80122598, 9);

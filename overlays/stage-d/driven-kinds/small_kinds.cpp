@@ -75,7 +75,7 @@ Answer rising_actor() {
         END_JUMP
     closing:
         BLOCK(0x80121CCC, 2);
-        CALL(animate_actor(self), 0x80121CD4, 2);
+        CALL(resident_8004190C(self), 0x80121CD4, 2);
         CALL(test_visibility(self), 0x80121CDC, 2);
         CALL(update_jointed_model(self), 0x80121CE4, 5);
         return frame.ret();

@@ -18,7 +18,7 @@ Answer kind_0_modes() {
         frame.open();
         self = a0;
         CALL(resident_80041098(), 0x8011A618, 2);
-        CALL(animate_actor(self), 0x8011A620, 5);
+        CALL(resident_8004190C(self), 0x8011A620, 5);
         mode = self->state();
         if (u32(mode) >= mode_count) goto done;
         BLOCK(0x8011A634, 7);

@@ -68,7 +68,7 @@ Answer waiting_parent() {
         JOIN(0x8011A900, 4);
         if (self->visible()) {
             BLOCK(0x8011A910, 2);
-            CALL(animate_actor(self), 0x8011A918);
+            CALL(resident_8004190C(self), 0x8011A918);
         }
         BLOCK(0x8011A918, 4);
         return frame.ret();

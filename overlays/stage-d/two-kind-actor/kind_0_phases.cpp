@@ -189,7 +189,7 @@ Answer kind_0_phases_body() {
             CALL(resident_80041098(self), 0x8011C9E8);
         }
         BLOCK(0x8011C9E8, 2);
-        CALL(animate_actor(self), 0x8011C9F0, 5);
+        CALL(resident_8004190C(self), 0x8011C9F0, 5);
         return frame.ret();
     }
 }

@@ -119,7 +119,7 @@ Answer kind_1_phases_body() {
         CALL(resident_80077E7C(self), 0x8011CBB8);
     tail:
         BLOCK(0x8011CBB8, 2);
-        CALL(animate_actor(self), 0x8011CBC0, 4);
+        CALL(resident_8004190C(self), 0x8011CBC0, 4);
         return frame.ret();
     }
 }

@@ -157,7 +157,7 @@ Answer drive() {
     step_table:
         JOIN(0x8011D7D8, 2);
         CALL(resident_80041098(self), 0x8011D7E0, 2);
-        CALL(animate_actor(self), 0x8011D7E8);
+        CALL(resident_8004190C(self), 0x8011D7E8);
     shown:
         BLOCK(0x8011D7E8, 4);
         if (self->shown()) {

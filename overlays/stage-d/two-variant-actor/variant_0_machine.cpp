@@ -271,7 +271,7 @@ Answer variant_0_machine_body() {
     closing:
         BLOCK(0x8011D550, 2);
         CALL(resident_80041098(self), 0x8011D558, 2);
-        CALL(animate_actor(self), 0x8011D560, 6);
+        CALL(resident_8004190C(self), 0x8011D560, 6);
         return frame.ret();
     }
 }

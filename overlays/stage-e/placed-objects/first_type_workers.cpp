@@ -104,7 +104,7 @@ Answer first_stage() {
     closing:
         BLOCK(0x8011EE9C, 2);
         CALL(resident_80041098(self), 0x8011EEA4, 2);
-        CALL(animate_actor(self), 0x8011EEAC, 6);
+        CALL(resident_8004190C(self), 0x8011EEAC, 6);
         return frame.ret();
     }
 }
@@ -197,7 +197,7 @@ Answer second_stage() {
     closing:
         BLOCK(0x8011F08C, 2);
         CALL(resident_80041098(self), 0x8011F094, 2);
-        CALL(animate_actor(self), 0x8011F09C, 4);
+        CALL(resident_8004190C(self), 0x8011F09C, 4);
         return frame.ret();
     }
 }
@@ -288,7 +288,7 @@ Answer third_stage() {
     closing:
         BLOCK(0x8011F284, 2);
         CALL(resident_80041098(self), 0x8011F28C, 2);
-        CALL(animate_actor(self), 0x8011F294, 4);
+        CALL(resident_8004190C(self), 0x8011F294, 4);
         return frame.ret();
     }
 }

@@ -124,7 +124,7 @@ Answer approach_stage() {
         if (self->visible() == 0) goto at_0x8011F4A8;
         BLOCK(0x8011F498, 2);
         CALL(resident_80041098(self), 0x8011F4A0, 2);
-        CALL(animate_actor(self), 0x8011F4A8, 4);
+        CALL(resident_8004190C(self), 0x8011F4A8, 4);
         return frame.ret();
     }
 }
@@ -266,7 +266,7 @@ Answer swing_stage() {
         if (self->visible() == 0) goto at_0x8011F7B8;
         BLOCK(0x8011F7A8, 2);
         CALL(resident_80041098(self), 0x8011F7B0, 2);
-        CALL(animate_actor(self), 0x8011F7B8, 5);
+        CALL(resident_8004190C(self), 0x8011F7B8, 5);
         return frame.ret();
     }
 }

@@ -81,7 +81,7 @@ Answer face_requester() {
         JOIN(0x8011A250, 2);
         CALL(resident_80077E7C(self), 0x8011A258, 2);
         CALL(resident_80041098(self), 0x8011A260, 2);
-        CALL(animate_actor(self), 0x8011A268, 5);
+        CALL(resident_8004190C(self), 0x8011A268, 5);
         return frame.ret();
     }
 }

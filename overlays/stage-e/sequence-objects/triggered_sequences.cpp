@@ -112,7 +112,7 @@ Answer behave() {
         self->state() = awaiting;
     motion:
         JOIN(0x8011AD58, 2);
-        CALL(animate_actor(self), 0x8011AD60, 4);
+        CALL(resident_8004190C(self), 0x8011AD60, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011AD70, 2);
             CALL(update_jointed_model(self), 0x8011AD78);
@@ -174,7 +174,7 @@ Answer run_alone() {
         self->state() = awaiting;
     motion:
         JOIN(0x8011AE80, 2);
-        CALL(animate_actor(self), 0x8011AE88, 5);
+        CALL(resident_8004190C(self), 0x8011AE88, 5);
         return frame.ret();
     }
 }

@@ -117,7 +117,7 @@ Answer triggered_variant() {
     tail:
         BLOCK(0x8012320C, 2);
         CALL(resident_80041098(self), 0x80123214, 2);
-        CALL(animate_actor(self), 0x8012321C, 4);
+        CALL(resident_8004190C(self), 0x8012321C, 4);
         return frame.ret();
     }
 }
@@ -192,7 +192,7 @@ Answer arriving_variant() {
     tail:
         BLOCK(0x80123384, 2);
         CALL(resident_80041098(self), 0x8012338C, 2);
-        CALL(animate_actor(self), 0x80123394, 5);
+        CALL(resident_8004190C(self), 0x80123394, 5);
         return frame.ret();
     }
 }

@@ -86,7 +86,7 @@ Answer step() {
     run:
         JOIN(0x8011E304, 2);
         CALL(resident_80041098(self), 0x8011E30C, 2);
-        CALL(animate_actor(self), 0x8011E314, 4);
+        CALL(resident_8004190C(self), 0x8011E314, 4);
         return frame.ret();
     }
 }

@@ -110,7 +110,7 @@ Answer two_step_object() {
         CALL(resident_80041098(self), 0x8011ECB4);
     animate:
         BLOCK(0x8011ECB4, 2);
-        CALL(animate_actor(self), 0x8011ECBC);
+        CALL(resident_8004190C(self), 0x8011ECBC);
     tail:
         BLOCK(0x8011ECBC, 4);
         if (self->visible() == 0) goto at_0x8011ECD4;

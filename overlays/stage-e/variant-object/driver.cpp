@@ -91,19 +91,19 @@ Answer variant_object() {
     wait:
         BLOCK(0x8011E638, 4);
         CALL(resident_80041098(self), 0x8011E648, 2);
-        CALL(animate_actor(self), 0x8011E650, 2);
+        CALL(resident_8004190C(self), 0x8011E650, 2);
         CALL(await_trigger(self), 0x8011E658, 2);
         goto tail;
     open:
         BLOCK(0x8011E660, 2);
         CALL(resident_80041098(self), 0x8011E668, 2);
-        CALL(animate_actor(self), 0x8011E670, 2);
+        CALL(resident_8004190C(self), 0x8011E670, 2);
         CALL(open_up(self), 0x8011E678, 2);
         goto tail;
     answer_it:
         BLOCK(0x8011E680, 2);
         CALL(resident_80041098(self), 0x8011E688, 2);
-        CALL(animate_actor(self), 0x8011E690, 2);
+        CALL(resident_8004190C(self), 0x8011E690, 2);
         CALL(answer(self), 0x8011E698, 2);
         goto tail;
     arrival:

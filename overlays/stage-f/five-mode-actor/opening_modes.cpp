@@ -115,7 +115,7 @@ Answer opening_mode() {
         self->mode_step() = SequenceStep::waiting_for_cue;
     tail:
         JOIN(0x80127AF8, 2);
-        CALL(animate_actor(self), 0x80127B00);
+        CALL(resident_8004190C(self), 0x80127B00);
     finish:
         BLOCK(0x80127B00, 8);
         return frame.ret();
@@ -189,7 +189,7 @@ Answer first_scene_mode() {
         CALL(play_sound(0, 0, 0), 0x80127C94, 2);
     tail:
         JOIN(0x80127C9C, 3);
-        CALL(animate_actor(self), 0x80127CA8, 6);
+        CALL(resident_8004190C(self), 0x80127CA8, 6);
         return frame.ret();
     }
 }

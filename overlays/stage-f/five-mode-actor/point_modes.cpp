@@ -113,7 +113,7 @@ Answer first_point_mode() {
         self->mode_state() = one;
     tail:
         JOIN(0x80127E94, 2);
-        CALL(animate_actor(self), 0x80127E9C);
+        CALL(resident_8004190C(self), 0x80127E9C);
     finish:
         BLOCK(0x80127E9C, 7);
         return frame.ret();
@@ -160,7 +160,7 @@ Answer walking_point_mode() {
         CALL(test_visibility(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80127FB8, 2);
-        CALL(animate_actor(self), 0x80127FC0, 4);
+        CALL(resident_8004190C(self), 0x80127FC0, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80127FD0, 4);
         trigger = self->event();
@@ -199,7 +199,7 @@ Answer walking_point_mode() {
         CALL(test_visibility(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012807C, 2);
-        CALL(animate_actor(self), 0x80128084, 4);
+        CALL(resident_8004190C(self), 0x80128084, 4);
         if ((self->event() & no_trigger_bit) != 0) goto stop_walking;
         BLOCK(0x80128094, 5);
         if (object_gate_byte == 0) goto walk;
@@ -221,7 +221,7 @@ Answer walking_point_mode() {
         self->visible() = value;
         CALL(resident_80077E7C(self), 0x801280E0, 2);
         CALL(resident_80041098(self), 0x801280E8, 2);
-        CALL(animate_actor(self), 0x801280F0, 4);
+        CALL(resident_8004190C(self), 0x801280F0, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x80128100, 7);
         step = self->mode_step();
@@ -304,7 +304,7 @@ Answer second_point_mode() {
         CALL(test_visibility(self), 0x801282A4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801282AC, 2);
-        CALL(animate_actor(self), 0x801282B4, 4);
+        CALL(resident_8004190C(self), 0x801282B4, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x801282C4, 4);
         trigger = self->event();
@@ -324,7 +324,7 @@ Answer second_point_mode() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8012831C, 2);
         CALL(resident_80041098(self), 0x80128324, 2);
-        CALL(animate_actor(self), 0x8012832C, 4);
+        CALL(resident_8004190C(self), 0x8012832C, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x8012833C, 7);
         step = self->mode_step();

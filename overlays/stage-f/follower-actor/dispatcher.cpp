@@ -38,7 +38,7 @@ Answer walk_in() {
     ROUTINE(0x80126270, 6) {
         frame.open();
         self = a0;
-        CALL(animate_actor(self), 0x80126288, 5);
+        CALL(resident_8004190C(self), 0x80126288, 5);
         state = self->mode_state();
         if (u32(state) >= 6) goto finish;
         BLOCK(0x8012629C, 7);

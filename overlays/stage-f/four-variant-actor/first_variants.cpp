@@ -119,7 +119,7 @@ Answer first_variant() {
         CALL(resident_80041098(self), 0x8012118C);
     short_closing:
         BLOCK(0x8012118C, 2);
-        CALL(animate_actor(self), 0x80121194);
+        CALL(resident_8004190C(self), 0x80121194);
     finish:
         BLOCK(0x80121194, 7);
         return frame.ret();
@@ -284,7 +284,7 @@ Answer second_variant() {
 
     short_closing:
         JOIN(0x80121490, 2);
-        CALL(animate_actor(self), 0x80121498);
+        CALL(resident_8004190C(self), 0x80121498);
     finish:
         BLOCK(0x80121498, 5);
         return frame.ret();

@@ -134,7 +134,7 @@ Answer third_variant() {
         self->spawn_flags() = read | 0x80;
     short_closing:
         JOIN(0x80121890, 2);
-        CALL(animate_actor(self), 0x80121898);
+        CALL(resident_8004190C(self), 0x80121898);
     finish:
         BLOCK(0x80121898, 6);
         return frame.ret();
@@ -251,7 +251,7 @@ Answer last_variant() {
         self->variant_step() = script_step;
     short_closing:
         JOIN(0x80121A90, 2);
-        CALL(animate_actor(self), 0x80121A98);
+        CALL(resident_8004190C(self), 0x80121A98);
     finish:
         BLOCK(0x80121A98, 7);
         return frame.ret();

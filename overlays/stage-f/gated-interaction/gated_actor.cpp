@@ -55,7 +55,7 @@ Answer behave() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80120E2C, 2);
         CALL(resident_80041098(self), 0x80120E34, 2);
-        CALL(animate_actor(self), 0x80120E3C, 4);
+        CALL(resident_8004190C(self), 0x80120E3C, 4);
         step = self->interaction();
         if (step == Interaction::first_sequence) goto first_sequence;
         BLOCK(0x80120E4C, 2);

@@ -80,7 +80,7 @@ Answer behave() {
         BLOCK(0x801221EC, 2);
         CALL(test_visibility(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
-        CALL(animate_actor(self), 0x80122204, 4);
+        CALL(resident_8004190C(self), 0x80122204, 4);
         step = self->interaction();
         if (word(step) == word(one)) goto first_sequence;
         BLOCK(0x80122214, 2);

@@ -98,7 +98,7 @@ Answer behave() {
         self->visible() = life;
         CALL(resident_80077E7C(self), 0x8011DB70, 2);
         CALL(resident_80041098(self), 0x8011DB78, 2);
-        CALL(animate_actor(self), 0x8011DB80, 2);
+        CALL(resident_8004190C(self), 0x8011DB80, 2);
         CALL(update_jointed_model(self), 0x8011DB88, 4);
         phase = self->phase();
         if (phase == playing_mode) goto play;

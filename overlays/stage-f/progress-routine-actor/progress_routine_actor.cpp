@@ -111,7 +111,7 @@ Answer first_routine() {
         BLOCK(0x801286C0, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801286CC, 2);
-        CALL(animate_actor(self), 0x801286D4, 2);
+        CALL(resident_8004190C(self), 0x801286D4, 2);
         CALL(resident_80041098(self), 0x801286DC, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x801286EC, 9);
@@ -236,7 +236,7 @@ Answer second_routine() {
         self->phase() = Phase::waiting;
     tail:
         JOIN(0x8012895C, 2);
-        CALL(animate_actor(self), 0x80128964, 4);
+        CALL(resident_8004190C(self), 0x80128964, 4);
         return frame.ret();
     }
 }
@@ -289,7 +289,7 @@ Answer third_routine() {
         BLOCK(0x80128A88, 4);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80128A98, 2);
-        CALL(animate_actor(self), 0x80128AA0, 2);
+        CALL(resident_8004190C(self), 0x80128AA0, 2);
         CALL(resident_80041098(self), 0x80128AA8, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x80128AB8, 8);

@@ -226,7 +226,7 @@ Answer four_slot_frame_body() {
         CALL(resident_80041098(self), 0x80123270);
     short_tail:
         BLOCK(0x80123270, 2);
-        CALL(animate_actor(self), 0x80123278);
+        CALL(resident_8004190C(self), 0x80123278);
     finish:
         BLOCK(0x80123278, 6);
         return frame.ret();

@@ -192,7 +192,7 @@ Answer home_placed_frame_body() {
         CALL(resident_80041098(self), 0x80123674);
     short_tail:
         BLOCK(0x80123674, 2);
-        CALL(animate_actor(self), 0x8012367C);
+        CALL(resident_8004190C(self), 0x8012367C);
     finish:
         BLOCK(0x8012367C, 7);
         return frame.ret();

@@ -103,7 +103,7 @@ Answer reacting_actor() {
             JOIN(0x80129DC0, 2);
             if (self->follows_script() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
-            CALL(animate_actor(self), 0x80129DD0, 4);
+            CALL(resident_8004190C(self), 0x80129DD0, 4);
         reaction_step:
             reaction = self->reaction();
             if (reaction == Reaction::pose) goto pose;

@@ -87,7 +87,7 @@ Answer first_routine() {
         BLOCK(0x8012387C, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80123888, 2);
-        CALL(animate_actor(self), 0x80123890, 2);
+        CALL(resident_8004190C(self), 0x80123890, 2);
         CALL(resident_80041098(self), 0x80123898, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x801238A8, 4);
@@ -125,7 +125,7 @@ Answer first_routine() {
         BLOCK(0x8012392C, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80123938, 2);
-        CALL(animate_actor(self), 0x80123940, 2);
+        CALL(resident_8004190C(self), 0x80123940, 2);
         CALL(resident_80041098(self), 0x80123948, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80123958, 5);
@@ -244,7 +244,7 @@ Answer third_routine() {
         self->phase() = 0;
     finish:
         JOIN(0x80125160, 2);
-        CALL(animate_actor(self), 0x80125168, 4);
+        CALL(resident_8004190C(self), 0x80125168, 4);
         return frame.ret();
     }
 }

@@ -142,7 +142,7 @@ Answer fourth_routine() {
         self->phase() = 0;
     common_exit:
         JOIN(0x801253E4, 2);
-        CALL(animate_actor(self), 0x801253EC);
+        CALL(resident_8004190C(self), 0x801253EC);
     finish:
         BLOCK(0x801253EC, 4);
         return frame.ret();
@@ -229,7 +229,7 @@ Answer fifth_routine() {
         RUN(0x801255C8, 0x801255DC, turn_back_to(self, fifth_heading, FifthPhase::waiting));
     common_exit:
         JOIN(0x801255E4, 2);
-        CALL(animate_actor(self), 0x801255EC);
+        CALL(resident_8004190C(self), 0x801255EC);
     finish:
         BLOCK(0x801255EC, 4);
         return frame.ret();
@@ -285,7 +285,7 @@ Answer last_routine() {
         CALL(test_visibility(self), 0x801256E4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801256EC, 2);
-        CALL(animate_actor(self), 0x801256F4, 5);
+        CALL(resident_8004190C(self), 0x801256F4, 5);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80125708, 5);
         event = self->event();
@@ -313,7 +313,7 @@ Answer last_routine() {
         CALL(test_visibility(self), 0x80125774, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012577C, 2);
-        CALL(animate_actor(self), 0x80125784, 5);
+        CALL(resident_8004190C(self), 0x80125784, 5);
         if ((self->event() & hold_still) != 0) goto stop;
         BLOCK(0x80125798, 5);
         if (object_gate_byte == 0) goto walk;
@@ -334,7 +334,7 @@ Answer last_routine() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801257E0, 2);
         CALL(resident_80041098(self), 0x801257E8, 2);
-        CALL(animate_actor(self), 0x801257F0, 4);
+        CALL(resident_8004190C(self), 0x801257F0, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80125800, 4);
         step = self->phase_step();

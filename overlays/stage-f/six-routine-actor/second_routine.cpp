@@ -885,7 +885,7 @@ Answer second_routine() {
     common_exit:
         JOIN(0x80124F18, 3);
         self->cue() = 0;
-        CALL(animate_actor(self), 0x80124F24, 8);
+        CALL(resident_8004190C(self), 0x80124F24, 8);
         return frame.ret();
     }
 }

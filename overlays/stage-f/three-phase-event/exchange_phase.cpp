@@ -94,7 +94,7 @@ Answer exchange() {
     closing:
         JOIN(0x801202F0, 2);
         CALL(resident_80041098(self), 0x801202F8, 2);
-        CALL(animate_actor(self), 0x80120300, 4);
+        CALL(resident_8004190C(self), 0x80120300, 4);
         links = self->link_count();
         self->link_copy() = links;
         if (links != full_links) goto finish;

@@ -150,7 +150,7 @@ Answer last_phase() {
     closing:
         JOIN(0x801209D4, 2);
         CALL(resident_80041098(self), 0x801209DC, 2);
-        CALL(animate_actor(self), 0x801209E4);
+        CALL(resident_8004190C(self), 0x801209E4);
     finish:
         BLOCK(0x801209E4, 7);
         return frame.ret();

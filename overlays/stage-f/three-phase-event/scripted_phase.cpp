@@ -238,7 +238,7 @@ Answer scripted_event() {
     closing:
         JOIN(0x80120788, 2);
         CALL(resident_80041098(self), 0x80120790, 2);
-        CALL(animate_actor(self), 0x80120798);
+        CALL(resident_8004190C(self), 0x80120798);
     finish:
         BLOCK(0x80120798, 5);
         return frame.ret();

@@ -123,7 +123,7 @@ Answer roam(const Roaming& kind) {
         report->y() = report_y;
         report->z() = self->z();
         CALL(report_point(report, self->reach(), 1), 0x8012285C, 2);
-        return leave_to_callee(animate_actor(self), 0x80122864);
+        return leave_to_callee(resident_8004190C(self), 0x80122864);
     }
 }
 

@@ -156,7 +156,7 @@ Answer waiting_variant() {
         CALL(resident_80041098(self), 0x80122AA0);
     closing_b:
         BLOCK(0x80122AA0, 2);
-        CALL(animate_actor(self), 0x80122AA8);
+        CALL(resident_8004190C(self), 0x80122AA8);
     finish:
         BLOCK(0x80122AA8, 5);
         return frame.ret();

@@ -71,7 +71,7 @@ Answer dispatch() {
         BLOCK(0x8011E1A4, 2);
         CALL(test_visibility(self), 0x8011E1AC, 2);
         CALL(resident_80041098(self), 0x8011E1B4, 2);
-        CALL(animate_actor(self), 0x8011E1BC, 6);
+        CALL(resident_8004190C(self), 0x8011E1BC, 6);
         sub_state = self->state();
         if (sub_state == first_sequence) goto second;
         BLOCK(0x8011E1D4, 2);

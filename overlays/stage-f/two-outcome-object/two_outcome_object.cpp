@@ -75,7 +75,7 @@ Answer behave() {
     run:
         BLOCK(0x8011D838, 2);
         CALL(test_visibility(self), 0x8011D840, 2);
-        CALL(animate_actor(self), 0x8011D848, 4);
+        CALL(resident_8004190C(self), 0x8011D848, 4);
         phase = self->outcome_phase();
         if (phase == choosing) goto choose;
         RUN(0x8011D858, 0x8011D880, section::pass_short_tree_of_four(phase));

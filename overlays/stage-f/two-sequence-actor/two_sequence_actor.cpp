@@ -135,7 +135,7 @@ Answer two_sequences() {
         CALL(resident_80041098(self), 0x80121FD8);
     closing_b:
         BLOCK(0x80121FD8, 2);
-        CALL(animate_actor(self), 0x80121FE0);
+        CALL(resident_8004190C(self), 0x80121FE0);
     finish:
         BLOCK(0x80121FE0, 6);
         return frame.ret();

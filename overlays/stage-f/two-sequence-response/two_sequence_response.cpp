@@ -85,7 +85,7 @@ Answer play_second_sequence() {
         BLOCK(0x80127588, 4);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80127598, 2);
-        CALL(animate_actor(self), 0x801275A0, 4);
+        CALL(resident_8004190C(self), 0x801275A0, 4);
         if (self->script_status() != sequence_ended) goto step_script;
         BLOCK(0x801275B0, 4);
         step = self->sequence_step();
@@ -226,7 +226,7 @@ Answer two_sequence_response() {
         BLOCK(0x8012786C, 4);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8012787C, 2);
-        CALL(animate_actor(self), 0x80127884, 4);
+        CALL(resident_8004190C(self), 0x80127884, 4);
         if (self->script_status() != sequence_ended) goto step_script;
         BLOCK(0x80127894, 3);
         self->sequence_state() = SequenceState::waiting;

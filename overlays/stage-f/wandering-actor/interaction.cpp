@@ -83,7 +83,7 @@ Answer interact() {
     tail:
         BLOCK(0x8011F168, 2);
         CALL(resident_80041098(self), 0x8011F170, 2);
-        CALL(animate_actor(self), 0x8011F178, 1);
+        CALL(resident_8004190C(self), 0x8011F178, 1);
         v0 = 0;
     leave:
         JOIN(0x8011F17C, 5);

@@ -137,7 +137,7 @@ Answer behave() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8012A234, 2);
         CALL(resident_80041098(self), 0x8012A23C, 2);
-        CALL(animate_actor(self), 0x8012A244, 4);
+        CALL(resident_8004190C(self), 0x8012A244, 4);
         phase = self->state();
         v0 = 1;
         if (phase == playing_stage_record) goto stage_record;

@@ -79,7 +79,7 @@ Answer drive() {
         BLOCK(0x8011DD68, 2);
         CALL(test_visibility(self), 0x8011DD70, 2);
         CALL(resident_80041098(self), 0x8011DD78, 2);
-        CALL(animate_actor(self), 0x8011DD80, 4);
+        CALL(resident_8004190C(self), 0x8011DD80, 4);
         state = self->state();
         if (state == playing_variant) goto play_variant;
         RUN(0x8011DD90, 0x8011DDB0, section::pass_short_tree_of_three(state));

@@ -55,7 +55,7 @@ Answer drive() {
         self->visible() = life;
         CALL(resident_80077E7C(self), 0x80123C28, 2);
         CALL(resident_80041098(self), 0x80123C30, 2);
-        CALL(animate_actor(self), 0x80123C38, 5);
+        CALL(resident_8004190C(self), 0x80123C38, 5);
         state = self->state();
         if (u32(state) >= state_count) goto finish_run;
         BLOCK(0x80123C4C, 7);

@@ -333,7 +333,7 @@ Answer run_state() {
     tail:
         JOIN(0x8011FFCC, 2);
         CALL(resident_80041098(self), 0x8011FFD4, 2);
-        CALL(animate_actor(self), 0x8011FFDC, 8);
+        CALL(resident_8004190C(self), 0x8011FFDC, 8);
         return frame.ret();
     }
 }

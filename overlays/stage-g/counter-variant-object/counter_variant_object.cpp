@@ -70,7 +70,7 @@ Answer drive() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801204C4, 2);
         CALL(resident_80041098(self), 0x801204CC, 2);
-        CALL(animate_actor(self), 0x801204D4, 4);
+        CALL(resident_8004190C(self), 0x801204D4, 4);
         state = self->state();
         if (state == first_playing) goto second_step;
         BLOCK(0x801204E4, 2);

@@ -105,7 +105,7 @@ Answer handle() {
         CALL(test_visibility(self), 0x80120180, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80120188, 2);
-        CALL(animate_actor(self), 0x80120190, 5);
+        CALL(resident_8004190C(self), 0x80120190, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801201A4, 5);
         if (self->event() != touched) goto tail;
@@ -125,7 +125,7 @@ Answer handle() {
         BLOCK(0x801201EC, 2);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801201F4, 2);
-        CALL(animate_actor(self), 0x801201FC, 4);
+        CALL(resident_8004190C(self), 0x801201FC, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8012020C, 4);
         step = self->sub_state();

@@ -58,7 +58,7 @@ Answer run() {
         self->visible() = u8(life);
         CALL(resident_80077E7C(self), 0x801220A4, 2);
         CALL(resident_80041098(self), 0x801220AC, 2);
-        CALL(animate_actor(self), 0x801220B4, 4);
+        CALL(resident_8004190C(self), 0x801220B4, 4);
         state = self->state();
         if (state == awaiting_sequence) goto second_state;
         BLOCK(0x801220C4, 2);

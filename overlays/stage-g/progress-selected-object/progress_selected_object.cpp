@@ -124,7 +124,7 @@ Answer run_state() {
     tail:
         JOIN(0x8011F8BC, 2);
         CALL(resident_80041098(self), 0x8011F8C4, 2);
-        CALL(animate_actor(self), 0x8011F8CC);
+        CALL(resident_8004190C(self), 0x8011F8CC);
     leave:
         BLOCK(0x8011F8CC, 5);
         return frame.ret();

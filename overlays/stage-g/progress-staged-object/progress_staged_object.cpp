@@ -162,7 +162,7 @@ Answer run() {
         step:
             BLOCK(0x8011EA10, 2);
             CALL(resident_80041098(self), 0x8011EA18, 2);
-            CALL(animate_actor(self), 0x8011EA20, 3);
+            CALL(resident_8004190C(self), 0x8011EA20, 3);
             state = self->state();
             RUN(0x8011EA2C, 0x8011EA58, section::pass_tree_of_four(state));
             SELECT(state)

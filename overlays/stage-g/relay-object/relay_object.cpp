@@ -80,7 +80,7 @@ Answer run() {
         self->visible() = u8(life);
         CALL(resident_80077E7C(self), 0x80121B18, 2);
         CALL(resident_80041098(self), 0x80121B20, 2);
-        CALL(animate_actor(self), 0x80121B28, 4);
+        CALL(resident_8004190C(self), 0x80121B28, 4);
         state = self->state();
         if (state == playing) goto play;
         BLOCK(0x80121B38, 3);

@@ -149,7 +149,7 @@ Answer run() {
         JOIN(0x80122958, 2);
         CALL(resident_80077E7C(self), 0x80122960, 2);
         CALL(resident_80041098(self), 0x80122968, 2);
-        CALL(animate_actor(self), 0x80122970, 2);
+        CALL(resident_8004190C(self), 0x80122970, 2);
         goto run_tail;
 
     wandering_frame:

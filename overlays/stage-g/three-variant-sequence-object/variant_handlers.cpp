@@ -194,7 +194,7 @@ Answer play_pair() {
         JOIN(0x80122700, 4);
         if (self->visible() == 0) goto leave;
         BLOCK(0x80122710, 2);
-        CALL(animate_actor(self), 0x80122718);
+        CALL(resident_8004190C(self), 0x80122718);
     leave:
         BLOCK(0x80122718, 4);
         return frame.ret();

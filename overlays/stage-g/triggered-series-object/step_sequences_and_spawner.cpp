@@ -126,7 +126,7 @@ Answer run_placed_series() {
     tail:
         JOIN(0x80120A18, 2);
         CALL(resident_80041098(self), 0x80120A20, 2);
-        CALL(animate_actor(self), 0x80120A28);
+        CALL(resident_8004190C(self), 0x80120A28);
         BLOCK(0x80120A28, 5);
         return frame.ret();
     }

@@ -93,7 +93,7 @@ Answer run() {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x8011E5D4, 2);
             CALL(resident_80041098(self), 0x8011E5DC, 2);
-            CALL(animate_actor(self), 0x8011E5E4, 4);
+            CALL(resident_8004190C(self), 0x8011E5E4, 4);
             state = self->state();
             RUN(0x8011E5F4, 0x8011E614, section::pass_short_tree_of_three(state));
             SELECT(state)

@@ -272,7 +272,7 @@ Answer hop() {
     closing_calls:
         JOIN(0x8011C50C, 2);
         CALL(resident_80041098(self), 0x8011C514, 2);
-        CALL(animate_actor(self), 0x8011C51C, 4);
+        CALL(resident_8004190C(self), 0x8011C51C, 4);
         return frame.ret();
     }
 }

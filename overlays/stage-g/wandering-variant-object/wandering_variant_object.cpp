@@ -61,7 +61,7 @@ Answer run_state() {
         CALL(test_visibility(self), 0x8011F298, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F2A0, 2);
-        CALL(animate_actor(self), 0x8011F2A8, 5);
+        CALL(resident_8004190C(self), 0x8011F2A8, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x8011F2BC, 5);
         if (self->event() & held_bit) goto scene_request_test;
@@ -115,7 +115,7 @@ Answer run_state() {
         BLOCK(0x8011F3B8, 2);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
-        CALL(animate_actor(self), 0x8011F3C8, 4);
+        CALL(resident_8004190C(self), 0x8011F3C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto step_script;
         BLOCK(0x8011F3D8, 4);
         step = self->sub_state();

@@ -150,7 +150,7 @@ Answer drive(DriverTables tables) {
         self->y() = self->y() + idle_rise;
         self->heading() = self->heading() + idle_turn;
         CALL(test_visibility(self), 0x80118DD8, 2);
-        CALL(animate_actor(self), 0x80118DE0, 2);
+        CALL(resident_8004190C(self), 0x80118DE0, 2);
         CALL(update_jointed_model(self), 0x80118DE8, 2);
         goto leave;
 

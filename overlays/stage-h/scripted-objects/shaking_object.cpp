@@ -143,7 +143,7 @@ Answer behave() {
             self->main_state() = Life::released;
         upkeep:
             JOIN(0x80118204, 2);
-            CALL(animate_actor(self), 0x8011820C, 4);
+            CALL(resident_8004190C(self), 0x8011820C, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x8011821C, 2);
             CALL(update_jointed_model(self), 0x80118224, 2);

@@ -65,7 +65,7 @@ Answer behave() {
             self->main_state() = Life::released;
         upkeep:
             JOIN(0x801184EC, 2);
-            CALL(animate_actor(self), 0x801184F4, 4);
+            CALL(resident_8004190C(self), 0x801184F4, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x80118504, 2);
             CALL(update_jointed_model(self), 0x8011850C, 2);

@@ -124,7 +124,7 @@ Answer carrier() {
     running:
         BLOCK(0x801129D0, 3);
         self->visible() = running_mark;
-        CALL(animate_actor(self), 0x801129DC, 4);
+        CALL(resident_8004190C(self), 0x801129DC, 4);
         step = self->state();
         if (u32(step) >= step_count) goto carry;
         BLOCK(0x801129EC, 8);

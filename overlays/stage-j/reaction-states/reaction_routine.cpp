@@ -60,7 +60,7 @@ Answer react(Address reaction_table, Address spin_table) {
         BLOCK(0x8010E554, 2);
         CALL(resident_80077E7C(reacting), 0x8010E55C, 4);
         reacting->frame_flag() = 1;
-        CALL(animate_actor(reacting), 0x8010E56C, 2);
+        CALL(resident_8004190C(reacting), 0x8010E56C, 2);
         CALL(update_jointed_model(reacting), 0x8010E574);
     leave:
         BLOCK(0x8010E574, 7);

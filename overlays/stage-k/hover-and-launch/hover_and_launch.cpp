@@ -151,7 +151,7 @@ Answer hover() {
             self->bob_phase() = u16(v0);
             CALL(resident_sin(a0), 0x8010DA60, 6);
             self->fine_y() = self->fine_y() + (v0 << 5);
-            CALL(animate_actor(self), 0x8010DA78, 1);
+            CALL(resident_8004190C(self), 0x8010DA78, 1);
 
         by_section:
             JOIN(0x8010DA7C, 4);
@@ -246,7 +246,7 @@ Answer launched() {
             CALL(resident_80041098(self), 0x8010DCA8, 4);
             if (self->hold_motion() != 0) goto by_section;
             BLOCK(0x8010DCB8, 2);
-            CALL(animate_actor(self), 0x8010DCC0, 1);
+            CALL(resident_8004190C(self), 0x8010DCC0, 1);
 
         by_section:
             JOIN(0x8010DCC4, 4);

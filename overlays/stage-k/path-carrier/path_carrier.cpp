@@ -139,7 +139,7 @@ Answer run_carrier() {
 
     animate:
         BLOCK(0x8010F6F4, 2);
-        CALL(animate_actor(self), 0x8010F6FC, 5);
+        CALL(resident_8004190C(self), 0x8010F6FC, 5);
         section = area_section;
         if (section == carrying_section) goto carrying;
         BLOCK(0x8010F710, 2);

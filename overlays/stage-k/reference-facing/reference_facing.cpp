@@ -83,7 +83,7 @@ Answer turn_toward_reference() {
         self->heading() = s16(v0);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8010F32C, 2);
-        CALL(animate_actor(self), 0x8010F334, 2);
+        CALL(resident_8004190C(self), 0x8010F334, 2);
         CALL(update_jointed_model(self), 0x8010F33C);
 
     leave:
@@ -172,7 +172,7 @@ Answer face_reference() {
         if (self->visible() == 0) goto leave;
         BLOCK(0x8010F520, 2);
         CALL(resident_80077E7C(self), 0x8010F528, 2);
-        CALL(animate_actor(self), 0x8010F530, 2);
+        CALL(resident_8004190C(self), 0x8010F530, 2);
         CALL(update_jointed_model(self), 0x8010F538, 2);
         goto leave;
 

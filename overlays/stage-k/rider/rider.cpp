@@ -352,7 +352,7 @@ Answer rider() {
         CALL(update_jointed_model(self), 0x8010E38C, 5);
         if (progress_800BF841 != 0) goto leave;
         BLOCK(0x8010E3A0, 2);
-        CALL(animate_actor(self), 0x8010E3A8, 2);
+        CALL(resident_8004190C(self), 0x8010E3A8, 2);
         goto leave;
 
     release:

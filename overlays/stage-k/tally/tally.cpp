@@ -242,7 +242,7 @@ Answer tally() {
         JOIN(0x8010EB50, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8010EB5C, 2);
-        CALL(animate_actor(self), 0x8010EB64, 2);
+        CALL(resident_8004190C(self), 0x8010EB64, 2);
         CALL(update_jointed_model(self), 0x8010EB6C, 2);
         goto leave;
 

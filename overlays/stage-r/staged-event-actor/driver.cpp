@@ -196,7 +196,7 @@ Answer run_staged_event_actor() {
         CALL(test_visibility(self), 0x8010C194, 2);
         if (result == 0) goto clear_trigger;
         BLOCK(0x8010C19C, 2);
-        CALL(animate_actor(self), 0x8010C1A4, 2);
+        CALL(resident_8004190C(self), 0x8010C1A4, 2);
         CALL(update_jointed_model(self), 0x8010C1AC);
     clear_trigger:
         BLOCK(0x8010C1AC, 2);

@@ -126,7 +126,7 @@ Answer run() {
         }
         BLOCK(0x80113F90, 2);
         CALL(resident_80041098(self), 0x80113F98, 2);
-        CALL(animate_actor(self), 0x80113FA0, 4);
+        CALL(resident_8004190C(self), 0x80113FA0, 4);
         if (self->visible()) {
             BLOCK(0x80113FB0, 2);
             CALL(update_jointed_model(self), 0x80113FB8);
@@ -193,7 +193,7 @@ Answer held() {
             }
         }
         JOIN(0x8011413C, 2);
-        CALL(animate_actor(self), 0x80114144, 2);
+        CALL(resident_8004190C(self), 0x80114144, 2);
         CALL(update_jointed_model(self), 0x8011414C, 3);
         self->blocked_side() = 0;
         self->contact() = 0;

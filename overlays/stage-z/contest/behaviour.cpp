@@ -62,7 +62,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
                 ++self->state();
             }
             JOIN(0x98, 2);
-            CALL(animate_actor(self), 0xA0, 2);
+            CALL(resident_8004190C(self), 0xA0, 2);
             CALL(resident_80041098(self), 0xA8, 2);
             return done();
         }
@@ -262,7 +262,7 @@ Answer first_contestant() {
         CALL(resident_80041098(self), 0x80118968);
     last_call:
         BLOCK(0x80118968, 2);
-        CALL(animate_actor(self), 0x80118970);
+        CALL(resident_8004190C(self), 0x80118970);
     tail:
         BLOCK(0x80118970, 4);
         if (self->visible()) {
@@ -377,7 +377,7 @@ Answer second_contestant() {
         CALL(resident_80041098(self), 0x80119138);
     last_call:
         BLOCK(0x80119138, 2);
-        CALL(animate_actor(self), 0x80119140);
+        CALL(resident_8004190C(self), 0x80119140);
     tail:
         BLOCK(0x80119140, 4);
         if (self->visible()) {
@@ -526,7 +526,7 @@ Answer third_contestant() {
         CALL(resident_80041098(self), 0x80119878);
     last_call:
         BLOCK(0x80119878, 2);
-        CALL(animate_actor(self), 0x80119880);
+        CALL(resident_8004190C(self), 0x80119880);
     tail:
         BLOCK(0x80119880, 4);
         if (self->visible()) {

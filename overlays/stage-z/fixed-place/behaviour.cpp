@@ -205,7 +205,7 @@ Answer behave() {
     resident_pair:
         JOIN(0x8011A594, 2);
         CALL(resident_80041098(self), 0x8011A59C, 2);
-        CALL(animate_actor(self), 0x8011A5A4, 2);
+        CALL(resident_8004190C(self), 0x8011A5A4, 2);
         goto tail;
 
     tail:

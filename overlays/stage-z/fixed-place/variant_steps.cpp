@@ -122,7 +122,7 @@ Answer first_variant() {
     tail:
         BLOCK(0x8011A01C, 2);
         CALL(resident_80041098(self), 0x8011A024, 2);
-        CALL(animate_actor(self), 0x8011A02C);
+        CALL(resident_8004190C(self), 0x8011A02C);
     out:
         BLOCK(0x8011A02C, 4);
         return frame.ret();
@@ -242,7 +242,7 @@ Answer third_variant() {
         self->script_status() = ScriptStatus::playing;
     tail:
         JOIN(0x8011A244, 2);
-        CALL(animate_actor(self), 0x8011A24C);
+        CALL(resident_8004190C(self), 0x8011A24C);
     out:
         BLOCK(0x8011A24C, 5);
         return frame.ret();

@@ -186,7 +186,7 @@ Answer behave() {
             CALL(test_visibility(self), 0x80114560, 2);
             if (v0 != 0) {
                 BLOCK(0x80114568, 2);
-                CALL(animate_actor(self), 0x80114570, 2);
+                CALL(resident_8004190C(self), 0x80114570, 2);
                 CALL(update_jointed_model(self), 0x80114578, 2);
             }
         }

@@ -45,7 +45,7 @@ Answer close(Address sequence) {
             }
         }
         JOIN(0x8C, 2);
-        CALL(animate_actor(self), 0x94, 2);
+        CALL(resident_8004190C(self), 0x94, 2);
         return done();
     }
 }
@@ -123,7 +123,7 @@ Answer first_sequencer() {
                 }
             }
             JOIN(0x801173C0, 2);
-            CALL(animate_actor(self), 0x801173C8);
+            CALL(resident_8004190C(self), 0x801173C8);
         } else {
             BLOCK(0x80117320, 2);
             if (phase == opening) {

@@ -359,7 +359,7 @@ Answer behave() {
             JOIN(0x80120AD8, 2);
             self->visible() = v0;
             CALL(resident_80077E7C(self), 0x80120AE0, 2);
-            CALL(animate_actor(self), 0x80120AE8, 2);
+            CALL(resident_8004190C(self), 0x80120AE8, 2);
             CALL(update_jointed_model(self), 0x80120AF0, 6);
             if (!self->marked_frame()->marker_due()) goto leave;
             BLOCK(0x80120B08, 5);

@@ -231,7 +231,7 @@ Answer behave() {
             BLOCK(0x801223B4, 4);
             if (self->visible()) {
                 BLOCK(0x801223C4, 2);
-                CALL(animate_actor(self), 0x801223CC, 2);
+                CALL(resident_8004190C(self), 0x801223CC, 2);
                 CALL(update_jointed_model(self), 0x801223D4);
             }
             BLOCK(0x801223D4, 2);

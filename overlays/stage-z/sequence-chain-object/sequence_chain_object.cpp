@@ -188,7 +188,7 @@ Answer run_chain() {
     tail:
         JOIN(0x8011FDE4, 2);
         CALL(resident_80041098(self), 0x8011FDEC, 2);
-        CALL(animate_actor(self), 0x8011FDF4);
+        CALL(resident_8004190C(self), 0x8011FDF4);
     leave:
         BLOCK(0x8011FDF4, 5);
         return frame.ret();
@@ -206,7 +206,7 @@ Answer run_single() {
         CALL(test_visibility(self), 0x8011FE1C, 2);
         if (answer) {
             BLOCK(0x8011FE24, 2);
-            CALL(animate_actor(self), 0x8011FE2C);
+            CALL(resident_8004190C(self), 0x8011FE2C);
         }
         BLOCK(0x8011FE2C, 4);
         phase = self->sub_state();

@@ -202,7 +202,7 @@ Answer second_mode_run() {
         CALL(resident_80041098(self), 0x80115DE0);
     animate:
         BLOCK(0x80115DE0, 2);
-        CALL(animate_actor(self), 0x80115DE8, 7);
+        CALL(resident_8004190C(self), 0x80115DE8, 7);
         return frame.ret();
     }
 }
@@ -303,7 +303,7 @@ Answer run(Int one, Int finished) {
         if ((mode = self->mode()) == own_mode) {
             RUN(0x80115F90, 0x80116078, run_own_states(one, finished));
             BLOCK(0x80116084, 2);
-            CALL(animate_actor(self), 0x8011608C);
+            CALL(resident_8004190C(self), 0x8011608C);
         } else {
             BLOCK(0x80115F70, 4);
             if (mode == second_mode) {
