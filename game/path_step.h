@@ -121,7 +121,7 @@ inline Answer start_up_once(Ref<StateActor> self) {
         self->frame_flag() = 1;
         CALL(resident_80077E7C(self), 0x0C, 2);
         CALL(resident_8004190C(self), 0x14, 2);
-        return leave_to_callee(update_jointed_model(self), 0x1C);
+        return leave_to_callee(resident_800518FC(self), 0x1C);
     }
 }
 

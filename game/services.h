@@ -81,7 +81,6 @@ inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_transla
 inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor); }
 /// test_visibility with the actor already in a0.
 inline Call test_visibility() { return resident_8007778C(); }
-inline Call update_jointed_model(Ptr<Record> actor) { return resident_800518FC(actor); }
 
 // ---- animation ----
 

@@ -271,7 +271,7 @@ Answer close_running_frame(Ref<Kind> self) {
         if (self->frame_flag() == 0) goto clear_flags;
         BLOCK(0x10, 2);
         CALL(resident_80077E7C(self), 0x18, 2);
-        CALL(update_jointed_model(self), 0x20);
+        CALL(resident_800518FC(self), 0x20);
     clear_flags:
         BLOCK(0x20, 4);
         self->wall_flag() = 0;

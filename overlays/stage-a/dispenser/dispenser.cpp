@@ -345,7 +345,7 @@ Answer dispenser() {
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
                 CALL(run_sequence(self, model_bank), 0x80120818, 2);
-                CALL(update_jointed_model(self), 0x80120820);
+                CALL(resident_800518FC(self), 0x80120820);
             }
             BLOCK(0x80120820, 3);
             self->contact() = 0;

@@ -113,7 +113,7 @@ Answer play_role() {
         BLOCK(0x80132430, 4);
         if (self->visible()) {
             BLOCK(0x80132440, 2);
-            CALL(update_jointed_model(self), 0x80132448);
+            CALL(resident_800518FC(self), 0x80132448);
         }
         BLOCK(0x80132448, 2);
         self->event() = 0;

@@ -157,7 +157,7 @@ Answer behaviour() {
             CALL(play_scenes(self), 0x8013D4B0, 4);
             if (self->visible()) {
                 BLOCK(0x8013D4C0, 2);
-                CALL(update_jointed_model(self), 0x8013D4C8, 2);
+                CALL(resident_800518FC(self), 0x8013D4C8, 2);
             }
         }
         WHEN(Life::released) {

@@ -105,7 +105,7 @@ Answer run() {
         BLOCK(0x80132A50, 4);
         if (self->visible()) {
             BLOCK(0x80132A60, 2);
-            CALL(update_jointed_model(self), 0x80132A68);
+            CALL(resident_800518FC(self), 0x80132A68);
         }
         BLOCK(0x80132A68, 3);
         self->contact() = 0;

@@ -140,7 +140,7 @@ Answer collector() {
             self->event() = 0;
             if (shown) {
                 BLOCK(0x8012CCA0, 2);
-                CALL(update_jointed_model(self), 0x8012CCA8, 2);
+                CALL(resident_800518FC(self), 0x8012CCA8, 2);
             }
         }
         WHEN(Life::released) {

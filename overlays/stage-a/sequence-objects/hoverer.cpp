@@ -64,7 +64,7 @@ Answer set_up() {
         CALL(start_animation(self, animations, rest_animation), 0x8012B538, 7);
         stand_upright(self);
         self->timer() = self->variant() << 4;
-        CALL(update_jointed_model(self), 0x8012B554, 4);
+        CALL(resident_800518FC(self), 0x8012B554, 4);
         IF (self->variant() == 0, AND(0x8012B564, 4, progress_800BF8F4 != progress_done)) {
             BLOCK(0x8012B574, 1);
             self->state() = announcing;
@@ -225,7 +225,7 @@ Answer hoverer() {
             }
         }
         BLOCK(0x8012B86C, 2);
-        CALL(update_jointed_model(self), 0x8012B874, 2);
+        CALL(resident_800518FC(self), 0x8012B874, 2);
     finish:
         BLOCK(0x8012B884, 6);
         return frame.ret();

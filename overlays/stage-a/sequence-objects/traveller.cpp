@@ -160,7 +160,7 @@ Answer traveller() {
             BLOCK(0x8012BF1C, 4);
             if (self->visible()) {
                 BLOCK(0x8012BF2C, 2);
-                CALL(update_jointed_model(self), 0x8012BF34);
+                CALL(resident_800518FC(self), 0x8012BF34);
             }
             BLOCK(0x8012BF34, 2);
             self->event() = 0;

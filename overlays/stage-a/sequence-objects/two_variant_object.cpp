@@ -206,7 +206,7 @@ Answer run_variant_0() {
         BLOCK(0x80130584, 4);
         if (self->visible()) {
             BLOCK(0x80130594, 2);
-            CALL(update_jointed_model(self), 0x8013059C);
+            CALL(resident_800518FC(self), 0x8013059C);
         }
         BLOCK(0x8013059C, 4);
         return small_frame.ret();
@@ -222,7 +222,7 @@ Answer run_variant_1() {
         self->visible() = true;
         RUN(0x80130828, 0x80130890, run_phase(self, variant_1_steps, section::pass_short_tree_of_three));
         BLOCK(0x80130898, 2);
-        CALL(update_jointed_model(self), 0x801308A0, 4);
+        CALL(resident_800518FC(self), 0x801308A0, 4);
         return small_frame.ret();
     }
 }
@@ -250,7 +250,7 @@ Answer run(Ref<TwoVariantObject> self) {
         }
         else goto clear_trigger;
         BLOCK(0x8013033C, 2);
-        CALL(update_jointed_model(self), 0x80130344);
+        CALL(resident_800518FC(self), 0x80130344);
     clear_trigger:
         BLOCK(0x80130344, 2);
         self->event() = 0;

@@ -80,7 +80,7 @@ Answer springy_object() {
             JOIN(0x8011C848, 4);
             if (self->visible()) {
                 BLOCK(0x8011C858, 2);
-                CALL(update_jointed_model(self), 0x8011C860, 2);
+                CALL(resident_800518FC(self), 0x8011C860, 2);
             }
         }
         WHEN(Life::state_2) {
@@ -120,7 +120,7 @@ Answer uncovered_object() {
             self->contact() = 0;
             if (in_view) {
                 BLOCK(0x8011D06C, 2);
-                CALL(update_jointed_model(self), 0x8011D074, 2);
+                CALL(resident_800518FC(self), 0x8011D074, 2);
             }
         }
         WHEN(Life::state_2) {
@@ -192,7 +192,7 @@ Answer set_up_object() {
                 align_with_ground(self);
             }
             JOIN(0x8011C95C, 2);
-            CALL(update_jointed_model(self), 0x8011C964);
+            CALL(resident_800518FC(self), 0x8011C964);
         }
         BLOCK(0x8011C964, 4);
         return frame.ret();
@@ -220,7 +220,7 @@ Answer set_up_uncovered_object() {
                 align_with_ground(self);
             }
             JOIN(0x8011D218, 2);
-            CALL(update_jointed_model(self), 0x8011D220);
+            CALL(resident_800518FC(self), 0x8011D220);
         }
         BLOCK(0x8011D220, 4);
         return frame.ret();

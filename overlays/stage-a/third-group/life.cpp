@@ -154,7 +154,7 @@ Answer run() {
         BLOCK(0x80135A40, 4);
         if (self->visible()) {
             BLOCK(0x80135A50, 2);
-            CALL(update_jointed_model(self), 0x80135A58, 2);
+            CALL(resident_800518FC(self), 0x80135A58, 2);
             CALL(place_held_actor(self), 0x80135A60);
         }
         BLOCK(0x80135A60, 2);

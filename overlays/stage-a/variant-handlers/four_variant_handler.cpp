@@ -275,7 +275,7 @@ Answer work() {
         BLOCK(0x8013BEF0, 4);
         if (self->visible()) {
             BLOCK(0x8013BF00, 2);
-            CALL(update_jointed_model(self), 0x8013BF08, 2);
+            CALL(resident_800518FC(self), 0x8013BF08, 2);
         }
         return done();
     }

@@ -272,7 +272,7 @@ Answer behaviour() {
             CALL(resident_8004190C(self), 0x8013AB74, 10);
             RUN(0x8013ABB4, 0x8013ADFC, run_visit(self));
             BLOCK(0x8013AE04, 2);
-            CALL(update_jointed_model(self), 0x8013AE0C, 8);
+            CALL(resident_800518FC(self), 0x8013AE0C, 8);
             self->event() = 0;
             if (watched_progress != progress_done) self->visible() = false;  // it stays hidden until then
         }

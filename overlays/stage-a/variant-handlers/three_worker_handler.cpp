@@ -82,7 +82,7 @@ Answer run() {
         else BLOCK(0x8013CA5C, 2);
         self->event() = 0;
         JOIN(0x8013CA90, 2);
-        CALL(update_jointed_model(self), 0x8013CA98, 2);
+        CALL(resident_800518FC(self), 0x8013CA98, 2);
         return done();
     }
 }

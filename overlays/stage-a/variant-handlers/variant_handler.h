@@ -178,7 +178,7 @@ inline Answer work_as(Ptr<Actor> self, Int role, Routine first_worker, Routine s
         BLOCK(0x18, 4);
         if (!self->visible()) return done();
         BLOCK(0x28, 2);
-        return leave_to_callee(update_jointed_model(self), 0x30);
+        return leave_to_callee(resident_800518FC(self), 0x30);
     }
 }
 

@@ -192,7 +192,7 @@ Answer behaviour() {
             if (passed()) {
             pose:
                 BLOCK(0x80138754, 2);
-                CALL(update_jointed_model(self), 0x8013875C, 2);
+                CALL(resident_800518FC(self), 0x8013875C, 2);
             }
         }
         WHEN(Life::released) {

@@ -247,7 +247,7 @@ Answer behave() {
             if (self->visible()) {
                 BLOCK(0x801339FC, 2);
                 CALL(resident_8004190C(self), 0x80133A04, 2);
-                CALL(update_jointed_model(self), 0x80133A0C);
+                CALL(resident_800518FC(self), 0x80133A0C);
             }
         clear_contact:
             BLOCK(0x80133A0C, 2);

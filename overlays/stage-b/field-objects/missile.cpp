@@ -150,14 +150,14 @@ Answer missile() {
             }
             if (!object_gate_byte) CALL(move(self), 0x801388FC);
             BLOCK(0x801388FC, 6);
-            if (self->visible()) CALL(update_jointed_model(self), 0x80138914, 2);
+            if (self->visible()) CALL(resident_800518FC(self), 0x80138914, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x8013891C, 6);
             leave_thrower();
             JOIN(0x80138934, 2);
             CALL(stage_b_test_visibility_by_zone(self), 0x8013893C, 4);
-            if (in_view) CALL(update_jointed_model(self), 0x8013894C);
+            if (in_view) CALL(resident_800518FC(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, burst(self->position(), 3));
             self->main_state() = Life::released;

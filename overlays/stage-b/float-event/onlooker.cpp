@@ -139,7 +139,7 @@ Answer onlooker() {
             BLOCK(0x8013976C, 6);
             if (has_speaking_part()) CALL(converse(self), 0x80139784);
             BLOCK(0x80139784, 6);
-            if (self->visible()) CALL(update_jointed_model(self), 0x8013979C);
+            if (self->visible()) CALL(resident_800518FC(self), 0x8013979C);
             BLOCK(0x8013979C, 2);
             self->event() = 0;
         }

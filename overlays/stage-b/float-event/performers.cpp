@@ -336,7 +336,7 @@ Answer perform() {
             BLOCK(0x80137834, 4);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80137844, 2);
-            CALL(update_jointed_model(self), 0x8013784C, 2);
+            CALL(resident_800518FC(self), 0x8013784C, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80137854, 2);

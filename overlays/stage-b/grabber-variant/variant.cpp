@@ -159,7 +159,7 @@ Answer behave_as_variant() {
             JOIN(0x80132258, 2);
             if (in_view) {
                 BLOCK(0x80132260, 2);
-                CALL(update_jointed_model(self), 0x80132268, 2);
+                CALL(resident_800518FC(self), 0x80132268, 2);
             }
         }
         WHEN(Life::released) {

@@ -118,11 +118,11 @@ Answer behave() {
         WHEN(Life::set_up) RUN(0x8012CC48, 0x8012CC74, set_up(self));
         WHEN(Life::running) {
             RUN(0x8012CCAC, 0x8012CDF4, run(self));
-            if (passed()) CALL(update_jointed_model(self), 0x8012CEC8);
+            if (passed()) CALL(resident_800518FC(self), 0x8012CEC8);
         }
         WHEN(Life::state_2) {
             RUN(0x8012CE08, 0x8012CEAC, run_struck(self));
-            if (passed()) CALL(update_jointed_model(self), 0x8012CEC8, 2);
+            if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
         WHEN(Life::released) {
             // The effect on its head gets a frame in which to let go of the record.

@@ -188,7 +188,7 @@ Answer show_still() {
         CALL(stage_b_test_visibility_by_zone(self), 0x00, 2);
         if (in_view) {
             BLOCK(0x08, 2);
-            CALL(update_jointed_model(self), 0x10, 2);
+            CALL(resident_800518FC(self), 0x10, 2);
         }
         return done();
     }
@@ -217,7 +217,7 @@ Answer act() {
         }
         BLOCK(0x8012459C, 2);
         CALL(run_motion_step(self), 0x801245A4, 2);
-        CALL(update_jointed_model(self), 0x801245AC, 13);
+        CALL(resident_800518FC(self), 0x801245AC, 13);
         update_shadow(self);
     forget_frame:
         JOIN(0x801245E0, 3);

@@ -71,7 +71,7 @@ Answer show_held() {
         if (v0) {
             BLOCK(0x801316DC, 2);
             CALL(resident_8004190C(self), 0x801316E4, 2);
-            CALL(update_jointed_model(self), 0x801316EC);
+            CALL(resident_800518FC(self), 0x801316EC);
         }
         BLOCK(0x801316EC, 4);
         held_state = self->state();
@@ -190,7 +190,7 @@ Answer run_first() {
         if (self->visible()) {
             BLOCK(0x801316B0, 2);
             CALL(resident_8004190C(self), 0x801316B8, 2);
-            CALL(update_jointed_model(self), 0x801316C0);
+            CALL(resident_800518FC(self), 0x801316C0);
         }
         BLOCK(0x801316C0, 3);
         self->contact() = 0;
@@ -263,7 +263,7 @@ Answer run_second() {
         if (self->visible()) {
             BLOCK(0x80131B90, 2);
             CALL(resident_8004190C(self), 0x80131B98, 2);
-            CALL(update_jointed_model(self), 0x80131BA0);
+            CALL(resident_800518FC(self), 0x80131BA0);
         }
         BLOCK(0x80131BA0, 2);
         self->event() = 0;

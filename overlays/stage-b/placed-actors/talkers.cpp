@@ -56,7 +56,7 @@ Answer run_talker(Routine talk) {
         BLOCK(0x80136A78, 4);
         if (self->visible()) {
             BLOCK(0x80136A88, 2);
-            CALL(update_jointed_model(self), 0x80136A90);
+            CALL(resident_800518FC(self), 0x80136A90);
         }
         BLOCK(0x80136A90, 2);
         self->event() = 0;

@@ -289,7 +289,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
         }
         WHEN(Life::running) {
             CALL(event_routine(self), 0x8012FB9C, 6);
-            if (self->visible()) CALL(update_jointed_model(self), 0x8012FBB4);
+            if (self->visible()) CALL(resident_800518FC(self), 0x8012FBB4);
             BLOCK(0x8012FBB4, 2);
             self->event() = 0;
         }
@@ -332,7 +332,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         CALL(resident_8004190C(self), 0x80130254);
     draw:
         BLOCK(0x80130254, 6);
-        if (self->visible()) CALL(update_jointed_model(self), 0x8013026C);
+        if (self->visible()) CALL(resident_800518FC(self), 0x8013026C);
         BLOCK(0x8013026C, 2);
         self->event() = 0;
         return done();

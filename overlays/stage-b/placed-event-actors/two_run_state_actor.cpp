@@ -313,7 +313,7 @@ Answer show() {
         CALL(stage_b_test_visibility_by_zone(self), 0x80130D04, 4);
         if (!in_view) return done();
         CALL(resident_8004190C(self), 0x80130D14, 2);
-        return leave_to_callee(update_jointed_model(self), 0x80130D1C);
+        return leave_to_callee(resident_800518FC(self), 0x80130D1C);
     }
 }
 

@@ -108,7 +108,7 @@ inline Answer run_frame(Workers workers) {
         WHEN(variant_table) CALL(workers.state_2(actor), 0x7C);
         BLOCK(0x7C, 3);
         actor->event() = 0;
-        CALL(update_jointed_model(actor), 0x88, 2);
+        CALL(resident_800518FC(actor), 0x88, 2);
         return done();
     }
 }

@@ -168,7 +168,7 @@ Answer place_parts() {
     ROUTINE(0x80129628, 7) {
         frame.open();
         owner = a0;
-        CALL(update_jointed_model(owner), 0x80129644, 5);
+        CALL(resident_800518FC(owner), 0x80129644, 5);
         for (index = 0, cursor = owner; index < owner->second_part_count(); ++index, cursor += 4) {
             JOIN(0x80129658, 5);
             if (index >= owner->part_count()) break;

@@ -130,7 +130,7 @@ Answer small_talker() {
                 CALL(resident_80042310(), 0x80124118);
             }
             BLOCK(0x80124118, 2);
-            CALL(update_jointed_model(self), 0x80124120, 2);
+            CALL(resident_800518FC(self), 0x80124120, 2);
             self->event() = 0;
         }
         WHEN(Life::released) {

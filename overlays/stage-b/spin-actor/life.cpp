@@ -218,7 +218,7 @@ Answer behave() {
             JOIN(0x80133E2C, 2);
             if (in_view) {
                 BLOCK(0x80133E34, 2);
-                CALL(update_jointed_model(self), 0x80133E3C, 2);
+                CALL(resident_800518FC(self), 0x80133E3C, 2);
             }
         }
         WHEN(Life::released) {

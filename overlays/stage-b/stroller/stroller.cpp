@@ -325,7 +325,7 @@ Answer behave() {
             BLOCK(0x8012A440, 4);
             if (self->visible()) {
                 BLOCK(0x8012A450, 2);
-                CALL(update_jointed_model(self), 0x8012A458);
+                CALL(resident_800518FC(self), 0x8012A458);
             }
             BLOCK(0x8012A458, 2);
             self->event() = 0;

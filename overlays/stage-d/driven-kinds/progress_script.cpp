@@ -385,7 +385,7 @@ Answer progress_script() {
         if (self->show_mode() == 0) goto finish;
         BLOCK(0x80122588, 2);
         CALL(resident_8004190C(self), 0x80122590, 2);
-        CALL(update_jointed_model(self), 0x80122598);
+        CALL(resident_800518FC(self), 0x80122598);
     finish:
         BLOCK(0x80122598, 9);
         return frame.ret();

@@ -77,7 +77,7 @@ Answer rising_actor() {
         BLOCK(0x80121CCC, 2);
         CALL(resident_8004190C(self), 0x80121CD4, 2);
         CALL(test_visibility(self), 0x80121CDC, 2);
-        CALL(update_jointed_model(self), 0x80121CE4, 5);
+        CALL(resident_800518FC(self), 0x80121CE4, 5);
         return frame.ret();
     }
 }
@@ -117,7 +117,7 @@ Answer waiting_actor() {
         BLOCK(0x80122CE8, 2);
     closing:
         BLOCK(0x80122D38, 2);
-        CALL(update_jointed_model(self), 0x80122D40, 2);
+        CALL(resident_800518FC(self), 0x80122D40, 2);
         CALL(test_visibility(self), 0x80122D48);
     finish:
         BLOCK(0x80122D48, 4);
@@ -149,7 +149,7 @@ Answer fixed_point_actor() {
         if (v0 != 0) {
             BLOCK(0x80122DD0, 2);
             CALL(run_motion_step(self), 0x80122DD8, 2);
-            CALL(update_jointed_model(self), 0x80122DE0);
+            CALL(resident_800518FC(self), 0x80122DE0);
         }
         BLOCK(0x80122DE0, 4);
         return frame.ret();

@@ -123,7 +123,7 @@ Answer set_up() {
         self->rotation_z() = ground_slope & angle_mask;
     show:
         JOIN(0x8013293C, 2);
-        CALL(update_jointed_model(self), 0x80132944);
+        CALL(resident_800518FC(self), 0x80132944);
     back:
         BLOCK(0x80132944, 4);
         return frame.ret();

@@ -89,7 +89,7 @@ Answer parent_life() {
                 CALL(resident_80077F3C(self), 0x8011AAA0, 2);
                 if (answer) {
                     BLOCK(0x8011AAA8, 2);
-                    CALL(update_jointed_model(self), 0x8011AAB0, 2);
+                    CALL(resident_800518FC(self), 0x8011AAB0, 2);
                 }
             }
         } else {
@@ -104,7 +104,7 @@ Answer parent_life() {
         BLOCK(0x8011AAC0, 4);
         if (self->visible()) {
             BLOCK(0x8011AAD0, 2);
-            CALL(update_jointed_model(self), 0x8011AAD8);
+            CALL(resident_800518FC(self), 0x8011AAD8);
         }
         BLOCK(0x8011AAD8, 2);
         self->event() = 0;

@@ -80,7 +80,7 @@ Answer drive() {
         BLOCK(0x8011CCC8, 4);
         if (self->switch_request()) {
             BLOCK(0x8011CCD8, 2);
-            CALL(update_jointed_model(self), 0x8011CCE0);
+            CALL(resident_800518FC(self), 0x8011CCE0);
         }
         BLOCK(0x8011CCE0, 3);
         self->event() = 0;

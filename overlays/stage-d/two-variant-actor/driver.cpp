@@ -162,7 +162,7 @@ Answer drive() {
         BLOCK(0x8011D7E8, 4);
         if (self->shown()) {
             BLOCK(0x8011D7F8, 2);
-            CALL(update_jointed_model(self), 0x8011D800, 2);
+            CALL(resident_800518FC(self), 0x8011D800, 2);
             CALL(point_linked_records(self), 0x8011D808);
         }
         BLOCK(0x8011D808, 2);

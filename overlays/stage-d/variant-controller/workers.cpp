@@ -74,7 +74,7 @@ Answer run_variant_97() {
         BLOCK(0x80121E04, 2);
         CALL(resident_8004190C(self), 0x80121E0C, 2);
         CALL(test_visibility(self), 0x80121E14, 2);
-        CALL(update_jointed_model(self), 0x80121E1C, 5);
+        CALL(resident_800518FC(self), 0x80121E1C, 5);
         return frame.ret();
     }
 }
@@ -264,7 +264,7 @@ Answer run_variant_0() {
         if (v0 == 0) goto out;
         BLOCK(0x8012294C, 2);
         CALL(resident_8004190C(self), 0x80122954, 2);
-        CALL(update_jointed_model(self), 0x8012295C);
+        CALL(resident_800518FC(self), 0x8012295C);
     out:
         BLOCK(0x8012295C, 6);
         return frame.ret();

@@ -142,7 +142,7 @@ Answer set_up_waypoint_actor() {
         self->rotation_z() = 0;
         self->tilt_rate() = 0;
         self->countdown() = 0;
-        CALL(update_jointed_model(self), 0x8011DFAC);
+        CALL(resident_800518FC(self), 0x8011DFAC);
     finish:
         BLOCK(0x8011DFAC, 5);
         return frame.ret();

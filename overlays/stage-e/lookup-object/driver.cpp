@@ -44,7 +44,7 @@ Answer lookup_object() {
         CALL(resident_80077E7C(self), 0x8012037C, 2);
         CALL(resident_80041098(self), 0x80120384, 2);
         CALL(resident_8004190C(self), 0x8012038C, 2);
-        CALL(update_jointed_model(self), 0x80120394, 4);
+        CALL(resident_800518FC(self), 0x80120394, 4);
         step = self->state();
         if (step == following_up) goto first;
         BLOCK(0x801203A4, 3);

@@ -166,7 +166,7 @@ Answer placed_object() {
         BLOCK(0x8011FAE8, 4);
         if (self->visible() == 0) goto at_0x8011FB00;
         BLOCK(0x8011FAF8, 2);
-        CALL(update_jointed_model(self), 0x8011FB00, 2);
+        CALL(resident_800518FC(self), 0x8011FB00, 2);
         self->event() = 0;
         goto leave;
 

@@ -136,7 +136,7 @@ Answer behave() {
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
                 CALL(run_sequence(self, model_bank), 0x8012CAF8, 2);
-                CALL(update_jointed_model(self), 0x8012CB00);
+                CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);
             self->contact() = 0;

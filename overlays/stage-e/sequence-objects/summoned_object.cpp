@@ -153,7 +153,7 @@ Answer behave() {
         BLOCK(0x8011A3FC, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011A40C, 2);
-            CALL(update_jointed_model(self), 0x8011A414);
+            CALL(resident_800518FC(self), 0x8011A414);
         }
         BLOCK(0x8011A414, 3);
         self->contact() = 0;

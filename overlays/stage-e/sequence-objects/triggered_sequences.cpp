@@ -115,7 +115,7 @@ Answer behave() {
         CALL(resident_8004190C(self), 0x8011AD60, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011AD70, 2);
-            CALL(update_jointed_model(self), 0x8011AD78);
+            CALL(resident_800518FC(self), 0x8011AD78);
         }
         BLOCK(0x8011AD78, 2);
         self->event() = 0;

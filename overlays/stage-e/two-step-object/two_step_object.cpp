@@ -115,7 +115,7 @@ Answer two_step_object() {
         BLOCK(0x8011ECBC, 4);
         if (self->visible() == 0) goto at_0x8011ECD4;
         BLOCK(0x8011ECCC, 2);
-        CALL(update_jointed_model(self), 0x8011ECD4, 2);
+        CALL(resident_800518FC(self), 0x8011ECD4, 2);
         self->event() = 0;
         goto leave;
 

@@ -163,7 +163,7 @@ Answer two_variant_object() {
         BLOCK(0x8012360C, 4);
         if (self->wants_model_update() != 0) {
             BLOCK(0x8012361C, 2);
-            CALL(update_jointed_model(self), 0x80123624);
+            CALL(resident_800518FC(self), 0x80123624);
         }
         BLOCK(0x80123624, 3);
         self->event() = 0;

@@ -111,7 +111,7 @@ Answer variant_object() {
         CALL(arrive(self), 0x8011E6A8);
     tail:
         BLOCK(0x8011E6A8, 2);
-        CALL(update_jointed_model(self), 0x8011E6B0, 2);
+        CALL(resident_800518FC(self), 0x8011E6B0, 2);
         self->event() = 0;
         goto leave;
 

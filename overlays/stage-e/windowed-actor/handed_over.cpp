@@ -357,7 +357,7 @@ Answer run_handed_over() {
         CALL(resident_800777FC(self), 0x8011715C, 2);
         if (!v0) goto untouched;
         BLOCK(0x80117164, 2);
-        CALL(update_jointed_model(self), 0x8011716C);
+        CALL(resident_800518FC(self), 0x8011716C);
     untouched:
         BLOCK(0x8011716C, 1);
         self->contact() = 0;

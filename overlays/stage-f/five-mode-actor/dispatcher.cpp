@@ -96,7 +96,7 @@ Answer five_mode_actor() {
         BLOCK(0x80128554, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x80128564, 2);
-        CALL(update_jointed_model(self), 0x8012856C);
+        CALL(resident_800518FC(self), 0x8012856C);
     clear_event:
         BLOCK(0x8012856C, 2);
         self->event() = 0;

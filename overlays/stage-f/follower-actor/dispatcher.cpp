@@ -195,7 +195,7 @@ Answer follower() {
         BLOCK(0x80126D24, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x80126D34, 2);
-        CALL(update_jointed_model(self), 0x80126D3C, 2);
+        CALL(resident_800518FC(self), 0x80126D3C, 2);
         CALL(draw_fixed_model(self), 0x80126D44, 2);
         goto finish;
 

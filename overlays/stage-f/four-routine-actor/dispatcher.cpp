@@ -108,7 +108,7 @@ Answer four_routine_actor() {
         after_routine:
             if (self->visible() == 0) goto clear_event;
             BLOCK(0x80129B00, 2);
-            CALL(update_jointed_model(self), 0x80129B08, 2);
+            CALL(resident_800518FC(self), 0x80129B08, 2);
         clear_event:
             self->event() = 0;
             goto finish;

@@ -111,7 +111,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121C2C, 4);
         if (self->visible() != 0) {
             BLOCK(0x80121C3C, 2);
-            CALL(update_jointed_model(self), 0x80121C44);
+            CALL(resident_800518FC(self), 0x80121C44);
         }
         BLOCK(0x80121C44, 2);
         self->event() = 0;

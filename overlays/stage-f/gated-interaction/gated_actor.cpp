@@ -82,7 +82,7 @@ Answer behave() {
         CALL(mark_progress(self), 0x80120E9C);
     after_interaction:
         BLOCK(0x80120E9C, 2);
-        CALL(update_jointed_model(self), 0x80120EA4, 2);
+        CALL(resident_800518FC(self), 0x80120EA4, 2);
         self->event() = 0;
         goto finish;
 

@@ -109,7 +109,7 @@ Answer behave() {
         BLOCK(0x80122264, 4);
         if (self->visible() != 0) {
             BLOCK(0x80122274, 2);
-            CALL(update_jointed_model(self), 0x8012227C);
+            CALL(resident_800518FC(self), 0x8012227C);
         }
         BLOCK(0x8012227C, 2);
         self->event() = 0;

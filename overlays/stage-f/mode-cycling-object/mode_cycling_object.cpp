@@ -99,7 +99,7 @@ Answer behave() {
         CALL(resident_80077E7C(self), 0x8011DB70, 2);
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(resident_8004190C(self), 0x8011DB80, 2);
-        CALL(update_jointed_model(self), 0x8011DB88, 4);
+        CALL(resident_800518FC(self), 0x8011DB88, 4);
         phase = self->phase();
         if (phase == playing_mode) goto play;
         RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(phase));

@@ -158,7 +158,7 @@ Answer progress_bit_actor() {
     tail:
         BLOCK(0x8011C294, 3);
         CALL(step_sequence(self, sequence_value), 0x8011C2A0, 2);
-        CALL(update_jointed_model(self), 0x8011C2A8);
+        CALL(resident_800518FC(self), 0x8011C2A8);
     clear_events:
         BLOCK(0x8011C2A8, 3);
         self->contact() = 0;

@@ -432,7 +432,7 @@ Answer progress_routine_actor() {
         BLOCK(0x80128D60, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x80128D70, 2);
-        CALL(update_jointed_model(self), 0x80128D78);
+        CALL(resident_800518FC(self), 0x80128D78);
     clear_event:
         BLOCK(0x80128D78, 2);
         self->event() = 0;

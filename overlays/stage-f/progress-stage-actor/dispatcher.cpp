@@ -138,7 +138,7 @@ Answer dispatch() {
         if (self->state() == 0) goto at_0x8011ED88;
         BLOCK(0x8011ED80, 2);
         CALL(resident_8004190C(self), 0x8011ED88, 2);
-        CALL(update_jointed_model(self), 0x8011ED90, 2);
+        CALL(resident_800518FC(self), 0x8011ED90, 2);
         goto done;
 
     release:

@@ -51,7 +51,7 @@ Answer four_slot_actor() {
         CALL(four_slot_frame(self), 0x80123368, 4);
         if (self->visible() != 0) {
             BLOCK(0x80123378, 2);
-            CALL(update_jointed_model(self), 0x80123380);
+            CALL(resident_800518FC(self), 0x80123380);
         }
         BLOCK(0x80123380, 2);
         self->event() = 0;
@@ -101,7 +101,7 @@ Answer home_placed_actor() {
         CALL(home_placed_frame(self), 0x8012373C, 4);
         if (self->visible() != 0) {
             BLOCK(0x8012374C, 2);
-            CALL(update_jointed_model(self), 0x80123754);
+            CALL(resident_800518FC(self), 0x80123754);
         }
         BLOCK(0x80123754, 2);
         self->event() = 0;

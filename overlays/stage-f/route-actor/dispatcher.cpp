@@ -91,7 +91,7 @@ Answer behave() {
         if (actor->visible() == 0) goto finish;
         BLOCK(0x80119038, 2);
         CALL(resident_8004190C(actor), 0x80119040, 2);
-        CALL(update_jointed_model(actor), 0x80119048, 2);
+        CALL(resident_800518FC(actor), 0x80119048, 2);
         goto finish;
 
     release:

@@ -126,7 +126,7 @@ Answer reacting_actor() {
         end_of_frame:
             JOIN(0x80129E44, 3);
             self->event() = 0;
-            CALL(update_jointed_model(self), 0x80129E50, 2);
+            CALL(resident_800518FC(self), 0x80129E50, 2);
             goto finish;
         }
         WHEN(State::ending) {

@@ -50,7 +50,7 @@ Answer animate_four_times() {
         CALL(resident_8004190C(self), 0x80129EA8, 4);
         if (s32(++count) < animation_steps) goto again;
         BLOCK(0x80129EB8, 2);
-        CALL(update_jointed_model(self), 0x80129EC0, 6);
+        CALL(resident_800518FC(self), 0x80129EC0, 6);
         return frame.ret(1);
     }
 }

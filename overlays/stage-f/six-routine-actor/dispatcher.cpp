@@ -107,7 +107,7 @@ Answer behave() {
         BLOCK(0x80125AA8, 4);
         if (self->visible() == 0) goto shown;
         BLOCK(0x80125AB8, 2);
-        CALL(update_jointed_model(self), 0x80125AC0);
+        CALL(resident_800518FC(self), 0x80125AC0);
     shown:
         BLOCK(0x80125AC0, 2);
         self->event() = 0;

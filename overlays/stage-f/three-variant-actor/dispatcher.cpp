@@ -106,7 +106,7 @@ Answer three_variant_actor() {
         BLOCK(0x80122E54, 4);
         if (self->visible() != 0) {
             BLOCK(0x80122E64, 2);
-            CALL(update_jointed_model(self), 0x80122E6C);
+            CALL(resident_800518FC(self), 0x80122E6C);
         }
         BLOCK(0x80122E6C, 2);
         self->event() = 0;

@@ -90,7 +90,7 @@ Answer dispatch() {
         CALL(finish_cycle(self), 0x8011E21C);
     tail:
         BLOCK(0x8011E21C, 2);
-        CALL(update_jointed_model(self), 0x8011E224, 2);
+        CALL(resident_800518FC(self), 0x8011E224, 2);
         self->event() = 0;
         goto done;
 

@@ -131,7 +131,7 @@ Answer behave() {
         CALL(resident_80042310(), 0x8011D970);
     services:
         BLOCK(0x8011D970, 2);
-        CALL(update_jointed_model(self), 0x8011D978, 2);
+        CALL(resident_800518FC(self), 0x8011D978, 2);
         self->event() = 0;
         goto finish;
 

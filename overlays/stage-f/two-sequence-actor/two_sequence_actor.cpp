@@ -190,7 +190,7 @@ Answer two_sequence_actor() {
         CALL(state_body(self), 0x801220C0, 4);
         if (self->visible() != 0) {
             BLOCK(0x801220D0, 2);
-            CALL(update_jointed_model(self), 0x801220D8);
+            CALL(resident_800518FC(self), 0x801220D8);
         }
         BLOCK(0x801220D8, 2);
         self->event() = 0;

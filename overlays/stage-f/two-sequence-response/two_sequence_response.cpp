@@ -245,7 +245,7 @@ Answer two_sequence_response() {
         self->event() = 0;
         if (self->visible() == 0) goto finish;
         BLOCK(0x801278C8, 2);
-        CALL(update_jointed_model(self), 0x801278D0, 2);
+        CALL(resident_800518FC(self), 0x801278D0, 2);
         goto finish;
 
     release:

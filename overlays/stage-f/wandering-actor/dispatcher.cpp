@@ -89,7 +89,7 @@ Answer behave() {
         JOIN(0x8011FBFC, 4);
         if (self->visible() == 0) goto frame_end;
         BLOCK(0x8011FC0C, 2);
-        CALL(update_jointed_model(self), 0x8011FC14);
+        CALL(resident_800518FC(self), 0x8011FC14);
     frame_end:
         BLOCK(0x8011FC14, 7);
         self->contact() = 0;

@@ -175,7 +175,7 @@ Answer behave() {
         CALL(play_reply(self), 0x8012A2DC);
     upkeep:
         BLOCK(0x8012A2DC, 2);
-        CALL(update_jointed_model(self), 0x8012A2E4, 2);
+        CALL(resident_800518FC(self), 0x8012A2E4, 2);
         self->event() = 0;
         goto leave;
 

@@ -103,7 +103,7 @@ Answer drive() {
         BLOCK(0x8011DDE0, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x8011DDF0, 2);
-        CALL(update_jointed_model(self), 0x8011DDF8);
+        CALL(resident_800518FC(self), 0x8011DDF8);
     clear_event:
         BLOCK(0x8011DDF8, 2);
         self->event() = 0;

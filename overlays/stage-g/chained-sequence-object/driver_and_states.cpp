@@ -80,7 +80,7 @@ Answer drive() {
         END_JUMP_WITH_WORD
     finish_run:
         BLOCK(0x80123CB0, 2);
-        CALL(update_jointed_model(self), 0x80123CB8, 2);
+        CALL(resident_800518FC(self), 0x80123CB8, 2);
         self->event() = 0;
         goto leave;
 

@@ -371,7 +371,7 @@ Answer drive() {
         CALL(run_state_routine(self), 0x8012010C, 4);
         if (self->visible() == 0) goto settle;
         BLOCK(0x8012011C, 2);
-        CALL(update_jointed_model(self), 0x80120124);
+        CALL(resident_800518FC(self), 0x80120124);
     settle:
         BLOCK(0x80120124, 2);
         self->event() = 0;

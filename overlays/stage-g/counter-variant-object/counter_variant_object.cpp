@@ -98,7 +98,7 @@ Answer drive() {
         CALL(finish(self), 0x80120534);
     model:
         JOIN(0x80120534, 2);
-        CALL(update_jointed_model(self), 0x8012053C, 2);
+        CALL(resident_800518FC(self), 0x8012053C, 2);
         self->event() = 0;
         goto leave;
 

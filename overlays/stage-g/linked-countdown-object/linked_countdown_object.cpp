@@ -70,7 +70,7 @@ Answer drive() {
         CALL(handler(self), 0x801203B8, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x801203C8, 2);
-        CALL(update_jointed_model(self), 0x801203D0);
+        CALL(resident_800518FC(self), 0x801203D0);
     clear_event:
         BLOCK(0x801203D0, 2);
         self->event() = 0;

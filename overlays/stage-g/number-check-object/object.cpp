@@ -85,7 +85,7 @@ Answer run() {
         CALL(play(self), 0x80122114);
     finish_pass:
         BLOCK(0x80122114, 2);
-        CALL(update_jointed_model(self), 0x8012211C, 2);
+        CALL(resident_800518FC(self), 0x8012211C, 2);
         self->event() = 0;
         goto leave;
 

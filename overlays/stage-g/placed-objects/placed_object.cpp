@@ -154,7 +154,7 @@ Answer behave() {
         BLOCK(0x8011D74C, 4);
         if (self->visible() == 0) goto run_end;
         BLOCK(0x8011D75C, 2);
-        CALL(update_jointed_model(self), 0x8011D764);
+        CALL(resident_800518FC(self), 0x8011D764);
     run_end:
         BLOCK(0x8011D764, 3);
         self->contact() = 0;

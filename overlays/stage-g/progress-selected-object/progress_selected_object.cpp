@@ -162,7 +162,7 @@ Answer drive() {
         CALL(run_state_routine(self), 0x8011F97C, 4);
         if (self->visible() == 0) goto settle;
         BLOCK(0x8011F98C, 2);
-        CALL(update_jointed_model(self), 0x8011F994);
+        CALL(resident_800518FC(self), 0x8011F994);
     settle:
         BLOCK(0x8011F994, 2);
         self->event() = 0;

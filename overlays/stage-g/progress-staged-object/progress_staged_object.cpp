@@ -185,7 +185,7 @@ Answer run() {
             BLOCK(0x8011EA98, 4);
             if (self->visible() == 0) goto clear_flag;
             BLOCK(0x8011EAA8, 2);
-            CALL(update_jointed_model(self), 0x8011EAB0);
+            CALL(resident_800518FC(self), 0x8011EAB0);
         clear_flag:
             BLOCK(0x8011EAB0, 2);
             self->event() = 0;

@@ -104,7 +104,7 @@ Answer run() {
         CALL(playing_handler(self), 0x80121B88);
     upkeep:
         BLOCK(0x80121B88, 2);
-        CALL(update_jointed_model(self), 0x80121B90, 2);
+        CALL(resident_800518FC(self), 0x80121B90, 2);
         self->event() = 0;
         goto leave;
 

@@ -163,7 +163,7 @@ Answer run() {
         BLOCK(0x80122990, 4);
         if (self->visible() == 0) goto clear_contacts;
         BLOCK(0x801229A0, 2);
-        CALL(update_jointed_model(self), 0x801229A8);
+        CALL(resident_800518FC(self), 0x801229A8);
     clear_contacts:
         BLOCK(0x801229A8, 3);
         self->event() = 0;

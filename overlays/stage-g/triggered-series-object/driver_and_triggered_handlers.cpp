@@ -192,7 +192,7 @@ Answer drive() {
         JOIN(0x8012163C, 4);
         if (self->visible() == 0) goto clear_flags;
         BLOCK(0x8012164C, 2);
-        CALL(update_jointed_model(self), 0x80121654);
+        CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
         JOIN(0x80121654, 3);
         self->contact() = 0;

@@ -110,7 +110,7 @@ Answer run() {
                 CALL(handlers[closing_script](self), 0x8011E644);
             }
             BLOCK(0x8011E644, 2);
-            CALL(update_jointed_model(self), 0x8011E64C, 2);
+            CALL(resident_800518FC(self), 0x8011E64C, 2);
             self->event() = 0;
         }
         WHEN(class_ending) {

@@ -115,7 +115,7 @@ Answer run() {
         CALL(sequence_handler(self), 0x8011C6DC);
     update_model:
         BLOCK(0x8011C6DC, 2);
-        CALL(update_jointed_model(self), 0x8011C6E4, 3);
+        CALL(resident_800518FC(self), 0x8011C6E4, 3);
         self->contact() = 0;
         self->event() = 0;
         goto leave;

@@ -216,7 +216,7 @@ Answer drive() {
         CALL(run_state_routine(self), 0x8011F604, 4);
         if (self->visible() == 0) goto settle;
         BLOCK(0x8011F614, 2);
-        CALL(update_jointed_model(self), 0x8011F61C);
+        CALL(resident_800518FC(self), 0x8011F61C);
     settle:
         BLOCK(0x8011F61C, 2);
         self->event() = 0;

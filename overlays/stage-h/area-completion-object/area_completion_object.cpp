@@ -151,7 +151,7 @@ Answer drive(DriverTables tables) {
         self->heading() = self->heading() + idle_turn;
         CALL(test_visibility(self), 0x80118DD8, 2);
         CALL(resident_8004190C(self), 0x80118DE0, 2);
-        CALL(update_jointed_model(self), 0x80118DE8, 2);
+        CALL(resident_800518FC(self), 0x80118DE8, 2);
         goto leave;
 
     run_sequence:
@@ -339,7 +339,7 @@ Answer play_first_scene(FirstSceneTables tables) {
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(test_visibility(self), 0x80118B50, 2);
-        CALL(update_jointed_model(self), 0x80118B58);
+        CALL(resident_800518FC(self), 0x80118B58);
     answer_zero:
         BLOCK(0x80118B58, 1);
         v0 = 0;

@@ -146,7 +146,7 @@ Answer behave() {
             CALL(resident_8004190C(self), 0x8011820C, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x8011821C, 2);
-            CALL(update_jointed_model(self), 0x80118224, 2);
+            CALL(resident_800518FC(self), 0x80118224, 2);
             goto leave;
         }
         WHEN(Life::released) {

@@ -68,7 +68,7 @@ Answer behave() {
             CALL(resident_8004190C(self), 0x801184F4, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x80118504, 2);
-            CALL(update_jointed_model(self), 0x8011850C, 2);
+            CALL(resident_800518FC(self), 0x8011850C, 2);
             goto leave;
         }
         WHEN(Life::released) {

@@ -297,7 +297,7 @@ Answer run_first_sequence() {
         self->frame_flag() = 1;
         CALL(resident_80077E7C(self), 0x80112B58, 2);
         CALL(resident_8004190C(self), 0x80112B60, 2);
-        CALL(update_jointed_model(self), 0x80112B68);
+        CALL(resident_800518FC(self), 0x80112B68);
     leave:
         BLOCK(0x80112B68, 6);
         return frame.ret();

@@ -216,7 +216,7 @@ Answer carrier() {
         view_target->x() = self->x();
         view_target->y() = s16(self->y() - view_ref_drop);
         view_target->z() = self->z();
-        CALL(update_jointed_model(self), 0x80112C60, 4);
+        CALL(resident_800518FC(self), 0x80112C60, 4);
         if (rider->steering() != special_input) goto by_speed;
         BLOCK(0x80112C70, 3);
         CALL(change_actor_motion(self, special_motion, motion_blend), 0x80112C7C, 4);

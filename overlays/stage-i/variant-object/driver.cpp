@@ -267,7 +267,7 @@ Answer behave() {
     per_frame_steps:
         BLOCK(0x80114E78, 2);
         CALL(resident_8004190C(self), 0x80114E80, 2);
-        CALL(update_jointed_model(self), 0x80114E88, 2);
+        CALL(resident_800518FC(self), 0x80114E88, 2);
         self->event() = 0;
         goto epilogue;
 

@@ -61,7 +61,7 @@ Answer react(Address reaction_table, Address spin_table) {
         CALL(resident_80077E7C(reacting), 0x8010E55C, 4);
         reacting->frame_flag() = 1;
         CALL(resident_8004190C(reacting), 0x8010E56C, 2);
-        CALL(update_jointed_model(reacting), 0x8010E574);
+        CALL(resident_800518FC(reacting), 0x8010E574);
     leave:
         BLOCK(0x8010E574, 7);
         return frame.ret();

@@ -192,7 +192,7 @@ Answer hover() {
 
         model:
             JOIN(0x8010DB14, 2);
-            CALL(update_jointed_model(self), 0x8010DB1C, 2);
+            CALL(resident_800518FC(self), 0x8010DB1C, 2);
             goto leave;
         }
         WHEN(Life::released) {
@@ -350,7 +350,7 @@ Answer launched() {
             self->state() = self->state() + 1;
         model:
             JOIN(0x8010DF60, 2);
-            CALL(update_jointed_model(self), 0x8010DF68, 2);
+            CALL(resident_800518FC(self), 0x8010DF68, 2);
             goto leave;
         }
         WHEN(Life::released) {

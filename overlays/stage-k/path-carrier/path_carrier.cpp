@@ -267,7 +267,7 @@ Answer run_carrier() {
         CALL(resident_80077E7C(self), 0x8010FA18);
     update_model:
         BLOCK(0x8010FA18, 2);
-        CALL(update_jointed_model(self), 0x8010FA20, 2);
+        CALL(resident_800518FC(self), 0x8010FA20, 2);
         goto leave;
 
     release:

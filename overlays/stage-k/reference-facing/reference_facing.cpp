@@ -84,7 +84,7 @@ Answer turn_toward_reference() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8010F32C, 2);
         CALL(resident_8004190C(self), 0x8010F334, 2);
-        CALL(update_jointed_model(self), 0x8010F33C);
+        CALL(resident_800518FC(self), 0x8010F33C);
 
     leave:
         BLOCK(0x8010F33C, 4);
@@ -173,7 +173,7 @@ Answer face_reference() {
         BLOCK(0x8010F520, 2);
         CALL(resident_80077E7C(self), 0x8010F528, 2);
         CALL(resident_8004190C(self), 0x8010F530, 2);
-        CALL(update_jointed_model(self), 0x8010F538, 2);
+        CALL(resident_800518FC(self), 0x8010F538, 2);
         goto leave;
 
     turning:

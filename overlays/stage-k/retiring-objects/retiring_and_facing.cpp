@@ -96,7 +96,7 @@ Answer retiring_object(const Member& member) {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x8010FD80, 2);
             CALL(resident_8004190C(self), 0x8010FD88, 2);
-            CALL(update_jointed_model(self), 0x8010FD90, 2);
+            CALL(resident_800518FC(self), 0x8010FD90, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8010FD98, 2);
@@ -183,7 +183,7 @@ Answer switching_object(const Member& member) {
             JOIN(0x8010FC1C, 2);
             CALL(resident_80077E7C(self), 0x8010FC24, 2);
             CALL(resident_8004190C(self), 0x8010FC2C, 2);
-            CALL(update_jointed_model(self), 0x8010FC34, 2);
+            CALL(resident_800518FC(self), 0x8010FC34, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8010FC3C, 2);
@@ -234,7 +234,7 @@ Answer facing_object(const Member& member) {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80110060, 2);
             CALL(resident_8004190C(self), 0x80110068, 2);
-            CALL(update_jointed_model(self), 0x80110070, 2);
+            CALL(resident_800518FC(self), 0x80110070, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80110078, 2);
@@ -297,7 +297,7 @@ Answer facing_object_by_section(const Member& member) {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80110514, 2);
             CALL(resident_8004190C(self), 0x8011051C, 2);
-            CALL(update_jointed_model(self), 0x80110524, 2);
+            CALL(resident_800518FC(self), 0x80110524, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011052C, 2);
@@ -341,7 +341,7 @@ Answer always_facing_object(const Member& member) {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80110674, 2);
             CALL(resident_8004190C(self), 0x8011067C, 2);
-            CALL(update_jointed_model(self), 0x80110684, 2);
+            CALL(resident_800518FC(self), 0x80110684, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011068C, 2);

@@ -349,7 +349,7 @@ Answer rider() {
         JOIN(0x8010E378, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8010E384, 2);
-        CALL(update_jointed_model(self), 0x8010E38C, 5);
+        CALL(resident_800518FC(self), 0x8010E38C, 5);
         if (progress_800BF841 != 0) goto leave;
         BLOCK(0x8010E3A0, 2);
         CALL(resident_8004190C(self), 0x8010E3A8, 2);

@@ -243,7 +243,7 @@ Answer tally() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8010EB5C, 2);
         CALL(resident_8004190C(self), 0x8010EB64, 2);
-        CALL(update_jointed_model(self), 0x8010EB6C, 2);
+        CALL(resident_800518FC(self), 0x8010EB6C, 2);
         goto leave;
 
     release:

@@ -129,7 +129,7 @@ Answer run_entry_sequence() {
         self->frame_flag() = 1;
         CALL(resident_80077E7C(self), 0x80110088, 2);
         CALL(resident_8004190C(self), 0x80110090, 2);
-        CALL(update_jointed_model(self), 0x80110098);
+        CALL(resident_800518FC(self), 0x80110098);
     leave:
         BLOCK(0x80110098, 6);
         return frame.ret();

@@ -273,7 +273,7 @@ Answer behave() {
             BLOCK(0x8011734C, 2);
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80117354, 2);
-            CALL(update_jointed_model(self), 0x8011735C, 21);
+            CALL(resident_800518FC(self), 0x8011735C, 21);
             measure_travel();
             CALL(vector_length(travelled, a1), 0x801173B0, 6);
             travelled = (v0 & 0xFFFF) << spin_shift;
@@ -349,7 +349,7 @@ Answer behave() {
         closing_calls:
             JOIN(0x80117558, 2);
             CALL(resident_80077E7C(self), 0x80117560, 2);
-            CALL(update_jointed_model(self), 0x80117568, 2);
+            CALL(resident_800518FC(self), 0x80117568, 2);
             goto finish;
         }
         WHEN(Life::released) {

@@ -96,7 +96,7 @@ Answer set_up() {
     measured:
         BLOCK(0x80116C28, 19);
         start_measured_object();
-        CALL(update_jointed_model(self), 0x80116C74, 1);
+        CALL(resident_800518FC(self), 0x80116C74, 1);
         self->trail_distance() = 0;
     placed:
         JOIN(0x80116C78, 9);

@@ -293,7 +293,7 @@ Answer run() {
         else goto finish;
     update_model:
         JOIN(0x8011774C, 2);
-        CALL(update_jointed_model(self), 0x80117754, 2);
+        CALL(resident_800518FC(self), 0x80117754, 2);
         goto finish;
     finish:
         BLOCK(0x80117770, 6);

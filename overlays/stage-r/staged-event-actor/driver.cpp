@@ -197,7 +197,7 @@ Answer run_staged_event_actor() {
         if (result == 0) goto clear_trigger;
         BLOCK(0x8010C19C, 2);
         CALL(resident_8004190C(self), 0x8010C1A4, 2);
-        CALL(update_jointed_model(self), 0x8010C1AC);
+        CALL(resident_800518FC(self), 0x8010C1AC);
     clear_trigger:
         BLOCK(0x8010C1AC, 2);
         self->trigger() = 0;

@@ -129,7 +129,7 @@ Answer run() {
         CALL(resident_8004190C(self), 0x80113FA0, 4);
         if (self->visible()) {
             BLOCK(0x80113FB0, 2);
-            CALL(update_jointed_model(self), 0x80113FB8);
+            CALL(resident_800518FC(self), 0x80113FB8);
         }
         BLOCK(0x80113FB8, 4);
         self->event() = 0;
@@ -194,7 +194,7 @@ Answer held() {
         }
         JOIN(0x8011413C, 2);
         CALL(resident_8004190C(self), 0x80114144, 2);
-        CALL(update_jointed_model(self), 0x8011414C, 3);
+        CALL(resident_800518FC(self), 0x8011414C, 3);
         self->blocked_side() = 0;
         self->contact() = 0;
         return done();

@@ -267,7 +267,7 @@ Answer first_contestant() {
         BLOCK(0x80118970, 4);
         if (self->visible()) {
             BLOCK(0x80118980, 2);
-            CALL(update_jointed_model(self), 0x80118988);
+            CALL(resident_800518FC(self), 0x80118988);
         }
         BLOCK(0x80118988, 2);
         self->event() = 0;
@@ -382,7 +382,7 @@ Answer second_contestant() {
         BLOCK(0x80119140, 4);
         if (self->visible()) {
             BLOCK(0x80119150, 2);
-            CALL(update_jointed_model(self), 0x80119158);
+            CALL(resident_800518FC(self), 0x80119158);
         }
         BLOCK(0x80119158, 2);
         self->event() = 0;
@@ -531,7 +531,7 @@ Answer third_contestant() {
         BLOCK(0x80119880, 4);
         if (self->visible()) {
             BLOCK(0x80119890, 2);
-            CALL(update_jointed_model(self), 0x80119898);
+            CALL(resident_800518FC(self), 0x80119898);
         }
         BLOCK(0x80119898, 2);
         self->event() = 0;

@@ -212,7 +212,7 @@ Answer behave() {
         BLOCK(0x8011A5B4, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011A5C4, 2);
-            CALL(update_jointed_model(self), 0x8011A5CC);
+            CALL(resident_800518FC(self), 0x8011A5CC);
         }
         BLOCK(0x8011A5CC, 2);
         self->event() = 0;

@@ -49,7 +49,7 @@ Answer wait() {
         CALL(change_actor_motion(self, a1, 4), 0x8011E9EC);
     close:
         BLOCK(0x8011E9EC, 2);
-        CALL(update_jointed_model(self), 0x8011E9F4, 3);
+        CALL(resident_800518FC(self), 0x8011E9F4, 3);
         self->contact() = 0;
         self->turn_code() = 0;
         return done();
@@ -157,7 +157,7 @@ Answer behave() {
                 }
             }
             BLOCK(0x8011EB2C, 2);
-            CALL(update_jointed_model(self), 0x8011EB34, 1);
+            CALL(resident_800518FC(self), 0x8011EB34, 1);
         show:
             JOIN(0x8011EB38, 6);
             if ((self->visible() = main_actor->visible()) != 0) {

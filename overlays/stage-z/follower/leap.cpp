@@ -204,7 +204,7 @@ Answer leap() {
             }
         }
         BLOCK(0x8011E84C, 2);
-        CALL(update_jointed_model(self), 0x8011E854, 7);
+        CALL(resident_800518FC(self), 0x8011E854, 7);
         self->contact() = 0;
         self->turn_code() = 0;
         return frame.ret();

@@ -187,7 +187,7 @@ Answer behave() {
             if (v0 != 0) {
                 BLOCK(0x80114568, 2);
                 CALL(resident_8004190C(self), 0x80114570, 2);
-                CALL(update_jointed_model(self), 0x80114578, 2);
+                CALL(resident_800518FC(self), 0x80114578, 2);
             }
         }
         WHEN(Life::released) {

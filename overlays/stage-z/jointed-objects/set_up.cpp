@@ -142,7 +142,7 @@ Answer stand() {
         CALL(change_actor_motion(self, a1, 4), 0x8011EDAC);
     finish:
         BLOCK(0x8011EDAC, 2);
-        CALL(update_jointed_model(self), 0x8011EDB4, 6);
+        CALL(resident_800518FC(self), 0x8011EDB4, 6);
         self->contact() = 0;
         self->turn_code() = 0;
         return frame.ret();

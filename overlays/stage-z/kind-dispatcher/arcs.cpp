@@ -56,7 +56,7 @@ Answer arc_with_parts() {
             }
         }
         BLOCK(0x80131DF0, 2);
-        CALL(update_jointed_model(self), 0x80131DF8, 6);
+        CALL(resident_800518FC(self), 0x80131DF8, 6);
         self->visible() = 1;
         return frame.ret();
     }

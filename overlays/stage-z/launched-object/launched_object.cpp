@@ -64,7 +64,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             CALL(test_visibility(self), 0x8011619C, 2);
             if (in_view == 0) return done();
             BLOCK(0x801161A4, 2);
-            CALL(update_jointed_model(self), 0x801161AC, 2);
+            CALL(resident_800518FC(self), 0x801161AC, 2);
             return done();
         }
         BLOCK(0x801161B4, 4);

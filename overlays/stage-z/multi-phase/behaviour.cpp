@@ -184,7 +184,7 @@ Answer behave() {
         JOIN(0x8011AC70, 2);
         if (v0 != 0) {
             BLOCK(0x8011AC78, 2);
-            CALL(update_jointed_model(self), 0x8011AC80, 2);
+            CALL(resident_800518FC(self), 0x8011AC80, 2);
         }
     out:
         BLOCK(0x8011ACAC, 6);

@@ -101,7 +101,7 @@ Answer run_frame() {
         }
         BLOCK(0x8013356C, 2);
         CALL(run_motion_step(self), 0x80133574, 2);
-        CALL(update_jointed_model(self), 0x8013357C, 2);
+        CALL(resident_800518FC(self), 0x8013357C, 2);
         return done();
     }
 }

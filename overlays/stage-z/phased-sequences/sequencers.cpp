@@ -137,7 +137,7 @@ Answer first_sequencer() {
         CALL(test_visibility(self), 0x801173D0, 2);
         if (visible) {
             BLOCK(0x801173D8, 2);
-            CALL(update_jointed_model(self), 0x801173E0);
+            CALL(resident_800518FC(self), 0x801173E0);
         }
         BLOCK(0x801173E0, 2);
         self->event() = 0;
@@ -246,7 +246,7 @@ Answer second_sequencer() {
         BLOCK(0x801177AC, 4);
         if (self->visible()) {
             BLOCK(0x801177BC, 2);
-            CALL(update_jointed_model(self), 0x801177C4);
+            CALL(resident_800518FC(self), 0x801177C4);
         }
         BLOCK(0x801177C4, 2);
         self->event() = 0;
@@ -354,7 +354,7 @@ Answer third_sequencer() {
         JOIN(0x80117C80, 4);
         if (self->visible()) {
             BLOCK(0x80117C90, 2);
-            CALL(update_jointed_model(self), 0x80117C98);
+            CALL(resident_800518FC(self), 0x80117C98);
         }
         BLOCK(0x80117C98, 2);
         self->event() = 0;

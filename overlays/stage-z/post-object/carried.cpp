@@ -227,7 +227,7 @@ Answer carry_off() {
             RUN(0x8011F644, 0x8011F68C, hold());
         }
         BLOCK(0x8011F788, 2);
-        CALL(update_jointed_model(self), 0x8011F790, 5);
+        CALL(resident_800518FC(self), 0x8011F790, 5);
         return frame.ret();
     }
 }

@@ -207,7 +207,7 @@ Answer behave() {
             JOIN(0x8011FAD8, 3);
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x8011FAE4, 2);
-            CALL(update_jointed_model(self), 0x8011FAEC, 2);
+            CALL(resident_800518FC(self), 0x8011FAEC, 2);
             CALL(run_motion_step(self), 0x8011FAF4, 2);
         }
         WHEN(Life::released) {

@@ -360,7 +360,7 @@ Answer behave() {
             self->visible() = v0;
             CALL(resident_80077E7C(self), 0x80120AE0, 2);
             CALL(resident_8004190C(self), 0x80120AE8, 2);
-            CALL(update_jointed_model(self), 0x80120AF0, 6);
+            CALL(resident_800518FC(self), 0x80120AF0, 6);
             if (!self->marked_frame()->marker_due()) goto leave;
             BLOCK(0x80120B08, 5);
             if (run_pass_count & marker_period) goto leave;

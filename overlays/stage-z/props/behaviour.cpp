@@ -279,7 +279,7 @@ Answer run_case() {
         ALSO(0x8013075C);
         CASE(0x80130774, 19) {
             follow_parents_part();
-            CALL(update_jointed_model(self), 0x801307C0, 2);
+            CALL(resident_800518FC(self), 0x801307C0, 2);
             return done();
         }
         WHEN(moved(routine_end)) {

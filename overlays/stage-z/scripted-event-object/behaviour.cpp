@@ -232,7 +232,7 @@ Answer behave() {
             if (self->visible()) {
                 BLOCK(0x801223C4, 2);
                 CALL(resident_8004190C(self), 0x801223CC, 2);
-                CALL(update_jointed_model(self), 0x801223D4);
+                CALL(resident_800518FC(self), 0x801223D4);
             }
             BLOCK(0x801223D4, 2);
             self->event() = 0;

@@ -328,7 +328,7 @@ Answer behave() {
             BLOCK(0x80120124, 4);
             if (self->visible()) {
                 BLOCK(0x80120134, 2);
-                CALL(update_jointed_model(self), 0x8012013C);
+                CALL(resident_800518FC(self), 0x8012013C);
             }
             BLOCK(0x8012013C, 2);
             self->event() = 0;

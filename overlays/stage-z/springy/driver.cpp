@@ -103,7 +103,7 @@ Answer drive() {
         self->contact() = 0;
         if (a1) {
             BLOCK(0x80127478, 2);
-            CALL(update_jointed_model(self), 0x80127480, 2);
+            CALL(resident_800518FC(self), 0x80127480, 2);
         }
     epilogue:
         BLOCK(0x801274E0, 6);
@@ -164,7 +164,7 @@ Answer set_up() {
             self->rotation_z() = ground_slope & 0xFFF;
         }
         JOIN(0x801275F8, 2);
-        CALL(update_jointed_model(self), 0x80127600, 3);
+        CALL(resident_800518FC(self), 0x80127600, 3);
         CALL(spawn_flagged_actor(self, 0), 0x8012760C);
     epilogue:
         BLOCK(0x8012760C, 4);

@@ -121,7 +121,7 @@ Answer run() {
         BLOCK(0x801153E0, 2);
         CALL(test_visibility(self), 0x801153E8, 2);
         CALL(resident_8004190C(self), 0x801153F0, 2);
-        CALL(update_jointed_model(self), 0x801153F8, 2);
+        CALL(resident_800518FC(self), 0x801153F8, 2);
         self->event() = 0;
         return done();
     }

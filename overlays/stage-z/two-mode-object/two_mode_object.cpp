@@ -119,7 +119,7 @@ Answer run() {
     sequence:
         BLOCK(0x8012C1C0, 2);
         CALL(run_sequence(self, sequence_id), 0x8012C1C8, 2);
-        CALL(update_jointed_model(self), 0x8012C1D0);
+        CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);
         self->contact() = 0;

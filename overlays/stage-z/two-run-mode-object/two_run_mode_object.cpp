@@ -314,7 +314,7 @@ Answer run(Int one, Int finished) {
         BLOCK(0x8011608C, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011609C, 2);
-            CALL(update_jointed_model(self), 0x801160A4);
+            CALL(resident_800518FC(self), 0x801160A4);
         }
         BLOCK(0x801160A4, 2);
         self->event() = 0;
