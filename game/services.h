@@ -11,10 +11,6 @@ using namespace psx;
 inline Call attach_model(Ptr<Record> actor, s32 bank, s32 model) { return resident_80051B70(actor, bank, model); }
 /// attach_model with its arguments already placed.
 inline Call attach_model() { return resident_80051B70(); }
-/// (actor, parts, models, part table): the set-up gate. Nonzero: not ready; the set-up is tried again on a later run.
-inline Call attach_jointed_model(Ptr<Record> actor, s32 parts, Address models, Address part_table) {
-    return resident_800519E0(actor, parts, models, part_table);
-}
 inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
     return resident_80077B38(actor, table, index);
 }

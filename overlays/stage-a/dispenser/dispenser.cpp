@@ -239,7 +239,7 @@ Answer set_up(Ref<Dispenser> self) {
     SECTION(0x80120650) {
         BLOCK(0x80120650, 7);
         s0 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[resource_slot], stage_a_places), 0x8012066C, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], stage_a_places), 0x8012066C, 2);
         if (too_few_parts) return done();
         BLOCK(0x80120674, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];

@@ -17,7 +17,7 @@ constexpr Routine run_lower{0x801310D8}, run_upper{0x80131BC4}, run_settled{0x80
 constexpr Ref<FirstGroupObject> self{s0};
 
 Call attach_parts(int count) {
-    return attach_jointed_model(self, count, resource_ptr_table[model_slot], part_table_8014168C);
+    return resident_800519E0(self, count, resource_ptr_table[model_slot], part_table_8014168C);
 }
 
 /// Fails while too few part records are free.

@@ -123,7 +123,7 @@ Answer set_up() {
     SECTION(0x8013D410) {
         BLOCK(0x8013D410, 9);
         s1 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_bank], part_table), 0x8013D434, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_bank], part_table), 0x8013D434, 2);
         if (no_part_free) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[motion_slot];

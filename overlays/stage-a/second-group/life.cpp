@@ -53,7 +53,7 @@ Answer set_up() {
 
     SECTION(0x80132804) {
         BLOCK(0x80132804, 7);
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80132820, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x80132820, 2);
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];

@@ -72,7 +72,7 @@ Answer set_up(Ref<Collector> self) {
 
     SECTION(0x8012CAA0) {
         BLOCK(0x8012CAA0, 7);
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[models], part_table), 0x8012CABC, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[models], part_table), 0x8012CABC, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource];

@@ -33,7 +33,7 @@ Answer set_up() {
 
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 7);
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[models], part_table), 0x8012B48C, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[models], part_table), 0x8012B48C, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012B494, 8);
         self->resource() = resource_ptr_table[resource];

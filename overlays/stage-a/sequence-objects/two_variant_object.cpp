@@ -131,7 +131,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
             models = resource_ptr_table[variant_0_models];
         }
         JOIN(0x801300F8, 3);
-        CALL(attach_jointed_model(self, part_count, models, part_table_8014168C), 0x80130104, 2);
+        CALL(resident_800519E0(self, part_count, models, part_table_8014168C), 0x80130104, 2);
         if (too_few_parts) return done();
         BLOCK(0x8013010C, 13);
         {

@@ -30,7 +30,7 @@ Answer build_model() {
     SECTION(0x80135754) {
         BLOCK(0x80135754, 7);
         s1 = resource_ptr_table.address;  // set-up keeps its constants in s1, where the main state was
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
         self->resource() = resource_ptr_table[animation_slot];

@@ -110,7 +110,7 @@ inline Answer dress(Ptr<Actor> self, Look look) {
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
         return done(!refused);
     }
 }

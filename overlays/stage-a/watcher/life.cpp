@@ -57,7 +57,7 @@ Answer set_up() {
 
     SECTION(0x8013844C) {
         BLOCK(0x8013844C, 8);
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x8013846C, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x8013846C, 2);
         if (refused) return done();
         BLOCK(0x80138474, 22);
         start_running();

@@ -107,7 +107,7 @@ Answer prepare() {
         self->variant() = variant_byte & ~spawned;
         start = event_actor_variant_table[self->variant()];
         s2 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80132514, 2);
+        CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80132514, 2);
         if (v0) goto finish;
         BLOCK(0x8013251C, 8);
         self->motions() = motions;

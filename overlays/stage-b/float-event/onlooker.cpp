@@ -105,7 +105,7 @@ Answer set_up() {
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
         a3 = area_is_freed() ? freed_part_table : fog_part_table;  // the area bit before the models
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];

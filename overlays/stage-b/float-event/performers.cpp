@@ -318,7 +318,7 @@ Answer perform() {
         WHEN(Life::set_up) {
             BLOCK(0x8013779C, 8);
             s1 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x801377BC, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x801377BC, 2);
             if (v0) goto finish;
             BLOCK(0x801377C4, 6);
             self->resource() = resource_ptr_table[animation_slot];

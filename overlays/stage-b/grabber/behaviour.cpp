@@ -22,7 +22,7 @@ Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};
 
     SECTION(0x8012CC48) {
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x8012CC48, 9);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x8012CC48, 9);
         if (refused) return done();
         self->flags_0B() = 15;
         self->resource() = resource_ptr_table[animation_slot];

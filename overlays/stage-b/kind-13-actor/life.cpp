@@ -113,7 +113,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = own_fields(self), s2 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_total, models, skeleton), 0x80124194, 2);
+        CALL(resident_800519E0(self, part_total, models, skeleton), 0x80124194, 2);
         if (refused) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = animation_data;

@@ -26,7 +26,7 @@ void place(s32 x, s32 y, s32 z) {
 Answer set_up_body(Address part_table, int height) {
     SECTION(0x80136914) {
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, body_parts, resource_ptr_table[model_resource], part_table), 0x80136914, 2);
+        CALL(resident_800519E0(self, body_parts, resource_ptr_table[model_resource], part_table), 0x80136914, 2);
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[animation_resource];

@@ -44,7 +44,7 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
 
     SECTION(0x8012FC08) {
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[values.model_slot], values.part_table),
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[values.model_slot], values.part_table),
              0x8012FC08, 10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];

@@ -58,7 +58,7 @@ inline Variant variant_from_key_byte() {
 /// Passes once the actor has its model and its variant. Starts with a call; RUN(first, first + 0x24, ...).
 inline Answer set_up(SetUpValues values) {
     SECTION(0) {
-        CALL(attach_jointed_model(actor, values.part_count, resource_ptr_table[values.model_slot], values.part_table),
+        CALL(resident_800519E0(actor, values.part_count, resource_ptr_table[values.model_slot], values.part_table),
              0x00, 2);
         if (v0) return done(false);
         BLOCK(0x08, 7);

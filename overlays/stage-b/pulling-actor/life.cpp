@@ -44,7 +44,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
         if (refused) goto finish;
         BLOCK(0x801282E0, 12);
         {

@@ -27,7 +27,7 @@ Answer set_up() {
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
-        CALL(attach_jointed_model(self, talker_parts, talker_models, part_table), 0x80123F40, 2);
+        CALL(resident_800519E0(self, talker_parts, talker_models, part_table), 0x80123F40, 2);
         if (too_few_parts) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = talker_animations;

@@ -47,7 +47,7 @@ Answer set_up() {
         BLOCK(0x80133B3C, 3);
         CALL(take_shape(self, standing_shape), 0x80133B48, 8);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
+        CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
         if (v0) {
             v0 = -1;
             return done();

@@ -219,7 +219,7 @@ Answer set_up() {
     SECTION(0x8012A1DC) {
         BLOCK(0x8012A1DC, 7);
         s1 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_total, models, skeleton), 0x8012A1F8, 2);
+        CALL(resident_800519E0(self, part_total, models, skeleton), 0x8012A1F8, 2);
         if (refused) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = animation_data;

@@ -329,7 +329,7 @@ Answer progress_script() {
         shown = 0;
         if (scratch_code_byte < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
-        CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
+        CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         shown = 1;
         if (v0 != 0) goto choose_branch;
         BLOCK(0x80122488, 8);

@@ -55,7 +55,7 @@ Answer parent_life() {
     set_up:
         BLOCK(0x8011A984, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, model_resource, model_table), 0x8011A9A0, 2);
+        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011A9A0, 2);
         if (refused) goto done;
         BLOCK(0x8011A9A8, 12);
         self->flags_0B() = 0;

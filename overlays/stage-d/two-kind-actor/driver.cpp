@@ -120,7 +120,7 @@ Answer switch_model() {
         BLOCK(0x8011CD44, 4);
         if (!self->switch_request()) goto epilogue;
         BLOCK(0x8011CD54, 6);
-        CALL(attach_jointed_model(self, model_parts, model_resource, model_table), 0x8011CD6C, 2);
+        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011CD6C, 2);
         if (answer) goto epilogue;
         BLOCK(0x8011CD74, 3);
         ++self->step();

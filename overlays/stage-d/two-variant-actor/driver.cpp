@@ -66,7 +66,7 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(a0.as<Record>(), shared_model_parts, model_block, shared_model_table), 0x8011D5EC,
+        CALL(resident_800519E0(a0.as<Record>(), shared_model_parts, model_block, shared_model_table), 0x8011D5EC,
              2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);

@@ -23,7 +23,7 @@ Answer set_up_object() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, part_models, first_part_table), 0x8011C714, 2);
+        CALL(resident_800519E0(self, part_count, part_models, first_part_table), 0x8011C714, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011C71C, 12);
         {

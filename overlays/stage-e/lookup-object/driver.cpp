@@ -88,7 +88,7 @@ Answer set_up_lookup_object() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[14];
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
         CALL(resident_object_set_state_table(self, set_e_state_table, first_lookup_script), 0x80120470, 13);

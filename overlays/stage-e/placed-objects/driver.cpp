@@ -52,7 +52,7 @@ Answer placed_object() {
     set_up:
         BLOCK(0x8011F814, 15);
         self->resource() = resource_ptr_table[14];
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[22], model_parts), 0x8011F850, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[22], model_parts), 0x8011F850, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011F858, 21);
         self->flags_0B() = flags_0B_value;

@@ -33,7 +33,7 @@ Answer set_up() {
     SECTION(0x8012C918) {
         BLOCK(0x8012C918, 7);
         s0 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[resource_slot], pose_table), 0x8012C934, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], pose_table), 0x8012C934, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012C93C, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];

@@ -126,7 +126,7 @@ Answer behave() {
             if (grey_mode_flag == 0) goto plain_set_up;
             BLOCK(0x8011A684, 7);
             s0 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[35], model_parts), 0x8011A6A0, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[35], model_parts), 0x8011A6A0, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6A8, 6);
             self->resource() = resource_ptr_table[34];
@@ -136,7 +136,7 @@ Answer behave() {
         plain_set_up:
             BLOCK(0x8011A6C8, 7);
             s0 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[33], model_parts), 0x8011A6E4, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[33], model_parts), 0x8011A6E4, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6EC, 6);
             self->resource() = resource_ptr_table[34];

@@ -108,7 +108,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A2D4, 7);
             s1 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x8011A2F0, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x8011A2F0, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];

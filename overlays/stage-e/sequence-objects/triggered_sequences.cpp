@@ -38,7 +38,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011ABDC, 7);
             s1 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x8011ABF8, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x8011ABF8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];

@@ -84,7 +84,7 @@ Answer two_variant_object() {
         self->first_variant_flag() = 0;
     attach:
         JOIN(0x80123440, 6);
-        CALL(attach_jointed_model(self, a1, model_data, part_table), 0x80123458, 2);
+        CALL(resident_800519E0(self, a1, model_data, part_table), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
         self->flags_0B() = flags_0B_value;

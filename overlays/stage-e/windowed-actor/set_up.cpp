@@ -28,7 +28,7 @@ Answer set_up() {
         self = a0;
         s0 = resource_ptr_table;
         s2 = s3 = self + 0x60;
-        CALL(attach_jointed_model(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
+        CALL(resident_800519E0(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
         self->resource() = windowed_model;

@@ -156,7 +156,7 @@ Answer follower() {
 
     set_up:
         BLOCK(0x80126C2C, 9);
-        CALL(attach_jointed_model(self, model_parts_count, model_set, part_table), 0x80126C50, 2);
+        CALL(resident_800519E0(self, model_parts_count, model_set, part_table), 0x80126C50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
         self->resource() = model_parts;

@@ -33,7 +33,7 @@ Answer four_routine_actor() {
             BLOCK(0x80129950, 5);
             if (progress_800BF8D9 != progress_done) goto finish;
             BLOCK(0x80129964, 12);
-            CALL(attach_jointed_model(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
+            CALL(resident_800519E0(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
             CALL(set_part_model(self->part()[self->model_part_number() - 1], part_bank, part_model), 0x801299BC, 8);

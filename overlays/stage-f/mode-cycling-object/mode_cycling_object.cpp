@@ -59,7 +59,7 @@ Answer behave() {
         progress = area_number.address;
         if (mode_object_progress != progress_done) goto first_modes;
         BLOCK(0x8011DA34, 6);
-        CALL(attach_jointed_model(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
+        CALL(resident_800519E0(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DA54, 5);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::touch_sequence), 0x8011DA68,
@@ -71,7 +71,7 @@ Answer behave() {
 
     first_modes:
         BLOCK(0x8011DA8C, 5);
-        CALL(attach_jointed_model(self, part_total, models, part_table), 0x8011DAA0, 2);
+        CALL(resident_800519E0(self, part_total, models, part_table), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
         for (const u32 k : hidden_parts) self->part()[k]->model() = 0;

@@ -68,7 +68,7 @@ Answer progress_bit_actor() {
     set_up:
         BLOCK(0x8011C070, 12);
         state = resource_ptr_table.address;  // the base of both words that the set-up reads
-        CALL(attach_jointed_model(self, part_total, part_models, part_layout), 0x8011C0A0, 2);
+        CALL(resident_800519E0(self, part_total, part_models, part_layout), 0x8011C0A0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011C0A8, 6);
         self->resource() = actor_resource;

@@ -381,7 +381,7 @@ Answer progress_routine_actor() {
 
     set_up:
         BLOCK(0x80128BF8, 11);
-        CALL(attach_jointed_model(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
+        CALL(resident_800519E0(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
         CALL(set_part_model(self->part(self->second_part_count() - 1), part_bank, part_model), 0x80128C4C, 8);

@@ -45,7 +45,7 @@ Answer dispatch() {
     set_up:
         BLOCK(0x8011EB5C, 8);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
         if (answer != 0) goto done;
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];

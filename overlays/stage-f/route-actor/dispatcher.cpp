@@ -41,7 +41,7 @@ Answer behave() {
     set_up:
         BLOCK(0x80118F2C, 10);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(actor, model_parts, u32(models), part_table), 0x80118F54, 2);
+        CALL(resident_800519E0(actor, model_parts, u32(models), part_table), 0x80118F54, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80118F5C, 7);
         actor->resource() = animation;

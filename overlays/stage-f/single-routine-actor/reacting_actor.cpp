@@ -54,7 +54,7 @@ Answer reacting_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129C70, 13);
-            CALL(attach_jointed_model(self, model_parts, model_resource, model_set), 0x80129CA4, 2);
+            CALL(resident_800519E0(self, model_parts, model_resource, model_set), 0x80129CA4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
             self->resource() = body_resource;

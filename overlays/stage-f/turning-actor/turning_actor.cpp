@@ -113,7 +113,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[14];
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[27], part_table), 0x8011E27C, 2);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[27], part_table), 0x8011E27C, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8011E298, 4);

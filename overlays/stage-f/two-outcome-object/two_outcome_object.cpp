@@ -50,7 +50,7 @@ Answer behave() {
     set_up:
         BLOCK(0x8011D780, 7);
         base = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_total, object_models, part_table), 0x8011D79C, 2);
+        CALL(resident_800519E0(self, part_total, object_models, part_table), 0x8011D79C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;

@@ -164,7 +164,7 @@ Answer two_sequence_response() {
 
     set_up:
         BLOCK(0x801276DC, 11);
-        CALL(attach_jointed_model(self, model_parts, model_list, part_table), 0x80127708, 2);
+        CALL(resident_800519E0(self, model_parts, model_list, part_table), 0x80127708, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
         self->resource() = animations;

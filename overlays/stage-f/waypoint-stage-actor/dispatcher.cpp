@@ -116,7 +116,7 @@ Answer behave() {
             a3 = first_form_parts;
         attach:
             JOIN(0x8012A0CC, 7);
-            CALL(attach_jointed_model(self, model_parts, staged_models, a3), 0x8012A0E8, 2);
+            CALL(resident_800519E0(self, model_parts, staged_models, a3), 0x8012A0E8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;

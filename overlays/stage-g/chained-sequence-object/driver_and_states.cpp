@@ -102,7 +102,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->resource() = own_resource;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x801236FC, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x801236FC, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123704, 3);
         CALL(set_part_model(self->part(1), part_model_bank, part_model), 0x80123710, 12);

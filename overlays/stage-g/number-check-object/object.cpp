@@ -109,7 +109,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x80121CA4, 2);
+        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
         CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, part_model), 0x80121CCC, 8);

@@ -90,7 +90,7 @@ Answer behave() {
         a2 = first_models;
     models_chosen:
         JOIN(0x8011D568, 7);
-        CALL(attach_jointed_model(self, parts_a1, a2, part_table), 0x8011D584, 2);
+        CALL(resident_800519E0(self, parts_a1, a2, part_table), 0x8011D584, 2);
         if (v0 != 0) goto keep_fields;
         BLOCK(0x8011D58C, 17);
         self->flags_0B() = 0x40;

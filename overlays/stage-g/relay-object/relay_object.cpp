@@ -143,7 +143,7 @@ Answer set_up() {
     second_type_chosen:
         JOIN(0x801217E4, 8);
         self->variant() = u8(second_variant);
-        CALL(attach_jointed_model(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
+        CALL(resident_800519E0(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80121820, 4);
@@ -183,7 +183,7 @@ Answer set_up() {
         a2 = late_models;
     models_chosen:
         JOIN(0x801218A8, 7);
-        CALL(attach_jointed_model(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
+        CALL(resident_800519E0(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x801218E0, 4);

@@ -49,7 +49,7 @@ Answer run() {
         BLOCK(0x80122798, 8);
         self->state() = 0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x801227B8, 2);
+        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x801227B8, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
         self->resource() = animation_block;

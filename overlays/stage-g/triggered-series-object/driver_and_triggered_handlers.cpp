@@ -85,7 +85,7 @@ Answer drive() {
         BLOCK(0x8012141C, 9);
         resources = resource_ptr_table.address;
         self->state() = 0;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x80121440, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x80121440, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;

@@ -63,7 +63,7 @@ Answer run() {
     attach:
         BLOCK(0x8011C5A4, 8);
         self->state() = 0;
-        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x8011C5C4, 2);
+        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x8011C5C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011C5CC, 17);
         {

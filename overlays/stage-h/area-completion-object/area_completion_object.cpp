@@ -128,7 +128,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118CE8, 21);
         s1 = progress_page;
         s2 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C,
+        CALL(resident_800519E0(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C,
              2);
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);

@@ -60,7 +60,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118004, 7);
-            CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80118020, 2);
+            CALL(resident_800519E0(self, model_parts, models, part_table), 0x80118020, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118028, 7);
             self->resource() = own_resource;

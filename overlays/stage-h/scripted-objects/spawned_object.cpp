@@ -36,7 +36,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
-            CALL(attach_jointed_model(self, resident_model_part_count, models, resident_model_parts), 0x80118440, 2);
+            CALL(resident_800519E0(self, resident_model_part_count, models, resident_model_parts), 0x80118440, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_model_animations;

@@ -39,7 +39,7 @@ Answer set_up_model_and_marker() {
     SECTION(0x80112470) {
         BLOCK(0x80112470, 7);
         other = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8011248C, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8011248C, 2);
         if (v0 != 0) return done();
         BLOCK(0x80112494, 34);
         state_actor_code = uncounted_code;

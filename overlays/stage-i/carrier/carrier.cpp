@@ -91,7 +91,7 @@ Answer carrier() {
     set_up:
         BLOCK(0x801128E8, 7);
         tables = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80112904, 2);
+        CALL(resident_800519E0(self, model_parts, models, part_table), 0x80112904, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011290C, 12);
         self->flags_0B() = carrier_draw_type;

@@ -73,7 +73,7 @@ template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
     SECTION(0) {
         base = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, kind.parts, kind.models, kind.part_table), 0x00, 2);
+        CALL(resident_800519E0(self, kind.parts, kind.models, kind.part_table), 0x00, 2);
         if (v0 != 0) return done(false);
         BLOCK(0x08, 20);
         self->resource() = kind.resource;

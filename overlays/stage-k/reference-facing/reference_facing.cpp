@@ -115,7 +115,7 @@ Answer face_reference() {
     set_up:
         BLOCK(0x8010F3A4, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, jointed_models, part_table), 0x8010F3C0, 2);
+        CALL(resident_800519E0(self, model_parts, jointed_models, part_table), 0x8010F3C0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);

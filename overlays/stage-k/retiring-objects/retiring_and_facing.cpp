@@ -73,7 +73,7 @@ Answer retiring_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FCB0, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FCCC, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FCCC, 2);
             if (v0 != 0) goto out;  // no part records free: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
@@ -123,7 +123,7 @@ Answer switching_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FAA0, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FABC, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FABC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FAC4, 8);
             self->resource() = u32(member.resource);
@@ -207,7 +207,7 @@ Answer facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FF68, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FF84, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FF84, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FF8C, 6);
             self->resource() = u32(member.resource);
@@ -261,7 +261,7 @@ Answer facing_object_by_section(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801103F4, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x80110410, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x80110410, 2);
             if (v0 != 0) goto out;
             BLOCK(0x80110418, 8);
             self->resource() = u32(member.resource);
@@ -321,7 +321,7 @@ Answer always_facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801105A0, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x801105BC, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x801105BC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x801105C4, 6);
             self->resource() = u32(member.resource);

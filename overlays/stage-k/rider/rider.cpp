@@ -246,7 +246,7 @@ Answer rider() {
 
     set_up:
         BLOCK(0x8010E04C, 7);
-        CALL(attach_jointed_model(self, model_parts, rider_models, part_table), 0x8010E068, 2);
+        CALL(resident_800519E0(self, model_parts, rider_models, part_table), 0x8010E068, 2);
         if (failed) goto leave;
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;

@@ -155,7 +155,7 @@ Answer tally() {
 
     set_up:
         BLOCK(0x8010E910, 7);
-        CALL(attach_jointed_model(self, model_parts, tally_models, part_table), 0x8010E92C, 2);
+        CALL(resident_800519E0(self, model_parts, tally_models, part_table), 0x8010E92C, 2);
         if (failed) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);

@@ -86,7 +86,7 @@ Answer set_up() {
     SECTION(0x8011730C) {
         BLOCK(0x8011730C, 7);
         life = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, flyer_models, flyer_part_table), 0x80117328, 2);
+        CALL(resident_800519E0(self, model_parts, flyer_models, flyer_part_table), 0x80117328, 2);
         if (refused) return done();  // again next frame
         BLOCK(0x80117330, 21);
         resource = flyer_resource;

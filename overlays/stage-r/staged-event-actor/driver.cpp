@@ -50,7 +50,7 @@ Answer run_staged_event_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010BE98, 8);
-            CALL(attach_jointed_model(self, model_parts, model_data, model_descriptor), 0x8010BEB8, 2);
+            CALL(resident_800519E0(self, model_parts, model_data, model_descriptor), 0x8010BEB8, 2);
             if (result != 0) goto out;  // no room for the model yet: the whole set-up again next step
             BLOCK(0x8010BEC0, 6);
             self->resource() = animation_data;

@@ -89,7 +89,7 @@ Call build_model() {
     const u32 parts = descriptor->parts();
     const u32 model = resource_ptr_table[descriptor->model_slot()];
     const u32 table = descriptor->table();
-    return attach_jointed_model(self, parts, model, table);
+    return resident_800519E0(self, parts, model, table);
 }
 
 void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }

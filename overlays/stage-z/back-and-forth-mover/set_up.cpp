@@ -19,7 +19,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], part_table), 0x80113378, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], part_table), 0x80113378, 2);
         if (v0 != 0) {
             v0 = 0;
             goto finish;

@@ -61,7 +61,7 @@ Answer behave() {
         }
         JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];

@@ -31,7 +31,7 @@ Answer set_up() {
         s1 = area_number.address, main_state_to_be = 1;
         if (challenge_state == 1) {
             BLOCK(0x80125C24, 6);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
             if (answer) return done();
             BLOCK(0x80125C44, 37);
             {
@@ -55,7 +55,7 @@ Answer set_up() {
             BLOCK(0x80125D00, 2);
         } else {
             BLOCK(0x80125D08, 6);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
             if (answer) return done();
             BLOCK(0x80125D28, 30);
             self->level() = challenge_level;

@@ -57,7 +57,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A9B8, 7);
             tables = resource_ptr_table.address;
-            CALL(attach_jointed_model(self, model_parts, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
+            CALL(resident_800519E0(self, model_parts, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8011A9DC, 6);
             self->resource() = resource_ptr_table[26];

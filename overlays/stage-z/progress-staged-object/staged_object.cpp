@@ -73,7 +73,7 @@ Answer behave() {
                 parts = plain_parts;
             }
             JOIN(0x80120580, 2);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
             if (answer) goto leave;
             BLOCK(0x80120590, 26);
             prepare();

@@ -88,7 +88,7 @@ Answer behave() {
                 parts = plain_parts;
             }
             JOIN(0x80122090, 2);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
             if (answer) goto leave;
             BLOCK(0x801220A0, 17);
             variant = self->variant();

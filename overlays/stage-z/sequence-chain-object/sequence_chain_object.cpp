@@ -280,7 +280,7 @@ Answer behave() {
             }
             JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
             {
                 const bool refused = answer != 0;
                 answer = placed_flags;

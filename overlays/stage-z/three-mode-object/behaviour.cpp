@@ -31,7 +31,7 @@ Answer set_up() {
             a3 = part_table;
         }
         JOIN(0x80115214, 9);
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], a3), 0x80115238, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], a3), 0x80115238, 2);
         if (v0 != 0) return done();  // too few part records: again next frame
         BLOCK(0x80115240, 27);
         self->flags() = set_up_flags;

@@ -31,7 +31,7 @@ Answer set_up() {
     SECTION(0x8012C000) {
         BLOCK(0x8012C000, 7);
         s0 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_total, model_resource, part_table), 0x8012C01C, 2);
+        CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x8012C01C, 2);
         if (refused) return done();
         BLOCK(0x8012C024, 9);
         self->resource() = animation_resource;

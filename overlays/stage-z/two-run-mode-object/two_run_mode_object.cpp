@@ -212,7 +212,7 @@ Answer set_up(Int one) {
 
     SECTION(0x80115E60) {
         BLOCK(0x80115E60, 7);
-        CALL(attach_jointed_model(self, part_total, model_resource, part_table), 0x80115E7C, 2);
+        CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x80115E7C, 2);
         if (refused) return done();  // too few part records: again next frame
         BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
