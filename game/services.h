@@ -7,10 +7,6 @@ using namespace psx;
 
 // ---- an actor's life ----
 
-/// (actor, bank, model). Nonzero: the set-up stops there and is tried again on a later run.
-inline Call attach_model(Ptr<Record> actor, s32 bank, s32 model) { return resident_80051B70(actor, bank, model); }
-/// attach_model with its arguments already placed.
-inline Call attach_model() { return resident_80051B70(); }
 inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
     return resident_80077B38(actor, table, index);
 }

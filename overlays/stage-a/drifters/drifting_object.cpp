@@ -37,7 +37,7 @@ Answer set_up() {
 
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
-        CALL(attach_model(self, model_bank, whole_model), 0x8012EF2C, 19);  // a refusal is not heeded
+        CALL(resident_80051B70(self, model_bank, whole_model), 0x8012EF2C, 19);  // a refusal is not heeded
         body = self->part(0);
         body->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);

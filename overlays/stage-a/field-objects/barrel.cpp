@@ -87,7 +87,7 @@ Answer barrel() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012D42C, 3);
-            CALL(attach_model(self, model_bank, model), 0x8012D438, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x8012D438, 2);
             if (no_part) goto finish;
             BLOCK(0x8012D440, 16);
             set_extents(self, 127, 254, 190, 276);

@@ -45,7 +45,7 @@ Answer set_up() {
             goto finish;
         }
         BLOCK(0x80123C28, 9);
-        CALL(attach_model(pump, model_bank, is_supplied() ? supplied_model : dry_model), 0x80123C4C, 8);
+        CALL(resident_80051B70(pump, model_bank, is_supplied() ? supplied_model : dry_model), 0x80123C4C, 8);
         CALL(append_part(pump, body_seed, model_bank, body_model), 0x80123C6C, 7);
         CALL(append_part(pump, plunger_seed, model_bank, plunger_model), 0x80123C88, 29);
         pump->heading() = 295;

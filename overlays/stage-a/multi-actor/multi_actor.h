@@ -67,7 +67,7 @@ inline constexpr Spot resting_spot{16585, -3768, 4333};
 
 inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::released; }
 
-inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return attach_model(actor, model_bank, model); }
+inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return resident_80051B70(actor, model_bank, model); }
 
 /// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {

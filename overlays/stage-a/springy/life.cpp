@@ -181,7 +181,7 @@ Answer set_up_object() {
     ROUTINE(0x8011C890, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, model), 0x8011C8AC, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8011C8AC, 2);
         if (!no_part_free) {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
@@ -207,7 +207,7 @@ Answer set_up_uncovered_object() {
     ROUTINE(0x8011D13C, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, uncovered_model), 0x8011D158, 2);
+        CALL(resident_80051B70(self, model_bank, uncovered_model), 0x8011D158, 2);
         if (!no_part_free) {
             BLOCK(0x8011D160, 33);
             self->flags_0B() = uncovered_draw_type;

@@ -200,7 +200,7 @@ Answer behaviour() {
         WHEN(Life::set_up) {
             BLOCK(0x80137CB4, 5);
             self->main_state() = Life::running;  // even without a model: there is no second try
-            CALL(attach_model(self, model_slot, attached_model), 0x80137CC8, 2);
+            CALL(resident_80051B70(self, model_slot, attached_model), 0x80137CC8, 2);
             if (refused) goto finish;
             BLOCK(0x80137CD0, 65);
             set_up();

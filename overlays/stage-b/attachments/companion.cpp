@@ -257,7 +257,7 @@ Answer companion_base() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
-            CALL(attach_model(base, stage_models, base_model), 0x8011C424, 2);
+            CALL(resident_80051B70(base, stage_models, base_model), 0x8011C424, 2);
             if (no_room) goto finish;
             BLOCK(0x8011C42C, 16);
             life = base->main_state();  // read before the angles are cleared

@@ -201,7 +201,7 @@ Answer set_up() {
         BLOCK(0x8011FE94, 1);
         JOIN(0x8011FE98, 8);
         s1 = mound_models;
-        CALL(attach_model(self, stage_models, mound_models[self->variant()]), 0x8011FEB8, 2);
+        CALL(resident_80051B70(self, stage_models, mound_models[self->variant()]), 0x8011FEB8, 2);
         if (no_part_free) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;

@@ -131,7 +131,7 @@ Answer tall_barrier() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
-            CALL(attach_model(self, stage_b_assets::stage_models, barrier_model), 0x80121EA8, 2);
+            CALL(resident_80051B70(self, stage_b_assets::stage_models, barrier_model), 0x80121EA8, 2);
             if (!no_part_free) {
                 BLOCK(0x80121EB0, 18);
                 start_standing();

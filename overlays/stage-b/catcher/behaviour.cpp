@@ -38,7 +38,7 @@ void place_occupant(Ptr<Catcher> occupant) {
     clear_rotation(occupant);
 }
 
-Call take_model(int index) { return attach_model(self, stage_models, models[index]); }
+Call take_model(int index) { return resident_80051B70(self, stage_models, models[index]); }
 
 Call drop_to_ground() {
     self->zone() = 0;

@@ -9,7 +9,7 @@ namespace stage_b::ball {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-inline Call attach_ball_model(Ptr<Actor> ball) { return attach_model(ball, stage_models, model_80141AB7); }
+inline Call attach_ball_model(Ptr<Actor> ball) { return resident_80051B70(ball, stage_models, model_80141AB7); }
 
 /// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.
 inline Answer burst(Ptr<Position> position, u32 last_count) {

@@ -180,7 +180,7 @@ Answer add_pendant() {
 Answer set_up() {
     SECTION(0x80138198) {
         BLOCK(0x80138198, 3);
-        CALL(attach_model(self, stage_models, body_model), 0x801381A4, 2);
+        CALL(resident_80051B70(self, stage_models, body_model), 0x801381A4, 2);
         if (v0) return done();
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);

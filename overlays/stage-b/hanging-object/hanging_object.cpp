@@ -215,7 +215,7 @@ void remember_home() {
 Answer set_up() {
     SECTION(0x80138D38) {
         BLOCK(0x80138D38, 3);
-        CALL(attach_model(self, stage_models, model), 0x80138D44, 2);
+        CALL(resident_80051B70(self, stage_models, model), 0x80138D44, 2);
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
         self->reach() = 100;

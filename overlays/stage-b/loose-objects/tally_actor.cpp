@@ -20,7 +20,7 @@ s16 depth_below_origin() { return self->height() - self->top(); }
 Answer set_up() {
     SECTION(0x801356F0) {
         BLOCK(0x801356F0, 3);
-        CALL(attach_model(self, stage_b_assets::stage_models, model), 0x801356FC, 2);
+        CALL(resident_80051B70(self, stage_b_assets::stage_models, model), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
         self->flags_0B() = 15;

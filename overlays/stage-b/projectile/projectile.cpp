@@ -228,7 +228,7 @@ Answer run_projectile() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
-                CALL(attach_model(self, stage_b_assets::stage_models, projectile_model), 0x8013E048, 2);
+                CALL(resident_80051B70(self, stage_b_assets::stage_models, projectile_model), 0x8013E048, 2);
                 if (no_room) goto finish;
                 BLOCK(0x8013E050, 11);
                 set_up();

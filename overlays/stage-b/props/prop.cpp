@@ -89,7 +89,7 @@ Answer build_pump(Ref<NineKindActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(attach_model(self, stage_models, pump_model), 0x10, 12);
+        CALL(resident_80051B70(self, stage_models, pump_model), 0x10, 12);
         self->flags_0B() = pump_draw_type;
         self->part(0)->offset_y() = -64;
         self->part(0)->roll() = -1792;
@@ -210,13 +210,13 @@ Answer set_up_prop(Ref<NineKindActor> self) {
             BLOCK(0x8011ABE4, 2);
         }
         CASE(0x8011ABEC, 4) {
-            CALL(attach_model(self, common_models, vent_model), 0x8011ABFC, 2);
+            CALL(resident_80051B70(self, common_models, vent_model), 0x8011ABFC, 2);
             if (no_room) return done();
             BLOCK(0x8011AC04, 8);
             finish_vent(self);
         }
         CASE(0x8011AC24, 4) {
-            CALL(attach_model(self, stage_models, vat_model), 0x8011AC34, 2);
+            CALL(resident_80051B70(self, stage_models, vat_model), 0x8011AC34, 2);
             if (no_room) return done();
             BLOCK(0x8011AC3C, 4);
             if (object_stack_count <= 0) {
@@ -235,13 +235,13 @@ Answer set_up_prop(Ref<NineKindActor> self) {
             model = model_80141AB7;
         attach_upright:
             JOIN(0x8011AD5C, 2);
-            CALL(attach_model(self, stage_models, model), 0x8011AD64, 2);
+            CALL(resident_80051B70(self, stage_models, model), 0x8011AD64, 2);
             if (no_room) return done();
             BLOCK(0x8011AD6C, 4);
             clear_rotation(self);
         }
         CASE(0x8011AD7C, 4) {
-            CALL(attach_model(self, stage_models, marked_model), 0x8011AD8C, 2);
+            CALL(resident_80051B70(self, stage_models, marked_model), 0x8011AD8C, 2);
             if (no_room) return done();
             BLOCK(0x8011AD94, 11);
             mark_actor_and_part(self);
@@ -362,7 +362,7 @@ Answer set_up_wheel() {
     ROUTINE(0x8011B0DC, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, stage_models, wheel_model), 0x8011B0F8, 2);
+        CALL(resident_80051B70(self, stage_models, wheel_model), 0x8011B0F8, 2);
         if (!no_room) {
             BLOCK(0x8011B100, 3);
             clear_rotation(self);
@@ -397,7 +397,7 @@ Answer set_up_vent() {
     ROUTINE(0x8011B22C, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, common_models, vent_model), 0x8011B248, 2);
+        CALL(resident_80051B70(self, common_models, vent_model), 0x8011B248, 2);
         if (!no_room) {
             BLOCK(0x8011B250, 7);
             finish_vent(self);
@@ -438,7 +438,7 @@ Answer set_up_vat() {
     ROUTINE(0x8011B378, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, stage_models, vat_model), 0x8011B394, 2);
+        CALL(resident_80051B70(self, stage_models, vat_model), 0x8011B394, 2);
         if (!no_room) {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
@@ -490,7 +490,7 @@ Answer set_up_rider() {
         self = a0;
         a2 = model_80141AB7;
         step_frame.save_from(1);
-        CALL(attach_model(self, stage_models, a2), 0x8011B558, 2);
+        CALL(resident_80051B70(self, stage_models, a2), 0x8011B558, 2);
         if (!no_room) {
             BLOCK(0x8011B560, 3);
             clear_rotation(self);
@@ -523,7 +523,7 @@ Answer marking_angle_step() {
     ROUTINE(0x8011B618, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, stage_models, marked_model), 0x8011B634, 2);
+        CALL(resident_80051B70(self, stage_models, marked_model), 0x8011B634, 2);
         if (!no_room) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);

@@ -75,7 +75,7 @@ Answer set_up() {
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
-        CALL(attach_model(self, stage_b_assets::stage_models, boulder_model), 0x80122020, 2);
+        CALL(resident_80051B70(self, stage_b_assets::stage_models, boulder_model), 0x80122020, 2);
         if (no_part_free) return done();
         BLOCK(0x80122028, 16);
         self->top() = radius;

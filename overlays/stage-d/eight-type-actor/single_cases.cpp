@@ -133,7 +133,7 @@ Answer attach_linked_model() {
     ROUTINE(0x8012E05C, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, linked_model), 0x8012E078, 2);
+        CALL(resident_80051B70(self, model_bank, linked_model), 0x8012E078, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012E080, 4);
         type = self->variant();

@@ -72,7 +72,7 @@ Answer launch() {
 
     set_up:
         BLOCK(0x80127800, 3);
-        CALL(attach_model(self, model_bank, model), 0x8012780C, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8012780C, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80127814, 37);
         self->x() = 20224;

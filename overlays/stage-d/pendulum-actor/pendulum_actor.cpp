@@ -64,7 +64,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x801361A0, 7);
-        CALL(attach_model(self, 12, 6), 0x801361BC, 2);
+        CALL(resident_80051B70(self, 12, 6), 0x801361BC, 2);
         if (v0 != 0) goto back;
         BLOCK(0x801361C4, 9);
         self->reach() = contact_reach;

@@ -348,7 +348,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80133C68, 3);
-        CALL(attach_model(self, model_bank, swing_model), 0x80133C74, 2);
+        CALL(resident_80051B70(self, model_bank, swing_model), 0x80133C74, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80133C7C, 15);
         set_up_actor(self);

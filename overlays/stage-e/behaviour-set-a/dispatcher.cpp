@@ -46,7 +46,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115748, 4) {
-            CALL(attach_model(self, model_bank, posed_model), 0x80115758, 2);
+            CALL(resident_80051B70(self, model_bank, posed_model), 0x80115758, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80115760, 2);
             clear_angles(self);
@@ -57,14 +57,14 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115778, 4) {
-            CALL(attach_model(self, model_bank, strip_model), 0x80115788, 2);
+            CALL(resident_80051B70(self, model_bank, strip_model), 0x80115788, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80115790, 45);
             place_strip_object(self);
             goto finish;
         }
         CASE(0x80115844, 4) {
-            CALL(attach_model(self, model_bank, ranged_model), 0x80115854, 2);
+            CALL(resident_80051B70(self, model_bank, ranged_model), 0x80115854, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011585C, 5);
             become_ranged(self);
@@ -76,7 +76,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115888, 4) {
-            CALL(attach_model(self, model_bank, held_model), 0x80115898, 4);
+            CALL(resident_80051B70(self, model_bank, held_model), 0x80115898, 4);
             clear_angles(self);
             goto finish;
         }

@@ -103,7 +103,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80122348, 6);
-        CALL(attach_model(self, model_bank, 20), 0x80122360, 2);
+        CALL(resident_80051B70(self, model_bank, 20), 0x80122360, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80122368, 38);
         set_up_fields(self);

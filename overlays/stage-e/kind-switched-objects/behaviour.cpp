@@ -73,7 +73,7 @@ Answer set_up() {
 
     plain_kind:
         BLOCK(0x801121C8, 6);
-        CALL(attach_model(self, plain_bank, plain_model), 0x801121E0, 2);
+        CALL(resident_80051B70(self, plain_bank, plain_model), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->width() = 40;
@@ -100,7 +100,7 @@ Answer set_up() {
         sized = kind_1_set_up_parameters;
         a1 = sized->bank();
         a2 = sized->model();
-        CALL(attach_model(self, a1, a2), 0x80112288, 2);
+        CALL(resident_80051B70(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;

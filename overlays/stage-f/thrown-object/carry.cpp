@@ -76,7 +76,7 @@ Answer dispatch() {
 
     set_up:
         BLOCK(0x8012BE58, 5);
-        CALL(attach_model(self, model_bank, model_number), 0x8012BE6C, 16);
+        CALL(resident_80051B70(self, model_bank, model_number), 0x8012BE6C, 16);
         variant = self->variant();
         self->flags_0D() = 0;
         self->flags_0B() = 0;

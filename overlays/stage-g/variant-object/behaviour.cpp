@@ -39,7 +39,7 @@ Answer behave() {
         JUMP(set_up_steps[variant], v0)
         CASE(0x80114984, 4) {
             // The companion: once the model is attached, a record of variant 1 above this one.
-            CALL(attach_model(self, model_bank, companion_model), 0x80114994, 2);
+            CALL(resident_80051B70(self, model_bank, companion_model), 0x80114994, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x8011499C, 7);
@@ -68,7 +68,7 @@ Answer behave() {
             goto finish;
         }
         CASE(0x80114A70, 10) {
-            CALL(attach_model(self, model_bank, linked_model()), 0x80114A98, 2);
+            CALL(resident_80051B70(self, model_bank, linked_model()), 0x80114A98, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x80114AA0, 11);
@@ -77,7 +77,7 @@ Answer behave() {
             goto finish;
         }
         CASE(0x80114AD4, 4) {
-            CALL(attach_model(self, model_bank, turned_model), 0x80114AE4, 2);
+            CALL(resident_80051B70(self, model_bank, turned_model), 0x80114AE4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80114AEC, 6);
             set_up_turned(self);

@@ -39,7 +39,7 @@ Answer set_up_flying_object() {
         }
         CASE(0x8010D418, 8) {
             // A model.
-            CALL(attach_model(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
+            CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
             reach = size_reach, width = size_width;
             self->flags_0B() = 0;
         }

@@ -69,7 +69,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         direction_field = self + 0x60;
-        CALL(attach_model(self, model_bank, model_index), 0x80116B74, 2);
+        CALL(resident_80051B70(self, model_bank, model_index), 0x80116B74, 2);
         {
             const bool not_ready = v0 != 0;
             v0 = start_countdown;  // also what the early return leaves in v0

@@ -64,7 +64,7 @@ Answer falling_object() {
         BLOCK(0x8012B84C, 7);
         JUMP(cases[life])
         CASE(0x8012B868, 4) {
-            CALL(attach_model(self, model_bank, model), 0x8012B878, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x8012B878, 2);
             if (answer) goto exit;
             BLOCK(0x8012B880, 12);
             self->flags() = ActorFlag::active;

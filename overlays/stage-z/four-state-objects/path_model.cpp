@@ -30,7 +30,7 @@ Answer path_model() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012967C, 3);
-            CALL(attach_model(self, model_bank, model), 0x80129688, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x80129688, 2);
             if (answer) goto exit;
             BLOCK(0x80129690, 18);
             {

@@ -75,7 +75,7 @@ Answer behave() {
                 CALL(spawn_four_variant_sprite(self, counting_sprite), 0x801201D4, 2);
                 self->sprite() = sprite;
                 BLOCK(0x80120220, 4);
-                CALL(attach_model(self, model_bank, model), 0x80120230, 2);
+                CALL(resident_80051B70(self, model_bank, model), 0x80120230, 2);
                 if (answer) goto leave;
                 BLOCK(0x80120238, 20);
                 prepare();

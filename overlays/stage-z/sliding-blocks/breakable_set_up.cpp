@@ -44,7 +44,7 @@ Answer set_up_breakable_block() {
     attach:
         JOIN(0x8012A140, 2);
         a0 = self, a1 = model_bank;
-        CALL(attach_model(), 0x8012A148, 2);
+        CALL(resident_80051B70(), 0x8012A148, 2);
         if (answer) goto exit;
         BLOCK(0x8012A150, 12);
         self->flags() = one;

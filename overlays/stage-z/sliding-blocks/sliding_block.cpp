@@ -62,14 +62,14 @@ Answer set_up() {
         BLOCK(0x8012B268, 5);
         if (staged_progress >= awaiting_hand_on) {
             BLOCK(0x8012B27C, 3);
-            CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
+            CALL(resident_80051B70(self, model_bank, late_model), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
             self->part(0)->heading() = late_part_heading;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
-        CALL(attach_model(self, model_bank, model), 0x8012B2A8, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8012B2A8, 2);
         if (answer) return done();
         BLOCK(0x8012B2B0, 4);
         self->flags_0D() = self->flags_0D() | draws_lit;

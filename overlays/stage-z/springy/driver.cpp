@@ -122,13 +122,13 @@ Answer set_up() {
         self = a0;
         if (area_bits & second_form) {
             BLOCK(0x80127518, 3);
-            CALL(attach_model(self, model_bank, second_model), 0x80127524, 2);
+            CALL(resident_80051B70(self, model_bank, second_model), 0x80127524, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012752C, 2);
             self->size() = 1;
         } else {
             BLOCK(0x80127534, 4);
-            CALL(attach_model(self, model_bank, first_model), 0x80127544, 2);
+            CALL(resident_80051B70(self, model_bank, first_model), 0x80127544, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012754C, 1);
             self->size() = 0;
