@@ -244,8 +244,6 @@ inline Call play_sound() { return resident_80074590(); }
 inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
     return resident_80074590(sound, second, third, in_a3);
 }
-/// (actor): hands an actor, which the caller has just marked visible, to this frame's drawing.
-inline constexpr Routine submit_marked_actor = resident_80077EFC;
 /// vector_length_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
 inline Call vector_length_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry

@@ -103,7 +103,7 @@ Answer anchored_actor() {
             self->y() = u16(anchor->y()) - hang_depth;
             v0 = u16(anchor->z());
             self->z() = v0;
-            CALL(submit_marked_actor(self), 0x80118C64, 2);
+            CALL(resident_80077EFC(self), 0x80118C64, 2);
             goto tail;
         }
         CASE(0x80118C6C, 2) {  // two bounces, each pulled back harder, then hanging again

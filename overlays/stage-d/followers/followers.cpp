@@ -57,7 +57,7 @@ Answer follow_through_offset() {
         if (carrier->releasing() == 0) goto back;
         BLOCK(0x801193F4, 3);
         self->visible() = 1;
-        CALL(submit_marked_actor(self), 0x80119400, 6);
+        CALL(resident_80077EFC(self), 0x80119400, 6);
         s1 = scratchpad;
         a0 = carrier;
         placed = scratch_offset_vector;

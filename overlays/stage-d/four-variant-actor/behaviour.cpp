@@ -132,7 +132,7 @@ Answer run() {
             if (first_parent->releasing() == 0) return done();
             BLOCK(0x801184F4, 3);
             self->visible() = one;
-            CALL(submit_marked_actor(self), 0x80118500, 4);
+            CALL(resident_80077EFC(self), 0x80118500, 4);
             if ((v1 = first_parent->rider_activity()) == rider_activity_copied) {
                 BLOCK(0x80118510, 2);
                 self->flags() = v1;
@@ -220,7 +220,7 @@ Answer run() {
             if (second_parent->releasing() == 0) return done();
             BLOCK(0x80118658, 3);
             self->visible() = one;
-            CALL(submit_marked_actor(self), 0x80118664, 4);
+            CALL(resident_80077EFC(self), 0x80118664, 4);
             if ((v0 = second_parent->rider_activity()) == variant) {
                 BLOCK(0x80118674, 2);
                 self->flags() = v0;

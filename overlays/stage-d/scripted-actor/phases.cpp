@@ -89,7 +89,7 @@ Answer arc() {
             CALL(update_scaled_model(self), 0x80116980, 6);
             if ((self->visible() = parent->visible()) != 0) {
                 BLOCK(0x80116998, 2);
-                CALL(submit_marked_actor(self), 0x801169A0);
+                CALL(resident_80077EFC(self), 0x801169A0);
             }
             BLOCK(0x801169A0, 5);
             if (parent->main_state() < parent_ready) goto finish;
@@ -313,7 +313,7 @@ Answer select_phase() {
         BLOCK(0x80116F34, 4);
         CALL(resident_80051614(self, scratch_offset_vector, a2, 0), 0x80116F44, 4);
         self->visible() = 1;
-        CALL(submit_marked_actor(self), 0x80116F54);
+        CALL(resident_80077EFC(self), 0x80116F54);
     out:
         BLOCK(0x80116F54, 4);
         return frame.ret();

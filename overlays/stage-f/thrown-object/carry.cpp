@@ -38,7 +38,7 @@ Answer carry() {
         self->visible() = visible = carrier->visible();
         if (visible == 0) goto copy;
         BLOCK(0x8012C074, 2);
-        CALL(submit_marked_actor(self), 0x8012C07C, 19);
+        CALL(resident_80077EFC(self), 0x8012C07C, 19);
     copy : {
         const Ptr<Carrier> from = self->carrier();
         self->fine_x() = from->fine_x();
