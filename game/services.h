@@ -140,9 +140,6 @@ inline Call start_sequence_table() { return resident_80040D68(); }
 
 // ---- contact and geometry ----
 
-/// (actor): the angles of the floor under it, and of the path that it follows, both left in ref_heading.
-inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
-
 /// (actor, a, height): above 0 when something touches the actor.
 inline constexpr Routine touch_test = resident_800495DC;
 /// Nonzero: the two touch, and contact_angle holds the direction between them.

@@ -106,7 +106,7 @@ Answer follow_surface() {
         }
         BLOCK(0x8012F224, 3);
         self->surface_y() = ground;
-        CALL(read_floor_angles(self), 0x8012F230, 8);
+        CALL(resident_80049674(self), 0x8012F230, 8);
         {
             const s16 heading = ref_heading;
             self->path_heading() = heading;

@@ -34,7 +34,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->height() = 112;
         CALL(follow_path(self), 0x8012D6CC, 2);
-        CALL(read_floor_angles(self), 0x8012D6D4, 2);
+        CALL(resident_80049674(self), 0x8012D6D4, 2);
         return done();
     }
 }

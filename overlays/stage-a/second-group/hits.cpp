@@ -55,7 +55,7 @@ Answer take_hit() {
         JOIN(0x801340EC, 3);
         CALL(set_part_1_model(self, Part1Model::model_15), 0x801340F8, 4);
         CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
-        CALL(read_path_angles(self), 0x80134110, 4);
+        CALL(resident_80049760(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
         JOIN(0x80134148, 13);
         self->gravity() = air_gravity;

@@ -63,7 +63,7 @@ Answer set_up() {
         CALL(follow_path(self), 0x801328B0, 3);
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);
         make_home(a1, a2);
-        CALL(read_floor_angles(self, a1, a2), 0x801328E8, 7);
+        CALL(resident_80049674(self, a1, a2), 0x801328E8, 7);
         face_along_path(self);
         CALL(must_turn(self), 0x80132904, 2);
         if (faces_away) {

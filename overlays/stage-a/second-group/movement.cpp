@@ -193,10 +193,10 @@ Answer steer_by_path() {
         self = a0;
         if (self->airborne()) {
             BLOCK(0x80135514, 2);
-            CALL(read_path_angles(self), 0x8013551C, 2);
+            CALL(resident_80049760(self), 0x8013551C, 2);
         } else {
             BLOCK(0x80135524, 2);
-            CALL(read_floor_angles(self), 0x8013552C, 1);
+            CALL(resident_80049674(self), 0x8013552C, 1);
         }
         JOIN(0x80135530, 5);
         direction = ref_heading;

@@ -42,7 +42,7 @@ Answer launch() {
         self->y() = parent->y() - launch_height;
         self->z() = parent->z();
         CALL(follow_path(self), 0x801167C8, 2);
-        CALL(read_path_angles(self), 0x801167D0, 9);
+        CALL(resident_80049760(self), 0x801167D0, 9);
         const u8 launched = self->state() + 1;
         self->vertical_speed() = launch_climb;
         self->speed() = launch_speed;

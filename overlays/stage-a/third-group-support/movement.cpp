@@ -53,7 +53,7 @@ Answer move_on() {
         }
         BLOCK(0x80137720, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x80137730, 2);
-        CALL(read_floor_angles(self), 0x80137738, 16);
+        CALL(resident_80049674(self), 0x80137738, 16);
         {
             const s16 heading = ref_heading;
             self->path_heading() = heading;

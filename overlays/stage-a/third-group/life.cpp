@@ -76,7 +76,7 @@ Answer take_place() {
         reset_fields();
         CALL(follow_path(self), 0x8013585C, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
-        CALL(read_floor_angles(self), 0x80135874, 7);
+        CALL(resident_80049674(self), 0x80135874, 7);
         s1 = scratchpad;
         face_along_path(self);
         CALL(must_turn(self), 0x80135890, 2);

@@ -64,7 +64,7 @@ Answer set_up() {
         CALL(animate(Animation::floating), 0x801384CC, 8);
         self->zone() = home_zones[self->variant()];
         CALL(follow_path(self), 0x801384EC, 2);
-        CALL(read_path_angles(self), 0x801384F4, 7);
+        CALL(resident_80049760(self), 0x801384F4, 7);
         face_along_path(self);
         CALL(must_turn(self), 0x80138510, 2);
         if (faces_away) {

@@ -109,11 +109,11 @@ inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) 
         JOIN(0x54, 5);
         if (self->contact() & on_ground) {
             BLOCK(0x68, 2);
-            CALL(read_floor_angles(self), 0x70, 4);
+            CALL(resident_80049674(self), 0x70, 4);
             self->path_slope() = ground_slope;
         } else {
             BLOCK(0x80, 2);
-            CALL(read_path_angles(self), 0x88, 1);
+            CALL(resident_80049760(self), 0x88, 1);
             self->path_slope() = 0;
         }
         JOIN(0x8C, last_count);

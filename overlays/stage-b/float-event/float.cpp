@@ -198,7 +198,7 @@ Answer set_up() {
         }
         JOIN(0x801382A4, 2);
         CALL(follow_path(self), 0x801382AC, 2);
-        CALL(read_path_angles(self), 0x801382B4, 4);
+        CALL(resident_80049760(self), 0x801382B4, 4);
         self->heading() = ref_heading;
         return done();
     }

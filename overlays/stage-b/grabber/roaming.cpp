@@ -343,7 +343,7 @@ Answer patrol() {
         }
         CALL(routine::bob(self), 0x8012D4B0, 2);
         CALL(follow_path(self), 0x8012D4B8, 2);
-        CALL(read_path_angles(self), 0x8012D4C0, 14);
+        CALL(resident_80049760(self), 0x8012D4C0, 14);
         self->path_heading() = ref_heading;
         if ((sub_state = self->sub_state()) > Patrol::turning_to_descend) goto finish;
         JUMP(patrol_cases[sub_state])

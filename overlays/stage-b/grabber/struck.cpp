@@ -134,7 +134,7 @@ Answer start() {
 
 Answer plan_turn() {
     SECTION(0x8012E340) {
-        CALL(read_path_angles(self), 0x8012E340, 8);
+        CALL(resident_80049760(self), 0x8012E340, 8);
         a1 = ref_heading;
         self->path_heading() = a1;
         a0 = self->target_heading();

@@ -124,7 +124,7 @@ Answer set_up() {
             goto finish;
         }
         BLOCK(0x801241B8, 2);
-        CALL(read_floor_angles(self), 0x801241C0, 24);
+        CALL(resident_80049674(self), 0x801241C0, 24);
         stand_on_path();
         RUN(0x80124220, 0x801242E0, enter_first_state());
         self->first_variant() = self->variant();

@@ -36,7 +36,7 @@ Answer clear_the_ledge() {
         }
         JOIN(0x80119234, 2);
         CALL(follow_path(self), 0x8011923C, 2);
-        CALL(read_path_angles(self), 0x80119244, 27);
+        CALL(resident_80049760(self), 0x80119244, 27);
         old_speed = self->vertical_speed();
         new_speed = self->vertical_speed() = old_speed + self->gravity();
         self->fine_y() += old_speed << 8;

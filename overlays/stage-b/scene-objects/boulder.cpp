@@ -135,7 +135,7 @@ Answer roll() {
             if (found_floor) {
                 BLOCK(0x8012221C, 3);
                 self->contact() = on_ground;
-                CALL(read_floor_angles(self), 0x80122228, 4);
+                CALL(resident_80049674(self), 0x80122228, 4);
                 self->path_slope() = ground_slope;
             }
         }

@@ -14,10 +14,10 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
     SECTION(0x801350F4) {
         if (on_floor) {
             BLOCK(0x801350F4, 2);
-            CALL(read_floor_angles(self), 0x801350FC, 2);
+            CALL(resident_80049674(self), 0x801350FC, 2);
         } else {
             BLOCK(0x80135104, 2);
-            CALL(read_path_angles(self), 0x8013510C);
+            CALL(resident_80049760(self), 0x8013510C);
         }
         BLOCK(0x8013510C, 4);
         if (self->turn_phase() >= turn_requested) return done();

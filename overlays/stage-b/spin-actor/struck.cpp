@@ -45,7 +45,7 @@ Answer flinch() {
             self->effect_flags() |= has_effect;
         }
         JOIN(0x80134A50, 2);
-        CALL(read_path_angles(self), 0x80134A58, 4);
+        CALL(resident_80049760(self), 0x80134A58, 4);
         if (self->turn_phase() == not_turning) return done();
         BLOCK(0x80134A68, 4);
         self->turn_phase() = not_turning;

@@ -185,7 +185,7 @@ Answer fly_away() {
         self->vertical_speed() = launch_rise;
         self->vertical_acceleration() = launch_pull;
         CALL(follow_path(self), 0x80118A20, 2);
-        CALL(read_path_angles(self), 0x80118A28, 2);
+        CALL(resident_80049760(self), 0x80118A28, 2);
         goto back;
 
         BLOCK(0x80118A30, 4);

@@ -72,11 +72,11 @@ Answer drop() {
         BLOCK(0x8012678C, 3);
         if (ground & 1) {
             BLOCK(0x80126798, 2);
-            CALL(read_floor_angles(self), 0x801267A0, 2);
+            CALL(resident_80049674(self), 0x801267A0, 2);
             self->air_state() = on_ground;
         } else {
             BLOCK(0x801267A8, 2);
-            CALL(read_path_angles(self), 0x801267B0, 2);
+            CALL(resident_80049760(self), 0x801267B0, 2);
             self->air_state() = thrown_off;
         }
         JOIN(0x801267B8, 5);

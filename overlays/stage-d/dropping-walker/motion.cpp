@@ -57,13 +57,13 @@ Answer step_motion() {
         ground = v0;
         if (ground & 1) {
             BLOCK(0x80126BB0, 2);
-            CALL(read_floor_angles(self), 0x80126BB8, 2);
+            CALL(resident_80049674(self), 0x80126BB8, 2);
             self->air_state() = on_ground;
         } else {
             BLOCK(0x80126BC0, 3);
             if (ground & 2) {
                 BLOCK(0x80126BCC, 2);
-                CALL(read_path_angles(self), 0x80126BD4, 2);
+                CALL(resident_80049760(self), 0x80126BD4, 2);
                 self->air_state() = thrown_off;
             }
         }

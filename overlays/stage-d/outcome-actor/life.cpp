@@ -248,7 +248,7 @@ Answer set_up() {
     finish:
         JOIN(0x801266A8, 2);
         CALL(follow_path(self), 0x801266B0, 2);
-        CALL(read_path_angles(self), 0x801266B8, 4);
+        CALL(resident_80049760(self), 0x801266B8, 4);
         return frame.ret();
     }
 }

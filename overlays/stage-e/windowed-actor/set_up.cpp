@@ -73,7 +73,7 @@ Answer set_up() {
         self->anchor_x() = self->x();
         self->anchor_z() = self->z();
         CALL(follow_path(self), 0x801164D4, 2);
-        CALL(read_floor_angles(self), 0x801164DC, 14);
+        CALL(resident_80049674(self), 0x801164DC, 14);
         target = u16(ref_heading);
         self->sub_byte() = 0;
         self->flag_half() = 0;

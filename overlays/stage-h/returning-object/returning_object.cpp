@@ -76,12 +76,12 @@ Answer met_something() {
     SECTION(0x8010C628) {
         if (s32(v0) >= 0) goto on_its_path;
         BLOCK(0x8010C628, 2);
-        CALL(read_path_angles(self), 0x8010C630, 2);
+        CALL(resident_80049760(self), 0x8010C630, 2);
         hit = 1;
         goto decided;
     on_its_path:
         BLOCK(0x8010C638, 2);
-        CALL(read_path_angles(self), 0x8010C640, 4);
+        CALL(resident_80049760(self), 0x8010C640, 4);
         hit = self->event();
         if (hit != 0) {
             hit = 0;

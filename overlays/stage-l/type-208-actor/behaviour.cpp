@@ -75,7 +75,7 @@ Answer set_up_step() {
     accepted:
         BLOCK(0x801176D8, 4);
         self->main_state() = active;
-        CALL(read_path_angles(self), 0x801176E8, 17);
+        CALL(resident_80049760(self), 0x801176E8, 17);
         {
             const u16 heading = ref_heading;
             self->heading() = heading;
@@ -262,7 +262,7 @@ Answer slope_and_fall() {
         self->ground_code() = u8(v0);
         if (u8(v0) == 0) goto code_known;
         BLOCK(0x80117530, 2);
-        CALL(read_floor_angles(self), 0x80117538, 6);
+        CALL(resident_80049674(self), 0x80117538, 6);
         {
             const u16 heading = ref_heading;
             self->path_heading() = heading;

@@ -89,7 +89,7 @@ Answer set_up() {
         BLOCK(0x80116BD4, 4);
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        CALL(read_path_angles(self), 0x80116BE4, 17);
+        CALL(resident_80049760(self), 0x80116BE4, 17);
         start_free_object();
         goto placed;
 

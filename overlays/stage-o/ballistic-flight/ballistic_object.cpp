@@ -55,7 +55,7 @@ Answer move_and_test_ground(Int x_step) {
             CALL(follow_path(self, y_step), 0x80117F34);
         }
         BLOCK(0x80117F34, 2);
-        CALL(read_path_angles(self), 0x80117F3C, 6);
+        CALL(resident_80049760(self), 0x80117F3C, 6);
         {
             const u16 followed = u16(ref_heading);
             self->path_heading() = followed;

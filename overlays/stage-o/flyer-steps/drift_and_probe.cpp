@@ -64,7 +64,7 @@ Answer drift_and_probe() {
             CALL(probe_for_ground(self, -ground_offset, ground_reach), 0x80117A78);
         }
         BLOCK(0x80117A78, 2);
-        CALL(read_path_angles(self), 0x80117A80, 6);
+        CALL(resident_80049760(self), 0x80117A80, 6);
 
         angle = u16(ref_heading);
         self->path_heading() = angle;

@@ -93,7 +93,7 @@ Answer set_up() {
         take_sizes(resource);
         CALL(start_animation(self, flyer_animations, 0, resource), 0x80117384, 2);
         CALL(follow_path(self), 0x8011738C, 2);
-        CALL(read_path_angles(self), 0x80117394, 7);
+        CALL(resident_80049760(self), 0x80117394, 7);
         life = scratchpad;
         face_start_heading();
         CALL(test_facing(self), 0x801173B0, 2);

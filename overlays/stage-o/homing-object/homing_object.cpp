@@ -159,7 +159,7 @@ Answer run_homing_object() {
         if (v0 == 0) goto refused;
         BLOCK(0x801184F8, 2);
         self->main_state() = u8(next_life);
-        CALL(read_path_angles(self), 0x80118500, 8);
+        CALL(resident_80049760(self), 0x80118500, 8);
         {
             const u16 heading = u16(ref_heading);
             self->speed_bits() = starting_speed;
@@ -238,7 +238,7 @@ Answer run_homing_object() {
         CALL(resident_sin(self->pitch()), 0x80118668, 27);
         advance(rate, v0);
         CALL(follow_path(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
-        CALL(read_path_angles(self), 0x801186DC, 6);
+        CALL(resident_80049760(self), 0x801186DC, 6);
         take_heading();
         goto closing;
 
@@ -249,7 +249,7 @@ Answer run_homing_object() {
         CALL(resident_sin(self->pitch()), 0x8011871C, 27);
         advance(rate, v0);
         CALL(follow_path(self, a1, a2), 0x80118788, 2);
-        CALL(read_path_angles(self), 0x80118790, 6);
+        CALL(resident_80049760(self), 0x80118790, 6);
         take_heading();
         CALL(turn_pitch_toward_reference(self), 0x801187A8, 4);
         if (self->event() == 0) goto closing;

@@ -46,7 +46,7 @@ Answer set_up_homing_object() {
     on_path:
         BLOCK(0x80118BB0, 2);
         self->main_state() = one;
-        CALL(read_path_angles(self), 0x80118BB8, 8);
+        CALL(resident_80049760(self), 0x80118BB8, 8);
         v1 = u16(ref_heading);
         self->speed() = starting_speed;
         self->path_heading() = v1;

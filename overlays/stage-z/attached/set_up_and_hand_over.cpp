@@ -42,7 +42,7 @@ void clear_turns() {
 Answer finish_placement() {
     SECTION(0) {
         CALL(follow_path(self), 0x00, 2);
-        CALL(read_path_angles(self), 0x08, 5);
+        CALL(resident_80049760(self), 0x08, 5);
         if (self->kind_byte() & turns_with_parent) {
             BLOCK(0x1C, 5);
             take_ref_heading();
@@ -236,7 +236,7 @@ Answer set_up() {
             BLOCK(0x8013429C, 11);
             copy_parent_place();
             CALL(follow_path(self), 0x801342C8, 2);
-            CALL(read_path_angles(self), 0x801342D0, 5);
+            CALL(resident_80049760(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
             BLOCK(0x801342E4, 2);
             self->parent_roll() = 0;
@@ -248,7 +248,7 @@ Answer set_up() {
             start_sprite_form();
             copy_parent_place();
             CALL(follow_path(self), 0x80134494, 2);
-            CALL(read_path_angles(self), 0x8013449C, 5);
+            CALL(resident_80049760(self), 0x8013449C, 5);
             if (self->kind_byte() & turns_with_parent) {
             turned:
                 BLOCK(0x801344B0, 5);

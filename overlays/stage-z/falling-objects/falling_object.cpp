@@ -75,7 +75,7 @@ Answer falling_object() {
             CALL(follow_path(self), 0x8012B8B0, 2);
             if (!answer) goto exit;
             BLOCK(0x8012B8B8, 2);
-            CALL(read_path_angles(self), 0x8012B8C0, 8);
+            CALL(resident_80049760(self), 0x8012B8C0, 8);
             {
                 const s16 reference = ref_heading;
                 self->tilt() = 0;
@@ -115,7 +115,7 @@ Answer falling_object() {
                 CALL(query_ground_contact(), 0x8012B9C0, 3);
                 if (answer == 1) {
                     BLOCK(0x8012B9CC, 2);
-                    CALL(read_floor_angles(self), 0x8012B9D4, 7);
+                    CALL(resident_80049674(self), 0x8012B9D4, 7);
                     take_ground();
                 }
             }
@@ -180,7 +180,7 @@ Answer falling_object() {
                 CALL(query_ground_contact(), 0x8012BB48, 2);
                 if (answer == drop_in) {
                     BLOCK(0x8012BB50, 2);
-                    CALL(read_floor_angles(self), 0x8012BB58, 7);
+                    CALL(resident_80049674(self), 0x8012BB58, 7);
                     take_ground();
                 }
             }

@@ -104,7 +104,7 @@ Answer point_speed(u32 last_count) {
 Answer bounce() {
     SECTION(0x8011E718) {
         BLOCK(0x8011E718, 2);
-        CALL(read_floor_angles(self), 0x8011E720, 4);
+        CALL(resident_80049674(self), 0x8011E720, 4);
         if (self->reversed()) {
             BLOCK(0x8011E748, 11);
             self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;

@@ -73,7 +73,7 @@ Answer hop_phase() {
                 CALL(probe_ground(), 0x80123FC4, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
-                    CALL(read_floor_angles(self), 0x80123FE8, 5);
+                    CALL(resident_80049674(self), 0x80123FE8, 5);
                     if (ground_heading_reversed(self)) {
                         BLOCK(0x80123FFC, 5);
                         turn_found_heading_about();
@@ -84,7 +84,7 @@ Answer hop_phase() {
                     face_ground(self);
                 } else {
                     BLOCK(0x8012403C, 2);
-                    CALL(read_path_angles(self), 0x80124044);
+                    CALL(resident_80049760(self), 0x80124044);
                 }
                 BLOCK(0x80124044, 4);
                 if (!self->contact()) goto epilogue;

@@ -77,7 +77,7 @@ Answer launch_step() {
             CALL(set_part_model(self->part()[0], held_model_bank, held_model), 0x8011C384, 5);
             CALL(start_animation(self, motion_table_80141E14, launch_animation), 0x8011C398, 2);
             CALL(follow_path(self), 0x8011C3A0, 2);
-            CALL(read_path_angles(self), 0x8011C3A8, 4);
+            CALL(resident_80049760(self), 0x8011C3A8, 4);
             if (self->turn_state() != no_turn) {
                 BLOCK(0x8011C3B8, 4);
                 self->turn_state() = no_turn;

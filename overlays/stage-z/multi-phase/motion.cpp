@@ -70,12 +70,12 @@ Answer move() {
         JOIN(0x8011C104, 2);
         if (contacts != 0) {
             BLOCK(0x8011C10C, 2);
-            CALL(read_floor_angles(self), 0x8011C114, 4);
+            CALL(resident_80049674(self), 0x8011C114, 4);
             self->horizontal_speed() = 0;
             self->vertical_speed() = landing_rise;
         } else {
             BLOCK(0x8011C124, 2);
-            CALL(read_path_angles(self), 0x8011C12C);
+            CALL(resident_80049760(self), 0x8011C12C);
         }
         BLOCK(0x8011C12C, 4);
         if (self->turn_state() != no_turn) goto answer;

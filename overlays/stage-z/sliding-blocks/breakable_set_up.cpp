@@ -55,7 +55,7 @@ Answer set_up_breakable_block() {
         CALL(follow_path(self), 0x8012A180, 2);
         if (!answer) goto exit;
         BLOCK(0x8012A188, 2);
-        CALL(read_path_angles(self), 0x8012A190, 8);
+        CALL(resident_80049760(self), 0x8012A190, 8);
         self->tilt() = 0;
         self->holds_still() = 0;
         self->ground_reference() = ref_heading;

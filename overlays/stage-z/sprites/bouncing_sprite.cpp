@@ -74,7 +74,7 @@ Answer behave() {
             self->y() = u16(parent->y()) - drop_below_parent;
             self->z() = u16(parent->z());
             CALL(follow_path(self), 0x80113000, 2);
-            CALL(read_path_angles(self), 0x80113008, 10);
+            CALL(resident_80049760(self), 0x80113008, 10);
             self->speed() = start_speed;
             self->vertical_speed() = start_rise;
             self->contact() = 0;
