@@ -27,10 +27,8 @@ inline constexpr Routine test_for_end = resident_80080750;
 /// (8 to 512): an offset that callers add to a position half.
 inline constexpr Routine position_offset = resident_80070698;
 
-// ---- on a path ----
+// ---- probes ----
 
-/// (actor): keeps its zone in step with its position. Zero: the move was refused.
-inline constexpr Routine follow_path = resident_8004766C;
 /// (actor, reach, height, direction): nonzero where a wall blocks the way.
 inline constexpr Routine probe_wall = resident_80045CAC;
 /// (record, x, y, ground): 1 or 2 where a resting point was found below the point.

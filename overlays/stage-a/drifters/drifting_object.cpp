@@ -97,7 +97,7 @@ Answer follow_surface() {
 
     SECTION(0x8012F1F0) {
         BLOCK(0x8012F1F0, 2);
-        CALL(follow_path(self), 0x8012F1F8, 3);
+        CALL(resident_8004766C(self), 0x8012F1F8, 3);
         CALL(probe_ground(self, self->y()), 0x8012F204, 8);
         {
             const s16 surface = self->surface_y();
@@ -261,7 +261,7 @@ Answer rise() {
             self->fine_x() += step_x >> 1;
             self->fine_z() += step_z >> 1;
         }
-        CALL(follow_path(self), 0x8012F4F4, 7);
+        CALL(resident_8004766C(self), 0x8012F4F4, 7);
         level = self->level_y();
         if (s16(level) < self->y()) return done();
         BLOCK(0x8012F510, 9);

@@ -58,7 +58,7 @@ Answer react() {
             BLOCK(0x8012D4BC, 7);
             self->rotation_z() += tumble_spin;
             self->y() += tumble_speed;
-            CALL(follow_path(self), 0x8012D4D8, 2);
+            CALL(resident_8004766C(self), 0x8012D4D8, 2);
             if (!moved_on) return done(false);
             BLOCK(0x8012D4E0, 4);
             if (!self->contact()) {

@@ -33,7 +33,7 @@ Answer set_up() {
         self->mirrored() = false;
         self->flags() = ActorFlag::active;
         self->height() = 112;
-        CALL(follow_path(self), 0x8012D6CC, 2);
+        CALL(resident_8004766C(self), 0x8012D6CC, 2);
         CALL(resident_80049674(self), 0x8012D6D4, 2);
         return done();
     }
@@ -56,7 +56,7 @@ Answer crawl() {
         self->fine_x() += step_x;
         self->y() += weight;
         self->fine_z() += step_z;
-        CALL(follow_path(self), 0x8012D7DC, 8);
+        CALL(resident_8004766C(self), 0x8012D7DC, 8);
         CALL(probe_under(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);

@@ -194,7 +194,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8012E520, 2);
-        CALL(follow_path(self), 0x8012E528, 4);
+        CALL(resident_8004766C(self), 0x8012E528, 4);
         CALL(touch_test(self, 0, 0), 0x8012E538, 2);
         if (hit) {
             RUN(0x8012E540, 0x8012E568, strike());

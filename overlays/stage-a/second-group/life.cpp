@@ -60,7 +60,7 @@ Answer set_up() {
         CALL(set_part_1_model(self, Part1Model::model_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
         start_running();
-        CALL(follow_path(self), 0x801328B0, 3);
+        CALL(resident_8004766C(self), 0x801328B0, 3);
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);
         make_home(a1, a2);
         CALL(resident_80049674(self, a1, a2), 0x801328E8, 7);

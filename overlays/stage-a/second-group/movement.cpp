@@ -125,7 +125,7 @@ Answer stay_on_path() {
     ROUTINE(0x80135158, 5) {
         small_frame.open();
         self = a0;
-        CALL(follow_path(self), 0x8013516C, 2);
+        CALL(resident_8004766C(self), 0x8013516C, 2);
         CALL(second_group::check_for_fall(self), 0x80135174, 3);
         footing = falls ? fell : 0;
         PASS(0x80135180, 1, footing != fell);
@@ -164,7 +164,7 @@ Answer move_ahead() {
             self->y() += ground_pressure;
         }
         JOIN(0x80134AA4, 2);
-        CALL(follow_path(self), 0x80134AAC, 7);
+        CALL(resident_8004766C(self), 0x80134AAC, 7);
         CALL(probe_wall(self, 100, 0, direction), 0x80134AC8, 2);
         if (!blocked) {
             BLOCK(0x80134AD0, 5);

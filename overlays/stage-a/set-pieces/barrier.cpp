@@ -38,7 +38,7 @@ Answer set_up() {
         self->height() = extents[self->variant()]->height();
         self->event() = 0;
         self->zone() = zones[self->variant()];
-        CALL(follow_path(self), 0x80124B7C, 2);
+        CALL(resident_8004766C(self), 0x80124B7C, 2);
         if (on_ground) {
             BLOCK(0x80124B84, 2);
             CALL(resident_80049674(self), 0x80124B8C, 5);

@@ -41,7 +41,7 @@ Answer launch() {
         self->x() = parent->x();
         self->y() = parent->y() - launch_height;
         self->z() = parent->z();
-        CALL(follow_path(self), 0x801167C8, 2);
+        CALL(resident_8004766C(self), 0x801167C8, 2);
         CALL(resident_80049760(self), 0x801167D0, 9);
         const u8 launched = self->state() + 1;
         self->vertical_speed() = launch_climb;
@@ -58,7 +58,7 @@ Answer fly(Move move) {
     SECTION(0x80116814) {
         JOIN(0x80116814, 24);
         move();
-        CALL(follow_path(self), 0x80116874, 4);
+        CALL(resident_8004766C(self), 0x80116874, 4);
         CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
         if (landed == 1) {
             BLOCK(0x80116890, 9);

@@ -74,7 +74,7 @@ Answer take_place() {
         ++self->main_state();
         CALL(start_animation(self, animation_set, Animation::animation_0), 0x80135804, 22);
         reset_fields();
-        CALL(follow_path(self), 0x8013585C, 4);
+        CALL(resident_8004766C(self), 0x8013585C, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
         CALL(resident_80049674(self), 0x80135874, 7);
         s1 = scratchpad;

@@ -63,7 +63,7 @@ Answer set_up() {
         start_running();
         CALL(animate(Animation::floating), 0x801384CC, 8);
         self->zone() = home_zones[self->variant()];
-        CALL(follow_path(self), 0x801384EC, 2);
+        CALL(resident_8004766C(self), 0x801384EC, 2);
         CALL(resident_80049760(self), 0x801384F4, 7);
         face_along_path(self);
         CALL(must_turn(self), 0x80138510, 2);

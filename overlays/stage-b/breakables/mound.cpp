@@ -211,7 +211,7 @@ Answer set_up() {
         JOIN(0x8011FF48, 4);
         if (self->variant() == long_wall) {
             BLOCK(0x8011FF58, 2);
-            CALL(follow_path(self), 0x8011FF60, 2);
+            CALL(resident_8004766C(self), 0x8011FF60, 2);
             CALL(resident_80048750(self), 0x8011FF68, 10);
             self->heading() = ref_heading;
             self->flags_0D() |= part_modes_apply;

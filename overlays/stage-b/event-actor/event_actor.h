@@ -95,7 +95,7 @@ inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) 
 
     SECTION(0) {
         self->y() += sink;
-        CALL(follow_path(self), 0x00, 2);
+        CALL(resident_8004766C(self), 0x00, 2);
         if (!v0) return done();
         BLOCK(0x08, 4);
         if (!self->contact()) {

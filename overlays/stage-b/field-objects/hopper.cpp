@@ -48,7 +48,7 @@ Answer set_up() {
         self->variant() = sprite;
         CALL(attach_stage_sprite(self, sprite), 0x80139978, 3);
         self->byte_47() = 0;
-        CALL(follow_path(self), 0x80139984, 19);
+        CALL(resident_8004766C(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);
         self->gravity() = hop_gravity;
         self->flags() = ActorFlag::active;
@@ -131,7 +131,7 @@ Answer hop() {
             if (self->image_time() == fresh_image_time) self->crouching() ^= 1;
         }
         JOIN(0x80139A08, 2);
-        CALL(follow_path(self), 0x80139A10, 10);
+        CALL(resident_8004766C(self), 0x80139A10, 10);
         SELECT(self->state())
         WHEN(resting) {
             BLOCK(0x80139A50, 7);

@@ -50,7 +50,7 @@ void grow() {
     self->height() = 2 * (self->top() = self->size() * unit_reach / fixed_one);
 }
 
-/// follow_path is called next, and finds both amounts in its spare argument registers.
+/// resident_8004766C is called next, and finds both amounts in its spare argument registers.
 void fall() {
     constexpr Int drop{a1};
     constexpr Var<u16> gravity{a2};
@@ -84,7 +84,7 @@ Answer move_step() {
                 self->thrower() = nullptr;
                 CALL(stage_objects::perform_move(self, 0), 0x80138734, 11);
                 fall();
-                CALL(follow_path(self), 0x80138760);
+                CALL(resident_8004766C(self), 0x80138760);
             }
             BLOCK(0x80138760, 5);
             self->timer() = longest_flight;
@@ -94,7 +94,7 @@ Answer move_step() {
             BLOCK(0x80138774, 3);
             CALL(stage_objects::perform_move(self, 0), 0x80138780, 11);
             fall();
-            CALL(follow_path(self), 0x801387AC, 7);
+            CALL(resident_8004766C(self), 0x801387AC, 7);
             if (--self->timer() != 0) {
                 BLOCK(0x801387C8, 3);
                 CALL(touch_test(self, self->reach(), 0), 0x801387D4, 2);

@@ -42,7 +42,7 @@ Answer drop() {
         CALL(test_visibility(self), 0x8013A9B4, 4);
         if (in_view) CALL(resident_800517F8(self), 0x8013A9C4);
         BLOCK(0x8013A9C4, 2);
-        CALL(follow_path(self), 0x8013A9CC, 4);
+        CALL(resident_8004766C(self), 0x8013A9CC, 4);
         if (self->state() != dropping) return done();
         BLOCK(0x8013A9DC, 6);
         self->y() += drop_speed;

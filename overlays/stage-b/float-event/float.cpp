@@ -197,7 +197,7 @@ Answer set_up() {
             RUN(0x80138214, 0x80138298, add_pendant());
         }
         JOIN(0x801382A4, 2);
-        CALL(follow_path(self), 0x801382AC, 2);
+        CALL(resident_8004766C(self), 0x801382AC, 2);
         CALL(resident_80049760(self), 0x801382B4, 4);
         self->heading() = ref_heading;
         return done();

@@ -178,7 +178,7 @@ Answer place() {
         clear_contact_bytes(self);
         CALL(routine::set_size(self, 60, usual_top, usual_depth), 0x8012CF40, 25);
         move_to_spawn_point(self);
-        CALL(follow_path(self), 0x8012CFA4, 2);
+        CALL(resident_8004766C(self), 0x8012CFA4, 2);
         CALL(resident_80049760(self), 0x8012CFAC, 34);
         take_starting_pose(self);
         return frame.ret();

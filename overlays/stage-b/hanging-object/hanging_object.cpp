@@ -224,7 +224,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->height() = 220;
         ++self->main_state();
-        CALL(follow_path(self), 0x80138D7C, 2);
+        CALL(resident_8004766C(self), 0x80138D7C, 2);
         CALL(resident_80048750(self), 0x80138D84, 9);
         self->heading() = ref_heading;
         self->part(0)->roll() = 0x300;

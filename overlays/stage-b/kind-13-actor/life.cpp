@@ -117,7 +117,7 @@ Answer set_up() {
         if (refused) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = animation_data;
-        CALL(follow_path(self), 0x801241A8, 2);
+        CALL(resident_8004766C(self), 0x801241A8, 2);
         if (!on_path) {
             BLOCK(0x801241B0, 2);
             self->main_state() = Life::released;

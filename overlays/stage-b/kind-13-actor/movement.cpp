@@ -49,7 +49,7 @@ Answer follow_ground() {
         self = a0;
         met = 0;
         s0 = own_fields(self);
-        CALL(follow_path(self), 0x80124A2C, 2);
+        CALL(resident_8004766C(self), 0x80124A2C, 2);
         if (!on_path) goto finish;
         BLOCK(0x80124A34, 6);
         CALL(probe_wall(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);

@@ -55,7 +55,7 @@ Answer come_to_grief() {
             BLOCK(0x801357CC, 7);
             self->rotation_z() += tumble_spin;
             self->y() += tumble_speed;
-            CALL(follow_path(self), 0x801357E8, 2);
+            CALL(resident_8004766C(self), 0x801357E8, 2);
             if (!v0) return done(false);
             BLOCK(0x801357F0, 8);
             CALL(probe_for_ground(self, 0, depth_below_origin()), 0x80135810, 2);

@@ -141,7 +141,7 @@ Answer set_up_first() {
             self->flags() = ActorFlag::dealt_with;
             self->zone() = 21;
             hide_shadow(self);
-            CALL(follow_path(self), 0x801315C4, 4);
+            CALL(resident_8004766C(self), 0x801315C4, 4);
             self->heading() = ledge_heading + half_turn;
             self->state() = on_perch;
         } else {

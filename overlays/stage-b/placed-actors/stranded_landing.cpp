@@ -27,7 +27,7 @@ constexpr Int phase{s1}, finished_talk{v1}, script{a1};
 Answer fall(Landing landing) {
     SECTION(0x8013129C) {
         BLOCK(0x8013129C, 2);
-        CALL(follow_path(self), 0x801312A4, 13);
+        CALL(resident_8004766C(self), 0x801312A4, 13);
         move_down(self, self->vertical_speed() += self->gravity());
         CALL(land_on_ground(self, 0, landing.reach), 0x801312D8, 4);
         if (!self->contact()) return done();

@@ -194,7 +194,7 @@ Answer five_step_event() {
 
 Answer fall() {
     SECTION(0x80130944) {
-        CALL(follow_path(self), 0x80130944, 13);
+        CALL(resident_8004766C(self), 0x80130944, 13);
         move_down(self, self->vertical_speed() += self->fall_acceleration());
         CALL(land_on_ground(self, 0, ground_offset), 0x80130978, 10);
         if (!self->contact()) return done();

@@ -196,7 +196,7 @@ Answer fly() {
             RUN(0x8013E0B0, 0x8013E114, fly_straight());
         }
         JOIN(0x8013E150, 2);
-        CALL(follow_path(self), 0x8013E158, 4);
+        CALL(resident_8004766C(self), 0x8013E158, 4);
         CALL(touch_test(self, self->reach(), 0), 0x8013E168, 2);
         if (struck) {
             BLOCK(0x8013E170, 3);

@@ -56,7 +56,7 @@ Answer ground_step() {
         self = a0;
         keeps_spin = a1;
         self->y() += sink;
-        CALL(follow_path(self), 0x801355A0, 4);
+        CALL(resident_8004766C(self), 0x801355A0, 4);
         CALL(resident_8004954C(self, self->reach(), 0), 0x801355B0, 9);
         on_object = self->contact();
         CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x801355D4, 3);
@@ -112,7 +112,7 @@ Answer move_vertically() {
 /// The end of its path stops it like a wall.
 Answer meet_walls() {
     SECTION(0x80134FD0) {
-        CALL(follow_path(self), 0x80134FD0, 5);
+        CALL(resident_8004766C(self), 0x80134FD0, 5);
         if (self->z() < lowest_z) {
             BLOCK(0x80134FE4, 4);
             if (self->facing_flag() == 1) {

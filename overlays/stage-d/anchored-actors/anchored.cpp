@@ -184,7 +184,7 @@ Answer fly_away() {
         self->speed() = speed;
         self->vertical_speed() = launch_rise;
         self->vertical_acceleration() = launch_pull;
-        CALL(follow_path(self), 0x80118A20, 2);
+        CALL(resident_8004766C(self), 0x80118A20, 2);
         CALL(resident_80049760(self), 0x80118A28, 2);
         goto back;
 
@@ -220,7 +220,7 @@ Answer fly_away() {
         v0 = self->fine_z();
         v1 = t1 << 4;
         self->fine_z() = v0 += v1;
-        CALL(follow_path(self, a1, a2, a3), 0x80118AC8, 8);
+        CALL(resident_8004766C(self, a1, a2, a3), 0x80118AC8, 8);
         CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118AE8, 2);
         if (v0 != 0) {
             BLOCK(0x80118AF0, 4);

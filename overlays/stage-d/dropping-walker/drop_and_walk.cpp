@@ -40,7 +40,7 @@ Answer drop() {
     ROUTINE(0x801266C8, 6) {
         frame.open();
         self = a0;
-        CALL(follow_path(self), 0x801266E0, 4);
+        CALL(resident_8004766C(self), 0x801266E0, 4);
         sub_state = self->sub_state();
         if (sub_state == counting_down) {
             BLOCK(0x80126700, 7);

@@ -46,7 +46,7 @@ Answer step_motion() {
         }
     moved:
         JOIN(0x80126B7C, 2);
-        CALL(follow_path(self), 0x80126B84, 4);
+        CALL(resident_8004766C(self), 0x80126B84, 4);
         if (self->air_state() == rising) {
             BLOCK(0x80126BE8, 1);
             v0 = 0;

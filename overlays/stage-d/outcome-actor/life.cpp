@@ -247,7 +247,7 @@ Answer set_up() {
         END_JUMP
     finish:
         JOIN(0x801266A8, 2);
-        CALL(follow_path(self), 0x801266B0, 2);
+        CALL(resident_8004766C(self), 0x801266B0, 2);
         CALL(resident_80049760(self), 0x801266B8, 4);
         return frame.ret();
     }

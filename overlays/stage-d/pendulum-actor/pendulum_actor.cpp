@@ -72,7 +72,7 @@ Answer behaviour() {
         self->contact() = 0;
         self->width() = contact_width;
         self->flags() = v1 | ActorFlag::active;
-        CALL(follow_path(self), 0x801361E8, 2);
+        CALL(resident_8004766C(self), 0x801361E8, 2);
         CALL(resident_80048750(self), 0x801361F0, 16);
         {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();

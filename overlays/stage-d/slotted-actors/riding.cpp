@@ -118,7 +118,7 @@ Answer hop_about() {
             self->fine_y() += step;
             a2 = self->pull();
             self->vertical_speed() = speed + a2;
-            CALL(follow_path(self, step, a2), 0x8012414C, 8);
+            CALL(resident_8004766C(self, step, a2), 0x8012414C, 8);
             CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x8012416C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80124174, 3);

@@ -82,7 +82,7 @@ Answer hop_to_ground() {
             self->vertical_speed() = speed_limit;
         }
         JOIN(0x8011BD24, 2);
-        CALL(follow_path(self), 0x8011BD2C, 4);
+        CALL(resident_8004766C(self), 0x8011BD2C, 4);
         CALL(probe_for_ground(self, 0, 20), 0x8011BD3C, 2);
         if (answer == one) {
             BLOCK(0x8011BD44, 2);

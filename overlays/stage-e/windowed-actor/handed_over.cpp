@@ -66,7 +66,7 @@ Answer run_handed_over() {
             goto settling;
         settle_start:
             BLOCK(0x80116A7C, 2);
-            CALL(follow_path(self), 0x80116A84, 2);
+            CALL(resident_8004766C(self), 0x80116A84, 2);
             CALL(resident_80049674(self), 0x80116A8C, 5);
             angle = u16(ref_heading);
             if (!(self->flag_half() & direction_bit)) goto base;
@@ -155,7 +155,7 @@ Answer run_handed_over() {
             self->direction_byte() = 0;
         settled_frame:
             JOIN(0x80116CA8, 2);
-            CALL(follow_path(self), 0x80116CB0, 2);
+            CALL(resident_8004766C(self), 0x80116CB0, 2);
             goto tail;
         }
         CASE(0x80116CB8, 4) {
@@ -231,7 +231,7 @@ Answer run_handed_over() {
             self->fine_y() = self->fine_y() + (s32(self->vertical_rate()) << 8);
             CALL(resident_sin(s16(self->bob_phase())), 0x80116E40, 6);
             self->fine_y() = self->fine_y() + (s32(v0) << 7);
-            CALL(follow_path(self), 0x80116E58, 2);
+            CALL(resident_8004766C(self), 0x80116E58, 2);
             CALL(resident_80049760(self), 0x80116E60, 7);
             self->target_heading() = u16(ref_heading);
             CALL(resident_8004954C(self, self->reach(), 0), 0x80116E7C, 4);

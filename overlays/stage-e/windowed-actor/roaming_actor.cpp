@@ -36,7 +36,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int turn) {
     SECTION(0x00) {
         s0 = self + 0x60;
         CALL(travel_step(self), 0x00, 2);
-        CALL(follow_path(self), 0x08, 2);
+        CALL(resident_8004766C(self), 0x08, 2);
         CALL(resident_80049760(self), 0x10, 7);
         self->target_heading() = u16(ref_heading);
         CALL(resident_800493E8(self, 0, -90), 0x2C, 2);

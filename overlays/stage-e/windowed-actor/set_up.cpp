@@ -72,7 +72,7 @@ Answer set_up() {
         JOIN(0x801164B8, 7);
         self->anchor_x() = self->x();
         self->anchor_z() = self->z();
-        CALL(follow_path(self), 0x801164D4, 2);
+        CALL(resident_8004766C(self), 0x801164D4, 2);
         CALL(resident_80049674(self), 0x801164DC, 14);
         target = u16(ref_heading);
         self->sub_byte() = 0;

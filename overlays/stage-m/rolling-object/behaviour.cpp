@@ -197,7 +197,7 @@ Answer behave() {
         probed:
             JOIN(0x801171AC, 2);
             CALL(ground_step_routine(self), 0x801171B4, 2);
-            CALL(follow_path(self), 0x801171BC, 2);
+            CALL(resident_8004766C(self), 0x801171BC, 2);
             if (s32(v0) < 0) {
                 BLOCK(0x801171C4, 1);
                 self->lifetime() = 0;

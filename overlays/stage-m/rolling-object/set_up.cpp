@@ -79,7 +79,7 @@ Answer set_up() {
         reset_motion();
         if (self->variant() != RollingVariant::free) goto measured;
         BLOCK(0x80116BB8, 2);
-        CALL(follow_path(self), 0x80116BC0, 2);
+        CALL(resident_8004766C(self), 0x80116BC0, 2);
         if (v0 == 0) {
             BLOCK(0x80116BC8, 3);
             v0 = Life::released;

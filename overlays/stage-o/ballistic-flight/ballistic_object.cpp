@@ -52,7 +52,7 @@ Answer move_and_test_ground(Int x_step) {
             self->fall_speed() = u16(self->fall_speed()) + BallisticObject::gravity;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
-            CALL(follow_path(self, y_step), 0x80117F34);
+            CALL(resident_8004766C(self, y_step), 0x80117F34);
         }
         BLOCK(0x80117F34, 2);
         CALL(resident_80049760(self), 0x80117F3C, 6);

@@ -35,7 +35,7 @@ Answer drift_and_probe() {
             const s32 dz = mul(weave, along_z);
             self->fine_x() = self->fine_x() + dx;
             self->fine_z() = self->fine_z() + dz;
-            CALL(follow_path(self, dz), 0x801179E4);  // a1 keeps the z step
+            CALL(resident_8004766C(self, dz), 0x801179E4);  // a1 keeps the z step
         }
         BLOCK(0x801179E4, 5);
 

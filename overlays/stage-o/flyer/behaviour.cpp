@@ -92,7 +92,7 @@ Answer set_up() {
         resource = flyer_resource;
         take_sizes(resource);
         CALL(start_animation(self, flyer_animations, 0, resource), 0x80117384, 2);
-        CALL(follow_path(self), 0x8011738C, 2);
+        CALL(resident_8004766C(self), 0x8011738C, 2);
         CALL(resident_80049760(self), 0x80117394, 7);
         life = scratchpad;
         face_start_heading();

@@ -155,7 +155,7 @@ Answer run_homing_object() {
         self->airborne() = 0;
         self->lifetime() = lifetime;
         self->presses() = 0;
-        CALL(follow_path(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
+        CALL(resident_8004766C(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
         if (v0 == 0) goto refused;
         BLOCK(0x801184F8, 2);
         self->main_state() = u8(next_life);
@@ -237,7 +237,7 @@ Answer run_homing_object() {
         rate = forward_rate(v0);
         CALL(resident_sin(self->pitch()), 0x80118668, 27);
         advance(rate, v0);
-        CALL(follow_path(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
+        CALL(resident_8004766C(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
         CALL(resident_80049760(self), 0x801186DC, 6);
         take_heading();
         goto closing;
@@ -248,7 +248,7 @@ Answer run_homing_object() {
         rate = forward_rate(v0);
         CALL(resident_sin(self->pitch()), 0x8011871C, 27);
         advance(rate, v0);
-        CALL(follow_path(self, a1, a2), 0x80118788, 2);
+        CALL(resident_8004766C(self, a1, a2), 0x80118788, 2);
         CALL(resident_80049760(self), 0x80118790, 6);
         take_heading();
         CALL(turn_pitch_toward_reference(self), 0x801187A8, 4);

@@ -41,7 +41,7 @@ void clear_turns() {
 /// RUN(first, first + 0x30, ...).
 Answer finish_placement() {
     SECTION(0) {
-        CALL(follow_path(self), 0x00, 2);
+        CALL(resident_8004766C(self), 0x00, 2);
         CALL(resident_80049760(self), 0x08, 5);
         if (self->kind_byte() & turns_with_parent) {
             BLOCK(0x1C, 5);
@@ -235,7 +235,7 @@ Answer set_up() {
         shared_placement:
             BLOCK(0x8013429C, 11);
             copy_parent_place();
-            CALL(follow_path(self), 0x801342C8, 2);
+            CALL(resident_8004766C(self), 0x801342C8, 2);
             CALL(resident_80049760(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
             BLOCK(0x801342E4, 2);
@@ -247,7 +247,7 @@ Answer set_up() {
             CALL(attach_sprite(self, stage_z_sprite_table, 6), 0x80134458, 15);
             start_sprite_form();
             copy_parent_place();
-            CALL(follow_path(self), 0x80134494, 2);
+            CALL(resident_8004766C(self), 0x80134494, 2);
             CALL(resident_80049760(self), 0x8013449C, 5);
             if (self->kind_byte() & turns_with_parent) {
             turned:

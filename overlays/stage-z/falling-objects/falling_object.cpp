@@ -72,7 +72,7 @@ Answer falling_object() {
             self->rotation_z() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
-            CALL(follow_path(self), 0x8012B8B0, 2);
+            CALL(resident_8004766C(self), 0x8012B8B0, 2);
             if (!answer) goto exit;
             BLOCK(0x8012B8B8, 2);
             CALL(resident_80049760(self), 0x8012B8C0, 8);
@@ -108,7 +108,7 @@ Answer falling_object() {
             CALL(push_if_in_current_zone(self), 0x8012B960, 2);
             if (!answer) goto cleared;
             BLOCK(0x8012B968, 2);
-            CALL(follow_path(self), 0x8012B970, 5);
+            CALL(resident_8004766C(self), 0x8012B970, 5);
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012B984, 15);
                 fall_and_aim();
@@ -173,7 +173,7 @@ Answer falling_object() {
             }
             BLOCK(0x8012BAE8, 2);
             CALL(push_if_in_current_zone(self), 0x8012BAF0, 2);
-            CALL(follow_path(self), 0x8012BAF8, 5);
+            CALL(resident_8004766C(self), 0x8012BAF8, 5);
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012BB0C, 15);
                 fall_and_aim();

@@ -30,7 +30,7 @@ Answer wait() {
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
-            CALL(follow_path(self), 0x8011E98C, 8);
+            CALL(resident_8004766C(self), 0x8011E98C, 8);
             CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E9AC, 2);
             if (found == one) {
                 BLOCK(0x8011E9B4, 4);

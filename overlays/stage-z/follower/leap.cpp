@@ -154,7 +154,7 @@ Answer fly() {
         CALL(push_contact_actor(self), 0x8011E6A0, 5);
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E6B4, 2);
-            CALL(follow_path(self), 0x8011E6BC, 8);
+            CALL(resident_8004766C(self), 0x8011E6BC, 8);
             CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E6DC, 2);
             if (found == one) {
                 BLOCK(0x8011E6E4, 4);

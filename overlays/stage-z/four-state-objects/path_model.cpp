@@ -44,7 +44,7 @@ Answer path_model() {
             self->rotation_z() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
-            CALL(follow_path(self), 0x801296D8, 2);
+            CALL(resident_8004766C(self), 0x801296D8, 2);
             if (answer) {
                 BLOCK(0x801296E0, 5);
                 ++self->main_state();

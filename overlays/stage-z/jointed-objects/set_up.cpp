@@ -87,7 +87,7 @@ Answer test_ground() {
             self->y() += lift;
         }
         JOIN(0x8011EC94, 2);
-        CALL(follow_path(self), 0x8011EC9C, 8);
+        CALL(resident_8004766C(self), 0x8011EC9C, 8);
         CALL(probe_under(self), 0x8011ECBC, 3);
         if (found != 1) {
             v0 = 0;
@@ -123,7 +123,7 @@ Answer stand() {
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011ED34, 5);
             self->y() += lift;
-            CALL(follow_path(self), 0x8011ED48, 8);
+            CALL(resident_8004766C(self), 0x8011ED48, 8);
             CALL(probe_under(self), 0x8011ED68, 3);
             if (found == 1) {
                 BLOCK(0x8011ED74, 4);

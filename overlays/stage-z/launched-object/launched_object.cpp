@@ -100,7 +100,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         BLOCK(0x8011623C, 17);
         fly(self);
         fly_on_z(self);
-        CALL(follow_path(self), 0x80116280, 4);
+        CALL(resident_8004766C(self), 0x80116280, 4);
         CALL(touch_test(self, self->reach(), 0), 0x80116290, 2);
         if (hit != 0) {
             BLOCK(0x80116298, 2);

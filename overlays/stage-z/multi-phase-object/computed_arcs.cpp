@@ -54,7 +54,7 @@ Answer fall_to_ground() {
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x34, 2);
-        CALL(follow_path(self), 0x3C, 8);
+        CALL(resident_8004766C(self), 0x3C, 8);
         CALL(probe_ground(), 0x5C, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);

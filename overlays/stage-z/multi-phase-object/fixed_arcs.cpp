@@ -42,7 +42,7 @@ Answer spin(Int step) {
         rise = self->vertical_speed();
         self->vertical_speed() = speed = rise + self->gravity();
         self->fine_y() += rise * 256;
-        CALL(follow_path(self), 0x98, 8);
+        CALL(resident_8004766C(self), 0x98, 8);
         CALL(probe_ground(), 0xB8, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);

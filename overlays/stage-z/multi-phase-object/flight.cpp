@@ -78,7 +78,7 @@ Answer flight_phase() {
                 self->heading() = answer;
             }
             JOIN(0x80124C00, 2);
-            CALL(follow_path(self), 0x80124C08, 2);
+            CALL(resident_8004766C(self), 0x80124C08, 2);
             CALL(resident_80049760(self), 0x80124C10, 3);
             CALL(walk_contact_lists(self, 1), 0x80124C1C, 2);
             if (answer) goto hit;
@@ -195,7 +195,7 @@ Answer flight_phase() {
                 self->vertical_speed() = fastest_fall;
             }
             JOIN(0x80124EDC, 2);
-            CALL(follow_path(self), 0x80124EE4, 8);
+            CALL(resident_8004766C(self), 0x80124EE4, 8);
             CALL(probe_ground(), 0x80124F04, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);

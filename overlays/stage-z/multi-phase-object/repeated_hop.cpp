@@ -69,7 +69,7 @@ Answer hop_phase() {
                     self->vertical_speed() = fastest_fall;
                 }
                 JOIN(0x80123F9C, 2);
-                CALL(follow_path(self), 0x80123FA4, 8);
+                CALL(resident_8004766C(self), 0x80123FA4, 8);
                 CALL(probe_ground(), 0x80123FC4, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);

@@ -121,7 +121,7 @@ Answer rise_and_dive_phase() {
                     }
                 }
                 JOIN(0x80123BD8, 2);
-                CALL(follow_path(self), 0x80123BE0, 8);
+                CALL(resident_8004766C(self), 0x80123BE0, 8);
                 CALL(probe_ground(), 0x80123C00, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);

@@ -81,7 +81,7 @@ Answer run_phase() {
             }
             BLOCK(0x80123554, 5);
             self->y() += ground_pull;
-            CALL(follow_path(self), 0x80123568, 8);
+            CALL(resident_8004766C(self), 0x80123568, 8);
             CALL(probe_ground(), 0x80123588, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
@@ -125,7 +125,7 @@ Answer run_phase() {
             if (s16(new_rise) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
             self->gravity() = fall_gravity;
-            CALL(follow_path(self), 0x801236C0, 8);
+            CALL(resident_8004766C(self), 0x801236C0, 8);
             CALL(probe_ground(), 0x801236E0, 7);
             if (!(self->contact() |= answer)) goto off_the_ground;
             BLOCK(0x801236FC, 2);
@@ -143,7 +143,7 @@ Answer run_phase() {
             new_rise = rise + self->gravity();
             self->fine_y() = height + rise * 256;
             self->vertical_speed() = new_rise;
-            CALL(follow_path(self), 0x80123768, 8);
+            CALL(resident_8004766C(self), 0x80123768, 8);
             CALL(probe_ground(), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);

@@ -63,7 +63,7 @@ Answer behave() {
             self->resource() = resource_ptr_table[26];
             CALL(start_animation(self, motion_table_80141E14, 0), 0x8011A9F4, 13);
             start_life();
-            CALL(follow_path(self, extent), 0x8011AA28, 2);
+            CALL(resident_8004766C(self, extent), 0x8011AA28, 2);
             CALL(resident_80048894(self), 0x8011AA30, 23);
             settle_at_home(one);
             goto out;

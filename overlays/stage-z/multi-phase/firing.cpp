@@ -231,7 +231,7 @@ Answer fire_step() {
             goto out;
         fire_in_the_air:
             BLOCK(0x8011B88C, 2);
-            CALL(follow_path(self), 0x8011B894, 4);
+            CALL(resident_8004766C(self), 0x8011B894, 4);
             CALL(resident_8004954C(self, self->reach(), 0), 0x8011B8A4, 4);
             if (self->step_event() != 1) goto out;
             BLOCK(0x8011B8B4, 2);

@@ -52,7 +52,7 @@ Answer set_up_breakable_block() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->speed() = 0;  // in the call's delay slot
-        CALL(follow_path(self), 0x8012A180, 2);
+        CALL(resident_8004766C(self), 0x8012A180, 2);
         if (!answer) goto exit;
         BLOCK(0x8012A188, 2);
         CALL(resident_80049760(self), 0x8012A190, 8);

@@ -114,7 +114,7 @@ Answer set_up() {
         self->shake() = 0;
         self->colour_index() = 0;
         self->colour_wait() = 0;
-        CALL(follow_path(self), 0x8012B478, 2);
+        CALL(resident_8004766C(self), 0x8012B478, 2);
         CALL(resident_80049760(self), 0x8012B480, 10);
         self->holds_still() = 0;
         self->ground_reference() = ref_heading;
