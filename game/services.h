@@ -44,8 +44,6 @@ inline constexpr Routine request_record = resident_8007DEF8;
 inline constexpr Routine resident_record_behaviour = resident_80040558;
 /// (record, id): the record with that id, made or found again, or 0.
 inline constexpr Routine look_up_record = resident_8006FB0C;
-/// (owner, kind): a new record of the kind for the scene to hand about, or 0.
-inline constexpr Routine make_handled_object = resident_8006FDE8;
 
 /// (actor, 0 or 1, a record that the carrier links, its second such record or 0, an offset vector or 0): places the
 /// actor by the carrier's two linked records, for most callers main_actor's +0xDC and +0xD0.

@@ -110,7 +110,7 @@ Answer run() {
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E8D0, 4);
             CALL(set_actor_motion(self, partnered_motion, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
-            CALL(make_handled_object(self, driver_partner_kind), 0x8011E8F4, 4);
+            CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
             handled_object_ptr = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
@@ -450,7 +450,7 @@ Answer make_partners() {
     ROUTINE(0x8011F028, 11) {
         frame.open();
         self = a0;
-        CALL(make_handled_object(self, sequence_partner_kind), 0x8011F054, 3);
+        CALL(resident_8006FDE8(self, sequence_partner_kind), 0x8011F054, 3);
         first = v0;
         if (first == 0) goto failed;
         BLOCK(0x8011F060, 14);
