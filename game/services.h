@@ -45,9 +45,6 @@ inline constexpr Routine resident_record_behaviour = resident_80040558;
 /// (record, id): the record with that id, made or found again, or 0.
 inline constexpr Routine look_up_record = resident_8006FB0C;
 
-/// (actor, 0 or 1, a record that the carrier links, its second such record or 0, an offset vector or 0): places the
-/// actor by the carrier's two linked records, for most callers main_actor's +0xDC and +0xD0.
-inline constexpr Routine place_on_parts = resident_8004BD64;
 
 // ---- matrices ----
 

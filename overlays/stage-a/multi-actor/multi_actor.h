@@ -84,14 +84,14 @@ inline Call show(Ptr<Actor> actor) {
 
 /// Reads the two hands' records, then stores the fifth argument.
 inline Call hold_between(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
-    return place_on_parts(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
+    return resident_8004BD64(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
 }
 /// The same with the fifth argument stored before the hands' records are read.
 inline Call hold_between_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
     Local<u32>{16} = 0;
     a2 = holder->part(first_hand);
     a3 = holder->part(second_hand);
-    return place_on_parts(actor, 0, a2, a3);
+    return resident_8004BD64(actor, 0, a2, a3);
 }
 
 inline constexpr int right_hand = 7, left_hand = 4;  // parts

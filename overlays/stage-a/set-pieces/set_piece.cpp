@@ -64,12 +64,12 @@ Call follow_hands(s32 grip) {
     constexpr int carrying_hand = 7, other_hand = 4;
 
     if (grip == both_hands) {
-        return place_on_parts(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
+        return resident_8004BD64(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
     }
     scratch_offset_vector->x() = 0;
     scratch_offset_vector->y() = 0;
     scratch_offset_vector->z() = 0;
-    return place_on_parts(self, grip, main_actor->part(carrying_hand), nullptr, scratch_offset_vector);
+    return resident_8004BD64(self, grip, main_actor->part(carrying_hand), nullptr, scratch_offset_vector);
 }
 
 /// The thing springs up from a fixed spot and falls back on it.

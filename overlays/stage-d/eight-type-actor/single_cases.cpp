@@ -37,7 +37,7 @@ Answer attach_to_main_actor() {
         goto back;
     keep:
         BLOCK(0x8012DEC0, 6);
-        CALL(place_on_parts(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
+        CALL(resident_8004BD64(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
         self->visible() = attach_step;
         if (stage_d_progress != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);

@@ -193,7 +193,7 @@ Answer run() {
             if (progress_800BFAF9 == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
             v0 = word(self->first_offset());
-            CALL(place_on_parts(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
+            CALL(resident_8004BD64(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
             CALL(test_visibility(self), 0x801185F0, 2);
             CALL(advance_sprite_animation(self), 0x801185F8, 2);
             return done();

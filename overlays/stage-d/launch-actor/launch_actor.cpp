@@ -263,7 +263,7 @@ Answer launch() {
         scratch_offset_vector->z() = 0;
         stack_arguments[0] = scratch_offset_vector.address;
         a2 = player->part(7);  // one read of the hold, handed on twice
-        CALL(place_on_parts(self, 0, a2, a2), 0x80127CC8, 2);
+        CALL(resident_8004BD64(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
 
     common_end:

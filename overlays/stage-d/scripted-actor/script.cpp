@@ -22,7 +22,7 @@ constexpr s32 closing_sound = 40, last_id = 97;
 
 /// The target call: keeps the actor on the target's hands at its hand offset, then shows it.
 Call keep_on_hands(Ptr<ScriptedActor> self, s32 grip, Ptr<ScriptTarget> target) {
-    return place_on_parts(self, grip, target->hand_part(), target->grip_part(), self->hand_offset());
+    return resident_8004BD64(self, grip, target->hand_part(), target->grip_part(), self->hand_offset());
 }
 
 Answer run_steps() {

@@ -203,7 +203,7 @@ Answer variant_child() {
             offset[1] = 0;
             offset_argument = offset.get();
             a2 = self->parent()->part(7);
-            CALL(place_on_parts(self, 1, a2, a2), 0x8011C4EC, 2);
+            CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
             CALL(advance_sprite_animation(self), 0x8011C4F4, 4);
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x8011C504, 2);

@@ -96,7 +96,7 @@ Answer ten_phases_body() {
                 ++self->state();
             }
             JOIN(0x8011B8AC, 5);
-            CALL(place_on_parts(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
+            CALL(resident_8004BD64(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011B8C8, 2);
             goto end;
         }

@@ -150,7 +150,7 @@ Answer behaviour() {
             one = 1;
             a2 = Ptr<Actor>(a1)->part(7);
             a3 = Ptr<Actor>(a1)->part(4);
-            CALL(place_on_parts(self, grip, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
+            CALL(resident_8004BD64(self, grip, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
             if (release_sequence_stage != 1) goto held_shown;
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::released;

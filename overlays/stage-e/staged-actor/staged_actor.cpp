@@ -75,7 +75,7 @@ Answer step_staging() {
         fifth_argument[0] = 0;
         a2 = actor->record_DC();
         a3 = actor->record_D0();
-        CALL(place_on_parts(self, 0, a2, a3), 0x80111EA0, 4);
+        CALL(resident_8004BD64(self, 0, a2, a3), 0x80111EA0, 4);
         self->visible() = 1;
         CALL(resident_80077EFC(self), 0x80111EB0);
     finish:

@@ -260,7 +260,7 @@ Answer drive(DriverTables tables) {
 
 /// a0: the object. One frame of the scene that places it beside the main actor; 1 on the frame on which it ends.
 Answer play_first_scene(FirstSceneTables tables) {
-    // The fifth argument of place_on_parts takes sp+16, below the saved registers.
+    // The fifth argument of resident_8004BD64 takes sp+16, below the saved registers.
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<CompletionObject> self{s2};
     constexpr Int step{s0}, one{s1}, status{v1};
@@ -332,7 +332,7 @@ Answer play_first_scene(FirstSceneTables tables) {
             const u32 first = main_actor->record_D0();
             a3 = first;
         }
-        CALL(place_on_parts(self, 0, a2, a3, 0), 0x80118ADC, 13);
+        CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x80118ADC, 13);
         scratch_offset_vector->x() = beside_x;
         scratch_offset_vector->y() = beside_y;
         scratch_offset_vector->z() = beside_z;

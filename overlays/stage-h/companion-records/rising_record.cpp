@@ -99,7 +99,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         goto done;
     ride:
         BLOCK(0x8010E49C, 5);
-        CALL(place_on_parts(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
+        CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
         goto done;
 
     rise:

@@ -58,7 +58,7 @@ Call follow_parent() {
     const Ptr<Actor> parent = self->parent();
     a2 = parent->part(holding_part);
     a3 = parent->part(other_part);
-    return place_on_parts(self, 0, a2, a3, 0);
+    return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 void clear_angles() {

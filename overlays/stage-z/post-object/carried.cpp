@@ -42,7 +42,7 @@ Answer hold() {
         JOIN(0x8011F644, 1);
         carrier = main_actor;
         JOIN(0x8011F648, 7);
-        CALL(place_on_parts(self, 0, carrier->part(7), carrier->part(4), 0), 0x8011F664, 3);
+        CALL(resident_8004BD64(self, 0, carrier->part(7), carrier->part(4), 0), 0x8011F664, 3);
         CALL(resident_cos(carrier->heading()), 0x8011F670, 7);
         self->x() = self->x() + (s32(v0) >> 5);
         CALL(resident_sin(carrier->heading()), 0x8011F68C, 9);
