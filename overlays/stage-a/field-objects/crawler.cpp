@@ -95,7 +95,7 @@ Answer run() {
             }
         }
         JOIN(0x8012D858, 2);
-        CALL(advance_sprite_animation(self), 0x8012D860, 2);
+        CALL(resident_80077B5C(self), 0x8012D860, 2);
         return done();
     }
 }
@@ -106,7 +106,7 @@ Answer await_collection() {
         CALL(test_visibility(self), 0x8012D870, 2);
         if (in_view) {
             BLOCK(0x8012D878, 2);
-            CALL(advance_sprite_animation(self), 0x8012D880);
+            CALL(resident_80077B5C(self), 0x8012D880);
         }
         BLOCK(0x8012D880, 4);
         RUN(0x8012D890, 0x8012D898, is_collected(self));

@@ -206,7 +206,7 @@ Answer hopper() {
         WHEN(Life::set_up) RUN(0x8012DAA0, 0x8012DB48, set_up());
         WHEN(Life::running) {
             BLOCK(0x8012DB50, 2);
-            CALL(advance_sprite_animation(self), 0x8012DB58, 2);
+            CALL(resident_80077B5C(self), 0x8012DB58, 2);
             CALL(move(self), 0x8012DB60, 2);
             CALL(test_visibility(self), 0x8012DB68, 4);
             RUN(0x8012DB78, 0x8012DBDC, keep_watch());

@@ -118,7 +118,7 @@ Answer thrown_item(Move move) {
         CALL(test_visibility(self), 0x801168E4, 2);
         if (in_view) {
             BLOCK(0x801168EC, 2);
-            CALL(advance_sprite_animation(self), 0x801168F4);
+            CALL(resident_80077B5C(self), 0x801168F4);
         }
         BLOCK(0x801168F4, 4);
         return frame.ret();

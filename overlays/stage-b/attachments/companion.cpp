@@ -126,7 +126,7 @@ Answer run_companion() {
         }
         BLOCK(0x8011C05C, 3);
         self->visible() = true;
-        CALL(advance_sprite_animation(self), 0x8011C068, 4);
+        CALL(resident_80077B5C(self), 0x8011C068, 4);
         state = self->state();
         PASS(0x8011C078, 2, state != carried);
         PASS(0x8011C080, 2, state > flying);

@@ -127,7 +127,7 @@ Answer hop() {
         BLOCK(0x801399D0, 4);
         if (self->animation_left() != 0) {
             BLOCK(0x801399E0, 2);
-            CALL(advance_sprite_animation(self), 0x801399E8, 8);
+            CALL(resident_80077B5C(self), 0x801399E8, 8);
             if (self->image_time() == fresh_image_time) self->crouching() ^= 1;
         }
         JOIN(0x80139A08, 2);

@@ -267,7 +267,7 @@ Answer run_prop(Ref<NineKindActor> self) {
         JUMP(run_table[kind])
         CASE(0x8011ADF0, 4) {
             self->visible() = true;
-            CALL(advance_sprite_animation(self), 0x8011AE00, 2);
+            CALL(resident_80077B5C(self), 0x8011AE00, 2);
         }
         CASE(0x8011AE08, 2) CALL(turn_wheel(self), 0x8011AE10, 2);
         CASE(0x8011AE18, 2) CALL(work_pump(self), 0x8011AE20, 2);
@@ -351,7 +351,7 @@ Answer animate_sprite() {
     ROUTINE(0x8011B034, 5) {
         small_frame.open();
         self->visible() = true;
-        CALL(advance_sprite_animation(self), 0x8011B048, 4);
+        CALL(resident_80077B5C(self), 0x8011B048, 4);
         return small_frame.ret();
     }
 }

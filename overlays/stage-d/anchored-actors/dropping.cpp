@@ -95,7 +95,7 @@ Answer dropping_actor() {
         BLOCK(0x80118F28, 4);
         if (self->visible() != 0) {
             BLOCK(0x80118F38, 2);
-            CALL(advance_sprite_animation(self), 0x80118F40);
+            CALL(resident_80077B5C(self), 0x80118F40);
         }
         BLOCK(0x80118F40, 4);
         return frame.ret();

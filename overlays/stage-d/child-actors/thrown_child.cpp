@@ -107,7 +107,7 @@ Answer fly() {
         CALL(test_visibility(self), 0x8011913C, 2);
         if (v0 != 0) {
             BLOCK(0x80119144, 2);
-            CALL(advance_sprite_animation(self), 0x8011914C);
+            CALL(resident_80077B5C(self), 0x8011914C);
         }
         BLOCK(0x8011914C, 5);
         return frame.ret();

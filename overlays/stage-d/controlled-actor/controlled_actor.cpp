@@ -308,7 +308,7 @@ Answer behave() {
             self->y() = u16(base->base_y()) + 80;
         }
         JOIN(0x80117AB8, 2);
-        CALL(advance_sprite_animation(self), 0x80117AC0, 3);
+        CALL(resident_80077B5C(self), 0x80117AC0, 3);
         CALL(resident_8004B374(self, 0), 0x80117ACC, 2);
         goto out;
 

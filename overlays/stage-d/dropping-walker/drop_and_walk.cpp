@@ -58,7 +58,7 @@ Answer drop() {
         goto out;
     fall:
         JOIN(0x8012673C, 2);
-        CALL(advance_sprite_animation(self), 0x80126744, 8);
+        CALL(resident_80077B5C(self), 0x80126744, 8);
         v0 = self->y();
         self->y() = v0 + self->vertical_speed();
         CALL(probe_for_ground(self, 0, ground_reach), 0x80126764, 3);
@@ -103,7 +103,7 @@ Answer walk_and_hop() {
     ROUTINE(0x8012681C, 6) {
         frame.open();
         self = a0;
-        CALL(advance_sprite_animation(self), 0x80126834, 2);
+        CALL(resident_80077B5C(self), 0x80126834, 2);
         CALL(range_to_link(self), 0x8012683C, 4);
         range = v0;
         if (self->visible()) {

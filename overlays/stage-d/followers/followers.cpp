@@ -138,7 +138,7 @@ Answer follow_reference_point() {
                 follower->y() = linked->y() + shift_y;
             }
             JOIN(0x80117F14, 2);
-            CALL(advance_sprite_animation(follower), 0x80117F1C, 3);
+            CALL(resident_80077B5C(follower), 0x80117F1C, 3);
             CALL(resident_8004B374(follower, 0), 0x80117F28);
         }
         BLOCK(0x80117F28, 5);

@@ -195,7 +195,7 @@ Answer run() {
             v0 = word(self->first_offset());
             CALL(resident_8004BD64(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
             CALL(test_visibility(self), 0x801185F0, 2);
-            CALL(advance_sprite_animation(self), 0x801185F8, 2);
+            CALL(resident_80077B5C(self), 0x801185F8, 2);
             return done();
         }
         WHEN(variant_2) {

@@ -93,7 +93,7 @@ Answer jump_about() {
         BLOCK(0x80127E10, 3);
         if (self->steps_left() == 0) goto check_signal;
         BLOCK(0x80127E1C, 2);
-        CALL(advance_sprite_animation(self), 0x80127E24);
+        CALL(resident_80077B5C(self), 0x80127E24);
     check_signal:
         BLOCK(0x80127E24, 4);
         if (s16(self->half_0E()) != signal_frame) goto step_path;

@@ -119,7 +119,7 @@ Answer behave() {
         CALL(state_1_worker(self), 0x8012632C, 2);
     animate:
         BLOCK(0x8012634C, 2);
-        CALL(advance_sprite_animation(self), 0x80126354, 2);
+        CALL(resident_80077B5C(self), 0x80126354, 2);
     out:
         BLOCK(0x80126454, 5);
         return frame.ret();

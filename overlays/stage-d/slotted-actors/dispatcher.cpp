@@ -133,7 +133,7 @@ Answer behave() {
             rider->x() = placed->x();
             rider->y() = placed->y();
             rider->z() = placed->z();
-            CALL(advance_sprite_animation(rider), 0x80125078);
+            CALL(resident_80077B5C(rider), 0x80125078);
         ridden:
             BLOCK(0x80125078, 2);
             goto ran;

@@ -155,7 +155,7 @@ Answer hop_about() {
 
     animate:
         JOIN(0x801241A0, 2);
-        CALL(advance_sprite_animation(self), 0x801241A8);
+        CALL(resident_80077B5C(self), 0x801241A8);
     out:
         BLOCK(0x801241A8, 5);
         return frame.ret();

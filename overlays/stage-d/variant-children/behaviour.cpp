@@ -172,7 +172,7 @@ Answer variant_child() {
 
         pause:
             BLOCK(0x8011C430, 2);
-            CALL(advance_sprite_animation(self), 0x8011C438, 4);
+            CALL(resident_80077B5C(self), 0x8011C438, 4);
             selector = self->step();
             if (selector == starting) goto start_pause;
             BLOCK(0x8011C448, 2);
@@ -204,14 +204,14 @@ Answer variant_child() {
             offset_argument = offset.get();
             a2 = self->parent()->part(7);
             CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
-            CALL(advance_sprite_animation(self), 0x8011C4F4, 4);
+            CALL(resident_80077B5C(self), 0x8011C4F4, 4);
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x8011C504, 2);
             goto run_done;
         }
         CASE(0x8011C50C, 2) {
             CALL(swing_and_descent(self), 0x8011C514, 2);
-            CALL(advance_sprite_animation(self), 0x8011C51C, 4);
+            CALL(resident_80077B5C(self), 0x8011C51C, 4);
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x8011C52C, 2);
             goto run_done;

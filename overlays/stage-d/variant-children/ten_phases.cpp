@@ -191,7 +191,7 @@ Answer ten_phases_body() {
         END_JUMP_WITH_WORD
     end:
         JOIN(0x8011BC08, 2);
-        CALL(advance_sprite_animation(self), 0x8011BC10, 4);
+        CALL(resident_80077B5C(self), 0x8011BC10, 4);
         if (self->visible()) {
             BLOCK(0x8011BC20, 2);
             CALL(resident_80077E7C(self), 0x8011BC28);

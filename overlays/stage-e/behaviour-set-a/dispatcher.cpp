@@ -184,7 +184,7 @@ Answer behaviour() {
         rise_shown:
             JOIN(0x80115BC0, 3);
             self->visible() = 1;
-            CALL(advance_sprite_animation(self), 0x80115BCC, 2);
+            CALL(resident_80077B5C(self), 0x80115BCC, 2);
             goto finish;
         }
         END_JUMP

@@ -145,7 +145,7 @@ Answer run_type_9() {
     shown:
         JOIN(0x8011627C, 2);
         self->visible() = 1;
-        CALL(advance_sprite_animation(self), 0x80116284, 4);
+        CALL(resident_80077B5C(self), 0x80116284, 4);
         return frame.ret();
     }
 }

@@ -97,7 +97,7 @@ Answer bobbing_object() {
 
     bob:
         BLOCK(0x80123DE4, 2);
-        CALL(advance_sprite_animation(self), 0x80123DEC, 2);
+        CALL(resident_80077B5C(self), 0x80123DEC, 2);
         CALL(resident_8004766C(self), 0x80123DF4, 3);
         CALL(resident_sin(self->bob_angle()), 0x80123E00, 9);
         self->y() = u16(self->base_height() + (s32(v0) >> bob_shift));

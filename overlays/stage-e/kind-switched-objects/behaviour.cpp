@@ -212,7 +212,7 @@ Answer run() {
     valued:
         BLOCK(0x8011254C, 2);
         CALL(test_visibility(self), 0x80112554, 2);
-        CALL(advance_sprite_animation(self), 0x8011255C, 4);
+        CALL(resident_80077B5C(self), 0x8011255C, 4);
         if ((step = self->run_step()) == 0) goto flag_step;
         BLOCK(0x8011256C, 2);
         if (step == 1) goto follow;

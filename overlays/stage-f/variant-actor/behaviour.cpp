@@ -195,7 +195,7 @@ Answer behave() {
             }
             BLOCK(0x80117018, 3);
             self->visible() = v0 = 1;
-            CALL(advance_sprite_animation(self), 0x80117024, 2);
+            CALL(resident_80077B5C(self), 0x80117024, 2);
             goto finish;
         }
         END_JUMP

@@ -196,7 +196,7 @@ Answer step_sprite() {
     ROUTINE(0x8011765C, 5) {
         frame.open();
         self->visible() = v0 = 1;
-        CALL(advance_sprite_animation(self), 0x80117670, 4);
+        CALL(resident_80077B5C(self), 0x80117670, 4);
         return frame.ret();
     }
 }

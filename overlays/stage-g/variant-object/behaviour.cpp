@@ -106,7 +106,7 @@ Answer behave() {
             }
             BLOCK(0x80114B64, 6);
             self->visible() = v0 = self->parent()->visible();
-            CALL(advance_sprite_animation(self), 0x80114B7C, 9);
+            CALL(resident_80077B5C(self), 0x80114B7C, 9);
             view = view_origin.address;
             scratch = work_matrix.address;
             yaw = u16(view_heading);
@@ -123,7 +123,7 @@ Answer behave() {
         }
         CASE(0x80114BD8, 4) {
             self->visible() = v0 = 1;
-            CALL(advance_sprite_animation(self), 0x80114BE8, 2);
+            CALL(resident_80077B5C(self), 0x80114BE8, 2);
             goto finish;
         }
         CASE(0x80114BF0, 4) {

@@ -76,7 +76,7 @@ Answer behave() {
                     CALL(shade_step(self), 0x8010CCA4);
                 }
                 BLOCK(0x8010CCA4, 2);
-                CALL(advance_sprite_animation(self), 0x8010CCAC, 2);
+                CALL(resident_80077B5C(self), 0x8010CCAC, 2);
             }
             WHEN(FourVariant::phase_follower) {
                 BLOCK(0x8010CCB4, 6);

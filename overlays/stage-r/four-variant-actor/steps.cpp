@@ -73,7 +73,7 @@ Answer run_companion() {
             CALL(shade_step(), 0x8010CF24);  // a0 still holds the record
         }
         BLOCK(0x8010CF24, 2);
-        CALL(advance_sprite_animation(self), 0x8010CF2C, 4);
+        CALL(resident_80077B5C(self), 0x8010CF2C, 4);
         return frame.ret();
     }
 }

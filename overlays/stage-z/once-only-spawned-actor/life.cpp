@@ -122,7 +122,7 @@ Answer live() {
             CALL(test_visibility(self), 0x801270BC, 2);
             if (answer) {
                 BLOCK(0x801270C4, 2);
-                CALL(advance_sprite_animation(self), 0x801270CC);
+                CALL(resident_80077B5C(self), 0x801270CC);
             }
             BLOCK(0x801270CC, 5);
             if ((step_byte = self->state()) >= closing_steps) goto epilogue;
@@ -197,7 +197,7 @@ Answer live() {
             BLOCK(tail, 2);
         }
         CALL(test_visibility(self), 0x801270A4, 2);
-        CALL(advance_sprite_animation(self), 0x801270AC, 2);
+        CALL(resident_80077B5C(self), 0x801270AC, 2);
 
     epilogue:
         BLOCK(0x80127150, 6);

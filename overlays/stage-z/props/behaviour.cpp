@@ -291,7 +291,7 @@ Answer run_case() {
     animate:
         BLOCK(0x8013075C, 4);
         mark_shown(self);
-        CALL(advance_sprite_animation(self), 0x8013076C, 2);
+        CALL(resident_80077B5C(self), 0x8013076C, 2);
         return done();
 
     closing:

@@ -102,7 +102,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8011316C, 2);
         if (v0 != 0) {
             BLOCK(0x80113174, 2);
-            CALL(advance_sprite_animation(self), 0x8011317C);
+            CALL(resident_80077B5C(self), 0x8011317C);
         }
         BLOCK(0x8011317C, 4);
         return frame.ret();
