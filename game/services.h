@@ -111,8 +111,6 @@ inline constexpr Routine move_view_towards = resident_8006CEC4;
 inline constexpr Routine apply_camera = resident_8006E3B0;
 
 // Motion tables and landing.
-/// (actor, 14 and a table, or -1 and 0): the table from which set_actor_motion then takes the entry.
-inline constexpr Routine choose_motion_table = resident_800416A8;
 /// (actor, 0, foot depth): brings the actor down onto the ground; its contact byte +0x29 reads 0 while it falls.
 inline constexpr Routine land_on_ground = resident_80041938;
 

@@ -85,7 +85,7 @@ Answer start_fall(int falling_state) {
         CALL(resident_8004130C(self, 0), 0x80131784, 4);
         if (self->motion_number() != falling_motion) {
             BLOCK(0x80131794, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x801317A0, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x801317A0, 4);
             CALL(set_actor_motion(self, falling_motion, 0), 0x801317B0);
         }
         BLOCK(0x801317B0, 7);
@@ -108,7 +108,7 @@ Answer curl_up() {
         self->top() = 0;
         if (self->motion_number() != carried_motion) {
             BLOCK(0x801317F0, 5);
-            CALL(choose_motion_table(self, carried_set, character_motions), 0x80131804, 4);
+            CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
             CALL(set_actor_motion(self, carried_motion, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);
@@ -129,7 +129,7 @@ Answer set_up_first() {
         self->rest_value() = s1 = 2;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x80131550, 4);
-            CALL(choose_motion_table(self, -1, 0), 0x80131560, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x80131560, 4);
             CALL(set_actor_motion(self, waiting_motion, 0), 0x80131570);
         }
         BLOCK(0x80131570, 8);
@@ -242,7 +242,7 @@ Answer set_up_second() {
         BLOCK(0x80131B0C, 5);
         self->flags() = ActorFlag::active;
         self->rest_value() = 0;
-        CALL(choose_motion_table(self, -1, 0), 0x80131B20, 4);
+        CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
         self->zone() = 3;
         CALL(resident_80041194(self, 80, 1, 0), 0x80131B4C, 5);

@@ -49,7 +49,7 @@ Answer fall(Landing landing) {
         show_shadow(self);
         if (self->motion_number() != landed_motion) {
             BLOCK(0x80131368, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x80131374, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x80131374, 4);
             CALL(set_actor_motion(self, landed_motion, 4), 0x80131384);
         }
         BLOCK(0x80131384, 14);

@@ -33,7 +33,7 @@ Answer launch() {
         CALL(resident_80041AC0(self), 0x80131018, 4);
         if (self->motion_number() != leaping_motion) {
             BLOCK(0x80131028, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x80131034, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x80131034, 4);
             CALL(set_actor_motion(self, leaping_motion, 0), 0x80131044);
         }
         BLOCK(0x80131044, 5);
@@ -115,7 +115,7 @@ Answer turn_and_settle() {
         self->flags() = ActorFlag::active;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x801311F8, 4);
-            CALL(choose_motion_table(self, -1, 0), 0x80131208, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x80131208, 4);
             CALL(set_actor_motion(self, waiting_motion, 0), 0x80131218);
         }
         BLOCK(0x80131218, 2);

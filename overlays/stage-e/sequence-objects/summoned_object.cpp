@@ -129,7 +129,7 @@ Answer behave() {
             }
             BLOCK(0x8011A378, 12);
             place(self);
-            CALL(choose_motion_table(self, -1, 0), 0x8011A3A8, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
             CALL(set_actor_motion(self, opening_motion, 0), 0x8011A3B8, 4);
             CALL(start_sequence_table(self, opening_script), 0x8011A3C8, 2);
             self->script_status() = 2;

@@ -282,7 +282,7 @@ Answer second_routine() {
                 JOIN(0x80123C74, 2);
                 if (self->y() >= -0xDAC) goto common_exit;
                 BLOCK(0x80123C7C, 6);
-                CALL(choose_motion_table(self, -1, 0), 0x80123C94, 4);
+                CALL(resident_800416A8(self, -1, 0), 0x80123C94, 4);
                 CALL(set_actor_motion(self, climb_motion, 0), 0x80123CA4, 2);
                 self->phase_step() = self->phase_step() + 1;
                 goto common_exit;
@@ -299,7 +299,7 @@ Answer second_routine() {
                 if (self->y() < -0xCF8) goto common_exit;
                 BLOCK(0x80123D08, 8);
                 self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
-                CALL(choose_motion_table(self, 14, stage_f_state_table), 0x80123D28, 4);
+                CALL(resident_800416A8(self, 14, stage_f_state_table), 0x80123D28, 4);
                 CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
@@ -642,7 +642,7 @@ Answer second_routine() {
             CASE(0x801248D8, 4) {  // rising
                 if (self->vertical_speed() < 0) goto falling;
                 BLOCK(0x801248E8, 3);
-                CALL(choose_motion_table(self, -1, 0), 0x801248F4, 4);
+                CALL(resident_800416A8(self, -1, 0), 0x801248F4, 4);
                 CALL(set_actor_motion(self, flip_motion, 0), 0x80124904, 5);
                 self->air_phase() = AirPhase::falling;
                 self->phase_step() = self->phase_step() + 1;

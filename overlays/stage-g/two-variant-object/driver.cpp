@@ -81,7 +81,7 @@ Answer run() {
         self->y() = -1960;
         self->heading() = 0x600;
         CALL(resident_object_set_state_table(self, stage_g_class_table, hopping_states), 0x8011C648, 4);
-        CALL(choose_motion_table(self, -1, 0), 0x8011C658, 4);
+        CALL(resident_800416A8(self, -1, 0), 0x8011C658, 4);
         CALL(set_actor_motion(self, 0x58, 0), 0x8011C668, 2);
         goto start_running;
     sequence:

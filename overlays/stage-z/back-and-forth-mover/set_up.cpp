@@ -81,7 +81,7 @@ Answer switch_motion() {
                 a2 = state_table_80140F7C;
             }
             JOIN(0x801141C4, 2);
-            CALL(choose_motion_table(self, a1, a2), 0x801141CC, 5);
+            CALL(resident_800416A8(self, a1, a2), 0x801141CC, 5);
             CALL(set_actor_motion(self, entry, s16(parameter)), 0x801141E0);
         }
         BLOCK(0x801141E0, 6);

@@ -232,7 +232,7 @@ Answer set_up(Int one) {
             self->mode() = one;  // own_mode
         } else {
             BLOCK(0x80115EFC, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x80115F08, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x80115F08, 4);
             CALL(set_actor_motion(self, first_motion, 0), 0x80115F18, 9);
             flags_0D_value = self->flags_0D();
             self->third_count() = start_count;
