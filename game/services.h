@@ -84,13 +84,6 @@ inline Call blend_to_animation(Ptr<Record> actor, Address set, s32 index, s32 bl
 inline Call run_motion_step(Ptr<Record> actor) { return resident_80076D68(actor); }
 /// run_motion_step with the actor already in a0.
 inline Call run_motion_step() { return resident_80076D68(); }
-inline Call set_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
-    return resident_80041718(actor, motion, blend);
-}
-/// The same, where the game's caller has a value of its own in a3 that the motion routine is handed too.
-inline Call set_actor_motion(Ptr<Record> actor, s32 motion, s32 blend, s32 in_a3) {
-    return resident_80041718(actor, motion, blend, in_a3);
-}
 inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
     return resident_80041768(actor, motion, blend);
 }

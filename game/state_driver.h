@@ -94,7 +94,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         self->rest_value() = 0;
         self->behaviour() = first.sequence;
         self->running_state() = 0;
-        return leave_to_callee(set_actor_motion(self, 0, 0), 0x88);
+        return leave_to_callee(resident_80041718(self, 0, 0), 0x88);
     }
 }
 
@@ -115,7 +115,7 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
         self->aimed_pitch() = 0;
         self->run_counter() = starting_count;
         self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x3C, 8);
+        CALL(resident_80041718(self, 0, 0), 0x3C, 8);
         self->flags() = running_flags;
         a1 = ref_position->x();
         a2 = ref_position->z();

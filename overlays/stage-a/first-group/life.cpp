@@ -62,7 +62,7 @@ Answer take_role() {
         self->resource() = resource_ptr_table[animation_slot];
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D18), 0x80132350, 5);
         self->rest_value() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x80132364, 11);
+        CALL(resident_80041718(self, 0, 0), 0x80132364, 11);
         variant = self->variant();
         self->flags() = talker_flags;
         self->heading() = start_heading;

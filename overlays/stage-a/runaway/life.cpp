@@ -129,7 +129,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[motion_slot];
         CALL(set_part_model(self->part(trailing_part), model_bank, first_model), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, motions, common_script_800A3D18), 0x8013D468, 4);
-        CALL(set_actor_motion(self, standing, 0), 0x8013D478, 12);
+        CALL(resident_80041718(self, standing, 0), 0x8013D478, 12);
         life = self->main_state();
         self->flags() = ActorFlag::dealt_with;
         self->event() = 0;

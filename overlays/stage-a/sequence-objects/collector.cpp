@@ -42,12 +42,12 @@ Answer choose_stage(Ref<Collector> self) {
         if (sequenced_object_progress == progress_done) {
             BLOCK(0x8012CAF8, 4);
             CALL(look_content(self), 0x8012CB08, 4);
-            CALL(set_actor_motion(self, content_motion, 0), 0x8012CB18, 3);
+            CALL(resident_80041718(self, content_motion, 0), 0x8012CB18, 3);
             self->stage() = content;
             return done();
         }
         BLOCK(0x8012CB24, 3);
-        CALL(set_actor_motion(self, wanting_motion, 0), 0x8012CB30, 4);
+        CALL(resident_80041718(self, wanting_motion, 0), 0x8012CB30, 4);
         progress = progress_800BF914;
         if (progress != progress_done) {
             BLOCK(0x8012CB64, 2);

@@ -31,12 +31,12 @@ Answer set_up(Ref<Actor> self) {
             BLOCK(0x8012BD38, 5);
             self->variant() = at_start;
             self->heading() = half_turn;
-            CALL(set_actor_motion(self, waiting_motion, 0), 0x8012BD4C, 2);
+            CALL(resident_80041718(self, waiting_motion, 0), 0x8012BD4C, 2);
         } else {
             BLOCK(0x8012BD54, 11);
             self->heading() = quarter_turn;
             place(self, 18017, -6964, 4304);
-            CALL(set_actor_motion(self, standing_motion, 0), 0x8012BD80, 1);
+            CALL(resident_80041718(self, standing_motion, 0), 0x8012BD80, 1);
             self->variant() = arrived;
         }
         JOIN(0x8012BD84, 6);

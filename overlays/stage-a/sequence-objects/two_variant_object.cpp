@@ -56,7 +56,7 @@ Answer set_up_variant_0() {
             motion = motion_0;
         }
         JOIN(0x8012FE9C, 2);
-        CALL(set_actor_motion(self, motion, 0), 0x8012FEA4, 14);
+        CALL(resident_80041718(self, motion, 0), 0x8012FEA4, 14);
         set_extents(self, 165, 330, 150, 450);
         if (springy_count >= stage_2_count) {
             BLOCK(0x8012FEDC, 5);
@@ -76,7 +76,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
         CALL(spawn_companion(self), 0x00, 7);
         self->companion_record() = v0;
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D40), 0x1C, 4);
-        CALL(set_actor_motion(self, motion_1, 0), 0x2C, 8);
+        CALL(resident_80041718(self, motion_1, 0), 0x2C, 8);
         self->heading() = 320;
         progress = fixed_object_progress;
         if (progress == progress_done) {

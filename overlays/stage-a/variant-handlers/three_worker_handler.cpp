@@ -24,7 +24,7 @@ Answer set_up() {
         if (!passed()) return done();
         BLOCK(0x8013C928, 7);
         CALL(load_motions(self, second_trigger_sequence), 0x8013C944, 4);
-        CALL(set_actor_motion(self, waiting_motion, 0), 0x8013C954, 8);
+        CALL(resident_80041718(self, waiting_motion, 0), 0x8013C954, 8);
         self->heading() = 320;
         progress = fourth_counted_byte;
         if (progress == progress_done) {

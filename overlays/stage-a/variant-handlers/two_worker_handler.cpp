@@ -244,7 +244,7 @@ Answer put_item_on_anvil() {
 Answer raise_hammer(Ref<TwoWorkerObject> self, int motion) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(set_actor_motion(self, motion, 4), 0x10, 5);
+        CALL(resident_80041718(self, motion, 4), 0x10, 5);
         CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, 4);
         ++self->script_step();
         return done();

@@ -55,7 +55,7 @@ inline Call load_motions(Ptr<Actor> self, Address first_script = common_script_8
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {
     self->rest_value() = motion;
-    return set_actor_motion(self, motion, 0);
+    return resident_80041718(self, motion, 0);
 }
 
 // ---- small steps ----

@@ -112,7 +112,7 @@ Answer prepare() {
         BLOCK(0x8013251C, 8);
         self->motions() = motions;
         self->resource() = resource_ptr_table[animation_resource];
-        CALL(set_actor_motion(self, standing_motion, 0), 0x8013253C, 21);
+        CALL(resident_80041718(self, standing_motion, 0), 0x8013253C, 21);
         start_at(start);
         RUN(0x80132590, 0x801325DC, recall_size());
         JOIN(0x801325E0, 2);

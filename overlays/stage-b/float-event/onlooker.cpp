@@ -123,7 +123,7 @@ Answer set_up() {
         self->heading() = 0;
         self->rotation_x() = 0;
         if (variant == 0) take_post();  // it has the speaking part
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x80139758, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x80139758, 5);
         ++self->main_state();
         return done();
     }

@@ -86,7 +86,7 @@ Answer start_fall(int falling_state) {
         if (self->motion_number() != falling_motion) {
             BLOCK(0x80131794, 3);
             CALL(resident_800416A8(self, -1, 0), 0x801317A0, 4);
-            CALL(set_actor_motion(self, falling_motion, 0), 0x801317B0);
+            CALL(resident_80041718(self, falling_motion, 0), 0x801317B0);
         }
         BLOCK(0x801317B0, 7);
         self->main_state() = Life::running;
@@ -109,7 +109,7 @@ Answer curl_up() {
         if (self->motion_number() != carried_motion) {
             BLOCK(0x801317F0, 5);
             CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
-            CALL(set_actor_motion(self, carried_motion, 0), 0x80131814);
+            CALL(resident_80041718(self, carried_motion, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);
         ++self->sub_state();
@@ -130,7 +130,7 @@ Answer set_up_first() {
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x80131550, 4);
             CALL(resident_800416A8(self, -1, 0), 0x80131560, 4);
-            CALL(set_actor_motion(self, waiting_motion, 0), 0x80131570);
+            CALL(resident_80041718(self, waiting_motion, 0), 0x80131570);
         }
         BLOCK(0x80131570, 8);
         self->contact() = 0;
@@ -243,7 +243,7 @@ Answer set_up_second() {
         self->flags() = ActorFlag::active;
         self->rest_value() = 0;
         CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
-        CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
+        CALL(resident_80041718(self, waiting_motion, 0), 0x80131B30, 7);
         self->zone() = 3;
         CALL(resident_80041194(self, 80, 1, 0), 0x80131B4C, 5);
         ++self->main_state();

@@ -50,7 +50,7 @@ Answer fall(Landing landing) {
         if (self->motion_number() != landed_motion) {
             BLOCK(0x80131368, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80131374, 4);
-            CALL(set_actor_motion(self, landed_motion, 4), 0x80131384);
+            CALL(resident_80041718(self, landed_motion, 4), 0x80131384);
         }
         BLOCK(0x80131384, 14);
         self->heading() -= landing_turn;

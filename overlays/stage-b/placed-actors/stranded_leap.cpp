@@ -34,7 +34,7 @@ Answer launch() {
         if (self->motion_number() != leaping_motion) {
             BLOCK(0x80131028, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80131034, 4);
-            CALL(set_actor_motion(self, leaping_motion, 0), 0x80131044);
+            CALL(resident_80041718(self, leaping_motion, 0), 0x80131044);
         }
         BLOCK(0x80131044, 5);
         ++self->sub_state();
@@ -116,7 +116,7 @@ Answer turn_and_settle() {
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x801311F8, 4);
             CALL(resident_800416A8(self, -1, 0), 0x80131208, 4);
-            CALL(set_actor_motion(self, waiting_motion, 0), 0x80131218);
+            CALL(resident_80041718(self, waiting_motion, 0), 0x80131218);
         }
         BLOCK(0x80131218, 2);
         CALL(resident_8006E1E4(), 0x80131220, 2);

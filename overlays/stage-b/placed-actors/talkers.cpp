@@ -107,7 +107,7 @@ Answer place_flier() {
                 motion = first_motion;
             }
             JOIN(0x80136A14, 2);
-            CALL(set_actor_motion(self, motion, 0), 0x80136A1C, 10);
+            CALL(resident_80041718(self, motion, 0), 0x80136A1C, 10);
             place(4500, -6844, 9439);
             self->rest_value() = 0;
             self->heading() = half_turn;
@@ -180,7 +180,7 @@ Answer set_up_summit_talker() {
             self->heading() = 0;
         }
         JOIN(0x80136DF0, 4);
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x80136E00, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x80136E00, 5);
         ++self->main_state();
         return done();
     }

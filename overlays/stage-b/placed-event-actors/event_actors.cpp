@@ -284,7 +284,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             JOIN(0x8012FB40, 16);
             self->rest_value() = placement.rest_value;
             place(self, placement);
-            CALL(set_actor_motion(self, placement.rest_value, 0), 0x8012FB80, 5);
+            CALL(resident_80041718(self, placement.rest_value, 0), 0x8012FB80, 5);
             ++self->main_state();
         }
         WHEN(Life::running) {
@@ -353,7 +353,7 @@ Answer inline_behaviour() {
             JOIN(0x80130100, 15);
             place(self, inline_placement);
             self->rest_value() = inline_placement.rest_value;
-            CALL(set_actor_motion(self, inline_placement.rest_value, 0), 0x8013013C, 5);
+            CALL(resident_80041718(self, inline_placement.rest_value, 0), 0x8013013C, 5);
             ++self->main_state();
         }
         WHEN(Life::running) RUN(0x80130150, 0x8013026C, inline_event_work(self));

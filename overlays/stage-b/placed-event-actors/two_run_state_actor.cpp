@@ -46,7 +46,7 @@ Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventA
         if (self->request_guard() == motion) return done();
         BLOCK(0x80130714, 3);
         CALL(choose_set(self), 0x80130720, 4);
-        return leave_to_callee(set_actor_motion(self, motion, blend), 0x80130730);
+        return leave_to_callee(resident_80041718(self, motion, blend), 0x80130730);
     }
 }
 

@@ -72,7 +72,7 @@ inline Answer set_up(SetUpValues values) {
 
 /// resident_80041718 with 1 for the variants 0 to 2 and 0 for the others.
 inline Call set_motion_by_variant() {
-    return set_actor_motion(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
+    return resident_80041718(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
 }
 
 /// When the lifecycle byte is read: the first actor's before the stores, the second's just before its own.

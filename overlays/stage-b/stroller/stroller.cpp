@@ -247,7 +247,7 @@ Answer set_up() {
             self->heading() = 0;
         }
         JOIN(0x8012A2EC, 4);
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8012A2FC, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x8012A2FC, 5);
         ++self->main_state();
         return done();
     }

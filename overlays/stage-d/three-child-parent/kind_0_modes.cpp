@@ -118,7 +118,7 @@ Answer kind_0_modes() {
             BLOCK(0x8011A798, 2);
             CALL(resident_80042310(), 0x8011A7A0, 2);
             CALL(resident_8006E1E4(), 0x8011A7A8, 4);
-            CALL(set_actor_motion(self, 1, 0), 0x8011A7B8, 12);
+            CALL(resident_80041718(self, 1, 0), 0x8011A7B8, 12);
             place_at(self, start_entry);
             self->state() = Mode::choosing;
             self->sub_state() = 0;

@@ -75,7 +75,7 @@ Answer parent_life() {
         JOIN(0x8011AA24, 8);
         self->top() = 128;
         self->height() = 288;
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8011AA44, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x8011AA44, 5);
         ++self->main_state();
         goto done;
 

@@ -92,7 +92,7 @@ Answer drive() {
         JOIN(0x8011D6A4, 1);
     animate:
         JOIN(0x8011D6A8, 3);
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8011D6B4, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x8011D6B4, 5);
         ++self->main_state();
         goto epilogue;
 

@@ -99,7 +99,7 @@ Answer set_up_lookup_object() {
             self->form() = 0;
             motion = waiting_motion;
         }
-        CALL(set_actor_motion(self, motion, 0), 0x801204A4, 21);
+        CALL(resident_80041718(self, motion, 0), 0x801204A4, 21);
         {
             const u8 life_now = self->main_state();
             self->heading() = half_turn;

@@ -113,7 +113,7 @@ Answer behave() {
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
             CALL(set_state_table(self, set_e_state_table, common_script_800A3D18), 0x8011A314, 4);
-            CALL(set_actor_motion(self, idle_motion, 0), 0x8011A324, 21);
+            CALL(resident_80041718(self, idle_motion, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();
                 self->rest_value() = idle_motion;
@@ -130,7 +130,7 @@ Answer behave() {
             BLOCK(0x8011A378, 12);
             place(self);
             CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
-            CALL(set_actor_motion(self, opening_motion, 0), 0x8011A3B8, 4);
+            CALL(resident_80041718(self, opening_motion, 0), 0x8011A3B8, 4);
             CALL(start_sequence_table(self, opening_script), 0x8011A3C8, 2);
             self->script_status() = 2;
         count_up:

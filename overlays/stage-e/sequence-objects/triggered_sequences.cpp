@@ -44,7 +44,7 @@ Answer behave() {
             self->resource() = resource_ptr_table[29];
             CALL(set_state_table(self, state_table_8001B4DC, common_script_800A3D18), 0x8011AC1C, 6);
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x8011AC34, 23);
+            CALL(resident_80041718(self, idle_motion, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();
                 self->scale_x() = unit_scale;

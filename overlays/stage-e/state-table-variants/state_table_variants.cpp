@@ -57,7 +57,7 @@ Answer triggered_variant() {
         BLOCK(0x801230B8, 4);
         if (self->trigger() != trigger_code) goto idle;
         BLOCK(0x801230C8, 3);
-        CALL(set_actor_motion(self, 1, 12), 0x801230D4, 3);
+        CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
         CALL(start_sequence_table(self, trigger_table), 0x801230F0, 6);
         self->script_status() = table_started;
@@ -80,7 +80,7 @@ Answer triggered_variant() {
             if (left >= 0) goto tail;
         }
         BLOCK(0x80123140, 4);
-        CALL(set_actor_motion(self, 18, 4), 0x80123150, 5);
+        CALL(resident_80041718(self, 18, 4), 0x80123150, 5);
         self->countdown() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
@@ -96,7 +96,7 @@ Answer triggered_variant() {
         JOIN(0x801231A4, 4);
         if (self->finish_byte() != 1) goto tail;
         BLOCK(0x801231B4, 4);
-        CALL(set_actor_motion(self, 1, 4), 0x801231C4, 2);
+        CALL(resident_80041718(self, 1, 4), 0x801231C4, 2);
         CALL(resident_rand(), 0x801231CC, 5);
         self->countdown() = (v0 & 0x1F) + 24;
         self->sub_state() = counting;

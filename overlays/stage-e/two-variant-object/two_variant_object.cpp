@@ -141,7 +141,7 @@ Answer two_variant_object() {
 
     start_motion:
         JOIN(0x801235C0, 3);
-        CALL(set_actor_motion(self, self->first_variant_flag(), 0), 0x801235CC, 2);
+        CALL(resident_80041718(self, self->first_variant_flag(), 0), 0x801235CC, 2);
         goto leave;
 
     running:

@@ -43,7 +43,7 @@ Answer opening_mode() {
         self->width() = 2 * opening_radius;
         self->heading() = 0;
         self->rest_value() = opening_motion;
-        CALL(set_actor_motion(self, opening_motion, 0), 0x801279A4, 2);
+        CALL(resident_80041718(self, opening_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_cue;
         self->mode_state() = sequence_cue == 0 ? OpeningState::first_sequence : OpeningState::repeated_sequence;
@@ -142,7 +142,7 @@ Answer first_scene_mode() {
         self->reach() = scene_radius;
         self->width() = 2 * scene_radius;
         self->rest_value() = scene_motion;
-        CALL(set_actor_motion(self, scene_motion, 0), 0x80127BAC, 2);
+        CALL(resident_80041718(self, scene_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;
     waiting:

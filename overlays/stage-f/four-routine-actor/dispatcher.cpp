@@ -48,7 +48,7 @@ Answer four_routine_actor() {
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;
             progress = event_sequence_progress;

@@ -41,7 +41,7 @@ Answer behave() {
             self->y() = u16(self->y()) - freed_area_drop;
         }
         JOIN(0x80120DF8, 4);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x80120E08, 5);
+        CALL(resident_80041718(self, standing_motion, 0), 0x80120E08, 5);
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();

@@ -61,7 +61,7 @@ Answer behave() {
             self->y() = u16(self->y()) - freed_area_drop;
         }
         JOIN(0x80122190, 4);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x801221A0, 7);
+        CALL(resident_80041718(self, standing_motion, 0), 0x801221A0, 7);
         progress_base = area_number.address;
         if ((first_counted_byte & event_played) == 0) goto not_played;
         BLOCK(0x801221BC, 2);

@@ -64,7 +64,7 @@ Answer behave() {
         BLOCK(0x8011DA54, 5);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::touch_sequence), 0x8011DA68,
              4);
-        CALL(set_actor_motion(self, 0, 0), 0x8011DA78, 5);
+        CALL(resident_80041718(self, 0, 0), 0x8011DA78, 5);
         self->mode() = last_mode;
         self->flags_0B() = last_mode_draw_type;
         goto sized;
@@ -79,12 +79,12 @@ Answer behave() {
              4);
         if (mode_object_progress != 0) goto later;
         BLOCK(0x8011DB10, 3);
-        CALL(set_actor_motion(self, 0, 0), 0x8011DB1C, 2);
+        CALL(resident_80041718(self, 0, 0), 0x8011DB1C, 2);
         self->mode() = first_mode;
         goto sized;
     later:
         BLOCK(0x8011DB24, 3);
-        CALL(set_actor_motion(self, later_motion, 0), 0x8011DB30, 1);
+        CALL(resident_80041718(self, later_motion, 0), 0x8011DB30, 1);
         self->mode() = one;
     sized:
         JOIN(0x8011DB34, 12);

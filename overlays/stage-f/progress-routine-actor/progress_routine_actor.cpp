@@ -395,7 +395,7 @@ Answer progress_routine_actor() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->rest_value() = motion;
-        CALL(set_actor_motion(self, motion, 0), 0x80128CB0, 20);
+        CALL(resident_80041718(self, motion, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::first;
         } else if (second_hand_over_progress != progress_done) {

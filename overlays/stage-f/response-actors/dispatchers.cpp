@@ -33,7 +33,7 @@ Answer four_slot_actor() {
             self->rest_value() = idle_motion;
         set_motion:
             JOIN(0x80123330, 4);
-            CALL(set_actor_motion(self, self->rest_value(), 0), 0x80123340, 8);
+            CALL(resident_80041718(self, self->rest_value(), 0), 0x80123340, 8);
             {
                 const u8 was = self->main_state();
                 self->rotation_z() = 0;
@@ -83,7 +83,7 @@ Answer home_placed_actor() {
             BLOCK(0x801236E8, 6);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80123700, 6);
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80123718, 7);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80123718, 7);
             {
                 const u8 was = self->main_state();
                 self->rotation_z() = 0;

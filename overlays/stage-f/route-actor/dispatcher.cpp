@@ -46,7 +46,7 @@ Answer behave() {
         BLOCK(0x80118F5C, 7);
         actor->resource() = animation;
         CALL(resident_object_set_state_table(actor, state_table, common_script_800A3D18), 0x80118F78, 4);
-        CALL(set_actor_motion(actor, 0, 0), 0x80118F88, 5);
+        CALL(resident_80041718(actor, 0, 0), 0x80118F88, 5);
         if (story_step != 0) goto second_start;
         BLOCK(0x80118F9C, 7);
         actor->x() = first_start_x;

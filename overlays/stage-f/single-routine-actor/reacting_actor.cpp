@@ -59,7 +59,7 @@ Answer reacting_actor() {
             BLOCK(0x80129CAC, 7);
             self->resource() = body_resource;
             CALL(resident_object_set_state_table(self, stage_f_state_table, idle_script), 0x80129CC8, 4);
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80129CD8, 24);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80129CD8, 24);
             self->flags_0B() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;

@@ -51,7 +51,7 @@ Answer first_routine() {
             BLOCK(0x801237C4, 8);
             self->heading() = first_heading;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x801237E4, 2);
+            CALL(resident_80041718(self, idle_motion, 0), 0x801237E4, 2);
             CALL(search_ground_height(self), 0x801237EC, 4);
             self->phase() = self->phase() + 1;
             goto waiting;
@@ -159,7 +159,7 @@ Answer third_routine() {
             BLOCK(0x80124F90, 9);
             self->flags() = at_rest;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80124FB4, 10);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80124FB4, 10);
             self->x() = third_x;
             self->y() = third_y;
             self->z() = third_z;

@@ -62,7 +62,7 @@ Answer fourth_routine() {
             self->flags() = at_rest;
             self->rest_value() = idle_motion;
             self->spawn_flags() = self->spawn_flags() | held_back;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80125200, 12);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80125200, 12);
             self->x() = fourth_x;
             self->y() = fourth_y;
             self->z() = fourth_z;
@@ -184,7 +184,7 @@ Answer fifth_routine() {
             self->heading() = fifth_heading;
             self->rest_value() = idle_motion;
             self->spawn_flags() = self->spawn_flags() & ~held_back;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x801254C4, 9);
+            CALL(resident_80041718(self, idle_motion, 0), 0x801254C4, 9);
             self->x() = fifth_x;
             self->y() = fifth_y;
             self->z() = fifth_z;
@@ -268,7 +268,7 @@ Answer last_routine() {
             JOIN(0x80125688, 8);
             self->rest_value() = v0;
             // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
-            CALL(set_actor_motion(self, idle_motion, 0), 0x801256A8, 9);
+            CALL(resident_80041718(self, idle_motion, 0), 0x801256A8, 9);
             self->x() = last_x;
             self->y() = last_y;
             self->heading() = last_heading;

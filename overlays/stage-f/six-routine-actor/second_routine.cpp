@@ -185,7 +185,7 @@ Answer second_routine() {
             self->heading() = set_up_heading;
             self->came_down() = 0;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, set_up_motion, 0), 0x801239F8, 5);
+            CALL(resident_80041718(self, set_up_motion, 0), 0x801239F8, 5);
             if (first_hand_over_progress != 1) goto settle;
             BLOCK(0x80123A0C, 2);
             CALL(spawn_selector_child(self, 0), 0x80123A14, 1);
@@ -283,7 +283,7 @@ Answer second_routine() {
                 if (self->y() >= -0xDAC) goto common_exit;
                 BLOCK(0x80123C7C, 6);
                 CALL(resident_800416A8(self, -1, 0), 0x80123C94, 4);
-                CALL(set_actor_motion(self, climb_motion, 0), 0x80123CA4, 2);
+                CALL(resident_80041718(self, climb_motion, 0), 0x80123CA4, 2);
                 self->phase_step() = self->phase_step() + 1;
                 goto common_exit;
             }
@@ -300,7 +300,7 @@ Answer second_routine() {
                 BLOCK(0x80123D08, 8);
                 self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
                 CALL(resident_800416A8(self, 14, stage_f_state_table), 0x80123D28, 4);
-                CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
+                CALL(resident_80041718(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
                 if (first_hand_over_progress != 0) goto no_landing_script;
@@ -643,7 +643,7 @@ Answer second_routine() {
                 if (self->vertical_speed() < 0) goto falling;
                 BLOCK(0x801248E8, 3);
                 CALL(resident_800416A8(self, -1, 0), 0x801248F4, 4);
-                CALL(set_actor_motion(self, flip_motion, 0), 0x80124904, 5);
+                CALL(resident_80041718(self, flip_motion, 0), 0x80124904, 5);
                 self->air_phase() = AirPhase::falling;
                 self->phase_step() = self->phase_step() + 1;
                 goto falling;
@@ -875,7 +875,7 @@ Answer second_routine() {
         self->state_table() = stage_f_state_table;
         self->swing_angle() = 0;
         self->resource() = actor_images;
-        CALL(set_actor_motion(self, rest_motion, 0), 0x80124C04, 2);
+        CALL(resident_80041718(self, rest_motion, 0), 0x80124C04, 2);
         self->phase_step() = 6;
     keep_in_view:
         JOIN(0x80124C0C, 2);

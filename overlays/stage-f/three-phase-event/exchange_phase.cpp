@@ -39,7 +39,7 @@ Answer exchange() {
             self->z() = place_z;
             self->rest_value() = standing_motion;
             self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
-            CALL(set_actor_motion(self, standing_motion, 0), 0x801201A4, 4);
+            CALL(resident_80041718(self, standing_motion, 0), 0x801201A4, 4);
             self->phase_step() = self->phase_step() + 1;
             JOIN(0x801201B4, 2);
             CALL(test_visibility(self), 0x801201BC, 4);

@@ -64,7 +64,7 @@ Answer last_phase() {
         JOIN(0x80120844, 6);
         self->heading() = place_heading;
         self->rest_value() = standing_motion;
-        CALL(set_actor_motion(self, standing_motion, 0), 0x8012085C, 5);
+        CALL(resident_80041718(self, standing_motion, 0), 0x8012085C, 5);
         self->phase_step() = self->phase_step() + 1;
         goto closing;
 

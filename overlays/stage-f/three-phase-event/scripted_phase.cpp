@@ -82,7 +82,7 @@ Answer scripted_event() {
         self->z() = place_z;
         self->heading() = place_heading;
         self->rest_value() = standing_motion;
-        CALL(set_actor_motion(self, standing_motion, 0), 0x801203CC, 4);
+        CALL(resident_80041718(self, standing_motion, 0), 0x801203CC, 4);
         self->phase_step() = self->phase_step() + 1;
 
     waiting:
@@ -148,7 +148,7 @@ Answer scripted_event() {
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
-            CALL(set_actor_motion(self, event_motion, event_blend), 0x80120548, 10);
+            CALL(resident_80041718(self, event_motion, event_blend), 0x80120548, 10);
             area_actor_ptr = self;
             main_actor->state() = main_actor_scene_state;
             main_actor->sub_state() = 0;

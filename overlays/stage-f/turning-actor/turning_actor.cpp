@@ -117,7 +117,7 @@ Answer set_up() {
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8011E298, 4);
-        CALL(set_actor_motion(self, motion, 0), 0x8011E2A8, 22);
+        CALL(resident_80041718(self, motion, 0), 0x8011E2A8, 22);
         met_before = turning_actor_stage;
         self->reach() = reach;
         self->top() = top;

@@ -173,7 +173,7 @@ Answer two_sequence_actor() {
         BLOCK(0x8012204C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122060, 6);
         self->rest_value() = idle_motion;
-        CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
+        CALL(resident_80041718(self, idle_motion, 0), 0x80122078, 10);
         self->heading() = facing;
         self->rotation_z() = 0;
         self->rotation_x() = 0;

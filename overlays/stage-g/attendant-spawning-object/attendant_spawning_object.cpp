@@ -66,7 +66,7 @@ Answer drive() {
     set_motion:
         JOIN(0x8011DD38, 4);
         self->selector() = u8(selector);
-        CALL(set_actor_motion(self, motion, 0), 0x8011DD48, 8);
+        CALL(resident_80041718(self, motion, 0), 0x8011DD48, 8);
         {
             const u8 next = self->main_state() + 1;
             self->heading() = start_heading;

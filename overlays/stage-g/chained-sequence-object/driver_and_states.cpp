@@ -108,10 +108,10 @@ Answer set_up() {
         CALL(set_part_model(self->part(1), part_model_bank, part_model), 0x80123710, 12);
         self->part(self->second_part_count() - 1)->model() = 0;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80123740, 4);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x80123750, 6);
+        CALL(resident_80041718(self, standing_motion, 0), 0x80123750, 6);
         if (fifth_start_mark != mark_set) goto test_third_start;
         BLOCK(0x80123768, 3);
-        CALL(set_actor_motion(self, late_motion, 0), 0x80123774, 3);
+        CALL(resident_80041718(self, late_motion, 0), 0x80123774, 3);
         self->selector() = fifth_link;
         goto fill;
 

@@ -45,7 +45,7 @@ Answer drive() {
     set_up:
         BLOCK(0x80120444, 7);
         CALL(resident_object_set_state_table(self, stage_g_class_table, touch_sequence), 0x80120460, 4);
-        CALL(set_actor_motion(self, 0, 0), 0x80120470, 6);
+        CALL(resident_80041718(self, 0, 0), 0x80120470, 6);
         count = progress_800BF901;
         if (count >= 2) goto later;
         BLOCK(0x80120488, 2);

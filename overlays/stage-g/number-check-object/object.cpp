@@ -115,7 +115,7 @@ Answer set_up() {
         CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, part_model), 0x80121CCC, 8);
         self->resource() = animation_block;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
-        CALL(set_actor_motion(self, rest_motion, 0), 0x80121CFC, 28);
+        CALL(resident_80041718(self, rest_motion, 0), 0x80121CFC, 28);
         self->heading() = heading_at_start;
         self->flags() = 9;
         self->reach() = rest_reach;

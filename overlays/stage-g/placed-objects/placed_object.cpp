@@ -125,7 +125,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, stage_g_class_table,
                                              self->parameters().as<PlacementEntry>()->sequences()),
              0x8011D658, 4);
-        CALL(set_actor_motion(self, self->stop_index(), 0), 0x8011D668, 2);
+        CALL(resident_80041718(self, self->stop_index(), 0), 0x8011D668, 2);
         CALL(stage_g_search_ground_height(self), 0x8011D670, 5);
         self->main_state() = self->main_state() + 1;
         goto leave;

@@ -97,7 +97,7 @@ Answer run() {
             if (stage_counter == 0) goto partnered_set_up;
             BLOCK(0x8011E860, 8);
             CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011E880, 4);
-            CALL(set_actor_motion(self, 0, 0), 0x8011E890, 10);
+            CALL(resident_80041718(self, 0, 0), 0x8011E890, 10);
             self->x() = staged_x;
             self->z() = staged_z;
             self->heading() = staged_heading;
@@ -108,7 +108,7 @@ Answer run() {
         partnered_set_up:
             BLOCK(0x8011E8B8, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E8D0, 4);
-            CALL(set_actor_motion(self, partnered_motion, 0), 0x8011E8E0, 5);
+            CALL(resident_80041718(self, partnered_motion, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
             CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
             handled_object_ptr = v0;
@@ -136,13 +136,13 @@ Answer run() {
             self->variant() = plain;
         selected_motion:
             JOIN(0x8011E978, 4);
-            CALL(set_actor_motion(self, selected_motion, 0), 0x8011E988, 2);
+            CALL(resident_80041718(self, selected_motion, 0), 0x8011E988, 2);
             goto next_life;
 
         roaming_set_up:
             BLOCK(0x8011E990, 5);
             CALL(resident_object_set_state_table(self, stage_g_class_table, roaming_table), 0x8011E9A4, 4);
-            CALL(set_actor_motion(self, 0, 0), 0x8011E9B4, 9);
+            CALL(resident_80041718(self, 0, 0), 0x8011E9B4, 9);
             self->variant() = roaming;
             parameters = roaming_parameters;
             self->parameters() = parameters;
@@ -284,7 +284,7 @@ Answer close_script() {
         self->variant() = staged;
         stage_counter = stage_counter + 1;
         CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011EBD4, 4);
-        CALL(set_actor_motion(self, 0, 0), 0x8011EBE4, 4);
+        CALL(resident_80041718(self, 0, 0), 0x8011EBE4, 4);
         self->state() = long_sequence;
         self->sub_state() = 0;
         goto leave;

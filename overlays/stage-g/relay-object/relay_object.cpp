@@ -147,7 +147,7 @@ Answer set_up() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80121820, 4);
-        CALL(set_actor_motion(self, second_type_motion, 0), 0x80121830, 3);
+        CALL(resident_80041718(self, second_type_motion, 0), 0x80121830, 3);
         self->heading() = second_type_heading;
         goto first_values;
 
@@ -187,7 +187,7 @@ Answer set_up() {
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x801218E0, 4);
-        CALL(set_actor_motion(self, first_type_motion, 0), 0x801218F0, 1);
+        CALL(resident_80041718(self, first_type_motion, 0), 0x801218F0, 1);
         self->heading() = 0;
 
     first_values:

@@ -91,7 +91,7 @@ Answer drive() {
         self->resource() = own_resource;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80121464, 6);
         self->rest_value() = 4;
-        CALL(set_actor_motion(self, 4, 0), 0x8012147C, 20);
+        CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->variant();
         self->flags_0B() = 64;
         self->flags() = 9;
@@ -136,7 +136,7 @@ Answer drive() {
 
         BLOCK(0x80121550, 6);
         self->heading() = facing_side;
-        CALL(set_actor_motion(self, 15, 0), 0x80121568, 2);
+        CALL(resident_80041718(self, 15, 0), 0x80121568, 2);
         self->rest_value() = 0;
         goto settle;
 

@@ -82,7 +82,7 @@ Answer run() {
         self->heading() = 0x600;
         CALL(resident_object_set_state_table(self, stage_g_class_table, hopping_states), 0x8011C648, 4);
         CALL(resident_800416A8(self, -1, 0), 0x8011C658, 4);
-        CALL(set_actor_motion(self, 0x58, 0), 0x8011C668, 2);
+        CALL(resident_80041718(self, 0x58, 0), 0x8011C668, 2);
         goto start_running;
     sequence:
         BLOCK(0x8011C670, 2);
@@ -292,7 +292,7 @@ Answer set_up_sequence() {
         CALL(set_part_model(self->first_part(), part_bank, first_part_model), 0x8011C9E8, 4);
         CALL(set_part_model(self->second_part(), part_bank, second_part_model), 0x8011C9F8, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
-        CALL(set_actor_motion(self, 45, 0), 0x8011CA20, 4);
+        CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
         CALL(stage_g_search_ground_height(self), 0x8011CA30, 6);
         if (progress_800BF91C != 0) goto pick_by_choice;

@@ -203,7 +203,7 @@ Answer drive() {
         JOIN(0x8011F5A4, 8);
         self->variant_chosen() = u8(variant);
         self->rest_value() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8011F5C4, 14);
+        CALL(resident_80041718(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
         self->parameters() = parameters;
         self->mode() = parameters->mode();

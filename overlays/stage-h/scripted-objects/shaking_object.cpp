@@ -67,7 +67,7 @@ Answer behave() {
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
             self->script_status() = ScriptStatus::playing;
             self->rest_value() = set_up_idle_animation;
-            CALL(set_actor_motion(self, first_motion, 0), 0x80118064, 27);
+            CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
             self->reach() = set_up_reach;
             self->width() = set_up_width;
             self->top() = set_up_top;

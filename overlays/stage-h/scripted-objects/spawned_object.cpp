@@ -42,7 +42,7 @@ Answer behave() {
             self->own_state_table() = resident_model_animations;
             self->rest_value() = 0;
             self->resource() = own_resource;
-            CALL(set_actor_motion(self, 0, 0), 0x8011846C, 5);
+            CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_model_animations, sequence), 0x80118480, 15);
             self->script_status() = ScriptStatus::playing;
             self->x() = home_x;

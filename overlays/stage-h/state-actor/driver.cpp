@@ -84,7 +84,7 @@ Answer set_up_model_and_marker() {
         self->behaviour() = first_run_sequence;
         self->rest_value() = 0;
         self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x801125DC, 2);
+        CALL(resident_80041718(self, 0, 0), 0x801125DC, 2);
         return done();
     }
 }

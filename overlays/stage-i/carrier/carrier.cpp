@@ -98,7 +98,7 @@ Answer carrier() {
         self->rider_offset() = rider_offset;
         self->animation_set() = state_table_8001B4DC;
         self->resource() = animation_data;
-        CALL(set_actor_motion(self, 0, 0), 0x8011293C, 21);
+        CALL(resident_80041718(self, 0, 0), 0x8011293C, 21);
         self->y() = ground_height;
         self->stage_height() = ground_height;
         self->x() = rider->x();

@@ -79,7 +79,7 @@ Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) 
         self->resource() = kind.resource;
         self->heading() = s16(kind.headings[area_section]);
         CALL(resident_object_set_state_table(self, kind.state_set, kind.state_tables[area_section]), 0x58, 4);
-        return leave_to_callee(set_actor_motion(self, kind.motion, 0), 0x68);
+        return leave_to_callee(resident_80041718(self, kind.motion, 0), 0x68);
     }
 }
 

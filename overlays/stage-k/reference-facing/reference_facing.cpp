@@ -70,7 +70,7 @@ Answer turn_toward_reference() {
         a1 = 0;
     set_motion:
         JOIN(0x8010F2E4, 2);
-        CALL(set_actor_motion(self, a1, 4), 0x8010F2EC, 1);
+        CALL(resident_80041718(self, a1, 4), 0x8010F2EC, 1);
 
     turn:
         JOIN(0x8010F2F0, 5);
@@ -121,7 +121,7 @@ Answer face_reference() {
         self->main_state() = u8(self->main_state() + 1);
         CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x8010F3E8, 6);
         self->resource() = own_resource;
-        CALL(set_actor_motion(self, 0, 0), 0x8010F400, 17);
+        CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
         self->reach() = reach;
         self->width() = width;
         self->top() = top;

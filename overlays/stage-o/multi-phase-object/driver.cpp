@@ -94,7 +94,7 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, actor_state_table, path_sequence), 0x8011119C, 8);
         self->behaviour() = play_path;
         self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x801111BC, 2);
+        CALL(resident_80041718(self, 0, 0), 0x801111BC, 2);
         return done();
     }
 }

@@ -41,7 +41,7 @@ Answer set_up() {
         self->rotation_x() = 0;
         self->current_entry() = first_entry;
         self->step_flags() = (flags & 0xC0) | 0x80;
-        CALL(set_actor_motion(self, first_entry, one, first_entry), 0x80113404, 14);
+        CALL(resident_80041718(self, first_entry, one, first_entry), 0x80113404, 14);
         self->zone() = its_zone;
         self->fine_x() = start_x;
         self->fine_y() = start_y;
@@ -82,7 +82,7 @@ Answer switch_motion() {
             }
             JOIN(0x801141C4, 2);
             CALL(resident_800416A8(self, a1, a2), 0x801141CC, 5);
-            CALL(set_actor_motion(self, entry, s16(parameter)), 0x801141E0);
+            CALL(resident_80041718(self, entry, s16(parameter)), 0x801141E0);
         }
         BLOCK(0x801141E0, 6);
         return frame.ret();

@@ -162,7 +162,7 @@ Answer first_contestant() {
             progress_800BF9BD = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118604, 6);
             self->rest_value() = 5;
-            CALL(set_actor_motion(self, 5, 0), 0x8011861C, 4);
+            CALL(resident_80041718(self, 5, 0), 0x8011861C, 4);
             if (contest_progress == finished_contest) {
                 BLOCK(0x8011862C, 3);
                 JOIN(0x80118638, 8);
@@ -299,7 +299,7 @@ Answer second_contestant() {
             BLOCK(0x80118E24, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118E38, 5);
             self->rest_value() = one;
-            CALL(set_actor_motion(self, one, 0), 0x80118E4C, 5);
+            CALL(resident_80041718(self, one, 0), 0x80118E4C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80118E60, 3);
                 JOIN(0x80118E6C, 9);
@@ -413,7 +413,7 @@ Answer third_contestant() {
             BLOCK(0x801194F4, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80119508, 5);
             self->rest_value() = 0;
-            CALL(set_actor_motion(self, 0, 0), 0x8011951C, 5);
+            CALL(resident_80041718(self, 0, 0), 0x8011951C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80119530, 3);
                 JOIN(0x8011953C, 9);

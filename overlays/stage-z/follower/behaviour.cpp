@@ -82,7 +82,7 @@ Answer join() {
         BLOCK(0x8011EAB4, 14);
         area_signal |= 1 << (self->variant() & 31);
         self->motion_table() = stage_z_motion_table;
-        CALL(set_actor_motion(self, 0, 0), 0x8011EAEC, 6);
+        CALL(resident_80041718(self, 0, 0), 0x8011EAEC, 6);
         one = 1;
         self->phase() = following;
         self->state() = no_call;

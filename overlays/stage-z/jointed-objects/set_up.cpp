@@ -42,7 +42,7 @@ Answer set_up() {
         BLOCK(0x8011EBC4, 9);
         self->motion_table() = stage_z_motion_table;
         self->resource() = resource_ptr_table[image_word];
-        CALL(set_actor_motion(self, 0, 0), 0x8011EBE8, 2);
+        CALL(resident_80041718(self, 0, 0), 0x8011EBE8, 2);
         if (turning) {
             BLOCK(0x8011EBF0, 2);
             CALL(resident_80041AC0(self), 0x8011EBF8);

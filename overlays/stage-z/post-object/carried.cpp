@@ -104,7 +104,7 @@ Answer play_scene() {
         BLOCK(0x8011F44C, 7);
         JUMP(scene_cases[stage])
         CASE(0x8011F468, 4) {
-            CALL(set_actor_motion(self, first_scene_motion, 0), 0x8011F478, 9);
+            CALL(resident_80041718(self, first_scene_motion, 0), 0x8011F478, 9);
             signal_byte = first_motion_playing;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
@@ -121,7 +121,7 @@ Answer play_scene() {
         }
         ALSO(0x8011F484);
         CASE(0x8011F4D0, 4) {
-            CALL(set_actor_motion(self, hand_over_motion, 0), 0x8011F4E0, 12);
+            CALL(resident_80041718(self, hand_over_motion, 0), 0x8011F4E0, 12);
             signal_byte = handing_over_parts;
             self->timer() = 0;
             self->part_to_hand_over() = last_part;

@@ -133,7 +133,7 @@ Answer join() {
         area_signal = area_signal | (1 << (self->variant() & 31)) | in_the_list;
         a3 = progress;
         self->motion_table() = stage_z_motion_table;
-        CALL(set_actor_motion(self, 0, 0), 0x8011FA74, 7);
+        CALL(resident_80041718(self, 0, 0), 0x8011FA74, 7);
         self->phase() = following;
         self->state() = 0;
         self->sub_state() = 0;

@@ -310,7 +310,7 @@ Answer behave() {
                 self->companion() = answer;
             }
             JOIN(0x801200BC, 4);
-            CALL(set_actor_motion(self, self->rest_value(), 0), 0x801200CC, 2);
+            CALL(resident_80041718(self, self->rest_value(), 0), 0x801200CC, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x801200EC, 4);

@@ -228,12 +228,12 @@ Answer set_up(Int one) {
         self->rotation_x() = 0;
         if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
-            CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);
+            CALL(resident_80041718(self, resting_motion, 0), 0x80115F48, 1);
             self->mode() = one;  // own_mode
         } else {
             BLOCK(0x80115EFC, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80115F08, 4);
-            CALL(set_actor_motion(self, first_motion, 0), 0x80115F18, 9);
+            CALL(resident_80041718(self, first_motion, 0), 0x80115F18, 9);
             flags_0D_value = self->flags_0D();
             self->third_count() = start_count;
             self->second_count() = start_count;
