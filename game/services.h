@@ -77,9 +77,6 @@ Call start_animation(Ptr<Record> actor, Address set, s32 index, const InA3& in_a
 }
 /// start_animation with its arguments already placed.
 inline Call start_animation() { return resident_80077C40(); }
-inline Call blend_to_animation(Ptr<Record> actor, Address set, s32 index, s32 blend) {
-    return resident_80077CFC(actor, set, index, blend);
-}
 /// Advances the actor's motion by one step through the resident motion routine; v0 is the motion step's answer.
 inline Call run_motion_step(Ptr<Record> actor) { return resident_80076D68(actor); }
 /// run_motion_step with the actor already in a0.

@@ -48,7 +48,7 @@ Answer set_animation() {
             CALL(start_animation(self, animation_set, animation), 0x80135660, 2);
         } else {
             BLOCK(0x80135668, 7);
-            CALL(blend_to_animation(self, animation_set, animation, s16(blend)), 0x80135684, 1);
+            CALL(resident_80077CFC(self, animation_set, animation, s16(blend)), 0x80135684, 1);
         }
         JOIN(0x80135688, 28);
         fit_extents(self, animation);
@@ -63,7 +63,7 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         BLOCK(0x80134D28, 9);
         hand_over(self, State::leaping, Leap::falling);
         self->timer() = 0;
-        CALL(blend_to_animation(self, animation_set, Animation::fall, 4), 0x80134D4C, 25);
+        CALL(resident_80077CFC(self, animation_set, Animation::fall, 4), 0x80134D4C, 25);
         fit_extents(self, Animation::fall);
         if (self->turn_phase() != Turn::none) {
             BLOCK(0x80134DB0, 1);

@@ -99,7 +99,7 @@ Answer idle() {
             CALL(resident_rand(), 0x8012B640, 3);
             if (chance & 1) {
                 BLOCK(0x8012B64C, 5);
-                CALL(blend_to_animation(self, animations, fidget_animation, 2), 0x8012B660, 2);
+                CALL(resident_80077CFC(self, animations, fidget_animation, 2), 0x8012B660, 2);
                 CALL(resident_rand(), 0x8012B668, 5);
                 self->timer() = (chance >> 3 & 3) + 1;
                 return done(true);
@@ -111,7 +111,7 @@ Answer idle() {
         WHEN(fidgeting) {
             IF (AT(0x8012B690, 3, s16(animation_result) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
                 BLOCK(0x8012B6B8, 5);
-                CALL(blend_to_animation(self, animations, rest_animation, 2), 0x8012B6CC, 2);
+                CALL(resident_80077CFC(self, animations, rest_animation, 2), 0x8012B6CC, 2);
                 CALL(resident_rand(), 0x8012B6D4, 4);
                 self->timer() = chance & long_wait_mask;
                 self->sub_state() = resting;
@@ -190,7 +190,7 @@ Answer hoverer() {
             WHEN(about_to_rise) {
                 IF (AT(0x8012B758, 7, --self->timer() <= 0)) {
                     BLOCK(0x8012B774, 5);
-                    CALL(blend_to_animation(self, animations, hover_animation, 4), 0x8012B788, 2);
+                    CALL(resident_80077CFC(self, animations, hover_animation, 4), 0x8012B788, 2);
                     goto next_step;
                 }
             }
@@ -220,7 +220,7 @@ Answer hoverer() {
                     self->y() = step;
                     self->state() = idling;
                     self->sub_state() = resting;
-                    CALL(blend_to_animation(self, animations, rest_animation, 8), 0x8012B86C);
+                    CALL(resident_80077CFC(self, animations, rest_animation, 8), 0x8012B86C);
                 }
             }
         }

@@ -200,7 +200,7 @@ Answer animate() {
         if (blend == 0) {
             CALL(start_animation(self, animations, animation), 0x8012F450, 2);
         } else {
-            CALL(blend_to_animation(self, animations, animation, s16(blend)), 0x8012F474);
+            CALL(resident_80077CFC(self, animations, animation, s16(blend)), 0x8012F474);
         }
         BLOCK(0x8012F474, 20);
         self->sequence() = animation;

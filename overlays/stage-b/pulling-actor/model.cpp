@@ -123,7 +123,7 @@ Answer begin_motion() {
             CALL(start_animation(self, motions, motion), 0x80129B90, 2);
         } else {
             BLOCK(0x80129B98, 7);
-            CALL(blend_to_animation(self, motions, motion, s16(blend)), 0x80129BB4);
+            CALL(resident_80077CFC(self, motions, motion, s16(blend)), 0x80129BB4);
         }
         BLOCK(0x80129BB4, 4);
         RUN(0x80129BC4, 0x80129C24, follow_pose());

@@ -32,7 +32,7 @@ Answer rising_actor() {
             set_script_extents(self);
             self->anchor_flag() = 0;
             self->state() = step + 1;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80121BD8, 4);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80121BD8, 4);
             self->heading() = 3072;
             self->first_pass_done() = 0;
         }
@@ -48,7 +48,7 @@ Answer rising_actor() {
             }
             BLOCK(0x80121C10, 8);
             self->state() = self->state() + 1;
-            CALL(blend_to_animation(self, driver_param_table, 9, 4), 0x80121C30, 3);
+            CALL(resident_80077CFC(self, driver_param_table, 9, 4), 0x80121C30, 3);
             self->first_pass_done() = 1;
         }
         CASE(0x80121C44, 11) {
@@ -105,7 +105,7 @@ Answer waiting_actor() {
             self->heading() = 1024;
             self->anchor_flag() = 0;
             self->timer() = 8;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80122D28, 2);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80122D28, 2);
             goto closing;
         }
         BLOCK(0x80122CE0, 2);
@@ -142,7 +142,7 @@ Answer fixed_point_actor() {
             self->y() = -2784;
             self->z() = 0x240;
             self->heading() = 1024;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80122DC0);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80122DC0);
         }
         BLOCK(0x80122DC0, 2);
         CALL(test_visibility(self), 0x80122DC8, 2);

@@ -41,7 +41,7 @@ Answer run_variant_97() {
             self->flags() = placed_kind;
             set_extents(80, 160);
             self->flags_0B() = 0;
-            CALL(blend_to_animation(self, driver_param_table, 0, 4), 0x80121D90, 2);
+            CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
         }
         WHEN(2) {
@@ -132,7 +132,7 @@ Answer run_variant_0() {
             self->heading() = 0xC00;
             self->zone() = 16;
             self->event() = 0;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x801226CC, 4);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->flags_0B() = one;
             self->direction() = 0;
             goto closing;

@@ -91,7 +91,7 @@ Answer count_down_lifted() {
         CALL(probe_for_ground(self, 0, 150), 0x801207D0, 2);
         if (!v0) return continue_at(second_set_up);
         BLOCK(first_set_up, 5);
-        CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801207EC, 5);
+        CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801207EC, 5);
         self->flags() = 7;
         self->step() = 1;
         return continue_at(by_state);
@@ -134,7 +134,7 @@ Answer count_down_lifted() {
         self->frames_left() = left;
         if (left) return continue_at(counting);
         BLOCK(0x801208B8, 5);  // the countdown is over: back to the first states
-        CALL(blend_to_animation(self, param_table_d, 2, 8), 0x801208CC, 17);
+        CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x801208CC, 17);
         self->top() = 40;
         self->height() = 80;
         self->state() = 3;
@@ -182,7 +182,7 @@ Answer count_down_lifted() {
         CALL(probe_for_ground(self, 0, 150), 0x801209C0, 2);
         if (!v0) return continue_at(closing_step);
         BLOCK(firing, 5);
-        CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801209DC, 13);
+        CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
         self->flags() = 7;
         self->top() = 40;
         self->height() = 80;

@@ -83,7 +83,7 @@ Call start_sequence(Ref<WindowedActor> self, u8 id, s32 blend) {
     self->sequence_id() = id;
     v0 = windowed_sequence_block;
     self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[common_entry + 1];
-    return blend_to_animation(self, windowed_sequence_set, id, blend);
+    return resident_80077CFC(self, windowed_sequence_set, id, blend);
 }
 
 s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); }

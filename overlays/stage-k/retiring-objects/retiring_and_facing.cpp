@@ -173,7 +173,7 @@ Answer switching_object(const Member& member) {
             if (third_sequence_cue < switching_cue) goto show;
             BLOCK(0x8010FBF8, 7);
             self->latched() = 1;
-            CALL(blend_to_animation(self, shared_state_table, second_animation, second_blend), 0x8010FC14);
+            CALL(resident_80077CFC(self, shared_state_table, second_animation, second_blend), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
         show:

@@ -221,7 +221,7 @@ Answer burst() {
                 BLOCK(0x80117674, 9);
                 self->top() = burst_top;
                 self->height() = burst_height;
-                CALL(blend_to_animation(self, flyer_animations, 3, 4), 0x80117698, 5);
+                CALL(resident_80077CFC(self, flyer_animations, 3, 4), 0x80117698, 5);
                 ++self->sub_state();
             }
             goto update;

@@ -313,7 +313,7 @@ Answer start_jump_body() {
         speed = a1;
         rise = a2;
         pull = a3;
-        CALL(blend_to_animation(self, motion_table_80141E14, 6, 6), 0x8011CBD8, 4);
+        CALL(resident_80077CFC(self, motion_table_80141E14, 6, 6), 0x8011CBD8, 4);
         self->motion_mode() = rising;
         if (self->turn_sense() != 0) {
             BLOCK(0x8011CBE8, 3);
