@@ -38,11 +38,11 @@ inline constexpr Routine probe_resting_point = resident_800492B0;
 
 /// (id, n): the record that the resident program hands out for the id, or 0.
 inline constexpr Routine request_linked_record = resident_8007E038;
-/// (kind, n, mode): the resident program's request for a record of three arguments.
+/// (three values): a record that it makes, which the caller keeps.
 inline constexpr Routine request_record = resident_8007DEF8;
 /// A behaviour routine of the resident program that spawners install in the records they make.
 inline constexpr Routine resident_record_behaviour = resident_80040558;
-/// (record, id): the record with that id, made or found again, or 0.
+/// (record, id): a record address, or 0.
 inline constexpr Routine look_up_record = resident_8006FB0C;
 
 
@@ -62,7 +62,7 @@ inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_transla
 
 // ---- every frame ----
 
-/// Nonzero: the actor is in view this frame.
+/// The visibility call: a nonzero answer lets the pass act.
 inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor); }
 /// test_visibility with the actor already in a0.
 inline Call test_visibility() { return resident_8007778C(); }
