@@ -9,7 +9,7 @@ namespace effects {
 
 // ---- resident services ----
 
-/// Loads the transform for the model or the point that is drawn next.
+/// (position, four-byte vector, rotation): prepares the placement of the model or the point that is drawn next.
 template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
