@@ -67,7 +67,7 @@ inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor)
 /// test_visibility with the actor already in a0.
 inline Call test_visibility() { return resident_8007778C(); }
 
-// ---- animation ----
+// ---- motion ----
 
 inline Call start_animation(Ptr<Record> actor, Address set, s32 index) { return resident_80077C40(actor, set, index); }
 /// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
@@ -99,10 +99,6 @@ inline constexpr Routine continue_camera_move = resident_8006CDCC;
 inline constexpr Routine move_view_towards = resident_8006CEC4;
 /// (camera record, its target point): a camera script's last call in each of its runs.
 inline constexpr Routine apply_camera = resident_8006E3B0;
-
-// Motion tables and landing.
-/// (actor, 0, foot depth): brings the actor down onto the ground; its contact byte +0x29 reads 0 while it falls.
-inline constexpr Routine land_on_ground = resident_80041938;
 
 // Effects at points, the ground's height and projection.
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.

@@ -29,7 +29,7 @@ Answer fall(Landing landing) {
         BLOCK(0x8013129C, 2);
         CALL(resident_8004766C(self), 0x801312A4, 13);
         move_down(self, self->vertical_speed() += self->gravity());
-        CALL(land_on_ground(self, 0, landing.reach), 0x801312D8, 4);
+        CALL(resident_80041938(self, 0, landing.reach), 0x801312D8, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x801312E8, 5);

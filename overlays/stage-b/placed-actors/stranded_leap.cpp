@@ -64,7 +64,7 @@ Answer fly() {
         move_down(self, fall_speed);
         if (fall_speed <= 0) return done();
         BLOCK(0x801310E0, 4);
-        CALL(land_on_ground(self, 0, 96), 0x801310F0, 4);
+        CALL(resident_80041938(self, 0, 96), 0x801310F0, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x80131100, 5);

@@ -54,7 +54,7 @@ Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventA
 Answer y_step() {
     SECTION(0x801303F0) {
         self->y() += 8;
-        CALL(land_on_ground(self, 0, ground_offset), 0x801303F0, 3);
+        CALL(resident_80041938(self, 0, ground_offset), 0x801303F0, 3);
         return leave_to_callee(resident_8004130C(self, true), 0x801303FC);
     }
 }
@@ -126,7 +126,7 @@ Answer step_3_arc() {
             self->vertical_speed() = top_vertical_speed;
         move_down(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
-        CALL(land_on_ground(self, 0, ground_offset), 0x80130614, 4);
+        CALL(resident_80041938(self, 0, ground_offset), 0x80130614, 4);
         if (!self->contact()) return done();
         BLOCK(0x80130624, 21);
         copy_words(word(effect_point), self->position(), Position::size);
@@ -196,7 +196,7 @@ Answer fall() {
     SECTION(0x80130944) {
         CALL(resident_8004766C(self), 0x80130944, 13);
         move_down(self, self->vertical_speed() += self->fall_acceleration());
-        CALL(land_on_ground(self, 0, ground_offset), 0x80130978, 10);
+        CALL(resident_80041938(self, 0, ground_offset), 0x80130978, 10);
         if (!self->contact()) return done();
         if (stage_is_freed()) {
             CALL(play_freed_sound(), 0x801309E4);

@@ -61,7 +61,7 @@ Answer slide() {
         }
         JOIN(0x801204DC, 9);
         self->y() += ground_pull;
-        CALL(land_on_ground(self, 0, foot_depth(self)), 0x80120500, 1);
+        CALL(resident_80041938(self, 0, foot_depth(self)), 0x80120500, 1);
         return done();
     }
 }

@@ -187,7 +187,7 @@ Answer run_on() {
         CALL(resident_8004766C(self), 0x8011388C, 8);
         self->fine_y() += self->vertical_speed() << 8;
         CALL(stage_objects::perform_move(self, 1), 0x801138AC, 8);
-        CALL(land_on_ground(self, 0, foot_offset(self)), 0x801138CC, 4);
+        CALL(resident_80041938(self, 0, foot_offset(self)), 0x801138CC, 4);
         if (self->vertical_speed() != 0) {
             BLOCK(0x801138DC, 4);
             if (self->contact() != 0) {
