@@ -45,7 +45,6 @@ inline constexpr Routine resident_record_behaviour = resident_80040558;
 /// (record, id): a record address, or 0.
 inline constexpr Routine look_up_record = resident_8006FB0C;
 
-
 // ---- matrices ----
 
 /// (matrix, matrix, product): the product of two rotations.

@@ -236,8 +236,7 @@ Answer set_up_model() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(parent, shared_model_parts, resource_ptr_table[24], shared_model_table), 0x8011D8DC,
-             2);
+        CALL(resident_800519E0(parent, shared_model_parts, resource_ptr_table[24], shared_model_table), 0x8011D8DC, 2);
         if (refused) {
             v0 = 0;
             goto done;

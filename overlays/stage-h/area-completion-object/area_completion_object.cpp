@@ -128,8 +128,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118CE8, 21);
         s1 = progress_page;
         s2 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C,
-             2);
+        CALL(resident_800519E0(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C, 2);
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);

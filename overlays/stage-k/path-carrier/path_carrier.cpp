@@ -91,8 +91,7 @@ Answer run_carrier() {
         // Retried every frame until the model's parts can be had.
     set_up:
         BLOCK(0x8010F5C8, 7);
-        CALL(resident_800519E0(self, resident_model_part_count, jointed_models, resident_model_parts), 0x8010F5E4,
-             2);
+        CALL(resident_800519E0(self, resident_model_part_count, jointed_models, resident_model_parts), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->reach() = reach;
