@@ -112,7 +112,7 @@ struct Actor : Record {
     FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
     FIELD(u8, finish_byte, 0x79)       // the steps that wait for it go on when it is 1
     FIELD(u8, script_choice, 0x7A)     // what its choice step stores for the script
-    FIELD(u8, rest_value, 0x7B)        // the code that the set-up gives set_actor_motion, and an ended walk returns to
+    FIELD(u8, rest_value, 0x7B)        // the code that the set-up gives resident_80041718, and an ended walk returns to
 
     // The contact cylinder. It spans `height` units down from y - top.
     FIELD(s16, reach, 0x80)

@@ -20,7 +20,7 @@ enum State : u8 { setting_up, running, bursting, finished };
 
 inline constexpr u8 burst_actor_index = 0;
 
-/// The model bank of attach_model; the model is the piece index plus one.
+/// The model bank of resident_80051B70; the model is the piece index plus one.
 inline constexpr s32 model_bank = 12;
 
 /// The sound of a burst: play_sound(burst_sound, burst_sound_second, 0).

@@ -9,7 +9,7 @@ namespace effects {
 
 // ---- resident services ----
 
-/// Loads the transform for the model or the point that is drawn next.
+/// (position, four-byte vector, rotation): prepares the placement of the model or the point that is drawn next.
 template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
@@ -30,11 +30,11 @@ inline constexpr Routine place_fixed_effect = resident_800321D8;
 /// The depth-cue slope from which project_effect_point takes a point's size on screen.
 inline constexpr s32 size_slope = 6;
 
-/// Loads the view, for points that are given in world units; most callers take the usual slope.
-inline Call begin_world_points(s32 slope = size_slope) { return resident_800329E0(slope); }
+/// The resident set-up that runs before any projection; most callers take the usual slope.
+inline Call set_up_projection(s32 slope = size_slope) { return resident_800329E0(slope); }
 /// The same, where the game's caller has a value of its own in a1 that the routine is handed too.
 template <class InA1>
-Call begin_world_points(s32 slope, const InA1& in_a1) {
+Call set_up_projection(s32 slope, const InA1& in_a1) {
     return resident_800329E0(slope, in_a1);
 }
 /// For points that place_effect has placed.

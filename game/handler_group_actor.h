@@ -156,7 +156,7 @@ inline Answer close_struck_frame(Ptr<HandlerGroupActor> self) {
         self->turn_code() = 0;
         if (visible) {
             BLOCK(0x00, 2);
-            CALL(update_jointed_model(self), 0x08, 2);
+            CALL(resident_800518FC(self), 0x08, 2);
         }
         return done();
     }

@@ -49,7 +49,7 @@ struct MainActor : Actor {
     FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it is attached to `parent`
 
-    FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that place_on_parts is given, +0xDC first
+    FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
     FIELD(s16, facing, 0x140)           // 0x800E7FC0  the direction of its path
     FIELD(s16, slope, 0x142)            // 0x800E7FC2

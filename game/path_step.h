@@ -119,9 +119,9 @@ inline Answer start_up_once(Ref<StateActor> self) {
         if (self->frame_flag() != 0) return done();
         BLOCK(0x00, 3);
         self->frame_flag() = 1;
-        CALL(submit_actor(self), 0x0C, 2);
-        CALL(animate_actor(self), 0x14, 2);
-        return leave_to_callee(update_jointed_model(self), 0x1C);
+        CALL(resident_80077E7C(self), 0x0C, 2);
+        CALL(resident_8004190C(self), 0x14, 2);
+        return leave_to_callee(resident_800518FC(self), 0x1C);
     }
 }
 

@@ -7,14 +7,6 @@ using namespace psx;
 
 // ---- an actor's life ----
 
-/// (actor, bank, model). Nonzero: the set-up stops there and is tried again on a later run.
-inline Call attach_model(Ptr<Record> actor, s32 bank, s32 model) { return resident_80051B70(actor, bank, model); }
-/// attach_model with its arguments already placed.
-inline Call attach_model() { return resident_80051B70(); }
-/// (actor, parts, models, part table): the set-up gate. Nonzero: not ready; the set-up is tried again on a later run.
-inline Call attach_jointed_model(Ptr<Record> actor, s32 parts, Address models, Address part_table) {
-    return resident_800519E0(actor, parts, models, part_table);
-}
 inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
     return resident_80077B38(actor, table, index);
 }
@@ -35,10 +27,8 @@ inline constexpr Routine test_for_end = resident_80080750;
 /// (8 to 512): an offset that callers add to a position half.
 inline constexpr Routine position_offset = resident_80070698;
 
-// ---- on a path ----
+// ---- probes ----
 
-/// (actor): keeps its zone in step with its position. Zero: the move was refused.
-inline constexpr Routine follow_path = resident_8004766C;
 /// (actor, reach, height, direction): nonzero where a wall blocks the way.
 inline constexpr Routine probe_wall = resident_80045CAC;
 /// (record, x, y, ground): 1 or 2 where a resting point was found below the point.
@@ -48,18 +38,12 @@ inline constexpr Routine probe_resting_point = resident_800492B0;
 
 /// (id, n): the record that the resident program hands out for the id, or 0.
 inline constexpr Routine request_linked_record = resident_8007E038;
-/// (kind, n, mode): the resident program's request for a record of three arguments.
+/// (three values): a record that it makes, which the caller keeps.
 inline constexpr Routine request_record = resident_8007DEF8;
 /// A behaviour routine of the resident program that spawners install in the records they make.
 inline constexpr Routine resident_record_behaviour = resident_80040558;
-/// (record, id): the record with that id, made or found again, or 0.
+/// (record, id): a record address, or 0.
 inline constexpr Routine look_up_record = resident_8006FB0C;
-/// (owner, kind): a new record of the kind for the scene to hand about, or 0.
-inline constexpr Routine make_handled_object = resident_8006FDE8;
-
-/// (actor, 0 or 1, a record that the carrier links, its second such record or 0, an offset vector or 0): places the
-/// actor by the carrier's two linked records, for most callers main_actor's +0xDC and +0xD0.
-inline constexpr Routine place_on_parts = resident_8004BD64;
 
 // ---- matrices ----
 
@@ -77,15 +61,12 @@ inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_transla
 
 // ---- every frame ----
 
-/// Nonzero: the actor is in view this frame.
+/// The visibility call: a nonzero answer lets the pass act.
 inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor); }
 /// test_visibility with the actor already in a0.
 inline Call test_visibility() { return resident_8007778C(); }
-/// Shows the actor this frame without a test; callers set its visible byte first.
-inline Call submit_actor(Ptr<Record> actor) { return resident_80077E7C(actor); }
-inline Call update_jointed_model(Ptr<Record> actor) { return resident_800518FC(actor); }
 
-// ---- animation ----
+// ---- motion ----
 
 inline Call start_animation(Ptr<Record> actor, Address set, s32 index) { return resident_80077C40(actor, set, index); }
 /// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
@@ -95,23 +76,10 @@ Call start_animation(Ptr<Record> actor, Address set, s32 index, const InA3& in_a
 }
 /// start_animation with its arguments already placed.
 inline Call start_animation() { return resident_80077C40(); }
-inline Call blend_to_animation(Ptr<Record> actor, Address set, s32 index, s32 blend) {
-    return resident_80077CFC(actor, set, index, blend);
-}
 /// Advances the actor's motion by one step through the resident motion routine; v0 is the motion step's answer.
 inline Call run_motion_step(Ptr<Record> actor) { return resident_80076D68(actor); }
 /// run_motion_step with the actor already in a0.
 inline Call run_motion_step() { return resident_80076D68(); }
-/// One frame of the actor's current motion, after its visibility test and before its model is updated.
-inline Call animate_actor(Ptr<Record> actor) { return resident_8004190C(actor); }
-inline Call advance_sprite_animation(Ptr<Record> actor) { return resident_80077B5C(actor); }
-inline Call set_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
-    return resident_80041718(actor, motion, blend);
-}
-/// The same, where the game's caller has a value of its own in a3 that the motion routine is handed too.
-inline Call set_actor_motion(Ptr<Record> actor, s32 motion, s32 blend, s32 in_a3) {
-    return resident_80041718(actor, motion, blend, in_a3);
-}
 inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
     return resident_80041768(actor, motion, blend);
 }
@@ -131,12 +99,6 @@ inline constexpr Routine move_view_towards = resident_8006CEC4;
 /// (camera record, its target point): a camera script's last call in each of its runs.
 inline constexpr Routine apply_camera = resident_8006E3B0;
 
-// Motion tables and landing.
-/// (actor, 14 and a table, or -1 and 0): the table from which set_actor_motion then takes the entry.
-inline constexpr Routine choose_motion_table = resident_800416A8;
-/// (actor, 0, foot depth): brings the actor down onto the ground; its contact byte +0x29 reads 0 while it falls.
-inline constexpr Routine land_on_ground = resident_80041938;
-
 // Effects at points, the ground's height and projection.
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;
@@ -152,9 +114,6 @@ inline Call start_sequence_table(Ptr<Record> actor, Address table) { return resi
 inline Call start_sequence_table() { return resident_80040D68(); }
 
 // ---- contact and geometry ----
-
-/// (actor): the angles of the floor under it, and of the path that it follows, both left in ref_heading.
-inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
 /// (actor, a, height): above 0 when something touches the actor.
 inline constexpr Routine touch_test = resident_800495DC;
@@ -203,9 +162,6 @@ inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, bias): spawn_effect_at for a point of whole units; the effect's record, or 0.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
-/// The drawing routine of the ground marker that a state actor makes at set-up as its companion and lays on the
-/// ground below it.
-inline constexpr Routine marker_drawing = resident_8002AB5C;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
 inline constexpr Routine report_point = resident_8002AE0C;
 inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
@@ -260,8 +216,6 @@ inline Call play_sound() { return resident_80074590(); }
 inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
     return resident_80074590(sound, second, third, in_a3);
 }
-/// (actor): hands an actor, which the caller has just marked visible, to this frame's drawing.
-inline constexpr Routine submit_marked_actor = resident_80077EFC;
 /// vector_length_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
 inline Call vector_length_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry

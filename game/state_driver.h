@@ -54,7 +54,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
         marker->behaviour() = behaviour;
         marker->flags_0B() = marker_draw_type;
         marker->parent() = self;
-        marker->drawing() = marker_drawing;
+        marker->drawing() = resident_8002AB5C;
         marker->spawn_flags() |= 0x80;
         return done();
     }
@@ -94,7 +94,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         self->rest_value() = 0;
         self->behaviour() = first.sequence;
         self->running_state() = 0;
-        return leave_to_callee(set_actor_motion(self, 0, 0), 0x88);
+        return leave_to_callee(resident_80041718(self, 0, 0), 0x88);
     }
 }
 
@@ -115,7 +115,7 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
         self->aimed_pitch() = 0;
         self->run_counter() = starting_count;
         self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x3C, 8);
+        CALL(resident_80041718(self, 0, 0), 0x3C, 8);
         self->flags() = running_flags;
         a1 = ref_position->x();
         a2 = ref_position->z();
@@ -164,7 +164,7 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
         BLOCK(0x00, 5);
         if (objects_held != 0) goto read_state;
         BLOCK(0x14, 2);
-        CALL(animate_actor(self), 0x1C);
+        CALL(resident_8004190C(self), 0x1C);
     read_state:
         BLOCK(0x1C, 5);
         state = self->running_state();
@@ -270,8 +270,8 @@ Answer close_running_frame(Ref<Kind> self) {
         BLOCK(0x00, 4);
         if (self->frame_flag() == 0) goto clear_flags;
         BLOCK(0x10, 2);
-        CALL(submit_actor(self), 0x18, 2);
-        CALL(update_jointed_model(self), 0x20);
+        CALL(resident_80077E7C(self), 0x18, 2);
+        CALL(resident_800518FC(self), 0x20);
     clear_flags:
         BLOCK(0x20, 4);
         self->wall_flag() = 0;

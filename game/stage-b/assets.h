@@ -13,7 +13,7 @@ using namespace sprite_actor;
 inline bool stage_in_plain_form(u32 areas) { return areas & 0x10; }
 inline bool stage_in_plain_form() { return stage_in_plain_form(area_bits); }
 
-/// Values of attach_model's second argument.
+/// Values of resident_80051B70's second argument.
 inline constexpr s32 models_1 = 1, models_12 = 12, models_18 = 18;
 
 /// The overlay-data byte that the set-ups of several actor kinds hand to resident_80051B70 as its third argument, with

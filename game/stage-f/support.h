@@ -61,7 +61,7 @@ inline constexpr Address sequence_8013F780 = 0x8013F780;
 /// states of the actor set call it each frame.
 inline constexpr Routine contact_effect_timer{0x8010D6A8};
 /// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
-/// attach_jointed_model.
+/// resident_800519E0.
 inline constexpr Address routine_actor_parts = 0x80131AC8;
 /// The first and the plain sequences of the four-routine actor, which the actor with three progress-selected routines
 /// plays too.

@@ -68,7 +68,7 @@ inline constexpr s32 departure_cue_sound = 23, departure_cue_third = 15;
 /// An entry of transfer_setup_table.
 struct TransferSetUp : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, set_up_argument, 0x00)  // what the set-up hands to attach_model
+    FIELD(u8, set_up_argument, 0x00)  // what the set-up hands to resident_80051B70
     FIELD(u8, zone, 0x01)             // 0: none, and the offset entry is not taken either
 };
 

@@ -147,7 +147,7 @@ Answer set_up() {
 
     SECTION(0x80120C64) {
         BLOCK(0x80120C64, 3);
-        CALL(attach_model(self, model_bank, model), 0x80120C70, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x80120C70, 2);
         if (no_part_free) {
             v0 = first_extent;  // readied under the test, so a set-up that must wait returns with it
             return done();

@@ -239,7 +239,7 @@ Answer set_up(Ref<Dispenser> self) {
     SECTION(0x80120650) {
         BLOCK(0x80120650, 7);
         s0 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[resource_slot], stage_a_places), 0x8012066C, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], stage_a_places), 0x8012066C, 2);
         if (too_few_parts) return done();
         BLOCK(0x80120674, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
@@ -345,7 +345,7 @@ Answer dispenser() {
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
                 CALL(run_sequence(self, model_bank), 0x80120818, 2);
-                CALL(update_jointed_model(self), 0x80120820);
+                CALL(resident_800518FC(self), 0x80120820);
             }
             BLOCK(0x80120820, 3);
             self->contact() = 0;

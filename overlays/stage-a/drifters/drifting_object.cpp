@@ -37,7 +37,7 @@ Answer set_up() {
 
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
-        CALL(attach_model(self, model_bank, whole_model), 0x8012EF2C, 19);  // a refusal is not heeded
+        CALL(resident_80051B70(self, model_bank, whole_model), 0x8012EF2C, 19);  // a refusal is not heeded
         body = self->part(0);
         body->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
@@ -97,7 +97,7 @@ Answer follow_surface() {
 
     SECTION(0x8012F1F0) {
         BLOCK(0x8012F1F0, 2);
-        CALL(follow_path(self), 0x8012F1F8, 3);
+        CALL(resident_8004766C(self), 0x8012F1F8, 3);
         CALL(probe_ground(self, self->y()), 0x8012F204, 8);
         {
             const s16 surface = self->surface_y();
@@ -106,7 +106,7 @@ Answer follow_surface() {
         }
         BLOCK(0x8012F224, 3);
         self->surface_y() = ground;
-        CALL(read_floor_angles(self), 0x8012F230, 8);
+        CALL(resident_80049674(self), 0x8012F230, 8);
         {
             const s16 heading = ref_heading;
             self->path_heading() = heading;
@@ -261,7 +261,7 @@ Answer rise() {
             self->fine_x() += step_x >> 1;
             self->fine_z() += step_z >> 1;
         }
-        CALL(follow_path(self), 0x8012F4F4, 7);
+        CALL(resident_8004766C(self), 0x8012F4F4, 7);
         level = self->level_y();
         if (s16(level) < self->y()) return done();
         BLOCK(0x8012F510, 9);

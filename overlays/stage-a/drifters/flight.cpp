@@ -91,7 +91,7 @@ Answer fly() {
             self->fine_z() += step_z;
             self->fine_y() += step_y;
         }
-        CALL(follow_path(self), 0x8012F760, 4);
+        CALL(resident_8004766C(self), 0x8012F760, 4);
         if ((time_left = self->timer())) {
             BLOCK(0x8012F770, 2);
             self->timer() = time_left - 1;

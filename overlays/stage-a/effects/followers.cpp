@@ -428,7 +428,7 @@ Answer draw() {
         s2 = self = a0, s3 = scratchpad;
         if ((v0 = self->sprite_frame()) != 0) {
             BLOCK(0x8011B540, 2);
-            CALL(begin_world_points(), 0x8011B548, 7);
+            CALL(set_up_projection(), 0x8011B548, 7);
             sprite_frame = self->sprite_frame();
             load_point(self->position());
             CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);

@@ -123,7 +123,7 @@ Answer draw_glint(FrameTable sheet) {
             image = sheet.frames();
         }
         JOIN(0x8011BC3C, 2);
-        CALL(begin_world_points(), 0x8011BC44, 14);
+        CALL(set_up_projection(), 0x8011BC44, 14);
         copy_position(point, self);
         load_point(point);
         CALL(project_effect_point(depth_bias), 0x8011BC7C, 2);

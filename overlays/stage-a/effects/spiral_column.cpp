@@ -389,7 +389,7 @@ Answer draw() {
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 
         BLOCK(0x80118AA0, 2);
-        CALL(begin_world_points(), 0x80118AA8, 7);
+        CALL(set_up_projection(), 0x80118AA8, 7);
         angle = self->heading();
         index = 0, s4 = points, fp = tail_colours, s7 = tail_widths;
         do {

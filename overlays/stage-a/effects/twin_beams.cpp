@@ -392,7 +392,7 @@ Answer draw_beam(BeamNumber number) {
 
     SECTION(0) {
         CALL(draw_ribbon(word(ends), 2, word(colours), word(widths)), 0x00, 2);
-        CALL(begin_world_points(), 0x08, 4);
+        CALL(set_up_projection(), 0x08, 4);
         load_point(ends[0]);
         CALL(project_effect_point(0), 0x18, 2);
         if (hidden) return done();

@@ -58,7 +58,7 @@ Answer react() {
             BLOCK(0x8012D4BC, 7);
             self->rotation_z() += tumble_spin;
             self->y() += tumble_speed;
-            CALL(follow_path(self), 0x8012D4D8, 2);
+            CALL(resident_8004766C(self), 0x8012D4D8, 2);
             if (!moved_on) return done(false);
             BLOCK(0x8012D4E0, 4);
             if (!self->contact()) {
@@ -87,7 +87,7 @@ Answer barrel() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012D42C, 3);
-            CALL(attach_model(self, model_bank, model), 0x8012D438, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x8012D438, 2);
             if (no_part) goto finish;
             BLOCK(0x8012D440, 16);
             set_extents(self, 127, 254, 190, 276);

@@ -101,7 +101,7 @@ Answer show() {
             if (!(self->spawn_flags() & belongs_to_room)) return done(false);
             BLOCK(0x3C, 3);
             self->visible() = true;
-            CALL(submit_actor(self), 0x48, 2);
+            CALL(resident_80077E7C(self), 0x48, 2);
             return done(true);
         }
         BLOCK(0x50, 5);

@@ -33,8 +33,8 @@ Answer set_up() {
         self->mirrored() = false;
         self->flags() = ActorFlag::active;
         self->height() = 112;
-        CALL(follow_path(self), 0x8012D6CC, 2);
-        CALL(read_floor_angles(self), 0x8012D6D4, 2);
+        CALL(resident_8004766C(self), 0x8012D6CC, 2);
+        CALL(resident_80049674(self), 0x8012D6D4, 2);
         return done();
     }
 }
@@ -56,7 +56,7 @@ Answer crawl() {
         self->fine_x() += step_x;
         self->y() += weight;
         self->fine_z() += step_z;
-        CALL(follow_path(self), 0x8012D7DC, 8);
+        CALL(resident_8004766C(self), 0x8012D7DC, 8);
         CALL(probe_under(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);
@@ -95,7 +95,7 @@ Answer run() {
             }
         }
         JOIN(0x8012D858, 2);
-        CALL(advance_sprite_animation(self), 0x8012D860, 2);
+        CALL(resident_80077B5C(self), 0x8012D860, 2);
         return done();
     }
 }
@@ -106,7 +106,7 @@ Answer await_collection() {
         CALL(test_visibility(self), 0x8012D870, 2);
         if (in_view) {
             BLOCK(0x8012D878, 2);
-            CALL(advance_sprite_animation(self), 0x8012D880);
+            CALL(resident_80077B5C(self), 0x8012D880);
         }
         BLOCK(0x8012D880, 4);
         RUN(0x8012D890, 0x8012D898, is_collected(self));

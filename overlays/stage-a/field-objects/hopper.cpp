@@ -77,7 +77,7 @@ Answer step_motion() {
     ROUTINE(0x8012D8F4, 6) {
         small_frame.open();
         self = a0;
-        CALL(follow_path(self), 0x8012D90C, 4);
+        CALL(resident_8004766C(self), 0x8012D90C, 4);
         state = self->state();
         RUN(0x8012D91C, 0x8012D940, section::pass_tree_of_three(state));
         SELECT(state)
@@ -141,7 +141,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[item_resource];
         CALL(attach_sprite(self, stage_a_sprite_table, 0), 0x8012DAE4, 3);
         self->mirrored() = false;
-        CALL(follow_path(self), 0x8012DAF0, 13);
+        CALL(resident_8004766C(self), 0x8012DAF0, 13);
         self->reach() = 30;
         self->width() = 60;
         self->top() = 60;
@@ -206,7 +206,7 @@ Answer hopper() {
         WHEN(Life::set_up) RUN(0x8012DAA0, 0x8012DB48, set_up());
         WHEN(Life::running) {
             BLOCK(0x8012DB50, 2);
-            CALL(advance_sprite_animation(self), 0x8012DB58, 2);
+            CALL(resident_80077B5C(self), 0x8012DB58, 2);
             CALL(move(self), 0x8012DB60, 2);
             CALL(test_visibility(self), 0x8012DB68, 4);
             RUN(0x8012DB78, 0x8012DBDC, keep_watch());

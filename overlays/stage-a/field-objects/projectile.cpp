@@ -116,7 +116,7 @@ Answer set_up() {
             self->counter() = 30;
         } else {
             BLOCK(0x8012E31C, 4);
-            CALL(attach_model(self, model_bank, level_model), 0x8012E32C, 2);
+            CALL(resident_80051B70(self, model_bank, level_model), 0x8012E32C, 2);
             if (no_part) return done(false);
             BLOCK(0x8012E334, 15);
             self->resource() = resource_ptr_table[level_resource];
@@ -194,7 +194,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8012E520, 2);
-        CALL(follow_path(self), 0x8012E528, 4);
+        CALL(resident_8004766C(self), 0x8012E528, 4);
         CALL(touch_test(self, 0, 0), 0x8012E538, 2);
         if (hit) {
             RUN(0x8012E540, 0x8012E568, strike());

@@ -289,7 +289,7 @@ Answer run_handler_0() {
         frame.open();
         self = a0;
         self->visible() = true;
-        CALL(submit_actor(self), 0x801310FC, 5);
+        CALL(resident_80077E7C(self), 0x801310FC, 5);
         state = self->state();
         if (state < state_count) {
             BLOCK(0x80131110, 7);
@@ -316,7 +316,7 @@ Answer run_handler_0() {
             END_JUMP
         }
         JOIN(0x8013167C, 2);
-        CALL(animate_actor(self), 0x80131684, 6);
+        CALL(resident_8004190C(self), 0x80131684, 6);
         return frame.ret();
     }
 }

@@ -71,7 +71,7 @@ Answer emerge() {
         WHEN(rising) {
             BLOCK(0x80131CE8, 3);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80131CF4, 9);
+            CALL(resident_80077E7C(self), 0x80131CF4, 9);
             RUN(0x80131D18, 0x80131D20, rise(self));
             if (!passed()) return done(true);
             BLOCK(0x80131D38, 5);
@@ -91,7 +91,7 @@ Answer emerge() {
         WHEN(introducing) {
             BLOCK(0x80131D80, 2);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80131D88, 2);
+            CALL(resident_80077E7C(self), 0x80131D88, 2);
             CALL(resident_80041098(self), 0x80131D90, 4);
             if (!script_ended(self)) return done(true);
             BLOCK(0x80131DA0, 6);
@@ -256,11 +256,11 @@ Answer run_handler_1() {
             JOIN(0x80132064, 4);
             if (self->visible()) {
                 BLOCK(0x80132074, 2);
-                CALL(submit_actor(self), 0x8013207C);
+                CALL(resident_80077E7C(self), 0x8013207C);
             }
         }
         BLOCK(0x8013207C, 2);
-        CALL(animate_actor(self), 0x80132084, 4);
+        CALL(resident_8004190C(self), 0x80132084, 4);
         if (self->shows_last_part()) {
             BLOCK(0x80132094, 1);
             self->part_count() = all_parts;

@@ -71,7 +71,7 @@ Answer run_handler_2() {
         WHEN(talking) {
             BLOCK(0x8013216C, 2);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80132174, 2);
+            CALL(resident_80077E7C(self), 0x80132174, 2);
             CALL(resident_80041098(self), 0x8013217C, 4);
             if (!script_ended(self)) goto finish;
             BLOCK(0x8013218C, 4);
@@ -89,7 +89,7 @@ Answer run_handler_2() {
         self->state() = next_state;
     finish:
         JOIN(0x8013220C, 2);
-        CALL(animate_actor(self), 0x80132214, 5);
+        CALL(resident_8004190C(self), 0x80132214, 5);
         return frame.ret();
     }
 }

@@ -115,7 +115,7 @@ Answer leap_to_ledge() {
             RUN(0x801317E8, 0x8013180C, aim(upper_ledge, lift, 14));
             self->y() = upper_standing_y;
             CALL(play_splash(), 0x80131844, 4);
-            CALL(set_actor_motion(self, leaping, motion_blend), 0x80131854);
+            CALL(resident_80041718(self, leaping, motion_blend), 0x80131854);
         }
         CASE(0x80131868, 19) {  // flies
             RUN(0x801318B4, 0x801318EC, fly_toward(upper_ledge));
@@ -124,7 +124,7 @@ Answer leap_to_ledge() {
             IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < upper_ledge.y)) goto unfinished;
             BLOCK(0x80131920, 9);
             place(self, upper_ledge);
-            CALL(set_actor_motion(self, perched, motion_blend), 0x80131944, 2);
+            CALL(resident_80041718(self, perched, motion_blend), 0x80131944, 2);
             finished = true;
             goto finish;
         }
@@ -158,7 +158,7 @@ Answer leap_back() {
         WHEN(taking_off) {
             BLOCK(0x801319AC, 11);
             RUN(0x801319D8, 0x801319FC, aim(spot_landing, lift, 13));
-            CALL(set_actor_motion(self, leaping, motion_blend), 0x80131A30, 5);
+            CALL(resident_80041718(self, leaping, motion_blend), 0x80131A30, 5);
             ++self->script_step();
         }
         WHEN(flying) {
@@ -169,7 +169,7 @@ Answer leap_back() {
             if (self->y() >= spot_landing.y) {
                 BLOCK(0x80131AF4, 10);
                 place(self, spot_landing);
-                CALL(set_actor_motion(self, standing, motion_blend), 0x80131B1C, 4);
+                CALL(resident_80041718(self, standing, motion_blend), 0x80131B1C, 4);
                 CALL(play_splash(), 0x80131B2C, 7);
                 self->y() += splash_depth;
                 CALL(spawn_effect_at_position(splash_effect, self->position(), -10), 0x80131B48, 7);

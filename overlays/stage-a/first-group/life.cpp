@@ -17,7 +17,7 @@ constexpr Routine run_lower{0x801310D8}, run_upper{0x80131BC4}, run_settled{0x80
 constexpr Ref<FirstGroupObject> self{s0};
 
 Call attach_parts(int count) {
-    return attach_jointed_model(self, count, resource_ptr_table[model_slot], part_table_8014168C);
+    return resident_800519E0(self, count, resource_ptr_table[model_slot], part_table_8014168C);
 }
 
 /// Fails while too few part records are free.
@@ -62,7 +62,7 @@ Answer take_role() {
         self->resource() = resource_ptr_table[animation_slot];
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D18), 0x80132350, 5);
         self->rest_value() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x80132364, 11);
+        CALL(resident_80041718(self, 0, 0), 0x80132364, 11);
         variant = self->variant();
         self->flags() = talker_flags;
         self->heading() = start_heading;
@@ -113,7 +113,7 @@ Answer play_role() {
         BLOCK(0x80132430, 4);
         if (self->visible()) {
             BLOCK(0x80132440, 2);
-            CALL(update_jointed_model(self), 0x80132448);
+            CALL(resident_800518FC(self), 0x80132448);
         }
         BLOCK(0x80132448, 2);
         self->event() = 0;

@@ -249,7 +249,7 @@ Answer opening_sequence() {
 Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(attach_model(gate, model_bank, first_half_model), 0x10, 8);
+        CALL(resident_80051B70(gate, model_bank, first_half_model), 0x10, 8);
         CALL(append_part(gate, second_half_description, model_bank, second_half_model), 0x30, 9);
         gate->rotation_x() = 0;
         gate->heading() = 0;

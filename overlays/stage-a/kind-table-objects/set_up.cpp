@@ -234,7 +234,7 @@ Answer set_up(Ref<KindTableObject> self) {
     SECTION(0x8011F1C0) {
         RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
         JOIN(0x8011F1E8, 8);
-        CALL(attach_model(self, model_bank, models[self->kind_byte()]), 0x8011F208, 2);
+        CALL(resident_80051B70(self, model_bank, models[self->kind_byte()]), 0x8011F208, 2);
         if (no_part_free) return done();
         BLOCK(0x8011F210, 14);
         ++self->main_state();

@@ -131,7 +131,7 @@ Answer join_new_path() {
     constexpr Int next{v0};
 
     SECTION(0x8011189C) {
-        CALL(follow_path(self), 0x8011189C, 3);
+        CALL(resident_8004766C(self), 0x8011189C, 3);
         CALL(resident_8004960C(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);

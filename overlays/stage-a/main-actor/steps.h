@@ -99,7 +99,7 @@ inline Call take_surface(Ptr<Player> self, SurfaceReads reads = SurfaceReads::le
     ground_level = height;
     self->surface_flags() = ground_flags;
     self->surface_extra() = ground_extra;
-    return read_floor_angles(self, height, scratchpad);
+    return resident_80049674(self, height, scratchpad);
 }
 
 /// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.

@@ -35,7 +35,7 @@ Answer switch_on_surface_contact() {
         self = a0;
         IF (object_gate_byte, OR(0x8010F9A8, 5, !is_on_marked_surface(self))) goto none;
         BLOCK(0x8010F9BC, 2);
-        CALL(follow_path(self), 0x8010F9C4, 5);
+        CALL(resident_8004766C(self), 0x8010F9C4, 5);
         if (input_has(case_3_input)) {
             BLOCK(0x8010F9D8, 2);
             CALL(run_contact_routine(self, 1), 0x8010F9E0, 6);

@@ -166,7 +166,7 @@ Answer set_up() {
         BLOCK(0x80122598, 4);
         if (is_on_gate()) {
             BLOCK(0x801225A8, 4);
-            CALL(attach_model(self, model_bank, gate_model), 0x801225B8, 2);
+            CALL(resident_80051B70(self, model_bank, gate_model), 0x801225B8, 2);
             if (refused) return done();
             BLOCK(0x801225C0, 28);
             clear_rotation(self);
@@ -178,14 +178,14 @@ Answer set_up() {
             self->part(0)->byte_3F() = gate_draw_mode;
         } else IF (AT(0x80122634, 6, !was_set_before())) {
             BLOCK(0x8012264C, 3);
-            CALL(attach_model(self, model_bank, empty_model), 0x80122658, 2);
+            CALL(resident_80051B70(self, model_bank, empty_model), 0x80122658, 2);
             if (refused) return done();
             BLOCK(0x80122660, 9);
             activate(200, 256);
             self->is_set() = false;
         } else {
             BLOCK(0x80122684, 3);
-            CALL(attach_model(self, model_bank, set_model), 0x80122690, 2);
+            CALL(resident_80051B70(self, model_bank, set_model), 0x80122690, 2);
             if (refused) return done();
             BLOCK(0x80122698, 1);
             self->is_set() = true;

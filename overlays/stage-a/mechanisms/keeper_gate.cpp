@@ -91,7 +91,7 @@ Answer gate() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801248B4, 4);
-            CALL(attach_model(self, model_bank, gate_model), 0x801248C4, 32);
+            CALL(resident_80051B70(self, model_bank, gate_model), 0x801248C4, 32);
             set_up();
         }
         WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());

@@ -91,7 +91,7 @@ Answer raft() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801229F4, 10);
-            CALL(attach_model(self, model_bank, can_fall() ? loose_model : lasting_model), 0x80122A24, 14);
+            CALL(resident_80051B70(self, model_bank, can_fall() ? loose_model : lasting_model), 0x80122A24, 14);
             self->reach() = 83;
             self->width() = 166;
             clear_rotation(self);

@@ -112,7 +112,7 @@ Answer set_up() {
     SECTION(0x80121C88) {
         BLOCK(0x80121C88, 3);
         s0 = 1;
-        CALL(attach_model(self, model_bank, platform_model), 0x80121C94, 2);
+        CALL(resident_80051B70(self, model_bank, platform_model), 0x80121C94, 2);
         if (refused) return done();
         BLOCK(0x80121C9C, 17);
         self->reach() = 93;

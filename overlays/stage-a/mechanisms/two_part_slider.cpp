@@ -46,7 +46,7 @@ Answer set_up() {
             goto finish;
         }
         BLOCK(0x80123C28, 9);
-        CALL(attach_model(slider, model_bank, progress_8DF_done() ? model_114 : model_97), 0x80123C4C, 8);
+        CALL(resident_80051B70(slider, model_bank, progress_8DF_done() ? model_114 : model_97), 0x80123C4C, 8);
         CALL(append_part(slider, part_1_seed, model_bank, part_1_model), 0x80123C6C, 7);
         CALL(append_part(slider, part_2_seed, model_bank, part_2_model), 0x80123C88, 29);
         slider->heading() = 295;

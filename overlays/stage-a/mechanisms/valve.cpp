@@ -146,7 +146,7 @@ Answer valve() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124268, 4);
-            CALL(attach_model(self, model_bank, valve_model), 0x80124278, 22);
+            CALL(resident_80051B70(self, model_bank, valve_model), 0x80124278, 22);
             set_up();
         }
         WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_blow());
@@ -168,7 +168,7 @@ Answer set_up_step() {
     ROUTINE(0x80124600, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, valve_model), 0x8012461C, 26);
+        CALL(resident_80051B70(self, model_bank, valve_model), 0x8012461C, 26);
         return frame.ret(set_up());
     }
 }

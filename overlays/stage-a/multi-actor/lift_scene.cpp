@@ -43,7 +43,7 @@ Answer run_glider() {
         CASE(0x80126B5C, 5) {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
-                CALL(set_actor_motion(scratch_actor_ptr.get(), partner_motion, blend), 0x80126B80, 5);
+                CALL(resident_80041718(scratch_actor_ptr.get(), partner_motion, blend), 0x80126B80, 5);
                 CALL(resident_800440E4(main_actor, main_actor_motion, blend), 0x80126B94, 4);
                 ++self->state();
             }

@@ -67,7 +67,7 @@ inline constexpr Spot resting_spot{16585, -3768, 4333};
 
 inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::released; }
 
-inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return attach_model(actor, model_bank, model); }
+inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return resident_80051B70(actor, model_bank, model); }
 
 /// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
@@ -84,14 +84,14 @@ inline Call show(Ptr<Actor> actor) {
 
 /// Reads the two hands' records, then stores the fifth argument.
 inline Call hold_between(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
-    return place_on_parts(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
+    return resident_8004BD64(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
 }
 /// The same with the fifth argument stored before the hands' records are read.
 inline Call hold_between_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
     Local<u32>{16} = 0;
     a2 = holder->part(first_hand);
     a3 = holder->part(second_hand);
-    return place_on_parts(actor, 0, a2, a3);
+    return resident_8004BD64(actor, 0, a2, a3);
 }
 
 inline constexpr int right_hand = 7, left_hand = 4;  // parts

@@ -163,7 +163,7 @@ inline Answer build_cache(Ref<MultiActor> self) {
         set_extents(self, 248, 496, 544, 544);
         self->contact() = 0;
         self->turn_code() = 0;
-        CALL(follow_path(self), 0x54, 2);
+        CALL(resident_8004766C(self), 0x54, 2);
         CALL(resident_80048750(self), 0x5C, 5);
         self->path_heading() = ref_heading;
         CALL(resident_800517F8(self), 0x70, 4);

@@ -189,7 +189,7 @@ Answer draw() {
         generator = self->seed();
         fall = mul(time, time);
         RUN(0x8011ADF8, 0x8011AE84, choose_look());
-        CALL(begin_world_points(size_slope, draw_param.address), 0x8011AE9C, 4);
+        CALL(set_up_projection(size_slope, draw_param.address), 0x8011AE9C, 4);
         particles_left = params->count();
         random_y = peek_random();
         while (particles_left > 0) {

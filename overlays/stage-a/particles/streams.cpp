@@ -84,7 +84,7 @@ Answer draw_spout() {
         drawer_frame.open();
         self = a0, target = self->target(), images = particle_frame_table.frames();
         fade_toward_black();
-        CALL(begin_world_points(), 0x801195D4, 14);
+        CALL(set_up_projection(), 0x801195D4, 14);
         head_start = 0;
         span_x = target->x() - self->x();
         span_z = target->z() - self->z();
@@ -162,7 +162,7 @@ Answer draw_four_particles() {
         }
         JOIN(0x801197C8, 8);
         fade_toward_black();
-        CALL(begin_world_points(), 0x801197E8, 2);
+        CALL(set_up_projection(), 0x801197E8, 2);
         head_start = 0, s6 = 0x80140000;
         do {
             JOIN(0x801197F0, 24);

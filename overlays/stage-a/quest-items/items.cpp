@@ -36,7 +36,7 @@ Answer prepare_dropped_item(int count) {
     constexpr Cell<u32> animations = resource_ptr_table[24];
 
     SECTION(0) {
-        CALL(attach_model(self, bank, model), 0x00, 2);
+        CALL(resident_80051B70(self, bank, model), 0x00, 2);
         if (v0) return done(false);
         BLOCK(0x08, 11);
         self->resource() = animations;

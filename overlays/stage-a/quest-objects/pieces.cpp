@@ -179,7 +179,7 @@ Answer run(Ref<Piece> piece) {
         BLOCK(0x8013DC84, 2);
         CALL(move_piece(piece), 0x8013DC8C, 3);
         piece->visible() = true;
-        CALL(submit_actor(piece), 0x8013DC98, 6);
+        CALL(resident_80077E7C(piece), 0x8013DC98, 6);
         if (progress_800BFA50 < cue_to_part) return done();
         IF (AT(0x8013DCB0, 4, piece->variant() != 0), OR(0x8013DCC0, 5, (chimes = piece->chimes()) >= chime_count)) {
             BLOCK(0x8013DD20, 3);

@@ -19,7 +19,7 @@ Answer set_up() {
 
     SECTION(0x80140E68) {
         BLOCK(0x80140E68, 3);
-        CALL(attach_model(self, model_bank, model), 0x80140E74, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x80140E74, 2);
         if (no_part_free) return done();
         BLOCK(0x80140E7C, 14);
         self->reach() = 60;
@@ -41,7 +41,7 @@ Answer be_handled() {
     SECTION(0x80140EE0) {
         BLOCK(0x80140EE0, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x80140EEC, 2);
+        CALL(resident_80077E7C(self), 0x80140EEC, 2);
         CALL(resident_800517F8(self), 0x80140EF4, 7);
         SELECT(self->state())
         WHEN(held) {

@@ -43,12 +43,12 @@ Answer set_up() {
             BLOCK(0x80121590, 7);
             self->y() = sunken_y;
             self->flags() = ActorFlag::dealt_with;
-            CALL(attach_model(self, model_bank, sunken_model), 0x801215AC, 2);
+            CALL(resident_80051B70(self, model_bank, sunken_model), 0x801215AC, 2);
         } else {
             BLOCK(0x801215B4, 6);
             self->flags() = ActorFlag::active;
             self->y() = risen_y;
-            CALL(attach_model(self, model_bank, risen_model), 0x801215CC, 2);
+            CALL(resident_80051B70(self, model_bank, risen_model), 0x801215CC, 2);
             self->state() = awaiting_contact;
         }
         JOIN(0x801215D4, 9);

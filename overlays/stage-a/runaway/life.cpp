@@ -22,7 +22,7 @@ constexpr Ref<Actor> self{s0};
 
 Call show() {
     self->visible() = true;
-    return submit_actor(self);
+    return resident_80077E7C(self);
 }
 
 Answer flee() {
@@ -112,7 +112,7 @@ Answer scenes() {
         WHEN(first_scene) RUN(0x8013D1E8, 0x8013D2B8, flee());
         WHEN(second_scene) RUN(0x8013D2D0, 0x8013D390, come_back());
         BLOCK(0x8013D3A4, 2);
-        CALL(animate_actor(self), 0x8013D3AC, 5);
+        CALL(resident_8004190C(self), 0x8013D3AC, 5);
         return frame.ret();
     }
 }
@@ -123,13 +123,13 @@ Answer set_up() {
     SECTION(0x8013D410) {
         BLOCK(0x8013D410, 9);
         s1 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_bank], part_table), 0x8013D434, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_bank], part_table), 0x8013D434, 2);
         if (no_part_free) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[motion_slot];
         CALL(set_part_model(self->part(trailing_part), model_bank, first_model), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, motions, common_script_800A3D18), 0x8013D468, 4);
-        CALL(set_actor_motion(self, standing, 0), 0x8013D478, 12);
+        CALL(resident_80041718(self, standing, 0), 0x8013D478, 12);
         life = self->main_state();
         self->flags() = ActorFlag::dealt_with;
         self->event() = 0;
@@ -157,7 +157,7 @@ Answer behaviour() {
             CALL(play_scenes(self), 0x8013D4B0, 4);
             if (self->visible()) {
                 BLOCK(0x8013D4C0, 2);
-                CALL(update_jointed_model(self), 0x8013D4C8, 2);
+                CALL(resident_800518FC(self), 0x8013D4C8, 2);
             }
         }
         WHEN(Life::released) {

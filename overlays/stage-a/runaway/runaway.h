@@ -15,7 +15,7 @@ inline constexpr int trailing_part = 6;
 /// What a step routine answers.
 inline constexpr Int finished{v0};
 
-inline Call take_up(Ptr<Actor> self, Motion motion) { return set_actor_motion(self, motion, blend_time); }
+inline Call take_up(Ptr<Actor> self, Motion motion) { return resident_80041718(self, motion, blend_time); }
 
 /// Returns the record of an effect that follows its parent, or 0.
 inline Call spawn_trail(s32 effect) { return spawn_effect_at_point(effect, 0, -30); }

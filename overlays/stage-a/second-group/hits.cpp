@@ -55,7 +55,7 @@ Answer take_hit() {
         JOIN(0x801340EC, 3);
         CALL(set_part_1_model(self, Part1Model::model_15), 0x801340F8, 4);
         CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
-        CALL(read_path_angles(self), 0x80134110, 4);
+        CALL(resident_80049760(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
         JOIN(0x80134148, 13);
         self->gravity() = air_gravity;
@@ -222,7 +222,7 @@ Answer knock_down_and_recover() {
     ROUTINE(0x8013404C, 6) {
         frame.open();
         self = a0;
-        CALL(follow_path(self), 0x80134064, 5);
+        CALL(resident_8004766C(self), 0x80134064, 5);
         step = self->sub_state();
         if (step >= stun_step_count) goto finish;
         BLOCK(0x80134078, 7);
@@ -310,7 +310,7 @@ Answer fly() {
     SECTION(0x80134714) {
         BLOCK(0x80134714, 26);
         tumble(self, step_x, step_y, step_z);
-        CALL(follow_path(self, step_x, step_z), 0x8013477C, 4);
+        CALL(resident_8004766C(self, step_x, step_z), 0x8013477C, 4);
         grace = self->timer();
         if (grace) {
             BLOCK(0x8013478C, 2);

@@ -53,17 +53,17 @@ Answer set_up() {
 
     SECTION(0x80132804) {
         BLOCK(0x80132804, 7);
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80132820, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x80132820, 2);
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];
         CALL(set_part_1_model(self, Part1Model::model_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
         start_running();
-        CALL(follow_path(self), 0x801328B0, 3);
+        CALL(resident_8004766C(self), 0x801328B0, 3);
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);
         make_home(a1, a2);
-        CALL(read_floor_angles(self, a1, a2), 0x801328E8, 7);
+        CALL(resident_80049674(self, a1, a2), 0x801328E8, 7);
         face_along_path(self);
         CALL(must_turn(self), 0x80132904, 2);
         if (faces_away) {
@@ -105,7 +105,7 @@ Answer run() {
         BLOCK(0x80132A50, 4);
         if (self->visible()) {
             BLOCK(0x80132A60, 2);
-            CALL(update_jointed_model(self), 0x80132A68);
+            CALL(resident_800518FC(self), 0x80132A68);
         }
         BLOCK(0x80132A68, 3);
         self->contact() = 0;

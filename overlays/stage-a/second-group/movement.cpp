@@ -48,7 +48,7 @@ Answer set_animation() {
             CALL(start_animation(self, animation_set, animation), 0x80135660, 2);
         } else {
             BLOCK(0x80135668, 7);
-            CALL(blend_to_animation(self, animation_set, animation, s16(blend)), 0x80135684, 1);
+            CALL(resident_80077CFC(self, animation_set, animation, s16(blend)), 0x80135684, 1);
         }
         JOIN(0x80135688, 28);
         fit_extents(self, animation);
@@ -63,7 +63,7 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         BLOCK(0x80134D28, 9);
         hand_over(self, State::leaping, Leap::falling);
         self->timer() = 0;
-        CALL(blend_to_animation(self, animation_set, Animation::fall, 4), 0x80134D4C, 25);
+        CALL(resident_80077CFC(self, animation_set, Animation::fall, 4), 0x80134D4C, 25);
         fit_extents(self, Animation::fall);
         if (self->turn_phase() != Turn::none) {
             BLOCK(0x80134DB0, 1);
@@ -125,7 +125,7 @@ Answer stay_on_path() {
     ROUTINE(0x80135158, 5) {
         small_frame.open();
         self = a0;
-        CALL(follow_path(self), 0x8013516C, 2);
+        CALL(resident_8004766C(self), 0x8013516C, 2);
         CALL(second_group::check_for_fall(self), 0x80135174, 3);
         footing = falls ? fell : 0;
         PASS(0x80135180, 1, footing != fell);
@@ -164,7 +164,7 @@ Answer move_ahead() {
             self->y() += ground_pressure;
         }
         JOIN(0x80134AA4, 2);
-        CALL(follow_path(self), 0x80134AAC, 7);
+        CALL(resident_8004766C(self), 0x80134AAC, 7);
         CALL(probe_wall(self, 100, 0, direction), 0x80134AC8, 2);
         if (!blocked) {
             BLOCK(0x80134AD0, 5);
@@ -193,10 +193,10 @@ Answer steer_by_path() {
         self = a0;
         if (self->airborne()) {
             BLOCK(0x80135514, 2);
-            CALL(read_path_angles(self), 0x8013551C, 2);
+            CALL(resident_80049760(self), 0x8013551C, 2);
         } else {
             BLOCK(0x80135524, 2);
-            CALL(read_floor_angles(self), 0x8013552C, 1);
+            CALL(resident_80049674(self), 0x8013552C, 1);
         }
         JOIN(0x80135530, 5);
         direction = ref_heading;

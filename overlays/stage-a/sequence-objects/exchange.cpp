@@ -65,7 +65,7 @@ Answer hand_over() {
             motion = trader_holding;
         change_motion:
             JOIN(0x80130C94, 2);
-            CALL(set_actor_motion(self, motion, 4), 0x80130C9C);
+            CALL(resident_80041718(self, motion, 4), 0x80130C9C);
         }
         CASE(0x80130CB0, 6) {
             if (still_waiting()) goto not_yet;
@@ -111,7 +111,7 @@ Answer give_item(Ref<Trader> self, Ref<Actor> item) {
         item->state() = with_player;
         CALL(resident_800440E4(main_actor, player_standing, 4), 0x80130EF0, 6);
         item->main_state() = Life::released;
-        CALL(set_actor_motion(self, trader_resting, 4), 0x80130F08, 3);
+        CALL(resident_80041718(self, trader_resting, 4), 0x80130F08, 3);
         CALL(resident_8006FF10(self, returned_item), 0x80130F14, 2);
         if (gift) {
             BLOCK(0x80130F1C, 6);
@@ -173,7 +173,7 @@ Answer change_and_return() {
             BLOCK(0x80130E7C, 7);
             item->y() = self->item_target_y();
             item->state() = with_trader;
-            CALL(set_actor_motion(self, trader_reaching, 4), 0x80130E98, 2);
+            CALL(resident_80041718(self, trader_reaching, 4), 0x80130E98, 2);
         }
         CASE(0x80130EA0, 4) {
             if (self->finish_byte() != 1) goto not_yet;

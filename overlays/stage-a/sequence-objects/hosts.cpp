@@ -422,8 +422,8 @@ Answer figure() {
             }
             BLOCK(0x8012C86C, 2);
             CALL(test_visibility(self), 0x8012C874, 2);
-            CALL(animate_actor(self), 0x8012C87C, 2);
-            CALL(update_jointed_model(self), 0x8012C884, 2);
+            CALL(resident_8004190C(self), 0x8012C87C, 2);
+            CALL(resident_800518FC(self), 0x8012C884, 2);
             self->event() = 0;
         }
         WHEN(Life::released) {

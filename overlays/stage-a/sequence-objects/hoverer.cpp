@@ -33,7 +33,7 @@ Answer set_up() {
 
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 7);
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[models], part_table), 0x8012B48C, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[models], part_table), 0x8012B48C, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012B494, 8);
         self->resource() = resource_ptr_table[resource];
@@ -64,7 +64,7 @@ Answer set_up() {
         CALL(start_animation(self, animations, rest_animation), 0x8012B538, 7);
         stand_upright(self);
         self->timer() = self->variant() << 4;
-        CALL(update_jointed_model(self), 0x8012B554, 4);
+        CALL(resident_800518FC(self), 0x8012B554, 4);
         IF (self->variant() == 0, AND(0x8012B564, 4, progress_800BF8F4 != progress_done)) {
             BLOCK(0x8012B574, 1);
             self->state() = announcing;
@@ -99,7 +99,7 @@ Answer idle() {
             CALL(resident_rand(), 0x8012B640, 3);
             if (chance & 1) {
                 BLOCK(0x8012B64C, 5);
-                CALL(blend_to_animation(self, animations, fidget_animation, 2), 0x8012B660, 2);
+                CALL(resident_80077CFC(self, animations, fidget_animation, 2), 0x8012B660, 2);
                 CALL(resident_rand(), 0x8012B668, 5);
                 self->timer() = (chance >> 3 & 3) + 1;
                 return done(true);
@@ -111,7 +111,7 @@ Answer idle() {
         WHEN(fidgeting) {
             IF (AT(0x8012B690, 3, s16(animation_result) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
                 BLOCK(0x8012B6B8, 5);
-                CALL(blend_to_animation(self, animations, rest_animation, 2), 0x8012B6CC, 2);
+                CALL(resident_80077CFC(self, animations, rest_animation, 2), 0x8012B6CC, 2);
                 CALL(resident_rand(), 0x8012B6D4, 4);
                 self->timer() = chance & long_wait_mask;
                 self->sub_state() = resting;
@@ -163,7 +163,7 @@ Answer hoverer() {
 
         BLOCK(0x8012B584, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x8012B590, 2);
+        CALL(resident_80077E7C(self), 0x8012B590, 2);
         CALL(run_motion_step(self), 0x8012B598, 4);
         self->animation_result() = animation_result = v0;
         activity = self->state();
@@ -190,7 +190,7 @@ Answer hoverer() {
             WHEN(about_to_rise) {
                 IF (AT(0x8012B758, 7, --self->timer() <= 0)) {
                     BLOCK(0x8012B774, 5);
-                    CALL(blend_to_animation(self, animations, hover_animation, 4), 0x8012B788, 2);
+                    CALL(resident_80077CFC(self, animations, hover_animation, 4), 0x8012B788, 2);
                     goto next_step;
                 }
             }
@@ -220,12 +220,12 @@ Answer hoverer() {
                     self->y() = step;
                     self->state() = idling;
                     self->sub_state() = resting;
-                    CALL(blend_to_animation(self, animations, rest_animation, 8), 0x8012B86C);
+                    CALL(resident_80077CFC(self, animations, rest_animation, 8), 0x8012B86C);
                 }
             }
         }
         BLOCK(0x8012B86C, 2);
-        CALL(update_jointed_model(self), 0x8012B874, 2);
+        CALL(resident_800518FC(self), 0x8012B874, 2);
     finish:
         BLOCK(0x8012B884, 6);
         return frame.ret();

@@ -46,7 +46,7 @@ Answer take_off() {
         self->gravity() = gravity;
         self->speed() = leap_speed;
         self->y() = take_off_y;
-        CALL(set_actor_motion(self, leaping_motion, 8), 0x801309B8, 4);
+        CALL(resident_80041718(self, leaping_motion, 8), 0x801309B8, 4);
         RUN(0x801309C8, 0x801309E4, splash_and_advance(2, 3, 7));
         return done();
     }
@@ -76,7 +76,7 @@ Answer fly() {
         if (self->y() < bottom_y) return done();
         BLOCK(0x80130B04, 10);
         place(self, pool_x, bottom_y, pool_z);
-        CALL(set_actor_motion(self, floating_motion, 8), 0x80130B2C, 5);
+        CALL(resident_80041718(self, floating_motion, 8), 0x80130B2C, 5);
         ++self->script_step();
         return done();
     }

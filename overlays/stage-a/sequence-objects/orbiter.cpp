@@ -94,7 +94,7 @@ Answer run_orbiting_companion() {
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
                 BLOCK(0x8012CD30, 3);
-                CALL(attach_model(self, model_bank, model), 0x8012CD3C, 2);
+                CALL(resident_80051B70(self, model_bank, model), 0x8012CD3C, 2);
                 if (no_part) goto finish;
                 BLOCK(0x8012CD44, 24);
                 set_up();

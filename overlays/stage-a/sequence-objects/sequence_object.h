@@ -22,7 +22,7 @@ inline constexpr int shared_parts = 15, shared_model_slot = 15, shared_resource_
 inline constexpr Address shared_part_table = 0x80145AAC;
 
 inline Call attach_shared_model(Ptr<Actor> actor) {
-    return attach_jointed_model(actor, shared_parts, resource_ptr_table[shared_model_slot], shared_part_table);
+    return resident_800519E0(actor, shared_parts, resource_ptr_table[shared_model_slot], shared_part_table);
 }
 
 inline void set_half_size(Ptr<Actor> actor) {

@@ -44,12 +44,12 @@ Answer choose_variant(Ref<SequencedObject> self) {
         if (sequenced_object_progress == progress_done) {
             BLOCK(0x8012CAF8, 4);
             CALL(set_linked_model(self), 0x8012CB08, 4);
-            CALL(set_actor_motion(self, variant_5_motion, 0), 0x8012CB18, 3);
+            CALL(resident_80041718(self, variant_5_motion, 0), 0x8012CB18, 3);
             self->variant_index() = variant_5;
             return done();
         }
         BLOCK(0x8012CB24, 3);
-        CALL(set_actor_motion(self, other_motion, 0), 0x8012CB30, 4);
+        CALL(resident_80041718(self, other_motion, 0), 0x8012CB30, 4);
         progress = progress_800BF914;
         if (progress != progress_done) {
             BLOCK(0x8012CB64, 2);
@@ -74,7 +74,7 @@ Answer set_up(Ref<SequencedObject> self) {
 
     SECTION(0x8012CAA0) {
         BLOCK(0x8012CAA0, 7);
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[models], part_table), 0x8012CABC, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[models], part_table), 0x8012CABC, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource];
@@ -117,7 +117,7 @@ Answer run_sequenced_object() {
             BLOCK(0x8012CC00, 2);
             CALL(test_visibility(self), 0x8012CC08, 2);
             CALL(resident_80041098(self), 0x8012CC10, 2);
-            CALL(animate_actor(self), 0x8012CC18, 4);
+            CALL(resident_8004190C(self), 0x8012CC18, 4);
             state = self->state();
             RUN(0x8012CC28, 0x8012CC50, section::pass_short_tree_of_four(state));
             SELECT(state)
@@ -142,7 +142,7 @@ Answer run_sequenced_object() {
             self->event() = 0;
             if (shown) {
                 BLOCK(0x8012CCA0, 2);
-                CALL(update_jointed_model(self), 0x8012CCA8, 2);
+                CALL(resident_800518FC(self), 0x8012CCA8, 2);
             }
         }
         WHEN(Life::released) {

@@ -31,12 +31,12 @@ Answer set_up(Ref<Actor> self) {
             BLOCK(0x8012BD38, 5);
             self->variant() = at_start;
             self->heading() = half_turn;
-            CALL(set_actor_motion(self, waiting_motion, 0), 0x8012BD4C, 2);
+            CALL(resident_80041718(self, waiting_motion, 0), 0x8012BD4C, 2);
         } else {
             BLOCK(0x8012BD54, 11);
             self->heading() = quarter_turn;
             place(self, 18017, -6964, 4304);
-            CALL(set_actor_motion(self, standing_motion, 0), 0x8012BD80, 1);
+            CALL(resident_80041718(self, standing_motion, 0), 0x8012BD80, 1);
             self->variant() = arrived;
         }
         JOIN(0x8012BD84, 6);
@@ -64,7 +64,7 @@ Answer depart(Ref<Actor> self, Int state) {
         WHEN(playing) {
             BLOCK(0x54, 2);
             self->visible() = true;
-            CALL(submit_actor(self), 0x5C, 2);
+            CALL(resident_80077E7C(self), 0x5C, 2);
             CALL(resident_80041098(self), 0x64, 4);
             if (!script_finished(self)) return done(false);
             BLOCK(0x74, 2);
@@ -101,7 +101,7 @@ Answer talk(Ref<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->visible() = true;
-        CALL(submit_actor(self), 0x08, 2);
+        CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         if (!script_finished(self)) return done(false);
         BLOCK(0x20, 4);
@@ -155,12 +155,12 @@ Answer traveller() {
             }
         move:
             JOIN(0x8012BF14, 2);
-            CALL(animate_actor(self), 0x8012BF1C);
+            CALL(resident_8004190C(self), 0x8012BF1C);
         show:
             BLOCK(0x8012BF1C, 4);
             if (self->visible()) {
                 BLOCK(0x8012BF2C, 2);
-                CALL(update_jointed_model(self), 0x8012BF34);
+                CALL(resident_800518FC(self), 0x8012BF34);
             }
             BLOCK(0x8012BF34, 2);
             self->event() = 0;
@@ -187,7 +187,7 @@ Answer step_at_start() {
         RUN(0x8012BF80, 0x8012BFF4, depart(self, state));
         if (passed()) self->state() = waiting;
         JOIN(0x8012BFFC, 2);
-        CALL(animate_actor(self), 0x8012C004, 5);
+        CALL(resident_8004190C(self), 0x8012C004, 5);
         return step_frame.ret();
     }
 }
@@ -209,7 +209,7 @@ Answer step_on_arrival() {
             }
         }
         JOIN(0x8012C0FC, 2);
-        CALL(animate_actor(self), 0x8012C104, 5);
+        CALL(resident_8004190C(self), 0x8012C104, 5);
         return step_frame.ret();
     }
 }

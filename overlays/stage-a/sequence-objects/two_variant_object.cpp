@@ -11,12 +11,12 @@ enum Variant { variant_0, variant_1 };
 
 /// How a variant is shown, and its workers for the three phases of SequencePhase.
 struct VariantSteps {
-    Call (*show)(Ptr<Record>);
+    Routine show;
     Routine phase_0, phase_1, phase_2;
 };
 
-constexpr VariantSteps variant_0_steps{test_visibility, {0x8013036C}, {0x80130424}, {0x80130484}};
-constexpr VariantSteps variant_1_steps{submit_actor, {0x801305AC}, {0x80130644}, {0x801306A4}};
+constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130424}, {0x80130484}};
+constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
 constexpr int part_count = 11, variant_0_models = 19, variant_1_models = 15, resource = 20;
 constexpr int motion_0 = 0, motion_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2
@@ -56,7 +56,7 @@ Answer set_up_variant_0() {
             motion = motion_0;
         }
         JOIN(0x8012FE9C, 2);
-        CALL(set_actor_motion(self, motion, 0), 0x8012FEA4, 14);
+        CALL(resident_80041718(self, motion, 0), 0x8012FEA4, 14);
         set_extents(self, 165, 330, 150, 450);
         if (springy_count >= stage_2_count) {
             BLOCK(0x8012FEDC, 5);
@@ -76,7 +76,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
         CALL(spawn_companion(self), 0x00, 7);
         self->companion_record() = v0;
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D40), 0x1C, 4);
-        CALL(set_actor_motion(self, motion_1, 0), 0x2C, 8);
+        CALL(resident_80041718(self, motion_1, 0), 0x2C, 8);
         self->heading() = 320;
         progress = fixed_object_progress;
         if (progress == progress_done) {
@@ -131,7 +131,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
             models = resource_ptr_table[variant_0_models];
         }
         JOIN(0x801300F8, 3);
-        CALL(attach_jointed_model(self, part_count, models, part_table_8014168C), 0x80130104, 2);
+        CALL(resident_800519E0(self, part_count, models, part_table_8014168C), 0x80130104, 2);
         if (too_few_parts) return done();
         BLOCK(0x8013010C, 13);
         {
@@ -176,7 +176,7 @@ Answer run_phase(Ref<TwoVariantObject> self, VariantSteps steps, Answer (*pass_t
     SECTION(0) {
         CALL(steps.show(self), 0x00, 2);
         CALL(resident_80041098(self), 0x08, 2);
-        CALL(animate_actor(self), 0x10, 4);
+        CALL(resident_8004190C(self), 0x10, 4);
         state = self->state();
         RUN(0x20, 0x40, pass_tree(state));
         SELECT(state)
@@ -206,7 +206,7 @@ Answer run_variant_0() {
         BLOCK(0x80130584, 4);
         if (self->visible()) {
             BLOCK(0x80130594, 2);
-            CALL(update_jointed_model(self), 0x8013059C);
+            CALL(resident_800518FC(self), 0x8013059C);
         }
         BLOCK(0x8013059C, 4);
         return small_frame.ret();
@@ -222,7 +222,7 @@ Answer run_variant_1() {
         self->visible() = true;
         RUN(0x80130828, 0x80130890, run_phase(self, variant_1_steps, section::pass_short_tree_of_three));
         BLOCK(0x80130898, 2);
-        CALL(update_jointed_model(self), 0x801308A0, 4);
+        CALL(resident_800518FC(self), 0x801308A0, 4);
         return small_frame.ret();
     }
 }
@@ -250,7 +250,7 @@ Answer run(Ref<TwoVariantObject> self) {
         }
         else goto clear_trigger;
         BLOCK(0x8013033C, 2);
-        CALL(update_jointed_model(self), 0x80130344);
+        CALL(resident_800518FC(self), 0x80130344);
     clear_trigger:
         BLOCK(0x80130344, 2);
         self->event() = 0;

@@ -38,10 +38,10 @@ Answer set_up() {
         self->height() = extents[self->variant()]->height();
         self->event() = 0;
         self->zone() = zones[self->variant()];
-        CALL(follow_path(self), 0x80124B7C, 2);
+        CALL(resident_8004766C(self), 0x80124B7C, 2);
         if (on_ground) {
             BLOCK(0x80124B84, 2);
-            CALL(read_floor_angles(self), 0x80124B8C, 5);
+            CALL(resident_80049674(self), 0x80124B8C, 5);
             self->heading() = self->path_heading() = ref_heading;
         }
         JOIN(0x80124BA0, 3);

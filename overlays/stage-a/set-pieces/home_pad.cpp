@@ -30,7 +30,7 @@ Answer home_pad() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124744, 4);
-            CALL(attach_model(self, model_bank, pad_model), 0x80124754, 13);
+            CALL(resident_80051B70(self, model_bank, pad_model), 0x80124754, 13);
             self->width() = 128;
             self->reach() = 64;
             self->height() = 64;

@@ -40,7 +40,7 @@ Answer lid() {
             self->top() = 32;
             self->flags() = ActorFlag::active;
             self->height() = 64;
-            CALL(attach_model(self, model_bank, lid_model), 0x801228B0, 8);
+            CALL(resident_80051B70(self, model_bank, lid_model), 0x801228B0, 8);
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->heading() = lid_heading;

@@ -92,7 +92,7 @@ Answer pillar() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80125B68, 3);
-            CALL(attach_model(self, model_bank, pillar_model), 0x80125B74, 2);
+            CALL(resident_80051B70(self, model_bank, pillar_model), 0x80125B74, 2);
             if (refused) goto finish;
             BLOCK(0x80125B7C, 16);
             set_up();

@@ -64,12 +64,12 @@ Call follow_hands(s32 grip) {
     constexpr int carrying_hand = 7, other_hand = 4;
 
     if (grip == both_hands) {
-        return place_on_parts(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
+        return resident_8004BD64(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
     }
     scratch_offset_vector->x() = 0;
     scratch_offset_vector->y() = 0;
     scratch_offset_vector->z() = 0;
-    return place_on_parts(self, grip, main_actor->part(carrying_hand), nullptr, scratch_offset_vector);
+    return resident_8004BD64(self, grip, main_actor->part(carrying_hand), nullptr, scratch_offset_vector);
 }
 
 /// The thing springs up from a fixed spot and falls back on it.
@@ -121,7 +121,7 @@ Answer set_up() {
             set_extents(self, 448, 896, 64, 576);
             if (progress_800BF8DF == progress_done) {
                 BLOCK(0x80123348, 4);
-                CALL(attach_model(self, model_bank, winch_load::lowered_model), 0x80123358, 13);
+                CALL(resident_80051B70(self, model_bank, winch_load::lowered_model), 0x80123358, 13);
                 self->flags() = ActorFlag::dealt_with;
                 self->y() = winch_load::lowered_y;
                 self->state() = winch_load::lowered;
@@ -129,7 +129,7 @@ Answer set_up() {
                 self->part(0)->byte_3F() = lowered_draw_mode;
             } else {
                 BLOCK(0x8012338C, 3);
-                CALL(attach_model(self, model_bank, hanging_model), 0x801233F8);
+                CALL(resident_80051B70(self, model_bank, hanging_model), 0x801233F8);
             }
         }
         CASE(0x80123398, 9) {
@@ -138,7 +138,7 @@ Answer set_up() {
             self->width() = 128;
             self->top() = 128;
             self->height() = 128;
-            CALL(attach_model(self, model_bank, wheel_model), 0x801233F8);
+            CALL(resident_80051B70(self, model_bank, wheel_model), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
             self->flags() = ActorFlag::dealt_with;
@@ -147,7 +147,7 @@ Answer set_up() {
             self->heading() = 0;
             self->top() = 128;
             self->height() = 128;
-            CALL(attach_model(self, model_bank, thing_model), 0x801233F8);
+            CALL(resident_80051B70(self, model_bank, thing_model), 0x801233F8);
         }
         END_JUMP
     ready:

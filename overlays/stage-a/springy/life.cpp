@@ -80,7 +80,7 @@ Answer springy_object() {
             JOIN(0x8011C848, 4);
             if (self->visible()) {
                 BLOCK(0x8011C858, 2);
-                CALL(update_jointed_model(self), 0x8011C860, 2);
+                CALL(resident_800518FC(self), 0x8011C860, 2);
             }
         }
         WHEN(Life::state_2) {
@@ -120,7 +120,7 @@ Answer uncovered_object() {
             self->contact() = 0;
             if (in_view) {
                 BLOCK(0x8011D06C, 2);
-                CALL(update_jointed_model(self), 0x8011D074, 2);
+                CALL(resident_800518FC(self), 0x8011D074, 2);
             }
         }
         WHEN(Life::state_2) {
@@ -181,7 +181,7 @@ Answer set_up_object() {
     ROUTINE(0x8011C890, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, model), 0x8011C8AC, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8011C8AC, 2);
         if (!no_part_free) {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
@@ -192,7 +192,7 @@ Answer set_up_object() {
                 align_with_ground(self);
             }
             JOIN(0x8011C95C, 2);
-            CALL(update_jointed_model(self), 0x8011C964);
+            CALL(resident_800518FC(self), 0x8011C964);
         }
         BLOCK(0x8011C964, 4);
         return frame.ret();
@@ -207,7 +207,7 @@ Answer set_up_uncovered_object() {
     ROUTINE(0x8011D13C, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, uncovered_model), 0x8011D158, 2);
+        CALL(resident_80051B70(self, model_bank, uncovered_model), 0x8011D158, 2);
         if (!no_part_free) {
             BLOCK(0x8011D160, 33);
             self->flags_0B() = uncovered_draw_type;
@@ -220,7 +220,7 @@ Answer set_up_uncovered_object() {
                 align_with_ground(self);
             }
             JOIN(0x8011D218, 2);
-            CALL(update_jointed_model(self), 0x8011D220);
+            CALL(resident_800518FC(self), 0x8011D220);
         }
         BLOCK(0x8011D220, 4);
         return frame.ret();

@@ -41,8 +41,8 @@ Answer launch() {
         self->x() = parent->x();
         self->y() = parent->y() - launch_height;
         self->z() = parent->z();
-        CALL(follow_path(self), 0x801167C8, 2);
-        CALL(read_path_angles(self), 0x801167D0, 9);
+        CALL(resident_8004766C(self), 0x801167C8, 2);
+        CALL(resident_80049760(self), 0x801167D0, 9);
         const u8 launched = self->state() + 1;
         self->vertical_speed() = launch_climb;
         self->speed() = launch_speed;
@@ -58,7 +58,7 @@ Answer fly(Move move) {
     SECTION(0x80116814) {
         JOIN(0x80116814, 24);
         move();
-        CALL(follow_path(self), 0x80116874, 4);
+        CALL(resident_8004766C(self), 0x80116874, 4);
         CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
         if (landed == 1) {
             BLOCK(0x80116890, 9);
@@ -118,7 +118,7 @@ Answer thrown_item(Move move) {
         CALL(test_visibility(self), 0x801168E4, 2);
         if (in_view) {
             BLOCK(0x801168EC, 2);
-            CALL(advance_sprite_animation(self), 0x801168F4);
+            CALL(resident_80077B5C(self), 0x801168F4);
         }
         BLOCK(0x801168F4, 4);
         return frame.ret();

@@ -47,7 +47,7 @@ bool follow_parent() {
 Answer show() {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(submit_actor(self), 0x08, 2);
+        CALL(resident_80077E7C(self), 0x08, 2);
         return leave_to_callee(resident_800517F8(self), 0x10);
     }
 }
@@ -141,7 +141,7 @@ Answer fly() {
     SECTION(0x80138184) {
         BLOCK(0x80138184, 27);
         tumble(self, step_x, step_y, step_z);
-        CALL(follow_path(self), 0x801381F0, 6);
+        CALL(resident_8004766C(self), 0x801381F0, 6);
         if (const s16 time = self->timer()) {
             self->timer() = time - 1;
             goto fall;
@@ -200,7 +200,7 @@ Answer behaviour() {
         WHEN(Life::set_up) {
             BLOCK(0x80137CB4, 5);
             self->main_state() = Life::running;  // even without a model: there is no second try
-            CALL(attach_model(self, model_slot, attached_model), 0x80137CC8, 2);
+            CALL(resident_80051B70(self, model_slot, attached_model), 0x80137CC8, 2);
             if (refused) goto finish;
             BLOCK(0x80137CD0, 65);
             set_up();

@@ -38,7 +38,7 @@ Answer leave_remains() {
         if (!(rest = v0)) goto finish;
         BLOCK(0x80137200, 10);
         rest->behaviour() = behaviour;
-        CALL(attach_jointed_model(rest, part_total, resource_ptr_table[model_slot], part_table), 0x80137228, 2);
+        CALL(resident_800519E0(rest, part_total, resource_ptr_table[model_slot], part_table), 0x80137228, 2);
         if (refused) {
             BLOCK(0x80137230, 3);
             rest->main_state() = Life::released;

@@ -42,7 +42,7 @@ Answer move_on() {
         speed = self->speed();
         if (self->reversed()) speed = -speed;
         advance(self, speed);
-        CALL(follow_path(self), 0x8013767C, 4);
+        CALL(resident_8004766C(self), 0x8013767C, 4);
         if (self->variant() != tethered_variant) {
             BLOCK(0x8013768C, 9);
             CALL(resident_8004954C(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
@@ -53,7 +53,7 @@ Answer move_on() {
         }
         BLOCK(0x80137720, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x80137730, 2);
-        CALL(read_floor_angles(self), 0x80137738, 16);
+        CALL(resident_80049674(self), 0x80137738, 16);
         {
             const s16 heading = ref_heading;
             self->path_heading() = heading;

@@ -43,7 +43,7 @@ Answer recoil_handler() {
     ROUTINE(0x80136DE0, 5) {
         frame.open();
         self = a0;
-        CALL(follow_path(self), 0x80136DF4, 4);
+        CALL(resident_8004766C(self), 0x80136DF4, 4);
         step = self->sub_state();
         PASS(0x80136E04, 2, step != struck);
         SELECT(step)
@@ -99,7 +99,7 @@ Answer fly() {
     SECTION(0x801370FC) {
         BLOCK(0x801370FC, 26);
         tumble(self, step_x, step_y, step_z);
-        CALL(follow_path(self, step_y, step_z), 0x80137164, 4);
+        CALL(resident_8004766C(self, step_y, step_z), 0x80137164, 4);
         CALL(test_flight_contact(self), 0x80137174, 2);
         if (impact) {
             BLOCK(0x8013717C, 3);

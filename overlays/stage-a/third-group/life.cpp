@@ -30,7 +30,7 @@ Answer build_model() {
     SECTION(0x80135754) {
         BLOCK(0x80135754, 7);
         s1 = resource_ptr_table.address;  // set-up keeps its constants in s1, where the main state was
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
         self->resource() = resource_ptr_table[animation_slot];
@@ -74,9 +74,9 @@ Answer take_place() {
         ++self->main_state();
         CALL(start_animation(self, animation_set, Animation::animation_0), 0x80135804, 22);
         reset_fields();
-        CALL(follow_path(self), 0x8013585C, 4);
+        CALL(resident_8004766C(self), 0x8013585C, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
-        CALL(read_floor_angles(self), 0x80135874, 7);
+        CALL(resident_80049674(self), 0x80135874, 7);
         s1 = scratchpad;
         face_along_path(self);
         CALL(must_turn(self), 0x80135890, 2);
@@ -154,7 +154,7 @@ Answer run() {
         BLOCK(0x80135A40, 4);
         if (self->visible()) {
             BLOCK(0x80135A50, 2);
-            CALL(update_jointed_model(self), 0x80135A58, 2);
+            CALL(resident_800518FC(self), 0x80135A58, 2);
             CALL(place_held_actor(self), 0x80135A60);
         }
         BLOCK(0x80135A60, 2);

@@ -95,7 +95,7 @@ inline constexpr Routine move_along_motion{0x801375D4};  // its low half is nonz
 inline constexpr Routine trail_effect{0x801379BC}, cue_at_part{0x80137B18};
 
 inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 blend) {
-    return blend_to_animation(self, animation_set, animation, blend);
+    return resident_80077CFC(self, animation_set, animation, blend);
 }
 
 inline void resume_roaming(Ptr<ThirdGroupObject> self) {

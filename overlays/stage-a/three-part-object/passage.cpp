@@ -140,7 +140,7 @@ Answer draw_in() {
                 z_step = mul(speed, factor);
             }
             player->fine_z() += z_step;
-            CALL(follow_path(player), 0x8012531C, 2);
+            CALL(resident_8004766C(player), 0x8012531C, 2);
             CALL(resident_80048750(player), 0x80125324, 18);
             player->scale_x() -= shrink_rate;
             player->scale_y() -= shrink_rate;

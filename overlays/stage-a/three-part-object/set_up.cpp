@@ -57,7 +57,7 @@ Answer build() {
         self->part_2()->byte_3F() = part_draw_mode;
         self->contact() = 0;
         self->event() = 0;
-        CALL(follow_path(self), 0x80124D98, 2);
+        CALL(resident_8004766C(self), 0x80124D98, 2);
         CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.
         heading = ref_heading;

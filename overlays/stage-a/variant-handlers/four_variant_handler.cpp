@@ -84,7 +84,7 @@ Answer unmet_frame() {
             }
         }
         JOIN(0x8013B310, 2);
-        CALL(animate_actor(self), 0x8013B318, 5);
+        CALL(resident_8004190C(self), 0x8013B318, 5);
         return stage_frame.ret();
     }
 }
@@ -151,7 +151,7 @@ Answer first_wish_frame() {
             self->state() = Talk::waiting;
         }
         JOIN(0x8013B480, 2);
-        CALL(animate_actor(self), 0x8013B488, 5);
+        CALL(resident_8004190C(self), 0x8013B488, 5);
         return stage_frame.ret();
     }
 }
@@ -172,7 +172,7 @@ Answer second_wish_frame() {
             self->state() = Talk::waiting;
         }
         JOIN(0x8013BB48, 2);
-        CALL(animate_actor(self), 0x8013BB50, 5);
+        CALL(resident_8004190C(self), 0x8013BB50, 5);
         return stage_frame.ret();
     }
 }
@@ -202,7 +202,7 @@ Answer running_frame() {
             }
         }
         JOIN(0x8013BC90, 2);
-        CALL(animate_actor(self), 0x8013BC98, 5);
+        CALL(resident_8004190C(self), 0x8013BC98, 5);
         return stage_frame.ret();
     }
 }
@@ -275,7 +275,7 @@ Answer work() {
         BLOCK(0x8013BEF0, 4);
         if (self->visible()) {
             BLOCK(0x8013BF00, 2);
-            CALL(update_jointed_model(self), 0x8013BF08, 2);
+            CALL(resident_800518FC(self), 0x8013BF08, 2);
         }
         return done();
     }

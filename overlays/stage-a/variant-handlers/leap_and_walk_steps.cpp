@@ -83,13 +83,13 @@ Answer leap_down() {
             camera->mode() = follows_focus;
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
-            CALL(set_actor_motion(self, rising_motion, 0), 0x80139B94, 5);
+            CALL(resident_80041718(self, rising_motion, 0), 0x80139B94, 5);
             ++self->script_step();
         }
         WHEN(rising, falling) {
             IF (step == rising, AND(0x80139BA8, 4, self->vertical_speed() > 0)) {
                 BLOCK(0x80139BB8, 3);
-                CALL(set_actor_motion(self, falling_motion, 8), 0x80139BC4, 4);
+                CALL(resident_80041718(self, falling_motion, 8), 0x80139BC4, 4);
                 ++self->script_step();
             }
             JOIN(0x80139BD4, 40);
@@ -98,7 +98,7 @@ Answer leap_down() {
                 CALL(play_sound(landing_sound, -8, 0), 0x80139C90, 14);
                 place(self, leap_target);
                 show_shadow(self);
-                CALL(set_actor_motion(self, landing_motion, 8), 0x80139CC8, 2);
+                CALL(resident_80041718(self, landing_motion, 8), 0x80139CC8, 2);
                 finished = true;
                 goto finish;
             }
@@ -163,7 +163,7 @@ Answer lift_companion() {
         SELECT(self->script_step())
         WHEN(starting) {
             BLOCK(0x8013A5A8, 4);
-            CALL(set_actor_motion(self, lifting_motion, 0), 0x8013A5B8, 6);
+            CALL(resident_80041718(self, lifting_motion, 0), 0x8013A5B8, 6);
             step = self->script_step();
             self->placement_mode() = PlacementMode::between;
             self->script_step() = step + 1;
@@ -207,7 +207,7 @@ Answer let_load_fall() {
             BLOCK(0x8013A670, 4);
             if (spawning_object->placement_mode() == PlacementMode::placed) {
                 BLOCK(0x8013A680, 3);
-                CALL(set_actor_motion(spawning_object, 0, 0), 0x8013A68C, 2);
+                CALL(resident_80041718(spawning_object, 0, 0), 0x8013A68C, 2);
                 finished = true;
                 goto finish;
             }

@@ -270,10 +270,10 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8013AB64, 2);
             CALL(test_visibility(self), 0x8013AB6C, 2);
-            CALL(animate_actor(self), 0x8013AB74, 10);
+            CALL(resident_8004190C(self), 0x8013AB74, 10);
             RUN(0x8013ABB4, 0x8013ADFC, run_sub_state(self));
             BLOCK(0x8013AE04, 2);
-            CALL(update_jointed_model(self), 0x8013AE0C, 8);
+            CALL(resident_800518FC(self), 0x8013AE0C, 8);
             self->event() = 0;
             if (watched_progress != progress_done) self->visible() = false;  // it stays hidden until then
         }

@@ -182,7 +182,7 @@ Answer variant_0_frame() {
         }
         RUN(0x8013A008, 0x8013A1CC, place_companion());
         JOIN(0x8013A1E8, 2);
-        CALL(animate_actor(object), 0x8013A1F0, 6);
+        CALL(resident_8004190C(object), 0x8013A1F0, 6);
         return handler_frame.ret();
     }
 }
@@ -250,7 +250,7 @@ Answer variant_1_frame() {
             if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_variant_1_talk(self));
         }
         BLOCK(0x8013A37C, 2);
-        CALL(animate_actor(self), 0x8013A384, 5);
+        CALL(resident_8004190C(self), 0x8013A384, 5);
         return worker_frame.ret();
     }
 }

@@ -24,7 +24,7 @@ Answer set_up() {
         if (!passed()) return done();
         BLOCK(0x8013C928, 7);
         CALL(load_motions(self, second_trigger_sequence), 0x8013C944, 4);
-        CALL(set_actor_motion(self, waiting_motion, 0), 0x8013C954, 8);
+        CALL(resident_80041718(self, waiting_motion, 0), 0x8013C954, 8);
         self->heading() = 320;
         progress = fourth_counted_byte;
         if (progress == progress_done) {
@@ -63,9 +63,9 @@ Answer run() {
     SECTION(0x8013CA10) {
         BLOCK(0x8013CA10, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x8013CA1C, 2);
+        CALL(resident_80077E7C(self), 0x8013CA1C, 2);
         CALL(resident_80041098(self), 0x8013CA24, 2);
-        CALL(animate_actor(self), 0x8013CA2C, 8);
+        CALL(resident_8004190C(self), 0x8013CA2C, 8);
         SELECT(self->state())
         WHEN(waiting) {
             BLOCK(0x8013CA64, 2);
@@ -82,7 +82,7 @@ Answer run() {
         else BLOCK(0x8013CA5C, 2);
         self->event() = 0;
         JOIN(0x8013CA90, 2);
-        CALL(update_jointed_model(self), 0x8013CA98, 2);
+        CALL(resident_800518FC(self), 0x8013CA98, 2);
         return done();
     }
 }

@@ -99,7 +99,7 @@ Answer variant_0_work() {
             if (passed()) RUN(0x80139310, 0x80139430, advance_variant_0_talk(self));
         }
         JOIN(0x80139434, 2);
-        CALL(animate_actor(self), 0x8013943C);
+        CALL(resident_8004190C(self), 0x8013943C);
     finish:
         BLOCK(0x8013943C, 7);
         return frame.ret();
@@ -210,7 +210,7 @@ Answer variant_1_work() {
             if (!entry_flag) {
                 BLOCK(0x801394F8, 3);
                 self->visible() = true;
-                CALL(submit_actor(self), 0x80139504);
+                CALL(resident_80077E7C(self), 0x80139504);
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);
@@ -222,7 +222,7 @@ Answer variant_1_work() {
             if (script_finished(self)) RUN(0x8013954C, 0x801396F0, advance_variant_1_talk(self));
         }
         JOIN(0x801396F4, 2);
-        CALL(animate_actor(self), 0x801396FC);
+        CALL(resident_8004190C(self), 0x801396FC);
     finish:
         BLOCK(0x801396FC, 5);
         return worker_frame.ret();

@@ -96,7 +96,7 @@ Answer awaiting_frame() {
             if (passed()) RUN(0x8013C418, 0x8013C50C, advance_item_talk(self));
         }
         JOIN(0x8013C510, 2);
-        CALL(animate_actor(self), 0x8013C518, 6);
+        CALL(resident_8004190C(self), 0x8013C518, 6);
         return handler_frame.ret();
     }
 }
@@ -150,7 +150,7 @@ Answer hinting_frame() {
             }
         }
         JOIN(0x8013C698, 2);
-        CALL(animate_actor(self), 0x8013C6A0, 5);
+        CALL(resident_8004190C(self), 0x8013C6A0, 5);
         return worker_frame.ret();
     }
 }
@@ -244,7 +244,7 @@ Answer put_item_on_anvil() {
 Answer raise_hammer(Ref<TwoWorkerObject> self, int motion) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(set_actor_motion(self, motion, 4), 0x10, 5);
+        CALL(resident_80041718(self, motion, 4), 0x10, 5);
         CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, 4);
         ++self->script_step();
         return done();

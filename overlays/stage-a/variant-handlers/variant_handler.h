@@ -55,7 +55,7 @@ inline Call load_motions(Ptr<Actor> self, Address first_script = common_script_8
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {
     self->rest_value() = motion;
-    return set_actor_motion(self, motion, 0);
+    return resident_80041718(self, motion, 0);
 }
 
 // ---- small steps ----
@@ -110,7 +110,7 @@ inline Answer dress(Ptr<Actor> self, Look look) {
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
         return done(!refused);
     }
 }
@@ -156,7 +156,7 @@ inline Answer play_talk(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->visible() = true;
-        CALL(submit_actor(self), 0x08, 2);
+        CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         return done(script_finished(self));
     }
@@ -178,7 +178,7 @@ inline Answer work_as(Ptr<Actor> self, Int role, Routine first_worker, Routine s
         BLOCK(0x18, 4);
         if (!self->visible()) return done();
         BLOCK(0x28, 2);
-        return leave_to_callee(update_jointed_model(self), 0x30);
+        return leave_to_callee(resident_800518FC(self), 0x30);
     }
 }
 

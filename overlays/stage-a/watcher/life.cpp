@@ -57,14 +57,14 @@ Answer set_up() {
 
     SECTION(0x8013844C) {
         BLOCK(0x8013844C, 8);
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x8013846C, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x8013846C, 2);
         if (refused) return done();
         BLOCK(0x80138474, 22);
         start_running();
         CALL(animate(Animation::floating), 0x801384CC, 8);
         self->zone() = home_zones[self->variant()];
-        CALL(follow_path(self), 0x801384EC, 2);
-        CALL(read_path_angles(self), 0x801384F4, 7);
+        CALL(resident_8004766C(self), 0x801384EC, 2);
+        CALL(resident_80049760(self), 0x801384F4, 7);
         face_along_path(self);
         CALL(must_turn(self), 0x80138510, 2);
         if (faces_away) {
@@ -192,7 +192,7 @@ Answer behaviour() {
             if (passed()) {
             pose:
                 BLOCK(0x80138754, 2);
-                CALL(update_jointed_model(self), 0x8013875C, 2);
+                CALL(resident_800518FC(self), 0x8013875C, 2);
             }
         }
         WHEN(Life::released) {

@@ -126,7 +126,7 @@ Answer run_companion() {
         }
         BLOCK(0x8011C05C, 3);
         self->visible() = true;
-        CALL(advance_sprite_animation(self), 0x8011C068, 4);
+        CALL(resident_80077B5C(self), 0x8011C068, 4);
         state = self->state();
         PASS(0x8011C078, 2, state != carried);
         PASS(0x8011C080, 2, state > flying);
@@ -257,7 +257,7 @@ Answer companion_base() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
-            CALL(attach_model(base, models_12, base_model), 0x8011C424, 2);
+            CALL(resident_80051B70(base, models_12, base_model), 0x8011C424, 2);
             if (no_room) goto finish;
             BLOCK(0x8011C42C, 16);
             life = base->main_state();  // read before the angles are cleared

@@ -41,7 +41,7 @@ Answer worn_item() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011B6C0, 3);
-            CALL(attach_model(self, stage_b_assets::models_12, item_model), 0x8011B6CC, 2);
+            CALL(resident_80051B70(self, stage_b_assets::models_12, item_model), 0x8011B6CC, 2);
             if (no_room) {
                 v0 = -90;  // the offset's x, which the game loads whatever the answer
                 goto finish;

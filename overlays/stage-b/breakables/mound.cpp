@@ -201,7 +201,7 @@ Answer set_up() {
         BLOCK(0x8011FE94, 1);
         JOIN(0x8011FE98, 8);
         s1 = mound_models;
-        CALL(attach_model(self, models_12, mound_models[self->variant()]), 0x8011FEB8, 2);
+        CALL(resident_80051B70(self, models_12, mound_models[self->variant()]), 0x8011FEB8, 2);
         if (no_part_free) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;
@@ -211,7 +211,7 @@ Answer set_up() {
         JOIN(0x8011FF48, 4);
         if (self->variant() == long_wall) {
             BLOCK(0x8011FF58, 2);
-            CALL(follow_path(self), 0x8011FF60, 2);
+            CALL(resident_8004766C(self), 0x8011FF60, 2);
             CALL(resident_80048750(self), 0x8011FF68, 10);
             self->heading() = ref_heading;
             self->flags_0D() |= part_modes_apply;

@@ -113,7 +113,7 @@ Answer stand() {
         BLOCK(0x80121F5C, 4);
         if (self->visible()) {
             BLOCK(0x80121F6C, 2);
-            CALL(update_jointed_model(self), 0x80121F74, 2);
+            CALL(resident_800518FC(self), 0x80121F74, 2);
         }
         return done();
     }
@@ -131,7 +131,7 @@ Answer tall_barrier() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
-            CALL(attach_model(self, stage_b_assets::models_12, barrier_model), 0x80121EA8, 2);
+            CALL(resident_80051B70(self, stage_b_assets::models_12, barrier_model), 0x80121EA8, 2);
             if (!no_part_free) {
                 BLOCK(0x80121EB0, 18);
                 start_standing();
@@ -141,7 +141,7 @@ Answer tall_barrier() {
         WHEN(Life::state_2) {
             BLOCK(0x80121F7C, 2);
             CALL(test_visibility(self), 0x80121F84, 2);
-            CALL(update_jointed_model(self), 0x80121F8C, 2);
+            CALL(resident_800518FC(self), 0x80121F8C, 2);
             CALL(step_dwindling(self), 0x80121F94, 2);
         }
         WHEN(Life::released) {

@@ -38,7 +38,7 @@ void place_occupant(Ptr<Catcher> occupant) {
     clear_rotation(occupant);
 }
 
-Call take_model(int index) { return attach_model(self, models_12, models[index]); }
+Call take_model(int index) { return resident_80051B70(self, models_12, models[index]); }
 
 Call drop_to_ground() {
     self->zone() = 0;
@@ -236,7 +236,7 @@ Answer run() {
         self->outcome() = 0;
         self->contact() = 0;
         if (self->visible() == 1) {
-            CALL(submit_actor(self), 0x8012C31C, 2);
+            CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
             CALL(test_visibility(self), 0x8012C32C, 2);
             if (!in_view) return done();

@@ -117,7 +117,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         self->airborne() = false;
         stop(self);
         self->contact() = landed | just_landed;
-        CALL(read_floor_angles(self), 0x8012AE1C, 4);
+        CALL(resident_80049674(self), 0x8012AE1C, 4);
         self->path_slope() = ground_slope;
         return done();
     }

@@ -42,7 +42,7 @@ Answer keep_to_ground() {
             if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
             self->contact() = landed | slope_known;
-            CALL(read_floor_angles(self), 0x8012A520, 4);
+            CALL(resident_80049674(self), 0x8012A520, 4);
             self->path_slope() = ground_slope;
         }
         JOIN(0x8012A530, 4);

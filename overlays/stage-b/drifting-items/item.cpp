@@ -44,7 +44,7 @@ Answer hand_over(Ref<Item> self) {
                 ++self->state();
             }
             JOIN(0x8013ED90, 6);
-            CALL(place_on_parts(self, 1, holder->part(hand_part), 0, self->hold_offset()), 0x8013EDA8, 2);
+            CALL(resident_8004BD64(self, 1, holder->part(hand_part), 0, self->hold_offset()), 0x8013EDA8, 2);
         }
         WHEN(handed_over) {
             BLOCK(0x8013EDB0, 2);

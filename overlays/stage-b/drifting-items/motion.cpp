@@ -35,8 +35,8 @@ void shift_along_motion(s32 distance) {
 Answer float_up() {
     SECTION(0) {
         JOIN(0x00, 2);
-        CALL(follow_path(self), 0x08, 2);
-        CALL(read_path_angles(self), 0x10, 6);
+        CALL(resident_8004766C(self), 0x08, 2);
+        CALL(resident_80049760(self), 0x10, 6);
         self->y() += self->vertical_speed();
         return leave_to_callee(resident_sin(self->sway_phase()), 0x28);
     }

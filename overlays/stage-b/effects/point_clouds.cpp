@@ -258,7 +258,7 @@ Answer draw_points() {
         if (self->sprite_frame() == 0) goto finish;
 
         BLOCK(0x8013CA3C, 2);
-        CALL(begin_world_points(), 0x8013CA44, 7);
+        CALL(set_up_projection(), 0x8013CA44, 7);
         index = 0;
         point = self->point(0);
         sprite_frame = self->sprite_frame();

@@ -95,7 +95,7 @@ inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) 
 
     SECTION(0) {
         self->y() += sink;
-        CALL(follow_path(self), 0x00, 2);
+        CALL(resident_8004766C(self), 0x00, 2);
         if (!v0) return done();
         BLOCK(0x08, 4);
         if (!self->contact()) {
@@ -109,11 +109,11 @@ inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) 
         JOIN(0x54, 5);
         if (self->contact() & on_ground) {
             BLOCK(0x68, 2);
-            CALL(read_floor_angles(self), 0x70, 4);
+            CALL(resident_80049674(self), 0x70, 4);
             self->path_slope() = ground_slope;
         } else {
             BLOCK(0x80, 2);
-            CALL(read_path_angles(self), 0x88, 1);
+            CALL(resident_80049760(self), 0x88, 1);
             self->path_slope() = 0;
         }
         JOIN(0x8C, last_count);

@@ -107,12 +107,12 @@ Answer prepare() {
         self->variant() = variant_byte & ~spawned;
         start = event_actor_variant_table[self->variant()];
         s2 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80132514, 2);
+        CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80132514, 2);
         if (v0) goto finish;
         BLOCK(0x8013251C, 8);
         self->motions() = motions;
         self->resource() = resource_ptr_table[animation_resource];
-        CALL(set_actor_motion(self, standing_motion, 0), 0x8013253C, 21);
+        CALL(resident_80041718(self, standing_motion, 0), 0x8013253C, 21);
         start_at(start);
         RUN(0x80132590, 0x801325DC, recall_size());
         JOIN(0x801325E0, 2);
@@ -246,8 +246,8 @@ Answer behave() {
             JOIN(0x801339EC, 4);
             if (self->visible()) {
                 BLOCK(0x801339FC, 2);
-                CALL(animate_actor(self), 0x80133A04, 2);
-                CALL(update_jointed_model(self), 0x80133A0C);
+                CALL(resident_8004190C(self), 0x80133A04, 2);
+                CALL(resident_800518FC(self), 0x80133A0C);
             }
         clear_contact:
             BLOCK(0x80133A0C, 2);

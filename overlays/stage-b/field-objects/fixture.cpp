@@ -34,7 +34,7 @@ Answer fixture() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80139818, 3);
-            CALL(attach_model(self, stage_b_assets::models_12, model), 0x80139824, 2);
+            CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x80139824, 2);
             if (v0) goto finish;
             BLOCK(0x8013982C, 24);
             take_place();

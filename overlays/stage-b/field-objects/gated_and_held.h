@@ -10,7 +10,7 @@ using namespace stage_b_assets;
 using namespace stage_objects;
 
 inline Call attach_model_80141AB7(Ptr<Actor> gated_and_held) {
-    return attach_model(gated_and_held, models_12, model_80141AB7);
+    return resident_80051B70(gated_and_held, models_12, model_80141AB7);
 }
 
 /// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.

@@ -51,7 +51,7 @@ void grow() {
     self->height() = 2 * (self->top() = self->size() * unit_reach / fixed_one);
 }
 
-/// follow_path is called next, and finds both amounts in its spare argument registers.
+/// resident_8004766C is called next, and finds both amounts in its spare argument registers.
 void flight_step() {
     constexpr Int drop{a1};
     constexpr Var<u16> gravity{a2};
@@ -85,7 +85,7 @@ Answer move_step() {
                 self->parent() = nullptr;
                 CALL(stage_objects::perform_move(self, 0), 0x80138734, 11);
                 flight_step();
-                CALL(follow_path(self), 0x80138760);
+                CALL(resident_8004766C(self), 0x80138760);
             }
             BLOCK(0x80138760, 5);
             self->timer() = longest_flight;
@@ -95,7 +95,7 @@ Answer move_step() {
             BLOCK(0x80138774, 3);
             CALL(stage_objects::perform_move(self, 0), 0x80138780, 11);
             flight_step();
-            CALL(follow_path(self), 0x801387AC, 7);
+            CALL(resident_8004766C(self), 0x801387AC, 7);
             if (--self->timer() != 0) {
                 BLOCK(0x801387C8, 3);
                 CALL(touch_test(self, self->reach(), 0), 0x801387D4, 2);
@@ -151,14 +151,14 @@ Answer held() {
             }
             if (!object_gate_byte) CALL(move(self), 0x801388FC);
             BLOCK(0x801388FC, 6);
-            if (self->visible()) CALL(update_jointed_model(self), 0x80138914, 2);
+            if (self->visible()) CALL(resident_800518FC(self), 0x80138914, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x8013891C, 6);
             leave_parent();
             JOIN(0x80138934, 2);
             CALL(stage_b_test_visibility_by_zone(self), 0x8013893C, 4);
-            if (in_view) CALL(update_jointed_model(self), 0x8013894C);
+            if (in_view) CALL(resident_800518FC(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, spawn_end_effects(self->position(), 3));
             self->main_state() = Life::released;

@@ -47,7 +47,7 @@ Answer set_up() {
         self->variant() = sprite;
         CALL(attach_stage_sprite(self, sprite), 0x80139978, 3);
         self->byte_47() = 0;
-        CALL(follow_path(self), 0x80139984, 19);
+        CALL(resident_8004766C(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);
         self->gravity() = hop_gravity;
         self->flags() = ActorFlag::active;
@@ -126,11 +126,11 @@ Answer hop() {
         BLOCK(0x801399D0, 4);
         if (self->animation_left() != 0) {
             BLOCK(0x801399E0, 2);
-            CALL(advance_sprite_animation(self), 0x801399E8, 8);
+            CALL(resident_80077B5C(self), 0x801399E8, 8);
             if (self->image_time() == fresh_image_time) self->crouching() ^= 1;
         }
         JOIN(0x80139A08, 2);
-        CALL(follow_path(self), 0x80139A10, 10);
+        CALL(resident_8004766C(self), 0x80139A10, 10);
         SELECT(self->state())
         WHEN(resting) {
             BLOCK(0x80139A50, 7);

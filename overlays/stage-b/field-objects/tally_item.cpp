@@ -16,7 +16,7 @@ constexpr Ref<Actor> self{s0};
 Answer set_up() {
     SECTION(0x8013A93C) {
         BLOCK(0x8013A93C, 3);
-        CALL(attach_model(self, stage_b_assets::models_12, model), 0x8013A948, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x8013A948, 2);
         if (v0) return done();
         BLOCK(0x8013A950, 18);
         self->flags_0B() = 15;
@@ -41,7 +41,7 @@ Answer drop() {
         CALL(test_visibility(self), 0x8013A9B4, 4);
         if (in_view) CALL(resident_800517F8(self), 0x8013A9C4);
         BLOCK(0x8013A9C4, 2);
-        CALL(follow_path(self), 0x8013A9CC, 4);
+        CALL(resident_8004766C(self), 0x8013A9CC, 4);
         if (self->state() != dropping) return done();
         BLOCK(0x8013A9DC, 6);
         self->y() += drop_speed;
@@ -55,7 +55,7 @@ Answer be_taken() {
     SECTION(0x8013AA10) {
         BLOCK(0x8013AA10, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x8013AA1C, 2);
+        CALL(resident_80077E7C(self), 0x8013AA1C, 2);
         CALL(resident_800517F8(self), 0x8013AA24, 8);
         if (!in_state_2_or_3(self)) return done();
         BLOCK(0x8013AA44, 3);

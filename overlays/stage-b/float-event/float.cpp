@@ -180,7 +180,7 @@ Answer add_pendant() {
 Answer set_up() {
     SECTION(0x80138198) {
         BLOCK(0x80138198, 3);
-        CALL(attach_model(self, models_12, body_model), 0x801381A4, 2);
+        CALL(resident_80051B70(self, models_12, body_model), 0x801381A4, 2);
         if (v0) return done();
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);
@@ -197,8 +197,8 @@ Answer set_up() {
             RUN(0x80138214, 0x80138298, add_pendant());
         }
         JOIN(0x801382A4, 2);
-        CALL(follow_path(self), 0x801382AC, 2);
-        CALL(read_path_angles(self), 0x801382B4, 4);
+        CALL(resident_8004766C(self), 0x801382AC, 2);
+        CALL(resident_80049760(self), 0x801382B4, 4);
         self->heading() = ref_heading;
         return done();
     }

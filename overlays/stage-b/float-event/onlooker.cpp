@@ -62,7 +62,7 @@ Answer conversation_step() {
         WHEN(speaking) {
             BLOCK(0x8013953C, 3);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80139548, 4);
+            CALL(resident_80077E7C(self), 0x80139548, 4);
             if (!script_finished(self)) goto run;
             BLOCK(0x80139558, 6);
             SELECT(self->sub_state())
@@ -78,7 +78,7 @@ Answer conversation_step() {
     run:
         BLOCK(0x801395F0, 2);
         CALL(resident_80041098(self), 0x801395F8, 2);
-        CALL(animate_actor(self), 0x80139600);
+        CALL(resident_8004190C(self), 0x80139600);
     finish:
         BLOCK(0x80139600, 5);
         return frame.ret();
@@ -105,7 +105,7 @@ Answer set_up() {
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
         a3 = area_bit_set() ? area_bit_part_table : fog_part_table;  // the area bit before the models
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];
@@ -123,7 +123,7 @@ Answer set_up() {
         self->heading() = 0;
         self->rotation_x() = 0;
         if (variant == 0) take_post();  // it has the speaking part
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x80139758, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x80139758, 5);
         ++self->main_state();
         return done();
     }
@@ -139,7 +139,7 @@ Answer onlooker() {
             BLOCK(0x8013976C, 6);
             if (has_speaking_part()) CALL(converse(self), 0x80139784);
             BLOCK(0x80139784, 6);
-            if (self->visible()) CALL(update_jointed_model(self), 0x8013979C);
+            if (self->visible()) CALL(resident_800518FC(self), 0x8013979C);
             BLOCK(0x8013979C, 2);
             self->event() = 0;
         }

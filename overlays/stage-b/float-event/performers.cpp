@@ -318,7 +318,7 @@ Answer perform() {
         WHEN(Life::set_up) {
             BLOCK(0x8013779C, 8);
             s1 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x801377BC, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x801377BC, 2);
             if (v0) goto finish;
             BLOCK(0x801377C4, 6);
             self->resource() = resource_ptr_table[animation_slot];
@@ -335,8 +335,8 @@ Answer perform() {
             WHEN(slider) CALL(slider_acts(self), 0x80137834);
             BLOCK(0x80137834, 4);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80137844, 2);
-            CALL(update_jointed_model(self), 0x8013784C, 2);
+            CALL(resident_80077E7C(self), 0x80137844, 2);
+            CALL(resident_800518FC(self), 0x8013784C, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80137854, 2);

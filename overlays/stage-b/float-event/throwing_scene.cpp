@@ -23,9 +23,9 @@ Call turn_main_actor(s32 heading) { return turn_actor_toward(main_actor, heading
 void let_main_actor_walk() { enter_state(main_actor, 0); }
 void halt_main_actor() { enter_state(main_actor, 30, 2); }
 
-Call rest_in_one_hand() { return place_on_parts(self, 1, main_actor->part(second_hand), 0, self->grip_offset()); }
+Call rest_in_one_hand() { return resident_8004BD64(self, 1, main_actor->part(second_hand), 0, self->grip_offset()); }
 Call rest_in_both_hands() {
-    return place_on_parts(self, 0, main_actor->part(second_hand), main_actor->part(first_hand), 0);
+    return resident_8004BD64(self, 0, main_actor->part(second_hand), main_actor->part(first_hand), 0);
 }
 
 /// A wait lasts one frame more than it is given.

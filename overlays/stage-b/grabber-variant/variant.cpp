@@ -27,7 +27,7 @@ Answer set_up() {
     SECTION(0x80131FC4) {
         BLOCK(0x80131FC4, 7);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x80131FE0, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x80131FE0, 2);
         if (v0) return done();
         BLOCK(0x80131FE8, 6);
         self->flags_0B() = 0;
@@ -159,7 +159,7 @@ Answer behave_as_variant() {
             JOIN(0x80132258, 2);
             if (in_view) {
                 BLOCK(0x80132260, 2);
-                CALL(update_jointed_model(self), 0x80132268, 2);
+                CALL(resident_800518FC(self), 0x80132268, 2);
             }
         }
         WHEN(Life::released) {

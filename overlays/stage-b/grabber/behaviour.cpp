@@ -22,7 +22,7 @@ Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};
 
     SECTION(0x8012CC48) {
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x8012CC48, 9);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x8012CC48, 9);
         if (refused) return done();
         self->flags_0B() = 15;
         self->resource() = resource_ptr_table[animation_slot];
@@ -118,11 +118,11 @@ Answer behave() {
         WHEN(Life::set_up) RUN(0x8012CC48, 0x8012CC74, set_up(self));
         WHEN(Life::running) {
             RUN(0x8012CCAC, 0x8012CDF4, run(self));
-            if (passed()) CALL(update_jointed_model(self), 0x8012CEC8);
+            if (passed()) CALL(resident_800518FC(self), 0x8012CEC8);
         }
         WHEN(Life::state_2) {
             RUN(0x8012CE08, 0x8012CEAC, run_struck(self));
-            if (passed()) CALL(update_jointed_model(self), 0x8012CEC8, 2);
+            if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
         WHEN(Life::released) {
             // The effect on its head gets a frame in which to let go of the record.
@@ -178,8 +178,8 @@ Answer place() {
         clear_contact_bytes(self);
         CALL(routine::set_size(self, 60, usual_top, usual_depth), 0x8012CF40, 25);
         move_to_spawn_point(self);
-        CALL(follow_path(self), 0x8012CFA4, 2);
-        CALL(read_path_angles(self), 0x8012CFAC, 34);
+        CALL(resident_8004766C(self), 0x8012CFA4, 2);
+        CALL(resident_80049760(self), 0x8012CFAC, 34);
         take_starting_pose(self);
         return frame.ret();
     }
@@ -200,7 +200,7 @@ Answer animate() {
         if (blend == 0) {
             CALL(start_animation(self, animations, animation), 0x8012F450, 2);
         } else {
-            CALL(blend_to_animation(self, animations, animation, s16(blend)), 0x8012F474);
+            CALL(resident_80077CFC(self, animations, animation, s16(blend)), 0x8012F474);
         }
         BLOCK(0x8012F474, 20);
         self->sequence() = animation;

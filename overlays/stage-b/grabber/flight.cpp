@@ -48,7 +48,7 @@ Answer move_vertically() {
             BLOCK(0x8012EB1C, 6);
             return frame.ret(Move::under_way);
         }
-        CALL(read_path_angles(self), 0x8012EB54, 15);
+        CALL(resident_80049760(self), 0x8012EB54, 15);
         self->path_heading() = ref_heading;
         {
             // the direction is read before the speed

@@ -57,7 +57,7 @@ Answer perch() {
     ROUTINE(0x8012D05C, 5) {
         small_frame.open();
         self = a0;
-        CALL(follow_path(self), 0x8012D070, 4);
+        CALL(resident_8004766C(self), 0x8012D070, 4);
         CALL(resident_8004954C(self, self->wall_reach(), 0), 0x8012D080, 10);
         self->y() += self->motion_y();
         if (!self->contact()) {
@@ -122,7 +122,7 @@ Answer climb() {
     constexpr Var<s16> progress{v0};
 
     SECTION(0x8012D24C) {
-        CALL(follow_path(self), 0x8012D24C, 3);
+        CALL(resident_8004766C(self), 0x8012D24C, 3);
         CALL(routine::move_vertically(self, climb_limit), 0x8012D258, 8);
         if (progress == Move::under_way) return done();
         if (self->swoop_at_once()) {
@@ -342,8 +342,8 @@ Answer patrol() {
             }
         }
         CALL(routine::bob(self), 0x8012D4B0, 2);
-        CALL(follow_path(self), 0x8012D4B8, 2);
-        CALL(read_path_angles(self), 0x8012D4C0, 14);
+        CALL(resident_8004766C(self), 0x8012D4B8, 2);
+        CALL(resident_80049760(self), 0x8012D4C0, 14);
         self->path_heading() = ref_heading;
         if ((sub_state = self->sub_state()) > Patrol::turning_to_descend) goto finish;
         JUMP(patrol_cases[sub_state])
@@ -390,7 +390,7 @@ Answer sink() {
     constexpr Var<s16> progress{s2};
 
     SECTION(0x8012D924) {
-        CALL(follow_path(self), 0x8012D924, 3);
+        CALL(resident_8004766C(self), 0x8012D924, 3);
         CALL(routine::move_vertically(self, climb_limit), 0x8012D930, 9);
         progress = v0;
         if (progress == Move::blocked) {

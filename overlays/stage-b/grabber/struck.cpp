@@ -106,7 +106,7 @@ Answer start() {
         self->counter() = daze_frames;
         ++self->sub_state();
         if (self->tilt() > 0) self->tilt() &= angle_mask;
-        CALL(follow_path(self), 0x8012E168, 10);
+        CALL(resident_8004766C(self), 0x8012E168, 10);
         RUN(0x8012E190, 0x8012E190, feel_ground(first_probe_depth));
         if (passed()) {
             CALL(routine::animate(self, Animation::grounded, 4), 0x8012E1A8, 5);
@@ -134,7 +134,7 @@ Answer start() {
 
 Answer plan_turn() {
     SECTION(0x8012E340) {
-        CALL(read_path_angles(self), 0x8012E340, 8);
+        CALL(resident_80049760(self), 0x8012E340, 8);
         a1 = ref_heading;
         self->path_heading() = a1;
         a0 = self->target_heading();
@@ -212,7 +212,7 @@ Answer go_on() {
     SECTION(0x8012E25C) {
         BLOCK(0x8012E25C, 5);
         self->tilt() -= tumble_rate;
-        CALL(follow_path(self), 0x8012E270, 9);
+        CALL(resident_8004766C(self), 0x8012E270, 9);
         self->y() += self->motion_y();
         CALL(probe_wall(self, self->wall_reach(), 0, self->path_heading()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
@@ -336,7 +336,7 @@ Answer hurtle() {
     SECTION(0x8012E7E8) {
         CALL(routine::move(self, false), 0x8012E7E8, 5);
         self->tilt() += knock_tumble;
-        CALL(follow_path(self), 0x8012E7FC, 4);
+        CALL(resident_8004766C(self), 0x8012E7FC, 4);
         CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
         if (crashed) {
             if (self->visible()) {

@@ -53,7 +53,7 @@ Answer turn_to_attack() {
 Answer lift_and_aim() {
     SECTION(0x8012DAB4) {
         CALL(routine::bob(self), 0x8012DAB4, 2);
-        CALL(follow_path(self), 0x8012DABC, 3);
+        CALL(resident_8004766C(self), 0x8012DABC, 3);
         CALL(routine::move_vertically(self, top_speed), 0x8012DAC8, 5);
         if (progress == Move::under_way) return done();
         CALL(routine::aim(self), 0x8012DADC, 7);
@@ -123,7 +123,7 @@ Answer dive() {
         if ((self->speed() += dive_acceleration) >= top_speed) self->speed() = top_speed;
         tilt_toward(self->tilt(), self->target_tilt());
         CALL(routine::move(self, false), 0x8012DC48, 2);
-        CALL(follow_path(self), 0x8012DC50, 21);
+        CALL(resident_8004766C(self), 0x8012DC50, 21);
         {
             const s16 distance = self->timer();  // read before the speed
             if ((self->timer() = distance - (self->speed() >> 8)) < 0 || is_laden() || self->contact_signal())
@@ -194,7 +194,7 @@ Answer pull_out() {
         }
         JOIN(0x8012DE34, 3);
         CALL(routine::move(self, false), 0x8012DE40, 2);
-        CALL(follow_path(self), 0x8012DE48, 4);
+        CALL(resident_8004766C(self), 0x8012DE48, 4);
         CALL(resident_8004954C(self, self->wall_reach(), 0), 0x8012DE58, 4);
         CALL(probe_below(self), 0x8012DE68, 8);
         if (is_laden()) RUN(0x8012DED4, 0x8012DED4, secure_load());
@@ -232,7 +232,7 @@ Answer carry() {
 Answer climb_back() {
     SECTION(0x8012E000) {
         CALL(routine::bob(self), 0x8012E000, 2);
-        CALL(follow_path(self), 0x8012E008, 3);
+        CALL(resident_8004766C(self), 0x8012E008, 3);
         CALL(routine::move_vertically(self, top_speed), 0x8012E014, 7);
         s0 = 2;
         if (progress == Move::under_way) return done();

@@ -215,7 +215,7 @@ void remember_home() {
 Answer set_up() {
     SECTION(0x80138D38) {
         BLOCK(0x80138D38, 3);
-        CALL(attach_model(self, models_12, model), 0x80138D44, 2);
+        CALL(resident_80051B70(self, models_12, model), 0x80138D44, 2);
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
         self->reach() = 100;
@@ -224,7 +224,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->height() = 220;
         ++self->main_state();
-        CALL(follow_path(self), 0x80138D7C, 2);
+        CALL(resident_8004766C(self), 0x80138D7C, 2);
         CALL(resident_80048750(self), 0x80138D84, 9);
         self->heading() = ref_heading;
         self->part(0)->roll() = 0x300;

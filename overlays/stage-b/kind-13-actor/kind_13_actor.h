@@ -247,7 +247,7 @@ inline Call find_player_direction(Ptr<Kind13Actor> self) {
 
 inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 blend) {
     self->current_motion() = motion;
-    return blend ? blend_to_animation(self, motions, motion, blend) : start_animation(self, motions, motion);
+    return blend ? resident_80077CFC(self, motions, motion, blend) : start_animation(self, motions, motion);
 }
 
 /// Follows switch_motion. Only crawling and bracing differ from standing.

@@ -113,18 +113,18 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = own_fields(self), s2 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_total, models, skeleton), 0x80124194, 2);
+        CALL(resident_800519E0(self, part_total, models, skeleton), 0x80124194, 2);
         if (refused) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = animation_data;
-        CALL(follow_path(self), 0x801241A8, 2);
+        CALL(resident_8004766C(self), 0x801241A8, 2);
         if (!on_path) {
             BLOCK(0x801241B0, 2);
             self->main_state() = Life::released;
             goto finish;
         }
         BLOCK(0x801241B8, 2);
-        CALL(read_floor_angles(self), 0x801241C0, 24);
+        CALL(resident_80049674(self), 0x801241C0, 24);
         stand_on_path();
         RUN(0x80124220, 0x801242E0, enter_first_state());
         self->first_variant() = self->variant();
@@ -188,7 +188,7 @@ Answer show_still() {
         CALL(stage_b_test_visibility_by_zone(self), 0x00, 2);
         if (in_view) {
             BLOCK(0x08, 2);
-            CALL(update_jointed_model(self), 0x10, 2);
+            CALL(resident_800518FC(self), 0x10, 2);
         }
         return done();
     }
@@ -217,7 +217,7 @@ Answer act() {
         }
         BLOCK(0x8012459C, 2);
         CALL(run_motion_step(self), 0x801245A4, 2);
-        CALL(update_jointed_model(self), 0x801245AC, 13);
+        CALL(resident_800518FC(self), 0x801245AC, 13);
         update_shadow(self);
     forget_frame:
         JOIN(0x801245E0, 3);

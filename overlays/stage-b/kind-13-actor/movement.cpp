@@ -18,7 +18,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->surface_flags() = ground_flags;
             self->surface_height() = ground_height;
             self->landed() = true;
-            CALL(read_floor_angles(self), 0x80124AE4, 14);
+            CALL(resident_80049674(self), 0x80124AE4, 14);
             self->path_heading() = ref_heading;
             met |= Met::ground;
             self->rotation_z() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
@@ -28,7 +28,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->surface_height() = ground_height;
         } else {
             BLOCK(0x80124B48, 2);
-            CALL(read_path_angles(self), 0x80124B50, 4);
+            CALL(resident_80049760(self), 0x80124B50, 4);
             self->path_heading() = ref_heading;
         }
         JOIN(0x80124B60, 7);
@@ -49,7 +49,7 @@ Answer follow_ground() {
         self = a0;
         met = 0;
         s0 = own_fields(self);
-        CALL(follow_path(self), 0x80124A2C, 2);
+        CALL(resident_8004766C(self), 0x80124A2C, 2);
         if (!on_path) goto finish;
         BLOCK(0x80124A34, 6);
         CALL(probe_wall(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);
@@ -61,7 +61,7 @@ Answer follow_ground() {
         JOIN(0x80124A7C, 4);
         if (self->landed()) {
             BLOCK(0x80124A8C, 2);
-            CALL(read_path_angles(self), 0x80124A94, 3);
+            CALL(resident_80049760(self), 0x80124A94, 3);
             self->path_heading() = ref_heading;
         } else {
             RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));

@@ -170,7 +170,7 @@ Answer run_struck() {
         CALL(stage_b_test_visibility_by_zone(self), 0x801249A8, 2);
         if (in_view) {
             BLOCK(0x801249B0, 2);
-            CALL(update_jointed_model(self), 0x801249B8, 13);
+            CALL(resident_800518FC(self), 0x801249B8, 13);
             update_shadow(self);
         }
         JOIN(0x801249EC, 1);

@@ -20,7 +20,7 @@ s16 depth_below_origin() { return self->height() - self->top(); }
 Answer set_up() {
     SECTION(0x801356F0) {
         BLOCK(0x801356F0, 3);
-        CALL(attach_model(self, stage_b_assets::models_12, model), 0x801356FC, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
         self->flags_0B() = 15;
@@ -55,7 +55,7 @@ Answer come_to_grief() {
             BLOCK(0x801357CC, 7);
             self->rotation_z() += tumble_spin;
             self->y() += tumble_speed;
-            CALL(follow_path(self), 0x801357E8, 2);
+            CALL(resident_8004766C(self), 0x801357E8, 2);
             if (!v0) return done(false);
             BLOCK(0x801357F0, 8);
             CALL(probe_for_ground(self, 0, depth_below_origin()), 0x80135810, 2);

@@ -16,7 +16,7 @@ constexpr Ref<Actor> self{s0};
 Answer set_up() {
     SECTION(0x80131E60) {
         BLOCK(0x80131E60, 3);
-        CALL(attach_model(self, stage_b_assets::models_12, item_model), 0x80131E6C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, item_model), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
         self->reach() = 60;
@@ -40,7 +40,7 @@ Answer be_taken() {
     SECTION(0x80131ECC) {
         BLOCK(0x80131ECC, 3);
         self->visible() = true;
-        CALL(submit_actor(self), 0x80131ED8, 2);
+        CALL(resident_80077E7C(self), 0x80131ED8, 2);
         CALL(resident_800517F8(self), 0x80131EE0, 4);
         state = self->state();
         IF (AT(0x80131EF0, 2, state < first_taken_state), OR(0x80131EF8, 2, state > last_taken_state)) return done();

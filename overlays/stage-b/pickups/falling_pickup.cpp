@@ -35,8 +35,8 @@ Answer clear_the_ledge() {
             ++self->state();
         }
         JOIN(0x80119234, 2);
-        CALL(follow_path(self), 0x8011923C, 2);
-        CALL(read_path_angles(self), 0x80119244, 27);
+        CALL(resident_8004766C(self), 0x8011923C, 2);
+        CALL(resident_80049760(self), 0x80119244, 27);
         old_speed = self->vertical_speed();
         new_speed = self->vertical_speed() = old_speed + self->gravity();
         self->fine_y() += old_speed << 8;
@@ -55,7 +55,7 @@ Answer fall_to_ground() {
     constexpr Int landed{v0};
 
     SECTION(0x801192D0) {
-        CALL(follow_path(self), 0x801192D0, 8);
+        CALL(resident_8004766C(self), 0x801192D0, 8);
         CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x801192F0, 2);
         if (landed) {
             BLOCK(0x801192F8, 5);

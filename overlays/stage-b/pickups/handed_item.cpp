@@ -80,9 +80,9 @@ Answer hand_over() {
         JOIN(0x80118978, 1);
     show:
         JOIN(0x8011897C, 5);
-        CALL(place_on_parts(self, 0, giver->part(first_hand), giver->part(second_hand), 0), 0x80118990, 4);
+        CALL(resident_8004BD64(self, 0, giver->part(first_hand), giver->part(second_hand), 0), 0x80118990, 4);
         self->visible() = true;
-        CALL(submit_marked_actor(self), 0x801189A0);
+        CALL(resident_80077EFC(self), 0x801189A0);
     finish:
         BLOCK(0x801189A0, 9);
         return frame.ret();

@@ -99,7 +99,7 @@ Answer set_up_pickup() {
         BLOCK(0x80118AF4, 8);
         JUMP_OUT(set_up_table[variant])
         CASE(0x80118B14, 4) {
-            CALL(attach_model(self, models_12, pickup_model), 0x80118B24, 2);
+            CALL(resident_80051B70(self, models_12, pickup_model), 0x80118B24, 2);
             if (no_room) return done();
             BLOCK(0x80118B2C, 12);
             activate_model();
@@ -243,7 +243,7 @@ Answer set_up_model() {
     ROUTINE(0x80118E50, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, models_12, pickup_model), 0x80118E6C, 2);
+        CALL(resident_80051B70(self, models_12, pickup_model), 0x80118E6C, 2);
         if (!no_room) {
             BLOCK(0x80118E74, 13);
             activate_model();

@@ -138,7 +138,7 @@ Answer placed_actor_3() {
         WHEN(talking) {
             BLOCK(0x80136660, 2);
             actor_3->visible() = true;
-            CALL(submit_actor(actor_3), 0x80136668, 4);
+            CALL(resident_80077E7C(actor_3), 0x80136668, 4);
             IF (script_finished(actor_3), AND(0x80136678, 5, (talk = actor_3->sub_state()) < actor_3_talk_count)) {
                 RUN(0x8013668C, 0x801367B0, continue_actor_3_talk(talk));
                 if (!passed()) goto keep_prop;
@@ -160,7 +160,7 @@ Answer placed_actor_3() {
         JOIN(0x80136854, 3);
         set_part_count(parts_with_prop);
         CALL(resident_80041098(actor_3), 0x80136860, 2);
-        CALL(animate_actor(actor_3), 0x80136868, 4);
+        CALL(resident_8004190C(actor_3), 0x80136868, 4);
         if (!actor_3->prop_shown()) {
             BLOCK(0x80136878, 3);
             set_part_count(parts_without_prop);
@@ -285,14 +285,14 @@ Answer summit_talk() {
         WHEN(talking) {
             BLOCK(0x80136B64, 2);
             summit->visible() = true;
-            CALL(submit_actor(summit), 0x80136B6C, 4);
+            CALL(resident_80077E7C(summit), 0x80136B6C, 4);
             if (script_finished(summit)) RUN(0x80136B7C, 0x80136C88, continue_summit_talk());
         }
         else BLOCK(0x80136B08, 2);
 
         JOIN(0x80136C94, 2);
         CALL(resident_80041098(summit), 0x80136C9C, 2);
-        CALL(animate_actor(summit), 0x80136CA4);
+        CALL(resident_8004190C(summit), 0x80136CA4);
     finish:
         BLOCK(0x80136CA4, 5);
         return frame.ret();

@@ -63,7 +63,7 @@ Answer lift_off() {
         self->climb_speed() = first_climb_speed;
         self->orbit_end() = self->orbit_angle() + orbit_length;
         // The root leaves a3 alone, so the motion routine still finds dz squared there.
-        CALL(set_actor_motion(self, flying_motion, 4, s32(dz) * dz), 0x80135CA4, 5);
+        CALL(resident_80041718(self, flying_motion, 4, s32(dz) * dz), 0x80135CA4, 5);
         ++self->script_step();
         return done();
     }
@@ -116,7 +116,7 @@ Answer step() {
             old_attached = self->attached();
             self->attached() = area_actor_ptr;
             area_actor_ptr = old_attached;
-            CALL(set_actor_motion(self, run_up_motion, 4), 0x80135B44, 4);
+            CALL(resident_80041718(self, run_up_motion, 4), 0x80135B44, 4);
             self->timer() = 0;
             ++self->script_step();
             goto run;

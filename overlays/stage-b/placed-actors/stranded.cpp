@@ -70,8 +70,8 @@ Answer show_held() {
         CALL(stage_b_test_visibility_by_zone(self), 0x801316D4, 2);
         if (v0) {
             BLOCK(0x801316DC, 2);
-            CALL(animate_actor(self), 0x801316E4, 2);
-            CALL(update_jointed_model(self), 0x801316EC);
+            CALL(resident_8004190C(self), 0x801316E4, 2);
+            CALL(resident_800518FC(self), 0x801316EC);
         }
         BLOCK(0x801316EC, 4);
         held_state = self->state();
@@ -85,8 +85,8 @@ Answer start_fall(int falling_state) {
         CALL(resident_8004130C(self, 0), 0x80131784, 4);
         if (self->motion_number() != falling_motion) {
             BLOCK(0x80131794, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x801317A0, 4);
-            CALL(set_actor_motion(self, falling_motion, 0), 0x801317B0);
+            CALL(resident_800416A8(self, -1, 0), 0x801317A0, 4);
+            CALL(resident_80041718(self, falling_motion, 0), 0x801317B0);
         }
         BLOCK(0x801317B0, 7);
         self->main_state() = Life::running;
@@ -108,8 +108,8 @@ Answer curl_up() {
         self->top() = 0;
         if (self->motion_number() != carried_motion) {
             BLOCK(0x801317F0, 5);
-            CALL(choose_motion_table(self, carried_set, character_motions), 0x80131804, 4);
-            CALL(set_actor_motion(self, carried_motion, 0), 0x80131814);
+            CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
+            CALL(resident_80041718(self, carried_motion, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);
         ++self->sub_state();
@@ -129,8 +129,8 @@ Answer set_up_first() {
         self->rest_value() = s1 = 2;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x80131550, 4);
-            CALL(choose_motion_table(self, -1, 0), 0x80131560, 4);
-            CALL(set_actor_motion(self, waiting_motion, 0), 0x80131570);
+            CALL(resident_800416A8(self, -1, 0), 0x80131560, 4);
+            CALL(resident_80041718(self, waiting_motion, 0), 0x80131570);
         }
         BLOCK(0x80131570, 8);
         self->contact() = 0;
@@ -141,7 +141,7 @@ Answer set_up_first() {
             self->flags() = ActorFlag::dealt_with;
             self->zone() = 21;
             hide_shadow(self);
-            CALL(follow_path(self), 0x801315C4, 4);
+            CALL(resident_8004766C(self), 0x801315C4, 4);
             self->heading() = ledge_heading + half_turn;
             self->state() = on_perch;
         } else {
@@ -189,8 +189,8 @@ Answer run_first() {
         BLOCK(0x801316A0, 4);
         if (self->visible()) {
             BLOCK(0x801316B0, 2);
-            CALL(animate_actor(self), 0x801316B8, 2);
-            CALL(update_jointed_model(self), 0x801316C0);
+            CALL(resident_8004190C(self), 0x801316B8, 2);
+            CALL(resident_800518FC(self), 0x801316C0);
         }
         BLOCK(0x801316C0, 3);
         self->contact() = 0;
@@ -242,8 +242,8 @@ Answer set_up_second() {
         BLOCK(0x80131B0C, 5);
         self->flags() = ActorFlag::active;
         self->rest_value() = 0;
-        CALL(choose_motion_table(self, -1, 0), 0x80131B20, 4);
-        CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
+        CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
+        CALL(resident_80041718(self, waiting_motion, 0), 0x80131B30, 7);
         self->zone() = 3;
         CALL(resident_80041194(self, 80, 1, 0), 0x80131B4C, 5);
         ++self->main_state();
@@ -262,8 +262,8 @@ Answer run_second() {
         BLOCK(0x80131B80, 4);
         if (self->visible()) {
             BLOCK(0x80131B90, 2);
-            CALL(animate_actor(self), 0x80131B98, 2);
-            CALL(update_jointed_model(self), 0x80131BA0);
+            CALL(resident_8004190C(self), 0x80131B98, 2);
+            CALL(resident_800518FC(self), 0x80131BA0);
         }
         BLOCK(0x80131BA0, 2);
         self->event() = 0;

@@ -27,9 +27,9 @@ constexpr Int phase{s1}, finished_talk{v1}, script{a1};
 Answer fall(Landing landing) {
     SECTION(0x8013129C) {
         BLOCK(0x8013129C, 2);
-        CALL(follow_path(self), 0x801312A4, 13);
+        CALL(resident_8004766C(self), 0x801312A4, 13);
         move_down(self, self->vertical_speed() += self->gravity());
-        CALL(land_on_ground(self, 0, landing.reach), 0x801312D8, 4);
+        CALL(resident_80041938(self, 0, landing.reach), 0x801312D8, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x801312E8, 5);
@@ -49,8 +49,8 @@ Answer fall(Landing landing) {
         show_shadow(self);
         if (self->motion_number() != landed_motion) {
             BLOCK(0x80131368, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x80131374, 4);
-            CALL(set_actor_motion(self, landed_motion, 4), 0x80131384);
+            CALL(resident_800416A8(self, -1, 0), 0x80131374, 4);
+            CALL(resident_80041718(self, landed_motion, 4), 0x80131384);
         }
         BLOCK(0x80131384, 14);
         self->heading() -= landing_turn;

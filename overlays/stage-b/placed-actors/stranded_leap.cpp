@@ -33,8 +33,8 @@ Answer launch() {
         CALL(resident_80041AC0(self), 0x80131018, 4);
         if (self->motion_number() != leaping_motion) {
             BLOCK(0x80131028, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x80131034, 4);
-            CALL(set_actor_motion(self, leaping_motion, 0), 0x80131044);
+            CALL(resident_800416A8(self, -1, 0), 0x80131034, 4);
+            CALL(resident_80041718(self, leaping_motion, 0), 0x80131044);
         }
         BLOCK(0x80131044, 5);
         ++self->sub_state();
@@ -64,7 +64,7 @@ Answer fly() {
         move_down(self, fall_speed);
         if (fall_speed <= 0) return done();
         BLOCK(0x801310E0, 4);
-        CALL(land_on_ground(self, 0, 96), 0x801310F0, 4);
+        CALL(resident_80041938(self, 0, 96), 0x801310F0, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x80131100, 5);
@@ -115,8 +115,8 @@ Answer turn_and_settle() {
         self->flags() = ActorFlag::active;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x801311F8, 4);
-            CALL(choose_motion_table(self, -1, 0), 0x80131208, 4);
-            CALL(set_actor_motion(self, waiting_motion, 0), 0x80131218);
+            CALL(resident_800416A8(self, -1, 0), 0x80131208, 4);
+            CALL(resident_80041718(self, waiting_motion, 0), 0x80131218);
         }
         BLOCK(0x80131218, 2);
         CALL(resident_8006E1E4(), 0x80131220, 2);

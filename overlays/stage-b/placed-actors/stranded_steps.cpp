@@ -84,7 +84,7 @@ Answer jump_away() {
         WHEN(starting) {
             BLOCK(0x80131D44, 7);
             hide_shadow(self);
-            CALL(set_actor_motion(self, jumping_motion, 8), 0x80131D60, 6);
+            CALL(resident_80041718(self, jumping_motion, 8), 0x80131D60, 6);
             self->fall_speed() = lift;
             self->speed() = speed;
             CALL(resident_80041AC0(self), 0x80131D78, 5);

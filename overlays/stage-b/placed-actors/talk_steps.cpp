@@ -42,7 +42,7 @@ Answer use_prop() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80135960, 4);
-            CALL(set_actor_motion(self, waving_motion, blend), 0x80135970, 4);
+            CALL(resident_80041718(self, waving_motion, blend), 0x80135970, 4);
             ++self->script_step();
             goto await_cue;
         }
@@ -76,7 +76,7 @@ Answer use_prop() {
             BLOCK(0x80135A68, 4);
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80135A78, 4);
-            CALL(set_actor_motion(self, resting_motion, blend), 0x80135A88);
+            CALL(resident_80041718(self, resting_motion, blend), 0x80135A88);
         next_phase:
             BLOCK(0x80135A88, 5);
             ++self->script_step();
@@ -138,7 +138,7 @@ Answer grasp_item() {
 
     SECTION(0x80136418) {
         BLOCK(0x80136418, 3);
-        CALL(set_actor_motion(taker, swinging_motion, blend), 0x80136424, 5);
+        CALL(resident_80041718(taker, swinging_motion, blend), 0x80136424, 5);
         CALL(resident_800440E4(main_actor, main_actor_standing, blend), 0x80136438, 8);
         item = handled_object_ptr;
         item->lift() = 0;
@@ -168,7 +168,7 @@ Answer swing_item() {
         swing_z();
         if (angle > swing_end) return done(false);
         BLOCK(0x80136550, 4);
-        CALL(set_actor_motion(taker, 0, blend), 0x80136560, 16);
+        CALL(resident_80041718(taker, 0, blend), 0x80136560, 16);
         item->selector() = 3;
         item->state() = 0;
         item->lift() = 60;
@@ -200,7 +200,7 @@ Answer take_item() {
         CASE(0x801363D8, 5) {
             if (!main_actor_ready) goto not_yet;
             BLOCK(0x801363EC, 3);
-            CALL(set_actor_motion(taker, reaching_motion, blend), 0x801363F8, 2);
+            CALL(resident_80041718(taker, reaching_motion, blend), 0x801363F8, 2);
         }
         CASE(0x80136400, 6) {
             if (!taker->motion_record()->half_04()) goto not_yet;

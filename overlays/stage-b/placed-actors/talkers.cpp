@@ -26,7 +26,7 @@ void place(s32 x, s32 y, s32 z) {
 Answer set_up_body(Address part_table, int height) {
     SECTION(0x80136914) {
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, body_parts, resource_ptr_table[model_resource], part_table), 0x80136914, 2);
+        CALL(resident_800519E0(self, body_parts, resource_ptr_table[model_resource], part_table), 0x80136914, 2);
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[animation_resource];
@@ -56,7 +56,7 @@ Answer run_talker(Routine talk) {
         BLOCK(0x80136A78, 4);
         if (self->visible()) {
             BLOCK(0x80136A88, 2);
-            CALL(update_jointed_model(self), 0x80136A90);
+            CALL(resident_800518FC(self), 0x80136A90);
         }
         BLOCK(0x80136A90, 2);
         self->event() = 0;
@@ -107,7 +107,7 @@ Answer place_flier() {
                 motion = first_motion;
             }
             JOIN(0x80136A14, 2);
-            CALL(set_actor_motion(self, motion, 0), 0x80136A1C, 10);
+            CALL(resident_80041718(self, motion, 0), 0x80136A1C, 10);
             place(4500, -6844, 9439);
             self->rest_value() = 0;
             self->heading() = half_turn;
@@ -180,7 +180,7 @@ Answer set_up_summit_talker() {
             self->heading() = 0;
         }
         JOIN(0x80136DF0, 4);
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x80136E00, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x80136E00, 5);
         ++self->main_state();
         return done();
     }

@@ -44,8 +44,8 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
 
     SECTION(0x8012FC08) {
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[values.model_slot], values.part_table),
-             0x8012FC08, 10);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[values.model_slot], values.part_table), 0x8012FC08,
+             10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012FC30, 18);
@@ -212,7 +212,7 @@ Answer first_event_routine() {
         WHEN(second_sequence) RUN(0x8012F938, 0x8012FA34, run_second_sequence(self));
         JOIN(0x8012FA38, 2);
         CALL(resident_80041098(self), 0x8012FA40, 2);
-        CALL(animate_actor(self), 0x8012FA48);
+        CALL(resident_8004190C(self), 0x8012FA48);
     finish:
         BLOCK(0x8012FA48, 5);
         return frame.ret();
@@ -263,7 +263,7 @@ Answer second_event_routine() {
         }
         JOIN(0x8012FDCC, 2);
         CALL(resident_80041098(self), 0x8012FDD4, 2);
-        CALL(animate_actor(self), 0x8012FDDC);
+        CALL(resident_8004190C(self), 0x8012FDDC);
     finish:
         BLOCK(0x8012FDDC, 4);
         return small_frame.ret();
@@ -284,12 +284,12 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             JOIN(0x8012FB40, 16);
             self->rest_value() = placement.rest_value;
             place(self, placement);
-            CALL(set_actor_motion(self, placement.rest_value, 0), 0x8012FB80, 5);
+            CALL(resident_80041718(self, placement.rest_value, 0), 0x8012FB80, 5);
             ++self->main_state();
         }
         WHEN(Life::running) {
             CALL(event_routine(self), 0x8012FB9C, 6);
-            if (self->visible()) CALL(update_jointed_model(self), 0x8012FBB4);
+            if (self->visible()) CALL(resident_800518FC(self), 0x8012FBB4);
             BLOCK(0x8012FBB4, 2);
             self->event() = 0;
         }
@@ -319,7 +319,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         }
         WHEN(event_running) {
             self->visible() = true;
-            CALL(submit_actor(self), 0x801301CC, 8);
+            CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
                 CALL(start_sequence_table(self, with_variant(self, placed_actor_progress == progress_done ? 32 : 31,
                                                              inline_variant_table)),
@@ -329,10 +329,10 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         }
         JOIN(0x80130244, 2);
         CALL(resident_80041098(self), 0x8013024C, 2);
-        CALL(animate_actor(self), 0x80130254);
+        CALL(resident_8004190C(self), 0x80130254);
     draw:
         BLOCK(0x80130254, 6);
-        if (self->visible()) CALL(update_jointed_model(self), 0x8013026C);
+        if (self->visible()) CALL(resident_800518FC(self), 0x8013026C);
         BLOCK(0x8013026C, 2);
         self->event() = 0;
         return done();
@@ -353,7 +353,7 @@ Answer inline_behaviour() {
             JOIN(0x80130100, 15);
             place(self, inline_placement);
             self->rest_value() = inline_placement.rest_value;
-            CALL(set_actor_motion(self, inline_placement.rest_value, 0), 0x8013013C, 5);
+            CALL(resident_80041718(self, inline_placement.rest_value, 0), 0x8013013C, 5);
             ++self->main_state();
         }
         WHEN(Life::running) RUN(0x80130150, 0x8013026C, inline_event_work(self));

@@ -18,9 +18,9 @@ inline constexpr int resource_slot = 14;  // of resource_ptr_table, beside the s
 inline constexpr int motion_226 = 226;
 inline constexpr u8 set_up_flags = 9;  // the kind/active byte that the set-ups store
 
-inline Call use_common_motions(Ptr<PlacedEventActor> self) { return choose_motion_table(self, -1, 0); }
+inline Call use_common_motions(Ptr<PlacedEventActor> self) { return resident_800416A8(self, -1, 0); }
 inline Call use_own_motions(Ptr<PlacedEventActor> self) {
-    return choose_motion_table(self, resource_slot, character_motions);
+    return resident_800416A8(self, resource_slot, character_motions);
 }
 
 }  // namespace stage_b::placed_event_actors

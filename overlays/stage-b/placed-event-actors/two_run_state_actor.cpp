@@ -46,7 +46,7 @@ Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventA
         if (self->request_guard() == motion) return done();
         BLOCK(0x80130714, 3);
         CALL(choose_set(self), 0x80130720, 4);
-        return leave_to_callee(set_actor_motion(self, motion, blend), 0x80130730);
+        return leave_to_callee(resident_80041718(self, motion, blend), 0x80130730);
     }
 }
 
@@ -54,7 +54,7 @@ Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventA
 Answer y_step() {
     SECTION(0x801303F0) {
         self->y() += 8;
-        CALL(land_on_ground(self, 0, ground_offset), 0x801303F0, 3);
+        CALL(resident_80041938(self, 0, ground_offset), 0x801303F0, 3);
         return leave_to_callee(resident_8004130C(self, true), 0x801303FC);
     }
 }
@@ -65,7 +65,7 @@ Answer three_calls(bool in_air) {
     SECTION(0x80130444) {
         CALL(stage_objects::perform_move(self, in_air), 0x80130444, 2);
         CALL(resident_80041AC0(self), 0x8013044C, 2);
-        CALL(animate_actor(self), 0x80130454, 7);
+        CALL(resident_8004190C(self), 0x80130454, 7);
         return done();
     }
 }
@@ -126,7 +126,7 @@ Answer step_3_arc() {
             self->vertical_speed() = top_vertical_speed;
         move_down(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
-        CALL(land_on_ground(self, 0, ground_offset), 0x80130614, 4);
+        CALL(resident_80041938(self, 0, ground_offset), 0x80130614, 4);
         if (!self->contact()) return done();
         BLOCK(0x80130624, 21);
         copy_words(word(effect_point), self->position(), Position::size);
@@ -194,9 +194,9 @@ Answer five_step_event() {
 
 Answer fall() {
     SECTION(0x80130944) {
-        CALL(follow_path(self), 0x80130944, 13);
+        CALL(resident_8004766C(self), 0x80130944, 13);
         move_down(self, self->vertical_speed() += self->fall_acceleration());
-        CALL(land_on_ground(self, 0, ground_offset), 0x80130978, 10);
+        CALL(resident_80041938(self, 0, ground_offset), 0x80130978, 10);
         if (!self->contact()) return done();
         if (stage_in_plain_form()) {
             CALL(play_plain_form_sound(), 0x801309E4);
@@ -313,8 +313,8 @@ Answer show() {
     SECTION(0x80130D04) {
         CALL(stage_b_test_visibility_by_zone(self), 0x80130D04, 4);
         if (!in_view) return done();
-        CALL(animate_actor(self), 0x80130D14, 2);
-        return leave_to_callee(update_jointed_model(self), 0x80130D1C);
+        CALL(resident_8004190C(self), 0x80130D14, 2);
+        return leave_to_callee(resident_800518FC(self), 0x80130D1C);
     }
 }
 

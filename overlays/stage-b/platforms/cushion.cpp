@@ -32,7 +32,7 @@ Answer set_up() {
 
     SECTION(0x80120F58) {
         BLOCK(0x80120F58, 3);
-        CALL(attach_model(self, stage_b_assets::models_12, cushion_model), 0x80120F64, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, cushion_model), 0x80120F64, 2);
         if (no_part_free) return done();
         BLOCK(0x80120F6C, 2);
         CALL(allocate_part_record(), 0x80120F74, 2);

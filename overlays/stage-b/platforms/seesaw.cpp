@@ -157,7 +157,7 @@ Answer seesaw() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D614, 3);
-            CALL(attach_model(self, stage_b_assets::models_12, seesaw_model), 0x8011D620, 2);
+            CALL(resident_80051B70(self, stage_b_assets::models_12, seesaw_model), 0x8011D620, 2);
             if (!no_part_free) {
                 BLOCK(0x8011D628, 21);
                 start_level();

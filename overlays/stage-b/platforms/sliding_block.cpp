@@ -24,7 +24,7 @@ Answer set_up() {
 
     SECTION(0x80120350) {
         BLOCK(0x80120350, 3);
-        CALL(attach_model(self, stage_b_assets::models_12, block_model), 0x8012035C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, block_model), 0x8012035C, 2);
         if (no_part_free) return done();
         BLOCK(0x80120364, 23);
         self->reach() = half_size;
@@ -61,7 +61,7 @@ Answer slide() {
         }
         JOIN(0x801204DC, 9);
         self->y() += ground_pull;
-        CALL(land_on_ground(self, 0, foot_depth(self)), 0x80120500, 1);
+        CALL(resident_80041938(self, 0, foot_depth(self)), 0x80120500, 1);
         return done();
     }
 }

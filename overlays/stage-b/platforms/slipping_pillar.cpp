@@ -41,7 +41,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012152C, 4);
-        CALL(attach_model(self, stage_b_assets::models_12, pillar_model), 0x8012153C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, pillar_model), 0x8012153C, 2);
         if (no_part_free) return done();
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);

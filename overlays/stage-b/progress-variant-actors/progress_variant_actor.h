@@ -58,7 +58,7 @@ inline Variant variant_from_key_byte() {
 /// Passes once the actor has its model and its variant. Starts with a call; RUN(first, first + 0x24, ...).
 inline Answer set_up(SetUpValues values) {
     SECTION(0) {
-        CALL(attach_jointed_model(actor, values.part_count, resource_ptr_table[values.model_slot], values.part_table),
+        CALL(resident_800519E0(actor, values.part_count, resource_ptr_table[values.model_slot], values.part_table),
              0x00, 2);
         if (v0) return done(false);
         BLOCK(0x08, 7);
@@ -72,7 +72,7 @@ inline Answer set_up(SetUpValues values) {
 
 /// resident_80041718 with 1 for the variants 0 to 2 and 0 for the others.
 inline Call set_motion_by_variant() {
-    return set_actor_motion(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
+    return resident_80041718(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
 }
 
 /// When the lifecycle byte is read: the first actor's before the stores, the second's just before its own.
@@ -99,16 +99,16 @@ inline Answer run_frame(Workers workers) {
     SECTION(0) {
         BLOCK(0x00, 3);
         actor->visible() = true;
-        CALL(submit_actor(actor), 0x0C, 2);
+        CALL(resident_80077E7C(actor), 0x0C, 2);
         CALL(resident_80041098(actor), 0x14, 2);
-        CALL(animate_actor(actor), 0x1C, 10);
+        CALL(resident_8004190C(actor), 0x1C, 10);
         SELECT(actor->state())
         WHEN(waiting) CALL(workers.state_0(actor), 0x5C, 2);
         WHEN(first_table) CALL(workers.state_1(actor), 0x6C, 2);
         WHEN(variant_table) CALL(workers.state_2(actor), 0x7C);
         BLOCK(0x7C, 3);
         actor->event() = 0;
-        CALL(update_jointed_model(actor), 0x88, 2);
+        CALL(resident_800518FC(actor), 0x88, 2);
         return done();
     }
 }

@@ -196,7 +196,7 @@ Answer fly() {
             RUN(0x8013E0B0, 0x8013E114, fly_straight());
         }
         JOIN(0x8013E150, 2);
-        CALL(follow_path(self), 0x8013E158, 4);
+        CALL(resident_8004766C(self), 0x8013E158, 4);
         CALL(touch_test(self, self->reach(), 0), 0x8013E168, 2);
         if (struck) {
             BLOCK(0x8013E170, 3);
@@ -228,7 +228,7 @@ Answer run_projectile() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
-                CALL(attach_model(self, stage_b_assets::models_12, projectile_model), 0x8013E048, 2);
+                CALL(resident_80051B70(self, stage_b_assets::models_12, projectile_model), 0x8013E048, 2);
                 if (no_room) goto finish;
                 BLOCK(0x8013E050, 11);
                 set_up();

@@ -141,7 +141,7 @@ Answer set_up_column() {
         BLOCK(0x8011C7D4, 4);
         if (self->variant() == rising_variant) {
             BLOCK(0x8011C7E4, 3);
-            CALL(attach_model(self, models_12, rising_model), 0x8011C7F0, 2);
+            CALL(resident_80051B70(self, models_12, rising_model), 0x8011C7F0, 2);
             if (no_room) return done();
             BLOCK(0x8011C7F8, 8);
             if (area_bits >> (area_number & 31) & 1) {
@@ -151,7 +151,7 @@ Answer set_up_column() {
             }
         } else {
             BLOCK(0x8011C838, 3);
-            CALL(attach_model(self, models_12, placeholder_model), 0x8011C844, 2);
+            CALL(resident_80051B70(self, models_12, placeholder_model), 0x8011C844, 2);
             if (no_room) return done();
             BLOCK(0x8011C84C, 3);
             self->part(0)->model() = 0;

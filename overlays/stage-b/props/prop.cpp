@@ -89,7 +89,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(attach_model(self, models_12, model_0), 0x10, 12);
+        CALL(resident_80051B70(self, models_12, model_0), 0x10, 12);
         self->flags_0B() = draw_type_7;
         self->part(0)->offset_y() = -64;
         self->part(0)->roll() = -1792;
@@ -211,13 +211,13 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             BLOCK(0x8011ABE4, 2);
         }
         CASE(0x8011ABEC, 4) {
-            CALL(attach_model(self, models_1, model_19), 0x8011ABFC, 2);
+            CALL(resident_80051B70(self, models_1, model_19), 0x8011ABFC, 2);
             if (no_room) return done();
             BLOCK(0x8011AC04, 8);
             finish_emitter(self);
         }
         CASE(0x8011AC24, 4) {
-            CALL(attach_model(self, models_12, model_25), 0x8011AC34, 2);
+            CALL(resident_80051B70(self, models_12, model_25), 0x8011AC34, 2);
             if (no_room) return done();
             BLOCK(0x8011AC3C, 4);
             if (object_stack_count <= 0) {
@@ -236,13 +236,13 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             model = model_80141AB7;
         attach_upright:
             JOIN(0x8011AD5C, 2);
-            CALL(attach_model(self, models_12, model), 0x8011AD64, 2);
+            CALL(resident_80051B70(self, models_12, model), 0x8011AD64, 2);
             if (no_room) return done();
             BLOCK(0x8011AD6C, 4);
             clear_rotation(self);
         }
         CASE(0x8011AD7C, 4) {
-            CALL(attach_model(self, models_12, model_18), 0x8011AD8C, 2);
+            CALL(resident_80051B70(self, models_12, model_18), 0x8011AD8C, 2);
             if (no_room) return done();
             BLOCK(0x8011AD94, 11);
             mark_actor_and_part(self);
@@ -268,7 +268,7 @@ Answer run_kind(Ref<NineKindActor> self) {
         JUMP(run_table[kind])
         CASE(0x8011ADF0, 4) {
             self->visible() = true;
-            CALL(advance_sprite_animation(self), 0x8011AE00, 2);
+            CALL(resident_80077B5C(self), 0x8011AE00, 2);
         }
         CASE(0x8011AE08, 2) CALL(turn_first_angle(self), 0x8011AE10, 2);
         CASE(0x8011AE18, 2) CALL(turn_parts_apart(self), 0x8011AE20, 2);
@@ -352,7 +352,7 @@ Answer animate_sprite() {
     ROUTINE(0x8011B034, 5) {
         small_frame.open();
         self->visible() = true;
-        CALL(advance_sprite_animation(self), 0x8011B048, 4);
+        CALL(resident_80077B5C(self), 0x8011B048, 4);
         return small_frame.ret();
     }
 }
@@ -363,7 +363,7 @@ Answer set_up_angle_turner() {
     ROUTINE(0x8011B0DC, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_12, model_21), 0x8011B0F8, 2);
+        CALL(resident_80051B70(self, models_12, model_21), 0x8011B0F8, 2);
         if (!no_room) {
             BLOCK(0x8011B100, 3);
             clear_rotation(self);
@@ -398,7 +398,7 @@ Answer set_up_emitter() {
     ROUTINE(0x8011B22C, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_1, model_19), 0x8011B248, 2);
+        CALL(resident_80051B70(self, models_1, model_19), 0x8011B248, 2);
         if (!no_room) {
             BLOCK(0x8011B250, 7);
             finish_emitter(self);
@@ -439,7 +439,7 @@ Answer set_up_part_1_turner() {
     ROUTINE(0x8011B378, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_12, model_25), 0x8011B394, 2);
+        CALL(resident_80051B70(self, models_12, model_25), 0x8011B394, 2);
         if (!no_room) {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
@@ -491,7 +491,7 @@ Answer set_up_follower() {
         self = a0;
         a2 = model_80141AB7;
         step_frame.save_from(1);
-        CALL(attach_model(self, models_12, a2), 0x8011B558, 2);
+        CALL(resident_80051B70(self, models_12, a2), 0x8011B558, 2);
         if (!no_room) {
             BLOCK(0x8011B560, 3);
             clear_rotation(self);
@@ -524,7 +524,7 @@ Answer marking_angle_step() {
     ROUTINE(0x8011B618, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, models_12, model_18), 0x8011B634, 2);
+        CALL(resident_80051B70(self, models_12, model_18), 0x8011B634, 2);
         if (!no_room) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);

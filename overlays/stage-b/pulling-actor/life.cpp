@@ -44,7 +44,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
         if (refused) goto finish;
         BLOCK(0x801282E0, 12);
         {
@@ -67,7 +67,7 @@ Answer set_up() {
         BLOCK(0x80128350, 12);
         self->flags() = ActorFlag::active;
         set_extents(self, 80, 160, 80, 150);
-        CALL(follow_path(self), 0x80128380, 2);
+        CALL(resident_8004766C(self), 0x80128380, 2);
         CALL(resident_80048894(self), 0x80128388, 30);
         take_root();
     finish:

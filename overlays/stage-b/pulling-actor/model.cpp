@@ -123,7 +123,7 @@ Answer begin_motion() {
             CALL(start_animation(self, motions, motion), 0x80129B90, 2);
         } else {
             BLOCK(0x80129B98, 7);
-            CALL(blend_to_animation(self, motions, motion, s16(blend)), 0x80129BB4);
+            CALL(resident_80077CFC(self, motions, motion, s16(blend)), 0x80129BB4);
         }
         BLOCK(0x80129BB4, 4);
         RUN(0x80129BC4, 0x80129C24, follow_pose());
@@ -168,7 +168,7 @@ Answer place_parts() {
     ROUTINE(0x80129628, 7) {
         frame.open();
         owner = a0;
-        CALL(update_jointed_model(owner), 0x80129644, 5);
+        CALL(resident_800518FC(owner), 0x80129644, 5);
         for (index = 0, cursor = owner; index < owner->second_part_count(); ++index, cursor += 4) {
             JOIN(0x80129658, 5);
             if (index >= owner->part_count()) break;

@@ -26,7 +26,7 @@ Answer align_target(Ref<PullingActor> self) {
         if (aimed_at->variant() & rigid) {
             CALL(resident_800517F8(aimed_at), 0x00, 2);
         } else {
-            CALL(update_jointed_model(aimed_at), 0x10);
+            CALL(resident_800518FC(aimed_at), 0x10);
         }
         BLOCK(0x10, 5);
         return done();

@@ -306,7 +306,7 @@ Answer build(Ref<Cart> self) {
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x8011F54C, 2);
-        CALL(follow_path(self), 0x8011F554, 2);
+        CALL(resident_8004766C(self), 0x8011F554, 2);
         CALL(resident_80048750(self), 0x8011F55C, 8);
         self->heading() = ref_heading;
         ++self->state();

@@ -75,7 +75,7 @@ Answer set_up() {
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
-        CALL(attach_model(self, stage_b_assets::models_12, boulder_model), 0x80122020, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, boulder_model), 0x80122020, 2);
         if (no_part_free) return done();
         BLOCK(0x80122028, 16);
         self->top() = radius;
@@ -135,7 +135,7 @@ Answer roll() {
             if (found_floor) {
                 BLOCK(0x8012221C, 3);
                 self->contact() = on_ground;
-                CALL(read_floor_angles(self), 0x80122228, 4);
+                CALL(resident_80049674(self), 0x80122228, 4);
                 self->path_slope() = ground_slope;
             }
         }

@@ -70,7 +70,7 @@ Answer draw_in() {
     SECTION(0x801218F4) {
         BLOCK(0x801218F4, 18);
         drift_towards_self();
-        CALL(update_jointed_model(caught), 0x8012193C, 8);
+        CALL(resident_800518FC(caught), 0x8012193C, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8012195C, 6);
             caught->main_state() = Life::released;

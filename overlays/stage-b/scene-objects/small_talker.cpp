@@ -27,7 +27,7 @@ Answer set_up() {
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
-        CALL(attach_jointed_model(self, talker_parts, talker_models, part_table), 0x80123F40, 2);
+        CALL(resident_800519E0(self, talker_parts, talker_models, part_table), 0x80123F40, 2);
         if (too_few_parts) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = talker_animations;
@@ -123,14 +123,14 @@ Answer small_talker() {
         WHEN(Life::running) {
             BLOCK(0x80123FE0, 2);
             CALL(test_visibility(self), 0x80123FE8, 2);
-            CALL(animate_actor(self), 0x80123FF0, 4);
+            CALL(resident_8004190C(self), 0x80123FF0, 4);
             RUN(0x80124000, 0x8012410C, converse());
             if (passed()) {
                 JOIN(0x80124110, 2);
                 CALL(resident_80042310(), 0x80124118);
             }
             BLOCK(0x80124118, 2);
-            CALL(update_jointed_model(self), 0x80124120, 2);
+            CALL(resident_800518FC(self), 0x80124120, 2);
             self->event() = 0;
         }
         WHEN(Life::released) {

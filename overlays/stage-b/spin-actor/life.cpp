@@ -47,7 +47,7 @@ Answer set_up() {
         BLOCK(0x80133B3C, 3);
         CALL(take_shape(self, standing_shape), 0x80133B48, 8);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
+        CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
         if (v0) {
             v0 = -1;
             return done();
@@ -218,7 +218,7 @@ Answer behave() {
             JOIN(0x80133E2C, 2);
             if (in_view) {
                 BLOCK(0x80133E34, 2);
-                CALL(update_jointed_model(self), 0x80133E3C, 2);
+                CALL(resident_800518FC(self), 0x80133E3C, 2);
             }
         }
         WHEN(Life::released) {

@@ -14,10 +14,10 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
     SECTION(0x801350F4) {
         if (on_floor) {
             BLOCK(0x801350F4, 2);
-            CALL(read_floor_angles(self), 0x801350FC, 2);
+            CALL(resident_80049674(self), 0x801350FC, 2);
         } else {
             BLOCK(0x80135104, 2);
-            CALL(read_path_angles(self), 0x8013510C);
+            CALL(resident_80049760(self), 0x8013510C);
         }
         BLOCK(0x8013510C, 4);
         if (self->turn_phase() >= turn_requested) return done();
@@ -56,7 +56,7 @@ Answer ground_step() {
         self = a0;
         keeps_spin = a1;
         self->y() += sink;
-        CALL(follow_path(self), 0x801355A0, 4);
+        CALL(resident_8004766C(self), 0x801355A0, 4);
         CALL(resident_8004954C(self, self->reach(), 0), 0x801355B0, 9);
         on_object = self->contact();
         CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x801355D4, 3);
@@ -112,7 +112,7 @@ Answer move_vertically() {
 /// The end of its path stops it like a wall.
 Answer meet_walls() {
     SECTION(0x80134FD0) {
-        CALL(follow_path(self), 0x80134FD0, 5);
+        CALL(resident_8004766C(self), 0x80134FD0, 5);
         if (self->z() < lowest_z) {
             BLOCK(0x80134FE4, 4);
             if (self->facing_flag() == 1) {

@@ -45,7 +45,7 @@ Answer flinch() {
             self->effect_flags() |= has_effect;
         }
         JOIN(0x80134A50, 2);
-        CALL(read_path_angles(self), 0x80134A58, 4);
+        CALL(resident_80049760(self), 0x80134A58, 4);
         if (self->turn_phase() == not_turning) return done();
         BLOCK(0x80134A68, 4);
         self->turn_phase() = not_turning;
@@ -282,7 +282,7 @@ Answer fly() {
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
         fly_on();
-        CALL(follow_path(self), 0x80134E3C, 4);
+        CALL(resident_8004766C(self), 0x80134E3C, 4);
         CALL(touch_test(self, impact_reach, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);

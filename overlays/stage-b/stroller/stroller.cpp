@@ -190,7 +190,7 @@ Answer act_as_stroller() {
         WHEN(talking) {
             BLOCK(0x80129F74, 3);
             self->visible() = true;
-            CALL(submit_actor(self), 0x80129F80, 4);
+            CALL(resident_80077E7C(self), 0x80129F80, 4);
             if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, continue_talk());
             JOIN(0x8012A094, 2);
             CALL(resident_80041098(self), 0x8012A09C);
@@ -198,7 +198,7 @@ Answer act_as_stroller() {
         BLOCK(0x8012A09C, 4);
         if (self->visible()) RUN(0x8012A0AC, 0x8012A150, puff());
         JOIN(0x8012A164, 2);
-        CALL(animate_actor(self), 0x8012A16C, 5);
+        CALL(resident_8004190C(self), 0x8012A16C, 5);
         return frame.ret();
     }
 }
@@ -219,7 +219,7 @@ Answer set_up() {
     SECTION(0x8012A1DC) {
         BLOCK(0x8012A1DC, 7);
         s1 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_total, models, skeleton), 0x8012A1F8, 2);
+        CALL(resident_800519E0(self, part_total, models, skeleton), 0x8012A1F8, 2);
         if (refused) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = animation_data;
@@ -247,7 +247,7 @@ Answer set_up() {
             self->heading() = 0;
         }
         JOIN(0x8012A2EC, 4);
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8012A2FC, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x8012A2FC, 5);
         ++self->main_state();
         return done();
     }
@@ -274,7 +274,7 @@ Answer act_as_bystander() {
         else return done();
         JOIN(0x8012A3B0, 3);
         self->visible() = shown;
-        CALL(submit_actor(self), 0x8012A3BC, 2);
+        CALL(resident_80077E7C(self), 0x8012A3BC, 2);
         CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!script_finished(self)) return done();
         BLOCK(0x8012A3D4, 4);
@@ -319,13 +319,13 @@ Answer behave() {
                 JOIN(0x8012A428, 4);
                 if (self->visible()) {
                     BLOCK(0x8012A438, 2);
-                    CALL(animate_actor(self), 0x8012A440);
+                    CALL(resident_8004190C(self), 0x8012A440);
                 }
             }
             BLOCK(0x8012A440, 4);
             if (self->visible()) {
                 BLOCK(0x8012A450, 2);
-                CALL(update_jointed_model(self), 0x8012A458);
+                CALL(resident_800518FC(self), 0x8012A458);
             }
             BLOCK(0x8012A458, 2);
             self->event() = 0;

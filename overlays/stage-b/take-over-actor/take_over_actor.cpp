@@ -134,7 +134,7 @@ Answer take_over_actor() {
             }
             JOIN(0x8011EC5C, 3);
             self->contact() = 0;
-            CALL(follow_path(self), 0x8011EC68, 2);
+            CALL(resident_8004766C(self), 0x8011EC68, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x8011EC70, 4);

@@ -103,7 +103,7 @@ Answer anchored_actor() {
             self->y() = u16(anchor->y()) - hang_depth;
             v0 = u16(anchor->z());
             self->z() = v0;
-            CALL(submit_marked_actor(self), 0x80118C64, 2);
+            CALL(resident_80077EFC(self), 0x80118C64, 2);
             goto tail;
         }
         CASE(0x80118C6C, 2) {  // two bounces, each pulled back harder, then hanging again
@@ -184,8 +184,8 @@ Answer fly_away() {
         self->speed() = speed;
         self->vertical_speed() = launch_rise;
         self->vertical_acceleration() = launch_pull;
-        CALL(follow_path(self), 0x80118A20, 2);
-        CALL(read_path_angles(self), 0x80118A28, 2);
+        CALL(resident_8004766C(self), 0x80118A20, 2);
+        CALL(resident_80049760(self), 0x80118A28, 2);
         goto back;
 
         BLOCK(0x80118A30, 4);
@@ -220,7 +220,7 @@ Answer fly_away() {
         v0 = self->fine_z();
         v1 = t1 << 4;
         self->fine_z() = v0 += v1;
-        CALL(follow_path(self, a1, a2, a3), 0x80118AC8, 8);
+        CALL(resident_8004766C(self, a1, a2, a3), 0x80118AC8, 8);
         CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118AE8, 2);
         if (v0 != 0) {
             BLOCK(0x80118AF0, 4);

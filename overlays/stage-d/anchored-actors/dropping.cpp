@@ -64,7 +64,7 @@ Answer dropping_actor() {
                 a2 = self->vertical_acceleration();
                 self->fine_y() = v0 += a1;
                 self->vertical_speed() = v1 += a2;
-                CALL(follow_path(self, a1, a2), 0x80118EE8, 8);
+                CALL(resident_8004766C(self, a1, a2), 0x80118EE8, 8);
                 CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118F08, 2);
                 if (v0 != 0) {
                     BLOCK(0x80118F10, 4);
@@ -95,7 +95,7 @@ Answer dropping_actor() {
         BLOCK(0x80118F28, 4);
         if (self->visible() != 0) {
             BLOCK(0x80118F38, 2);
-            CALL(advance_sprite_animation(self), 0x80118F40);
+            CALL(resident_80077B5C(self), 0x80118F40);
         }
         BLOCK(0x80118F40, 4);
         return frame.ret();

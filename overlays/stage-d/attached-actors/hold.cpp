@@ -43,7 +43,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         if (!v0) return done();
         self->contact() = 1;
         self->surface_flags() = ground_flags;
-        CALL(read_floor_angles(self), 0x84, 8);
+        CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = ground_slope;
         anchor->hold_mark() = let_go_mark;
         self->contact_code() = 0;

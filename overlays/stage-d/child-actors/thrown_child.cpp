@@ -66,7 +66,7 @@ Answer fly() {
         self->vertical_speed() = launch_lift;
         self->speed() = full_scale;
         self->contact() = 0;
-        CALL(follow_path(self), 0x80119038, 5);
+        CALL(resident_8004766C(self), 0x80119038, 5);
         ++self->state();
         goto tail;
 
@@ -88,7 +88,7 @@ Answer fly() {
         self->fine_y() = self->fine_y() + a2;
         a1 = mul(self->motion_z(), scale);
         self->fine_z() = self->fine_z() + a1;
-        CALL(follow_path(self), 0x801190CC, 4);
+        CALL(resident_8004766C(self), 0x801190CC, 4);
         CALL(probe_for_ground(self, 0, ground_reach), 0x801190DC, 3);
         if (v0 == bounce) {
             BLOCK(0x801190E8, 9);
@@ -107,7 +107,7 @@ Answer fly() {
         CALL(test_visibility(self), 0x8011913C, 2);
         if (v0 != 0) {
             BLOCK(0x80119144, 2);
-            CALL(advance_sprite_animation(self), 0x8011914C);
+            CALL(resident_80077B5C(self), 0x8011914C);
         }
         BLOCK(0x8011914C, 5);
         return frame.ret();

@@ -198,7 +198,7 @@ Answer behave() {
         BLOCK(0x80117788, 5);
         self->flags() = shown;
         self->selector() = 0;
-        CALL(attach_model(self, 1, 0), 0x8011779C, 2);
+        CALL(resident_80051B70(self, 1, 0), 0x8011779C, 2);
         if (v0 != 0) goto out;
         BLOCK(0x801177A4, 24);
         self->fine_x() = 10450 << 16;
@@ -308,7 +308,7 @@ Answer behave() {
             self->y() = u16(base->base_y()) + 80;
         }
         JOIN(0x80117AB8, 2);
-        CALL(advance_sprite_animation(self), 0x80117AC0, 3);
+        CALL(resident_80077B5C(self), 0x80117AC0, 3);
         CALL(resident_8004B374(self, 0), 0x80117ACC, 2);
         goto out;
 

@@ -329,7 +329,7 @@ Answer progress_script() {
         shown = 0;
         if (scratch_code_byte < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
-        CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
+        CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         shown = 1;
         if (v0 != 0) goto choose_branch;
         BLOCK(0x80122488, 8);
@@ -379,13 +379,13 @@ Answer progress_script() {
     set_mode:
         JOIN(0x80122568, 4);
         self->show_mode() = v0;
-        CALL(submit_actor(self), 0x80122578);
+        CALL(resident_80077E7C(self), 0x80122578);
     closing_calls:
         BLOCK(0x80122578, 4);
         if (self->show_mode() == 0) goto finish;
         BLOCK(0x80122588, 2);
-        CALL(animate_actor(self), 0x80122590, 2);
-        CALL(update_jointed_model(self), 0x80122598);
+        CALL(resident_8004190C(self), 0x80122590, 2);
+        CALL(resident_800518FC(self), 0x80122598);
     finish:
         BLOCK(0x80122598, 9);
         return frame.ret();

@@ -32,7 +32,7 @@ Answer rising_actor() {
             set_script_extents(self);
             self->anchor_flag() = 0;
             self->state() = step + 1;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80121BD8, 4);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80121BD8, 4);
             self->heading() = 3072;
             self->first_pass_done() = 0;
         }
@@ -48,7 +48,7 @@ Answer rising_actor() {
             }
             BLOCK(0x80121C10, 8);
             self->state() = self->state() + 1;
-            CALL(blend_to_animation(self, driver_param_table, 9, 4), 0x80121C30, 3);
+            CALL(resident_80077CFC(self, driver_param_table, 9, 4), 0x80121C30, 3);
             self->first_pass_done() = 1;
         }
         CASE(0x80121C44, 11) {
@@ -75,9 +75,9 @@ Answer rising_actor() {
         END_JUMP
     closing:
         BLOCK(0x80121CCC, 2);
-        CALL(animate_actor(self), 0x80121CD4, 2);
+        CALL(resident_8004190C(self), 0x80121CD4, 2);
         CALL(test_visibility(self), 0x80121CDC, 2);
-        CALL(update_jointed_model(self), 0x80121CE4, 5);
+        CALL(resident_800518FC(self), 0x80121CE4, 5);
         return frame.ret();
     }
 }
@@ -105,7 +105,7 @@ Answer waiting_actor() {
             self->heading() = 1024;
             self->anchor_flag() = 0;
             self->timer() = 8;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80122D28, 2);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80122D28, 2);
             goto closing;
         }
         BLOCK(0x80122CE0, 2);
@@ -117,7 +117,7 @@ Answer waiting_actor() {
         BLOCK(0x80122CE8, 2);
     closing:
         BLOCK(0x80122D38, 2);
-        CALL(update_jointed_model(self), 0x80122D40, 2);
+        CALL(resident_800518FC(self), 0x80122D40, 2);
         CALL(test_visibility(self), 0x80122D48);
     finish:
         BLOCK(0x80122D48, 4);
@@ -142,14 +142,14 @@ Answer fixed_point_actor() {
             self->y() = -2784;
             self->z() = 0x240;
             self->heading() = 1024;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80122DC0);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80122DC0);
         }
         BLOCK(0x80122DC0, 2);
         CALL(test_visibility(self), 0x80122DC8, 2);
         if (v0 != 0) {
             BLOCK(0x80122DD0, 2);
             CALL(run_motion_step(self), 0x80122DD8, 2);
-            CALL(update_jointed_model(self), 0x80122DE0);
+            CALL(resident_800518FC(self), 0x80122DE0);
         }
         BLOCK(0x80122DE0, 4);
         return frame.ret();

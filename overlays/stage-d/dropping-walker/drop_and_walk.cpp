@@ -40,7 +40,7 @@ Answer drop() {
     ROUTINE(0x801266C8, 6) {
         frame.open();
         self = a0;
-        CALL(follow_path(self), 0x801266E0, 4);
+        CALL(resident_8004766C(self), 0x801266E0, 4);
         sub_state = self->sub_state();
         if (sub_state == counting_down) {
             BLOCK(0x80126700, 7);
@@ -58,7 +58,7 @@ Answer drop() {
         goto out;
     fall:
         JOIN(0x8012673C, 2);
-        CALL(advance_sprite_animation(self), 0x80126744, 8);
+        CALL(resident_80077B5C(self), 0x80126744, 8);
         v0 = self->y();
         self->y() = v0 + self->vertical_speed();
         CALL(probe_for_ground(self, 0, ground_reach), 0x80126764, 3);
@@ -72,11 +72,11 @@ Answer drop() {
         BLOCK(0x8012678C, 3);
         if (ground & 1) {
             BLOCK(0x80126798, 2);
-            CALL(read_floor_angles(self), 0x801267A0, 2);
+            CALL(resident_80049674(self), 0x801267A0, 2);
             self->air_state() = on_ground;
         } else {
             BLOCK(0x801267A8, 2);
-            CALL(read_path_angles(self), 0x801267B0, 2);
+            CALL(resident_80049760(self), 0x801267B0, 2);
             self->air_state() = thrown_off;
         }
         JOIN(0x801267B8, 5);
@@ -103,7 +103,7 @@ Answer walk_and_hop() {
     ROUTINE(0x8012681C, 6) {
         frame.open();
         self = a0;
-        CALL(advance_sprite_animation(self), 0x80126834, 2);
+        CALL(resident_80077B5C(self), 0x80126834, 2);
         CALL(range_to_link(self), 0x8012683C, 4);
         range = v0;
         if (self->visible()) {

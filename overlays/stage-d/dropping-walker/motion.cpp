@@ -46,7 +46,7 @@ Answer step_motion() {
         }
     moved:
         JOIN(0x80126B7C, 2);
-        CALL(follow_path(self), 0x80126B84, 4);
+        CALL(resident_8004766C(self), 0x80126B84, 4);
         if (self->air_state() == rising) {
             BLOCK(0x80126BE8, 1);
             v0 = 0;
@@ -57,13 +57,13 @@ Answer step_motion() {
         ground = v0;
         if (ground & 1) {
             BLOCK(0x80126BB0, 2);
-            CALL(read_floor_angles(self), 0x80126BB8, 2);
+            CALL(resident_80049674(self), 0x80126BB8, 2);
             self->air_state() = on_ground;
         } else {
             BLOCK(0x80126BC0, 3);
             if (ground & 2) {
                 BLOCK(0x80126BCC, 2);
-                CALL(read_path_angles(self), 0x80126BD4, 2);
+                CALL(resident_80049760(self), 0x80126BD4, 2);
                 self->air_state() = thrown_off;
             }
         }

@@ -40,7 +40,7 @@ Answer hop_and_pair() {
 
     hop:  // the flight step of the walk, done in place
         BLOCK(0x80126FF4, 2);
-        CALL(advance_sprite_animation(self), 0x80126FFC, 4);
+        CALL(resident_80077B5C(self), 0x80126FFC, 4);
         air = self->air_state();
         if (air == one) {
             BLOCK(0x8012700C, 2);

@@ -11,7 +11,7 @@ struct TypedActor : Actor {
     FIELD(u8, spare_flag, 0x47)
     FIELD(u16, spare_half_5a, 0x5A)
     FIELD(u16, spare_half_5c, 0x5C)
-    NESTED(ShortVector, attach_offset, 0x60)  // handed whole to place_on_parts
+    NESTED(ShortVector, attach_offset, 0x60)  // handed whole to resident_8004BD64
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
@@ -63,13 +63,13 @@ inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
 }
 
 inline Call keep_on_main_actor_parts(Ref<TypedActor> self) {
-    return place_on_parts(self, 2, main_actor->part(7), main_actor->part(4), self->attach_offset());
+    return resident_8004BD64(self, 2, main_actor->part(7), main_actor->part(4), self->attach_offset());
 }
 inline Call keep_on_first_part(Ref<TypedActor> self, Ref<Actor> parent) {
-    return place_on_parts(self, 1, parent->part(7), 0, self->attach_offset());
+    return resident_8004BD64(self, 1, parent->part(7), 0, self->attach_offset());
 }
 inline Call keep_on_second_part(Ref<TypedActor> self, Ref<Actor> parent) {
-    return place_on_parts(self, 2, 0, parent->part(4), self->attach_offset());
+    return resident_8004BD64(self, 2, 0, parent->part(4), self->attach_offset());
 }
 
 }  // namespace stage_d::eight_type_actor

@@ -37,7 +37,7 @@ Answer attach_to_main_actor() {
         goto back;
     keep:
         BLOCK(0x8012DEC0, 6);
-        CALL(place_on_parts(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
+        CALL(resident_8004BD64(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
         self->visible() = attach_step;
         if (stage_d_progress != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
@@ -133,7 +133,7 @@ Answer attach_linked_model() {
     ROUTINE(0x8012E05C, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, linked_model), 0x8012E078, 2);
+        CALL(resident_80051B70(self, model_bank, linked_model), 0x8012E078, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012E080, 4);
         type = self->variant();

@@ -78,7 +78,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x8012D548, 5);
-        CALL(attach_model(self, model_bank, self->variant() + first_model), 0x8012D55C, 2);
+        CALL(resident_80051B70(self, model_bank, self->variant() + first_model), 0x8012D55C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D564, 7);
         self->flags() = one;

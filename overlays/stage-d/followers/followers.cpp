@@ -57,7 +57,7 @@ Answer follow_through_offset() {
         if (carrier->releasing() == 0) goto back;
         BLOCK(0x801193F4, 3);
         self->visible() = 1;
-        CALL(submit_marked_actor(self), 0x80119400, 6);
+        CALL(resident_80077EFC(self), 0x80119400, 6);
         s1 = scratchpad;
         a0 = carrier;
         placed = scratch_offset_vector;
@@ -138,7 +138,7 @@ Answer follow_reference_point() {
                 follower->y() = linked->y() + shift_y;
             }
             JOIN(0x80117F14, 2);
-            CALL(advance_sprite_animation(follower), 0x80117F1C, 3);
+            CALL(resident_80077B5C(follower), 0x80117F1C, 3);
             CALL(resident_8004B374(follower, 0), 0x80117F28);
         }
         BLOCK(0x80117F28, 5);

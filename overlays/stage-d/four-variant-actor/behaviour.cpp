@@ -132,7 +132,7 @@ Answer run() {
             if (first_parent->releasing() == 0) return done();
             BLOCK(0x801184F4, 3);
             self->visible() = one;
-            CALL(submit_marked_actor(self), 0x80118500, 4);
+            CALL(resident_80077EFC(self), 0x80118500, 4);
             if ((v1 = first_parent->rider_activity()) == rider_activity_copied) {
                 BLOCK(0x80118510, 2);
                 self->flags() = v1;
@@ -193,9 +193,9 @@ Answer run() {
             if (progress_800BFAF9 == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
             v0 = word(self->first_offset());
-            CALL(place_on_parts(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
+            CALL(resident_8004BD64(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
             CALL(test_visibility(self), 0x801185F0, 2);
-            CALL(advance_sprite_animation(self), 0x801185F8, 2);
+            CALL(resident_80077B5C(self), 0x801185F8, 2);
             return done();
         }
         WHEN(variant_2) {
@@ -220,7 +220,7 @@ Answer run() {
             if (second_parent->releasing() == 0) return done();
             BLOCK(0x80118658, 3);
             self->visible() = one;
-            CALL(submit_marked_actor(self), 0x80118664, 4);
+            CALL(resident_80077EFC(self), 0x80118664, 4);
             if ((v0 = second_parent->rider_activity()) == variant) {
                 BLOCK(0x80118674, 2);
                 self->flags() = v0;

@@ -210,7 +210,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x8012D454, 9);
-        CALL(attach_model(self, model_bank, model_by_variant[self->variant()]), 0x8012D478, 2);
+        CALL(resident_80051B70(self, model_bank, model_by_variant[self->variant()]), 0x8012D478, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D480, 11);
         ++self->main_state();

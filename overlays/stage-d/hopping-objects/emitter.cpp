@@ -59,8 +59,8 @@ Answer emit() {
         BLOCK(0x8012E318, 4);
         self->zone() = emitting_zone;
         // The two resident calls find a1 to a3 as the routine was given them.
-        CALL(follow_path(self), 0x8012E328, 2);
-        CALL(read_path_angles(self), 0x8012E330, 5);
+        CALL(resident_8004766C(self), 0x8012E328, 2);
+        CALL(resident_80049760(self), 0x8012E330, 5);
         ++self->state();
         goto back;
 

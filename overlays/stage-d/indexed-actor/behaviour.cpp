@@ -139,7 +139,7 @@ Answer behave() {
         self->contact() = 0;
         if (v0 == 0) goto back;
         BLOCK(0x801326F4, 2);
-        CALL(update_jointed_model(self), 0x801326FC, 2);
+        CALL(resident_800518FC(self), 0x801326FC, 2);
         goto back;
 
     end_state:

@@ -95,14 +95,14 @@ Answer set_up() {
         BLOCK(0x80132814, 1);
     full:
         JOIN(0x80132818, 3);
-        CALL(attach_model(self, model_bank, full_model), 0x80132824, 2);
+        CALL(resident_80051B70(self, model_bank, full_model), 0x80132824, 2);
         if (refused) goto back;
         BLOCK(0x8013282C, 11);
         give_form(1, full_width, full_height);
         goto mark_active;
     small:
         BLOCK(0x80132858, 3);
-        CALL(attach_model(self, model_bank, small_model), 0x80132864, 2);
+        CALL(resident_80051B70(self, model_bank, small_model), 0x80132864, 2);
         if (refused) goto back;
         BLOCK(0x8013286C, 11);
         give_form(0, small_width, small_height);
@@ -123,7 +123,7 @@ Answer set_up() {
         self->rotation_z() = ground_slope & angle_mask;
     show:
         JOIN(0x8013293C, 2);
-        CALL(update_jointed_model(self), 0x80132944);
+        CALL(resident_800518FC(self), 0x80132944);
     back:
         BLOCK(0x80132944, 4);
         return frame.ret();

@@ -74,7 +74,7 @@ Answer jump_about() {
         self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_d_sprite_table, sprite_count), 0x80127DB4, 3);
         self->spare_flag() = 0;
-        CALL(follow_path(self), 0x80127DC0, 20);
+        CALL(resident_8004766C(self), 0x80127DC0, 20);
         self->reach() = 30;
         self->width() = 60;
         self->top() = 60;
@@ -93,7 +93,7 @@ Answer jump_about() {
         BLOCK(0x80127E10, 3);
         if (self->steps_left() == 0) goto check_signal;
         BLOCK(0x80127E1C, 2);
-        CALL(advance_sprite_animation(self), 0x80127E24);
+        CALL(resident_80077B5C(self), 0x80127E24);
     check_signal:
         BLOCK(0x80127E24, 4);
         if (s16(self->half_0E()) != signal_frame) goto step_path;
@@ -101,7 +101,7 @@ Answer jump_about() {
         self->signal() = self->signal() ^ 1;
     step_path:
         JOIN(0x80127E44, 2);
-        CALL(follow_path(self), 0x80127E4C, 3);
+        CALL(resident_8004766C(self), 0x80127E4C, 3);
         state = self->state();
         if (state == waiting) goto wait;
         BLOCK(0x80127E58, 3);

@@ -72,7 +72,7 @@ Answer launch() {
 
     set_up:
         BLOCK(0x80127800, 3);
-        CALL(attach_model(self, model_bank, model), 0x8012780C, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8012780C, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80127814, 37);
         self->x() = 20224;
@@ -263,14 +263,14 @@ Answer launch() {
         scratch_offset_vector->z() = 0;
         stack_arguments[0] = scratch_offset_vector.address;
         a2 = player->part(7);  // one read of the hold, handed on twice
-        CALL(place_on_parts(self, 0, a2, a2), 0x80127CC8, 2);
+        CALL(resident_8004BD64(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
 
     common_end:
         BLOCK(0x80127CD0, 2);
         CALL(resident_80051844(self), 0x80127CD8, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80127CE8, 2);
+        CALL(resident_80077E7C(self), 0x80127CE8, 2);
         goto out;
 
     release:

@@ -305,7 +305,7 @@ Answer leaping_child() {
     show:
         BLOCK(0x80123C34, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80123C44, 2);
+        CALL(resident_80077E7C(self), 0x80123C44, 2);
         goto finish;
 
     ending:

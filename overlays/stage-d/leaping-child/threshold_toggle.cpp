@@ -28,7 +28,7 @@ Answer toggle_model_by_level() {
         v0 = 0;
         if (toggle_level < toggle_threshold) goto finish;
         BLOCK(0x80123218, 11);
-        CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80123244, 3);
+        CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80123244, 3);
         if (v0 != 0) goto answer_one;
         BLOCK(0x80123250, 7);
         ++self->model_on();

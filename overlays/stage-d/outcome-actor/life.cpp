@@ -119,7 +119,7 @@ Answer behave() {
         CALL(state_1_worker(self), 0x8012632C, 2);
     animate:
         BLOCK(0x8012634C, 2);
-        CALL(advance_sprite_animation(self), 0x80126354, 2);
+        CALL(resident_80077B5C(self), 0x80126354, 2);
     out:
         BLOCK(0x80126454, 5);
         return frame.ret();
@@ -247,8 +247,8 @@ Answer set_up() {
         END_JUMP
     finish:
         JOIN(0x801266A8, 2);
-        CALL(follow_path(self), 0x801266B0, 2);
-        CALL(read_path_angles(self), 0x801266B8, 4);
+        CALL(resident_8004766C(self), 0x801266B0, 2);
+        CALL(resident_80049760(self), 0x801266B8, 4);
         return frame.ret();
     }
 }

@@ -73,7 +73,7 @@ Answer swing() {
         END_JUMP
     animate:
         JOIN(0x80123FF4, 2);
-        CALL(advance_sprite_animation(self), 0x80123FFC, 4);
+        CALL(resident_80077B5C(self), 0x80123FFC, 4);
         return frame.ret();
     }
 }

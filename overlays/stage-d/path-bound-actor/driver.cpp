@@ -73,7 +73,7 @@ Answer drive() {
         BLOCK(0x80125F14, 4);
         if (self->visible() == 0) goto out;
         BLOCK(0x80125F24, 2);
-        CALL(update_jointed_model(self), 0x80125F2C, 2);
+        CALL(resident_800518FC(self), 0x80125F2C, 2);
     out:
         BLOCK(0x80125F3C, 5);
         return frame.ret();

@@ -64,7 +64,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x801361A0, 7);
-        CALL(attach_model(self, 12, 6), 0x801361BC, 2);
+        CALL(resident_80051B70(self, 12, 6), 0x801361BC, 2);
         if (v0 != 0) goto back;
         BLOCK(0x801361C4, 9);
         self->reach() = contact_reach;
@@ -72,7 +72,7 @@ Answer behaviour() {
         self->contact() = 0;
         self->width() = contact_width;
         self->flags() = v1 | ActorFlag::active;
-        CALL(follow_path(self), 0x801361E8, 2);
+        CALL(resident_8004766C(self), 0x801361E8, 2);
         CALL(resident_80048750(self), 0x801361F0, 16);
         {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();

@@ -40,7 +40,7 @@ Answer behave() {
             BLOCK(0x80117298, 2);
             if (kind == phased_variant) {
                 BLOCK(0x801172B8, 3);
-                CALL(attach_model(self, model_bank, model), 0x801172C4, 2);
+                CALL(resident_80051B70(self, model_bank, model), 0x801172C4, 2);
                 if (v0 != 0) goto set_up_done;
                 BLOCK(0x801172CC, 16);
                 set_extents(self, 40, 80, 75, 115);

@@ -57,7 +57,7 @@ Answer fall_unless_held(Ptr<ScriptedActor> self, s16 top_speed) {
         }
         JOIN(0x3C, 6);
         self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
-        CALL(follow_path(self), 0x54, 2);
+        CALL(resident_8004766C(self), 0x54, 2);
         return done();
     }
 }
@@ -89,7 +89,7 @@ Answer arc() {
             CALL(resident_80051844(self), 0x80116980, 6);
             if ((self->visible() = parent->visible()) != 0) {
                 BLOCK(0x80116998, 2);
-                CALL(submit_marked_actor(self), 0x801169A0);
+                CALL(resident_80077EFC(self), 0x801169A0);
             }
             BLOCK(0x801169A0, 5);
             if (parent->main_state() < parent_ready) goto finish;
@@ -145,7 +145,7 @@ Answer arc() {
         self->moves_left() = hold_calls;
         self->vertical_speed() = 0;
         ++self->sub_state();
-        CALL(follow_path(self), 0x80116B48, 2);
+        CALL(resident_8004766C(self), 0x80116B48, 2);
         goto show;
     arc_move:
         BLOCK(0x80116B50, 17);
@@ -223,7 +223,7 @@ Answer drop() {
             self->part(0)->scale_x() = linked_scale;
             self->part(0)->scale_y() = linked_scale;
             self->part(0)->scale_z() = linked_scale;
-            CALL(follow_path(self), 0x80116D70);
+            CALL(resident_8004766C(self), 0x80116D70);
         }
         WHEN(lying) {
             BLOCK(0x80116E10, 2);
@@ -313,7 +313,7 @@ Answer select_phase() {
         BLOCK(0x80116F34, 4);
         CALL(resident_80051614(self, scratch_offset_vector, a2, 0), 0x80116F44, 4);
         self->visible() = 1;
-        CALL(submit_marked_actor(self), 0x80116F54);
+        CALL(resident_80077EFC(self), 0x80116F54);
     out:
         BLOCK(0x80116F54, 4);
         return frame.ret();

@@ -22,7 +22,7 @@ constexpr s32 closing_sound = 40, last_id = 97;
 
 /// The target call: keeps the actor on the target's hands at its hand offset, then shows it.
 Call keep_on_hands(Ptr<ScriptedActor> self, s32 grip, Ptr<ScriptTarget> target) {
-    return place_on_parts(self, grip, target->hand_part(), target->grip_part(), self->hand_offset());
+    return resident_8004BD64(self, grip, target->hand_part(), target->grip_part(), self->hand_offset());
 }
 
 Answer run_steps() {
@@ -48,7 +48,7 @@ Answer run_steps() {
             ENTRY(0x80116FC4, 7);
             CALL(keep_on_hands(self, 1, player), 0x80116FE0, 4);
             self->visible() = 1;
-            CALL(submit_marked_actor(self), 0x80116FF0, 6);
+            CALL(resident_80077EFC(self), 0x80116FF0, 6);
             if (progress_800BF80A == 0) goto advance;
             BLOCK(0x80117008, 4);
             if (progress_800BF80B == waiting_id) goto out;
@@ -59,7 +59,7 @@ Answer run_steps() {
         CASE(0x80117020, 7) {
             CALL(keep_on_hands(self, 0, player), 0x8011703C, 4);
             self->visible() = 1;
-            CALL(submit_marked_actor(self), 0x8011704C, 7);
+            CALL(resident_80077EFC(self), 0x8011704C, 7);
             progress = script_progress;
             if (progress != first_cue) {
                 BLOCK(0x80117068, 2);
@@ -75,7 +75,7 @@ Answer run_steps() {
             holder = self->parent();
             CALL(keep_on_hands(self, 1, holder), 0x801170B0, 4);
             self->visible() = 1;
-            CALL(submit_marked_actor(self), 0x801170C0, 5);
+            CALL(resident_80077EFC(self), 0x801170C0, 5);
             progress = script_progress;
             linked = self->part(0);
             if (progress == short_way) {
@@ -94,7 +94,7 @@ Answer run_steps() {
             holder = self->parent();
             CALL(keep_on_hands(self, 1, holder), 0x80117130, 4);
             self->visible() = 1;
-            CALL(submit_marked_actor(self), 0x80117140, 5);
+            CALL(resident_80077EFC(self), 0x80117140, 5);
             if (script_progress != last_cue_of_short_way) goto out;
             BLOCK(0x80117154, 2);
             CALL(resident_8004D4F4(closing_sound, 1), 0x8011715C, 4);
@@ -114,7 +114,7 @@ Answer run_steps() {
             holder = self->parent();
             CALL(keep_on_hands(self, 1, holder), 0x801171C4, 4);
             self->visible() = 1;
-            CALL(submit_marked_actor(self), 0x801171D4, 5);
+            CALL(resident_80077EFC(self), 0x801171D4, 5);
             if (script_progress != last_cue_of_long_way) goto out;
             BLOCK(0x801171E8, 2);
             CALL(resident_8004B0D8(self), 0x801171F0);

@@ -348,11 +348,11 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80133C68, 3);
-        CALL(attach_model(self, model_bank, swing_model), 0x80133C74, 2);
+        CALL(resident_80051B70(self, model_bank, swing_model), 0x80133C74, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80133C7C, 15);
         set_up_actor(self);
-        CALL(follow_path(self), 0x80133CB8, 11);
+        CALL(resident_8004766C(self), 0x80133CB8, 11);
         self->wobble_phase() = 0;
         v0 = rest_heights[self->height_row()];
         self->visibility_offset() = visibility_offset;
@@ -379,7 +379,7 @@ Answer behave() {
         CALL(resident_80077EBC(self), 0x80133D34);
     follow:
         BLOCK(0x80133D34, 2);
-        CALL(follow_path(self), 0x80133D3C, 2);
+        CALL(resident_8004766C(self), 0x80133D3C, 2);
         CALL(resident_800517F8(self), 0x80133D44, 2);
         goto out;
 

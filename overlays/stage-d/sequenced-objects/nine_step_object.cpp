@@ -129,7 +129,7 @@ Answer nine_steps_body() {
         BLOCK(0x80128FDC, 2);
         CALL(resident_80041098(self), 0x80128FE4, 2);
         CALL(resident_80070E60(self), 0x80128FEC, 2);
-        CALL(animate_actor(self), 0x80128FF4, 5);
+        CALL(resident_8004190C(self), 0x80128FF4, 5);
         return frame.ret();
     }
 }

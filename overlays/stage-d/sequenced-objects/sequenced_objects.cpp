@@ -90,7 +90,7 @@ Answer linked_sequence() {
         BLOCK(0x80128B98, 2);
         CALL(resident_80041098(self), 0x80128BA0, 2);
         CALL(resident_80070E60(self), 0x80128BA8, 2);
-        CALL(animate_actor(self), 0x80128BB0, 4);
+        CALL(resident_8004190C(self), 0x80128BB0, 4);
         return frame.ret();
     }
 }
@@ -148,7 +148,7 @@ Answer level_sequence() {
         BLOCK(0x80128CDC, 2);
         CALL(resident_80041098(self), 0x80128CE4, 2);
         CALL(resident_80070E60(self), 0x80128CEC, 2);
-        CALL(animate_actor(self), 0x80128CF4, 4);
+        CALL(resident_8004190C(self), 0x80128CF4, 4);
         return frame.ret();
     }
 }
@@ -188,7 +188,7 @@ Answer repeating_sequence() {
         BLOCK(0x801290D4, 2);
         CALL(resident_80041098(self), 0x801290DC, 2);
         CALL(resident_80070E60(self), 0x801290E4, 2);
-        CALL(animate_actor(self), 0x801290EC, 5);
+        CALL(resident_8004190C(self), 0x801290EC, 5);
         return frame.ret();
     }
 }

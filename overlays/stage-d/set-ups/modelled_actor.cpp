@@ -40,7 +40,7 @@ Answer set_up() {
     ROUTINE(0x80117460, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, model), 0x8011747C, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8011747C, 2);
         {
             const bool refused = v0 != 0;
             v0 = 40;

@@ -125,7 +125,7 @@ Answer behave() {
             if (parent->carrying() == 0) goto ridden;
             BLOCK(0x8012502C, 3);
             rider->visible() = 1;
-            CALL(submit_actor(rider), 0x80125038, 6);
+            CALL(resident_80077E7C(rider), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;
             placed = scratch_offset_vector;
@@ -133,7 +133,7 @@ Answer behave() {
             rider->x() = placed->x();
             rider->y() = placed->y();
             rider->z() = placed->z();
-            CALL(advance_sprite_animation(rider), 0x80125078);
+            CALL(resident_80077B5C(rider), 0x80125078);
         ridden:
             BLOCK(0x80125078, 2);
             goto ran;

@@ -99,7 +99,7 @@ Answer hop_along_z() {
         place_beside(self, parent, offset_table);
     resident_steps:
         JOIN(0x80124874, 2);
-        CALL(advance_sprite_animation(self), 0x8012487C, 2);
+        CALL(resident_80077B5C(self), 0x8012487C, 2);
         CALL(test_visibility(self), 0x80124884, 2);
         goto out;
 
@@ -151,7 +151,7 @@ Answer hop_along_z() {
     fly:
         JOIN(0x80124948, 10);
         fly_by_speed(self, v0);
-        CALL(advance_sprite_animation(self), 0x80124970, 4);
+        CALL(resident_80077B5C(self), 0x80124970, 4);
         if (self->contact() == 0) goto out;
         BLOCK(0x80124980, 15);
         self->state() = HopAlongZ::launch;
@@ -274,7 +274,7 @@ Answer hop_counted() {
     resident_steps:
         BLOCK(0x80124C20, 2);
         CALL(test_visibility(self), 0x80124C28, 2);
-        CALL(advance_sprite_animation(self), 0x80124C30, 4);
+        CALL(resident_80077B5C(self), 0x80124C30, 4);
         if (self->state() != leaving_state) goto out;
         BLOCK(0x80124C40, 4);
         if (self->holding() != 0) goto out;
@@ -355,7 +355,7 @@ Answer hop_at_home() {
     fly:
         JOIN(0x80124DE8, 11);
         fly_by_speed(self, v0);
-        CALL(advance_sprite_animation(self), 0x80124E14, 6);
+        CALL(resident_80077B5C(self), 0x80124E14, 6);
         if (self->y() < home->y()) goto out;
         BLOCK(0x80124E2C, 13);
         self->state() = HopAtHome::launch;

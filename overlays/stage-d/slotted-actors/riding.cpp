@@ -57,7 +57,7 @@ Answer ride() {
         self->visible() = v0;
         if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
-        CALL(submit_actor(self), 0x80124270, 2);
+        CALL(resident_80077E7C(self), 0x80124270, 2);
         CALL(bounce_step(self), 0x80124278, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80124280, 12);
@@ -118,7 +118,7 @@ Answer hop_about() {
             self->fine_y() += step;
             a2 = self->pull();
             self->vertical_speed() = speed + a2;
-            CALL(follow_path(self, step, a2), 0x8012414C, 8);
+            CALL(resident_8004766C(self, step, a2), 0x8012414C, 8);
             CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x8012416C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80124174, 3);
@@ -155,7 +155,7 @@ Answer hop_about() {
 
     animate:
         JOIN(0x801241A0, 2);
-        CALL(advance_sprite_animation(self), 0x801241A8);
+        CALL(resident_80077B5C(self), 0x801241A8);
     out:
         BLOCK(0x801241A8, 5);
         return frame.ret();

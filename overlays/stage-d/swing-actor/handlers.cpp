@@ -43,7 +43,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80132458, 3);
-        CALL(attach_model(self, model_bank, swing_model), 0x80132464, 2);
+        CALL(resident_80051B70(self, model_bank, swing_model), 0x80132464, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8013246C, 27);
         set_extents(self, 30, 60, 50, 100);

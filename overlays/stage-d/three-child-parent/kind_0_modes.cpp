@@ -18,7 +18,7 @@ Answer kind_0_modes() {
         frame.open();
         self = a0;
         CALL(resident_80041098(), 0x8011A618, 2);
-        CALL(animate_actor(self), 0x8011A620, 5);
+        CALL(resident_8004190C(self), 0x8011A620, 5);
         mode = self->state();
         if (u32(mode) >= mode_count) goto done;
         BLOCK(0x8011A634, 7);
@@ -118,7 +118,7 @@ Answer kind_0_modes() {
             BLOCK(0x8011A798, 2);
             CALL(resident_80042310(), 0x8011A7A0, 2);
             CALL(resident_8006E1E4(), 0x8011A7A8, 4);
-            CALL(set_actor_motion(self, 1, 0), 0x8011A7B8, 12);
+            CALL(resident_80041718(self, 1, 0), 0x8011A7B8, 12);
             place_at(self, start_entry);
             self->state() = Mode::choosing;
             self->sub_state() = 0;

@@ -55,7 +55,7 @@ Answer parent_life() {
     set_up:
         BLOCK(0x8011A984, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, model_resource, model_table), 0x8011A9A0, 2);
+        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011A9A0, 2);
         if (refused) goto done;
         BLOCK(0x8011A9A8, 12);
         self->flags_0B() = 0;
@@ -75,7 +75,7 @@ Answer parent_life() {
         JOIN(0x8011AA24, 8);
         self->top() = 128;
         self->height() = 288;
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8011AA44, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x8011AA44, 5);
         ++self->main_state();
         goto done;
 
@@ -89,7 +89,7 @@ Answer parent_life() {
                 CALL(resident_80077F3C(self), 0x8011AAA0, 2);
                 if (answer) {
                     BLOCK(0x8011AAA8, 2);
-                    CALL(update_jointed_model(self), 0x8011AAB0, 2);
+                    CALL(resident_800518FC(self), 0x8011AAB0, 2);
                 }
             }
         } else {
@@ -104,7 +104,7 @@ Answer parent_life() {
         BLOCK(0x8011AAC0, 4);
         if (self->visible()) {
             BLOCK(0x8011AAD0, 2);
-            CALL(update_jointed_model(self), 0x8011AAD8);
+            CALL(resident_800518FC(self), 0x8011AAD8);
         }
         BLOCK(0x8011AAD8, 2);
         self->event() = 0;

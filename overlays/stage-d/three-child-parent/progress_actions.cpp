@@ -81,7 +81,7 @@ Answer act_on_progress() {
             goto nothing;
         }
         CASE(0x80119F94, 5) {
-            CALL(set_actor_motion(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
+            CALL(resident_80041718(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
             CALL(resident_80054DAC(player, walk_pose, 0), 0x80119FB8, 2);
             goto nothing;
         }
@@ -117,8 +117,8 @@ Answer act_on_progress() {
             a0 = self;
             scratch_base = scratchpad;
             face_together(half_turn, far_mark);
-            CALL(set_actor_motion(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
-            CALL(set_actor_motion(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
+            CALL(resident_80041718(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
+            CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(player, facing_pose, 0), 0x8011A0EC, 2);
             CALL(resident_8006CBA8(player->position()), 0x8011A0F4, 9);
             hand_camera_to_scene();

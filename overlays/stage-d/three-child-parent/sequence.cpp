@@ -49,7 +49,7 @@ Answer scripted_steps() {
             CALL(resident_80070888(opening_scene), 0x8011A1C8, 8);
             sequence_progress = 2;
             self->countdown() = 1;
-            CALL(set_actor_motion(self, 6, 2), 0x8011A1E8, 6);
+            CALL(resident_80041718(self, 6, 2), 0x8011A1E8, 6);
             ++self->sub_state();
             player->ground_mode() = 0;
         }
@@ -59,7 +59,7 @@ Answer scripted_steps() {
             CALL(resident_800707E0(), 0x8011A218, 2);
             if (!answer) goto done;
             BLOCK(0x8011A220, 3);
-            CALL(set_actor_motion(self, 0, 2), 0x8011A22C, 2);
+            CALL(resident_80041718(self, 0, 2), 0x8011A22C, 2);
             goto advance;
         }
         CASE(0x8011A234, 2) {
@@ -154,7 +154,7 @@ Answer scripted_steps() {
             goto advance;
         }
         CASE(0x8011A470, 5) {
-            CALL(set_actor_motion(scratch_actor_ptr, 0, 4), 0x8011A484, 4);
+            CALL(resident_80041718(scratch_actor_ptr, 0, 4), 0x8011A484, 4);
             CALL(resident_object_change_state(player, 2, 4), 0x8011A494);
         }
         CASE(0x8011A494, 1) {
@@ -236,8 +236,7 @@ Answer set_up_model() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(parent, shared_model_parts, resource_ptr_table[24], shared_model_table), 0x8011D8DC,
-             2);
+        CALL(resident_800519E0(parent, shared_model_parts, resource_ptr_table[24], shared_model_table), 0x8011D8DC, 2);
         if (refused) {
             v0 = 0;
             goto done;

@@ -41,13 +41,13 @@ Answer walk_to_target_point() {
             if (!answer) goto done;
             BLOCK(0x80119DD0, 6);
             ++self->step();
-            CALL(set_actor_motion(self, 2, 2), 0x80119DE8, 2);
+            CALL(resident_80041718(self, 2, 2), 0x80119DE8, 2);
         }
         CASE(0x80119DF0, 2) {
             CALL(resident_80041BF0(self), 0x80119DF8, 2);
             if (!answer) goto done;
             BLOCK(0x80119E00, 3);
-            CALL(set_actor_motion(self, 0, 2), 0x80119E0C, 4);
+            CALL(resident_80041718(self, 0, 2), 0x80119E0C, 4);
             if (self->countdown() != 0) goto done;
             BLOCK(0x80119E1C, 3);
             self->countdown() = 1;
@@ -56,7 +56,7 @@ Answer walk_to_target_point() {
         CASE(0x80119E28, 4) {
             if (self->countdown() != 0) goto done;
             BLOCK(0x80119E38, 3);
-            CALL(set_actor_motion(self, 5, 0), 0x80119E44, 1);
+            CALL(resident_80041718(self, 5, 0), 0x80119E44, 1);
         advance:
             JOIN(0x80119E48, 4);
             ++self->step();

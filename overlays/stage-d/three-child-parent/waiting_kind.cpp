@@ -34,7 +34,7 @@ Answer waiting_parent() {
         if (entry_mode != wanted_room) goto tail;
         BLOCK(0x8011A85C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011A868, 4);
+        CALL(resident_80077E7C(self), 0x8011A868, 4);
         if (self->event() != met_event) goto tail;
         BLOCK(0x8011A878, 4);
         if (scratch_code_byte != wanted_zone) goto tail;
@@ -57,7 +57,7 @@ Answer waiting_parent() {
     playing:
         BLOCK(0x8011A8DC, 2);
         self->visible() = mode;
-        CALL(submit_actor(self), 0x8011A8E4, 2);
+        CALL(resident_80077E7C(self), 0x8011A8E4, 2);
         CALL(resident_80041098(self), 0x8011A8EC, 4);
         if (self->script_status() == ScriptStatus::finished) {
             BLOCK(0x8011A8FC, 1);
@@ -68,7 +68,7 @@ Answer waiting_parent() {
         JOIN(0x8011A900, 4);
         if (self->visible()) {
             BLOCK(0x8011A910, 2);
-            CALL(animate_actor(self), 0x8011A918);
+            CALL(resident_8004190C(self), 0x8011A918);
         }
         BLOCK(0x8011A918, 4);
         return frame.ret();

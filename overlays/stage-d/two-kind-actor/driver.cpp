@@ -80,7 +80,7 @@ Answer drive() {
         BLOCK(0x8011CCC8, 4);
         if (self->switch_request()) {
             BLOCK(0x8011CCD8, 2);
-            CALL(update_jointed_model(self), 0x8011CCE0);
+            CALL(resident_800518FC(self), 0x8011CCE0);
         }
         BLOCK(0x8011CCE0, 3);
         self->event() = 0;
@@ -120,7 +120,7 @@ Answer switch_model() {
         BLOCK(0x8011CD44, 4);
         if (!self->switch_request()) goto epilogue;
         BLOCK(0x8011CD54, 6);
-        CALL(attach_jointed_model(self, model_parts, model_resource, model_table), 0x8011CD6C, 2);
+        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011CD6C, 2);
         if (answer) goto epilogue;
         BLOCK(0x8011CD74, 3);
         ++self->step();

@@ -133,7 +133,7 @@ Answer kind_0_phases_body() {
         }
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
-            CALL(submit_actor(self), 0x8011C898, 4);
+            CALL(resident_80077E7C(self), 0x8011C898, 4);
             if (self->script_status() != table_over) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
@@ -155,7 +155,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C904, 4) {
             held = 1;
             self->switch_request() = 1;
-            CALL(submit_actor(self), 0x8011C914, 5);
+            CALL(resident_80077E7C(self), 0x8011C914, 5);
             if (at<u8>(progress_800BF830.address) != 255) goto tail;
             BLOCK(0x8011C928, 2);
             CALL(resident_80042310(), 0x8011C930, 2);
@@ -165,7 +165,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C938, 4) {  // the end: a companion and two children come out
             held = 1;
             self->switch_request() = 1;
-            CALL(submit_actor(self), 0x8011C948, 4);
+            CALL(resident_80077E7C(self), 0x8011C948, 4);
             if (self->script_status() != table_over) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
@@ -189,7 +189,7 @@ Answer kind_0_phases_body() {
             CALL(resident_80041098(self), 0x8011C9E8);
         }
         BLOCK(0x8011C9E8, 2);
-        CALL(animate_actor(self), 0x8011C9F0, 5);
+        CALL(resident_8004190C(self), 0x8011C9F0, 5);
         return frame.ret();
     }
 }

@@ -116,10 +116,10 @@ Answer kind_1_phases_body() {
     shown:
         BLOCK(0x8011CBA8, 4);
         self->switch_request() = 1;
-        CALL(submit_actor(self), 0x8011CBB8);
+        CALL(resident_80077E7C(self), 0x8011CBB8);
     tail:
         BLOCK(0x8011CBB8, 2);
-        CALL(animate_actor(self), 0x8011CBC0, 4);
+        CALL(resident_8004190C(self), 0x8011CBC0, 4);
         return frame.ret();
     }
 }

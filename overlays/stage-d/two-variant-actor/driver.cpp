@@ -66,7 +66,7 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(a0.as<Record>(), shared_model_parts, model_block, shared_model_table), 0x8011D5EC,
+        CALL(resident_800519E0(a0.as<Record>(), shared_model_parts, model_block, shared_model_table), 0x8011D5EC,
              2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
@@ -92,7 +92,7 @@ Answer drive() {
         JOIN(0x8011D6A4, 1);
     animate:
         JOIN(0x8011D6A8, 3);
-        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8011D6B4, 5);
+        CALL(resident_80041718(self, self->rest_value(), 0), 0x8011D6B4, 5);
         ++self->main_state();
         goto epilogue;
 
@@ -146,7 +146,7 @@ Answer drive() {
     act:
         BLOCK(0x8011D7B0, 2);
         self->shown() = step;
-        CALL(submit_actor(self), 0x8011D7B8, 4);
+        CALL(resident_80077E7C(self), 0x8011D7B8, 4);
         if (self->script_status() != action_over) goto step_table;
         v0 = self->state();
         BLOCK(0x8011D7C8, 3);
@@ -157,12 +157,12 @@ Answer drive() {
     step_table:
         JOIN(0x8011D7D8, 2);
         CALL(resident_80041098(self), 0x8011D7E0, 2);
-        CALL(animate_actor(self), 0x8011D7E8);
+        CALL(resident_8004190C(self), 0x8011D7E8);
     shown:
         BLOCK(0x8011D7E8, 4);
         if (self->shown()) {
             BLOCK(0x8011D7F8, 2);
-            CALL(update_jointed_model(self), 0x8011D800, 2);
+            CALL(resident_800518FC(self), 0x8011D800, 2);
             CALL(point_linked_records(self), 0x8011D808);
         }
         BLOCK(0x8011D808, 2);

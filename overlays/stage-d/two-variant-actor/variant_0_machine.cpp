@@ -135,7 +135,7 @@ Answer variant_0_machine_body() {
     acting:
         BLOCK(0x8011D2C8, 3);
         self->shown() = state;
-        CALL(submit_actor(self), 0x8011D2D4, 4);
+        CALL(resident_80077E7C(self), 0x8011D2D4, 4);
         status = self->script_status();
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
@@ -266,12 +266,12 @@ Answer variant_0_machine_body() {
         if (self->sequence_flag()) {
             BLOCK(0x8011D544, 3);
             self->shown() = 1;
-            CALL(submit_actor(self), 0x8011D550);
+            CALL(resident_80077E7C(self), 0x8011D550);
         }
     closing:
         BLOCK(0x8011D550, 2);
         CALL(resident_80041098(self), 0x8011D558, 2);
-        CALL(animate_actor(self), 0x8011D560, 6);
+        CALL(resident_8004190C(self), 0x8011D560, 6);
         return frame.ret();
     }
 }

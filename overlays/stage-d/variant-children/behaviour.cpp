@@ -172,7 +172,7 @@ Answer variant_child() {
 
         pause:
             BLOCK(0x8011C430, 2);
-            CALL(advance_sprite_animation(self), 0x8011C438, 4);
+            CALL(resident_80077B5C(self), 0x8011C438, 4);
             selector = self->step();
             if (selector == starting) goto start_pause;
             BLOCK(0x8011C448, 2);
@@ -203,17 +203,17 @@ Answer variant_child() {
             offset[1] = 0;
             offset_argument = offset.get();
             a2 = self->parent()->part(7);
-            CALL(place_on_parts(self, 1, a2, a2), 0x8011C4EC, 2);
-            CALL(advance_sprite_animation(self), 0x8011C4F4, 4);
+            CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
+            CALL(resident_80077B5C(self), 0x8011C4F4, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011C504, 2);
+            CALL(resident_80077E7C(self), 0x8011C504, 2);
             goto run_done;
         }
         CASE(0x8011C50C, 2) {
             CALL(swing_and_descent(self), 0x8011C514, 2);
-            CALL(advance_sprite_animation(self), 0x8011C51C, 4);
+            CALL(resident_80077B5C(self), 0x8011C51C, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011C52C, 2);
+            CALL(resident_80077E7C(self), 0x8011C52C, 2);
             goto run_done;
         }
         CASE(0x8011C534, 2) {
@@ -240,7 +240,7 @@ Answer variant_child() {
     ending:
         BLOCK(0x8011C574, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011C580, 4);
+        CALL(resident_80077E7C(self), 0x8011C580, 4);
         selector = self->state();
         if (selector == turning_away) goto turn_away;
         BLOCK(0x8011C590, 2);

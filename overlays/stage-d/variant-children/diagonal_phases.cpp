@@ -251,7 +251,7 @@ Answer diagonal_phases_body() {
         CALL(test_visibility(self), 0x8011B300, 2);
         if (answer) {
             BLOCK(0x8011B308, 2);
-            CALL(advance_sprite_animation(self), 0x8011B310);
+            CALL(resident_80077B5C(self), 0x8011B310);
         }
         BLOCK(0x8011B310, 5);
         return frame.ret();

@@ -37,7 +37,7 @@ Answer hop_to_ground() {
     ROUTINE(0x8011BC3C, 6) {
         frame.open();
         self = a0;
-        CALL(advance_sprite_animation(self), 0x8011BC54, 4);
+        CALL(resident_80077B5C(self), 0x8011BC54, 4);
         go = v0;
         one = 1;
         step = self->step();
@@ -82,7 +82,7 @@ Answer hop_to_ground() {
             self->vertical_speed() = speed_limit;
         }
         JOIN(0x8011BD24, 2);
-        CALL(follow_path(self), 0x8011BD2C, 4);
+        CALL(resident_8004766C(self), 0x8011BD2C, 4);
         CALL(probe_for_ground(self, 0, 20), 0x8011BD3C, 2);
         if (answer == one) {
             BLOCK(0x8011BD44, 2);
@@ -120,9 +120,9 @@ Answer hop_to_floor() {
     ROUTINE(0x8011BDB8, 6) {
         frame.open();
         self = a0;
-        CALL(advance_sprite_animation(self), 0x8011BDD0, 3);
+        CALL(resident_80077B5C(self), 0x8011BDD0, 3);
         first_answer = v0;
-        CALL(advance_sprite_animation(self), 0x8011BDDC, 5);
+        CALL(resident_80077B5C(self), 0x8011BDDC, 5);
         go = first_answer | v0;
         one = 1;
         step = self->step();
@@ -198,7 +198,7 @@ Answer hop_on_view_body() {
         CALL(test_visibility(self), 0x8011BF18, 2);
         if (!answer) goto epilogue;
         BLOCK(0x8011BF20, 2);
-        CALL(advance_sprite_animation(self), 0x8011BF28, 5);
+        CALL(resident_80077B5C(self), 0x8011BF28, 5);
         go = v0;
         step = self->state();
         if (u32(step) >= repeat_step_count) goto check_end;

@@ -96,7 +96,7 @@ Answer ten_phases_body() {
                 ++self->state();
             }
             JOIN(0x8011B8AC, 5);
-            CALL(place_on_parts(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
+            CALL(resident_8004BD64(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011B8C8, 2);
             goto end;
         }
@@ -191,10 +191,10 @@ Answer ten_phases_body() {
         END_JUMP_WITH_WORD
     end:
         JOIN(0x8011BC08, 2);
-        CALL(advance_sprite_animation(self), 0x8011BC10, 4);
+        CALL(resident_80077B5C(self), 0x8011BC10, 4);
         if (self->visible()) {
             BLOCK(0x8011BC20, 2);
-            CALL(submit_actor(self), 0x8011BC28);
+            CALL(resident_80077E7C(self), 0x8011BC28);
         }
         BLOCK(0x8011BC28, 5);
         return frame.ret();

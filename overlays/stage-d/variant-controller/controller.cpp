@@ -36,7 +36,7 @@ Answer control() {
             a0 = self;
             BLOCK(0x801219D0, 7);
             table_base = resource_ptr_table.address;
-            CALL(attach_jointed_model(self, part_count, jointed_models, toggle_setup_table), 0x801219EC, 2);
+            CALL(resident_800519E0(self, part_count, jointed_models, toggle_setup_table), 0x801219EC, 2);
             if (v0 != 0) goto out;  // too few part records: try again on the next run
             BLOCK(0x801219F4, 6);
             self->resource() = model_resource;

@@ -41,7 +41,7 @@ Answer run_variant_97() {
             self->flags() = placed_kind;
             set_extents(80, 160);
             self->flags_0B() = 0;
-            CALL(blend_to_animation(self, driver_param_table, 0, 4), 0x80121D90, 2);
+            CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
         }
         WHEN(2) {
@@ -72,9 +72,9 @@ Answer run_variant_97() {
     closing:
         // The second translation enters here.
         BLOCK(0x80121E04, 2);
-        CALL(animate_actor(self), 0x80121E0C, 2);
+        CALL(resident_8004190C(self), 0x80121E0C, 2);
         CALL(test_visibility(self), 0x80121E14, 2);
-        CALL(update_jointed_model(self), 0x80121E1C, 5);
+        CALL(resident_800518FC(self), 0x80121E1C, 5);
         return frame.ret();
     }
 }
@@ -132,7 +132,7 @@ Answer run_variant_0() {
             self->heading() = 0xC00;
             self->zone() = 16;
             self->event() = 0;
-            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x801226CC, 4);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->flags_0B() = one;
             self->direction() = 0;
             goto closing;
@@ -263,8 +263,8 @@ Answer run_variant_0() {
         CALL(test_visibility(self), 0x80122944, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8012294C, 2);
-        CALL(animate_actor(self), 0x80122954, 2);
-        CALL(update_jointed_model(self), 0x8012295C);
+        CALL(resident_8004190C(self), 0x80122954, 2);
+        CALL(resident_800518FC(self), 0x8012295C);
     out:
         BLOCK(0x8012295C, 6);
         return frame.ret();

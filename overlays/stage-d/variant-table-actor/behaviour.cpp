@@ -61,7 +61,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80139008, 13);
-        CALL(attach_model(self, drawn_as, model_numbers[self->variant()]), 0x8013903C, 2);
+        CALL(resident_80051B70(self, drawn_as, model_numbers[self->variant()]), 0x8013903C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x80139044, 26);
         self->main_state() = self->main_state() + 1;

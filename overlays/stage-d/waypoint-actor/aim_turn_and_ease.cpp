@@ -64,7 +64,7 @@ Answer aim_turn_and_ease_angle() {
         BLOCK(0x8011FA50, 3);
         if (self->variant() == 3) {
             BLOCK(0x8011FA5C, 7);
-            CALL(blend_to_animation(self, param_table_d, setting_out_animation, setting_out_blend), 0x8011FA78, 2);
+            CALL(resident_80077CFC(self, param_table_d, setting_out_animation, setting_out_blend), 0x8011FA78, 2);
             v0 = 256;
             return continue_at(0x8011FA88);
         }

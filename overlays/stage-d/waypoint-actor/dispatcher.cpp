@@ -151,7 +151,7 @@ Answer behave() {
         self->contact() = 0;
         if (model_due) {
             BLOCK(0x8011DC60, 2);
-            CALL(update_jointed_model(self), 0x8011DC68);
+            CALL(resident_800518FC(self), 0x8011DC68);
         }
         BLOCK(0x8011DC68, 2);
     finish:

@@ -52,7 +52,7 @@ Answer move_along_direction() {
             goto finish;
         }
         BLOCK(0x80120590, 5);
-        CALL(::follow_path(self), 0x801205A4, 4);
+        CALL(::resident_8004766C(self), 0x801205A4, 4);
         CALL(probe_for_ground(self, 0, 200), 0x801205B4, 4);
         if (flags & no_wall_probe) {
             v0 = 0;

@@ -267,7 +267,7 @@ Answer follow_closed_path() {
             CALL(turn_step(self), 0x8011E1C0, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E1CC, 5);
-            CALL(blend_to_animation(self, param_table_d, 2, 8), 0x8011E1E0, 8);
+            CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x8011E1E0, 8);
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;
@@ -298,7 +298,7 @@ Answer follow_closed_path() {
             CALL(turn_step(self), 0x8011E278, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E284, 5);
-            CALL(blend_to_animation(self, param_table_d, 1, 8), 0x8011E298, 7);
+            CALL(resident_80077CFC(self, param_table_d, 1, 8), 0x8011E298, 7);
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;

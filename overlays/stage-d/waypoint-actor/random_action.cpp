@@ -34,7 +34,7 @@ Answer act_now_and_then() {
             draw = v0 & 0xFF;
             if ((v0 & 3) == 0) {
                 BLOCK(0x8011FD04, 6);
-                CALL(blend_to_animation(self, param_table_d, action_animation, action_blend), 0x8011FD1C, 10);
+                CALL(resident_80077CFC(self, param_table_d, action_animation, action_blend), 0x8011FD1C, 10);
                 self->counter() = ((draw >> 2) & 3) + 1;
                 ++self->sub_state();
             }

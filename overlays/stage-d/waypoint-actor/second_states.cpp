@@ -85,13 +85,13 @@ Answer count_down_lifted() {
         }
         JOIN(0x801207A4, 2);
         CALL(zone_by_segment(self), 0x801207AC, 2);
-        CALL(::follow_path(self), 0x801207B4, 3);
+        CALL(::resident_8004766C(self), 0x801207B4, 3);
         if (self->contact()) return continue_at(first_set_up);
         BLOCK(0x801207C0, 4);
         CALL(probe_for_ground(self, 0, 150), 0x801207D0, 2);
         if (!v0) return continue_at(second_set_up);
         BLOCK(first_set_up, 5);
-        CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801207EC, 5);
+        CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801207EC, 5);
         self->flags() = 7;
         self->step() = 1;
         return continue_at(by_state);
@@ -134,7 +134,7 @@ Answer count_down_lifted() {
         self->frames_left() = left;
         if (left) return continue_at(counting);
         BLOCK(0x801208B8, 5);  // the countdown is over: back to the first states
-        CALL(blend_to_animation(self, param_table_d, 2, 8), 0x801208CC, 17);
+        CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x801208CC, 17);
         self->top() = 40;
         self->height() = 80;
         self->state() = 3;
@@ -158,7 +158,7 @@ Answer count_down_lifted() {
 
         BLOCK(counting, 7);
         self->spin() = self->spin() - angle_drop;
-        CALL(::follow_path(self), 0x80120948, 5);
+        CALL(::resident_8004766C(self), 0x80120948, 5);
         self->y() = self->y() + lift_step;
         v1 = self->step();
         if (v1 == 0) return continue_at(0x80120968);
@@ -182,7 +182,7 @@ Answer count_down_lifted() {
         CALL(probe_for_ground(self, 0, 150), 0x801209C0, 2);
         if (!v0) return continue_at(closing_step);
         BLOCK(firing, 5);
-        CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801209DC, 13);
+        CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
         self->flags() = 7;
         self->top() = 40;
         self->height() = 80;
@@ -270,7 +270,7 @@ Answer fly_arc() {
 
         BLOCK(0x80120BB4, 2);
         CALL(move_step(self, 2), 0x80120BBC, 2);
-        CALL(::follow_path(self), 0x80120BC4, 7);
+        CALL(::resident_8004766C(self), 0x80120BC4, 7);
         self->spin() = self->spin() + arc_spin;
         CALL(touch_test(self, 50, 0), 0x80120BE0, 3);
         if (v0) {

@@ -20,7 +20,7 @@ Answer set_up_waypoint_actor() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
         if (v0) {
             BLOCK(0x8011DCE8, 2);
             v0 = 1;
@@ -142,7 +142,7 @@ Answer set_up_waypoint_actor() {
         self->rotation_z() = 0;
         self->tilt_rate() = 0;
         self->countdown() = 0;
-        CALL(update_jointed_model(self), 0x8011DFAC);
+        CALL(resident_800518FC(self), 0x8011DFAC);
     finish:
         BLOCK(0x8011DFAC, 5);
         return frame.ret();

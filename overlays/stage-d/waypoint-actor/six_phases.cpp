@@ -69,7 +69,7 @@ Answer run_six_phases() {
             self->count() = left;
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120D84, 5);
-            CALL(blend_to_animation(self, param_table_d, 2, 8), 0x80120D98, 12);
+            CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x80120D98, 12);
             self->z_step() = self->options() & 1 ? 6 : 4;
             self->bob_phase() = 0;
             self->count() = drift_time;

@@ -93,7 +93,7 @@ Answer sway_and_return() {
         return continue_at(at_once);
 
         BLOCK(0x8011F3C0, 5);
-        CALL(blend_to_animation(self, param_table_d, backing_animation, backing_blend), 0x8011F3D4, 3);
+        CALL(resident_80077CFC(self, param_table_d, backing_animation, backing_blend), 0x8011F3D4, 3);
         if (self->visible()) {
             BLOCK(0x8011F3E0, 4);
             CALL(play_sound(backing_sound, 0, 0), 0x8011F3F0);

@@ -167,7 +167,7 @@ Answer travel_between_points() {
             self->speed() = fast;
             a2 = 1;
             JOIN(0x8011E77C, 6);
-            CALL(blend_to_animation(self, param_table_d, a2, 8), 0x8011E794, 7);
+            CALL(resident_80077CFC(self, param_table_d, a2, 8), 0x8011E794, 7);
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;

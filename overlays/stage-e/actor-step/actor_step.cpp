@@ -23,8 +23,8 @@ Answer step_and_probe() {
         self = a0;
         steering = self.get().address + windowed_steering_offset;
         CALL(travel_step(self), 0x80119F2C, 2);
-        CALL(follow_path(self), 0x80119F34, 2);
-        CALL(read_path_angles(self), 0x80119F3C, 7);
+        CALL(resident_8004766C(self), 0x80119F34, 2);
+        CALL(resident_80049760(self), 0x80119F3C, 7);
         a0 = self;
         a1 = 0;
         v0 = u16(ref_heading);

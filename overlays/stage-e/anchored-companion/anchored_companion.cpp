@@ -83,7 +83,7 @@ Answer behave() {
         if (parent->main_state() != one) goto leave;
         self->visible() = value = parent->visible();
         if (value == 0) goto leave;
-        CALL(submit_actor(self), 0x80133F18, 2);
+        CALL(resident_80077E7C(self), 0x80133F18, 2);
         goto leave;
 
     release:

@@ -61,7 +61,7 @@ Answer stand_ahead() {
             self->x() = u16(parent->x()) + (mul(cosine, ahead) >> 12);
             self->y() = u16(parent->y()) - above;
             self->z() = u16(parent->z()) + (-mul(v0, ahead) >> 12);
-            CALL(advance_sprite_animation(self), 0x80113B04, 4);
+            CALL(resident_80077B5C(self), 0x80113B04, 4);
             if (parent->main_state() < Life::state_2) goto finish;
             BLOCK(0x80113B14, 2);
             self->main_state() = released;

@@ -16,7 +16,7 @@ Answer init_posed() {
     ROUTINE(0x80115C34, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, posed_model), 0x80115C50, 2);
+        CALL(resident_80051B70(self, model_bank, posed_model), 0x80115C50, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115C58, 3);
         clear_angles(self);
@@ -33,7 +33,7 @@ Answer init_strip_object() {
     ROUTINE(0x80115DE0, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, strip_model), 0x80115DFC, 2);
+        CALL(resident_80051B70(self, model_bank, strip_model), 0x80115DFC, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115E04, 43);
         place_strip_object(self);
@@ -50,7 +50,7 @@ Answer init_ranged() {
     ROUTINE(0x80115EC0, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, ranged_model), 0x80115EDC, 2);
+        CALL(resident_80051B70(self, model_bank, ranged_model), 0x80115EDC, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115EE4, 5);
         become_ranged(self);
@@ -68,7 +68,7 @@ Answer init_held() {
     ROUTINE(0x80115FB4, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, held_model), 0x80115FD0, 7);
+        CALL(resident_80051B70(self, model_bank, held_model), 0x80115FD0, 7);
         clear_angles(self);
         return frame.ret();
     }

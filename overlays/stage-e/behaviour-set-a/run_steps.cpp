@@ -74,7 +74,7 @@ Answer run_held() {
         stage_hold_offset();
         a2 = parent->part(7);
         a3 = parent->part(4);
-        CALL(place_on_parts(self, grip, a2, a3, scratch_offset_vector), 0x80116038, 6);
+        CALL(resident_8004BD64(self, grip, a2, a3, scratch_offset_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
         if (release_sequence_stage != 1) goto shown;
@@ -145,7 +145,7 @@ Answer run_type_9() {
     shown:
         JOIN(0x8011627C, 2);
         self->visible() = 1;
-        CALL(advance_sprite_animation(self), 0x80116284, 4);
+        CALL(resident_80077B5C(self), 0x80116284, 4);
         return frame.ret();
     }
 }

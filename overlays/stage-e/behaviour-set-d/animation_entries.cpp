@@ -52,7 +52,7 @@ Answer start_animation_entry() {
         goto follow;
     blended:
         BLOCK(0x8011DE78, 7);
-        CALL(blend_to_animation(self, animations, entry, s16(blend)), 0x8011DE94);
+        CALL(resident_80077CFC(self, animations, entry, s16(blend)), 0x8011DE94);
     follow:
         BLOCK(0x8011DE94, 4);
         RUN(0x8011DEA4, 0x8011DF04, follow_pose());

@@ -77,7 +77,7 @@ Answer draw_in() {
         goto shrink;
     jointed:
         BLOCK(0x8011D6E4, 2);
-        CALL(update_jointed_model(partner), 0x8011D6EC);
+        CALL(resident_800518FC(partner), 0x8011D6EC);
     shrink:
         BLOCK(0x8011D6EC, 5);
         RUN(0x8011D700, 0x8011D71C, shrink_partner(partner));
@@ -117,7 +117,7 @@ Answer hold() {
         goto shrink;
     jointed:
         BLOCK(0x8011D86C, 2);
-        CALL(update_jointed_model(partner), 0x8011D874);
+        CALL(resident_800518FC(partner), 0x8011D874);
     shrink:
         BLOCK(0x8011D874, 5);
         RUN(0x8011D888, 0x8011D8A4, shrink_partner(partner));
@@ -137,7 +137,7 @@ Answer transform_all_parts() {
     ROUTINE(0x8011D8C8, 7) {
         frame.open();
         self = a0;
-        CALL(update_jointed_model(self), 0x8011D8E4, 4);
+        CALL(resident_800518FC(self), 0x8011D8E4, 4);
         index = 0;
         if (self->second_part_count() == 0) goto scale_parts;
     rebuild:

@@ -23,7 +23,7 @@ Answer set_up_object() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, part_models, first_part_table), 0x8011C714, 2);
+        CALL(resident_800519E0(self, part_count, part_models, first_part_table), 0x8011C714, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011C71C, 12);
         {
@@ -57,7 +57,7 @@ Answer set_up_object() {
         self->width() = 160;
         self->top() = 80;
         self->height() = 150;
-        CALL(follow_path(self), 0x8011C7CC, 2);
+        CALL(resident_8004766C(self), 0x8011C7CC, 2);
         CALL(resident_80048894(self), 0x8011C7D4, 27);
         {
             const s16 height = ground_height, heading = ref_heading, slope = ground_slope;

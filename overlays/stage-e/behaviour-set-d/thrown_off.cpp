@@ -74,7 +74,7 @@ Answer thrown_off_flight() {
             self->fine_y() = y + s32(y_step);
             self->fine_z() = z + s32(z_step);
         }
-        CALL(follow_path(self), 0x8011D238, 7);
+        CALL(resident_8004766C(self), 0x8011D238, 7);
         self->rotation_z() = s16(u16(self->rotation_z()) + spin);
         CALL(touch_test(self, ground_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;

@@ -103,7 +103,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80122348, 6);
-        CALL(attach_model(self, model_bank, 20), 0x80122360, 2);
+        CALL(resident_80051B70(self, model_bank, 20), 0x80122360, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80122368, 38);
         set_up_fields(self);
@@ -326,7 +326,7 @@ Answer behaviour() {
         CALL(resident_80041AC0(self), 0x8012287C, 10);
         main_actor->zone() = self->zone();
         self->y() = u16(self->y()) + 8;
-        CALL(land_on_ground(self, 0, 0), 0x801228A4, 3);
+        CALL(resident_80041938(self, 0, 0), 0x801228A4, 3);
         if (self->contact() == 0) goto falling;
         BLOCK(0x801228B0, 2);
         self->fall_speed() = 0;

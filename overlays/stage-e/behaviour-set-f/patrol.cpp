@@ -54,7 +54,7 @@ Answer patrol_worker() {
         CALL(resident_8004954C(self, self->reach(), walk_drop), 0x80121170, 2);
         CALL(resident_80041AC0(self), 0x80121178, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(land_on_ground(self, 0, 0), 0x80121194, 2);
+        CALL(resident_80041938(self, 0, 0), 0x80121194, 2);
         CALL(clamp_to_span(self), 0x8012119C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801211A4, 13);
@@ -124,7 +124,7 @@ Answer patrol_worker() {
         CALL(resident_8004954C(self, self->reach(), walk_drop), 0x80121394, 2);
         CALL(resident_80041AC0(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(land_on_ground(self, 0, 0), 0x801213B8, 5);
+        CALL(resident_80041938(self, 0, 0), 0x801213B8, 5);
         {
             const u16 left = u16(self->after_turn() - 1);
             self->after_turn() = left;

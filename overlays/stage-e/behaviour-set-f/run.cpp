@@ -64,7 +64,7 @@ Answer run_worker() {
         CALL(stage_objects::perform_move(self, 2), 0x80121770, 2);
         CALL(resident_80041AC0(self), 0x80121778, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(land_on_ground(self, 0, 0), 0x80121794, 2);
+        CALL(resident_80041938(self, 0, 0), 0x80121794, 2);
         CALL(clamp_to_span(self), 0x8012179C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801217A4, 10);
@@ -174,7 +174,7 @@ Answer run_worker() {
         CALL(resident_8004954C(self, self->reach(), run_drop), 0x80121B44, 2);
         CALL(resident_80041AC0(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(land_on_ground(self, 0, 0), 0x80121B68, 5);
+        CALL(resident_80041938(self, 0, 0), 0x80121B68, 5);
         {
             const u16 left = u16(self->after_turn() - 1);
             self->after_turn() = left;

@@ -76,7 +76,7 @@ Answer set_up() {
 
     SECTION(0x80125894) {
         BLOCK(0x80125894, 7);
-        CALL(attach_model(self, model_bank, model_bytes[self->variant()]), 0x801258B0, 2);
+        CALL(resident_80051B70(self, model_bank, model_bytes[self->variant()]), 0x801258B0, 2);
         if (v0 != 0) return done();
         BLOCK(0x801258B8, 14);
         ++self->main_state();

@@ -79,7 +79,7 @@ Answer bobbing_object() {
         }
         CALL(attach_sprite(self, stage_e_table_80139294, sprite_index), 0x80123D9C, 3);
         self->sprite_part() = 0;
-        CALL(follow_path(self), 0x80123DA8, 15);
+        CALL(resident_8004766C(self), 0x80123DA8, 15);
         {
             const u16 height = self->y();
             self->reach() = 30;
@@ -97,8 +97,8 @@ Answer bobbing_object() {
 
     bob:
         BLOCK(0x80123DE4, 2);
-        CALL(advance_sprite_animation(self), 0x80123DEC, 2);
-        CALL(follow_path(self), 0x80123DF4, 3);
+        CALL(resident_80077B5C(self), 0x80123DEC, 2);
+        CALL(resident_8004766C(self), 0x80123DF4, 3);
         CALL(resident_sin(self->bob_angle()), 0x80123E00, 9);
         self->y() = u16(self->base_height() + (s32(v0) >> bob_shift));
         self->bob_angle() = u16(self->bob_angle() + bob_step);

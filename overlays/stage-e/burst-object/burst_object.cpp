@@ -68,7 +68,7 @@ Answer behave() {
         goto leave;
     set_up:
         BLOCK(0x8012AF58, 5);
-        CALL(attach_model(self, model_bank, model_number), 0x8012AF6C, 3);
+        CALL(resident_80051B70(self, model_bank, model_number), 0x8012AF6C, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012AF78, 24);
         self->x() = start_x;

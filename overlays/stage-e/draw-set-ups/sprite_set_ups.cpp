@@ -61,7 +61,7 @@ Answer draw_image_here() {
     ROUTINE(0x8012E5F8, 7) {
         frame.open();
         self = a0;
-        CALL(effects::begin_world_points(), 0x8012E614, 14);
+        CALL(effects::set_up_projection(), 0x8012E614, 14);
         load_position(self, point);
         CALL(project_effect_point(0), 0x8012E64C, 2);
         if (v0 == 0) goto draw;
@@ -98,7 +98,7 @@ Answer draw_scaled_image() {
         if (image == 0) goto leave;
         BLOCK(0x8012E9A0, 14);
         load_position(self, point);
-        CALL(effects::begin_world_points(), 0x8012E9D8, 2);
+        CALL(effects::set_up_projection(), 0x8012E9D8, 2);
         CALL(project_effect_point(image_bias), 0x8012E9E0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
@@ -143,7 +143,7 @@ Answer draw_sequenced_image() {
     project:
         JOIN(0x8012E8BC, 17);
         load_position(self, point);
-        CALL(effects::begin_world_points(), 0x8012E900, 2);
+        CALL(effects::set_up_projection(), 0x8012E900, 2);
         CALL(project_effect_point(0), 0x8012E908, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
@@ -196,7 +196,7 @@ Answer draw_offset_sparks() {
         point->y() = point->y() + (self->part(0)->matrix()->element(1, 1) >> 5);
         z = point->z() + (self->part(0)->matrix()->element(2, 1) >> 5);
         point->z() = z;
-        CALL(effects::begin_world_points(), 0x8012E59C, 5);
+        CALL(effects::set_up_projection(), 0x8012E59C, 5);
         gte::load(gte::VXY0, point->xy_word());
         gte::load(gte::VZ0, point->z_word());
         CALL(project_effect_point(-32), 0x8012E5B0, 2);

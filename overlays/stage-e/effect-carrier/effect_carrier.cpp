@@ -161,7 +161,7 @@ Answer effect_carrier() {
         self->parent_visible() = visible;
         if (visible != 0) {
             BLOCK(0x801238C4, 2);
-            CALL(submit_actor(self), 0x801238CC);
+            CALL(resident_80077E7C(self), 0x801238CC);
         }
         BLOCK(0x801238CC, 11);
         carry_effect(self, riding_effect_rise);

@@ -27,7 +27,7 @@ Answer ride_on_parent() {
         self->parent_visible() = visible;
         if (visible != 0) {
             BLOCK(0x80123B94, 2);
-            CALL(submit_actor(self), 0x80123B9C);
+            CALL(resident_80077E7C(self), 0x80123B9C);
         }
         BLOCK(0x80123B9C, 15);
         carry_effect(self, riding_effect_rise);

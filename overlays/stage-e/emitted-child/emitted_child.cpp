@@ -122,7 +122,7 @@ Answer behave() {
 
     jitter:
         BLOCK(0x80133B44, 4);
-        CALL(follow_path(self), 0x80133B54, 4);
+        CALL(resident_8004766C(self), 0x80133B54, 4);
         CALL(resident_8004951C(self, 0, stop_test_offset), 0x80133B64, 17);
         if (v0 != 0) {
             self->flags() = ActorFlag::dealt_with;

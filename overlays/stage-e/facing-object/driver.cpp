@@ -110,14 +110,14 @@ Answer behave() {
             JOIN(0x8011BAFC, 4);
             if (self->state() == respawned) {
                 BLOCK(0x8011BB0C, 3);
-                CALL(attach_model(self, model_bank, respawned_model), 0x8011BB18, 2);
+                CALL(resident_80051B70(self, model_bank, respawned_model), 0x8011BB18, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8011BB20, 2);
                 v0 = 1;
                 goto mark_variant;
             }
             BLOCK(0x8011BB28, 3);
-            CALL(attach_model(self, model_bank, plain_model), 0x8011BB34, 2);
+            CALL(resident_80051B70(self, model_bank, plain_model), 0x8011BB34, 2);
             if (v0 != 0) goto leave;
             v0 = 0;
         mark_variant:

@@ -40,7 +40,7 @@ Answer fall() {
         self->fine_y() += self->vertical_speed() << 8;
         if (self->contact() != 0) goto hand_on;
         BLOCK(0x80113510, 2);
-        CALL(follow_path(self), 0x80113518, 8);
+        CALL(resident_8004766C(self), 0x80113518, 8);
         CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80113538);
     hand_on:
         BLOCK(0x80113538, 2);

@@ -103,7 +103,7 @@ Answer draw() {
         BLOCK(0x8012DF4C, 4);
         prim_buffer_ptr = packet;
         a3 = face, a1 = a3 + 24, a2 = packet + 48;  // as the face loop leaves them
-        CALL(effects::begin_world_points(), 0x8012DF5C, 6);
+        CALL(effects::set_up_projection(), 0x8012DF5C, 6);
         load_point(self->sprite_point());
         CALL(project_effect_point(0), 0x8012DF74, 2);
         if (v0 != 0) goto leave;

@@ -153,7 +153,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127EF4, 3);
-            CALL(attach_model(self, end_model_bank, end_model), 0x80127F00, 2);
+            CALL(resident_80051B70(self, end_model_bank, end_model), 0x80127F00, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127F08, 13);
             start_running();

@@ -73,7 +73,7 @@ Answer set_up() {
 
     plain_kind:
         BLOCK(0x801121C8, 6);
-        CALL(attach_model(self, plain_bank, plain_model), 0x801121E0, 2);
+        CALL(resident_80051B70(self, plain_bank, plain_model), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->width() = 40;
@@ -100,7 +100,7 @@ Answer set_up() {
         sized = kind_1_set_up_parameters;
         a1 = sized->bank();
         a2 = sized->model();
-        CALL(attach_model(self, a1, a2), 0x80112288, 2);
+        CALL(resident_80051B70(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;
@@ -212,7 +212,7 @@ Answer run() {
     valued:
         BLOCK(0x8011254C, 2);
         CALL(test_visibility(self), 0x80112554, 2);
-        CALL(advance_sprite_animation(self), 0x8011255C, 4);
+        CALL(resident_80077B5C(self), 0x8011255C, 4);
         if ((step = self->run_step()) == 0) goto flag_step;
         BLOCK(0x8011256C, 2);
         if (step == 1) goto follow;
@@ -240,7 +240,7 @@ Answer run() {
     ninth_kind:
         BLOCK(0x801125BC, 3);
         self->visible() = one;
-        CALL(submit_marked_actor(self), 0x801125C8, 1);
+        CALL(resident_80077EFC(self), 0x801125C8, 1);
     image_step:
         JOIN(0x801125CC, 2);
         CALL(resident_8004B374(self, 0), 0x801125D4, 2);

@@ -150,7 +150,7 @@ Answer run_ninth_step() {
         frame.open();
         self = a0;
         self->visible() = 1;
-        CALL(submit_marked_actor(self), 0x801130B0, 3);
+        CALL(resident_80077EFC(self), 0x801130B0, 3);
         CALL(resident_8004B374(self, 0), 0x801130BC, 4);
         return frame.ret();
     }

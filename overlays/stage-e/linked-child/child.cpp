@@ -75,7 +75,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127B54, 3);
-            CALL(attach_model(self, child_model_bank, child_model), 0x80127B60, 2);
+            CALL(resident_80051B70(self, child_model_bank, child_model), 0x80127B60, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127B68, 15);
             set_up(self);

@@ -41,10 +41,10 @@ Answer lookup_object() {
     running:
         BLOCK(0x80120370, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8012037C, 2);
+        CALL(resident_80077E7C(self), 0x8012037C, 2);
         CALL(resident_80041098(self), 0x80120384, 2);
-        CALL(animate_actor(self), 0x8012038C, 2);
-        CALL(update_jointed_model(self), 0x80120394, 4);
+        CALL(resident_8004190C(self), 0x8012038C, 2);
+        CALL(resident_800518FC(self), 0x80120394, 4);
         step = self->state();
         if (step == following_up) goto first;
         BLOCK(0x801203A4, 3);
@@ -88,7 +88,7 @@ Answer set_up_lookup_object() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[14];
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
         CALL(resident_object_set_state_table(self, set_e_state_table, first_lookup_script), 0x80120470, 13);
@@ -99,7 +99,7 @@ Answer set_up_lookup_object() {
             self->form() = 0;
             motion = waiting_motion;
         }
-        CALL(set_actor_motion(self, motion, 0), 0x801204A4, 21);
+        CALL(resident_80041718(self, motion, 0), 0x801204A4, 21);
         {
             const u8 life_now = self->main_state();
             self->heading() = half_turn;

@@ -52,7 +52,7 @@ Answer placed_object() {
     set_up:
         BLOCK(0x8011F814, 15);
         self->resource() = resource_ptr_table[14];
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[22], model_parts), 0x8011F850, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[22], model_parts), 0x8011F850, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011F858, 21);
         self->flags_0B() = flags_0B_value;
@@ -166,7 +166,7 @@ Answer placed_object() {
         BLOCK(0x8011FAE8, 4);
         if (self->visible() == 0) goto at_0x8011FB00;
         BLOCK(0x8011FAF8, 2);
-        CALL(update_jointed_model(self), 0x8011FB00, 2);
+        CALL(resident_800518FC(self), 0x8011FB00, 2);
         self->event() = 0;
         goto leave;
 

@@ -100,11 +100,11 @@ Answer first_stage() {
     mark:
         JOIN(0x8011EE90, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8011EE9C);
+        CALL(resident_80077E7C(self), 0x8011EE9C);
     closing:
         BLOCK(0x8011EE9C, 2);
         CALL(resident_80041098(self), 0x8011EEA4, 2);
-        CALL(animate_actor(self), 0x8011EEAC, 6);
+        CALL(resident_8004190C(self), 0x8011EEAC, 6);
         return frame.ret();
     }
 }
@@ -193,11 +193,11 @@ Answer second_stage() {
     mark:
         JOIN(0x8011F07C, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F08C);
+        CALL(resident_80077E7C(self), 0x8011F08C);
     closing:
         BLOCK(0x8011F08C, 2);
         CALL(resident_80041098(self), 0x8011F094, 2);
-        CALL(animate_actor(self), 0x8011F09C, 4);
+        CALL(resident_8004190C(self), 0x8011F09C, 4);
         return frame.ret();
     }
 }
@@ -284,11 +284,11 @@ Answer third_stage() {
     mark:
         JOIN(0x8011F278, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F284);
+        CALL(resident_80077E7C(self), 0x8011F284);
     closing:
         BLOCK(0x8011F284, 2);
         CALL(resident_80041098(self), 0x8011F28C, 2);
-        CALL(animate_actor(self), 0x8011F294, 4);
+        CALL(resident_8004190C(self), 0x8011F294, 4);
         return frame.ret();
     }
 }

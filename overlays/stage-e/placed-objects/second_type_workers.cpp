@@ -120,11 +120,11 @@ Answer approach_stage() {
     mark:
         BLOCK(0x8011F47C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F488, 4);
+        CALL(resident_80077E7C(self), 0x8011F488, 4);
         if (self->visible() == 0) goto at_0x8011F4A8;
         BLOCK(0x8011F498, 2);
         CALL(resident_80041098(self), 0x8011F4A0, 2);
-        CALL(animate_actor(self), 0x8011F4A8, 4);
+        CALL(resident_8004190C(self), 0x8011F4A8, 4);
         return frame.ret();
     }
 }
@@ -262,11 +262,11 @@ Answer swing_stage() {
     mark:
         JOIN(0x8011F788, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F798, 4);
+        CALL(resident_80077E7C(self), 0x8011F798, 4);
         if (self->visible() == 0) goto at_0x8011F7B8;
         BLOCK(0x8011F7A8, 2);
         CALL(resident_80041098(self), 0x8011F7B0, 2);
-        CALL(animate_actor(self), 0x8011F7B8, 5);
+        CALL(resident_8004190C(self), 0x8011F7B8, 5);
         return frame.ret();
     }
 }

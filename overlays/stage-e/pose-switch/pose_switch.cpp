@@ -33,7 +33,7 @@ Answer set_up() {
     SECTION(0x8012C918) {
         BLOCK(0x8012C918, 7);
         s0 = resource_ptr_table;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[resource_slot], pose_table), 0x8012C934, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], pose_table), 0x8012C934, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012C93C, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
@@ -136,7 +136,7 @@ Answer behave() {
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
                 CALL(run_sequence(self, model_bank), 0x8012CAF8, 2);
-                CALL(update_jointed_model(self), 0x8012CB00);
+                CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);
             self->contact() = 0;

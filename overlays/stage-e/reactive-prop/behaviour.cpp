@@ -35,7 +35,7 @@ Answer behave() {
             BLOCK(0x8012BC0C, 7);
             JUMP(set_up_cases[variant])
             CASE(0x8012BC28, 4) {
-                CALL(attach_model(self, model_bank, pulse_model), 0x8012BC38, 2);
+                CALL(resident_80051B70(self, model_bank, pulse_model), 0x8012BC38, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC40, 9);
                 self->top() = 138;
@@ -46,7 +46,7 @@ Answer behave() {
                 goto set_up_done;
             }
             CASE(0x8012BC64, 4) {
-                CALL(attach_model(self, model_bank, collapse_model), 0x8012BC74, 2);
+                CALL(resident_80051B70(self, model_bank, collapse_model), 0x8012BC74, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC7C, 7);
                 set_extents(self, 105, 210, 146, 146);
@@ -67,7 +67,7 @@ Answer behave() {
                 goto set_up_done;
             }
             CASE(0x8012BD5C, 4) {
-                CALL(attach_model(self, model_bank, long_collapse_model), 0x8012BD6C, 2);
+                CALL(resident_80051B70(self, model_bank, long_collapse_model), 0x8012BD6C, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BD74, 8);
                 set_extents(self, 90, 180, 160, 207);
@@ -76,7 +76,7 @@ Answer behave() {
             CASE(0x8012BD94, 5) {
                 if (area_section != companion_section) goto shut_out;
                 BLOCK(0x8012BDA8, 6);
-                CALL(attach_model(self, model_bank, companion_pulse_model), 0x8012BDC0, 2);
+                CALL(resident_80051B70(self, model_bank, companion_pulse_model), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BDC8, 10);
                 self->top() = 130;

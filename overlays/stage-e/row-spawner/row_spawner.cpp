@@ -46,7 +46,7 @@ Answer behave() {
         goto leave;
     set_up:
         BLOCK(0x8012ACDC, 5);
-        CALL(attach_model(self, model_bank, 0), 0x8012ACF0, 3);
+        CALL(resident_80051B70(self, model_bank, 0), 0x8012ACF0, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012ACFC, 23);
         self->reach() = 352;

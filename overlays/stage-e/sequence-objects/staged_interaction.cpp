@@ -126,7 +126,7 @@ Answer behave() {
             if (grey_mode_flag == 0) goto plain_set_up;
             BLOCK(0x8011A684, 7);
             s0 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[35], model_parts), 0x8011A6A0, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[35], model_parts), 0x8011A6A0, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6A8, 6);
             self->resource() = resource_ptr_table[34];
@@ -136,7 +136,7 @@ Answer behave() {
         plain_set_up:
             BLOCK(0x8011A6C8, 7);
             s0 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[33], model_parts), 0x8011A6E4, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[33], model_parts), 0x8011A6E4, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6EC, 6);
             self->resource() = resource_ptr_table[34];
@@ -274,8 +274,8 @@ Answer behave() {
     per_frame:
         BLOCK(0x8011A948, 2);
         CALL(test_visibility(self), 0x8011A950, 2);
-        CALL(animate_actor(self), 0x8011A958, 2);
-        CALL(update_jointed_model(self), 0x8011A960, 2);
+        CALL(resident_8004190C(self), 0x8011A958, 2);
+        CALL(resident_800518FC(self), 0x8011A960, 2);
         self->event() = 0;
     leave:
         BLOCK(0x8011A970, 5);

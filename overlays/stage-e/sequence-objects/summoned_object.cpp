@@ -79,9 +79,9 @@ Answer face_requester() {
         JOIN(0x8011A24C, 1);
         self->visible() = v0;
         JOIN(0x8011A250, 2);
-        CALL(submit_actor(self), 0x8011A258, 2);
+        CALL(resident_80077E7C(self), 0x8011A258, 2);
         CALL(resident_80041098(self), 0x8011A260, 2);
-        CALL(animate_actor(self), 0x8011A268, 5);
+        CALL(resident_8004190C(self), 0x8011A268, 5);
         return frame.ret();
     }
 }
@@ -108,12 +108,12 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A2D4, 7);
             s1 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x8011A2F0, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x8011A2F0, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
             CALL(set_state_table(self, set_e_state_table, common_script_800A3D18), 0x8011A314, 4);
-            CALL(set_actor_motion(self, idle_motion, 0), 0x8011A324, 21);
+            CALL(resident_80041718(self, idle_motion, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();
                 self->rest_value() = idle_motion;
@@ -129,8 +129,8 @@ Answer behave() {
             }
             BLOCK(0x8011A378, 12);
             place(self);
-            CALL(choose_motion_table(self, -1, 0), 0x8011A3A8, 4);
-            CALL(set_actor_motion(self, opening_motion, 0), 0x8011A3B8, 4);
+            CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
+            CALL(resident_80041718(self, opening_motion, 0), 0x8011A3B8, 4);
             CALL(start_sequence_table(self, opening_script), 0x8011A3C8, 2);
             self->script_status() = 2;
         count_up:
@@ -153,7 +153,7 @@ Answer behave() {
         BLOCK(0x8011A3FC, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011A40C, 2);
-            CALL(update_jointed_model(self), 0x8011A414);
+            CALL(resident_800518FC(self), 0x8011A414);
         }
         BLOCK(0x8011A414, 3);
         self->contact() = 0;

@@ -38,13 +38,13 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011ABDC, 7);
             s1 = resource_ptr_table;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x8011ABF8, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x8011ABF8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
             CALL(set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8011AC1C, 6);
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x8011AC34, 23);
+            CALL(resident_80041718(self, idle_motion, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();
                 self->scale_x() = unit_scale;
@@ -90,7 +90,7 @@ Answer behave() {
     play_on:
         BLOCK(0x8011ACF4, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011ACFC, 2);
+        CALL(resident_80077E7C(self), 0x8011ACFC, 2);
         CALL(resident_80041098(self), 0x8011AD04, 4);
         if (self->script_status() != ScriptStatus::finished) goto motion;
         BLOCK(0x8011AD14, 4);
@@ -112,10 +112,10 @@ Answer behave() {
         self->state() = awaiting;
     motion:
         JOIN(0x8011AD58, 2);
-        CALL(animate_actor(self), 0x8011AD60, 4);
+        CALL(resident_8004190C(self), 0x8011AD60, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011AD70, 2);
-            CALL(update_jointed_model(self), 0x8011AD78);
+            CALL(resident_800518FC(self), 0x8011AD78);
         }
         BLOCK(0x8011AD78, 2);
         self->event() = 0;
@@ -152,7 +152,7 @@ Answer run_alone() {
     play_on:
         BLOCK(0x8011AE1C, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011AE24, 2);
+        CALL(resident_80077E7C(self), 0x8011AE24, 2);
         CALL(resident_80041098(self), 0x8011AE2C, 4);
         if (self->script_status() != ScriptStatus::finished) goto motion;
         BLOCK(0x8011AE3C, 4);
@@ -174,7 +174,7 @@ Answer run_alone() {
         self->state() = awaiting;
     motion:
         JOIN(0x8011AE80, 2);
-        CALL(animate_actor(self), 0x8011AE88, 5);
+        CALL(resident_8004190C(self), 0x8011AE88, 5);
         return frame.ret();
     }
 }

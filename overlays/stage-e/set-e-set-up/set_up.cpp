@@ -36,7 +36,7 @@ Answer set_up_object() {
         models = other_models;
     models_chosen:
         JOIN(0x8011E108, 5);
-        CALL(attach_jointed_model(self, parts, models, part_table), 0x8011E11C, 2);
+        CALL(resident_800519E0(self, parts, models, part_table), 0x8011E11C, 2);
         if (v0 != 0) goto install;
         BLOCK(0x8011E124, 16);
         self->flags_0B() = 0x40;

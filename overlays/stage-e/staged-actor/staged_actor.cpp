@@ -75,9 +75,9 @@ Answer step_staging() {
         fifth_argument[0] = 0;
         a2 = actor->record_DC();
         a3 = actor->record_D0();
-        CALL(place_on_parts(self, 0, a2, a3), 0x80111EA0, 4);
+        CALL(resident_8004BD64(self, 0, a2, a3), 0x80111EA0, 4);
         self->visible() = 1;
-        CALL(submit_marked_actor(self), 0x80111EB0);
+        CALL(resident_80077EFC(self), 0x80111EB0);
     finish:
         BLOCK(0x80111EB0, 7);
         return frame.ret();

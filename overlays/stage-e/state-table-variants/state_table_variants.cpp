@@ -57,7 +57,7 @@ Answer triggered_variant() {
         BLOCK(0x801230B8, 4);
         if (self->trigger() != trigger_code) goto idle;
         BLOCK(0x801230C8, 3);
-        CALL(set_actor_motion(self, 1, 12), 0x801230D4, 3);
+        CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
         CALL(start_sequence_table(self, trigger_table), 0x801230F0, 6);
         self->script_status() = table_started;
@@ -80,7 +80,7 @@ Answer triggered_variant() {
             if (left >= 0) goto tail;
         }
         BLOCK(0x80123140, 4);
-        CALL(set_actor_motion(self, 18, 4), 0x80123150, 5);
+        CALL(resident_80041718(self, 18, 4), 0x80123150, 5);
         self->countdown() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
@@ -96,7 +96,7 @@ Answer triggered_variant() {
         JOIN(0x801231A4, 4);
         if (self->finish_byte() != 1) goto tail;
         BLOCK(0x801231B4, 4);
-        CALL(set_actor_motion(self, 1, 4), 0x801231C4, 2);
+        CALL(resident_80041718(self, 1, 4), 0x801231C4, 2);
         CALL(resident_rand(), 0x801231CC, 5);
         self->countdown() = (v0 & 0x1F) + 24;
         self->sub_state() = counting;
@@ -112,12 +112,12 @@ Answer triggered_variant() {
     shown:
         JOIN(0x80123200, 3);
         self->visible() = state;
-        CALL(submit_actor(self), 0x8012320C);
+        CALL(resident_80077E7C(self), 0x8012320C);
 
     tail:
         BLOCK(0x8012320C, 2);
         CALL(resident_80041098(self), 0x80123214, 2);
-        CALL(animate_actor(self), 0x8012321C, 4);
+        CALL(resident_8004190C(self), 0x8012321C, 4);
         return frame.ret();
     }
 }
@@ -187,12 +187,12 @@ Answer arriving_variant() {
     shown:
         JOIN(0x80123374, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80123384);
+        CALL(resident_80077E7C(self), 0x80123384);
 
     tail:
         BLOCK(0x80123384, 2);
         CALL(resident_80041098(self), 0x8012338C, 2);
-        CALL(animate_actor(self), 0x80123394, 5);
+        CALL(resident_8004190C(self), 0x80123394, 5);
         return frame.ret();
     }
 }

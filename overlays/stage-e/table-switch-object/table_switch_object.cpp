@@ -86,7 +86,7 @@ Answer step() {
     run:
         JOIN(0x8011E304, 2);
         CALL(resident_80041098(self), 0x8011E30C, 2);
-        CALL(animate_actor(self), 0x8011E314, 4);
+        CALL(resident_8004190C(self), 0x8011E314, 4);
         return frame.ret();
     }
 }
@@ -124,7 +124,7 @@ Answer table_switch_object() {
         CALL(step_routine(self), 0x8011E3CC, 4);
         if (self->visible() == 0) goto at_0x8011E3E4;
         BLOCK(0x8011E3DC, 2);
-        CALL(update_jointed_model(self), 0x8011E3E4, 2);
+        CALL(resident_800518FC(self), 0x8011E3E4, 2);
         self->event() = 0;
         goto leave;
 

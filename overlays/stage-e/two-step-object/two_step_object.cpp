@@ -44,7 +44,7 @@ Answer two_step_object() {
         CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
         self->rest_value() = one;
-        CALL(set_actor_motion(self, first_motion, 0), 0x8011EBA8, 14);
+        CALL(resident_80041718(self, first_motion, 0), 0x8011EBA8, 14);
         {
             const u8 life_now = self->main_state();
             self->zone() = place_zone;
@@ -110,12 +110,12 @@ Answer two_step_object() {
         CALL(resident_80041098(self), 0x8011ECB4);
     animate:
         BLOCK(0x8011ECB4, 2);
-        CALL(animate_actor(self), 0x8011ECBC);
+        CALL(resident_8004190C(self), 0x8011ECBC);
     tail:
         BLOCK(0x8011ECBC, 4);
         if (self->visible() == 0) goto at_0x8011ECD4;
         BLOCK(0x8011ECCC, 2);
-        CALL(update_jointed_model(self), 0x8011ECD4, 2);
+        CALL(resident_800518FC(self), 0x8011ECD4, 2);
         self->event() = 0;
         goto leave;
 

@@ -84,7 +84,7 @@ Answer two_variant_object() {
         self->first_variant_flag() = 0;
     attach:
         JOIN(0x80123440, 6);
-        CALL(attach_jointed_model(self, a1, model_data, part_table), 0x80123458, 2);
+        CALL(resident_800519E0(self, a1, model_data, part_table), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
         self->flags_0B() = flags_0B_value;
@@ -141,7 +141,7 @@ Answer two_variant_object() {
 
     start_motion:
         JOIN(0x801235C0, 3);
-        CALL(set_actor_motion(self, self->first_variant_flag(), 0), 0x801235CC, 2);
+        CALL(resident_80041718(self, self->first_variant_flag(), 0), 0x801235CC, 2);
         goto leave;
 
     running:
@@ -163,7 +163,7 @@ Answer two_variant_object() {
         BLOCK(0x8012360C, 4);
         if (self->wants_model_update() != 0) {
             BLOCK(0x8012361C, 2);
-            CALL(update_jointed_model(self), 0x80123624);
+            CALL(resident_800518FC(self), 0x80123624);
         }
         BLOCK(0x80123624, 3);
         self->event() = 0;

@@ -67,7 +67,7 @@ Answer variant_object() {
         BLOCK(0x8011E5B0, 7);
         self->form() = form;
         CALL(resident_object_set_state_table(self, set_e_state_table, common_script_800A3D40), 0x8011E5CC, 4);
-        CALL(set_actor_motion(self, 0, 0), 0x8011E5DC, 5);
+        CALL(resident_80041718(self, 0, 0), 0x8011E5DC, 5);
         {
             const u8 life_now = self->main_state();
             self->heading() = half_turn;
@@ -77,7 +77,7 @@ Answer variant_object() {
     running:
         JOIN(0x8011E5F0, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011E600, 4);
+        CALL(resident_80077E7C(self), 0x8011E600, 4);
         state = self->state();
         if (state == opening) goto open;
         BLOCK(0x8011E610, 2);
@@ -91,19 +91,19 @@ Answer variant_object() {
     wait:
         BLOCK(0x8011E638, 4);
         CALL(resident_80041098(self), 0x8011E648, 2);
-        CALL(animate_actor(self), 0x8011E650, 2);
+        CALL(resident_8004190C(self), 0x8011E650, 2);
         CALL(await_trigger(self), 0x8011E658, 2);
         goto tail;
     open:
         BLOCK(0x8011E660, 2);
         CALL(resident_80041098(self), 0x8011E668, 2);
-        CALL(animate_actor(self), 0x8011E670, 2);
+        CALL(resident_8004190C(self), 0x8011E670, 2);
         CALL(open_up(self), 0x8011E678, 2);
         goto tail;
     answer_it:
         BLOCK(0x8011E680, 2);
         CALL(resident_80041098(self), 0x8011E688, 2);
-        CALL(animate_actor(self), 0x8011E690, 2);
+        CALL(resident_8004190C(self), 0x8011E690, 2);
         CALL(answer(self), 0x8011E698, 2);
         goto tail;
     arrival:
@@ -111,7 +111,7 @@ Answer variant_object() {
         CALL(arrive(self), 0x8011E6A8);
     tail:
         BLOCK(0x8011E6A8, 2);
-        CALL(update_jointed_model(self), 0x8011E6B0, 2);
+        CALL(resident_800518FC(self), 0x8011E6B0, 2);
         self->event() = 0;
         goto leave;
 

@@ -141,7 +141,7 @@ Answer arrive() {
     ROUTINE(0x8011E804, 7) {
         frame.open();
         self = a0;
-        CALL(animate_actor(self), 0x8011E820, 4);
+        CALL(resident_8004190C(self), 0x8011E820, 4);
         step = self->sub_state();
         one = 1;
         if (step == first_arrival_script) goto first;

@@ -44,7 +44,7 @@ Answer emit_sequence_step() {
         self->sequence_id() = wind_up_sequence;
         block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
-        CALL(blend_to_animation(self, windowed_sequence_set, wind_up_sequence, wind_up_blend), 0x80119194);
+        CALL(resident_80077CFC(self, windowed_sequence_set, wind_up_sequence, wind_up_blend), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
         self->step_countdown() = phase_steps;
@@ -61,7 +61,7 @@ Answer emit_sequence_step() {
         self->sequence_id() = emit_sequence;
         block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
-        CALL(blend_to_animation(self, windowed_sequence_set, emit_sequence, emit_blend), 0x80119208);
+        CALL(resident_80077CFC(self, windowed_sequence_set, emit_sequence, emit_blend), 0x80119208);
     second_phase:
         BLOCK(0x80119208, 5);
         ++self->step();

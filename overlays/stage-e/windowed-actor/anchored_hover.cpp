@@ -67,7 +67,7 @@ Answer hover() {
     start_sequence:
         JOIN(0x80119048, 11);
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(blend_to_animation(self, windowed_sequence_set, id, hover_blend), 0x80119074);
+        CALL(resident_80077CFC(self, windowed_sequence_set, id, hover_blend), 0x80119074);
     countdown:
         BLOCK(0x80119074, 4);
         self->step_countdown() = u16(frames_or_height);

@@ -66,7 +66,7 @@ Answer run_windowed_actor() {
         if (!(progress_800BF9F0 & shown_while_held)) goto finish;
         BLOCK(0x8011984C, 3);
         self->visible() = u8(one_or_visible);
-        CALL(submit_actor(self), 0x80119858, 2);
+        CALL(resident_80077E7C(self), 0x80119858, 2);
         goto end_call;
     free_frame:
         BLOCK(0x80119860, 4);
@@ -88,7 +88,7 @@ Answer run_windowed_actor() {
         if (!v0) goto finish;
     end_call:
         BLOCK(0x801198B8, 2);
-        CALL(update_jointed_model(self), 0x801198C0, 2);
+        CALL(resident_800518FC(self), 0x801198C0, 2);
         goto finish;
     behaviour:
         BLOCK(0x801198C8, 4);
@@ -121,7 +121,7 @@ Answer run_windowed_actor() {
         CALL(run_motion_step(self), 0x8011994C);
     model:
         BLOCK(0x8011994C, 2);
-        CALL(update_jointed_model(self), 0x80119954);
+        CALL(resident_800518FC(self), 0x80119954);
     clear_marks:
         BLOCK(0x80119954, 3);
         self->contact() = 0;

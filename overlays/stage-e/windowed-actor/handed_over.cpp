@@ -66,8 +66,8 @@ Answer run_handed_over() {
             goto settling;
         settle_start:
             BLOCK(0x80116A7C, 2);
-            CALL(follow_path(self), 0x80116A84, 2);
-            CALL(read_floor_angles(self), 0x80116A8C, 5);
+            CALL(resident_8004766C(self), 0x80116A84, 2);
+            CALL(resident_80049674(self), 0x80116A8C, 5);
             angle = u16(ref_heading);
             if (!(self->flag_half() & direction_bit)) goto base;
             BLOCK(0x80116AA0, 3);
@@ -155,7 +155,7 @@ Answer run_handed_over() {
             self->direction_byte() = 0;
         settled_frame:
             JOIN(0x80116CA8, 2);
-            CALL(follow_path(self), 0x80116CB0, 2);
+            CALL(resident_8004766C(self), 0x80116CB0, 2);
             goto tail;
         }
         CASE(0x80116CB8, 4) {
@@ -231,8 +231,8 @@ Answer run_handed_over() {
             self->fine_y() = self->fine_y() + (s32(self->vertical_rate()) << 8);
             CALL(resident_sin(s16(self->bob_phase())), 0x80116E40, 6);
             self->fine_y() = self->fine_y() + (s32(v0) << 7);
-            CALL(follow_path(self), 0x80116E58, 2);
-            CALL(read_path_angles(self), 0x80116E60, 7);
+            CALL(resident_8004766C(self), 0x80116E58, 2);
+            CALL(resident_80049760(self), 0x80116E60, 7);
             self->target_heading() = u16(ref_heading);
             CALL(resident_8004954C(self, self->reach(), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
@@ -357,7 +357,7 @@ Answer run_handed_over() {
         CALL(resident_800777FC(self), 0x8011715C, 2);
         if (!v0) goto untouched;
         BLOCK(0x80117164, 2);
-        CALL(update_jointed_model(self), 0x8011716C);
+        CALL(resident_800518FC(self), 0x8011716C);
     untouched:
         BLOCK(0x8011716C, 1);
         self->contact() = 0;

@@ -55,7 +55,7 @@ Answer select_sequence() {
         goto finish;
     blended:
         BLOCK(0x80119A8C, 4);
-        CALL(blend_to_animation(self, windowed_sequence_set, id, mode & 0xFF), 0x80119A9C);
+        CALL(resident_80077CFC(self, windowed_sequence_set, id, mode & 0xFF), 0x80119A9C);
     finish:
         BLOCK(0x80119A9C, 4);
         return frame.ret();

@@ -36,8 +36,8 @@ Answer motion_tail(Ref<WindowedActor> self, Int turn) {
     SECTION(0x00) {
         s0 = self + 0x60;
         CALL(travel_step(self), 0x00, 2);
-        CALL(follow_path(self), 0x08, 2);
-        CALL(read_path_angles(self), 0x10, 7);
+        CALL(resident_8004766C(self), 0x08, 2);
+        CALL(resident_80049760(self), 0x10, 7);
         self->target_heading() = u16(ref_heading);
         CALL(resident_800493E8(self, 0, -90), 0x2C, 2);
         if (v0) goto back_to_state_0;
@@ -83,7 +83,7 @@ Call start_sequence(Ref<WindowedActor> self, u8 id, s32 blend) {
     self->sequence_id() = id;
     v0 = windowed_sequence_block;
     self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[common_entry + 1];
-    return blend_to_animation(self, windowed_sequence_set, id, blend);
+    return resident_80077CFC(self, windowed_sequence_set, id, blend);
 }
 
 s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); }

@@ -28,7 +28,7 @@ Answer set_up() {
         self = a0;
         s0 = resource_ptr_table;
         s2 = s3 = self + 0x60;
-        CALL(attach_jointed_model(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
+        CALL(resident_800519E0(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
         self->resource() = windowed_model;
@@ -72,8 +72,8 @@ Answer set_up() {
         JOIN(0x801164B8, 7);
         self->anchor_x() = self->x();
         self->anchor_z() = self->z();
-        CALL(follow_path(self), 0x801164D4, 2);
-        CALL(read_floor_angles(self), 0x801164DC, 14);
+        CALL(resident_8004766C(self), 0x801164D4, 2);
+        CALL(resident_80049674(self), 0x801164DC, 14);
         target = u16(ref_heading);
         self->sub_byte() = 0;
         self->flag_half() = 0;

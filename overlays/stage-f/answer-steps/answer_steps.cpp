@@ -66,7 +66,7 @@ Answer wait_for_linked_actor() {
         goto leave;
     start:
         BLOCK(0x80120CB8, 7);
-        CALL(set_actor_motion(self, start_motion, blend), 0x80120CD4, 5);
+        CALL(resident_80041718(self, start_motion, blend), 0x80120CD4, 5);
         self->script_step() = self->script_step() + 1;
         v0 = 0;
         goto leave;
@@ -82,7 +82,7 @@ Answer wait_for_linked_actor() {
         v0 = 0;
         if (self->finish_byte() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(set_actor_motion(self, self->rest_value(), blend), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->rest_value(), blend), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);

@@ -39,7 +39,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D504, 3);
-            CALL(attach_model(self, model_bank, model), 0x8011D510, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x8011D510, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011D518, 18);
             set_extents(self, 80, 160, 320, 320);

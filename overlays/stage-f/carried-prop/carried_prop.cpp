@@ -137,7 +137,7 @@ Answer carried_prop() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8012C664, 3);
-            CALL(attach_model(self, model_bank, prop_model), 0x8012C670, 2);
+            CALL(resident_80051B70(self, model_bank, prop_model), 0x8012C670, 2);
             {
                 const bool ready = answer == 0;
                 v0 = 100;

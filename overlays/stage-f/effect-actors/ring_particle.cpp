@@ -169,7 +169,7 @@ Answer draw_ring() {
         fp = draw_scale_x.address, s7 = draw_scale_y.address, s6 = draw_param.address;
         a2 = 0, a3 = 0, t0 = 0;
         fade_toward_black();
-        CALL(begin_world_points(), 0x801147F8, 4);
+        CALL(set_up_projection(), 0x801147F8, 4);
         index = 0;
         image = ring_image.frames();
         angle = self->base_angle();

@@ -41,7 +41,7 @@ Answer five_mode_actor() {
 
     set_up:
         BLOCK(0x80128414, 9);
-        CALL(attach_jointed_model(self, model_parts, model_list, part_table), 0x80128438, 2);
+        CALL(resident_800519E0(self, model_parts, model_list, part_table), 0x80128438, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = animations;
@@ -96,7 +96,7 @@ Answer five_mode_actor() {
         BLOCK(0x80128554, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x80128564, 2);
-        CALL(update_jointed_model(self), 0x8012856C);
+        CALL(resident_800518FC(self), 0x8012856C);
     clear_event:
         BLOCK(0x8012856C, 2);
         self->event() = 0;

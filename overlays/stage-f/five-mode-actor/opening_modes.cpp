@@ -43,7 +43,7 @@ Answer opening_mode() {
         self->width() = 2 * opening_radius;
         self->heading() = 0;
         self->rest_value() = opening_motion;
-        CALL(set_actor_motion(self, opening_motion, 0), 0x801279A4, 2);
+        CALL(resident_80041718(self, opening_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_cue;
         self->mode_state() = progress_800BF9D8 == 0 ? OpeningState::first_sequence : OpeningState::repeated_sequence;
@@ -69,7 +69,7 @@ Answer opening_mode() {
     first_playing:
         BLOCK(0x80127A28, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127A34, 2);
+        CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->script_status() == sequence_ended) {
             self->mode_step() = SequenceStep::waiting_for_cue;
@@ -108,14 +108,14 @@ Answer opening_mode() {
     repeat_playing:
         BLOCK(0x80127AD0, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127ADC, 2);
+        CALL(resident_80077E7C(self), 0x80127ADC, 2);
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80127AF4, 1);
         self->mode_step() = SequenceStep::waiting_for_cue;
     tail:
         JOIN(0x80127AF8, 2);
-        CALL(animate_actor(self), 0x80127B00);
+        CALL(resident_8004190C(self), 0x80127B00);
     finish:
         BLOCK(0x80127B00, 8);
         return frame.ret();
@@ -142,7 +142,7 @@ Answer first_scene_mode() {
         self->reach() = scene_radius;
         self->width() = 2 * scene_radius;
         self->rest_value() = scene_motion;
-        CALL(set_actor_motion(self, scene_motion, 0), 0x80127BAC, 2);
+        CALL(resident_80041718(self, scene_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;
     waiting:
@@ -163,7 +163,7 @@ Answer first_scene_mode() {
         if (state != FirstSceneState::playing) goto tail;
         BLOCK(0x80127C18, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127C24, 2);
+        CALL(resident_80077E7C(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
         if (self->script_status() != sequence_ended) goto sound_test;
         BLOCK(0x80127C3C, 4);
@@ -189,7 +189,7 @@ Answer first_scene_mode() {
         CALL(play_sound(0, 0, 0), 0x80127C94, 2);
     tail:
         JOIN(0x80127C9C, 3);
-        CALL(animate_actor(self), 0x80127CA8, 6);
+        CALL(resident_8004190C(self), 0x80127CA8, 6);
         return frame.ret();
     }
 }

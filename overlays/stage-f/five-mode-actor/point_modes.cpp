@@ -57,7 +57,7 @@ Answer first_point_mode() {
         self->flags() = standing;
         self->rest_value() = scene_motion;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
-        CALL(set_actor_motion(self, scene_motion, 0), 0x80127D6C, 12);
+        CALL(resident_80041718(self, scene_motion, 0), 0x80127D6C, 12);
         self->x() = first_point_x;
         self->y() = first_point_y;
         self->z() = first_point_z;
@@ -87,7 +87,7 @@ Answer first_point_mode() {
         if (state != PointState::playing) goto tail;
         BLOCK(0x80127E10, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80127E1C, 2);
+        CALL(resident_80077E7C(self), 0x80127E1C, 2);
         CALL(resident_80041098(self), 0x80127E24, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80127E34, 8);
@@ -113,7 +113,7 @@ Answer first_point_mode() {
         self->mode_state() = one;
     tail:
         JOIN(0x80127E94, 2);
-        CALL(animate_actor(self), 0x80127E9C);
+        CALL(resident_8004190C(self), 0x80127E9C);
     finish:
         BLOCK(0x80127E9C, 7);
         return frame.ret();
@@ -144,7 +144,7 @@ Answer walking_point_mode() {
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         self->rest_value() = scene_motion;
         self->walk_axes() = walk_area_axes;
-        CALL(set_actor_motion(self, scene_motion, 0, walking_motion_a3), 0x80127F60, 9);
+        CALL(resident_80041718(self, scene_motion, 0, walking_motion_a3), 0x80127F60, 9);
         self->x() = walking_point_x;
         self->y() = walking_point_y;
         self->heading() = 0;
@@ -160,7 +160,7 @@ Answer walking_point_mode() {
         CALL(test_visibility(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80127FB8, 2);
-        CALL(animate_actor(self), 0x80127FC0, 4);
+        CALL(resident_8004190C(self), 0x80127FC0, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80127FD0, 4);
         trigger = self->event();
@@ -199,7 +199,7 @@ Answer walking_point_mode() {
         CALL(test_visibility(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012807C, 2);
-        CALL(animate_actor(self), 0x80128084, 4);
+        CALL(resident_8004190C(self), 0x80128084, 4);
         if ((self->event() & no_trigger_bit) != 0) goto stop_walking;
         BLOCK(0x80128094, 5);
         if (object_gate_byte == 0) goto walk;
@@ -219,9 +219,9 @@ Answer walking_point_mode() {
     playing:
         BLOCK(0x801280D8, 2);
         self->visible() = value;
-        CALL(submit_actor(self), 0x801280E0, 2);
+        CALL(resident_80077E7C(self), 0x801280E0, 2);
         CALL(resident_80041098(self), 0x801280E8, 2);
-        CALL(animate_actor(self), 0x801280F0, 4);
+        CALL(resident_8004190C(self), 0x801280F0, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x80128100, 7);
         step = self->mode_step();
@@ -283,7 +283,7 @@ Answer second_point_mode() {
         self->flags() = standing;
         self->rest_value() = scene_motion;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        CALL(set_actor_motion(self, scene_motion, 0), 0x80128254, 7);
+        CALL(resident_80041718(self, scene_motion, 0), 0x80128254, 7);
         self->mode_step() = 0;
         self->heading() = 0;
         self->mode_state() = self->mode_state() + 1;
@@ -304,7 +304,7 @@ Answer second_point_mode() {
         CALL(test_visibility(self), 0x801282A4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801282AC, 2);
-        CALL(animate_actor(self), 0x801282B4, 4);
+        CALL(resident_8004190C(self), 0x801282B4, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x801282C4, 4);
         trigger = self->event();
@@ -322,9 +322,9 @@ Answer second_point_mode() {
     playing:
         BLOCK(0x80128310, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012831C, 2);
+        CALL(resident_80077E7C(self), 0x8012831C, 2);
         CALL(resident_80041098(self), 0x80128324, 2);
-        CALL(animate_actor(self), 0x8012832C, 4);
+        CALL(resident_8004190C(self), 0x8012832C, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x8012833C, 7);
         step = self->mode_step();

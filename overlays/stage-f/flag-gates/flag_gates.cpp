@@ -31,7 +31,7 @@ Answer visible_gate_byte_test() {
             v0 = 0;
             goto leave;
         }
-        CALL(animate_actor(self), 0x80130CD4, 4);
+        CALL(resident_8004190C(self), 0x80130CD4, 4);
         v0 = object_gate_byte == 0;
     leave:
         JOIN(0x80130CE4, 5);

@@ -38,7 +38,7 @@ Answer walk_in() {
     ROUTINE(0x80126270, 6) {
         frame.open();
         self = a0;
-        CALL(animate_actor(self), 0x80126288, 5);
+        CALL(resident_8004190C(self), 0x80126288, 5);
         state = self->mode_state();
         if (u32(state) >= 6) goto finish;
         BLOCK(0x8012629C, 7);
@@ -156,7 +156,7 @@ Answer follower() {
 
     set_up:
         BLOCK(0x80126C2C, 9);
-        CALL(attach_jointed_model(self, model_parts_count, model_set, part_table), 0x80126C50, 2);
+        CALL(resident_800519E0(self, model_parts_count, model_set, part_table), 0x80126C50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
         self->resource() = model_parts;
@@ -195,7 +195,7 @@ Answer follower() {
         BLOCK(0x80126D24, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x80126D34, 2);
-        CALL(update_jointed_model(self), 0x80126D3C, 2);
+        CALL(resident_800518FC(self), 0x80126D3C, 2);
         CALL(draw_fixed_model(self), 0x80126D44, 2);
         goto finish;
 

@@ -316,7 +316,7 @@ Answer post_mode() {
         self->mode_state() = self->mode_state() + 1;
     exit:
         JOIN(0x80126BB8, 2);
-        CALL(animate_actor(self), 0x80126BC0);
+        CALL(resident_8004190C(self), 0x80126BC0);
     finish:
         BLOCK(0x80126BC0, 6);
         return frame.ret();

@@ -33,7 +33,7 @@ Answer four_routine_actor() {
             BLOCK(0x80129950, 5);
             if (progress_800BF8D9 != progress_done) goto finish;
             BLOCK(0x80129964, 12);
-            CALL(attach_jointed_model(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
+            CALL(resident_800519E0(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
             CALL(set_part_model(self->part()[self->model_part_number() - 1], part_bank, part_model), 0x801299BC, 8);
@@ -48,7 +48,7 @@ Answer four_routine_actor() {
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;
             progress = event_sequence_progress;
@@ -108,7 +108,7 @@ Answer four_routine_actor() {
         after_routine:
             if (self->visible() == 0) goto clear_event;
             BLOCK(0x80129B00, 2);
-            CALL(update_jointed_model(self), 0x80129B08, 2);
+            CALL(resident_800518FC(self), 0x80129B08, 2);
         clear_event:
             self->event() = 0;
             goto finish;

@@ -82,8 +82,8 @@ Answer first_routine_body() {
         WHEN(Phase::sequence) {
             BLOCK(0x80128F64, 3);
             self->visible() = one;
-            CALL(submit_actor(self), 0x80128F70, 2);
-            CALL(animate_actor(self), 0x80128F78, 2);
+            CALL(resident_80077E7C(self), 0x80128F70, 2);
+            CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
             part = self->sequence_part();
             if (part == Part::leading_through) goto leading_through;

@@ -81,8 +81,8 @@ Answer second_routine_body() {
         WHEN(Phase::sequence) {
             BLOCK(0x80129270, 3);
             self->visible() = one;
-            CALL(submit_actor(self), 0x8012927C, 2);
-            CALL(animate_actor(self), 0x80129284, 2);
+            CALL(resident_80077E7C(self), 0x8012927C, 2);
+            CALL(resident_8004190C(self), 0x80129284, 2);
             CALL(resident_80041098(self), 0x8012928C, 4);
             if (self->script_status() != sequence_ended) goto finish;
             BLOCK(0x8012929C, 4);
@@ -186,8 +186,8 @@ Answer third_routine_body() {
         WHEN(Phase::sequence) {
             BLOCK(0x8012959C, 4);
             self->visible() = one;
-            CALL(submit_actor(self), 0x801295AC, 2);
-            CALL(animate_actor(self), 0x801295B4, 2);
+            CALL(resident_80077E7C(self), 0x801295AC, 2);
+            CALL(resident_8004190C(self), 0x801295B4, 2);
             CALL(resident_80041098(self), 0x801295BC, 4);
             part = self->sequence_part();
             if (word(part) == word(one)) goto follow_up;
@@ -294,8 +294,8 @@ Answer last_routine_body() {
         WHEN(Phase::sequence) {
             BLOCK(0x801297B4, 3);
             self->visible() = one;
-            CALL(submit_actor(self), 0x801297C0, 2);
-            CALL(animate_actor(self), 0x801297C8, 2);
+            CALL(resident_80077E7C(self), 0x801297C0, 2);
+            CALL(resident_8004190C(self), 0x801297C8, 2);
             CALL(resident_80041098(self), 0x801297D0, 4);
             if (self->script_status() != sequence_ended) goto finish;
             BLOCK(0x801297E0, 4);

@@ -42,7 +42,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121B08, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80121B1C, 6);
         self->rest_value() = idle_motion;
-        CALL(set_actor_motion(self, idle_motion, 0), 0x80121B34, 8);
+        CALL(resident_80041718(self, idle_motion, 0), 0x80121B34, 8);
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
@@ -111,7 +111,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121C2C, 4);
         if (self->visible() != 0) {
             BLOCK(0x80121C3C, 2);
-            CALL(update_jointed_model(self), 0x80121C44);
+            CALL(resident_800518FC(self), 0x80121C44);
         }
         BLOCK(0x80121C44, 2);
         self->event() = 0;

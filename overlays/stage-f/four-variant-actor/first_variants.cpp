@@ -81,7 +81,7 @@ Answer first_variant() {
     turning_back:
         BLOCK(0x801210DC, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801210E8, 4);
+        CALL(resident_80077E7C(self), 0x801210E8, 4);
         a0 = self;
         if (self->script_status() != sequence_ended) goto full_closing;
         BLOCK(0x801210F8, 3);
@@ -94,7 +94,7 @@ Answer first_variant() {
     sequence:
         BLOCK(0x80121114, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012111C, 4);
+        CALL(resident_80077E7C(self), 0x8012111C, 4);
         if (self->script_status() != sequence_ended) goto full_closing;
         BLOCK(0x8012112C, 4);
         script_step = self->sub_step();
@@ -119,7 +119,7 @@ Answer first_variant() {
         CALL(resident_80041098(self), 0x8012118C);
     short_closing:
         BLOCK(0x8012118C, 2);
-        CALL(animate_actor(self), 0x80121194);
+        CALL(resident_8004190C(self), 0x80121194);
     finish:
         BLOCK(0x80121194, 7);
         return frame.ret();
@@ -154,7 +154,7 @@ Answer second_variant() {
         CASE(0x801212C4, 4) {
             one = 1;
             self->visible() = one;
-            CALL(submit_actor(self), 0x801212D4, 2);
+            CALL(resident_80077E7C(self), 0x801212D4, 2);
             CALL(resident_80041098(self), 0x801212DC, 4);
             a0 = self;
             if (self->script_status() != sequence_ended) goto short_closing;
@@ -167,7 +167,7 @@ Answer second_variant() {
         }
         CASE(0x80121308, 4) {
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80121318, 2);
+            CALL(resident_80077E7C(self), 0x80121318, 2);
             CALL(resident_80041098(self), 0x80121320, 4);
             if (self->script_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121330, 4);
@@ -284,7 +284,7 @@ Answer second_variant() {
 
     short_closing:
         JOIN(0x80121490, 2);
-        CALL(animate_actor(self), 0x80121498);
+        CALL(resident_8004190C(self), 0x80121498);
     finish:
         BLOCK(0x80121498, 5);
         return frame.ret();

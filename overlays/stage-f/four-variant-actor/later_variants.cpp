@@ -81,7 +81,7 @@ Answer third_variant() {
     reply:
         BLOCK(0x801217A8, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801217B4, 2);
+        CALL(resident_80077E7C(self), 0x801217B4, 2);
         CALL(resident_80041098(self), 0x801217BC, 4);
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x801217CC, 4);
@@ -124,7 +124,7 @@ Answer third_variant() {
     closing:
         BLOCK(0x8012185C, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80121864, 2);
+        CALL(resident_80077E7C(self), 0x80121864, 2);
         CALL(resident_80041098(self), 0x8012186C, 4);
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
@@ -134,7 +134,7 @@ Answer third_variant() {
         self->spawn_flags() = read | 0x80;
     short_closing:
         JOIN(0x80121890, 2);
-        CALL(animate_actor(self), 0x80121898);
+        CALL(resident_8004190C(self), 0x80121898);
     finish:
         BLOCK(0x80121898, 6);
         return frame.ret();
@@ -204,7 +204,7 @@ Answer last_variant() {
     reply:
         BLOCK(0x801219D0, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801219D8, 2);
+        CALL(resident_80077E7C(self), 0x801219D8, 2);
         CALL(resident_80041098(self), 0x801219E0, 4);
         status = self->script_status();
         if (status != sequence_ended) goto short_closing;
@@ -251,7 +251,7 @@ Answer last_variant() {
         self->variant_step() = script_step;
     short_closing:
         JOIN(0x80121A90, 2);
-        CALL(animate_actor(self), 0x80121A98);
+        CALL(resident_8004190C(self), 0x80121A98);
     finish:
         BLOCK(0x80121A98, 7);
         return frame.ret();

@@ -41,7 +41,7 @@ Answer behave() {
             self->y() = u16(self->y()) - area_7_drop;
         }
         JOIN(0x80120DF8, 4);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x80120E08, 5);
+        CALL(resident_80041718(self, standing_motion, 0), 0x80120E08, 5);
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();
@@ -53,9 +53,9 @@ Answer behave() {
     running:
         BLOCK(0x80120E1C, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80120E2C, 2);
+        CALL(resident_80077E7C(self), 0x80120E2C, 2);
         CALL(resident_80041098(self), 0x80120E34, 2);
-        CALL(animate_actor(self), 0x80120E3C, 4);
+        CALL(resident_8004190C(self), 0x80120E3C, 4);
         step = self->interaction();
         if (step == Interaction::first_sequence) goto first_sequence;
         BLOCK(0x80120E4C, 2);
@@ -82,7 +82,7 @@ Answer behave() {
         CALL(mark_progress(self), 0x80120E9C);
     after_interaction:
         BLOCK(0x80120E9C, 2);
-        CALL(update_jointed_model(self), 0x80120EA4, 2);
+        CALL(resident_800518FC(self), 0x80120EA4, 2);
         self->event() = 0;
         goto finish;
 

@@ -61,7 +61,7 @@ Answer behave() {
             self->y() = u16(self->y()) - area_7_drop;
         }
         JOIN(0x80122190, 4);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x801221A0, 7);
+        CALL(resident_80041718(self, standing_motion, 0), 0x801221A0, 7);
         progress_base = area_number.address;
         if ((first_counted_byte & event_played) == 0) goto not_played;
         BLOCK(0x801221BC, 2);
@@ -80,7 +80,7 @@ Answer behave() {
         BLOCK(0x801221EC, 2);
         CALL(test_visibility(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
-        CALL(animate_actor(self), 0x80122204, 4);
+        CALL(resident_8004190C(self), 0x80122204, 4);
         step = self->interaction();
         if (word(step) == word(one)) goto first_sequence;
         BLOCK(0x80122214, 2);
@@ -109,7 +109,7 @@ Answer behave() {
         BLOCK(0x80122264, 4);
         if (self->visible() != 0) {
             BLOCK(0x80122274, 2);
-            CALL(update_jointed_model(self), 0x8012227C);
+            CALL(resident_800518FC(self), 0x8012227C);
         }
         BLOCK(0x8012227C, 2);
         self->event() = 0;

@@ -80,9 +80,9 @@ Answer hopping_child() {
         BLOCK(0x80127040, 5);
         if (entry_flag == 0) goto stop;
         BLOCK(0x80127054, 2);
-        CALL(advance_sprite_animation(self), 0x8012705C, 3);
+        CALL(resident_80077B5C(self), 0x8012705C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80127068, 4);
+        CALL(resident_80077E7C(self), 0x80127068, 4);
         phase = self->hop_phase();
         test = phase < 2;
         if (phase == HopPhase::short_hop) goto short_hop;

@@ -59,19 +59,19 @@ Answer behave() {
         progress = area_number.address;
         if (mode_object_progress != progress_done) goto first_modes;
         BLOCK(0x8011DA34, 6);
-        CALL(attach_jointed_model(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
+        CALL(resident_800519E0(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DA54, 5);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DA68, 4);
-        CALL(set_actor_motion(self, 0, 0), 0x8011DA78, 5);
+        CALL(resident_80041718(self, 0, 0), 0x8011DA78, 5);
         self->mode() = last_mode;
         self->flags_0B() = last_mode_draw_type;
         goto sized;
 
     first_modes:
         BLOCK(0x8011DA8C, 5);
-        CALL(attach_jointed_model(self, part_total, models, part_table), 0x8011DAA0, 2);
+        CALL(resident_800519E0(self, part_total, models, part_table), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
         for (const u32 k : hidden_parts) self->part()[k]->model() = 0;
@@ -79,12 +79,12 @@ Answer behave() {
              0x8011DB00, 4);
         if (mode_object_progress != 0) goto later;
         BLOCK(0x8011DB10, 3);
-        CALL(set_actor_motion(self, 0, 0), 0x8011DB1C, 2);
+        CALL(resident_80041718(self, 0, 0), 0x8011DB1C, 2);
         self->mode() = first_mode;
         goto sized;
     later:
         BLOCK(0x8011DB24, 3);
-        CALL(set_actor_motion(self, later_motion, 0), 0x8011DB30, 1);
+        CALL(resident_80041718(self, later_motion, 0), 0x8011DB30, 1);
         self->mode() = one;
     sized:
         JOIN(0x8011DB34, 12);
@@ -96,10 +96,10 @@ Answer behave() {
     run:
         BLOCK(0x8011DB64, 3);
         self->visible() = life;
-        CALL(submit_actor(self), 0x8011DB70, 2);
+        CALL(resident_80077E7C(self), 0x8011DB70, 2);
         CALL(resident_80041098(self), 0x8011DB78, 2);
-        CALL(animate_actor(self), 0x8011DB80, 2);
-        CALL(update_jointed_model(self), 0x8011DB88, 4);
+        CALL(resident_8004190C(self), 0x8011DB80, 2);
+        CALL(resident_800518FC(self), 0x8011DB88, 4);
         phase = self->phase();
         if (phase == playing_mode) goto play;
         RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(phase));

@@ -30,7 +30,7 @@ Answer behave() {
             if (life == Life::set_up) {
                 BLOCK(0x801194B4, 2);
                 // Tried again on every run until the model is there.
-                CALL(attach_model(self, model_bank, model), 0x801194BC, 2);
+                CALL(resident_80051B70(self, model_bank, model), 0x801194BC, 2);
                 if (v0 != 0) goto finish;
                 BLOCK(0x801194C4, 14);
                 actor_presets::clear_rotation(self);

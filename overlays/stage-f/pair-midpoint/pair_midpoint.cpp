@@ -64,7 +64,7 @@ Answer behave() {
             }
             JOIN(0x80119130, 3);
             self->visible() = 1;
-            CALL(advance_sprite_animation(self), 0x8011913C, 4);
+            CALL(resident_80077B5C(self), 0x8011913C, 4);
             mode = self->state();
             RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(mode));
             SELECT(mode)

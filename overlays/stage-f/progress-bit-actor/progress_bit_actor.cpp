@@ -68,7 +68,7 @@ Answer progress_bit_actor() {
     set_up:
         BLOCK(0x8011C070, 12);
         state = resource_ptr_table.address;  // the base of both words that the set-up reads
-        CALL(attach_jointed_model(self, part_total, part_models, part_layout), 0x8011C0A0, 2);
+        CALL(resident_800519E0(self, part_total, part_models, part_layout), 0x8011C0A0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011C0A8, 6);
         self->resource() = actor_resource;
@@ -158,7 +158,7 @@ Answer progress_bit_actor() {
     tail:
         BLOCK(0x8011C294, 3);
         CALL(step_sequence(self, sequence_value), 0x8011C2A0, 2);
-        CALL(update_jointed_model(self), 0x8011C2A8);
+        CALL(resident_800518FC(self), 0x8011C2A8);
     clear_events:
         BLOCK(0x8011C2A8, 3);
         self->contact() = 0;

@@ -110,8 +110,8 @@ Answer first_routine() {
     reacting:
         BLOCK(0x801286C0, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801286CC, 2);
-        CALL(animate_actor(self), 0x801286D4, 2);
+        CALL(resident_80077E7C(self), 0x801286CC, 2);
+        CALL(resident_8004190C(self), 0x801286D4, 2);
         CALL(resident_80041098(self), 0x801286DC, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x801286EC, 9);
@@ -215,7 +215,7 @@ Answer second_routine() {
     reacting:
         BLOCK(0x801288EC, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801288F8, 2);
+        CALL(resident_80077E7C(self), 0x801288F8, 2);
         CALL(resident_80041098(self), 0x80128900, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80128910, 7);
@@ -236,7 +236,7 @@ Answer second_routine() {
         self->phase() = Phase::waiting;
     tail:
         JOIN(0x8012895C, 2);
-        CALL(animate_actor(self), 0x80128964, 4);
+        CALL(resident_8004190C(self), 0x80128964, 4);
         return frame.ret();
     }
 }
@@ -288,8 +288,8 @@ Answer third_routine() {
     reacting:
         BLOCK(0x80128A88, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80128A98, 2);
-        CALL(animate_actor(self), 0x80128AA0, 2);
+        CALL(resident_80077E7C(self), 0x80128A98, 2);
+        CALL(resident_8004190C(self), 0x80128AA0, 2);
         CALL(resident_80041098(self), 0x80128AA8, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x80128AB8, 8);
@@ -381,7 +381,7 @@ Answer progress_routine_actor() {
 
     set_up:
         BLOCK(0x80128BF8, 11);
-        CALL(attach_jointed_model(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
+        CALL(resident_800519E0(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
         CALL(set_part_model(self->part(self->second_part_count() - 1), part_bank, part_model), 0x80128C4C, 8);
@@ -395,7 +395,7 @@ Answer progress_routine_actor() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->rest_value() = motion;
-        CALL(set_actor_motion(self, motion, 0), 0x80128CB0, 20);
+        CALL(resident_80041718(self, motion, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::first;
         } else if (second_hand_over_progress != progress_done) {
@@ -432,7 +432,7 @@ Answer progress_routine_actor() {
         BLOCK(0x80128D60, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x80128D70, 2);
-        CALL(update_jointed_model(self), 0x80128D78);
+        CALL(resident_800518FC(self), 0x80128D78);
     clear_event:
         BLOCK(0x80128D78, 2);
         self->event() = 0;

@@ -45,7 +45,7 @@ Answer dispatch() {
     set_up:
         BLOCK(0x8011EB5C, 8);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
         if (answer != 0) goto done;
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];
@@ -137,8 +137,8 @@ Answer dispatch() {
         BLOCK(0x8011ED70, 4);
         if (self->state() == 0) goto at_0x8011ED88;
         BLOCK(0x8011ED80, 2);
-        CALL(animate_actor(self), 0x8011ED88, 2);
-        CALL(update_jointed_model(self), 0x8011ED90, 2);
+        CALL(resident_8004190C(self), 0x8011ED88, 2);
+        CALL(resident_800518FC(self), 0x8011ED90, 2);
         goto done;
 
     release:

@@ -33,7 +33,7 @@ Answer four_slot_actor() {
             self->rest_value() = idle_motion;
         set_motion:
             JOIN(0x80123330, 4);
-            CALL(set_actor_motion(self, self->rest_value(), 0), 0x80123340, 8);
+            CALL(resident_80041718(self, self->rest_value(), 0), 0x80123340, 8);
             {
                 const u8 was = self->main_state();
                 self->rotation_z() = 0;
@@ -51,7 +51,7 @@ Answer four_slot_actor() {
         CALL(four_slot_frame(self), 0x80123368, 4);
         if (self->visible() != 0) {
             BLOCK(0x80123378, 2);
-            CALL(update_jointed_model(self), 0x80123380);
+            CALL(resident_800518FC(self), 0x80123380);
         }
         BLOCK(0x80123380, 2);
         self->event() = 0;
@@ -83,7 +83,7 @@ Answer home_placed_actor() {
             BLOCK(0x801236E8, 6);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80123700, 6);
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80123718, 7);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80123718, 7);
             {
                 const u8 was = self->main_state();
                 self->rotation_z() = 0;
@@ -101,7 +101,7 @@ Answer home_placed_actor() {
         CALL(home_placed_frame(self), 0x8012373C, 4);
         if (self->visible() != 0) {
             BLOCK(0x8012374C, 2);
-            CALL(update_jointed_model(self), 0x80123754);
+            CALL(resident_800518FC(self), 0x80123754);
         }
         BLOCK(0x80123754, 2);
         self->event() = 0;

@@ -112,7 +112,7 @@ Answer four_slot_frame_body() {
     heading_step:
         BLOCK(0x8012304C, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80123058, 4);
+        CALL(resident_80077E7C(self), 0x80123058, 4);
         if (self->script_status() != sequence_ended) goto long_tail;
         BLOCK(0x80123068, 3);
         CALL(turn_actor_toward(self, four_slot_heading, turn_step), 0x80123074, 2);
@@ -124,7 +124,7 @@ Answer four_slot_frame_body() {
     slot_response:
         BLOCK(0x80123084, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012308C, 4);
+        CALL(resident_80077E7C(self), 0x8012308C, 4);
         if (self->script_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012309C, 4);
         step = self->sub_state();
@@ -226,7 +226,7 @@ Answer four_slot_frame_body() {
         CALL(resident_80041098(self), 0x80123270);
     short_tail:
         BLOCK(0x80123270, 2);
-        CALL(animate_actor(self), 0x80123278);
+        CALL(resident_8004190C(self), 0x80123278);
     finish:
         BLOCK(0x80123278, 6);
         return frame.ret();

@@ -118,7 +118,7 @@ Answer home_placed_frame_body() {
     heading_step:
         BLOCK(0x801234BC, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801234C8, 4);
+        CALL(resident_80077E7C(self), 0x801234C8, 4);
         if (self->script_status() != sequence_ended) goto long_tail;
         BLOCK(0x801234D8, 3);
         CALL(turn_actor_toward(self, home_placed_heading, turn_step), 0x801234E4, 2);
@@ -130,7 +130,7 @@ Answer home_placed_frame_body() {
     code_response:
         BLOCK(0x801234F4, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801234FC, 4);
+        CALL(resident_80077E7C(self), 0x801234FC, 4);
         if (self->script_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012350C, 4);
         step = self->sub_state();
@@ -192,7 +192,7 @@ Answer home_placed_frame_body() {
         CALL(resident_80041098(self), 0x80123674);
     short_tail:
         BLOCK(0x80123674, 2);
-        CALL(animate_actor(self), 0x8012367C);
+        CALL(resident_8004190C(self), 0x8012367C);
     finish:
         BLOCK(0x8012367C, 7);
         return frame.ret();

@@ -41,12 +41,12 @@ Answer behave() {
     set_up:
         BLOCK(0x80118F2C, 10);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(actor, model_parts, u32(models), part_table), 0x80118F54, 2);
+        CALL(resident_800519E0(actor, model_parts, u32(models), part_table), 0x80118F54, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80118F5C, 7);
         actor->resource() = animation;
         CALL(resident_object_set_state_table(actor, state_table, common_script_800A3D18), 0x80118F78, 4);
-        CALL(set_actor_motion(actor, 0, 0), 0x80118F88, 5);
+        CALL(resident_80041718(actor, 0, 0), 0x80118F88, 5);
         if (story_step != 0) goto second_start;
         BLOCK(0x80118F9C, 7);
         actor->x() = first_start_x;
@@ -90,8 +90,8 @@ Answer behave() {
         BLOCK(0x80119028, 4);
         if (actor->visible() == 0) goto finish;
         BLOCK(0x80119038, 2);
-        CALL(animate_actor(actor), 0x80119040, 2);
-        CALL(update_jointed_model(actor), 0x80119048, 2);
+        CALL(resident_8004190C(actor), 0x80119040, 2);
+        CALL(resident_800518FC(actor), 0x80119048, 2);
         goto finish;
 
     release:

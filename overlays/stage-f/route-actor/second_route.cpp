@@ -85,7 +85,7 @@ Answer run_second() {
             BLOCK(0x80118DF4, 9);
             store_pitch();
             self->speed() = glide_speed;
-            CALL(set_actor_motion(self, glide_motion, glide_blend), 0x80118E18, 4);
+            CALL(resident_80041718(self, glide_motion, glide_blend), 0x80118E18, 4);
             self->route_step() = self->route_step() + 1;
             goto finish;
         }

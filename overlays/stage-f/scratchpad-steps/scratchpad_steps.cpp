@@ -88,7 +88,7 @@ Answer start_motion_and_dismiss() {
     ROUTINE(0x8011BC1C, 9) {
         frame.open();
         self = a0;
-        CALL(set_actor_motion(scratch_actor_ptr, start_motion, motion_blend), 0x8011BC40, 8);
+        CALL(resident_80041718(scratch_actor_ptr, start_motion, motion_blend), 0x8011BC40, 8);
         // A variant actor that could not be had is left alone rather than written at address 0.
         v0 = self->variant_actor();
         if (v0 != 0) v0.as<Actor>()->main_state() = dismissed;

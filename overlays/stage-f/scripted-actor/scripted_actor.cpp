@@ -60,7 +60,7 @@ Answer behave() {
                 a0 = self;
             }
             JOIN(0x801176F0, 3);
-            CALL(attach_model(self, model_bank, model), 0x801176FC, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x801176FC, 2);
             if (v0 != 0) {
                 v0 = first_step_x;
                 goto finish;

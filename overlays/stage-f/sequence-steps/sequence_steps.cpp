@@ -49,7 +49,7 @@ Answer set_argument_motion() {
         JOIN(0x80128DE0, 5);
         self->state_table() = data;
         self->resource() = resource;
-        CALL(set_actor_motion(self, u16(self->script_argument()[0]) & motion_mask, 0), 0x80128DF4, 4);
+        CALL(resident_80041718(self, u16(self->script_argument()[0]) & motion_mask, 0), 0x80128DF4, 4);
         return frame.ret(1);
     }
 }
@@ -111,7 +111,7 @@ Answer companion_scene() {
             if (self->finish_byte() != animation_played) goto not_done;
             BLOCK(0x80129454, 4);
         set_motion:
-            CALL(set_actor_motion(self, word(a1), motion_blend), 0x80129464, 5);
+            CALL(resident_80041718(self, word(a1), motion_blend), 0x80129464, 5);
         advance:
             self->script_step() = self->script_step() + 1;
             goto not_done;
@@ -166,7 +166,7 @@ Answer wait_for_companion() {
 
     first_call:
         BLOCK(0x80129B98, 4);
-        CALL(set_actor_motion(self, waiting_pose, waiting_blend), 0x80129BA8, 8);
+        CALL(resident_80041718(self, waiting_pose, waiting_blend), 0x80129BA8, 8);
         self->companion()->state() = companion_waiting;
         self->script_step() = self->script_step() + 1;
         goto not_done;

@@ -54,12 +54,12 @@ Answer reacting_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129C70, 13);
-            CALL(attach_jointed_model(self, model_parts, model_resource, model_set), 0x80129CA4, 2);
+            CALL(resident_800519E0(self, model_parts, model_resource, model_set), 0x80129CA4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
             self->resource() = body_resource;
             CALL(resident_object_set_state_table(self, stage_f_state_table, idle_script), 0x80129CC8, 4);
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80129CD8, 24);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80129CD8, 24);
             self->flags_0B() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;
@@ -78,7 +78,7 @@ Answer reacting_actor() {
         WHEN(State::running) {
             BLOCK(0x80129D38, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80129D48, 2);
+            CALL(resident_80077E7C(self), 0x80129D48, 2);
             CALL(resident_80041098(self), 0x80129D50, 4);
             phase = self->phase();
             if (phase != Phase::waiting) goto not_waiting;
@@ -103,7 +103,7 @@ Answer reacting_actor() {
             JOIN(0x80129DC0, 2);
             if (self->follows_script() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
-            CALL(animate_actor(self), 0x80129DD0, 4);
+            CALL(resident_8004190C(self), 0x80129DD0, 4);
         reaction_step:
             reaction = self->reaction();
             if (reaction == Reaction::pose) goto pose;
@@ -126,7 +126,7 @@ Answer reacting_actor() {
         end_of_frame:
             JOIN(0x80129E44, 3);
             self->event() = 0;
-            CALL(update_jointed_model(self), 0x80129E50, 2);
+            CALL(resident_800518FC(self), 0x80129E50, 2);
             goto finish;
         }
         WHEN(State::ending) {

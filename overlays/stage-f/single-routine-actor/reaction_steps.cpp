@@ -47,10 +47,10 @@ Answer animate_four_times() {
         count = 0;
     again:
         JOIN(0x80129EA0, 2);
-        CALL(animate_actor(self), 0x80129EA8, 4);
+        CALL(resident_8004190C(self), 0x80129EA8, 4);
         if (s32(++count) < animation_steps) goto again;
         BLOCK(0x80129EB8, 2);
-        CALL(update_jointed_model(self), 0x80129EC0, 6);
+        CALL(resident_800518FC(self), 0x80129EC0, 6);
         return frame.ret(1);
     }
 }

@@ -36,7 +36,7 @@ Answer behave() {
             BLOCK(0x80125938, 5);
             if ((area_bits & second_form) != 0) goto second_form_set_up;
             BLOCK(0x8012594C, 6);
-            CALL(attach_jointed_model(self, part_count, part_models, first_part_table), 0x80125964, 2);
+            CALL(resident_800519E0(self, part_count, part_models, first_part_table), 0x80125964, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012596C, 7);
             self->reach() = first_extent[0];
@@ -47,7 +47,7 @@ Answer behave() {
 
         second_form_set_up:
             BLOCK(0x80125988, 6);
-            CALL(attach_jointed_model(self, part_count, part_models, second_part_table), 0x801259A0, 2);
+            CALL(resident_800519E0(self, part_count, part_models, second_part_table), 0x801259A0, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x801259A8, 6);
             self->reach() = second_extent[0];
@@ -107,7 +107,7 @@ Answer behave() {
         BLOCK(0x80125AA8, 4);
         if (self->visible() == 0) goto shown;
         BLOCK(0x80125AB8, 2);
-        CALL(update_jointed_model(self), 0x80125AC0);
+        CALL(resident_800518FC(self), 0x80125AC0);
     shown:
         BLOCK(0x80125AC0, 2);
         self->event() = 0;

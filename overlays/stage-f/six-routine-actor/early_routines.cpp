@@ -51,7 +51,7 @@ Answer first_routine() {
             BLOCK(0x801237C4, 8);
             self->heading() = first_heading;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x801237E4, 2);
+            CALL(resident_80041718(self, idle_motion, 0), 0x801237E4, 2);
             CALL(search_ground_height(self), 0x801237EC, 4);
             self->phase() = self->phase() + 1;
             goto waiting;
@@ -86,8 +86,8 @@ Answer first_routine() {
     replying:
         BLOCK(0x8012387C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80123888, 2);
-        CALL(animate_actor(self), 0x80123890, 2);
+        CALL(resident_80077E7C(self), 0x80123888, 2);
+        CALL(resident_8004190C(self), 0x80123890, 2);
         CALL(resident_80041098(self), 0x80123898, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x801238A8, 4);
@@ -124,8 +124,8 @@ Answer first_routine() {
     leaving:
         BLOCK(0x8012392C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80123938, 2);
-        CALL(animate_actor(self), 0x80123940, 2);
+        CALL(resident_80077E7C(self), 0x80123938, 2);
+        CALL(resident_8004190C(self), 0x80123940, 2);
         CALL(resident_80041098(self), 0x80123948, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80123958, 5);
@@ -159,7 +159,7 @@ Answer third_routine() {
             BLOCK(0x80124F90, 9);
             self->flags() = at_rest;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80124FB4, 10);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80124FB4, 10);
             self->x() = third_x;
             self->y() = third_y;
             self->z() = third_z;
@@ -211,7 +211,7 @@ Answer third_routine() {
     replying:
         BLOCK(0x801250B0, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801250C0, 2);
+        CALL(resident_80077E7C(self), 0x801250C0, 2);
         CALL(resident_80041098(self), 0x801250C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x801250D8, 4);
@@ -244,7 +244,7 @@ Answer third_routine() {
         self->phase() = 0;
     finish:
         JOIN(0x80125160, 2);
-        CALL(animate_actor(self), 0x80125168, 4);
+        CALL(resident_8004190C(self), 0x80125168, 4);
         return frame.ret();
     }
 }

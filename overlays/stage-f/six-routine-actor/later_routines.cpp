@@ -62,7 +62,7 @@ Answer fourth_routine() {
             self->flags() = at_rest;
             self->rest_value() = idle_motion;
             self->spawn_flags() = self->spawn_flags() | held_back;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80125200, 12);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80125200, 12);
             self->x() = fourth_x;
             self->y() = fourth_y;
             self->z() = fourth_z;
@@ -133,7 +133,7 @@ Answer fourth_routine() {
     leaving:
         BLOCK(0x801253B0, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801253BC, 2);
+        CALL(resident_80077E7C(self), 0x801253BC, 2);
         CALL(resident_80041098(self), 0x801253C4, 4);
         if (self->script_status() != ScriptStatus::finished) goto common_exit;
         BLOCK(0x801253D4, 4);
@@ -142,7 +142,7 @@ Answer fourth_routine() {
         self->phase() = 0;
     common_exit:
         JOIN(0x801253E4, 2);
-        CALL(animate_actor(self), 0x801253EC);
+        CALL(resident_8004190C(self), 0x801253EC);
     finish:
         BLOCK(0x801253EC, 4);
         return frame.ret();
@@ -184,7 +184,7 @@ Answer fifth_routine() {
             self->heading() = fifth_heading;
             self->rest_value() = idle_motion;
             self->spawn_flags() = self->spawn_flags() & ~held_back;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x801254C4, 9);
+            CALL(resident_80041718(self, idle_motion, 0), 0x801254C4, 9);
             self->x() = fifth_x;
             self->y() = fifth_y;
             self->z() = fifth_z;
@@ -229,7 +229,7 @@ Answer fifth_routine() {
         RUN(0x801255C8, 0x801255DC, turn_back_to(self, fifth_heading, FifthPhase::waiting));
     common_exit:
         JOIN(0x801255E4, 2);
-        CALL(animate_actor(self), 0x801255EC);
+        CALL(resident_8004190C(self), 0x801255EC);
     finish:
         BLOCK(0x801255EC, 4);
         return frame.ret();
@@ -268,7 +268,7 @@ Answer last_routine() {
             JOIN(0x80125688, 8);
             self->rest_value() = v0;
             // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
-            CALL(set_actor_motion(self, idle_motion, 0), 0x801256A8, 9);
+            CALL(resident_80041718(self, idle_motion, 0), 0x801256A8, 9);
             self->x() = last_x;
             self->y() = last_y;
             self->heading() = last_heading;
@@ -285,7 +285,7 @@ Answer last_routine() {
         CALL(test_visibility(self), 0x801256E4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801256EC, 2);
-        CALL(animate_actor(self), 0x801256F4, 5);
+        CALL(resident_8004190C(self), 0x801256F4, 5);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80125708, 5);
         event = self->event();
@@ -313,7 +313,7 @@ Answer last_routine() {
         CALL(test_visibility(self), 0x80125774, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012577C, 2);
-        CALL(animate_actor(self), 0x80125784, 5);
+        CALL(resident_8004190C(self), 0x80125784, 5);
         if ((self->event() & hold_still) != 0) goto stop;
         BLOCK(0x80125798, 5);
         if (object_gate_byte == 0) goto walk;
@@ -332,9 +332,9 @@ Answer last_routine() {
     replying:
         BLOCK(0x801257D8, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801257E0, 2);
+        CALL(resident_80077E7C(self), 0x801257E0, 2);
         CALL(resident_80041098(self), 0x801257E8, 2);
-        CALL(animate_actor(self), 0x801257F0, 4);
+        CALL(resident_8004190C(self), 0x801257F0, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80125800, 4);
         step = self->phase_step();

@@ -185,7 +185,7 @@ Answer second_routine() {
             self->heading() = set_up_heading;
             self->came_down() = 0;
             self->rest_value() = idle_motion;
-            CALL(set_actor_motion(self, set_up_motion, 0), 0x801239F8, 5);
+            CALL(resident_80041718(self, set_up_motion, 0), 0x801239F8, 5);
             if (progress_800BF8DA != 1) goto settle;
             BLOCK(0x80123A0C, 2);
             CALL(spawn_carried_prop(self, 0), 0x80123A14, 1);
@@ -199,7 +199,7 @@ Answer second_routine() {
         }
         CASE(0x80123A68, 4) {  // the introduction
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80123A78, 2);
+            CALL(resident_80077E7C(self), 0x80123A78, 2);
             CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
@@ -264,7 +264,7 @@ Answer second_routine() {
         }
         CASE(0x80123B8C, 4) {  // the leap up
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80123B9C, 4);
+            CALL(resident_80077E7C(self), 0x80123B9C, 4);
             step = self->phase_step();
             if (step >= leap_steps) goto common_exit;
             BLOCK(0x80123BAC, 8);
@@ -282,8 +282,8 @@ Answer second_routine() {
                 JOIN(0x80123C74, 2);
                 if (self->y() >= -0xDAC) goto common_exit;
                 BLOCK(0x80123C7C, 6);
-                CALL(choose_motion_table(self, -1, 0), 0x80123C94, 4);
-                CALL(set_actor_motion(self, climb_motion, 0), 0x80123CA4, 2);
+                CALL(resident_800416A8(self, -1, 0), 0x80123C94, 4);
+                CALL(resident_80041718(self, climb_motion, 0), 0x80123CA4, 2);
                 self->phase_step() = self->phase_step() + 1;
                 goto common_exit;
             }
@@ -299,8 +299,8 @@ Answer second_routine() {
                 if (self->y() < -0xCF8) goto common_exit;
                 BLOCK(0x80123D08, 8);
                 self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
-                CALL(choose_motion_table(self, 14, stage_f_state_table), 0x80123D28, 4);
-                CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
+                CALL(resident_800416A8(self, 14, stage_f_state_table), 0x80123D28, 4);
+                CALL(resident_80041718(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
                 if (progress_800BF8DA != 0) goto no_landing_script;
@@ -642,8 +642,8 @@ Answer second_routine() {
             CASE(0x801248D8, 4) {  // rising
                 if (self->vertical_speed() < 0) goto falling;
                 BLOCK(0x801248E8, 3);
-                CALL(choose_motion_table(self, -1, 0), 0x801248F4, 4);
-                CALL(set_actor_motion(self, flip_motion, 0), 0x80124904, 5);
+                CALL(resident_800416A8(self, -1, 0), 0x801248F4, 4);
+                CALL(resident_80041718(self, flip_motion, 0), 0x80124904, 5);
                 self->air_phase() = AirPhase::falling;
                 self->phase_step() = self->phase_step() + 1;
                 goto falling;
@@ -875,7 +875,7 @@ Answer second_routine() {
         self->state_table() = stage_f_state_table;
         self->swing_angle() = 0;
         self->resource() = actor_images;
-        CALL(set_actor_motion(self, rest_motion, 0), 0x80124C04, 2);
+        CALL(resident_80041718(self, rest_motion, 0), 0x80124C04, 2);
         self->phase_step() = 6;
     keep_in_view:
         JOIN(0x80124C0C, 2);
@@ -885,7 +885,7 @@ Answer second_routine() {
     common_exit:
         JOIN(0x80124F18, 3);
         self->cue() = 0;
-        CALL(animate_actor(self), 0x80124F24, 8);
+        CALL(resident_8004190C(self), 0x80124F24, 8);
         return frame.ret();
     }
 }

@@ -59,7 +59,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x10, 2);
+        CALL(resident_80077E7C(self), 0x10, 2);
         CALL(resident_80041098(self), 0x18, 4);
         if (self->script_status() != ScriptStatus::finished) return done(reply_not_due);
         BLOCK(0x28, 4);

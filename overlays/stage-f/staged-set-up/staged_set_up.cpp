@@ -50,7 +50,7 @@ Answer staged_set_up() {
     closing:
         JOIN(0x80115438, 2);
         CALL(resident_80070E60(self), 0x80115440, 2);
-        CALL(animate_actor(self), 0x80115448, 5);
+        CALL(resident_8004190C(self), 0x80115448, 5);
         return frame.ret();
     }
 }

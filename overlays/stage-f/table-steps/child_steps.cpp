@@ -22,7 +22,7 @@ Answer make_child() {
     ROUTINE(0x80125AE0, 7) {
         frame.open();
         self = a0;
-        CALL(set_actor_motion(self, make_motion, make_blend), 0x80125AFC, 3);
+        CALL(resident_80041718(self, make_motion, make_blend), 0x80125AFC, 3);
         CALL(spawn_carried_prop(self, child_selector), 0x80125B08, 6);
         self->companion() = v0;
         return frame.ret(1);
@@ -57,7 +57,7 @@ Answer start_and_await_child() {
             child->state() = child_started;
         }
         JOIN(0x80125B64, 2);
-        CALL(set_actor_motion(self, start_motion, start_blend), 0x80125B6C, 6);
+        CALL(resident_80041718(self, start_motion, start_blend), 0x80125B6C, 6);
         self->script_step() = u8(self->script_step() + 1);
         result = 0;
         goto finish;

@@ -62,7 +62,7 @@ Answer effect_then_model() {
         ++self->script_step();
     attempt:
         JOIN(0x8011DE74, 7);
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[25], part_table), 0x8011DE90, 2);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[25], part_table), 0x8011DE90, 2);
         if (answer != 0) goto answer_0;
         BLOCK(0x8011DE98, 3);
         self->flags_0B() = flags_0B_value;

@@ -48,7 +48,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C654, 4);
-            CALL(attach_model(self, model_bank, model), 0x8011C664, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x8011C664, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011C66C, 4);
             progress = tethered_drop_progress;

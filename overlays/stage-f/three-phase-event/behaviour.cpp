@@ -109,7 +109,7 @@ Answer behave() {
         BLOCK(0x80120BF4, 4);
         if (self->visible() != 0) {
             BLOCK(0x80120C04, 2);
-            CALL(update_jointed_model(self), 0x80120C0C);
+            CALL(resident_800518FC(self), 0x80120C0C);
         }
         BLOCK(0x80120C0C, 2);
         self->event() = 0;

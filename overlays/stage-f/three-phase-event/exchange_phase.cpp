@@ -39,7 +39,7 @@ Answer exchange() {
             self->z() = place_z;
             self->rest_value() = standing_motion;
             self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
-            CALL(set_actor_motion(self, standing_motion, 0), 0x801201A4, 4);
+            CALL(resident_80041718(self, standing_motion, 0), 0x801201A4, 4);
             self->phase_step() = self->phase_step() + 1;
             JOIN(0x801201B4, 2);
             CALL(test_visibility(self), 0x801201BC, 4);
@@ -56,7 +56,7 @@ Answer exchange() {
             self->visible() = started;
             if (started != 0) {
                 BLOCK(0x801201FC, 4);
-                CALL(submit_actor(self), 0x8012020C);
+                CALL(resident_80077E7C(self), 0x8012020C);
             }
             BLOCK(0x8012020C, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
@@ -66,7 +66,7 @@ Answer exchange() {
         }
         CASE(0x80120228, 4) {
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80120238, 4);
+            CALL(resident_80077E7C(self), 0x80120238, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80120248, 2);
             a1 = third_sequence;
@@ -94,7 +94,7 @@ Answer exchange() {
     closing:
         JOIN(0x801202F0, 2);
         CALL(resident_80041098(self), 0x801202F8, 2);
-        CALL(animate_actor(self), 0x80120300, 4);
+        CALL(resident_8004190C(self), 0x80120300, 4);
         links = self->link_count();
         self->link_copy() = links;
         if (links != full_links) goto finish;

@@ -64,7 +64,7 @@ Answer last_phase() {
         JOIN(0x80120844, 6);
         self->heading() = place_heading;
         self->rest_value() = standing_motion;
-        CALL(set_actor_motion(self, standing_motion, 0), 0x8012085C, 5);
+        CALL(resident_80041718(self, standing_motion, 0), 0x8012085C, 5);
         self->phase_step() = self->phase_step() + 1;
         goto closing;
 
@@ -100,7 +100,7 @@ Answer last_phase() {
     plain_sequence:
         BLOCK(0x80120900, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012090C, 3);
+        CALL(resident_80077E7C(self), 0x8012090C, 3);
         if (self->script_status() != ScriptStatus::finished) goto closing;
         BLOCK(0x80120918, 2);
         self->phase_step() = one;
@@ -109,7 +109,7 @@ Answer last_phase() {
     two_sequences:
         BLOCK(0x80120920, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8012092C, 4);
+        CALL(resident_80077E7C(self), 0x8012092C, 4);
         if ((status = self->script_status()) != ScriptStatus::finished) goto closing;
         BLOCK(0x8012093C, 4);
         pair_step = self->event_step();
@@ -150,7 +150,7 @@ Answer last_phase() {
     closing:
         JOIN(0x801209D4, 2);
         CALL(resident_80041098(self), 0x801209DC, 2);
-        CALL(animate_actor(self), 0x801209E4);
+        CALL(resident_8004190C(self), 0x801209E4);
     finish:
         BLOCK(0x801209E4, 7);
         return frame.ret();

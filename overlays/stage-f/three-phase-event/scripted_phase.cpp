@@ -82,7 +82,7 @@ Answer scripted_event() {
         self->z() = place_z;
         self->heading() = place_heading;
         self->rest_value() = standing_motion;
-        CALL(set_actor_motion(self, standing_motion, 0), 0x801203CC, 4);
+        CALL(resident_80041718(self, standing_motion, 0), 0x801203CC, 4);
         self->phase_step() = self->phase_step() + 1;
 
     waiting:
@@ -116,7 +116,7 @@ Answer scripted_event() {
     turning_back:
         BLOCK(0x80120488, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80120494, 4);
+        CALL(resident_80077E7C(self), 0x80120494, 4);
         step = self->event_step();
         if (step == Turn::sequence_running) goto turn_waits;
         BLOCK(0x801204A4, 2);
@@ -144,11 +144,11 @@ Answer scripted_event() {
         JUMP(event_steps[step])
         CASE(0x80120518, 4) {
             self->visible() = one;
-            CALL(submit_actor(self), 0x80120528, 4);
+            CALL(resident_80077E7C(self), 0x80120528, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
-            CALL(set_actor_motion(self, event_motion, event_blend), 0x80120548, 10);
+            CALL(resident_80041718(self, event_motion, event_blend), 0x80120548, 10);
             area_actor_ptr = self;
             main_actor->state() = main_actor_scene_state;
             main_actor->sub_state() = 0;
@@ -156,7 +156,7 @@ Answer scripted_event() {
         }
         CASE(0x80120570, 4) {
             self->visible() = one;
-            CALL(submit_actor(self), 0x80120580, 9);
+            CALL(resident_80077E7C(self), 0x80120580, 9);
             if (s16(++self->event_frames()) < hand_over_frames) goto closing;
             BLOCK(0x801205A4, 8);
             area_signal = one;
@@ -166,7 +166,7 @@ Answer scripted_event() {
         }
         CASE(0x801205C4, 4) {
             self->visible() = one;
-            CALL(submit_actor(self), 0x801205D4, 4);
+            CALL(resident_80077E7C(self), 0x801205D4, 4);
             sub_step = self->event_sub_step();
             if (sub_step == 0) goto transition_begins_wait;
             BLOCK(0x801205E4, 2);
@@ -238,7 +238,7 @@ Answer scripted_event() {
     closing:
         JOIN(0x80120788, 2);
         CALL(resident_80041098(self), 0x80120790, 2);
-        CALL(animate_actor(self), 0x80120798);
+        CALL(resident_8004190C(self), 0x80120798);
     finish:
         BLOCK(0x80120798, 5);
         return frame.ret();

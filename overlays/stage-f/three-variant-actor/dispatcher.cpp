@@ -44,7 +44,7 @@ Answer three_variant_actor() {
         BLOCK(0x80122D5C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122D70, 6);
         self->rest_value() = idle_motion;
-        CALL(set_actor_motion(self, idle_motion, 0), 0x80122D88, 9);
+        CALL(resident_80041718(self, idle_motion, 0), 0x80122D88, 9);
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
@@ -106,7 +106,7 @@ Answer three_variant_actor() {
         BLOCK(0x80122E54, 4);
         if (self->visible() != 0) {
             BLOCK(0x80122E64, 2);
-            CALL(update_jointed_model(self), 0x80122E6C);
+            CALL(resident_800518FC(self), 0x80122E6C);
         }
         BLOCK(0x80122E6C, 2);
         self->event() = 0;

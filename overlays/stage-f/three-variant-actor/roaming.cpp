@@ -123,7 +123,7 @@ Answer roam(const Roaming& kind) {
         report->y() = report_y;
         report->z() = self->z();
         CALL(report_point(report, self->reach(), 1), 0x8012285C, 2);
-        return leave_to_callee(animate_actor(self), 0x80122864);
+        return leave_to_callee(resident_8004190C(self), 0x80122864);
     }
 }
 
@@ -139,7 +139,7 @@ Answer first_roaming_variant() {
             BLOCK(0x80122610, 6);
             self->flags() = waiting_mark;
             self->spawn_flags() = self->spawn_flags() | 0x80;
-            CALL(set_actor_motion(self, idle_motion, 0), 0x80122628, 5);
+            CALL(resident_80041718(self, idle_motion, 0), 0x80122628, 5);
             self->chosen_variant() = Variant::waiting;
             self->sequence_step() = 0;
             self->variant_step() = SubState::placing;

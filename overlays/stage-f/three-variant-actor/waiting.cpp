@@ -88,7 +88,7 @@ Answer waiting_variant() {
     shut_gate:
         BLOCK(0x801229A4, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x801229B0, 4);
+        CALL(resident_80077E7C(self), 0x801229B0, 4);
         step = self->sequence_step();
         if (step == 0) goto first_ended;
         BLOCK(0x801229C0, 2);
@@ -114,7 +114,7 @@ Answer waiting_variant() {
     open_gate:
         BLOCK(0x80122A04, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80122A0C, 4);
+        CALL(resident_80077E7C(self), 0x80122A0C, 4);
         if (self->script_status() != sequence_ended) goto closing_a;
         BLOCK(0x80122A1C, 4);
         step = self->sequence_step();
@@ -156,7 +156,7 @@ Answer waiting_variant() {
         CALL(resident_80041098(self), 0x80122AA0);
     closing_b:
         BLOCK(0x80122AA0, 2);
-        CALL(animate_actor(self), 0x80122AA8);
+        CALL(resident_8004190C(self), 0x80122AA8);
     finish:
         BLOCK(0x80122AA8, 5);
         return frame.ret();

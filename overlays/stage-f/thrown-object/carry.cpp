@@ -38,7 +38,7 @@ Answer carry() {
         self->visible() = visible = carrier->visible();
         if (visible == 0) goto copy;
         BLOCK(0x8012C074, 2);
-        CALL(submit_marked_actor(self), 0x8012C07C, 19);
+        CALL(resident_80077EFC(self), 0x8012C07C, 19);
     copy : {
         const Ptr<Carrier> from = self->carrier();
         self->fine_x() = from->fine_x();
@@ -76,7 +76,7 @@ Answer dispatch() {
 
     set_up:
         BLOCK(0x8012BE58, 5);
-        CALL(attach_model(self, model_bank, model_number), 0x8012BE6C, 16);
+        CALL(resident_80051B70(self, model_bank, model_number), 0x8012BE6C, 16);
         variant = self->variant();
         self->flags_0D() = 0;
         self->flags_0B() = 0;

@@ -227,7 +227,7 @@ Answer swing_and_fly() {
     first_target_flight:
         BLOCK(0x8012B73C, 3);
         self->visible() = one;
-        CALL(submit_marked_actor(self), 0x8012B748, 3);
+        CALL(resident_80077EFC(self), 0x8012B748, 3);
         step = self->flight_step();
         if (step == one) goto first_arc;
         BLOCK(0x8012B754, 2);
@@ -281,7 +281,7 @@ Answer swing_and_fly() {
     chosen_target_flight:
         BLOCK(0x8012B99C, 4);
         self->visible() = one;
-        CALL(submit_marked_actor(self), 0x8012B9AC, 44);
+        CALL(resident_80077EFC(self), 0x8012B9AC, 44);
         spin();
         ahead();
         gravity_step();
@@ -310,7 +310,7 @@ Answer swing_and_fly() {
     last_target_flight:
         BLOCK(0x8012BBB4, 3);
         self->visible() = one;
-        CALL(submit_marked_actor(self), 0x8012BBC0, 3);
+        CALL(resident_80077EFC(self), 0x8012BBC0, 3);
         step = self->flight_step();
         if (step == 0) goto last_arc;
         BLOCK(0x8012BBCC, 2);

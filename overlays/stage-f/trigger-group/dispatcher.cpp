@@ -42,7 +42,7 @@ Answer run_trigger_actor() {
 
     set_up:
         BLOCK(0x8011A3E8, 4);
-        CALL(attach_model(self, model_bank, 0), 0x8011A3F8, 2);
+        CALL(resident_80051B70(self, model_bank, 0), 0x8011A3F8, 2);
         if (answer != 0) goto finish;
         BLOCK(0x8011A400, 19);
         ++self->main_state();

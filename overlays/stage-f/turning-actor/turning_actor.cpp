@@ -71,7 +71,7 @@ Answer dispatch() {
         BLOCK(0x8011E1A4, 2);
         CALL(test_visibility(self), 0x8011E1AC, 2);
         CALL(resident_80041098(self), 0x8011E1B4, 2);
-        CALL(animate_actor(self), 0x8011E1BC, 6);
+        CALL(resident_8004190C(self), 0x8011E1BC, 6);
         sub_state = self->state();
         if (sub_state == first_sequence) goto second;
         BLOCK(0x8011E1D4, 2);
@@ -90,7 +90,7 @@ Answer dispatch() {
         CALL(finish_cycle(self), 0x8011E21C);
     tail:
         BLOCK(0x8011E21C, 2);
-        CALL(update_jointed_model(self), 0x8011E224, 2);
+        CALL(resident_800518FC(self), 0x8011E224, 2);
         self->event() = 0;
         goto done;
 
@@ -113,11 +113,11 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[14];
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[27], part_table), 0x8011E27C, 2);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[27], part_table), 0x8011E27C, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8011E298, 4);
-        CALL(set_actor_motion(self, motion, 0), 0x8011E2A8, 22);
+        CALL(resident_80041718(self, motion, 0), 0x8011E2A8, 22);
         met_before = turning_actor_stage;
         self->reach() = reach;
         self->top() = top;

@@ -50,7 +50,7 @@ Answer behave() {
     set_up:
         BLOCK(0x8011D780, 7);
         base = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_total, object_models, part_table), 0x8011D79C, 2);
+        CALL(resident_800519E0(self, part_total, object_models, part_table), 0x8011D79C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;
@@ -75,7 +75,7 @@ Answer behave() {
     run:
         BLOCK(0x8011D838, 2);
         CALL(test_visibility(self), 0x8011D840, 2);
-        CALL(animate_actor(self), 0x8011D848, 4);
+        CALL(resident_8004190C(self), 0x8011D848, 4);
         phase = self->outcome_phase();
         if (phase == choosing) goto choose;
         RUN(0x8011D858, 0x8011D880, section::pass_short_tree_of_four(phase));
@@ -131,7 +131,7 @@ Answer behave() {
         CALL(resident_80042310(), 0x8011D970);
     services:
         BLOCK(0x8011D970, 2);
-        CALL(update_jointed_model(self), 0x8011D978, 2);
+        CALL(resident_800518FC(self), 0x8011D978, 2);
         self->event() = 0;
         goto finish;
 

@@ -82,7 +82,7 @@ Answer two_sequences() {
     turning_back:
         BLOCK(0x80121EFC, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80121F08, 4);
+        CALL(resident_80077E7C(self), 0x80121F08, 4);
         if (self->script_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F18, 3);
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
@@ -94,7 +94,7 @@ Answer two_sequences() {
     second_sequence:
         BLOCK(0x80121F34, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80121F3C, 4);
+        CALL(resident_80077E7C(self), 0x80121F3C, 4);
         if (self->script_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
         step = self->sequence_step();
@@ -135,7 +135,7 @@ Answer two_sequences() {
         CALL(resident_80041098(self), 0x80121FD8);
     closing_b:
         BLOCK(0x80121FD8, 2);
-        CALL(animate_actor(self), 0x80121FE0);
+        CALL(resident_8004190C(self), 0x80121FE0);
     finish:
         BLOCK(0x80121FE0, 6);
         return frame.ret();
@@ -173,7 +173,7 @@ Answer two_sequence_actor() {
         BLOCK(0x8012204C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122060, 6);
         self->rest_value() = idle_motion;
-        CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
+        CALL(resident_80041718(self, idle_motion, 0), 0x80122078, 10);
         self->heading() = facing;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
@@ -190,7 +190,7 @@ Answer two_sequence_actor() {
         CALL(state_body(self), 0x801220C0, 4);
         if (self->visible() != 0) {
             BLOCK(0x801220D0, 2);
-            CALL(update_jointed_model(self), 0x801220D8);
+            CALL(resident_800518FC(self), 0x801220D8);
         }
         BLOCK(0x801220D8, 2);
         self->event() = 0;

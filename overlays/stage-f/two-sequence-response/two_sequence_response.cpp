@@ -84,8 +84,8 @@ Answer play_second_sequence() {
     running:
         BLOCK(0x80127588, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80127598, 2);
-        CALL(animate_actor(self), 0x801275A0, 4);
+        CALL(resident_80077E7C(self), 0x80127598, 2);
+        CALL(resident_8004190C(self), 0x801275A0, 4);
         if (self->script_status() != sequence_ended) goto step_script;
         BLOCK(0x801275B0, 4);
         step = self->sequence_step();
@@ -164,7 +164,7 @@ Answer two_sequence_response() {
 
     set_up:
         BLOCK(0x801276DC, 11);
-        CALL(attach_jointed_model(self, model_parts, model_list, part_table), 0x80127708, 2);
+        CALL(resident_800519E0(self, model_parts, model_list, part_table), 0x80127708, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
         self->resource() = animations;
@@ -182,7 +182,7 @@ Answer two_sequence_response() {
         self->heading() = 0;
         self->rotation_x() = 0;
         self->rest_value() = motion;
-        CALL(set_actor_motion(self, motion, 0), 0x801277AC, 5);
+        CALL(resident_80041718(self, motion, 0), 0x801277AC, 5);
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
         goto finish;
@@ -225,8 +225,8 @@ Answer two_sequence_response() {
     first_running:
         BLOCK(0x8012786C, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8012787C, 2);
-        CALL(animate_actor(self), 0x80127884, 4);
+        CALL(resident_80077E7C(self), 0x8012787C, 2);
+        CALL(resident_8004190C(self), 0x80127884, 4);
         if (self->script_status() != sequence_ended) goto step_script;
         BLOCK(0x80127894, 3);
         self->sequence_state() = SequenceState::waiting;
@@ -245,7 +245,7 @@ Answer two_sequence_response() {
         self->event() = 0;
         if (self->visible() == 0) goto finish;
         BLOCK(0x801278C8, 2);
-        CALL(update_jointed_model(self), 0x801278D0, 2);
+        CALL(resident_800518FC(self), 0x801278D0, 2);
         goto finish;
 
     release:

@@ -97,7 +97,7 @@ Answer two_variant_actor() {
 
         set_up_second:
             BLOCK(0x8012B240, 3);
-            CALL(attach_model(self, model_bank, drop_model), 0x8012B24C, 2);
+            CALL(resident_80051B70(self, model_bank, drop_model), 0x8012B24C, 2);
             if (answer != 0) goto next_state;
             BLOCK(0x8012B254, 14);
             set_up_dropping(self);

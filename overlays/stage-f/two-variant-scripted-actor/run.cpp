@@ -34,7 +34,7 @@ Answer run_beside_parent() {
             self->visible() = shown;
             if (shown == 0) goto tail;
             BLOCK(0x8012AE50, 3);
-            CALL(submit_marked_actor(self), 0x8012AE5C, 25);
+            CALL(resident_80077EFC(self), 0x8012AE5C, 25);
             place_beside_parent(self, parent);
             goto tail;
         }
@@ -121,7 +121,7 @@ Answer run_dropping() {
         falling:
             JOIN(0x8012B038, 3);
             self->visible() = 1;
-            CALL(submit_marked_actor(self), 0x8012B044, 9);
+            CALL(resident_80077EFC(self), 0x8012B044, 9);
             speed = self->vertical_speed();
             speed = s16(speed + self->gravity());
             self->vertical_speed() = speed;

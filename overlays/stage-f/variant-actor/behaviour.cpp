@@ -50,7 +50,7 @@ Answer behave() {
                     self->phase() = sweep_waiting;
                 }
                 JOIN(0x80116C38, 4);
-                CALL(attach_model(self, model_bank, sweeping_model), 0x80116C48, 3);
+                CALL(resident_80051B70(self, model_bank, sweeping_model), 0x80116C48, 3);
                 self->heading() = v0 = sweep_start;
                 goto finish;
             }
@@ -70,7 +70,7 @@ Answer behave() {
                 goto finish;
             }
             CASE(0x80116CCC, 4) {
-                CALL(attach_model(self, model_bank, pulsing_model), 0x80116CDC, 2);
+                CALL(resident_80051B70(self, model_bank, pulsing_model), 0x80116CDC, 2);
                 goto update_matrix;
             }
             CASE(0x80116CE4, 2) {
@@ -195,7 +195,7 @@ Answer behave() {
             }
             BLOCK(0x80117018, 3);
             self->visible() = v0 = 1;
-            CALL(advance_sprite_animation(self), 0x80117024, 2);
+            CALL(resident_80077B5C(self), 0x80117024, 2);
             goto finish;
         }
         END_JUMP

@@ -48,7 +48,7 @@ Answer count_down() {
         }
         ALSO(0x80116A64);
         CASE(0x80116A90, 6) {
-            CALL(place_on_parts(self, 0, main->record_DC(), main->record_D0(), 0), 0x80116AA8, 8);
+            CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x80116AA8, 8);
             self->y() = u16(self->y()) - carried_lift;
             parent = self->parent();
             v0 = parent->signal();

@@ -90,7 +90,7 @@ Answer set_up_pulsing_model() {
     ROUTINE(0x801172F0, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, pulsing_model), 0x8011730C, 2);
+        CALL(resident_80051B70(self, model_bank, pulsing_model), 0x8011730C, 2);
         CALL(resident_800517F8(self), 0x80117314, 4);
         return frame.ret();
     }
@@ -196,7 +196,7 @@ Answer step_sprite() {
     ROUTINE(0x8011765C, 5) {
         frame.open();
         self->visible() = v0 = 1;
-        CALL(advance_sprite_animation(self), 0x80117670, 4);
+        CALL(resident_80077B5C(self), 0x80117670, 4);
         return frame.ret();
     }
 }

@@ -45,7 +45,7 @@ Answer behave() {
         full_set_up:
             BLOCK(0x8011FB34, 5);
             CALL(resident_object_set_state_table(self, stage_f_state_table, self->home()->script()), 0x8011FB48, 4);
-            CALL(set_actor_motion(self, self->rest_value(), 0), 0x8011FB58, 4);
+            CALL(resident_80041718(self, self->rest_value(), 0), 0x8011FB58, 4);
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
@@ -89,7 +89,7 @@ Answer behave() {
         JOIN(0x8011FBFC, 4);
         if (self->visible() == 0) goto frame_end;
         BLOCK(0x8011FC0C, 2);
-        CALL(update_jointed_model(self), 0x8011FC14);
+        CALL(resident_800518FC(self), 0x8011FC14);
     frame_end:
         BLOCK(0x8011FC14, 7);
         self->contact() = 0;

@@ -23,7 +23,7 @@ Answer interact() {
         frame.open();
         self = a0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F018, 5);
+        CALL(resident_80077E7C(self), 0x8011F018, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto tail;
         BLOCK(0x8011F02C, 7);
@@ -83,7 +83,7 @@ Answer interact() {
     tail:
         BLOCK(0x8011F168, 2);
         CALL(resident_80041098(self), 0x8011F170, 2);
-        CALL(animate_actor(self), 0x8011F178, 1);
+        CALL(resident_8004190C(self), 0x8011F178, 1);
         v0 = 0;
     leave:
         JOIN(0x8011F17C, 5);

@@ -42,11 +42,11 @@ Answer register_model() {
         a3 = first_form_parts;
     attach:
         JOIN(0x8011EFB0, 2);
-        CALL(attach_jointed_model(self, a1, a2, a3), 0x8011EFB8, 2);
+        CALL(resident_800519E0(self, a1, a2, a3), 0x8011EFB8, 2);
         goto answer;
     second_form_other:
         BLOCK(0x8011EFC0, 6);
-        CALL(attach_jointed_model(self, a1, other_models, second_form_other_parts), 0x8011EFD8);
+        CALL(resident_800519E0(self, a1, other_models, second_form_other_parts), 0x8011EFD8);
     answer:
         BLOCK(0x8011EFD8, 4);
         v0 = v0 == 0;

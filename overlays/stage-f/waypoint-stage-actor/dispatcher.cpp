@@ -116,12 +116,12 @@ Answer behave() {
             a3 = first_form_parts;
         attach:
             JOIN(0x8012A0CC, 7);
-            CALL(attach_jointed_model(self, model_parts, staged_models, a3), 0x8012A0E8, 2);
+            CALL(resident_800519E0(self, model_parts, staged_models, a3), 0x8012A0E8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8012A10C, 4);
-            CALL(set_actor_motion(self, idle_motion, 0), 0x8012A11C, 8);
+            CALL(resident_80041718(self, idle_motion, 0), 0x8012A11C, 8);
             RUN(0x8012A13C, 0x8012A20C, choose_stage(self));
             JOIN(0x8012A210, 5);
             self->main_state() = self->main_state() + 1;
@@ -135,9 +135,9 @@ Answer behave() {
     run:
         BLOCK(0x8012A224, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8012A234, 2);
+        CALL(resident_80077E7C(self), 0x8012A234, 2);
         CALL(resident_80041098(self), 0x8012A23C, 2);
-        CALL(animate_actor(self), 0x8012A244, 4);
+        CALL(resident_8004190C(self), 0x8012A244, 4);
         phase = self->state();
         v0 = 1;
         if (phase == playing_stage_record) goto stage_record;
@@ -175,7 +175,7 @@ Answer behave() {
         CALL(play_reply(self), 0x8012A2DC);
     upkeep:
         BLOCK(0x8012A2DC, 2);
-        CALL(update_jointed_model(self), 0x8012A2E4, 2);
+        CALL(resident_800518FC(self), 0x8012A2E4, 2);
         self->event() = 0;
         goto leave;
 

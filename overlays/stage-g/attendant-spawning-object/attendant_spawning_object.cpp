@@ -66,7 +66,7 @@ Answer drive() {
     set_motion:
         JOIN(0x8011DD38, 4);
         self->selector() = u8(selector);
-        CALL(set_actor_motion(self, motion, 0), 0x8011DD48, 8);
+        CALL(resident_80041718(self, motion, 0), 0x8011DD48, 8);
         {
             const u8 next = self->main_state() + 1;
             self->heading() = start_heading;
@@ -79,7 +79,7 @@ Answer drive() {
         BLOCK(0x8011DD68, 2);
         CALL(test_visibility(self), 0x8011DD70, 2);
         CALL(resident_80041098(self), 0x8011DD78, 2);
-        CALL(animate_actor(self), 0x8011DD80, 4);
+        CALL(resident_8004190C(self), 0x8011DD80, 4);
         state = self->state();
         if (state == playing_variant) goto play_variant;
         RUN(0x8011DD90, 0x8011DDB0, section::pass_short_tree_of_three(state));
@@ -103,7 +103,7 @@ Answer drive() {
         BLOCK(0x8011DDE0, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x8011DDF0, 2);
-        CALL(update_jointed_model(self), 0x8011DDF8);
+        CALL(resident_800518FC(self), 0x8011DDF8);
     clear_event:
         BLOCK(0x8011DDF8, 2);
         self->event() = 0;

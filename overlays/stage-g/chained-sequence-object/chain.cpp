@@ -140,7 +140,7 @@ Answer run_chain_state() {
 
     animate:
         BLOCK(0x80123B30, 2);
-        CALL(animate_actor(self), 0x80123B38, 4);
+        CALL(resident_8004190C(self), 0x80123B38, 4);
         if (self->pose() != cue_pose) goto leave;
         BLOCK(0x80123B48, 2);
         CALL(cue_on_rise(self), 0x80123B50, 2);

@@ -53,9 +53,9 @@ Answer drive() {
     run:
         BLOCK(0x80123C1C, 3);
         self->visible() = life;
-        CALL(submit_actor(self), 0x80123C28, 2);
+        CALL(resident_80077E7C(self), 0x80123C28, 2);
         CALL(resident_80041098(self), 0x80123C30, 2);
-        CALL(animate_actor(self), 0x80123C38, 5);
+        CALL(resident_8004190C(self), 0x80123C38, 5);
         state = self->state();
         if (u32(state) >= state_count) goto finish_run;
         BLOCK(0x80123C4C, 7);
@@ -80,7 +80,7 @@ Answer drive() {
         END_JUMP_WITH_WORD
     finish_run:
         BLOCK(0x80123CB0, 2);
-        CALL(update_jointed_model(self), 0x80123CB8, 2);
+        CALL(resident_800518FC(self), 0x80123CB8, 2);
         self->event() = 0;
         goto leave;
 
@@ -102,16 +102,16 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->resource() = own_resource;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x801236FC, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x801236FC, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123704, 3);
         CALL(set_part_model(self->part(1), part_model_bank, part_model), 0x80123710, 12);
         self->part(self->second_part_count() - 1)->model() = 0;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80123740, 4);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x80123750, 6);
+        CALL(resident_80041718(self, standing_motion, 0), 0x80123750, 6);
         if (fifth_start_mark != mark_set) goto test_third_start;
         BLOCK(0x80123768, 3);
-        CALL(set_actor_motion(self, late_motion, 0), 0x80123774, 3);
+        CALL(resident_80041718(self, late_motion, 0), 0x80123774, 3);
         self->selector() = fifth_link;
         goto fill;
 

@@ -71,7 +71,7 @@ Answer code_match_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801171E4, 7);
-            CALL(attach_model(self, model_bank, variant_setup_ids[self->variant()]), 0x80117200, 2);
+            CALL(resident_80051B70(self, model_bank, variant_setup_ids[self->variant()]), 0x80117200, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = turned_back;

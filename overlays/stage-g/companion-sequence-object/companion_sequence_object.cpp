@@ -250,7 +250,7 @@ Answer run_state() {
     show:
         JOIN(0x8011FDD8, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011FDE8, 2);
+        CALL(resident_80077E7C(self), 0x8011FDE8, 2);
         goto tail;
 
     lift_away:
@@ -333,7 +333,7 @@ Answer run_state() {
     tail:
         JOIN(0x8011FFCC, 2);
         CALL(resident_80041098(self), 0x8011FFD4, 2);
-        CALL(animate_actor(self), 0x8011FFDC, 8);
+        CALL(resident_8004190C(self), 0x8011FFDC, 8);
         return frame.ret();
     }
 }
@@ -360,7 +360,7 @@ Answer drive() {
     set_up:
         BLOCK(0x801200C4, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, class_sequence), 0x801200D8, 4);
-        CALL(set_actor_motion(self, 16, 0), 0x801200E8, 7);
+        CALL(resident_80041718(self, 16, 0), 0x801200E8, 7);
         self->rest_value() = 0;
         self->heading() = 2048;
         self->main_state() = self->main_state() + 1;
@@ -371,7 +371,7 @@ Answer drive() {
         CALL(run_state_routine(self), 0x8012010C, 4);
         if (self->visible() == 0) goto settle;
         BLOCK(0x8012011C, 2);
-        CALL(update_jointed_model(self), 0x80120124);
+        CALL(resident_800518FC(self), 0x80120124);
     settle:
         BLOCK(0x80120124, 2);
         self->event() = 0;

@@ -45,7 +45,7 @@ Answer drive() {
     set_up:
         BLOCK(0x80120444, 7);
         CALL(resident_object_set_state_table(self, stage_g_class_table, touch_sequence), 0x80120460, 4);
-        CALL(set_actor_motion(self, 0, 0), 0x80120470, 6);
+        CALL(resident_80041718(self, 0, 0), 0x80120470, 6);
         count = progress_800BF901;
         if (count >= 2) goto later;
         BLOCK(0x80120488, 2);
@@ -68,9 +68,9 @@ Answer drive() {
     run:
         BLOCK(0x801204B4, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801204C4, 2);
+        CALL(resident_80077E7C(self), 0x801204C4, 2);
         CALL(resident_80041098(self), 0x801204CC, 2);
-        CALL(animate_actor(self), 0x801204D4, 4);
+        CALL(resident_8004190C(self), 0x801204D4, 4);
         state = self->state();
         if (state == first_playing) goto second_step;
         BLOCK(0x801204E4, 2);
@@ -98,7 +98,7 @@ Answer drive() {
         CALL(finish(self), 0x80120534);
     model:
         JOIN(0x80120534, 2);
-        CALL(update_jointed_model(self), 0x8012053C, 2);
+        CALL(resident_800518FC(self), 0x8012053C, 2);
         self->event() = 0;
         goto leave;
 

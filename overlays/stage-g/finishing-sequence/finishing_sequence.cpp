@@ -45,7 +45,7 @@ Answer finish() {
         frame.open();
         self = a0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011CD34, 5);
+        CALL(resident_80077E7C(self), 0x8011CD34, 5);
         step = self->sub_state();
         if (u32(step) >= Step::count) goto closing_calls;
         BLOCK(0x8011CD48, 7);
@@ -114,7 +114,7 @@ Answer finish() {
     closing_calls:
         BLOCK(0x8011CE64, 2);
         CALL(resident_80041098(self), 0x8011CE6C, 2);
-        CALL(animate_actor(self), 0x8011CE74, 1);
+        CALL(resident_8004190C(self), 0x8011CE74, 1);
         v0 = 0;
     leave:
         JOIN(0x8011CE78, 5);

@@ -89,7 +89,7 @@ Answer drive() {
         END_JUMP
     update_model:
         BLOCK(0x80119968, 2);
-        CALL(update_jointed_model(self), 0x80119970, 2);
+        CALL(resident_800518FC(self), 0x80119970, 2);
         goto epilogue;
 
     release:

@@ -50,7 +50,7 @@ Answer draw_glow() {
         centre->y() = self->y();
         centre->z() = self->z();
         outside = 0;
-        CALL(begin_world_points(), 0x801271C8, 15);
+        CALL(set_up_projection(), 0x801271C8, 15);
         fp = scratchpad;
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
@@ -117,7 +117,7 @@ Answer draw_glow() {
         s4 = draw_scale_y.address;
         if (self->sprite_frame() == 0) goto leave;
         BLOCK(0x801273C0, 2);
-        CALL(begin_world_points(), 0x801273C8, 11);
+        CALL(set_up_projection(), 0x801273C8, 11);
         fade_toward_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
@@ -142,7 +142,7 @@ Answer draw_glow() {
         self->next_sprite_frame() = v0;
         owner = self;
         set_far_colour(0, 0, halo_blue);
-        CALL(begin_world_points(), 0x80127474, 6);
+        CALL(set_up_projection(), 0x80127474, 6);
 
         // The halo: rings of latitude a sixteenth of a turn apart, their points spaced by the ring's size, each
         // point's distance wobbling with the phase.

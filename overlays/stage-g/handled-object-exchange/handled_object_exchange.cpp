@@ -79,7 +79,7 @@ Answer exchange() {
     make_next:
         BLOCK(0x8011C8D0, 5);
         self->sub_state() = u8(self->sub_state() + 1);
-        CALL(make_handled_object(self, 0), 0x8011C8E4, 3);
+        CALL(resident_8006FDE8(self, 0), 0x8011C8E4, 3);
         handled_object_ptr = made;
         if (made == 0) goto answer_no;
         BLOCK(0x8011C8F0, 6);

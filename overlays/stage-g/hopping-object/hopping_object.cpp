@@ -92,7 +92,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x8011BE98, 3);
-        CALL(attach_model(self, model_bank, model), 0x8011BEA4, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8011BEA4, 2);
         v1 = 100;
         if (v0 != 0) goto leave;
         BLOCK(0x8011BEAC, 30);

@@ -43,7 +43,7 @@ Answer progress_counter_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801185EC, 3);
-            CALL(attach_model(self, model_bank, counter_model), 0x801185F8, 2);
+            CALL(resident_80051B70(self, model_bank, counter_model), 0x801185F8, 2);
             if (no_part_free) goto finish;
             BLOCK(0x80118600, 17);
             next = self->main_state();

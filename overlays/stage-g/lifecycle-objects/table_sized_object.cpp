@@ -39,7 +39,7 @@ Answer table_sized_object() {
         WHEN(Life::set_up) {
             BLOCK(0x80117C98, 8);
             models = type_models.address;
-            CALL(attach_model(self, model_bank, type_models[self->variant()]), 0x80117CB8, 2);
+            CALL(resident_80051B70(self, model_bank, type_models[self->variant()]), 0x80117CB8, 2);
             if (!no_part_free) {
                 // The type and its model are read afresh after the call.
                 BLOCK(0x80117CC0, 25);

@@ -52,7 +52,7 @@ Answer drive() {
         BLOCK(0x80120330, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80120344, 8);
         CALL(set_part_model(self->part(s32(self->link_number()) - 1), link_model_bank, link_model), 0x80120364, 4);
-        CALL(set_actor_motion(self, 1, 0), 0x80120374, 5);
+        CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
         v0 = first_choice;
         if (progress_800BF8BE != progress_done) goto choice_made;
         BLOCK(0x80120388, 1);
@@ -70,7 +70,7 @@ Answer drive() {
         CALL(handler(self), 0x801203B8, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x801203C8, 2);
-        CALL(update_jointed_model(self), 0x801203D0);
+        CALL(resident_800518FC(self), 0x801203D0);
     clear_event:
         BLOCK(0x801203D0, 2);
         self->event() = 0;
@@ -105,7 +105,7 @@ Answer handle() {
         CALL(test_visibility(self), 0x80120180, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80120188, 2);
-        CALL(animate_actor(self), 0x80120190, 5);
+        CALL(resident_8004190C(self), 0x80120190, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801201A4, 5);
         if (self->event() != touched) goto tail;
@@ -124,8 +124,8 @@ Answer handle() {
     play:
         BLOCK(0x801201EC, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x801201F4, 2);
-        CALL(animate_actor(self), 0x801201FC, 4);
+        CALL(resident_80077E7C(self), 0x801201F4, 2);
+        CALL(resident_8004190C(self), 0x801201FC, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8012020C, 4);
         step = self->sub_state();

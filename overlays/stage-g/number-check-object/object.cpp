@@ -56,9 +56,9 @@ Answer run() {
     run_pass:
         BLOCK(0x80122098, 3);
         self->visible() = u8(life);
-        CALL(submit_actor(self), 0x801220A4, 2);
+        CALL(resident_80077E7C(self), 0x801220A4, 2);
         CALL(resident_80041098(self), 0x801220AC, 2);
-        CALL(animate_actor(self), 0x801220B4, 4);
+        CALL(resident_8004190C(self), 0x801220B4, 4);
         state = self->state();
         if (state == awaiting_sequence) goto second_state;
         BLOCK(0x801220C4, 2);
@@ -85,7 +85,7 @@ Answer run() {
         CALL(play(self), 0x80122114);
     finish_pass:
         BLOCK(0x80122114, 2);
-        CALL(update_jointed_model(self), 0x8012211C, 2);
+        CALL(resident_800518FC(self), 0x8012211C, 2);
         self->event() = 0;
         goto leave;
 
@@ -109,13 +109,13 @@ Answer set_up() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x80121CA4, 2);
+        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
         CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, part_model), 0x80121CCC, 8);
         self->resource() = animation_block;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
-        CALL(set_actor_motion(self, rest_motion, 0), 0x80121CFC, 28);
+        CALL(resident_80041718(self, rest_motion, 0), 0x80121CFC, 28);
         self->heading() = heading_at_start;
         self->flags() = 9;
         self->reach() = rest_reach;

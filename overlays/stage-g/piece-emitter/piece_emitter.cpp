@@ -178,7 +178,7 @@ Answer run() {
 
     fall:
         BLOCK(0x80122CF0, 2);
-        CALL(advance_sprite_animation(self), 0x80122CF8, 4);
+        CALL(resident_80077B5C(self), 0x80122CF8, 4);
         old_step = self->z_step();
         if (old_step == 0) goto gravity_step;
         BLOCK(0x80122D08, 5);
@@ -221,7 +221,7 @@ Answer run() {
 
     shrink:
         BLOCK(0x80122E2C, 2);
-        CALL(advance_sprite_animation(self), 0x80122E34, 7);
+        CALL(resident_80077B5C(self), 0x80122E34, 7);
         if (--self->countdown() != 0) goto shrink_step;
         BLOCK(0x80122E50, 1);
         self->main_state() = Life::released;

@@ -90,7 +90,7 @@ Answer behave() {
         a2 = first_models;
     models_chosen:
         JOIN(0x8011D568, 7);
-        CALL(attach_jointed_model(self, parts_a1, a2, part_table), 0x8011D584, 2);
+        CALL(resident_800519E0(self, parts_a1, a2, part_table), 0x8011D584, 2);
         if (v0 != 0) goto keep_fields;
         BLOCK(0x8011D58C, 17);
         self->flags_0B() = 0x40;
@@ -125,7 +125,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, stage_g_class_table,
                                              self->parameters().as<PlacementEntry>()->sequences()),
              0x8011D658, 4);
-        CALL(set_actor_motion(self, self->stop_index(), 0), 0x8011D668, 2);
+        CALL(resident_80041718(self, self->stop_index(), 0), 0x8011D668, 2);
         CALL(stage_g_search_ground_height(self), 0x8011D670, 5);
         self->main_state() = self->main_state() + 1;
         goto leave;
@@ -154,7 +154,7 @@ Answer behave() {
         BLOCK(0x8011D74C, 4);
         if (self->visible() == 0) goto run_end;
         BLOCK(0x8011D75C, 2);
-        CALL(update_jointed_model(self), 0x8011D764);
+        CALL(resident_800518FC(self), 0x8011D764);
     run_end:
         BLOCK(0x8011D764, 3);
         self->contact() = 0;

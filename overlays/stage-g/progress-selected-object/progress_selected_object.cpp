@@ -63,7 +63,7 @@ Answer run_state() {
     play_scene:
         BLOCK(0x8011F788, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F790, 4);
+        CALL(resident_80077E7C(self), 0x8011F790, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F7A0, 4);
         step = self->sub_state();
@@ -124,7 +124,7 @@ Answer run_state() {
     tail:
         JOIN(0x8011F8BC, 2);
         CALL(resident_80041098(self), 0x8011F8C4, 2);
-        CALL(animate_actor(self), 0x8011F8CC);
+        CALL(resident_8004190C(self), 0x8011F8CC);
     leave:
         BLOCK(0x8011F8CC, 5);
         return frame.ret();
@@ -151,7 +151,7 @@ Answer drive() {
     set_up:
         BLOCK(0x8011F934, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F948, 4);
-        CALL(set_actor_motion(self, 0, 0), 0x8011F958, 7);
+        CALL(resident_80041718(self, 0, 0), 0x8011F958, 7);
         self->rest_value() = 0;
         self->heading() = set_up_heading;
         self->main_state() = self->main_state() + 1;
@@ -162,7 +162,7 @@ Answer drive() {
         CALL(run_state_routine(self), 0x8011F97C, 4);
         if (self->visible() == 0) goto settle;
         BLOCK(0x8011F98C, 2);
-        CALL(update_jointed_model(self), 0x8011F994);
+        CALL(resident_800518FC(self), 0x8011F994);
     settle:
         BLOCK(0x8011F994, 2);
         self->event() = 0;

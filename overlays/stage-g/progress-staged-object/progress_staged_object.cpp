@@ -97,7 +97,7 @@ Answer run() {
             if (stage_counter == 0) goto partnered_set_up;
             BLOCK(0x8011E860, 8);
             CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011E880, 4);
-            CALL(set_actor_motion(self, 0, 0), 0x8011E890, 10);
+            CALL(resident_80041718(self, 0, 0), 0x8011E890, 10);
             self->x() = staged_x;
             self->z() = staged_z;
             self->heading() = staged_heading;
@@ -108,9 +108,9 @@ Answer run() {
         partnered_set_up:
             BLOCK(0x8011E8B8, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E8D0, 4);
-            CALL(set_actor_motion(self, partnered_motion, 0), 0x8011E8E0, 5);
+            CALL(resident_80041718(self, partnered_motion, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
-            CALL(make_handled_object(self, driver_partner_kind), 0x8011E8F4, 4);
+            CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
             handled_object_ptr = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
@@ -136,13 +136,13 @@ Answer run() {
             self->variant() = plain;
         selected_motion:
             JOIN(0x8011E978, 4);
-            CALL(set_actor_motion(self, selected_motion, 0), 0x8011E988, 2);
+            CALL(resident_80041718(self, selected_motion, 0), 0x8011E988, 2);
             goto next_life;
 
         roaming_set_up:
             BLOCK(0x8011E990, 5);
             CALL(resident_object_set_state_table(self, stage_g_class_table, roaming_table), 0x8011E9A4, 4);
-            CALL(set_actor_motion(self, 0, 0), 0x8011E9B4, 9);
+            CALL(resident_80041718(self, 0, 0), 0x8011E9B4, 9);
             self->variant() = roaming;
             parameters = roaming_parameters;
             self->parameters() = parameters;
@@ -158,11 +158,11 @@ Answer run() {
             if (self->variant() == none) goto step;
             BLOCK(0x8011EA00, 4);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011EA10);
+            CALL(resident_80077E7C(self), 0x8011EA10);
         step:
             BLOCK(0x8011EA10, 2);
             CALL(resident_80041098(self), 0x8011EA18, 2);
-            CALL(animate_actor(self), 0x8011EA20, 3);
+            CALL(resident_8004190C(self), 0x8011EA20, 3);
             state = self->state();
             RUN(0x8011EA2C, 0x8011EA58, section::pass_tree_of_four(state));
             SELECT(state)
@@ -185,7 +185,7 @@ Answer run() {
             BLOCK(0x8011EA98, 4);
             if (self->visible() == 0) goto clear_flag;
             BLOCK(0x8011EAA8, 2);
-            CALL(update_jointed_model(self), 0x8011EAB0);
+            CALL(resident_800518FC(self), 0x8011EAB0);
         clear_flag:
             BLOCK(0x8011EAB0, 2);
             self->event() = 0;
@@ -284,7 +284,7 @@ Answer close_script() {
         self->variant() = staged;
         stage_counter = stage_counter + 1;
         CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011EBD4, 4);
-        CALL(set_actor_motion(self, 0, 0), 0x8011EBE4, 4);
+        CALL(resident_80041718(self, 0, 0), 0x8011EBE4, 4);
         self->state() = long_sequence;
         self->sub_state() = 0;
         goto leave;
@@ -450,7 +450,7 @@ Answer make_partners() {
     ROUTINE(0x8011F028, 11) {
         frame.open();
         self = a0;
-        CALL(make_handled_object(self, sequence_partner_kind), 0x8011F054, 3);
+        CALL(resident_8006FDE8(self, sequence_partner_kind), 0x8011F054, 3);
         first = v0;
         if (first == 0) goto failed;
         BLOCK(0x8011F060, 14);

@@ -78,9 +78,9 @@ Answer run() {
     running:
         BLOCK(0x80121B0C, 3);
         self->visible() = u8(life);
-        CALL(submit_actor(self), 0x80121B18, 2);
+        CALL(resident_80077E7C(self), 0x80121B18, 2);
         CALL(resident_80041098(self), 0x80121B20, 2);
-        CALL(animate_actor(self), 0x80121B28, 4);
+        CALL(resident_8004190C(self), 0x80121B28, 4);
         state = self->state();
         if (state == playing) goto play;
         BLOCK(0x80121B38, 3);
@@ -104,7 +104,7 @@ Answer run() {
         CALL(playing_handler(self), 0x80121B88);
     upkeep:
         BLOCK(0x80121B88, 2);
-        CALL(update_jointed_model(self), 0x80121B90, 2);
+        CALL(resident_800518FC(self), 0x80121B90, 2);
         self->event() = 0;
         goto leave;
 
@@ -143,11 +143,11 @@ Answer set_up() {
     second_type_chosen:
         JOIN(0x801217E4, 8);
         self->variant() = u8(second_variant);
-        CALL(attach_jointed_model(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
+        CALL(resident_800519E0(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80121820, 4);
-        CALL(set_actor_motion(self, second_type_motion, 0), 0x80121830, 3);
+        CALL(resident_80041718(self, second_type_motion, 0), 0x80121830, 3);
         self->heading() = second_type_heading;
         goto first_values;
 
@@ -183,11 +183,11 @@ Answer set_up() {
         a2 = late_models;
     models_chosen:
         JOIN(0x801218A8, 7);
-        CALL(attach_jointed_model(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
+        CALL(resident_800519E0(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x801218E0, 4);
-        CALL(set_actor_motion(self, first_type_motion, 0), 0x801218F0, 1);
+        CALL(resident_80041718(self, first_type_motion, 0), 0x801218F0, 1);
         self->heading() = 0;
 
     first_values:

@@ -102,7 +102,7 @@ Answer six_phase_route() {
             goto advance;
         }
         CASE(0x80123090, 2) {
-            CALL(advance_sprite_animation(self), 0x80123098, 11);
+            CALL(resident_80077B5C(self), 0x80123098, 11);
             {
                 const s16 z = self->z();
                 const s16 step = self->slide_step();
@@ -172,7 +172,7 @@ Answer six_phase_route() {
             goto leave;
         }
         CASE(0x80123214, 2) {
-            CALL(advance_sprite_animation(self), 0x8012321C, 7);
+            CALL(resident_80077B5C(self), 0x8012321C, 7);
             if (--self->countdown() != 0) goto shrink_step;
             BLOCK(0x80123238, 4);
             if (self->variant() != second_six_phase) goto ended;

@@ -196,7 +196,7 @@ Answer drive() {
         BLOCK(0x801145F0, 4);
         self->visible() = true;
         CALL(run_motion_step(self), 0x80114600, 2);
-        CALL(update_jointed_model(self), 0x80114608, 2);
+        CALL(resident_800518FC(self), 0x80114608, 2);
         goto epilogue;
     draw_plainly:
         BLOCK(0x80114610, 3);

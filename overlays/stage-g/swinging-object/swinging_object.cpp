@@ -333,14 +333,14 @@ Answer run_swinging_object() {
             if (variant != 0) goto finish;
         swinging_set_up:
             BLOCK(0x8011A960, 4);
-            CALL(attach_model(self, model_bank, swinging_model), 0x8011A970, 2);
+            CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011A970, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A978, 25);
             set_up_swing();
             goto finish;
         standing_set_up:
             BLOCK(0x8011A9DC, 3);
-            CALL(attach_model(self, a1, standing_model), 0x8011A9E8, 2);
+            CALL(resident_80051B70(self, a1, standing_model), 0x8011A9E8, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A9F0, 5);
             set_up_standing();
@@ -407,7 +407,7 @@ Answer set_up_swinging() {
     ROUTINE(0x8011AB34, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, swinging_model), 0x8011AB50, 2);
+        CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011AB50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011AB58, 24);
         set_up_swing();
@@ -425,7 +425,7 @@ Answer set_up_standing_alone() {
     ROUTINE(0x8011ABC8, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, standing_model), 0x8011ABE4, 2);
+        CALL(resident_80051B70(self, model_bank, standing_model), 0x8011ABE4, 2);
         {
             const bool refused = v0 != 0;
             v0 = 2;

@@ -49,7 +49,7 @@ Answer run() {
         BLOCK(0x80122798, 8);
         self->state() = 0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x801227B8, 2);
+        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x801227B8, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
         self->resource() = animation_block;
@@ -101,7 +101,7 @@ Answer run() {
     settle:
         JOIN(0x8012288C, 2);
         CALL(stage_g_search_ground_height(self), 0x80122894, 4);
-        CALL(set_actor_motion(self, self->stop_index(), 0), 0x801228A4, 5);
+        CALL(resident_80041718(self, self->stop_index(), 0), 0x801228A4, 5);
         self->main_state() = u8(self->main_state() + 1);
         goto leave;
 
@@ -147,9 +147,9 @@ Answer run() {
         self->visible() = u8(one);
         JOIN(0x80122954, 1);
         JOIN(0x80122958, 2);
-        CALL(submit_actor(self), 0x80122960, 2);
+        CALL(resident_80077E7C(self), 0x80122960, 2);
         CALL(resident_80041098(self), 0x80122968, 2);
-        CALL(animate_actor(self), 0x80122970, 2);
+        CALL(resident_8004190C(self), 0x80122970, 2);
         goto run_tail;
 
     wandering_frame:
@@ -163,7 +163,7 @@ Answer run() {
         BLOCK(0x80122990, 4);
         if (self->visible() == 0) goto clear_contacts;
         BLOCK(0x801229A0, 2);
-        CALL(update_jointed_model(self), 0x801229A8);
+        CALL(resident_800518FC(self), 0x801229A8);
     clear_contacts:
         BLOCK(0x801229A8, 3);
         self->event() = 0;

@@ -164,7 +164,7 @@ Answer play_pair() {
     play:
         BLOCK(0x80122670, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80122678, 2);
+        CALL(resident_80077E7C(self), 0x80122678, 2);
         CALL(resident_80041098(self), 0x80122680, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x80122690, 4);
@@ -194,7 +194,7 @@ Answer play_pair() {
         JOIN(0x80122700, 4);
         if (self->visible() == 0) goto leave;
         BLOCK(0x80122710, 2);
-        CALL(animate_actor(self), 0x80122718);
+        CALL(resident_8004190C(self), 0x80122718);
     leave:
         BLOCK(0x80122718, 4);
         return frame.ret();

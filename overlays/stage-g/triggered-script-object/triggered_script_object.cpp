@@ -46,7 +46,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x8011B95C, 3);
-        CALL(attach_model(self, model_bank, model), 0x8011B968, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8011B968, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011B970, 17);
         {

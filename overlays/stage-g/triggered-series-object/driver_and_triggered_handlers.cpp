@@ -85,13 +85,13 @@ Answer drive() {
         BLOCK(0x8012141C, 9);
         resources = resource_ptr_table.address;
         self->state() = 0;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x80121440, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x80121440, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80121464, 6);
         self->rest_value() = 4;
-        CALL(set_actor_motion(self, 4, 0), 0x8012147C, 20);
+        CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->variant();
         self->flags_0B() = 64;
         self->flags() = 9;
@@ -136,7 +136,7 @@ Answer drive() {
 
         BLOCK(0x80121550, 6);
         self->heading() = facing_side;
-        CALL(set_actor_motion(self, 15, 0), 0x80121568, 2);
+        CALL(resident_80041718(self, 15, 0), 0x80121568, 2);
         self->rest_value() = 0;
         goto settle;
 
@@ -192,7 +192,7 @@ Answer drive() {
         JOIN(0x8012163C, 4);
         if (self->visible() == 0) goto clear_flags;
         BLOCK(0x8012164C, 2);
-        CALL(update_jointed_model(self), 0x80121654);
+        CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
         JOIN(0x80121654, 3);
         self->contact() = 0;
@@ -252,7 +252,7 @@ Answer run_first_variant() {
     show:
         JOIN(0x80120808, 4);
         self->visible() = 1;
-        return leave_to_callee(submit_actor(self), 0x80120818);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x80120818);  // returns into the tail
     tail:
         RUN(0x80120818, 0x80120830, run_tail(self));
     leave:
@@ -333,7 +333,7 @@ Answer run_touched_series() {
     show:
         JOIN(0x80120BA0, 3);
         self->visible() = 1;
-        return leave_to_callee(submit_actor(self), 0x80120BAC);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x80120BAC);  // returns into the tail
     tail:
         RUN(0x80120BAC, 0x80120BC4, run_tail(self));
         BLOCK(0x80120BCC, 5);
@@ -388,7 +388,7 @@ Answer run_third_variant() {
     show:
         JOIN(0x80120CE0, 2);
         self->visible() = u8(one);
-        return leave_to_callee(submit_actor(self), 0x80120CE8);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x80120CE8);  // returns into the tail
     tail:
         RUN(0x80120CE8, 0x80120D00, run_tail(self));
         BLOCK(0x80120D08, 5);
@@ -447,7 +447,7 @@ Answer run_fifth_variant() {
     show:
         JOIN(0x8012136C, 4);
         self->visible() = 1;
-        return leave_to_callee(submit_actor(self), 0x8012137C);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(self), 0x8012137C);  // returns into the tail
     tail:
         RUN(0x8012137C, 0x80121394, run_tail(self));
         BLOCK(0x8012139C, 4);

@@ -60,7 +60,7 @@ Answer run_placed_series() {
         if (self->sub_state() < reply) goto test_marker;
         BLOCK(0x801208EC, 3);
         self->visible() = u8(state);
-        CALL(submit_actor(self), 0x801208F8);
+        CALL(resident_80077E7C(self), 0x801208F8);
     test_marker:
         BLOCK(0x801208F8, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
@@ -126,7 +126,7 @@ Answer run_placed_series() {
     tail:
         JOIN(0x80120A18, 2);
         CALL(resident_80041098(self), 0x80120A20, 2);
-        CALL(animate_actor(self), 0x80120A28);
+        CALL(resident_8004190C(self), 0x80120A28);
         BLOCK(0x80120A28, 5);
         return frame.ret();
     }
@@ -271,7 +271,7 @@ Answer run_fourth_variant() {
     show:
         JOIN(0x80121218, 4);
         object->visible() = 1;
-        return leave_to_callee(submit_actor(object), 0x80121228);  // returns into the tail
+        return leave_to_callee(resident_80077E7C(object), 0x80121228);  // returns into the tail
     tail:
         RUN(0x80121228, 0x80121240, run_tail(object));
         BLOCK(0x80121248, 8);

@@ -36,7 +36,7 @@ inline Answer run_tail(Ptr<TriggeredSeriesObject> record) {
         if (record->visible() == 0) return done();
         BLOCK(0x10, 2);
         CALL(resident_80041098(record), 0x18, 2);
-        return leave_to_callee(animate_actor(record), 0x20);
+        return leave_to_callee(resident_8004190C(record), 0x20);
     }
 }
 

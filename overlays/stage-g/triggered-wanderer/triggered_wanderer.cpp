@@ -52,7 +52,7 @@ Answer run() {
             CALL(set_part_model(self->part(modelled_part), part_bank, part_model), 0x8011E4E4, 8);
             self->part(bare_part)->model() = 0;
             CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x8011E504, 4);
-            CALL(set_actor_motion(self, 0, 0), 0x8011E514, 5);
+            CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
             done = progress_done;
@@ -91,9 +91,9 @@ Answer run() {
         WHEN(class_running) {
             BLOCK(0x8011E5A8, 11);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011E5D4, 2);
+            CALL(resident_80077E7C(self), 0x8011E5D4, 2);
             CALL(resident_80041098(self), 0x8011E5DC, 2);
-            CALL(animate_actor(self), 0x8011E5E4, 4);
+            CALL(resident_8004190C(self), 0x8011E5E4, 4);
             state = self->state();
             RUN(0x8011E5F4, 0x8011E614, section::pass_short_tree_of_three(state));
             SELECT(state)
@@ -110,7 +110,7 @@ Answer run() {
                 CALL(handlers[closing_script](self), 0x8011E644);
             }
             BLOCK(0x8011E644, 2);
-            CALL(update_jointed_model(self), 0x8011E64C, 2);
+            CALL(resident_800518FC(self), 0x8011E64C, 2);
             self->event() = 0;
         }
         WHEN(class_ending) {

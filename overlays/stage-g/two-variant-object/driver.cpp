@@ -63,7 +63,7 @@ Answer run() {
     attach:
         BLOCK(0x8011C5A4, 8);
         self->state() = 0;
-        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x8011C5C4, 2);
+        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x8011C5C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011C5CC, 17);
         {
@@ -81,8 +81,8 @@ Answer run() {
         self->y() = -1960;
         self->heading() = 0x600;
         CALL(resident_object_set_state_table(self, stage_g_class_table, hopping_states), 0x8011C648, 4);
-        CALL(choose_motion_table(self, -1, 0), 0x8011C658, 4);
-        CALL(set_actor_motion(self, 0x58, 0), 0x8011C668, 2);
+        CALL(resident_800416A8(self, -1, 0), 0x8011C658, 4);
+        CALL(resident_80041718(self, 0x58, 0), 0x8011C668, 2);
         goto start_running;
     sequence:
         BLOCK(0x8011C670, 2);
@@ -99,7 +99,7 @@ Answer run() {
     run_frame:
         BLOCK(0x8011C698, 3);
         self->visible() = u8(one);
-        CALL(submit_actor(self), 0x8011C6A4, 4);
+        CALL(resident_80077E7C(self), 0x8011C6A4, 4);
         v0 = self->variant();
         if (v0 == Variant::hopping) goto hopping_frame;
         BLOCK(0x8011C6B4, 2);
@@ -115,7 +115,7 @@ Answer run() {
         CALL(sequence_handler(self), 0x8011C6DC);
     update_model:
         BLOCK(0x8011C6DC, 2);
-        CALL(update_jointed_model(self), 0x8011C6E4, 3);
+        CALL(resident_800518FC(self), 0x8011C6E4, 3);
         self->contact() = 0;
         self->event() = 0;
         goto leave;
@@ -272,7 +272,7 @@ Answer hop() {
     closing_calls:
         JOIN(0x8011C50C, 2);
         CALL(resident_80041098(self), 0x8011C514, 2);
-        CALL(animate_actor(self), 0x8011C51C, 4);
+        CALL(resident_8004190C(self), 0x8011C51C, 4);
         return frame.ret();
     }
 }
@@ -292,7 +292,7 @@ Answer set_up_sequence() {
         CALL(set_part_model(self->first_part(), part_bank, first_part_model), 0x8011C9E8, 4);
         CALL(set_part_model(self->second_part(), part_bank, second_part_model), 0x8011C9F8, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
-        CALL(set_actor_motion(self, 45, 0), 0x8011CA20, 4);
+        CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
         CALL(stage_g_search_ground_height(self), 0x8011CA30, 6);
         if (progress_800BF91C != 0) goto pick_by_choice;

@@ -42,7 +42,7 @@ Answer run() {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x8011CA8C, 2);
-        CALL(animate_actor(self), 0x8011CA94, 4);
+        CALL(resident_8004190C(self), 0x8011CA94, 4);
         phase = self->state();
         if (phase == Phase::playing_row) goto play_row;
         RUN(0x8011CAA4, 0x8011CAD0, section::pass_tree_of_four(phase));

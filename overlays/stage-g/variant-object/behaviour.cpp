@@ -39,7 +39,7 @@ Answer behave() {
         JUMP(set_up_steps[variant], v0)
         CASE(0x80114984, 4) {
             // The companion: once the model is attached, a record of variant 1 above this one.
-            CALL(attach_model(self, model_bank, companion_model), 0x80114994, 2);
+            CALL(resident_80051B70(self, model_bank, companion_model), 0x80114994, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x8011499C, 7);
@@ -68,7 +68,7 @@ Answer behave() {
             goto finish;
         }
         CASE(0x80114A70, 10) {
-            CALL(attach_model(self, model_bank, linked_model()), 0x80114A98, 2);
+            CALL(resident_80051B70(self, model_bank, linked_model()), 0x80114A98, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x80114AA0, 11);
@@ -77,7 +77,7 @@ Answer behave() {
             goto finish;
         }
         CASE(0x80114AD4, 4) {
-            CALL(attach_model(self, model_bank, turned_model), 0x80114AE4, 2);
+            CALL(resident_80051B70(self, model_bank, turned_model), 0x80114AE4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80114AEC, 6);
             set_up_turned(self);
@@ -106,7 +106,7 @@ Answer behave() {
             }
             BLOCK(0x80114B64, 6);
             self->visible() = v0 = self->parent()->visible();
-            CALL(advance_sprite_animation(self), 0x80114B7C, 9);
+            CALL(resident_80077B5C(self), 0x80114B7C, 9);
             view = view_origin.address;
             scratch = work_matrix.address;
             yaw = u16(view_heading);
@@ -123,7 +123,7 @@ Answer behave() {
         }
         CASE(0x80114BD8, 4) {
             self->visible() = v0 = 1;
-            CALL(advance_sprite_animation(self), 0x80114BE8, 2);
+            CALL(resident_80077B5C(self), 0x80114BE8, 2);
             goto finish;
         }
         CASE(0x80114BF0, 4) {

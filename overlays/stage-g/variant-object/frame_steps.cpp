@@ -38,7 +38,7 @@ Answer face_view() {
         }
         BLOCK(0x80114E14, 6);
         self->visible() = v0 = self->parent()->visible();
-        CALL(advance_sprite_animation(self), 0x80114E2C, 9);
+        CALL(resident_80077B5C(self), 0x80114E2C, 9);
         view = view_origin.address;
         scratch = work_matrix.address;
         yaw = u16(view_heading);
@@ -62,7 +62,7 @@ Answer animate() {
     ROUTINE(0x80114F00, 5) {
         frame.open();
         a0.as<VariantObject>()->visible() = v0 = 1;
-        CALL(advance_sprite_animation(a0.as<Record>()), 0x80114F14, 4);
+        CALL(resident_80077B5C(a0.as<Record>()), 0x80114F14, 4);
         return frame.ret();
     }
 }

@@ -29,7 +29,7 @@ Answer set_up_sprite(SpriteSetUp how) {
     }
 }
 
-/// Answers attach_model's nonzero answer when the model is not attached, else resident_800517F8's.
+/// Answers resident_80051B70's nonzero answer when the model is not attached, else resident_800517F8's.
 Answer set_up_linked_model() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -38,7 +38,7 @@ Answer set_up_linked_model() {
         self = a0;
         a2 = linked_model();
         frame.save_from(1);
-        CALL(attach_model(self, model_bank, word(a2)), 0x80115050, 2);
+        CALL(resident_80051B70(self, model_bank, word(a2)), 0x80115050, 2);
         a0 = self;
         if (v0 != 0) goto leave;
         BLOCK(0x80115058, 10);
@@ -58,7 +58,7 @@ Answer set_up_turned_model() {
     ROUTINE(0x80115148, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, turned_model), 0x80115164, 2);
+        CALL(resident_80051B70(self, model_bank, turned_model), 0x80115164, 2);
         attached = v0;
         answer = turned_heading;
         if (attached == 0) {

@@ -7,14 +7,14 @@ namespace {
 
 constexpr Ref<VariantObject> self{s0}, made{v0};
 
-/// Answers the new record, 0 when none was free, or attach_model's nonzero answer when the model is not attached.
+/// Answers the new record, 0 when none was free, or resident_80051B70's nonzero answer when the model is not attached.
 Answer spawn_companion() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114CC8, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, companion_model), 0x80114CE4, 2);
+        CALL(resident_80051B70(self, model_bank, companion_model), 0x80114CE4, 2);
         a0 = self;
         if (v0 != 0) goto leave;
         BLOCK(0x80114CEC, 7);

@@ -61,7 +61,7 @@ Answer run_state() {
         CALL(test_visibility(self), 0x8011F298, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F2A0, 2);
-        CALL(animate_actor(self), 0x8011F2A8, 5);
+        CALL(resident_8004190C(self), 0x8011F2A8, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x8011F2BC, 5);
         if (self->event() & held_bit) goto scene_request_test;
@@ -114,8 +114,8 @@ Answer run_state() {
     play_scene:
         BLOCK(0x8011F3B8, 2);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F3C0, 2);
-        CALL(animate_actor(self), 0x8011F3C8, 4);
+        CALL(resident_80077E7C(self), 0x8011F3C0, 2);
+        CALL(resident_8004190C(self), 0x8011F3C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto step_script;
         BLOCK(0x8011F3D8, 4);
         step = self->sub_state();
@@ -203,7 +203,7 @@ Answer drive() {
         JOIN(0x8011F5A4, 8);
         self->variant_chosen() = u8(variant);
         self->rest_value() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8011F5C4, 14);
+        CALL(resident_80041718(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
         self->parameters() = parameters;
         self->mode() = parameters->mode();
@@ -216,7 +216,7 @@ Answer drive() {
         CALL(run_state_routine(self), 0x8011F604, 4);
         if (self->visible() == 0) goto settle;
         BLOCK(0x8011F614, 2);
-        CALL(update_jointed_model(self), 0x8011F61C);
+        CALL(resident_800518FC(self), 0x8011F61C);
     settle:
         BLOCK(0x8011F61C, 2);
         self->event() = 0;

@@ -128,8 +128,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118CE8, 21);
         s1 = progress_page;
         s2 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C,
-             2);
+        CALL(resident_800519E0(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C, 2);
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
@@ -150,8 +149,8 @@ Answer drive(DriverTables tables) {
         self->y() = self->y() + idle_rise;
         self->heading() = self->heading() + idle_turn;
         CALL(test_visibility(self), 0x80118DD8, 2);
-        CALL(animate_actor(self), 0x80118DE0, 2);
-        CALL(update_jointed_model(self), 0x80118DE8, 2);
+        CALL(resident_8004190C(self), 0x80118DE0, 2);
+        CALL(resident_800518FC(self), 0x80118DE8, 2);
         goto leave;
 
     run_sequence:
@@ -260,7 +259,7 @@ Answer drive(DriverTables tables) {
 
 /// a0: the object. One frame of the scene that places it beside the main actor; 1 on the frame on which it ends.
 Answer play_first_scene(FirstSceneTables tables) {
-    // The fifth argument of place_on_parts takes sp+16, below the saved registers.
+    // The fifth argument of resident_8004BD64 takes sp+16, below the saved registers.
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<CompletionObject> self{s2};
     constexpr Int step{s0}, one{s1}, status{v1};
@@ -332,14 +331,14 @@ Answer play_first_scene(FirstSceneTables tables) {
             const u32 first = main_actor->record_D0();
             a3 = first;
         }
-        CALL(place_on_parts(self, 0, a2, a3, 0), 0x80118ADC, 13);
+        CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x80118ADC, 13);
         scratch_offset_vector->x() = beside_x;
         scratch_offset_vector->y() = beside_y;
         scratch_offset_vector->z() = beside_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(test_visibility(self), 0x80118B50, 2);
-        CALL(update_jointed_model(self), 0x80118B58);
+        CALL(resident_800518FC(self), 0x80118B58);
     answer_zero:
         BLOCK(0x80118B58, 1);
         v0 = 0;

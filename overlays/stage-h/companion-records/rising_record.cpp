@@ -73,7 +73,8 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
 
     set_up:
         BLOCK(0x8010E3DC, 10);
-        CALL(attach_model(self, model_bank, models_by_area[u32(area_number) - first_modelled_area]), 0x8010E404, 2);
+        CALL(resident_80051B70(self, model_bank, models_by_area[u32(area_number) - first_modelled_area]), 0x8010E404,
+             2);
         if (failed != 0) goto done;
         BLOCK(0x8010E40C, 10);
         self->rotation_x() = 0;
@@ -99,7 +100,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         goto done;
     ride:
         BLOCK(0x8010E49C, 5);
-        CALL(place_on_parts(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
+        CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
         goto done;
 
     rise:

@@ -57,7 +57,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         centre->y() = self->y();
         centre->z() = self->z();
         outside = 0;
-        CALL(begin_world_points(), 0x8011441C, 15);
+        CALL(set_up_projection(), 0x8011441C, 15);
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
         gte::run(gte::RTPS);
@@ -114,7 +114,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         JOIN(0x801145F8, 7);
         if (self->sprite_frame() == 0) goto leave;
         BLOCK(0x80114614, 2);
-        CALL(begin_world_points(), 0x8011461C, 11);
+        CALL(set_up_projection(), 0x8011461C, 11);
         fade_toward_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
@@ -135,7 +135,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         CALL(draw_effect_sprite(self, self->sprite_frame()), 0x801146B8, 10);
         self->next_sprite_frame() = v0;
         set_far_colour(0, 0, shell_blue);
-        CALL(begin_world_points(), 0x801146E0, 7);
+        CALL(set_up_projection(), 0x801146E0, 7);
 
         // The shell: rings of latitude an eighth of a turn apart, swaying together; each ring's points are spaced by
         // the ring's size.

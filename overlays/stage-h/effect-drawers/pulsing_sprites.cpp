@@ -33,7 +33,7 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         self = a0;
         fade_toward_black();
         draw_param = 0;
-        CALL(begin_world_points(), 0x80113BC0, 5);
+        CALL(set_up_projection(), 0x80113BC0, 5);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(project_effect_point(self->depth_bias()), 0x80113BD4, 2);

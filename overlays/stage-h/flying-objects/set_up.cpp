@@ -39,7 +39,7 @@ Answer set_up_flying_object() {
         }
         CASE(0x8010D418, 8) {
             // A model.
-            CALL(attach_model(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
+            CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
             reach = size_reach, width = size_width;
             self->flags_0B() = 0;
         }
@@ -72,8 +72,8 @@ Answer set_up_flying_object() {
         self->event() = 0;
         self->speed() = 0;
         self->selector() = 0;
-        CALL(follow_path(self), 0x8010D49C, 2);
-        CALL(read_path_angles(self), 0x8010D4A4, 5);
+        CALL(resident_8004766C(self), 0x8010D49C, 2);
+        CALL(resident_80049760(self), 0x8010D4A4, 5);
         return frame.ret();
     }
 }

@@ -100,7 +100,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80119D58, 3);
-        CALL(attach_model(self, set_up_kind, set_up_mode), 0x80119D64, 2);
+        CALL(resident_80051B70(self, set_up_kind, set_up_mode), 0x80119D64, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80119D6C, 32);
         set_up_fields();

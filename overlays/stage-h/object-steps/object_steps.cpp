@@ -71,16 +71,16 @@ Answer is_touched_on_path() {
         self = a0;
         ignore_hit = a1;
         no_contact = a2;
-        CALL(follow_path(a0, a1, a2, a3), 0x8010D9B0, 2);
+        CALL(resident_8004766C(a0, a1, a2, a3), 0x8010D9B0, 2);
         if (s32(v0) >= 0) goto on_path;
         BLOCK(0x8010D9B8, 2);
-        CALL(read_path_angles(self), 0x8010D9C0, 2);
+        CALL(resident_80049760(self), 0x8010D9C0, 2);
         v0 = 1;
         goto leave;
 
     on_path:
         BLOCK(0x8010D9C8, 2);
-        CALL(read_path_angles(self), 0x8010D9D0, 2);
+        CALL(resident_80049760(self), 0x8010D9D0, 2);
         v0 = 0;
         if (no_contact != 0) goto leave;
         BLOCK(0x8010D9D8, 2);
@@ -110,16 +110,16 @@ Answer take_hit() {
     ROUTINE(0x8010DA1C, 5) {
         frame.open();
         self = a0;
-        CALL(follow_path(a0, a1, a2, a3), 0x8010DA30, 2);
+        CALL(resident_8004766C(a0, a1, a2, a3), 0x8010DA30, 2);
         if (s32(v0) >= 0) goto on_path;
         BLOCK(0x8010DA38, 2);
-        CALL(read_path_angles(self), 0x8010DA40, 2);
+        CALL(resident_80049760(self), 0x8010DA40, 2);
         touched = 1;
         goto decide;
 
     on_path:
         BLOCK(0x8010DA48, 2);
-        CALL(read_path_angles(self), 0x8010DA50, 4);
+        CALL(resident_80049760(self), 0x8010DA50, 4);
         touched = 0;
         if (self->event() != 0) goto decide;
         BLOCK(0x8010DA60, 4);

@@ -69,19 +69,19 @@ void place_x_and_y() {
     self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
 }
 
-/// The contact check after `follow_path`, whose answer is in v0: whether the object has met something.
+/// The contact check after `resident_8004766C`, whose answer is in v0: whether the object has met something.
 Answer met_something() {
     constexpr Int hit{v0};
 
     SECTION(0x8010C628) {
         if (s32(v0) >= 0) goto on_its_path;
         BLOCK(0x8010C628, 2);
-        CALL(read_path_angles(self), 0x8010C630, 2);
+        CALL(resident_80049760(self), 0x8010C630, 2);
         hit = 1;
         goto decided;
     on_its_path:
         BLOCK(0x8010C638, 2);
-        CALL(read_path_angles(self), 0x8010C640, 4);
+        CALL(resident_80049760(self), 0x8010C640, 4);
         hit = self->event();
         if (hit != 0) {
             hit = 0;
@@ -165,7 +165,7 @@ Answer run_state() {
         self->stop_step() = StopStep::braking;
         self->body() = v0 + 1;
         self->z() = v1 + a1;
-        CALL(follow_path(self, a1), 0x8010C620, 2);
+        CALL(resident_8004766C(self, a1), 0x8010C620, 2);
         RUN(0x8010C628, 0x8010C664, met_something());
         if (!passed()) goto anchor_check;
         RUN(0x8010C66C, 0x8010C684, mark_hit());
@@ -282,7 +282,7 @@ Answer run_state() {
         v0 = self->motion_z();
         a1 = mul(across, v0);
         self->fine_z() += a1;
-        CALL(follow_path(self, a1), 0x8010C8F4, 2);
+        CALL(resident_8004766C(self, a1), 0x8010C8F4, 2);
         RUN(0x8010C8FC, 0x8010C938, met_something());
         if (!passed()) goto leave;
         RUN(0x8010C940, 0x8010C958, mark_hit());

@@ -59,7 +59,7 @@ Answer effect_then_change() {
     turn:
         BLOCK(0x8011833C, 6);
         self->heading() = changed_heading;
-        CALL(set_actor_motion(self, changed_motion, 0), 0x80118354, 2);
+        CALL(resident_80041718(self, changed_motion, 0), 0x80118354, 2);
         v0 = 1;
         goto leave;
 

@@ -60,14 +60,14 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118004, 7);
-            CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80118020, 2);
+            CALL(resident_800519E0(self, model_parts, models, part_table), 0x80118020, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118028, 7);
             self->resource() = own_resource;
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
             self->script_status() = ScriptStatus::playing;
             self->rest_value() = set_up_idle_animation;
-            CALL(set_actor_motion(self, first_motion, 0), 0x80118064, 27);
+            CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
             self->reach() = set_up_reach;
             self->width() = set_up_width;
             self->top() = set_up_top;
@@ -143,10 +143,10 @@ Answer behave() {
             self->main_state() = Life::released;
         upkeep:
             JOIN(0x80118204, 2);
-            CALL(animate_actor(self), 0x8011820C, 4);
+            CALL(resident_8004190C(self), 0x8011820C, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x8011821C, 2);
-            CALL(update_jointed_model(self), 0x80118224, 2);
+            CALL(resident_800518FC(self), 0x80118224, 2);
             goto leave;
         }
         WHEN(Life::released) {

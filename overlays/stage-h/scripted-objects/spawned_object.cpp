@@ -36,13 +36,13 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
-            CALL(attach_jointed_model(self, part_count_800A43E8, models, resident_800A43E8), 0x80118440, 2);
+            CALL(resident_800519E0(self, part_count_800A43E8, models, resident_800A43E8), 0x80118440, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_8001B354;
             self->rest_value() = 0;
             self->resource() = own_resource;
-            CALL(set_actor_motion(self, 0, 0), 0x8011846C, 5);
+            CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_8001B354, sequence), 0x80118480, 15);
             self->script_status() = ScriptStatus::playing;
             self->x() = home_x;
@@ -65,10 +65,10 @@ Answer behave() {
             self->main_state() = Life::released;
         upkeep:
             JOIN(0x801184EC, 2);
-            CALL(animate_actor(self), 0x801184F4, 4);
+            CALL(resident_8004190C(self), 0x801184F4, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x80118504, 2);
-            CALL(update_jointed_model(self), 0x8011850C, 2);
+            CALL(resident_800518FC(self), 0x8011850C, 2);
             goto leave;
         }
         WHEN(Life::released) {

@@ -39,7 +39,7 @@ Answer set_up_model_and_marker() {
     SECTION(0x80112470) {
         BLOCK(0x80112470, 7);
         other = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8011248C, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8011248C, 2);
         if (v0 != 0) return done();
         BLOCK(0x80112494, 34);
         state_actor_code = uncounted_code;
@@ -84,7 +84,7 @@ Answer set_up_model_and_marker() {
         self->behaviour() = first_run_sequence;
         self->rest_value() = 0;
         self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x801125DC, 2);
+        CALL(resident_80041718(self, 0, 0), 0x801125DC, 2);
         return done();
     }
 }

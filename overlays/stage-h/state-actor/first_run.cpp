@@ -295,9 +295,9 @@ Answer run_first_sequence() {
         if (self->frame_flag() != 0) goto leave;
         BLOCK(0x80112B4C, 3);
         self->frame_flag() = 1;
-        CALL(submit_actor(self), 0x80112B58, 2);
-        CALL(animate_actor(self), 0x80112B60, 2);
-        CALL(update_jointed_model(self), 0x80112B68);
+        CALL(resident_80077E7C(self), 0x80112B58, 2);
+        CALL(resident_8004190C(self), 0x80112B60, 2);
+        CALL(resident_800518FC(self), 0x80112B68);
     leave:
         BLOCK(0x80112B68, 6);
         return frame.ret();

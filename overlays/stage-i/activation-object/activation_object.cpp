@@ -65,7 +65,7 @@ Answer activation_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801101A8, 3);
-            CALL(attach_model(self, model_bank, model), 0x801101B4, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x801101B4, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x801101BC, 22);
             self->reach() = set_up_reach;

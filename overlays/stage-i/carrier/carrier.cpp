@@ -91,14 +91,14 @@ Answer carrier() {
     set_up:
         BLOCK(0x801128E8, 7);
         tables = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80112904, 2);
+        CALL(resident_800519E0(self, model_parts, models, part_table), 0x80112904, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011290C, 12);
         self->flags_0B() = carrier_draw_type;
         self->rider_offset() = rider_offset;
         self->animation_set() = resident_8001B4DC;
         self->resource() = animation_data;
-        CALL(set_actor_motion(self, 0, 0), 0x8011293C, 21);
+        CALL(resident_80041718(self, 0, 0), 0x8011293C, 21);
         self->y() = ground_height;
         self->stage_height() = ground_height;
         self->x() = rider->x();
@@ -124,7 +124,7 @@ Answer carrier() {
     running:
         BLOCK(0x801129D0, 3);
         self->visible() = running_mark;
-        CALL(animate_actor(self), 0x801129DC, 4);
+        CALL(resident_8004190C(self), 0x801129DC, 4);
         step = self->state();
         if (u32(step) >= step_count) goto carry;
         BLOCK(0x801129EC, 8);
@@ -216,7 +216,7 @@ Answer carrier() {
         view_target->x() = self->x();
         view_target->y() = s16(self->y() - view_ref_drop);
         view_target->z() = self->z();
-        CALL(update_jointed_model(self), 0x80112C60, 4);
+        CALL(resident_800518FC(self), 0x80112C60, 4);
         if (rider->steering() != special_input) goto by_speed;
         BLOCK(0x80112C70, 3);
         CALL(change_actor_motion(self, special_motion, motion_blend), 0x80112C7C, 4);

@@ -109,7 +109,7 @@ Answer item_list_behaviour() {
         BLOCK(0x80110068, 6);
         actor->flags_0B() = marked_draw_type;
         actor->visible() = 1;
-        CALL(submit_marked_actor(actor), 0x80110080, 2);
+        CALL(resident_80077EFC(actor), 0x80110080, 2);
         goto finish;
 
     release:

@@ -71,7 +71,7 @@ Answer set_up_gated_model() {
         goto epilogue;
     attach:
         BLOCK(0x801120E8, 4);
-        CALL(attach_model(self, stage_bank, gated_model), 0x801120F8, 6);
+        CALL(resident_80051B70(self, stage_bank, gated_model), 0x801120F8, 6);
         {
             const u16 heading = self->heading();
             self->set_up_marker() = 1;
@@ -93,7 +93,7 @@ Answer set_up_cylinder_model() {
     ROUTINE(0x80112218, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, stage_bank, cylinder_model), 0x80112234, 13);
+        CALL(resident_80051B70(self, stage_bank, cylinder_model), 0x80112234, 13);
         self->flags() = ActorFlag::active;
         self->reach() = cylinder_reach;
         self->width() = cylinder_width;
@@ -111,7 +111,7 @@ Answer set_up_placed_model() {
     ROUTINE(0x80112598, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, stage_bank, placed_model), 0x801125B4, 14);
+        CALL(resident_80051B70(self, stage_bank, placed_model), 0x801125B4, 14);
         a0 = placed_sound, a1 = placed_sound_second, a2 = placed_sound_third;
         self->x() = placed_x;
         self->y() = placed_y;
@@ -131,7 +131,7 @@ Answer set_up_plain_model() {
     ROUTINE(0x8011273C, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, stage_bank, plain_model), 0x80112758, 7);
+        CALL(resident_80051B70(self, stage_bank, plain_model), 0x80112758, 7);
         face_nowhere(self);
         return frame.ret();
     }

@@ -201,7 +201,7 @@ Answer place_on_parent(int tail) {
             const u32 second = parent->second_part();
             a3 = second;
         }
-        CALL(place_on_parts(self, 0, a2, a3, 0), 0x14, tail);
+        CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x14, tail);
         self->visible() = 1;
         return done();
     }

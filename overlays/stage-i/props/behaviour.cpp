@@ -58,7 +58,7 @@ Call follow_parent() {
     const Ptr<Actor> parent = self->parent();
     a2 = parent->part(holding_part);
     a3 = parent->part(other_part);
-    return place_on_parts(self, 0, a2, a3, 0);
+    return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 void clear_angles() {
@@ -240,7 +240,7 @@ Answer run_prop() {
         CASE(0x80111914, 6) {
             if (area_section < later_stretch) goto end_prop;
             BLOCK(0x8011192C, 4);
-            CALL(attach_model(self, model_bank, raised_model), 0x8011193C, 7);
+            CALL(resident_80051B70(self, model_bank, raised_model), 0x8011193C, 7);
             self->set_up_marker() = 1;
             self->vertical_acceleration() = 0;
             self->set_up_flag() = 1;
@@ -248,7 +248,7 @@ Answer run_prop() {
             goto done;
         }
         CASE(0x80111958, 4) {
-            CALL(attach_model(self, model_bank, reaching_model), 0x80111968, 10);
+            CALL(resident_80051B70(self, model_bank, reaching_model), 0x80111968, 10);
             self->flags() = 1;
             self->reach() = reach;
             self->width() = width;
@@ -269,7 +269,7 @@ Answer run_prop() {
             goto take_sprite;
         }
         CASE(0x801119C8, 4) {
-            CALL(attach_model(self, model_bank, placed_model), 0x801119D8, 14);
+            CALL(resident_80051B70(self, model_bank, placed_model), 0x801119D8, 14);
             self->x() = placed_x;
             self->y() = placed_y;
             self->z() = placed_z;
@@ -279,7 +279,7 @@ Answer run_prop() {
             goto done;
         }
         CASE(0x80111A18, 4) {
-            CALL(attach_model(self, model_bank, still_model), 0x80111A28, 4);
+            CALL(resident_80051B70(self, model_bank, still_model), 0x80111A28, 4);
             clear_angles();
             goto done;
         }

@@ -30,13 +30,13 @@ constexpr Int phase{v1};
 Call ride_on_main_actor() {
     a2 = main->record_DC();
     a3 = main->record_D0();
-    return place_on_parts(self, 0, a2, a3, 0);
+    return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 Call ride_on_parent() {
     a2 = parent->part(holding_part);
     a3 = parent->part(other_part);
-    return place_on_parts(self, 0, a2, a3, 0);
+    return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 /// The launched motion: the position takes the speed from before it is accelerated.

@@ -72,7 +72,7 @@ Answer behave() {
     set_up:
         BLOCK(0x801149E0, 10);
         s0 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, jointed_models, model_part_table), 0x80114A08, 3);
+        CALL(resident_800519E0(self, model_parts, jointed_models, model_part_table), 0x80114A08, 3);
         if (deferred) {
             v0 = running_flags;  // loaded in the branch's delay slot for the store that it skips
             goto epilogue;
@@ -266,8 +266,8 @@ Answer behave() {
         END_JUMP
     per_frame_steps:
         BLOCK(0x80114E78, 2);
-        CALL(animate_actor(self), 0x80114E80, 2);
-        CALL(update_jointed_model(self), 0x80114E88, 2);
+        CALL(resident_8004190C(self), 0x80114E80, 2);
+        CALL(resident_800518FC(self), 0x80114E88, 2);
         self->event() = 0;
         goto epilogue;
 

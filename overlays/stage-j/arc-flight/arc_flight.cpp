@@ -257,7 +257,7 @@ Answer draw() {
         frame_word = self->frame_word();
         if (frame_word == 0) goto leave;
         BLOCK(0x80112164, 2);
-        CALL(begin_world_points(), 0x8011216C, 5);
+        CALL(set_up_projection(), 0x8011216C, 5);
         load_point(self->position());
         CALL(project_effect_point(self->depth_bias()), 0x80112180, 2);
         if (hidden == 0) goto shown;

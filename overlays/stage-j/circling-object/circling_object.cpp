@@ -126,7 +126,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80117A58, 3);
-        CALL(attach_model(self, model_bank, model_kind), 0x80117A64, 2);
+        CALL(resident_80051B70(self, model_bank, model_kind), 0x80117A64, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80117A6C, 31);
         set_up_fields();

@@ -80,7 +80,7 @@ Answer run_lead_end() {
         // A short object stack leaves the end released, and the frame still builds the group.
         BLOCK(0x80114CC0, 2);
         CALL(set_up_end_parts(self), 0x80114CC8, 2);
-        CALL(follow_path(self), 0x80114CD0, 2);
+        CALL(resident_8004766C(self), 0x80114CD0, 2);
         CALL(resident_80048750(self), 0x80114CD8, 6);
         RUN(0x80114CF0, 0x80114CF8, turn_forward(self));
         BLOCK(0x80114CFC, 4);
@@ -134,7 +134,7 @@ Answer run_partner_end() {
         a0 = self;
         BLOCK(0x80114B94, 25);
         take_partner_place(self);
-        CALL(follow_path(self), 0x80114BF8, 2);
+        CALL(resident_8004766C(self), 0x80114BF8, 2);
         CALL(resident_80048750(self), 0x80114C00, 6);
         RUN(0x80114C18, 0x80114C20, turn_backward(self));
         BLOCK(0x80114C24, 6);
@@ -165,7 +165,7 @@ Answer place_lead_end() {
     ROUTINE(0x80114D50, 5) {
         frame.open();
         self = a0;
-        CALL(follow_path(self), 0x80114D64, 2);
+        CALL(resident_8004766C(self), 0x80114D64, 2);
         CALL(resident_80048750(self), 0x80114D6C, 6);
         RUN(0x80114D84, 0x80114D8C, turn_forward(self));
         BLOCK(0x80114D90, 4);
@@ -184,7 +184,7 @@ Answer place_partner_end() {
         frame.open();
         self = a0;
         take_partner_place(self);
-        CALL(follow_path(self), 0x80114E24, 2);
+        CALL(resident_8004766C(self), 0x80114E24, 2);
         CALL(resident_80048750(self), 0x80114E2C, 6);
         RUN(0x80114E44, 0x80114E4C, turn_backward(self));
         BLOCK(0x80114E50, 5);

@@ -33,7 +33,7 @@ Answer draw_scaled_sprite() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113790, 4);
-        CALL(begin_world_points(), 0x801137A0, 5);
+        CALL(set_up_projection(), 0x801137A0, 5);
         load_point(self->position());
         CALL(project_effect_point(self->depth_bias()), 0x801137B4, 2);
         if (not_drawn == 0) goto draw;
@@ -112,7 +112,7 @@ Answer draw_drifting_sprite() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113A44, 2);
-        CALL(begin_world_points(), 0x80113A4C, 5);
+        CALL(set_up_projection(), 0x80113A4C, 5);
         load_point(self->position());
         CALL(project_effect_point(self->depth_bias()), 0x80113A60, 2);
         if (not_drawn == 0) goto draw;
@@ -154,7 +154,7 @@ Answer draw_scaled_actor() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113BA0, 2);
-        CALL(begin_world_points(), 0x80113BA8, 14);
+        CALL(set_up_projection(), 0x80113BA8, 14);
         load_actor_point(point, self);
         CALL(project_effect_point(actor_depth_bias), 0x80113BE0, 2);
         if (not_drawn != 0) goto epilogue;
@@ -200,7 +200,7 @@ Answer draw_restarting_actor() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113CA8, 2);
-        CALL(begin_world_points(), 0x80113CB0, 14);
+        CALL(set_up_projection(), 0x80113CB0, 14);
         load_actor_point(point, self);
         CALL(project_effect_point(actor_depth_bias), 0x80113CE8, 2);
         if (not_drawn != 0) goto epilogue;

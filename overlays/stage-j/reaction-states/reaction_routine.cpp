@@ -58,10 +58,10 @@ Answer react(Address reaction_table, Address spin_table) {
         reacting->wall_flag() = 0;
         if (flag != 0) goto leave;
         BLOCK(0x8010E554, 2);
-        CALL(submit_actor(reacting), 0x8010E55C, 4);
+        CALL(resident_80077E7C(reacting), 0x8010E55C, 4);
         reacting->frame_flag() = 1;
-        CALL(animate_actor(reacting), 0x8010E56C, 2);
-        CALL(update_jointed_model(reacting), 0x8010E574);
+        CALL(resident_8004190C(reacting), 0x8010E56C, 2);
+        CALL(resident_800518FC(reacting), 0x8010E574);
     leave:
         BLOCK(0x8010E574, 7);
         return frame.ret();

@@ -80,7 +80,7 @@ inline Answer spin_reaction(Address step_table) {
             CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DF54, 6);
             reacting->heading() = v0;
             target->heading() = v0;
-            CALL(set_actor_motion(reacting, spin_motion, spin_blend), 0x8010DF6C, 13);
+            CALL(resident_80041718(reacting, spin_motion, spin_blend), 0x8010DF6C, 13);
             reacting->sub_state() = reacting->sub_state() + 1;
             camera_point->x() = u16(anchor_point->x());
             camera_point->y() = u16(target->y());

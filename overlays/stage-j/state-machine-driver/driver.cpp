@@ -53,7 +53,7 @@ Answer set_up_model_and_companions() {
     SECTION(0x8010F2B8) {
         BLOCK(0x8010F2B8, 7);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8010F2D4, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8010F2D4, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010F2DC, 26);
         self->reach() = body_radius;

@@ -353,7 +353,7 @@ Answer behave() {
     show:
         JOIN(0x801185BC, 5);
         segment->visible() = 1;
-        CALL(submit_actor(segment), 0x801185D0, 2);
+        CALL(resident_80077E7C(segment), 0x801185D0, 2);
         goto leave;
 
     release:

@@ -73,13 +73,13 @@ template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
     SECTION(0) {
         base = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, kind.parts, kind.models, kind.part_table), 0x00, 2);
+        CALL(resident_800519E0(self, kind.parts, kind.models, kind.part_table), 0x00, 2);
         if (v0 != 0) return done(false);
         BLOCK(0x08, 20);
         self->resource() = kind.resource;
         self->heading() = s16(kind.headings[area_section]);
         CALL(resident_object_set_state_table(self, kind.state_set, kind.state_tables[area_section]), 0x58, 4);
-        return leave_to_callee(set_actor_motion(self, kind.motion, 0), 0x68);
+        return leave_to_callee(resident_80041718(self, kind.motion, 0), 0x68);
     }
 }
 
@@ -142,7 +142,7 @@ Answer hover() {
         WHEN(Life::running) {
             BLOCK(0x8010DA1C, 3);
             self->visible() = u8(life);
-            CALL(submit_actor(self), 0x8010DA28, 2);
+            CALL(resident_80077E7C(self), 0x8010DA28, 2);
             CALL(resident_80041098(self), 0x8010DA30, 5);
             if (progress_800BF841 != 0) goto by_section;
             BLOCK(0x8010DA44, 7);
@@ -151,7 +151,7 @@ Answer hover() {
             self->bob_phase() = u16(v0);
             CALL(resident_sin(a0), 0x8010DA60, 6);
             self->fine_y() = self->fine_y() + (v0 << 5);
-            CALL(animate_actor(self), 0x8010DA78, 1);
+            CALL(resident_8004190C(self), 0x8010DA78, 1);
 
         by_section:
             JOIN(0x8010DA7C, 4);
@@ -192,7 +192,7 @@ Answer hover() {
 
         model:
             JOIN(0x8010DB14, 2);
-            CALL(update_jointed_model(self), 0x8010DB1C, 2);
+            CALL(resident_800518FC(self), 0x8010DB1C, 2);
             goto leave;
         }
         WHEN(Life::released) {
@@ -242,11 +242,11 @@ Answer launched() {
         WHEN(Life::running) {
             BLOCK(0x8010DC94, 3);
             self->visible() = u8(life);
-            CALL(submit_actor(self), 0x8010DCA0, 2);
+            CALL(resident_80077E7C(self), 0x8010DCA0, 2);
             CALL(resident_80041098(self), 0x8010DCA8, 4);
             if (self->hold_motion() != 0) goto by_section;
             BLOCK(0x8010DCB8, 2);
-            CALL(animate_actor(self), 0x8010DCC0, 1);
+            CALL(resident_8004190C(self), 0x8010DCC0, 1);
 
         by_section:
             JOIN(0x8010DCC4, 4);
@@ -350,7 +350,7 @@ Answer launched() {
             self->state() = self->state() + 1;
         model:
             JOIN(0x8010DF60, 2);
-            CALL(update_jointed_model(self), 0x8010DF68, 2);
+            CALL(resident_800518FC(self), 0x8010DF68, 2);
             goto leave;
         }
         WHEN(Life::released) {

@@ -63,7 +63,7 @@ Answer run_kind_object() {
         BLOCK(0x801117AC, 8);
         JUMP_OUT_WITH_WORD(set_ups[kind])
         CASE(0x801117CC, 4) {
-            CALL(attach_model(self, model_bank, first_model), 0x801117DC, 2);
+            CALL(resident_80051B70(self, model_bank, first_model), 0x801117DC, 2);
             goto update_matrix;
         }
         CASE(0x801117E4, 2) {
@@ -75,7 +75,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111804, 4) {
-            CALL(attach_model(self, model_bank, second_model), 0x80111814, 2);
+            CALL(resident_80051B70(self, model_bank, second_model), 0x80111814, 2);
             goto update_matrix;
         }
         CASE(0x8011181C, 4) {
@@ -226,7 +226,7 @@ Answer run_kind_object() {
             JOIN(0x80111AFC, 1);
             self->visible() = 1;
             JOIN(0x80111B00, 2);
-            CALL(submit_actor(self), 0x80111B08);
+            CALL(resident_80077E7C(self), 0x80111B08);
         update_matrix:
             BLOCK(0x80111B08, 2);
             CALL(resident_800517F8(self), 0x80111B10, 2);

@@ -64,7 +64,7 @@ Answer draw_particle_field() {
         a3 = sprite_descriptors[descriptor_count - 1];
         descriptors[descriptor_count - 1] = a3;
         generator = effects::fixed_seed;
-        CALL(effects::begin_world_points(), 0x8010C868, 11);
+        CALL(effects::set_up_projection(), 0x8010C868, 11);
         effects::fade_toward_black();
         CALL(resident_cos(main_actor->heading()), 0x8010C894, 3);
         cosine = v0;

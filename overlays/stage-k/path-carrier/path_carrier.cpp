@@ -91,7 +91,7 @@ Answer run_carrier() {
         // Retried every frame until the model's parts can be had.
     set_up:
         BLOCK(0x8010F5C8, 7);
-        CALL(attach_jointed_model(self, part_count_800A43E8, jointed_models, resident_800A43E8), 0x8010F5E4, 2);
+        CALL(resident_800519E0(self, part_count_800A43E8, jointed_models, resident_800A43E8), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->reach() = reach;
@@ -133,12 +133,12 @@ Answer run_carrier() {
         if (progress_800BF841 == 0) goto animate;
         BLOCK(0x8010F6E0, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010F6EC, 2);
+        CALL(resident_80077E7C(self), 0x8010F6EC, 2);
         goto leave;
 
     animate:
         BLOCK(0x8010F6F4, 2);
-        CALL(animate_actor(self), 0x8010F6FC, 5);
+        CALL(resident_8004190C(self), 0x8010F6FC, 5);
         section = area_section;
         if (section == carrying_section) goto carrying;
         BLOCK(0x8010F710, 2);
@@ -263,10 +263,10 @@ Answer run_carrier() {
         JOIN(0x8010FA0C, 1);
         self->visible() = u8(v0);
         JOIN(0x8010FA10, 2);
-        CALL(submit_actor(self), 0x8010FA18);
+        CALL(resident_80077E7C(self), 0x8010FA18);
     update_model:
         BLOCK(0x8010FA18, 2);
-        CALL(update_jointed_model(self), 0x8010FA20, 2);
+        CALL(resident_800518FC(self), 0x8010FA20, 2);
         goto leave;
 
     release:

@@ -128,7 +128,7 @@ Answer draw_quad_model() {
         if (!is_drawn()) goto leave;
 
         BLOCK(0x8010C758, 2);
-        CALL(effects::begin_world_points(), 0x8010C760, 4);
+        CALL(effects::set_up_projection(), 0x8010C760, 4);
         load_point(self->sprite_point());
         CALL(project_effect_point(sprite_depth_bias), 0x8010C770, 2);
         if (v0 != 0) goto leave;

@@ -42,7 +42,7 @@ Answer turn_toward_reference() {
         if (v0 == 0) goto steps;
         BLOCK(0x8010F26C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010F278, 2);
+        CALL(resident_80077E7C(self), 0x8010F278, 2);
         goto leave;
 
     steps:
@@ -70,7 +70,7 @@ Answer turn_toward_reference() {
         a1 = 0;
     set_motion:
         JOIN(0x8010F2E4, 2);
-        CALL(set_actor_motion(self, a1, 4), 0x8010F2EC, 1);
+        CALL(resident_80041718(self, a1, 4), 0x8010F2EC, 1);
 
     turn:
         JOIN(0x8010F2F0, 5);
@@ -82,9 +82,9 @@ Answer turn_toward_reference() {
         CALL(resident_angle_approach(a0, a1, turn_step), 0x8010F318, 5);
         self->heading() = s16(v0);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010F32C, 2);
-        CALL(animate_actor(self), 0x8010F334, 2);
-        CALL(update_jointed_model(self), 0x8010F33C);
+        CALL(resident_80077E7C(self), 0x8010F32C, 2);
+        CALL(resident_8004190C(self), 0x8010F334, 2);
+        CALL(resident_800518FC(self), 0x8010F33C);
 
     leave:
         BLOCK(0x8010F33C, 4);
@@ -115,13 +115,13 @@ Answer face_reference() {
     set_up:
         BLOCK(0x8010F3A4, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, jointed_models, part_table), 0x8010F3C0, 2);
+        CALL(resident_800519E0(self, model_parts, jointed_models, part_table), 0x8010F3C0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);
         CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x8010F3E8, 6);
         self->resource() = own_resource;
-        CALL(set_actor_motion(self, 0, 0), 0x8010F400, 17);
+        CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
         self->reach() = reach;
         self->width() = width;
         self->top() = top;
@@ -171,9 +171,9 @@ Answer face_reference() {
         JOIN(0x8010F510, 4);
         if (self->visible() == 0) goto leave;
         BLOCK(0x8010F520, 2);
-        CALL(submit_actor(self), 0x8010F528, 2);
-        CALL(animate_actor(self), 0x8010F530, 2);
-        CALL(update_jointed_model(self), 0x8010F538, 2);
+        CALL(resident_80077E7C(self), 0x8010F528, 2);
+        CALL(resident_8004190C(self), 0x8010F530, 2);
+        CALL(resident_800518FC(self), 0x8010F538, 2);
         goto leave;
 
     turning:

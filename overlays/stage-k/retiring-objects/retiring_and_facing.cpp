@@ -73,7 +73,7 @@ Answer retiring_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FCB0, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FCCC, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FCCC, 2);
             if (v0 != 0) goto out;  // no part records free: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
@@ -94,9 +94,9 @@ Answer retiring_object(const Member& member) {
         play:
             BLOCK(0x8010FD74, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8010FD80, 2);
-            CALL(animate_actor(self), 0x8010FD88, 2);
-            CALL(update_jointed_model(self), 0x8010FD90, 2);
+            CALL(resident_80077E7C(self), 0x8010FD80, 2);
+            CALL(resident_8004190C(self), 0x8010FD88, 2);
+            CALL(resident_800518FC(self), 0x8010FD90, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8010FD98, 2);
@@ -123,7 +123,7 @@ Answer switching_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FAA0, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FABC, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FABC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FAC4, 8);
             self->resource() = u32(member.resource);
@@ -164,7 +164,7 @@ Answer switching_object(const Member& member) {
             if (progress_800BF841 == 0) goto check_switch;
             BLOCK(0x8010FBC0, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8010FBCC, 2);
+            CALL(resident_80077E7C(self), 0x8010FBCC, 2);
             goto out;
         check_switch:
             BLOCK(0x8010FBD4, 4);
@@ -173,7 +173,7 @@ Answer switching_object(const Member& member) {
             if (third_sequence_cue < switching_cue) goto show;
             BLOCK(0x8010FBF8, 7);
             self->latched() = 1;
-            CALL(blend_to_animation(self, shared_state_table, second_animation, second_blend), 0x8010FC14);
+            CALL(resident_80077CFC(self, shared_state_table, second_animation, second_blend), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
         show:
@@ -181,9 +181,9 @@ Answer switching_object(const Member& member) {
             self->visible() = 1;
         play:
             JOIN(0x8010FC1C, 2);
-            CALL(submit_actor(self), 0x8010FC24, 2);
-            CALL(animate_actor(self), 0x8010FC2C, 2);
-            CALL(update_jointed_model(self), 0x8010FC34, 2);
+            CALL(resident_80077E7C(self), 0x8010FC24, 2);
+            CALL(resident_8004190C(self), 0x8010FC2C, 2);
+            CALL(resident_800518FC(self), 0x8010FC34, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8010FC3C, 2);
@@ -207,7 +207,7 @@ Answer facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FF68, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FF84, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FF84, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FF8C, 6);
             self->resource() = u32(member.resource);
@@ -222,7 +222,7 @@ Answer facing_object(const Member& member) {
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x80110014, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110020, 2);
+            CALL(resident_80077E7C(self), 0x80110020, 2);
             goto out;
         face:
             BLOCK(0x80110028, 5);
@@ -232,9 +232,9 @@ Answer facing_object(const Member& member) {
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110050, 4);
             self->heading() = v0;
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110060, 2);
-            CALL(animate_actor(self), 0x80110068, 2);
-            CALL(update_jointed_model(self), 0x80110070, 2);
+            CALL(resident_80077E7C(self), 0x80110060, 2);
+            CALL(resident_8004190C(self), 0x80110068, 2);
+            CALL(resident_800518FC(self), 0x80110070, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80110078, 2);
@@ -261,7 +261,7 @@ Answer facing_object_by_section(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801103F4, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x80110410, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x80110410, 2);
             if (v0 != 0) goto out;
             BLOCK(0x80110418, 8);
             self->resource() = u32(member.resource);
@@ -285,7 +285,7 @@ Answer facing_object_by_section(const Member& member) {
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x801104C8, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x801104D4, 2);
+            CALL(resident_80077E7C(self), 0x801104D4, 2);
             goto out;
         face:
             BLOCK(0x801104DC, 5);
@@ -295,9 +295,9 @@ Answer facing_object_by_section(const Member& member) {
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110504, 4);
             self->heading() = v0;
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110514, 2);
-            CALL(animate_actor(self), 0x8011051C, 2);
-            CALL(update_jointed_model(self), 0x80110524, 2);
+            CALL(resident_80077E7C(self), 0x80110514, 2);
+            CALL(resident_8004190C(self), 0x8011051C, 2);
+            CALL(resident_800518FC(self), 0x80110524, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011052C, 2);
@@ -321,7 +321,7 @@ Answer always_facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801105A0, 7);
-            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x801105BC, 2);
+            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x801105BC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x801105C4, 6);
             self->resource() = u32(member.resource);
@@ -339,9 +339,9 @@ Answer always_facing_object(const Member& member) {
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110664, 4);
             self->heading() = v0;
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80110674, 2);
-            CALL(animate_actor(self), 0x8011067C, 2);
-            CALL(update_jointed_model(self), 0x80110684, 2);
+            CALL(resident_80077E7C(self), 0x80110674, 2);
+            CALL(resident_8004190C(self), 0x8011067C, 2);
+            CALL(resident_800518FC(self), 0x80110684, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011068C, 2);

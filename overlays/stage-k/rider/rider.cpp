@@ -37,7 +37,7 @@ constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
 constexpr s16 acting_heading = 444, main_actor_acting_heading = 777;
 constexpr s32 turn_step = 128;
 constexpr u8 second_cue_needed = 2, third_cue_needed = 3;
-/// The motions of set_actor_motion that the rider takes, and the blend of the later two.
+/// The motions of resident_80041718 that the rider takes, and the blend of the later two.
 constexpr s32 riding_motion = 1, standing_motion = 3, second_cue_motion = 8, third_cue_motion = 10, cue_blend = 4;
 constexpr u16 second_table_bit = 0x8000, motion_bits = 0xFFF;
 
@@ -62,7 +62,7 @@ Answer switch_state_table() {
     store:
         JOIN(0x8010E410, 6);
         self->resource() = resources;
-        CALL(set_actor_motion(self, operand & motion_bits, 0), 0x8010E428, 4);
+        CALL(resident_80041718(self, operand & motion_bits, 0), 0x8010E428, 4);
         v0 = 1;
         return frame.ret();
     }
@@ -120,7 +120,7 @@ Answer set_up_riding() {
 
     ROUTINE(0x8010E438, 5) {
         frame.open();
-        CALL(set_actor_motion(a0.as<Actor>(), riding_motion, 0), 0x8010E44C, 4);
+        CALL(resident_80041718(a0.as<Actor>(), riding_motion, 0), 0x8010E44C, 4);
         return frame.ret();
     }
 }
@@ -136,7 +136,7 @@ Answer set_up_acting() {
         self->heading() = acting_heading;
         main_actor->heading() = main_actor_acting_heading;
         mark_own_motion(self);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x8010E570, 4);
+        CALL(resident_80041718(self, standing_motion, 0), 0x8010E570, 4);
         CALL(start_sequence_table(self, action_table), 0x8010E580, 6);
         v0 = ScriptStatus::playing;
         self->action_marker() = v0;
@@ -175,7 +175,7 @@ Answer set_up_facing() {
         frame.open();
         self = a0;
         mark_own_motion(self);
-        CALL(set_actor_motion(self, standing_motion, 0), 0x8010E61C, 6);
+        CALL(resident_80041718(self, standing_motion, 0), 0x8010E61C, 6);
         CALL(face_toward_reference(self), 0x8010E634, 7);
         self->heading() = v0;
         v0 = 0x1F800000;
@@ -213,7 +213,7 @@ Answer facing_step() {
         a1 = third_cue_motion;
     set_motion:
         JOIN(0x8010E6C4, 2);
-        CALL(set_actor_motion(self, a1, cue_blend), 0x8010E6CC, 5);
+        CALL(resident_80041718(self, a1, cue_blend), 0x8010E6CC, 5);
         self->state() = self->state() + 1;
     turn:
         JOIN(0x8010E6E0, 5);
@@ -246,7 +246,7 @@ Answer rider() {
 
     set_up:
         BLOCK(0x8010E04C, 7);
-        CALL(attach_jointed_model(self, model_parts, rider_models, part_table), 0x8010E068, 2);
+        CALL(resident_800519E0(self, model_parts, rider_models, part_table), 0x8010E068, 2);
         if (failed) goto leave;
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;
@@ -265,7 +265,7 @@ Answer rider() {
         SELECT(stretch)
         WHEN(riding) {
             BLOCK(0x8010E12C, 3);
-            CALL(set_actor_motion(self, riding_motion, 0), 0x8010E138, 2);
+            CALL(resident_80041718(self, riding_motion, 0), 0x8010E138, 2);
             goto leave;
         }
         WHEN(acting) {
@@ -273,7 +273,7 @@ Answer rider() {
             self->heading() = acting_heading;
             main_actor->heading() = main_actor_acting_heading;
             mark_own_motion(self);
-            CALL(set_actor_motion(self, standing_motion, 0), 0x8010E174, 4);
+            CALL(resident_80041718(self, standing_motion, 0), 0x8010E174, 4);
             CALL(start_sequence_table(self, action_table), 0x8010E184, 2);
             v0 = ScriptStatus::playing;
             self->action_marker() = v0;
@@ -282,7 +282,7 @@ Answer rider() {
         WHEN(facing) {
             BLOCK(0x8010E18C, 7);
             mark_own_motion(self);
-            CALL(set_actor_motion(self, standing_motion, 0), 0x8010E1A8, 6);
+            CALL(resident_80041718(self, standing_motion, 0), 0x8010E1A8, 6);
             CALL(face_toward_reference(self), 0x8010E1C0, 4);
             self->heading() = v0;
             rider_actor_ptr = self;
@@ -336,7 +336,7 @@ Answer rider() {
             a1 = third_cue_motion;
         set_motion:
             JOIN(0x8010E32C, 2);
-            CALL(set_actor_motion(self, a1, cue_blend), 0x8010E334, 5);
+            CALL(resident_80041718(self, a1, cue_blend), 0x8010E334, 5);
             self->state() = self->state() + 1;
         turn:
             JOIN(0x8010E348, 5);
@@ -348,11 +348,11 @@ Answer rider() {
     tail:
         JOIN(0x8010E378, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010E384, 2);
-        CALL(update_jointed_model(self), 0x8010E38C, 5);
+        CALL(resident_80077E7C(self), 0x8010E384, 2);
+        CALL(resident_800518FC(self), 0x8010E38C, 5);
         if (progress_800BF841 != 0) goto leave;
         BLOCK(0x8010E3A0, 2);
-        CALL(animate_actor(self), 0x8010E3A8, 2);
+        CALL(resident_8004190C(self), 0x8010E3A8, 2);
         goto leave;
 
     release:

@@ -71,7 +71,7 @@ Answer lower_link() {
         JOIN(0x80111CD8, 1);
         self->visible() = v0;
         JOIN(0x80111CDC, 2);
-        CALL(submit_actor(self), 0x80111CE4, 2);
+        CALL(resident_80077E7C(self), 0x80111CE4, 2);
         CALL(resident_800517F8(self), 0x80111CEC, 4);
         return frame.ret();
     }

@@ -17,7 +17,7 @@ Answer attach_and_update(s32 model) {
     ROUTINE(0x80111BF4, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, model), 0x80111C10, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x80111C10, 2);
         CALL(resident_800517F8(self), 0x80111C18, 4);
         return frame.ret();
     }

@@ -155,7 +155,7 @@ Answer tally() {
 
     set_up:
         BLOCK(0x8010E910, 7);
-        CALL(attach_jointed_model(self, model_parts, tally_models, part_table), 0x8010E92C, 2);
+        CALL(resident_800519E0(self, model_parts, tally_models, part_table), 0x8010E92C, 2);
         if (failed) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);
@@ -229,7 +229,7 @@ Answer tally() {
         if (progress_800BF841 == 0) goto turn;
         BLOCK(0x8010EB0C, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010EB18, 2);
+        CALL(resident_80077E7C(self), 0x8010EB18, 2);
         goto leave;
     turn:
         BLOCK(0x8010EB20, 5);
@@ -241,9 +241,9 @@ Answer tally() {
     shown_tail:
         JOIN(0x8010EB50, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8010EB5C, 2);
-        CALL(animate_actor(self), 0x8010EB64, 2);
-        CALL(update_jointed_model(self), 0x8010EB6C, 2);
+        CALL(resident_80077E7C(self), 0x8010EB5C, 2);
+        CALL(resident_8004190C(self), 0x8010EB64, 2);
+        CALL(resident_800518FC(self), 0x8010EB6C, 2);
         goto leave;
 
     release:

@@ -127,9 +127,9 @@ Answer run_entry_sequence() {
         if (self->frame_flag() != 0) goto leave;
         BLOCK(0x80110078, 4);
         self->frame_flag() = 1;
-        CALL(submit_actor(self), 0x80110088, 2);
-        CALL(animate_actor(self), 0x80110090, 2);
-        CALL(update_jointed_model(self), 0x80110098);
+        CALL(resident_80077E7C(self), 0x80110088, 2);
+        CALL(resident_8004190C(self), 0x80110090, 2);
+        CALL(resident_800518FC(self), 0x80110098);
     leave:
         BLOCK(0x80110098, 6);
         return frame.ret();

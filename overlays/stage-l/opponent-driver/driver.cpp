@@ -33,7 +33,7 @@ Answer set_up_model_and_marker() {
     SECTION(0x8010FA34) {
         BLOCK(0x8010FA34, 7);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8010FA50, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8010FA50, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FA58, 26);
         self->reach() = opponent_reach;

@@ -122,7 +122,7 @@ Answer behave() {
         goto out;
     set_up_step:
         BLOCK(0x80116DE0, 3);
-        CALL(attach_model(self, model_bank, model_kind), 0x80116DEC, 2);
+        CALL(resident_80051B70(self, model_bank, model_kind), 0x80116DEC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116DF4, 31);
         set_up_fields();

@@ -78,7 +78,7 @@ Answer draw_point_field() {
 
     project:
         JOIN(0x80111F00, 3);
-        CALL(effects::begin_world_points(), 0x80111F0C, 3);
+        CALL(effects::set_up_projection(), 0x80111F0C, 3);
         point_index = 0;
         field_entry = point_field[0];
         do {
@@ -186,7 +186,7 @@ Answer draw_quad_row() {
         column_u = column_base(actor->column_select());
         effects::fade_toward_black();
         draw_param = 0;
-        CALL(effects::begin_world_points(row_size_slope), 0x80112054, 5);
+        CALL(effects::set_up_projection(row_size_slope), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;
         CALL(resident_sin(actor->heading()), 0x80112078, 11);

@@ -83,7 +83,7 @@ Answer run_particles() {
     ROUTINE(0x801104D0, 14) {
         frame.open();
         self = a0;
-        CALL(effects::begin_world_points(), 0x80110508, 12);
+        CALL(effects::set_up_projection(), 0x80110508, 12);
         budget = self->place_x() < far_stretch_x ? near_budget : far_budget;
         draw_param = 0;  // the extra word of the screen parameters
         slot_number = 0;

@@ -66,7 +66,7 @@ Answer set_up() {
             } while (s32(built) < s32(self->part_count()));
         }
         BLOCK(0x80115458, 2);
-        CALL(follow_path(self), 0x80115460, 2);
+        CALL(resident_8004766C(self), 0x80115460, 2);
         CALL(resident_80048750(self), 0x80115468, 6);
         self->heading() = u16(u16(ref_heading) + 0x800);
         return done();

@@ -67,7 +67,7 @@ Answer set_up_step() {
         self->heading() = 0;
         self->rotation_z() = 0;
         self->vertical_speed() = 0;
-        CALL(follow_path(self), 0x801176C8, 2);
+        CALL(resident_8004766C(self), 0x801176C8, 2);
         if (v0 != 0) goto accepted;
         BLOCK(0x801176D0, 2);
         self->main_state() = refused;
@@ -75,7 +75,7 @@ Answer set_up_step() {
     accepted:
         BLOCK(0x801176D8, 4);
         self->main_state() = active;
-        CALL(read_path_angles(self), 0x801176E8, 17);
+        CALL(resident_80049760(self), 0x801176E8, 17);
         {
             const u16 heading = ref_heading;
             self->heading() = heading;
@@ -168,7 +168,7 @@ Answer behave() {
     probed:
         JOIN(0x80117814, 2);
         CALL(slope_and_fall_step(self), 0x8011781C, 2);
-        CALL(follow_path(self), 0x80117824, 6);
+        CALL(resident_8004766C(self), 0x80117824, 6);
         self->heading() = self->path_heading();
         if ((run_pass_count & 1) != 0) goto periodic_call;
         // The spawner's other caller names it for the opponent's projectile; here it drops a pulsing record.
@@ -262,7 +262,7 @@ Answer slope_and_fall() {
         self->ground_code() = u8(v0);
         if (u8(v0) == 0) goto code_known;
         BLOCK(0x80117530, 2);
-        CALL(read_floor_angles(self), 0x80117538, 6);
+        CALL(resident_80049674(self), 0x80117538, 6);
         {
             const u16 heading = ref_heading;
             self->path_heading() = heading;

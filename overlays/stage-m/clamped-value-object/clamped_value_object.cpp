@@ -74,7 +74,7 @@ Answer behave() {
 
     wait_for_model:
         BLOCK(0x80114B08, 3);
-        CALL(attach_model(self, model_bank, model_index), 0x80114B14, 2);
+        CALL(resident_80051B70(self, model_bank, model_index), 0x80114B14, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80114B1C, 17);
         set_up();

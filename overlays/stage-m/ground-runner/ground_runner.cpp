@@ -219,7 +219,7 @@ Answer probe_ground() {
         self->contact() = found;
         if (found == 0) return done();
         BLOCK(0x80117CCC, 2);
-        CALL(read_floor_angles(self), 0x80117CD4, 4);
+        CALL(resident_80049674(self), 0x80117CD4, 4);
         self->ground_heading() = u16(probe_result_angle);
         return done();
     }
@@ -372,7 +372,7 @@ Answer run() {
         JOIN(0x80117F6C, 5);
         self->blocked() = 0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80117F80, 2);
+        CALL(resident_80077E7C(self), 0x80117F80, 2);
         return done();
     }
 }

@@ -127,7 +127,7 @@ Answer probe_floor() {
         if (v0 == 0) goto read_back;
         BLOCK(0x80118180, 2);
         // a1 and a2 are what the floor probe left.
-        CALL(read_floor_angles(self), 0x80118188, 4);
+        CALL(resident_80049674(self), 0x80118188, 4);
         self->path_heading() = probe_result_angle;
     read_back:
         JOIN(0x80118198, 1);

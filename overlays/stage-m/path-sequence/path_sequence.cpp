@@ -224,8 +224,8 @@ Answer run_path_sequence() {
         if (self->frame_flag() != 0) goto leave;
         BLOCK(0x80110510, 2);
         CALL(test_visibility(self), 0x80110518, 2);
-        CALL(animate_actor(self), 0x80110520, 2);
-        CALL(update_jointed_model(self), 0x80110528);
+        CALL(resident_8004190C(self), 0x80110520, 2);
+        CALL(resident_800518FC(self), 0x80110528);
     leave:
         BLOCK(0x80110528, 6);
         return frame.ret();

@@ -29,7 +29,7 @@ Answer draw_scattered_points() {
     ROUTINE(0x801106A4, 18) {
         frame.open();
         self = a0;
-        CALL(begin_world_points(), 0x801106EC, 12);
+        CALL(set_up_projection(), 0x801106EC, 12);
         fade_toward_black();
         draw_param = 0;
         scale = first_scale;
@@ -93,7 +93,7 @@ Answer draw_at_position() {
         sprite_frame = self->frame();
         if (sprite_frame == 0) goto epilogue;
         BLOCK(0x801127EC, 2);
-        CALL(begin_world_points(), 0x801127F4, 5);
+        CALL(set_up_projection(), 0x801127F4, 5);
         load_point(self->position());
         CALL(project_effect_point(self->depth_bias()), 0x80112808, 2);
         if (not_drawn == 0) goto draw;

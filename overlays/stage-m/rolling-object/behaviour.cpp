@@ -197,7 +197,7 @@ Answer behave() {
         probed:
             JOIN(0x801171AC, 2);
             CALL(ground_step_routine(self), 0x801171B4, 2);
-            CALL(follow_path(self), 0x801171BC, 2);
+            CALL(resident_8004766C(self), 0x801171BC, 2);
             if (s32(v0) < 0) {
                 BLOCK(0x801171C4, 1);
                 self->lifetime() = 0;
@@ -272,8 +272,8 @@ Answer behave() {
         measured:
             BLOCK(0x8011734C, 2);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80117354, 2);
-            CALL(update_jointed_model(self), 0x8011735C, 21);
+            CALL(resident_80077E7C(self), 0x80117354, 2);
+            CALL(resident_800518FC(self), 0x8011735C, 21);
             measure_travel();
             CALL(vector_length(travelled, a1), 0x801173B0, 6);
             travelled = (v0 & 0xFFFF) << spin_shift;
@@ -348,8 +348,8 @@ Answer behave() {
             self->visible() = 1;
         closing_calls:
             JOIN(0x80117558, 2);
-            CALL(submit_actor(self), 0x80117560, 2);
-            CALL(update_jointed_model(self), 0x80117568, 2);
+            CALL(resident_80077E7C(self), 0x80117560, 2);
+            CALL(resident_800518FC(self), 0x80117568, 2);
             goto finish;
         }
         WHEN(Life::released) {

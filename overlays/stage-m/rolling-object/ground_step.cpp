@@ -65,7 +65,7 @@ Answer ground_step() {
         self->contact() = u8(v0);
         if (u8(v0) == 0) goto contact_known;
         BLOCK(0x80116D04, 2);
-        CALL(read_floor_angles(self), 0x80116D0C, 10);
+        CALL(resident_80049674(self), 0x80116D0C, 10);
         self->path_heading() = probe_result_angle;
         self->path_slope() = probe_result_slope;
         if ((probe_result_flags & lifetime_ends_flag) != 0) {

@@ -69,7 +69,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         direction_field = self + 0x60;
-        CALL(attach_model(self, model_bank, model_index), 0x80116B74, 2);
+        CALL(resident_80051B70(self, model_bank, model_index), 0x80116B74, 2);
         {
             const bool not_ready = v0 != 0;
             v0 = start_countdown;  // also what the early return leaves in v0
@@ -79,7 +79,7 @@ Answer set_up() {
         reset_motion();
         if (self->variant() != RollingVariant::free) goto measured;
         BLOCK(0x80116BB8, 2);
-        CALL(follow_path(self), 0x80116BC0, 2);
+        CALL(resident_8004766C(self), 0x80116BC0, 2);
         if (v0 == 0) {
             BLOCK(0x80116BC8, 3);
             v0 = Life::released;
@@ -89,14 +89,14 @@ Answer set_up() {
         BLOCK(0x80116BD4, 4);
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        CALL(read_path_angles(self), 0x80116BE4, 17);
+        CALL(resident_80049760(self), 0x80116BE4, 17);
         start_free_object();
         goto placed;
 
     measured:
         BLOCK(0x80116C28, 19);
         start_measured_object();
-        CALL(update_jointed_model(self), 0x80116C74, 1);
+        CALL(resident_800518FC(self), 0x80116C74, 1);
         self->trail_distance() = 0;
     placed:
         JOIN(0x80116C78, 9);

@@ -88,7 +88,7 @@ Answer draw_spiral_column() {
 
     sizes_set:
         JOIN(0x80110B60, 2);
-        CALL(begin_world_points(), 0x80110B68, 7);
+        CALL(set_up_projection(), 0x80110B68, 7);
         fade_toward_black();
 
         // Each sprite that shows climbs the column, is tested, and is drawn scaled by its height.
@@ -232,7 +232,7 @@ Answer draw_spiral_column() {
 
         // The dots climb a spiral from the column's foot; the phase moves them up a little on every drawn frame.
         packet = prim_buffer_ptr;
-        CALL(begin_world_points(), 0x80110E60, 4);
+        CALL(set_up_projection(), 0x80110E60, 4);
         load_point(self->position());
         CALL(project_effect_point(dot_depth_bias), 0x80110E70, 2);
         if (not_drawn != 0) goto epilogue;

@@ -37,7 +37,7 @@ Answer set_up_model_and_follower() {
     SECTION(0x8010FC9C) {
         BLOCK(0x8010FC9C, 7);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8010FCB8, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8010FCB8, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
         self->reach() = contact_radius;

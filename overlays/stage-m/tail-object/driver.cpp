@@ -106,7 +106,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x801165B8, 3);
-        CALL(attach_model(self, set_up_bank, set_up_model), 0x801165C4, 2);
+        CALL(resident_80051B70(self, set_up_bank, set_up_model), 0x801165C4, 2);
         if (v0 != 0) goto out;
         BLOCK(0x801165CC, 36);
         set_up_fields();

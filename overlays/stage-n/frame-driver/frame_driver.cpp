@@ -175,7 +175,7 @@ Answer drive_frame() {
         BLOCK(0x80109280, 5);
         actor->pose() = launch_pose;
         CALL(resident_80054790(actor, launch_pose), 0x80109294, 6);
-        CALL(blend_to_animation(actor, pose_table, launch_pose, pose_blend), 0x801092AC);
+        CALL(resident_80077CFC(actor, pose_table, launch_pose, pose_blend), 0x801092AC);
     rise:
         BLOCK(0x801092AC, 11);
         climb();
@@ -192,7 +192,7 @@ Answer drive_frame() {
         BLOCK(0x8010931C, 4);
         actor->pose() = touch_down_pose;
         CALL(resident_80054790(actor, touch_down_pose), 0x8010932C, 6);
-        CALL(blend_to_animation(actor, pose_table, touch_down_pose, pose_blend), 0x80109344);
+        CALL(resident_80077CFC(actor, pose_table, touch_down_pose, pose_blend), 0x80109344);
     touched_down:
         BLOCK(0x80109344, 3);
         actor->hop_state() = landed;

@@ -69,7 +69,7 @@ Answer change_pose() {
         goto finish;
     blended:
         BLOCK(0x80109CB4, 4);
-        CALL(blend_to_animation(self, pose_table, pose, s16(extra)), 0x80109CC4, 1);
+        CALL(resident_80077CFC(self, pose_table, pose, s16(extra)), 0x80109CC4, 1);
         v0 = 1;
     finish:
         JOIN(0x80109CC8, 6);

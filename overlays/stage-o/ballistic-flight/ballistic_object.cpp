@@ -52,10 +52,10 @@ Answer move_and_test_ground(Int x_step) {
             self->fall_speed() = u16(self->fall_speed()) + BallisticObject::gravity;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
-            CALL(follow_path(self, y_step), 0x80117F34);
+            CALL(resident_8004766C(self, y_step), 0x80117F34);
         }
         BLOCK(0x80117F34, 2);
-        CALL(read_path_angles(self), 0x80117F3C, 6);
+        CALL(resident_80049760(self), 0x80117F3C, 6);
         {
             const u16 followed = u16(ref_heading);
             self->path_heading() = followed;

@@ -20,7 +20,7 @@ constexpr u8 flags_0B_value = 22;
 constexpr u32 image_address = 0x8011353C, data_address = 0x8011C6F4;
 constexpr s16 width = 120, height = 120, reach = 60, top = 60;
 constexpr u16 half_64_at_set_up = 300;
-/// What follow_path is given as its second argument, and its answer that ends the object at once.
+/// What resident_8004766C is given as its second argument, and its answer that ends the object at once.
 constexpr s32 path_reach = 60, refused = -1;
 /// The lift of an aimed throw, against BallisticObject::gravity.
 constexpr s16 aimed_lift = -469;
@@ -65,7 +65,7 @@ Answer set_up_ballistic_object() {
         // The random answer is below 0x8000, so the index is one of the six pairs.
         pair_index = s32(u32(v0) * speed_pair_count) >> 15;
         a2 = self->variant();
-        CALL(follow_path(self, path_reach, a2), 0x80117CA8, 3);
+        CALL(resident_8004766C(self, path_reach, a2), 0x80117CA8, 3);
         if (v0 != refused) goto running;
         BLOCK(0x80117CB4, 2);
         self->main_state() = ending_state;

@@ -35,7 +35,7 @@ Answer drift_and_probe() {
             const s32 dz = mul(weave, along_z);
             self->fine_x() = self->fine_x() + dx;
             self->fine_z() = self->fine_z() + dz;
-            CALL(follow_path(self, dz), 0x801179E4);  // a1 keeps the z step
+            CALL(resident_8004766C(self, dz), 0x801179E4);  // a1 keeps the z step
         }
         BLOCK(0x801179E4, 5);
 
@@ -64,7 +64,7 @@ Answer drift_and_probe() {
             CALL(probe_for_ground(self, -ground_offset, ground_reach), 0x80117A78);
         }
         BLOCK(0x80117A78, 2);
-        CALL(read_path_angles(self), 0x80117A80, 6);
+        CALL(resident_80049760(self), 0x80117A80, 6);
 
         angle = u16(ref_heading);
         self->path_heading() = angle;

@@ -86,14 +86,14 @@ Answer set_up() {
     SECTION(0x8011730C) {
         BLOCK(0x8011730C, 7);
         life = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, flyer_models, flyer_part_table), 0x80117328, 2);
+        CALL(resident_800519E0(self, model_parts, flyer_models, flyer_part_table), 0x80117328, 2);
         if (refused) return done();  // again next frame
         BLOCK(0x80117330, 21);
         resource = flyer_resource;
         take_sizes(resource);
         CALL(start_animation(self, flyer_animations, 0, resource), 0x80117384, 2);
-        CALL(follow_path(self), 0x8011738C, 2);
-        CALL(read_path_angles(self), 0x80117394, 7);
+        CALL(resident_8004766C(self), 0x8011738C, 2);
+        CALL(resident_80049760(self), 0x80117394, 7);
         life = scratchpad;
         face_start_heading();
         CALL(test_facing(self), 0x801173B0, 2);
@@ -221,7 +221,7 @@ Answer burst() {
                 BLOCK(0x80117674, 9);
                 self->top() = burst_top;
                 self->height() = burst_height;
-                CALL(blend_to_animation(self, flyer_animations, 3, 4), 0x80117698, 5);
+                CALL(resident_80077CFC(self, flyer_animations, 3, 4), 0x80117698, 5);
                 ++self->sub_state();
             }
             goto update;
@@ -293,7 +293,7 @@ Answer run() {
         else goto finish;
     update_model:
         JOIN(0x8011774C, 2);
-        CALL(update_jointed_model(self), 0x80117754, 2);
+        CALL(resident_800518FC(self), 0x80117754, 2);
         goto finish;
     finish:
         BLOCK(0x80117770, 6);

@@ -120,7 +120,7 @@ Answer aim_dash_body() {
         }
         JOIN(0x8011784C, 7);
         self->speed() = sine;
-        CALL(blend_to_animation(self, flyer_animations, dash_blend_index, dash_blend), 0x80117868, 5);
+        CALL(resident_80077CFC(self, flyer_animations, dash_blend_index, dash_blend), 0x80117868, 5);
         return frame.ret();
     }
 }

@@ -155,11 +155,11 @@ Answer run_homing_object() {
         self->airborne() = 0;
         self->lifetime() = lifetime;
         self->presses() = 0;
-        CALL(follow_path(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
+        CALL(resident_8004766C(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
         if (v0 == 0) goto refused;
         BLOCK(0x801184F8, 2);
         self->main_state() = u8(next_life);
-        CALL(read_path_angles(self), 0x80118500, 8);
+        CALL(resident_80049760(self), 0x80118500, 8);
         {
             const u16 heading = u16(ref_heading);
             self->speed_bits() = starting_speed;
@@ -237,8 +237,8 @@ Answer run_homing_object() {
         rate = forward_rate(v0);
         CALL(resident_sin(self->pitch()), 0x80118668, 27);
         advance(rate, v0);
-        CALL(follow_path(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
-        CALL(read_path_angles(self), 0x801186DC, 6);
+        CALL(resident_8004766C(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
+        CALL(resident_80049760(self), 0x801186DC, 6);
         take_heading();
         goto closing;
 
@@ -248,8 +248,8 @@ Answer run_homing_object() {
         rate = forward_rate(v0);
         CALL(resident_sin(self->pitch()), 0x8011871C, 27);
         advance(rate, v0);
-        CALL(follow_path(self, a1, a2), 0x80118788, 2);
-        CALL(read_path_angles(self), 0x80118790, 6);
+        CALL(resident_8004766C(self, a1, a2), 0x80118788, 2);
+        CALL(resident_80049760(self), 0x80118790, 6);
         take_heading();
         CALL(turn_pitch_toward_reference(self), 0x801187A8, 4);
         if (self->event() == 0) goto closing;

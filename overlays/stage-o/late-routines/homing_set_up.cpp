@@ -35,7 +35,7 @@ Answer set_up_homing_object() {
         self->lifetime() = lifetime;
         self->presses() = 0;
         // a1-a3 go on to the path step as the caller left them.
-        CALL(follow_path(self), 0x80118B9C, 2);
+        CALL(resident_8004766C(self), 0x80118B9C, 2);
         if (v0 != 0) goto on_path;
 
         BLOCK(0x80118BA4, 3);
@@ -46,7 +46,7 @@ Answer set_up_homing_object() {
     on_path:
         BLOCK(0x80118BB0, 2);
         self->main_state() = one;
-        CALL(read_path_angles(self), 0x80118BB8, 8);
+        CALL(resident_80049760(self), 0x80118BB8, 8);
         v1 = u16(ref_heading);
         self->speed() = starting_speed;
         self->path_heading() = v1;

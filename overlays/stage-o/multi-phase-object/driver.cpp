@@ -56,7 +56,7 @@ Answer set_up() {
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x80111084, 2);
+        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x80111084, 2);
         if (v0 != 0) return done();
         BLOCK(0x8011108C, 26);
         self->reach() = detection_reach;
@@ -94,7 +94,7 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, actor_state_table, path_sequence), 0x8011119C, 8);
         self->behaviour() = play_path;
         self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x801111BC, 2);
+        CALL(resident_80041718(self, 0, 0), 0x801111BC, 2);
         return done();
     }
 }

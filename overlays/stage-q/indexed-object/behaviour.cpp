@@ -33,7 +33,7 @@ Answer set_up() {
 
     take_model:
         BLOCK(0x8010C364, 8);
-        CALL(attach_model(self, model_bank, index_arg_table[index]), 0x8010C384, 2);
+        CALL(resident_80051B70(self, model_bank, index_arg_table[index]), 0x8010C384, 2);
         if (v0 != 0) {
             v0 = reach;  // the first value of the set-up, loaded in the branch's delay slot
             return done();

@@ -30,7 +30,7 @@ Answer draw_ring_sphere() {
         t0 = t1 = t2 = 0;
         frame.save_from(1);
         set_far_colour(t0, t1, t2);
-        CALL(begin_world_points(), 0x8010D100, 5);
+        CALL(set_up_projection(), 0x8010D100, 5);
         polar = 0;
         turn = u16(run_pass_count);
         image_frame = point_image.frames();

@@ -32,7 +32,7 @@ Answer draw_scatter_cloud() {
         a3 = t0 = t1 = 0;
         frame.save_from(3);
         set_far_colour(a3, t0, t1);
-        CALL(begin_world_points(), 0x8010CF20, 4);
+        CALL(set_up_projection(), 0x8010CF20, 4);
         drawn = 0;
         image_frame = point_image.frames();
         distance = s0;

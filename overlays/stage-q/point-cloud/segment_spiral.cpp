@@ -39,7 +39,7 @@ Answer draw_segment_spiral() {
         a3 = t0 = t1 = 0;
         frame.save_from(2);
         set_far_colour(a3, t0, t1);
-        CALL(begin_world_points(), 0x8010D360, 17);
+        CALL(set_up_projection(), 0x8010D360, 17);
         generator = seed;
         along = 0;
         frame_phase = 0;

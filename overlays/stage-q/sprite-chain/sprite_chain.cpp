@@ -46,7 +46,7 @@ Answer draw_chain_and_sphere() {
         centre->y() = self->y();
         outside = 0;
         centre->z() = self->z();
-        CALL(begin_world_points(), 0x8010D968, 15);
+        CALL(set_up_projection(), 0x8010D968, 15);
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
         gte::run(gte::RTPS);
@@ -136,7 +136,7 @@ Answer draw_chain_and_sphere() {
         JOIN(0x8010DB44, 7);
         if (self->data_word() == 0) goto leave;
         BLOCK(0x8010DB60, 2);
-        CALL(begin_world_points(), 0x8010DB68, 11);
+        CALL(set_up_projection(), 0x8010DB68, 11);
         t0 = t1 = t2 = 0;
         set_far_colour(t0, t1, t2);
         gte::load(gte::VXY0, self->position()->xy_word());
@@ -162,7 +162,7 @@ Answer draw_chain_and_sphere() {
         t0 = t1 = 0;
         t2 = sphere_blue;
         set_far_colour(t0, t1, t2);
-        CALL(begin_world_points(), 0x8010DC34, 7);
+        CALL(set_up_projection(), 0x8010DC34, 7);
 
         // ---- the sphere: eight rings, each tilted back and forth by up to 128 with the frame count ----
 

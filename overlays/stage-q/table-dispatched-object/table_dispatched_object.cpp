@@ -87,7 +87,7 @@ Answer appearance_block() {
 
     take_model:
         BLOCK(0x8010C720, 4);
-        CALL(attach_model(self, model_bank, model), 0x8010C730, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8010C730, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010C738, 16);
         set_up();

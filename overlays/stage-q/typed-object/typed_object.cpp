@@ -115,7 +115,7 @@ Answer run_object_step() {
     set_up:
         BLOCK(0x8010A634, 8);
         pair_table = set_up_pairs;
-        CALL(attach_model(self, model_bank, pair_for(self->variant())->model()), 0x8010A654, 2);
+        CALL(resident_80051B70(self, model_bank, pair_for(self->variant())->model()), 0x8010A654, 2);
         if (refused) goto finish;
         BLOCK(0x8010A65C, 17);
         self->claim_sound() = one;

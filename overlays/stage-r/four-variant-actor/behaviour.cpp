@@ -27,7 +27,7 @@ Answer behave() {
             SELECT(variant)
             WHEN(FourVariant::anchor) {
                 BLOCK(0x8010CAC0, 3);
-                CALL(attach_model(self, anchor_bank, anchor_model), 0x8010CACC, 8);
+                CALL(resident_80051B70(self, anchor_bank, anchor_model), 0x8010CACC, 8);
                 mark_anchor_model(self);
                 CALL(resident_800517F8(self), 0x8010CAEC, 5);
                 CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x8010CB00, 3);
@@ -76,7 +76,7 @@ Answer behave() {
                     CALL(shade_step(self), 0x8010CCA4);
                 }
                 BLOCK(0x8010CCA4, 2);
-                CALL(advance_sprite_animation(self), 0x8010CCAC, 2);
+                CALL(resident_80077B5C(self), 0x8010CCAC, 2);
             }
             WHEN(FourVariant::phase_follower) {
                 BLOCK(0x8010CCB4, 6);

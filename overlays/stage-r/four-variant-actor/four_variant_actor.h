@@ -101,7 +101,7 @@ inline Call place_by_parts_of(Ptr<Actor> self, Ptr<Actor> source) {
     constexpr int first_part = 4, second_part = 7;  // the words at +0xD0 and +0xDC
     a2 = source->part(second_part);
     a3 = source->part(first_part);
-    return place_on_parts(self, 0, a2, a3, 0);
+    return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 }  // namespace stage_r::four_variant_actor

@@ -29,7 +29,7 @@ Answer shade() {
         point->x() = self->x();
         point->y() = self->y();
         point->z() = self->z();
-        CALL(effects::begin_world_points(), 0x8010D22C, 5);
+        CALL(effects::set_up_projection(), 0x8010D22C, 5);
         load_point(point);
         CALL(project_effect_point(point_depth_bias), 0x8010D240, 2);
         {

@@ -14,7 +14,7 @@ Answer set_up_anchor() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        CALL(attach_model(self, anchor_bank, anchor_model), 0x8010CDE8, 8);
+        CALL(resident_80051B70(self, anchor_bank, anchor_model), 0x8010CDE8, 8);
         mark_anchor_model(self);
         CALL(resident_800517F8(self), 0x8010CE08, 5);
         CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x8010CE1C, 3);
@@ -73,7 +73,7 @@ Answer run_companion() {
             CALL(shade_step(), 0x8010CF24);  // a0 still holds the record
         }
         BLOCK(0x8010CF24, 2);
-        CALL(advance_sprite_animation(self), 0x8010CF2C, 4);
+        CALL(resident_80077B5C(self), 0x8010CF2C, 4);
         return frame.ret();
     }
 }

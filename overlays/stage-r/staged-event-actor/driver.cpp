@@ -50,7 +50,7 @@ Answer run_staged_event_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010BE98, 8);
-            CALL(attach_jointed_model(self, model_parts, model_data, model_descriptor), 0x8010BEB8, 2);
+            CALL(resident_800519E0(self, model_parts, model_data, model_descriptor), 0x8010BEB8, 2);
             if (result != 0) goto out;  // no room for the model yet: the whole set-up again next step
             BLOCK(0x8010BEC0, 6);
             self->resource() = animation_data;
@@ -196,8 +196,8 @@ Answer run_staged_event_actor() {
         CALL(test_visibility(self), 0x8010C194, 2);
         if (result == 0) goto clear_trigger;
         BLOCK(0x8010C19C, 2);
-        CALL(animate_actor(self), 0x8010C1A4, 2);
-        CALL(update_jointed_model(self), 0x8010C1AC);
+        CALL(resident_8004190C(self), 0x8010C1A4, 2);
+        CALL(resident_800518FC(self), 0x8010C1AC);
     clear_trigger:
         BLOCK(0x8010C1AC, 2);
         self->trigger() = 0;

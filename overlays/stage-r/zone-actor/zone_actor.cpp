@@ -168,7 +168,7 @@ Answer run_zone_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x8010C64C, 8);
             pair_table = variant_pairs.address;
-            CALL(attach_model(self, model_bank, pair_of(self, pair_table)->model()), 0x8010C66C, 2);
+            CALL(resident_80051B70(self, model_bank, pair_of(self, pair_table)->model()), 0x8010C66C, 2);
             // No part record was free: the set-up is tried again on the next call.
             if (v0 != 0) goto leave;
             BLOCK(0x8010C674, 17);

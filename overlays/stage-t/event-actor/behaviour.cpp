@@ -62,7 +62,7 @@ Answer run_event_actor(EventActorStage stage) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010AA18, 9);
-            CALL(attach_model(self, model_bank, stage.entries[self->variant()]->model()), 0x8010AA3C, 2);
+            CALL(resident_80051B70(self, model_bank, stage.entries[self->variant()]->model()), 0x8010AA3C, 2);
             if (result != 0) goto out;  // no part record yet: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
             self->sound_cue() = 1;

@@ -40,7 +40,7 @@ Answer run_aiming_actor() {
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x801150A0, 3);
-            CALL(attach_model(a0.as<Actor>(), model_bank, model), 0x801150AC, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), model_bank, model), 0x801150AC, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = cylinder.reach;

@@ -51,7 +51,7 @@ Answer run_rolling_actor() {
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x80114E60, 3);
-            CALL(attach_model(a0.as<Actor>(), model_bank, model), 0x80114E6C, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), model_bank, model), 0x80114E6C, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = cylinder.reach;

@@ -35,7 +35,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x34, 3);
-            CALL(attach_model(a0.as<Actor>(), model_bank, model), 0x40, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), model_bank, model), 0x40, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = cylinder.reach;

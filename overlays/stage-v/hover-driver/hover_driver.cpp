@@ -133,7 +133,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80116AD0, 3);
-        CALL(attach_model(self, model_bank, model_number), 0x80116ADC, 2);
+        CALL(resident_80051B70(self, model_bank, model_number), 0x80116ADC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116AE4, 31);
         set_up_fields();

@@ -30,7 +30,7 @@ Answer draw_sprite_at_point() {
         sprite = self->sprite();
         if (sprite == 0) goto leave;
         BLOCK(0x8011355C, 2);
-        CALL(begin_world_points(), 0x80113564, 12);
+        CALL(set_up_projection(), 0x80113564, 12);
         copy_position(point, self);
         gte::load(gte::VXY0, point->xy_word());
         gte::load(gte::VZ0, point->z_word());

@@ -100,7 +100,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012E120, 3);
-            CALL(attach_model(self, model_bank, model), 0x8012E12C, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x8012E12C, 2);
             if (refused) goto finish;
             BLOCK(0x8012E134, 17);
             {

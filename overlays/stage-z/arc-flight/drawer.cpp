@@ -28,7 +28,7 @@ Answer draw_flight() {
         s1 = word(self) + flight_base, s2 = 0x1F800000;
         a3 = 0, t0 = 0, t1 = 0;
         set_far_colour(a3, t0, t1);
-        CALL(begin_world_points(), 0x8013A740, 5);
+        CALL(set_up_projection(), 0x8013A740, 5);
         position = self->position().address;
         load_point(position);
         CALL(project_effect_point(point_depth_bias), 0x8013A754, 2);

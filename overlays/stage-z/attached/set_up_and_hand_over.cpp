@@ -41,8 +41,8 @@ void clear_turns() {
 /// RUN(first, first + 0x30, ...).
 Answer finish_placement() {
     SECTION(0) {
-        CALL(follow_path(self), 0x00, 2);
-        CALL(read_path_angles(self), 0x08, 5);
+        CALL(resident_8004766C(self), 0x00, 2);
+        CALL(resident_80049760(self), 0x08, 5);
         if (self->kind_byte() & turns_with_parent) {
             BLOCK(0x1C, 5);
             take_ref_heading();
@@ -89,7 +89,7 @@ Call build_model() {
     const u32 parts = descriptor->parts();
     const u32 model = resource_ptr_table[descriptor->model_slot()];
     const u32 table = descriptor->table();
-    return attach_jointed_model(self, parts, model, table);
+    return resident_800519E0(self, parts, model, table);
 }
 
 void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
@@ -235,8 +235,8 @@ Answer set_up() {
         shared_placement:
             BLOCK(0x8013429C, 11);
             copy_parent_place();
-            CALL(follow_path(self), 0x801342C8, 2);
-            CALL(read_path_angles(self), 0x801342D0, 5);
+            CALL(resident_8004766C(self), 0x801342C8, 2);
+            CALL(resident_80049760(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
             BLOCK(0x801342E4, 2);
             self->parent_roll() = 0;
@@ -247,8 +247,8 @@ Answer set_up() {
             CALL(attach_sprite(self, stage_z_model_table, 6), 0x80134458, 15);
             start_sprite_form();
             copy_parent_place();
-            CALL(follow_path(self), 0x80134494, 2);
-            CALL(read_path_angles(self), 0x8013449C, 5);
+            CALL(resident_8004766C(self), 0x80134494, 2);
+            CALL(resident_80049760(self), 0x8013449C, 5);
             if (self->kind_byte() & turns_with_parent) {
             turned:
                 BLOCK(0x801344B0, 5);

@@ -126,10 +126,10 @@ Answer run() {
         }
         BLOCK(0x80113F90, 2);
         CALL(resident_80041098(self), 0x80113F98, 2);
-        CALL(animate_actor(self), 0x80113FA0, 4);
+        CALL(resident_8004190C(self), 0x80113FA0, 4);
         if (self->visible()) {
             BLOCK(0x80113FB0, 2);
-            CALL(update_jointed_model(self), 0x80113FB8);
+            CALL(resident_800518FC(self), 0x80113FB8);
         }
         BLOCK(0x80113FB8, 4);
         self->event() = 0;
@@ -147,7 +147,7 @@ Answer held() {
         BLOCK(0x80113FC8, 5);
         if ((self->visible() = main_actor->visible()) != 0) {
             BLOCK(0x80113FDC, 3);
-            CALL(submit_actor(self), 0x80113FE8);
+            CALL(resident_80077E7C(self), 0x80113FE8);
         }
         BLOCK(0x80113FE8, 5);
         if (u8(self->phase() - moving) < 2) {
@@ -193,8 +193,8 @@ Answer held() {
             }
         }
         JOIN(0x8011413C, 2);
-        CALL(animate_actor(self), 0x80114144, 2);
-        CALL(update_jointed_model(self), 0x8011414C, 3);
+        CALL(resident_8004190C(self), 0x80114144, 2);
+        CALL(resident_800518FC(self), 0x8011414C, 3);
         self->blocked_side() = 0;
         self->contact() = 0;
         return done();

@@ -40,8 +40,8 @@ inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
         a0 = self;
         if (self->current_entry() == u8(entry)) return done();
         BLOCK(0x10, 4);
-        CALL(choose_motion_table(self, 14, state_table_80140F7C), 0x20, 4);
-        return leave_to_callee(set_actor_motion(self, entry, parameter), 0x30);
+        CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x20, 4);
+        return leave_to_callee(resident_80041718(self, entry, parameter), 0x30);
     }
 }
 
@@ -52,8 +52,8 @@ inline Answer switch_plain_entry(Ref<Mover> self, s32 entry, s32 parameter) {
         a0 = self;
         if (self->current_entry() == u8(entry)) return done();
         BLOCK(0x10, 3);
-        CALL(choose_motion_table(self, -1, 0), 0x1C, 4);
-        return leave_to_callee(set_actor_motion(self, entry, parameter), 0x2C);
+        CALL(resident_800416A8(self, -1, 0), 0x1C, 4);
+        return leave_to_callee(resident_80041718(self, entry, parameter), 0x2C);
     }
 }
 

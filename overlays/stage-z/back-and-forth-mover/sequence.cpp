@@ -35,10 +35,10 @@ Answer play_first_scene() {
         BLOCK(0x80113A90, 7);
         JUMP(step_cases[step])
         CASE(0x80113AAC, 2) {
-            CALL(follow_path(self), 0x80113AB4, 17);
+            CALL(resident_8004766C(self), 0x80113AB4, 17);
             self->vertical_speed() += self->rise_acceleration();
             self->fine_y() += self->vertical_speed() << 8;
-            CALL(land_on_ground(self, 0, foot_offset(self)), 0x80113AF8, 4);
+            CALL(resident_80041938(self, 0, foot_offset(self)), 0x80113AF8, 4);
             if (self->contact() == 0) goto finish;
             BLOCK(0x80113B08, 5);
             self->vertical_speed() = 0;

@@ -19,7 +19,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], part_table), 0x80113378, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], part_table), 0x80113378, 2);
         if (v0 != 0) {
             v0 = 0;
             goto finish;
@@ -41,7 +41,7 @@ Answer set_up() {
         self->rotation_x() = 0;
         self->current_entry() = first_entry;
         self->step_flags() = (flags & 0xC0) | 0x80;
-        CALL(set_actor_motion(self, first_entry, one, first_entry), 0x80113404, 14);
+        CALL(resident_80041718(self, first_entry, one, first_entry), 0x80113404, 14);
         self->zone() = its_zone;
         self->fine_x() = start_x;
         self->fine_y() = start_y;
@@ -81,8 +81,8 @@ Answer switch_motion() {
                 a2 = state_table_80140F7C;
             }
             JOIN(0x801141C4, 2);
-            CALL(choose_motion_table(self, a1, a2), 0x801141CC, 5);
-            CALL(set_actor_motion(self, entry, s16(parameter)), 0x801141E0);
+            CALL(resident_800416A8(self, a1, a2), 0x801141CC, 5);
+            CALL(resident_80041718(self, entry, s16(parameter)), 0x801141E0);
         }
         BLOCK(0x801141E0, 6);
         return frame.ret();

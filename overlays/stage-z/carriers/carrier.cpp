@@ -47,7 +47,7 @@ Answer carrier() {
             building_state = self->state();
             if (building_state == building) {
                 BLOCK(0x8012C8D0, 3);
-                CALL(attach_model(self, model_bank, model), 0x8012C8DC, 2);
+                CALL(resident_80051B70(self, model_bank, model), 0x8012C8DC, 2);
                 if (answer) goto exit;
                 BLOCK(0x8012C8E4, 14);
                 self->flags_0D() = self->flags_0D() | 0x04;

@@ -182,7 +182,7 @@ Answer draw_column() {
         RUN(0x80139678, 0x801397B0, draw_helix());
 
         BLOCK(0x801397C4, 2);
-        CALL(begin_world_points(), 0x801397CC, 7);
+        CALL(set_up_projection(), 0x801397CC, 7);
         angle = s16(self->spin());
         index = 0;
         do {

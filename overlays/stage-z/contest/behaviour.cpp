@@ -23,7 +23,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
         if (step == 1) {
             BLOCK(0x68, 2);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x70, 4);
+            CALL(resident_80077E7C(self), 0x70, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x80, 1);
                 self->sub_state() = 0;
@@ -62,7 +62,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
                 ++self->state();
             }
             JOIN(0x98, 2);
-            CALL(animate_actor(self), 0xA0, 2);
+            CALL(resident_8004190C(self), 0xA0, 2);
             CALL(resident_80041098(self), 0xA8, 2);
             return done();
         }
@@ -162,7 +162,7 @@ Answer first_contestant() {
             progress_800BF9BD = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118604, 6);
             self->rest_value() = 5;
-            CALL(set_actor_motion(self, 5, 0), 0x8011861C, 4);
+            CALL(resident_80041718(self, 5, 0), 0x8011861C, 4);
             if (contest_progress == finished_contest) {
                 BLOCK(0x8011862C, 3);
                 JOIN(0x80118638, 8);
@@ -262,12 +262,12 @@ Answer first_contestant() {
         CALL(resident_80041098(self), 0x80118968);
     last_call:
         BLOCK(0x80118968, 2);
-        CALL(animate_actor(self), 0x80118970);
+        CALL(resident_8004190C(self), 0x80118970);
     tail:
         BLOCK(0x80118970, 4);
         if (self->visible()) {
             BLOCK(0x80118980, 2);
-            CALL(update_jointed_model(self), 0x80118988);
+            CALL(resident_800518FC(self), 0x80118988);
         }
         BLOCK(0x80118988, 2);
         self->event() = 0;
@@ -299,7 +299,7 @@ Answer second_contestant() {
             BLOCK(0x80118E24, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118E38, 5);
             self->rest_value() = one;
-            CALL(set_actor_motion(self, one, 0), 0x80118E4C, 5);
+            CALL(resident_80041718(self, one, 0), 0x80118E4C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80118E60, 3);
                 JOIN(0x80118E6C, 9);
@@ -377,12 +377,12 @@ Answer second_contestant() {
         CALL(resident_80041098(self), 0x80119138);
     last_call:
         BLOCK(0x80119138, 2);
-        CALL(animate_actor(self), 0x80119140);
+        CALL(resident_8004190C(self), 0x80119140);
     tail:
         BLOCK(0x80119140, 4);
         if (self->visible()) {
             BLOCK(0x80119150, 2);
-            CALL(update_jointed_model(self), 0x80119158);
+            CALL(resident_800518FC(self), 0x80119158);
         }
         BLOCK(0x80119158, 2);
         self->event() = 0;
@@ -413,7 +413,7 @@ Answer third_contestant() {
             BLOCK(0x801194F4, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80119508, 5);
             self->rest_value() = 0;
-            CALL(set_actor_motion(self, 0, 0), 0x8011951C, 5);
+            CALL(resident_80041718(self, 0, 0), 0x8011951C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80119530, 3);
                 JOIN(0x8011953C, 9);
@@ -526,12 +526,12 @@ Answer third_contestant() {
         CALL(resident_80041098(self), 0x80119878);
     last_call:
         BLOCK(0x80119878, 2);
-        CALL(animate_actor(self), 0x80119880);
+        CALL(resident_8004190C(self), 0x80119880);
     tail:
         BLOCK(0x80119880, 4);
         if (self->visible()) {
             BLOCK(0x80119890, 2);
-            CALL(update_jointed_model(self), 0x80119898);
+            CALL(resident_800518FC(self), 0x80119898);
         }
         BLOCK(0x80119898, 2);
         self->event() = 0;

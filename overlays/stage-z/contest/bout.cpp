@@ -298,7 +298,7 @@ Answer play_bout() {
         END_JUMP
     end:
         JOIN(0x801170F0, 2);
-        CALL(animate_actor(self), 0x801170F8, 9);
+        CALL(resident_8004190C(self), 0x801170F8, 9);
         v0 = result;
         return frame.ret();
     }

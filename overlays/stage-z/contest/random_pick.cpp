@@ -71,7 +71,7 @@ Answer draw_winner() {
             }
         }
         JOIN(0x80117EBC, 2);
-        CALL(animate_actor(self), 0x80117EC4, 2);
+        CALL(resident_8004190C(self), 0x80117EC4, 2);
         CALL(resident_80041098(self), 0x80117ECC);
     out:
         BLOCK(0x80117ECC, 5);

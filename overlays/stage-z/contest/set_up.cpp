@@ -20,7 +20,7 @@ Answer set_up_contestant(Look look) {
         frame.open();
         self = a0;
         tables = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[look.model_word], look.part_table),
+        CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[look.model_word], look.part_table),
              0x80117434, 2);
         if (refused) {
             v0 = 0;

@@ -127,7 +127,7 @@ Answer first_member() {
         }
     last_call:
         JOIN(0x80118064, 2);
-        CALL(animate_actor(self), 0x8011806C, 4);
+        CALL(resident_8004190C(self), 0x8011806C, 4);
         return frame.ret();
     }
 }
@@ -170,7 +170,7 @@ Answer second_member() {
         }
     last_call:
         JOIN(0x80118C0C, 2);
-        CALL(animate_actor(self), 0x80118C14, 4);
+        CALL(resident_8004190C(self), 0x80118C14, 4);
         return frame.ret();
     }
 }
@@ -250,7 +250,7 @@ Answer third_member() {
         CALL(resident_80041098(self), 0x801192F8);
     last_call:
         BLOCK(0x801192F8, 2);
-        CALL(animate_actor(self), 0x80119300, 4);
+        CALL(resident_8004190C(self), 0x80119300, 4);
         return frame.ret();
     }
 }

@@ -153,7 +153,7 @@ Answer lead_waves() {
         CALL(resident_80041098(self), 0x8011854C);
     end:
         BLOCK(0x8011854C, 2);
-        CALL(animate_actor(self), 0x80118554, 8);
+        CALL(resident_8004190C(self), 0x80118554, 8);
         return frame.ret();
     }
 }
@@ -232,7 +232,7 @@ Answer follow_waves() {
         CALL(resident_80041098(follower), 0x80118DA4);
     end:
         BLOCK(0x80118DA4, 2);
-        CALL(animate_actor(follower), 0x80118DAC, 4);
+        CALL(resident_8004190C(follower), 0x80118DAC, 4);
         return frame.ret();
     }
 }
@@ -303,7 +303,7 @@ Answer follow_waves_to_the_end() {
         CALL(resident_80041098(follower), 0x80119478);
     end:
         BLOCK(0x80119478, 2);
-        CALL(animate_actor(follower), 0x80119480, 4);
+        CALL(resident_8004190C(follower), 0x80119480, 4);
         return frame.ret();
     }
 }

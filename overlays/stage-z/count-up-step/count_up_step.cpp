@@ -33,8 +33,8 @@ Answer count_up_to_full() {
         BLOCK(0x801159D0, 2);
         if (phase == starting) {
             BLOCK(0x801159F8, 5);
-            CALL(choose_motion_table(self, 14, state_table_80140F7C), 0x80115A0C, 4);
-            CALL(set_actor_motion(self, start_motion, 0), 0x80115A1C, 3);
+            CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115A0C, 4);
+            CALL(resident_80041718(self, start_motion, 0), 0x80115A1C, 3);
             ++self->phase();
             goto count_up;
         }
@@ -46,8 +46,8 @@ Answer count_up_to_full() {
         BLOCK(0x80115AF4, 4);
         if (self->finish_byte() != 1) goto nothing;
         BLOCK(0x80115B04, 6);
-        CALL(choose_motion_table(self, 14, state_table_80140F7C), 0x80115B1C, 4);
-        CALL(set_actor_motion(self, waiting_motion, 0), 0x80115B2C, 2);
+        CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115B1C, 4);
+        CALL(resident_80041718(self, waiting_motion, 0), 0x80115B2C, 2);
         answer = 1;
         goto finish;
 
@@ -79,8 +79,8 @@ Answer count_up_to_full() {
         }
         JOIN(0x80115AB4, 8);
         self->flags_0D() = self->flags_0D() & ~counting_flag;
-        CALL(choose_motion_table(self, -1, 0), 0x80115AD4, 4);
-        CALL(set_actor_motion(self, bright_motion, 0), 0x80115AE4, 4);
+        CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
+        CALL(resident_80041718(self, bright_motion, 0), 0x80115AE4, 4);
         ++self->phase();
     nothing:
         BLOCK(0x80115B34, 1);

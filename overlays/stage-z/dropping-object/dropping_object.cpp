@@ -37,7 +37,7 @@ Answer fall() {
         if ((step = self->sub_state()) == setting_up) {
             BLOCK(0x80114758, 5);
             self->sub_state() = falling;
-            CALL(follow_path(self), 0x8011476C, 2);
+            CALL(resident_8004766C(self), 0x8011476C, 2);
             CALL(resident_80048750(self), 0x80114774, 7);
             self->vertical_speed() = 0;
             self->fall_acceleration() = acceleration;
@@ -62,7 +62,7 @@ Answer fall() {
     on_the_ground:
         JOIN(0x801147C8, 2);
         CALL(resident_800517F8(self), 0x801147D0, 2);
-        CALL(follow_path(self), 0x801147D8, 8);
+        CALL(resident_8004766C(self), 0x801147D8, 8);
         a2 = self->height();  // read before the top
         CALL(probe_for_ground(self, 0, s16(a2 - self->top())), 0x801147F8, 2);
         if (v0 == 0) goto not_landed;

@@ -34,7 +34,7 @@ Answer draw_spray() {
         s4 = draw_scale_x.address, s5 = draw_scale_y.address;
         if (self->images() == 0) goto finish;
         BLOCK(0x8013A2F0, 2);
-        CALL(begin_world_points(), 0x8013A2F8, 5);
+        CALL(set_up_projection(), 0x8013A2F8, 5);
         draw_param = 0;
         particle = self->particles().address;
         pass = 0;

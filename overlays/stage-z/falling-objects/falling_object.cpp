@@ -64,7 +64,7 @@ Answer falling_object() {
         BLOCK(0x8012B84C, 7);
         JUMP(cases[life])
         CASE(0x8012B868, 4) {
-            CALL(attach_model(self, model_bank, model), 0x8012B878, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x8012B878, 2);
             if (answer) goto exit;
             BLOCK(0x8012B880, 12);
             self->flags() = ActorFlag::active;
@@ -72,10 +72,10 @@ Answer falling_object() {
             self->rotation_z() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
-            CALL(follow_path(self), 0x8012B8B0, 2);
+            CALL(resident_8004766C(self), 0x8012B8B0, 2);
             if (!answer) goto exit;
             BLOCK(0x8012B8B8, 2);
-            CALL(read_path_angles(self), 0x8012B8C0, 8);
+            CALL(resident_80049760(self), 0x8012B8C0, 8);
             {
                 const s16 reference = ref_heading;
                 self->tilt() = 0;
@@ -108,14 +108,14 @@ Answer falling_object() {
             CALL(push_if_in_current_zone(self), 0x8012B960, 2);
             if (!answer) goto cleared;
             BLOCK(0x8012B968, 2);
-            CALL(follow_path(self), 0x8012B970, 5);
+            CALL(resident_8004766C(self), 0x8012B970, 5);
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012B984, 15);
                 fall_and_aim();
                 CALL(query_ground_contact(), 0x8012B9C0, 3);
                 if (answer == 1) {
                     BLOCK(0x8012B9CC, 2);
-                    CALL(read_floor_angles(self), 0x8012B9D4, 7);
+                    CALL(resident_80049674(self), 0x8012B9D4, 7);
                     take_ground();
                 }
             }
@@ -173,14 +173,14 @@ Answer falling_object() {
             }
             BLOCK(0x8012BAE8, 2);
             CALL(push_if_in_current_zone(self), 0x8012BAF0, 2);
-            CALL(follow_path(self), 0x8012BAF8, 5);
+            CALL(resident_8004766C(self), 0x8012BAF8, 5);
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012BB0C, 15);
                 fall_and_aim();
                 CALL(query_ground_contact(), 0x8012BB48, 2);
                 if (answer == drop_in) {
                     BLOCK(0x8012BB50, 2);
-                    CALL(read_floor_angles(self), 0x8012BB58, 7);
+                    CALL(resident_80049674(self), 0x8012BB58, 7);
                     take_ground();
                 }
             }

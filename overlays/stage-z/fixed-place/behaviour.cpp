@@ -62,7 +62,7 @@ Answer behave() {
         }
         JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
+        CALL(resident_800519E0(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
@@ -136,7 +136,7 @@ Answer behave() {
         BLOCK(0x8011A448, 1);
         JOIN(0x8011A44C, 4);
         self->rest_value() = idle_motion;
-        CALL(set_actor_motion(self, idle_motion, 0), 0x8011A45C, 5);
+        CALL(resident_80041718(self, idle_motion, 0), 0x8011A45C, 5);
         ++self->main_state();
         goto out;
 
@@ -181,7 +181,7 @@ Answer behave() {
     play:
         BLOCK(0x8011A52C, 2);
         self->visible() = step;
-        CALL(submit_actor(self), 0x8011A534, 4);
+        CALL(resident_80077E7C(self), 0x8011A534, 4);
         if (self->script_status() != ScriptStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
         sub_step = s8(self->event_step());
@@ -206,14 +206,14 @@ Answer behave() {
     resident_pair:
         JOIN(0x8011A594, 2);
         CALL(resident_80041098(self), 0x8011A59C, 2);
-        CALL(animate_actor(self), 0x8011A5A4, 2);
+        CALL(resident_8004190C(self), 0x8011A5A4, 2);
         goto tail;
 
     tail:
         BLOCK(0x8011A5B4, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011A5C4, 2);
-            CALL(update_jointed_model(self), 0x8011A5CC);
+            CALL(resident_800518FC(self), 0x8011A5CC);
         }
         BLOCK(0x8011A5CC, 2);
         self->event() = 0;

@@ -48,7 +48,7 @@ Answer first_variant() {
         }
         CASE(0x80119EB4, 4) {
             self->visible() = 1;
-            CALL(submit_actor(self), 0x80119EC4, 4);
+            CALL(resident_80077E7C(self), 0x80119EC4, 4);
             if (self->script_status() != ScriptStatus::finished) goto tail;
             BLOCK(0x80119ED4, 4);
             sub_step = s8(self->event_step());
@@ -115,14 +115,14 @@ Answer first_variant() {
         }
         CASE(0x8011A004, 4) {
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011A014, 2);
+            CALL(resident_80077E7C(self), 0x8011A014, 2);
             CALL(work(self), 0x8011A01C);
         }
         END_JUMP
     tail:
         BLOCK(0x8011A01C, 2);
         CALL(resident_80041098(self), 0x8011A024, 2);
-        CALL(animate_actor(self), 0x8011A02C);
+        CALL(resident_8004190C(self), 0x8011A02C);
     out:
         BLOCK(0x8011A02C, 4);
         return frame.ret();
@@ -178,7 +178,7 @@ Answer third_variant() {
     play:
         BLOCK(0x8011A108, 2);
         self->visible() = step;
-        CALL(submit_actor(self), 0x8011A110, 2);
+        CALL(resident_80077E7C(self), 0x8011A110, 2);
         CALL(resident_80041098(self), 0x8011A118, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011A128, 4);
@@ -242,7 +242,7 @@ Answer third_variant() {
         self->script_status() = ScriptStatus::playing;
     tail:
         JOIN(0x8011A244, 2);
-        CALL(animate_actor(self), 0x8011A24C);
+        CALL(resident_8004190C(self), 0x8011A24C);
     out:
         BLOCK(0x8011A24C, 5);
         return frame.ret();

@@ -30,7 +30,7 @@ Answer wait() {
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
-            CALL(follow_path(self), 0x8011E98C, 8);
+            CALL(resident_8004766C(self), 0x8011E98C, 8);
             CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E9AC, 2);
             if (found == one) {
                 BLOCK(0x8011E9B4, 4);
@@ -49,7 +49,7 @@ Answer wait() {
         CALL(change_actor_motion(self, a1, 4), 0x8011E9EC);
     close:
         BLOCK(0x8011E9EC, 2);
-        CALL(update_jointed_model(self), 0x8011E9F4, 3);
+        CALL(resident_800518FC(self), 0x8011E9F4, 3);
         self->contact() = 0;
         self->turn_code() = 0;
         return done();
@@ -82,7 +82,7 @@ Answer join() {
         BLOCK(0x8011EAB4, 14);
         area_signal |= 1 << (self->variant() & 31);
         self->motion_table() = stage_z_motion_table;
-        CALL(set_actor_motion(self, 0, 0), 0x8011EAEC, 6);
+        CALL(resident_80041718(self, 0, 0), 0x8011EAEC, 6);
         one = 1;
         self->phase() = following;
         self->state() = no_call;
@@ -157,13 +157,13 @@ Answer behave() {
                 }
             }
             BLOCK(0x8011EB2C, 2);
-            CALL(update_jointed_model(self), 0x8011EB34, 1);
+            CALL(resident_800518FC(self), 0x8011EB34, 1);
         show:
             JOIN(0x8011EB38, 6);
             if ((self->visible() = main_actor->visible()) != 0) {
                 BLOCK(0x8011EB50, 2);
                 CALL(run_motion_step(self), 0x8011EB58, 2);
-                CALL(submit_actor(self), 0x8011EB60, 2);
+                CALL(resident_80077E7C(self), 0x8011EB60, 2);
             }
         }
         WHEN(Life::released) {

@@ -161,7 +161,7 @@ Answer follow() {
         self = a0;
         if ((self->visible() = shown) != 0) {
             BLOCK(0x8011E3D4, 2);
-            CALL(submit_actor(self), 0x8011E3DC);
+            CALL(resident_80077E7C(self), 0x8011E3DC);
         }
         BLOCK(0x8011E3DC, 2);
         CALL(::track_leader(self), 0x8011E3E4, 6);

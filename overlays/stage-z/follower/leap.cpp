@@ -104,7 +104,7 @@ Answer point_speed(u32 last_count) {
 Answer bounce() {
     SECTION(0x8011E718) {
         BLOCK(0x8011E718, 2);
-        CALL(read_floor_angles(self), 0x8011E720, 4);
+        CALL(resident_80049674(self), 0x8011E720, 4);
         if (self->reversed()) {
             BLOCK(0x8011E748, 11);
             self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
@@ -154,7 +154,7 @@ Answer fly() {
         CALL(push_contact_actor(self), 0x8011E6A0, 5);
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E6B4, 2);
-            CALL(follow_path(self), 0x8011E6BC, 8);
+            CALL(resident_8004766C(self), 0x8011E6BC, 8);
             CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E6DC, 2);
             if (found == one) {
                 BLOCK(0x8011E6E4, 4);
@@ -204,7 +204,7 @@ Answer leap() {
             }
         }
         BLOCK(0x8011E84C, 2);
-        CALL(update_jointed_model(self), 0x8011E854, 7);
+        CALL(resident_800518FC(self), 0x8011E854, 7);
         self->contact() = 0;
         self->turn_code() = 0;
         return frame.ret();

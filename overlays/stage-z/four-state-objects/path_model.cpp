@@ -30,7 +30,7 @@ Answer path_model() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012967C, 3);
-            CALL(attach_model(self, model_bank, model), 0x80129688, 2);
+            CALL(resident_80051B70(self, model_bank, model), 0x80129688, 2);
             if (answer) goto exit;
             BLOCK(0x80129690, 18);
             {
@@ -44,7 +44,7 @@ Answer path_model() {
             self->rotation_z() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
-            CALL(follow_path(self), 0x801296D8, 2);
+            CALL(resident_8004766C(self), 0x801296D8, 2);
             if (answer) {
                 BLOCK(0x801296E0, 5);
                 ++self->main_state();

@@ -79,7 +79,7 @@ Answer finish_follower() {
             at<u16>(scratch + 2) = 0;
             at<u16>(scratch + 4) = 0;
             hold_offset = scratch;
-            CALL(place_on_parts(a0, a1, a2, a3), 0x801128D0, 2);
+            CALL(resident_8004BD64(a0, a1, a2, a3), 0x801128D0, 2);
             CALL(resident_80041098(self), 0x801128D8);
         }
     finish:

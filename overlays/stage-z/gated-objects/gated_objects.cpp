@@ -32,7 +32,7 @@ Answer run_marked() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133810, 3);
-            CALL(attach_model(self, model_bank, 0), 0x8013381C, 2);
+            CALL(resident_80051B70(self, model_bank, 0), 0x8013381C, 2);
             if (refused) goto finish;
             BLOCK(0x80133824, 10);
             self->flags_0D() |= marked;
@@ -141,7 +141,7 @@ Answer run_dropping() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133664, 3);
-            CALL(attach_model(self, model_bank, drop_model), 0x80133670, 2);
+            CALL(resident_80051B70(self, model_bank, drop_model), 0x80133670, 2);
             if (refused) goto finish;
             BLOCK(0x80133678, 10);
             ++self->main_state();

@@ -97,7 +97,7 @@ Answer set_up() {
     SECTION(0x801143B0) {
         BLOCK(0x801143B0, 7);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], part_table), 0x801143CC, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], part_table), 0x801143CC, 2);
         if (v0 != 0) return done();  // too few part records: again next frame
         BLOCK(0x801143D4, 6);
         self->resource() = resource_ptr_table[image_resource];
@@ -186,8 +186,8 @@ Answer behave() {
             CALL(test_visibility(self), 0x80114560, 2);
             if (v0 != 0) {
                 BLOCK(0x80114568, 2);
-                CALL(animate_actor(self), 0x80114570, 2);
-                CALL(update_jointed_model(self), 0x80114578, 2);
+                CALL(resident_8004190C(self), 0x80114570, 2);
+                CALL(resident_800518FC(self), 0x80114578, 2);
             }
         }
         WHEN(Life::released) {

@@ -75,7 +75,7 @@ Answer behave() {
                 CALL(spawn_four_variant_object(self, counting_sprite), 0x801201D4, 2);
                 self->sprite() = sprite;
                 BLOCK(0x80120220, 4);
-                CALL(attach_model(self, model_bank, model), 0x80120230, 2);
+                CALL(resident_80051B70(self, model_bank, model), 0x80120230, 2);
                 if (answer) goto leave;
                 BLOCK(0x80120238, 20);
                 prepare();
@@ -108,7 +108,7 @@ Answer behave() {
             BLOCK(0x801202AC, 7);
             self->spin() = self->spin() + spin_step;
             self->y() = u16(self->y()) + rise_step;
-            CALL(follow_path(self), 0x801202C8, 8);
+            CALL(resident_8004766C(self), 0x801202C8, 8);
             // The depth is taken to a halfword here, unlike the set-up's.
             CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x801202E8, 2);
             if (!answer) goto live_step;

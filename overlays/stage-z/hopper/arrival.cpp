@@ -298,7 +298,7 @@ Answer arrive() {
             RUN(0x8011D3D8, 0x8011D49C, fly());
             if (passed()) {
                 JOIN(0x8011D4A4, 5);
-                CALL(blend_to_animation(self, stage_z_motion_table, landing_motion, 4), 0x8011D4B8);
+                CALL(resident_80077CFC(self, stage_z_motion_table, landing_motion, 4), 0x8011D4B8);
             }
             BLOCK(0x8011D4B8, 4);
             bound = 0;

@@ -94,7 +94,7 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
         JOIN(0x00, 2);
         CALL(resident_8007ADDC(self), 0x08, 8);
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], model_parts), 0x28, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], model_parts), 0x28, 2);
         if (!refused) {
             BLOCK(0x30, 3);
             self->resource() = resource_ptr_table[image_word];

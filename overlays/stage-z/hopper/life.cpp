@@ -67,7 +67,7 @@ Answer behave() {
             if (self->visible()) {
                 BLOCK(0x8011DFC8, 2);
                 CALL(run_motion_step(self), 0x8011DFD0, 2);
-                CALL(update_jointed_model(self), 0x8011DFD8, 2);
+                CALL(resident_800518FC(self), 0x8011DFD8, 2);
             }
         }
         WHEN(Life::released) {

@@ -57,7 +57,7 @@ Answer set_off() {
         self->vertical_speed() = first_rise;
         self->acceleration() = route_pull;
         CALL(play_sound(hop_sound, 0, effect_bias), 0x8011DAC4, 6);
-        CALL(blend_to_animation(self, stage_z_motion_table, leaping_motion, 4), 0x8011DADC, 7);
+        CALL(resident_80077CFC(self, stage_z_motion_table, leaping_motion, 4), 0x8011DADC, 7);
         ++self->state();
         return done();
     }
@@ -165,7 +165,7 @@ Answer follow_route() {
             BLOCK(0x8011DC24, 5);
             if (self->y() < second_ledge_y) goto leave;
             BLOCK(0x8011DC38, 5);
-            CALL(blend_to_animation(self, stage_z_motion_table, landed_motion, 4), 0x8011DC4C, 6);
+            CALL(resident_80077CFC(self, stage_z_motion_table, landed_motion, 4), 0x8011DC4C, 6);
             self->y() = second_ledge_y;
             CALL(start_sequence_table(self, ledge_stop), 0x8011DC64, 10);
             self->walk_speed() = walk_speed;
@@ -181,7 +181,7 @@ Answer follow_route() {
             if (!turned) goto leave;
             BLOCK(0x8011DD40, 6);
             self->flags_0D() = 0;
-            CALL(blend_to_animation(self, stage_z_motion_table, standing_motion, 4), 0x8011DD58, 22);
+            CALL(resident_80077CFC(self, stage_z_motion_table, standing_motion, 4), 0x8011DD58, 22);
             finish_route();
         }
         END_JUMP

@@ -33,8 +33,7 @@ Answer set_up() {
         self = a0;
         turning = a1;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], set_up_table_8013B9EC), 0x8011EBBC,
-             2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], set_up_table_8013B9EC), 0x8011EBBC, 2);
         if (refused) {
             v0 = 0;
             goto leave;
@@ -42,7 +41,7 @@ Answer set_up() {
         BLOCK(0x8011EBC4, 9);
         self->motion_table() = stage_z_motion_table;
         self->resource() = resource_ptr_table[image_word];
-        CALL(set_actor_motion(self, 0, 0), 0x8011EBE8, 2);
+        CALL(resident_80041718(self, 0, 0), 0x8011EBE8, 2);
         if (turning) {
             BLOCK(0x8011EBF0, 2);
             CALL(resident_80041AC0(self), 0x8011EBF8);
@@ -87,7 +86,7 @@ Answer test_ground() {
             self->y() += lift;
         }
         JOIN(0x8011EC94, 2);
-        CALL(follow_path(self), 0x8011EC9C, 8);
+        CALL(resident_8004766C(self), 0x8011EC9C, 8);
         CALL(probe_under(self), 0x8011ECBC, 3);
         if (found != 1) {
             v0 = 0;
@@ -123,7 +122,7 @@ Answer stand() {
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011ED34, 5);
             self->y() += lift;
-            CALL(follow_path(self), 0x8011ED48, 8);
+            CALL(resident_8004766C(self), 0x8011ED48, 8);
             CALL(probe_under(self), 0x8011ED68, 3);
             if (found == 1) {
                 BLOCK(0x8011ED74, 4);
@@ -142,7 +141,7 @@ Answer stand() {
         CALL(change_actor_motion(self, a1, 4), 0x8011EDAC);
     finish:
         BLOCK(0x8011EDAC, 2);
-        CALL(update_jointed_model(self), 0x8011EDB4, 6);
+        CALL(resident_800518FC(self), 0x8011EDB4, 6);
         self->contact() = 0;
         self->turn_code() = 0;
         return frame.ret();

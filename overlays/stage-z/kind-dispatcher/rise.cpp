@@ -119,7 +119,7 @@ Answer rise_jointed() {
             }
         }
         BLOCK(0x80131804, 2);
-        CALL(update_jointed_model(self), 0x8013180C, 6);
+        CALL(resident_800518FC(self), 0x8013180C, 6);
         self->visible() = 1;
         return frame.ret();
     }

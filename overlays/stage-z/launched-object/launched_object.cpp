@@ -64,7 +64,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             CALL(test_visibility(self), 0x8011619C, 2);
             if (in_view == 0) return done();
             BLOCK(0x801161A4, 2);
-            CALL(update_jointed_model(self), 0x801161AC, 2);
+            CALL(resident_800518FC(self), 0x801161AC, 2);
             return done();
         }
         BLOCK(0x801161B4, 4);
@@ -79,7 +79,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             BLOCK(0x801161E0, 4);
             self->main_state() = Life::state_2;
             self->worker() = tumbling;
-            CALL(submit_actor(self), 0x801161F0, 2);
+            CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
         }
         BLOCK(0x801161F8, 5);
@@ -100,7 +100,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         BLOCK(0x8011623C, 17);
         fly(self);
         fly_on_z(self);
-        CALL(follow_path(self), 0x80116280, 4);
+        CALL(resident_8004766C(self), 0x80116280, 4);
         CALL(touch_test(self, self->reach(), 0), 0x80116290, 2);
         if (hit != 0) {
             BLOCK(0x80116298, 2);
@@ -108,7 +108,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             self->worker() = one;  // tumbling
         }
         JOIN(0x801162A0, 2);
-        CALL(submit_actor(self), 0x801162A8, 2);
+        CALL(resident_80077E7C(self), 0x801162A8, 2);
         return done();
     }
 }

@@ -54,11 +54,11 @@ Answer fall_to_ground() {
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x34, 2);
-        CALL(follow_path(self), 0x3C, 8);
+        CALL(resident_8004766C(self), 0x3C, 8);
         CALL(probe_ground(), 0x5C, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
-            CALL(read_floor_angles(self), 0x80, 5);
+            CALL(resident_80049674(self), 0x80, 5);
             if (ground_heading_reversed(self)) {
                 BLOCK(0x94, 5);
                 turn_found_heading_about();
@@ -69,7 +69,7 @@ Answer fall_to_ground() {
             face_ground(self);
         } else {
             BLOCK(0xD4, 2);
-            CALL(read_path_angles(self), 0xDC);
+            CALL(resident_80049760(self), 0xDC);
         }
         BLOCK(0xDC, 4);
         if (!self->contact()) return done();

@@ -31,7 +31,7 @@ Answer set_up() {
         s1 = area_number.address, main_state_to_be = 1;
         if (challenge_state == 1) {
             BLOCK(0x80125C24, 6);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
             if (answer) return done();
             BLOCK(0x80125C44, 37);
             {
@@ -55,7 +55,7 @@ Answer set_up() {
             BLOCK(0x80125D00, 2);
         } else {
             BLOCK(0x80125D08, 6);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
             if (answer) return done();
             BLOCK(0x80125D28, 30);
             self->level() = challenge_level;
@@ -270,7 +270,7 @@ Answer drive() {
             if (self->visible()) {
                 BLOCK(0x801260DC, 2);
                 CALL(run_motion_step(self), 0x801260E4, 2);
-                CALL(update_jointed_model(self), 0x801260EC, 6);
+                CALL(resident_800518FC(self), 0x801260EC, 6);
                 if (in_main_actors_zone()) {
                     BLOCK(0x80126104, 6);
                     if (self->motion_record()->half_04() == 1) {
@@ -355,7 +355,7 @@ Answer drive() {
             }
             JOIN(0x801262F8, 2);
             CALL(run_motion_step(self), 0x80126300, 2);
-            CALL(update_jointed_model(self), 0x80126308, 9);
+            CALL(resident_800518FC(self), 0x80126308, 9);
             self->event() = 0;
             self->contact() = 0;
             if (in_lower_zone_than_main_actor()) {
@@ -394,7 +394,7 @@ Answer drive() {
             }
             BLOCK(closing_pair, 2);
             CALL(run_motion_step(self), 0x801263EC, 2);
-            CALL(update_jointed_model(self), 0x801263F4);
+            CALL(resident_800518FC(self), 0x801263F4);
         }
         END_JUMP_WITH_WORD
 

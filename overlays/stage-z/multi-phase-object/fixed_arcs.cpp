@@ -42,11 +42,11 @@ Answer spin(Int step) {
         rise = self->vertical_speed();
         self->vertical_speed() = speed = rise + self->gravity();
         self->fine_y() += rise * 256;
-        CALL(follow_path(self), 0x98, 8);
+        CALL(resident_8004766C(self), 0x98, 8);
         CALL(probe_ground(), 0xB8, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
-            CALL(read_floor_angles(self), 0xDC, 5);
+            CALL(resident_80049674(self), 0xDC, 5);
             if (ground_heading_reversed(self)) {
                 BLOCK(0xF0, 5);
                 turn_found_heading_about();
@@ -57,7 +57,7 @@ Answer spin(Int step) {
             face_ground(self);
         } else {
             BLOCK(0x130, 2);
-            CALL(read_path_angles(self), 0x138);
+            CALL(resident_80049760(self), 0x138);
         }
         BLOCK(0x138, 4);
         if (!self->contact()) return done();

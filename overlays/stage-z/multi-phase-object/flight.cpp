@@ -78,8 +78,8 @@ Answer flight_phase() {
                 self->heading() = answer;
             }
             JOIN(0x80124C00, 2);
-            CALL(follow_path(self), 0x80124C08, 2);
-            CALL(read_path_angles(self), 0x80124C10, 3);
+            CALL(resident_8004766C(self), 0x80124C08, 2);
+            CALL(resident_80049760(self), 0x80124C10, 3);
             CALL(walk_contact_lists(self, 1), 0x80124C1C, 2);
             if (answer) goto hit;
             BLOCK(0x80124C24, 4);
@@ -195,11 +195,11 @@ Answer flight_phase() {
                 self->vertical_speed() = fastest_fall;
             }
             JOIN(0x80124EDC, 2);
-            CALL(follow_path(self), 0x80124EE4, 8);
+            CALL(resident_8004766C(self), 0x80124EE4, 8);
             CALL(probe_ground(), 0x80124F04, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
-                CALL(read_floor_angles(self), 0x80124F28, 5);
+                CALL(resident_80049674(self), 0x80124F28, 5);
                 if (ground_heading_reversed(self)) {
                     BLOCK(0x80124F3C, 5);
                     turn_found_heading_about();
@@ -210,7 +210,7 @@ Answer flight_phase() {
                 face_ground(self);
             } else {
                 BLOCK(0x80124F7C, 2);
-                CALL(read_path_angles(self), 0x80124F84);
+                CALL(resident_80049760(self), 0x80124F84);
             }
             BLOCK(0x80124F84, 4);
             if (!self->contact()) goto epilogue;

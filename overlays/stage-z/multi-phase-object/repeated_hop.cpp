@@ -69,11 +69,11 @@ Answer hop_phase() {
                     self->vertical_speed() = fastest_fall;
                 }
                 JOIN(0x80123F9C, 2);
-                CALL(follow_path(self), 0x80123FA4, 8);
+                CALL(resident_8004766C(self), 0x80123FA4, 8);
                 CALL(probe_ground(), 0x80123FC4, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
-                    CALL(read_floor_angles(self), 0x80123FE8, 5);
+                    CALL(resident_80049674(self), 0x80123FE8, 5);
                     if (ground_heading_reversed(self)) {
                         BLOCK(0x80123FFC, 5);
                         turn_found_heading_about();
@@ -84,7 +84,7 @@ Answer hop_phase() {
                     face_ground(self);
                 } else {
                     BLOCK(0x8012403C, 2);
-                    CALL(read_path_angles(self), 0x80124044);
+                    CALL(resident_80049760(self), 0x80124044);
                 }
                 BLOCK(0x80124044, 4);
                 if (!self->contact()) goto epilogue;

@@ -121,11 +121,11 @@ Answer rise_and_dive_phase() {
                     }
                 }
                 JOIN(0x80123BD8, 2);
-                CALL(follow_path(self), 0x80123BE0, 8);
+                CALL(resident_8004766C(self), 0x80123BE0, 8);
                 CALL(probe_ground(), 0x80123C00, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
-                    CALL(read_floor_angles(self), 0x80123C24, 5);
+                    CALL(resident_80049674(self), 0x80123C24, 5);
                     if (ground_heading_reversed(self)) {
                         BLOCK(0x80123C38, 5);
                         turn_found_heading_about();
@@ -136,7 +136,7 @@ Answer rise_and_dive_phase() {
                     face_ground(self);
                 } else {
                     BLOCK(0x80123C78, 2);
-                    CALL(read_path_angles(self), 0x80123C80);
+                    CALL(resident_80049760(self), 0x80123C80);
                 }
                 BLOCK(0x80123C80, 4);
                 if (self->contact()) {

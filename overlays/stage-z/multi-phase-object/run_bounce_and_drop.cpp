@@ -81,11 +81,11 @@ Answer run_phase() {
             }
             BLOCK(0x80123554, 5);
             self->y() += ground_pull;
-            CALL(follow_path(self), 0x80123568, 8);
+            CALL(resident_8004766C(self), 0x80123568, 8);
             CALL(probe_ground(), 0x80123588, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
-                CALL(read_floor_angles(self), 0x801235AC, 5);
+                CALL(resident_80049674(self), 0x801235AC, 5);
                 if (ground_heading_reversed(self)) {
                     BLOCK(0x801235C0, 5);
                     turn_found_heading_about();
@@ -96,7 +96,7 @@ Answer run_phase() {
                 face_ground(self);
             } else {
                 BLOCK(0x80123600, 2);
-                CALL(read_path_angles(self), 0x80123608);
+                CALL(resident_80049760(self), 0x80123608);
             }
             BLOCK(0x80123608, 4);
             if (self->contact()) goto epilogue;
@@ -125,11 +125,11 @@ Answer run_phase() {
             if (s16(new_rise) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
             self->gravity() = fall_gravity;
-            CALL(follow_path(self), 0x801236C0, 8);
+            CALL(resident_8004766C(self), 0x801236C0, 8);
             CALL(probe_ground(), 0x801236E0, 7);
             if (!(self->contact() |= answer)) goto off_the_ground;
             BLOCK(0x801236FC, 2);
-            CALL(read_floor_angles(self), 0x80123704, 5);
+            CALL(resident_80049674(self), 0x80123704, 5);
             if (!ground_heading_reversed(self)) goto heading_as_found;
             BLOCK(0x80123718, 5);
             turn_found_heading_about();
@@ -143,11 +143,11 @@ Answer run_phase() {
             new_rise = rise + self->gravity();
             self->fine_y() = height + rise * 256;
             self->vertical_speed() = new_rise;
-            CALL(follow_path(self), 0x80123768, 8);
+            CALL(resident_8004766C(self), 0x80123768, 8);
             CALL(probe_ground(), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
-                CALL(read_floor_angles(self), 0x801237AC, 5);
+                CALL(resident_80049674(self), 0x801237AC, 5);
                 if (ground_heading_reversed(self)) {
                     BLOCK(0x801237C0, 5);
                     turn_found_heading_about();
@@ -161,7 +161,7 @@ Answer run_phase() {
             } else {
             off_the_ground:
                 BLOCK(0x80123804, 2);
-                CALL(read_path_angles(self), 0x8012380C);
+                CALL(resident_80049760(self), 0x8012380C);
             }
             BLOCK(0x8012380C, 4);
             if (!self->contact()) goto epilogue;

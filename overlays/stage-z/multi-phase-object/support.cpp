@@ -17,8 +17,8 @@ Answer collision_test() {
     ROUTINE(0x8012640C, 7) {
         frame.open();
         self = a0, with_scenery = a1;
-        CALL(follow_path(self), 0x80126428, 2);
-        CALL(read_path_angles(self), 0x80126430, 3);
+        CALL(resident_8004766C(self), 0x80126428, 2);
+        CALL(resident_80049760(self), 0x80126430, 3);
         CALL(walk_contact_lists(self, with_scenery), 0x8012643C, 2);
         if (answer) {
             answer = 1;
@@ -58,11 +58,11 @@ Answer landing_test() {
     ROUTINE(0x801264D0, 5) {
         frame.open();
         self = a0;
-        CALL(follow_path(self), 0x801264E4, 8);
+        CALL(resident_8004766C(self), 0x801264E4, 8);
         CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126504, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
-            CALL(read_floor_angles(self), 0x80126528, 5);
+            CALL(resident_80049674(self), 0x80126528, 5);
             if (ground_heading_reversed(self)) {
                 BLOCK(0x8012653C, 5);
                 turn_found_heading_about();
@@ -73,7 +73,7 @@ Answer landing_test() {
             face_ground(self);
         } else {
             BLOCK(0x8012657C, 2);
-            CALL(read_path_angles(self), 0x80126584);
+            CALL(resident_80049760(self), 0x80126584);
         }
         BLOCK(0x80126584, 5);
         return frame.ret(self->contact());

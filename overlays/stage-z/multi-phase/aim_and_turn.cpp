@@ -57,7 +57,7 @@ Answer aim() {
         if (index == self->pose_index()) goto no_change;
         BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
-        CALL(blend_to_animation(self, motion_table_80141E14, poses[s16(index)], pose_blend), 0x8011BB50, 10);
+        CALL(resident_80077CFC(self, motion_table_80141E14, poses[s16(index)], pose_blend), 0x8011BB50, 10);
         self->part()[1]->scale_x() = unit_scale;
         self->part()[1]->scale_y() = unit_scale;
         self->part()[1]->scale_z() = unit_scale;

@@ -57,13 +57,13 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A9B8, 7);
             tables = resource_ptr_table.address;
-            CALL(attach_jointed_model(self, model_parts, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
+            CALL(resident_800519E0(self, model_parts, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8011A9DC, 6);
             self->resource() = resource_ptr_table[26];
             CALL(start_animation(self, motion_table_80141E14, 0), 0x8011A9F4, 13);
             start_life();
-            CALL(follow_path(self, extent), 0x8011AA28, 2);
+            CALL(resident_8004766C(self, extent), 0x8011AA28, 2);
             CALL(resident_80048894(self), 0x8011AA30, 23);
             settle_at_home(one);
             goto out;
@@ -184,7 +184,7 @@ Answer behave() {
         JOIN(0x8011AC70, 2);
         if (v0 != 0) {
             BLOCK(0x8011AC78, 2);
-            CALL(update_jointed_model(self), 0x8011AC80, 2);
+            CALL(resident_800518FC(self), 0x8011AC80, 2);
         }
     out:
         BLOCK(0x8011ACAC, 6);

@@ -33,7 +33,7 @@ Answer face_and_hop_step() {
             BLOCK(0x8011AEA4, 4);
             if (self->return_mode() != not_returning) goto steps;
             BLOCK(0x8011AEB4, 5);
-            CALL(blend_to_animation(self, motion_table_80141E14, 0, 4), 0x8011AEC8, 5);
+            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011AEC8, 5);
             self->return_count() = returning_pauses;
             self->sub_state() = homing;
             goto steps;
@@ -108,7 +108,7 @@ Answer face_and_hop_step() {
             BLOCK(0x8011B03C, 3);
             if (random >= pose_chances) goto pause_long;
             BLOCK(0x8011B048, 5);
-            CALL(blend_to_animation(self, motion_table_80141E14, long_pause, 2), 0x8011B05C, 4);
+            CALL(resident_80077CFC(self, motion_table_80141E14, long_pause, 2), 0x8011B05C, 4);
             ++self->sub_state();
         pause_long:
             JOIN(0x8011B06C, 2);
@@ -119,7 +119,7 @@ Answer face_and_hop_step() {
             CALL(move_step(self, 0), 0x8011B080, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011B09C, 5);
-            CALL(blend_to_animation(self, motion_table_80141E14, 0, 4), 0x8011B0B0, 2);
+            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B0B0, 2);
             goto home_or_face;
         }
         CASE(0x8011B0B8, 2) {
@@ -127,7 +127,7 @@ Answer face_and_hop_step() {
             if (v0 == 0) goto out;
             BLOCK(0x8011B0C8, 6);
             self->busy() = 0;
-            CALL(blend_to_animation(self, motion_table_80141E14, 0, 4), 0x8011B0E0, 3);
+            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B0E0, 3);
             self->phase_timer() = long_pause;
         next_sub_state:
             JOIN(0x8011B0EC, 3);
@@ -213,7 +213,7 @@ Answer hop_step() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x8011BE98, 6);
-            CALL(blend_to_animation(self, motion_table_80141E14, 6, 6), 0x8011BEB0, 2);
+            CALL(resident_80077CFC(self, motion_table_80141E14, 6, 6), 0x8011BEB0, 2);
             ++self->inner_step();
             goto not_landed;
         }

@@ -231,7 +231,7 @@ Answer fire_step() {
             goto out;
         fire_in_the_air:
             BLOCK(0x8011B88C, 2);
-            CALL(follow_path(self), 0x8011B894, 4);
+            CALL(resident_8004766C(self), 0x8011B894, 4);
             CALL(resident_8004954C(self, self->reach(), 0), 0x8011B8A4, 4);
             if (self->step_event() != 1) goto out;
             BLOCK(0x8011B8B4, 2);
@@ -313,7 +313,7 @@ Answer start_jump_body() {
         speed = a1;
         rise = a2;
         pull = a3;
-        CALL(blend_to_animation(self, motion_table_80141E14, 6, 6), 0x8011CBD8, 4);
+        CALL(resident_80077CFC(self, motion_table_80141E14, 6, 6), 0x8011CBD8, 4);
         self->motion_mode() = rising;
         if (self->turn_sense() != 0) {
             BLOCK(0x8011CBE8, 3);

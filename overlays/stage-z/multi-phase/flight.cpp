@@ -69,7 +69,7 @@ Answer fly_step() {
             self->fine_z() = self->fine_z() + along;
             self->fine_y() = self->fine_y() + down;
         }
-        CALL(follow_path(self), 0x8011C908, 4);
+        CALL(resident_8004766C(self), 0x8011C908, 4);
         CALL(touch_test(self, hit_reach, hit_reach), 0x8011C918, 2);
         if (v0 != 0) {
             BLOCK(0x8011C920, 4);

@@ -40,7 +40,7 @@ Answer idle_step() {
             BLOCK(0x8011ADE4, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011AE00, 5);
-            CALL(blend_to_animation(self, motion_table_80141E14, 0, 4), 0x8011AE14, 4);
+            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011AE14, 4);
             self->phase_timer() = settled_pause;
             self->sub_state() = pausing;
             goto out;
@@ -62,7 +62,7 @@ Answer idle_step() {
             BLOCK(0x8011ADB4, 2);
             if ((random & 4) == 0) goto out;
             BLOCK(0x8011ADBC, 5);
-            CALL(blend_to_animation(self, motion_table_80141E14, short_pause, 2), 0x8011ADD0, 5);
+            CALL(resident_80077CFC(self, motion_table_80141E14, short_pause, 2), 0x8011ADD0, 5);
             ++self->sub_state();
         }
         WHEN(turning) {

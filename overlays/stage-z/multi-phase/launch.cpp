@@ -76,8 +76,8 @@ Answer launch_step() {
             JOIN(0x8011C378, 3);
             CALL(set_part_model(self->part()[0], held_model_bank, held_model), 0x8011C384, 5);
             CALL(start_animation(self, motion_table_80141E14, launch_animation), 0x8011C398, 2);
-            CALL(follow_path(self), 0x8011C3A0, 2);
-            CALL(read_path_angles(self), 0x8011C3A8, 4);
+            CALL(resident_8004766C(self), 0x8011C3A0, 2);
+            CALL(resident_80049760(self), 0x8011C3A8, 4);
             if (self->turn_state() != no_turn) {
                 BLOCK(0x8011C3B8, 4);
                 self->turn_state() = no_turn;
@@ -143,7 +143,7 @@ Answer launch_step() {
                 goto out;
             }
             BLOCK(0x8011C6B8, 2);
-            CALL(follow_path(self), 0x8011C6C0, 4);
+            CALL(resident_8004766C(self), 0x8011C6C0, 4);
             step = self->inner_step();
             PASS(0x8011C6D0, 2, step != falling);
             PASS(0x8011C6D8, 2, step != falling && step != standing);

@@ -36,7 +36,7 @@ Answer move() {
             self->y() += ground_pull;
         }
         JOIN(0x8011C044, 2);
-        CALL(follow_path(self), 0x8011C04C, 4);
+        CALL(resident_8004766C(self), 0x8011C04C, 4);
         CALL(resident_8004954C(self, self->reach(), 0), 0x8011C05C, 4);
         if (self->motion_mode() == rising) {
             BLOCK(0x8011C06C, 5);
@@ -70,12 +70,12 @@ Answer move() {
         JOIN(0x8011C104, 2);
         if (contacts != 0) {
             BLOCK(0x8011C10C, 2);
-            CALL(read_floor_angles(self), 0x8011C114, 4);
+            CALL(resident_80049674(self), 0x8011C114, 4);
             self->horizontal_speed() = 0;
             self->vertical_speed() = landing_rise;
         } else {
             BLOCK(0x8011C124, 2);
-            CALL(read_path_angles(self), 0x8011C12C);
+            CALL(resident_80049760(self), 0x8011C12C);
         }
         BLOCK(0x8011C12C, 4);
         if (self->turn_state() != no_turn) goto answer;
@@ -130,7 +130,7 @@ Answer start_fall() {
         BLOCK(0x8011C214, 4);
         self->y() += ground_pull;
         JOIN(0x8011C224, 5);
-        CALL(follow_path(self), 0x8011C238, 4);
+        CALL(resident_8004766C(self), 0x8011C238, 4);
         CALL(probe_for_ground(self, 0, self->top()), 0x8011C248, 2);
         if (v0 == one) {
             v0 = 0;

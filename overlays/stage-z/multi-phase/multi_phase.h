@@ -47,7 +47,7 @@ enum Phase : u8 { idling, facing, watching, firing };
 /// Values of `return_mode`.
 enum Return : s16 { not_returning, returning, return_given_up };
 
-/// The family's motion_table_80141E14, for blend_to_animation.
+/// The family's motion_table_80141E14, for resident_80077CFC.
 
 /// No pose has this index.
 constexpr s16 no_pose = 255;

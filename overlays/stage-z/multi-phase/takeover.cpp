@@ -30,7 +30,7 @@ Answer take_over() {
         self->horizontal_speed() = 0;
         self->vertical_speed() = 0;
         self->shot_speed() = first_shot_speed;
-        CALL(update_jointed_model(self), 0x8011C9F8, 3);
+        CALL(resident_800518FC(self), 0x8011C9F8, 3);
         CALL(aim_pose(self, top_row), 0x8011CA04, 12);
         heading = u16(self->heading());
         sense = self->turn_sense();

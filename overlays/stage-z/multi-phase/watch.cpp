@@ -26,7 +26,7 @@ Answer watch_step() {
             BLOCK(0x8011B24C, 5);
             if (s16(range) < 2) {
                 BLOCK(0x8011B260, 5);
-                CALL(blend_to_animation(self, motion_table_80141E14, 0, 4), 0x8011B274, 4);
+                CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B274, 4);
                 self->return_mode() = not_returning;
                 self->state() = facing;
                 self->sub_state() = 0;

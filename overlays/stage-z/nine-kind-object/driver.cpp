@@ -46,7 +46,7 @@ Answer set_up() {
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
         kind = self->kind_byte();
-        CALL(attach_model(self, model_bank, models[kind]), 0x80128FCC, 2);
+        CALL(resident_80051B70(self, model_bank, models[kind]), 0x80128FCC, 2);
         if (refused) return done();
         BLOCK(0x80128FD4, 14);
         ++self->main_state();

@@ -122,7 +122,7 @@ Answer live() {
             CALL(test_visibility(self), 0x801270BC, 2);
             if (answer) {
                 BLOCK(0x801270C4, 2);
-                CALL(advance_sprite_animation(self), 0x801270CC);
+                CALL(resident_80077B5C(self), 0x801270CC);
             }
             BLOCK(0x801270CC, 5);
             if ((step_byte = self->state()) >= closing_steps) goto epilogue;
@@ -174,7 +174,7 @@ Answer live() {
             if (step_byte == dropping) {
                 BLOCK(0x80127034, 5);
                 self->y() = u16(self->y()) + drop_step;
-                CALL(follow_path(self, parent), 0x80127048, 8);
+                CALL(resident_8004766C(self, parent), 0x80127048, 8);
                 CALL(probe_ground(), 0x80127068, 2);
                 if (!answer) goto common_tail;
                 BLOCK(0x80127070, 3);
@@ -197,7 +197,7 @@ Answer live() {
             BLOCK(tail, 2);
         }
         CALL(test_visibility(self), 0x801270A4, 2);
-        CALL(advance_sprite_animation(self), 0x801270AC, 2);
+        CALL(resident_80077B5C(self), 0x801270AC, 2);
 
     epilogue:
         BLOCK(0x80127150, 6);
@@ -238,7 +238,7 @@ Answer follow_for_caller() {
         if (step_byte == dropping) {
             BLOCK(0x8012727C, 5);
             self->y() = u16(self->y()) + drop_step;
-            CALL(follow_path(self, parent), 0x80127290, 8);
+            CALL(resident_8004766C(self, parent), 0x80127290, 8);
             CALL(probe_ground(), 0x801272B0, 2);
             if (!answer) goto epilogue;
             BLOCK(0x801272B8, 3);

@@ -143,7 +143,7 @@ Answer hop() {
             draw = u16(rise) + a2;
             self->fine_y() = height + a1;
             self->vertical_speed() = draw;
-            CALL(follow_path(self, a1, a2), 0x80126DDC, 8);
+            CALL(resident_8004766C(self, a1, a2), 0x80126DDC, 8);
             CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x80126DFC, 2);
             if (!v0) goto epilogue;
             BLOCK(0x80126E04, 13);

@@ -42,7 +42,7 @@ Answer set_up() {
 
     SECTION(0x80133448) {
         BLOCK(0x80133448, 7);
-        CALL(attach_jointed_model(self, part_count, model, part_table), 0x80133464, 2);
+        CALL(resident_800519E0(self, part_count, model, part_table), 0x80133464, 2);
         if (!refused) {
             BLOCK(0x8013346C, 3);
             self->resource() = animation;
@@ -101,7 +101,7 @@ Answer run_frame() {
         }
         BLOCK(0x8013356C, 2);
         CALL(run_motion_step(self), 0x80133574, 2);
-        CALL(update_jointed_model(self), 0x8013357C, 2);
+        CALL(resident_800518FC(self), 0x8013357C, 2);
         return done();
     }
 }

@@ -46,7 +46,7 @@ Answer close(Address sequence) {
             }
         }
         JOIN(0x8C, 2);
-        CALL(animate_actor(self), 0x94, 2);
+        CALL(resident_8004190C(self), 0x94, 2);
         return done();
     }
 }
@@ -65,7 +65,7 @@ Answer first_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117214, 7);
-            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
+            CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
             if (refused) goto out;
             BLOCK(0x80117238, 23);
             prepare_contestant(self, 0x100);
@@ -74,7 +74,7 @@ Answer first_sequencer() {
             signal_byte = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x801172BC, 6);
             self->rest_value() = 5;
-            CALL(set_actor_motion(self, 5, 0), 0x801172D4, 5);
+            CALL(resident_80041718(self, 5, 0), 0x801172D4, 5);
             self->heading() = 0;
             // A nonzero progress byte 0x800BF929 starts it in phase 2.
             if (progress_800BF929 != 0) {
@@ -124,7 +124,7 @@ Answer first_sequencer() {
                 }
             }
             JOIN(0x801173C0, 2);
-            CALL(animate_actor(self), 0x801173C8);
+            CALL(resident_8004190C(self), 0x801173C8);
         } else {
             BLOCK(0x80117320, 2);
             if (phase == phase_0) {
@@ -138,7 +138,7 @@ Answer first_sequencer() {
         CALL(test_visibility(self), 0x801173D0, 2);
         if (visible) {
             BLOCK(0x801173D8, 2);
-            CALL(update_jointed_model(self), 0x801173E0);
+            CALL(resident_800518FC(self), 0x801173E0);
         }
         BLOCK(0x801173E0, 2);
         self->event() = 0;
@@ -162,7 +162,7 @@ Answer second_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117508, 7);
-            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
+            CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
             if (refused) goto out;
             BLOCK(0x8011752C, 23);
             prepare_contestant(self, 0xE0);
@@ -170,7 +170,7 @@ Answer second_sequencer() {
             JOIN(0x80117590, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x801175A4, 6);
             self->rest_value() = 1;
-            CALL(set_actor_motion(self, 1, 0), 0x801175BC, 7);
+            CALL(resident_80041718(self, 1, 0), 0x801175BC, 7);
             self->heading() = 0xA00;
             // A nonzero progress byte 0x800BF929 starts it in phase 2.
             if (progress_800BF929 != 0) {
@@ -247,7 +247,7 @@ Answer second_sequencer() {
         BLOCK(0x801177AC, 4);
         if (self->visible()) {
             BLOCK(0x801177BC, 2);
-            CALL(update_jointed_model(self), 0x801177C4);
+            CALL(resident_800518FC(self), 0x801177C4);
         }
         BLOCK(0x801177C4, 2);
         self->event() = 0;
@@ -271,7 +271,7 @@ Answer third_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801179E4, 7);
-            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
+            CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
             if (refused) goto out;
             BLOCK(0x80117A08, 23);
             prepare_contestant(self, 0xD0);
@@ -279,7 +279,7 @@ Answer third_sequencer() {
             JOIN(0x80117A6C, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80117A80, 5);
             self->rest_value() = 0;
-            CALL(set_actor_motion(self, 0, 0), 0x80117A94, 7);
+            CALL(resident_80041718(self, 0, 0), 0x80117A94, 7);
             self->heading() = 0x600;
             // A nonzero progress byte 0x800BF929 starts it in phase 2.
             if (progress_800BF929 != 0) {
@@ -355,7 +355,7 @@ Answer third_sequencer() {
         JOIN(0x80117C80, 4);
         if (self->visible()) {
             BLOCK(0x80117C90, 2);
-            CALL(update_jointed_model(self), 0x80117C98);
+            CALL(resident_800518FC(self), 0x80117C98);
         }
         BLOCK(0x80117C98, 2);
         self->event() = 0;

@@ -56,7 +56,7 @@ Answer draw_point_cloud() {
         image_frames[1] = first_image.frames();
         image_words[0] = second_image.front_word();
         image_words[1] = first_image.front_word();
-        CALL(begin_world_points(size_slope, image_words[0]), 0x80139C7C, 1);
+        CALL(set_up_projection(size_slope, image_words[0]), 0x80139C7C, 1);
         radius = word(generator) & 3;
         do {
             JOIN(0x80139C80, 34);

@@ -42,7 +42,7 @@ Answer hold() {
         JOIN(0x8011F644, 1);
         carrier = main_actor;
         JOIN(0x8011F648, 7);
-        CALL(place_on_parts(self, 0, carrier->part(7), carrier->part(4), 0), 0x8011F664, 3);
+        CALL(resident_8004BD64(self, 0, carrier->part(7), carrier->part(4), 0), 0x8011F664, 3);
         CALL(resident_cos(carrier->heading()), 0x8011F670, 7);
         self->x() = self->x() + (s32(v0) >> 5);
         CALL(resident_sin(carrier->heading()), 0x8011F68C, 9);
@@ -104,7 +104,7 @@ Answer play_scene() {
         BLOCK(0x8011F44C, 7);
         JUMP(scene_cases[stage])
         CASE(0x8011F468, 4) {
-            CALL(set_actor_motion(self, first_scene_motion, 0), 0x8011F478, 9);
+            CALL(resident_80041718(self, first_scene_motion, 0), 0x8011F478, 9);
             signal_byte = first_motion_playing;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
@@ -121,7 +121,7 @@ Answer play_scene() {
         }
         ALSO(0x8011F484);
         CASE(0x8011F4D0, 4) {
-            CALL(set_actor_motion(self, hand_over_motion, 0), 0x8011F4E0, 12);
+            CALL(resident_80041718(self, hand_over_motion, 0), 0x8011F4E0, 12);
             signal_byte = handing_over_parts;
             self->timer() = 0;
             self->part_to_hand_over() = last_part;
@@ -200,7 +200,7 @@ Answer carry_off() {
         frame.open();
         self = a0;
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8011F394, 2);
+        CALL(resident_80077E7C(self), 0x8011F394, 2);
         CALL(run_motion_step(self), 0x8011F39C, 4);
         carry = self->state();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
@@ -227,7 +227,7 @@ Answer carry_off() {
             RUN(0x8011F644, 0x8011F68C, hold());
         }
         BLOCK(0x8011F788, 2);
-        CALL(update_jointed_model(self), 0x8011F790, 5);
+        CALL(resident_800518FC(self), 0x8011F790, 5);
         return frame.ret();
     }
 }

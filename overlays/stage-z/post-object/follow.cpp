@@ -61,7 +61,7 @@ Answer follow() {
         if ((self->visible() = shown) != 0) {
             BLOCK(0x8011F1E4, 2);
             CALL(run_motion_step(self), 0x8011F1EC, 2);
-            CALL(submit_actor(self), 0x8011F1F4);
+            CALL(resident_80077E7C(self), 0x8011F1F4);
         }
         BLOCK(0x8011F1F4, 2);
         CALL(track_leader(self), 0x8011F1FC, 6);

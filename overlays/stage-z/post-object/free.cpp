@@ -143,7 +143,7 @@ Answer roam() {
         if (self->visible()) {
             BLOCK(0x8011F158, 2);
             CALL(run_motion_step(self), 0x8011F160, 2);
-            CALL(update_jointed_model(self), 0x8011F168, 6);
+            CALL(resident_800518FC(self), 0x8011F168, 6);
             if (self->motion_frame()->sound_cue() == 1) {
                 BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {

@@ -133,7 +133,7 @@ Answer join() {
         area_signal = area_signal | (1 << (self->variant() & 31)) | in_the_list;
         a3 = progress;
         self->motion_table() = stage_z_motion_table;
-        CALL(set_actor_motion(self, 0, 0), 0x8011FA74, 7);
+        CALL(resident_80041718(self, 0, 0), 0x8011FA74, 7);
         self->phase() = following;
         self->state() = 0;
         self->sub_state() = 0;
@@ -206,8 +206,8 @@ Answer behave() {
             BLOCK(0x8011FAD4, 1);
             JOIN(0x8011FAD8, 3);
             self->visible() = 1;
-            CALL(submit_actor(self), 0x8011FAE4, 2);
-            CALL(update_jointed_model(self), 0x8011FAEC, 2);
+            CALL(resident_80077E7C(self), 0x8011FAE4, 2);
+            CALL(resident_800518FC(self), 0x8011FAEC, 2);
             CALL(run_motion_step(self), 0x8011FAF4, 2);
         }
         WHEN(Life::released) {

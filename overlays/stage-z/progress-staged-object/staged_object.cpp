@@ -73,7 +73,7 @@ Answer behave() {
                 parts = plain_parts;
             }
             JOIN(0x80120580, 2);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
             if (answer) goto leave;
             BLOCK(0x80120590, 26);
             prepare();
@@ -358,9 +358,9 @@ Answer behave() {
             v0 = 1;
             JOIN(0x80120AD8, 2);
             self->visible() = v0;
-            CALL(submit_actor(self), 0x80120AE0, 2);
-            CALL(animate_actor(self), 0x80120AE8, 2);
-            CALL(update_jointed_model(self), 0x80120AF0, 6);
+            CALL(resident_80077E7C(self), 0x80120AE0, 2);
+            CALL(resident_8004190C(self), 0x80120AE8, 2);
+            CALL(resident_800518FC(self), 0x80120AF0, 6);
             if (!self->marked_frame()->marker_due()) goto leave;
             BLOCK(0x80120B08, 5);
             if (run_pass_count & marker_period) goto leave;

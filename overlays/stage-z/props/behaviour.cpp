@@ -51,7 +51,7 @@ Answer set_up_lowered_prop() {
             self->y() = lowered_start_y;
         }
         JOIN(0x80130214, 3);
-        CALL(attach_model(self, model_bank, lowered_model), 0x80130220, 2);
+        CALL(resident_80051B70(self, model_bank, lowered_model), 0x80130220, 2);
         return done();
     }
 }
@@ -73,7 +73,7 @@ Answer set_up_paired_prop() {
         }
         JOIN(0x80130258, 8);
         self->z() = 17980;
-        CALL(attach_model(self, model_bank, paired_model), 0x80130278, 2);
+        CALL(resident_80051B70(self, model_bank, paired_model), 0x80130278, 2);
         if (refused) return done();
         BLOCK(0x80130280, 8);
         self->scale_z() = 2048;
@@ -182,7 +182,7 @@ Answer set_up_case() {
             RUN(0x80130550, 0x8013055C, claim_sub_type(0x08));
         }
         CASE(0x8013056C, 4) {
-            CALL(attach_model(self, model_bank, turned_model), 0x8013057C, 2);
+            CALL(resident_80051B70(self, model_bank, turned_model), 0x8013057C, 2);
             if (refused) return done();
             BLOCK(0x80130584, 23);
             self->heading() = 2048;
@@ -196,7 +196,7 @@ Answer set_up_case() {
 
     attach_placed_model:  // a2 holds the model
         JOIN(0x8013037C, 2);
-        CALL(attach_model(self, model_bank, a2), 0x80130384, 2);
+        CALL(resident_80051B70(self, model_bank, a2), 0x80130384, 2);
         if (refused) return done();
         BLOCK(0x8013038C, 2);
         self->heading() = placed_heading;
@@ -279,7 +279,7 @@ Answer run_case() {
         ALSO(0x8013075C);
         CASE(0x80130774, 19) {
             follow_parents_part();
-            CALL(update_jointed_model(self), 0x801307C0, 2);
+            CALL(resident_800518FC(self), 0x801307C0, 2);
             return done();
         }
         WHEN(moved(routine_end)) {
@@ -291,7 +291,7 @@ Answer run_case() {
     animate:
         BLOCK(0x8013075C, 4);
         mark_shown(self);
-        CALL(advance_sprite_animation(self), 0x8013076C, 2);
+        CALL(resident_80077B5C(self), 0x8013076C, 2);
         return done();
 
     closing:

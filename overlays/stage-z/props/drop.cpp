@@ -93,7 +93,7 @@ Answer drop() {
         }
     closing:
         JOIN(0x8012F0CC, 2);
-        CALL(update_jointed_model(self), 0x8012F0D4, 8);
+        CALL(resident_800518FC(self), 0x8012F0D4, 8);
         return frame.ret(mark_shown(self));
     }
 }

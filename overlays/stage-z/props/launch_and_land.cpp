@@ -45,7 +45,7 @@ Answer hold_throw_and_land() {
             CALL(play_sound(throw_sound, throw_sound_second, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
-        CALL(place_on_parts(self, 0, parent->part(first_carrying_part), parent->part(second_carrying_part), 0),
+        CALL(resident_8004BD64(self, 0, parent->part(first_carrying_part), parent->part(second_carrying_part), 0),
              0x80130018, 2);
         goto check_entry_flag;
 

@@ -14,7 +14,7 @@ constexpr s32 launched_model = 47, other_launched_model = 48;
 constexpr s32 launch_direction = 641, launch_rise = -6144, launch_gravity = 896;
 constexpr s16 base_spin = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
 
-/// Answers 0 for sub-type 0, the launch gravity for the others, or what attach_model answered when it refused.
+/// Answers 0 for sub-type 0, the launch gravity for the others, or what resident_80051B70 answered when it refused.
 Answer place_for_launch() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_type{v0}, model{a2}, refused{v0}, sub_type_again{v1};
@@ -34,7 +34,7 @@ Answer place_for_launch() {
             }
         }
         JOIN(0x8012F12C, 3);
-        CALL(attach_model(self, model_bank, model), 0x8012F138, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8012F138, 2);
         if (refused) goto finish;
         BLOCK(0x8012F140, 4);
         sub_type_again = self->selector();

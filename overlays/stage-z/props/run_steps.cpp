@@ -4,7 +4,7 @@
 namespace stage_z_props {
 namespace {
 
-/// Answers what advance_sprite_animation answered.
+/// Answers what resident_80077B5C answered.
 Answer animate_image() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Prop> self{a0};
@@ -12,7 +12,7 @@ Answer animate_image() {
     ROUTINE(0x8013084C, 5) {
         frame.open();
         mark_shown(self);
-        CALL(advance_sprite_animation(self), 0x80130860, 4);
+        CALL(resident_80077B5C(self), 0x80130860, 4);
         return frame.ret();
     }
 }
@@ -50,7 +50,7 @@ Answer rest_after_sequence() {
     }
 }
 
-/// Launches and lands first when it is of the first sub-type. Answers what advance_sprite_animation answered.
+/// Launches and lands first when it is of the first sub-type. Answers what resident_80077B5C answered.
 Answer animate_launched_image() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -64,7 +64,7 @@ Answer animate_launched_image() {
         }
         JOIN(0x80130E6C, 3);
         mark_shown(self);
-        CALL(advance_sprite_animation(self), 0x80130E78, 4);
+        CALL(resident_80077B5C(self), 0x80130E78, 4);
         return frame.ret();
     }
 }

@@ -20,7 +20,7 @@ Answer set_up_scaled_image() {
     }
 }
 
-/// Answers what attach_model answered, or 3 while bit 5 of area_bits is set.
+/// Answers what resident_80051B70 answered, or 3 while bit 5 of area_bits is set.
 Answer set_up_lowered_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Prop> self{a0};
@@ -41,7 +41,7 @@ Answer set_up_lowered_prop() {
             self->y() = lowered_start_y;
         }
         JOIN(0x801308BC, 3);
-        CALL(attach_model(self, model_bank, lowered_model), 0x801308C8);
+        CALL(resident_80051B70(self, model_bank, lowered_model), 0x801308C8);
     finish:
         BLOCK(0x801308C8, 4);
         return frame.ret();
@@ -81,7 +81,7 @@ Answer set_up_parent_prop() {
             model = parent_model;
         }
         BLOCK(0x80130BA0, 3);
-        CALL(attach_model(self, model_bank, model), 0x80130BAC, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x80130BAC, 2);
         if (refused == 0) {
             BLOCK(0x80130BB4, 1);
             self->heading() = placed_heading;
@@ -101,7 +101,7 @@ Answer set_up_placed_prop(s32 model) {
     ROUTINE(0x80130BC8, 7) {
         frame.open();
         self = a0;
-        CALL(attach_model(self, model_bank, model), 0x80130BE4, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x80130BE4, 2);
         if (refused == 0) {
             BLOCK(0x80130BEC, 1);
             self->heading() = placed_heading;

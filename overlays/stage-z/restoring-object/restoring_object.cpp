@@ -29,7 +29,7 @@ Answer set_up() {
         BLOCK(0x8012C250, 4);
         if (gated_object_progress != 255) return done();
         BLOCK(0x8012C260, 3);
-        CALL(attach_model(self, model_bank, model), 0x8012C26C, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8012C26C, 2);
         if (refused) return done();
         BLOCK(0x8012C274, 18);
         set_extents(self, 100, 200, 200, 328);

@@ -88,7 +88,7 @@ Answer behave() {
                 parts = plain_parts;
             }
             JOIN(0x80122090, 2);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
             if (answer) goto leave;
             BLOCK(0x801220A0, 17);
             variant = self->variant();
@@ -231,8 +231,8 @@ Answer behave() {
             BLOCK(0x801223B4, 4);
             if (self->visible()) {
                 BLOCK(0x801223C4, 2);
-                CALL(animate_actor(self), 0x801223CC, 2);
-                CALL(update_jointed_model(self), 0x801223D4);
+                CALL(resident_8004190C(self), 0x801223CC, 2);
+                CALL(resident_800518FC(self), 0x801223D4);
             }
             BLOCK(0x801223D4, 2);
             self->event() = 0;

@@ -100,7 +100,7 @@ Answer run_chain() {
     playing:
         BLOCK(0x8011FC10, 2);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8011FC18, 4);
+        CALL(resident_80077E7C(self), 0x8011FC18, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011FC28, 5);
         if ((held_step = self->sub_state()) >= step_count) goto tail;
@@ -188,7 +188,7 @@ Answer run_chain() {
     tail:
         JOIN(0x8011FDE4, 2);
         CALL(resident_80041098(self), 0x8011FDEC, 2);
-        CALL(animate_actor(self), 0x8011FDF4);
+        CALL(resident_8004190C(self), 0x8011FDF4);
     leave:
         BLOCK(0x8011FDF4, 5);
         return frame.ret();
@@ -206,7 +206,7 @@ Answer run_single() {
         CALL(test_visibility(self), 0x8011FE1C, 2);
         if (answer) {
             BLOCK(0x8011FE24, 2);
-            CALL(animate_actor(self), 0x8011FE2C);
+            CALL(resident_8004190C(self), 0x8011FE2C);
         }
         BLOCK(0x8011FE2C, 4);
         phase = self->sub_state();
@@ -280,7 +280,7 @@ Answer behave() {
             }
             JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
             {
                 const bool refused = answer != 0;
                 answer = placed_flags;
@@ -310,7 +310,7 @@ Answer behave() {
                 self->companion() = answer;
             }
             JOIN(0x801200BC, 4);
-            CALL(set_actor_motion(self, self->rest_value(), 0), 0x801200CC, 2);
+            CALL(resident_80041718(self, self->rest_value(), 0), 0x801200CC, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x801200EC, 4);
@@ -328,7 +328,7 @@ Answer behave() {
             BLOCK(0x80120124, 4);
             if (self->visible()) {
                 BLOCK(0x80120134, 2);
-                CALL(update_jointed_model(self), 0x8012013C);
+                CALL(resident_800518FC(self), 0x8012013C);
             }
             BLOCK(0x8012013C, 2);
             self->event() = 0;

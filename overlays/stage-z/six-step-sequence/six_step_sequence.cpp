@@ -108,9 +108,9 @@ Answer run_scene() {
     hold_with_a0:
         BLOCK(0x80112688, 5);
         hold_offset = 0;
-        CALL(place_on_parts(a0, 0, player->part(7), player->part(4)), 0x8011269C, 4);
+        CALL(resident_8004BD64(a0, 0, player->part(7), player->part(4)), 0x8011269C, 4);
         self->visible() = 1;
-        CALL(submit_marked_actor(self), 0x801126AC);
+        CALL(resident_80077EFC(self), 0x801126AC);
 
     finish:
         BLOCK(0x801126AC, 5);

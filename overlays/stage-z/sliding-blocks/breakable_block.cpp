@@ -73,7 +73,7 @@ Answer breakable_block() {
         }
         CASE(0x8012AD18, 2) {
             CALL(test_visibility(self), 0x8012AD20, 2);
-            CALL(update_jointed_model(self), 0x8012AD28, 5);
+            CALL(resident_800518FC(self), 0x8012AD28, 5);
             breaking = self->state();
             if (word(breaking) < breaking_case_count) {
                 BLOCK(0x8012AD3C, 7);

@@ -44,7 +44,7 @@ Answer set_up_breakable_block() {
     attach:
         JOIN(0x8012A140, 2);
         a0 = self, a1 = model_bank;
-        CALL(attach_model(), 0x8012A148, 2);
+        CALL(resident_80051B70(), 0x8012A148, 2);
         if (answer) goto exit;
         BLOCK(0x8012A150, 12);
         self->flags() = one;
@@ -52,10 +52,10 @@ Answer set_up_breakable_block() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->speed() = 0;  // in the call's delay slot
-        CALL(follow_path(self), 0x8012A180, 2);
+        CALL(resident_8004766C(self), 0x8012A180, 2);
         if (!answer) goto exit;
         BLOCK(0x8012A188, 2);
-        CALL(read_path_angles(self), 0x8012A190, 8);
+        CALL(resident_80049760(self), 0x8012A190, 8);
         self->tilt() = 0;
         self->holds_still() = 0;
         self->ground_reference() = ref_heading;

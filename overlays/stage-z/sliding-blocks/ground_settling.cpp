@@ -140,7 +140,7 @@ Answer settle() {
         if (!answer) goto result;
         BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
-        CALL(read_floor_angles(self), 0x8012A57C, 6);
+        CALL(resident_80049674(self), 0x8012A57C, 6);
         self->ground_reference() = ref_heading;
         speed = self->speed();
         if (speed < 0) {

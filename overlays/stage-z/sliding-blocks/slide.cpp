@@ -142,7 +142,7 @@ Answer slide_step() {
             BLOCK(0x8012A7E4, 3);
             start_z = u16(self->z());
             CALL(stage_objects::perform_move(self, 1), 0x8012A7F0, 2);
-            CALL(follow_path(self), 0x8012A7F8, 5);
+            CALL(resident_8004766C(self), 0x8012A7F8, 5);
             if (self->z() == s16(start_z)) {
                 BLOCK(0x8012A80C, 3);
                 self->slide_flags() = self->slide_flags() | Slide::blocked;

@@ -62,14 +62,14 @@ Answer set_up() {
         BLOCK(0x8012B268, 5);
         if (staged_progress >= awaiting_hand_on) {
             BLOCK(0x8012B27C, 3);
-            CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
+            CALL(resident_80051B70(self, model_bank, late_model), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
             self->part(0)->heading() = late_part_heading;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
-        CALL(attach_model(self, model_bank, model), 0x8012B2A8, 2);
+        CALL(resident_80051B70(self, model_bank, model), 0x8012B2A8, 2);
         if (answer) return done();
         BLOCK(0x8012B2B0, 4);
         self->flags_0D() = self->flags_0D() | draws_lit;
@@ -114,8 +114,8 @@ Answer set_up() {
         self->shake() = 0;
         self->colour_index() = 0;
         self->colour_wait() = 0;
-        CALL(follow_path(self), 0x8012B478, 2);
-        CALL(read_path_angles(self), 0x8012B480, 10);
+        CALL(resident_8004766C(self), 0x8012B478, 2);
+        CALL(resident_80049760(self), 0x8012B480, 10);
         self->holds_still() = 0;
         self->ground_reference() = ref_heading;
         self->tilt() = ground_slope;

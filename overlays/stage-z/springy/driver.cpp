@@ -103,7 +103,7 @@ Answer drive() {
         self->contact() = 0;
         if (a1) {
             BLOCK(0x80127478, 2);
-            CALL(update_jointed_model(self), 0x80127480, 2);
+            CALL(resident_800518FC(self), 0x80127480, 2);
         }
     epilogue:
         BLOCK(0x801274E0, 6);
@@ -122,13 +122,13 @@ Answer set_up() {
         self = a0;
         if (area_bits & second_form) {
             BLOCK(0x80127518, 3);
-            CALL(attach_model(self, model_bank, second_model), 0x80127524, 2);
+            CALL(resident_80051B70(self, model_bank, second_model), 0x80127524, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012752C, 2);
             self->size() = 1;
         } else {
             BLOCK(0x80127534, 4);
-            CALL(attach_model(self, model_bank, first_model), 0x80127544, 2);
+            CALL(resident_80051B70(self, model_bank, first_model), 0x80127544, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012754C, 1);
             self->size() = 0;
@@ -164,7 +164,7 @@ Answer set_up() {
             self->rotation_z() = ground_slope & 0xFFF;
         }
         JOIN(0x801275F8, 2);
-        CALL(update_jointed_model(self), 0x80127600, 3);
+        CALL(resident_800518FC(self), 0x80127600, 3);
         CALL(spawn_flagged_actor(self, 0), 0x8012760C);
     epilogue:
         BLOCK(0x8012760C, 4);

@@ -40,7 +40,7 @@ Answer fall() {
         JOIN(0x801130C8, 13);
         fall_step = mul(speed, self->vertical_speed());
         self->fine_y() += fall_step;
-        CALL(follow_path(self), 0x801130FC, 4);
+        CALL(resident_8004766C(self), 0x801130FC, 4);
         CALL(probe_for_ground(self, 0, probe_reach), 0x8011310C, 3);
         if (v0 == landed) {
             BLOCK(0x80113118, 8);
@@ -73,8 +73,8 @@ Answer behave() {
             self->x() = u16(parent->x());
             self->y() = u16(parent->y()) - drop_below_parent;
             self->z() = u16(parent->z());
-            CALL(follow_path(self), 0x80113000, 2);
-            CALL(read_path_angles(self), 0x80113008, 10);
+            CALL(resident_8004766C(self), 0x80113000, 2);
+            CALL(resident_80049760(self), 0x80113008, 10);
             self->speed() = start_speed;
             self->vertical_speed() = start_rise;
             self->contact() = 0;
@@ -102,7 +102,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8011316C, 2);
         if (v0 != 0) {
             BLOCK(0x80113174, 2);
-            CALL(advance_sprite_animation(self), 0x8011317C);
+            CALL(resident_80077B5C(self), 0x8011317C);
         }
         BLOCK(0x8011317C, 4);
         return frame.ret();

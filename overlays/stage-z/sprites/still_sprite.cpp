@@ -25,7 +25,7 @@ Answer behave() {
         }
         BLOCK(0x80113320, 4);
         CALL(test_visibility(self), 0x80113330, 2);
-        CALL(advance_sprite_animation(self), 0x80113338);
+        CALL(resident_80077B5C(self), 0x80113338);
     finish:
         BLOCK(0x80113338, 4);
         return frame.ret();

@@ -151,7 +151,7 @@ Answer behave() {
             END_JUMP
         show:
             BLOCK(0x8012D8DC, 2);
-            CALL(advance_sprite_animation(self), 0x8012D8E4, 2);
+            CALL(resident_80077B5C(self), 0x8012D8E4, 2);
         }
         WHEN(MainState::ended) {
             BLOCK(0x8012D8EC, 2);
@@ -168,7 +168,7 @@ Answer behave() {
         if (selected) {
             BLOCK(0x8012D830, 2);
             CALL(test_visibility(self), 0x8012D838, 2);
-            CALL(advance_sprite_animation(self), 0x8012D840, 1);
+            CALL(resident_80077B5C(self), 0x8012D840, 1);
         }
         JOIN(0x8012D844, 4);
         if (grey_mode_flag != 0) goto finish;

@@ -45,7 +45,7 @@ Answer draw_cursor_frame() {
         point->x() = self->x();
         point->y() = self->y();
         point->z() = self->z();
-        CALL(begin_world_points(), 0x8013A65C, 8);
+        CALL(set_up_projection(), 0x8013A65C, 8);
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour(a2, a3, t0);
         CALL(resident_rand(), 0x8013A67C, 9);

@@ -31,7 +31,7 @@ Answer set_up() {
             a3 = part_table;
         }
         JOIN(0x80115214, 9);
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], a3), 0x80115238, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], a3), 0x80115238, 2);
         if (v0 != 0) return done();  // too few part records: again next frame
         BLOCK(0x80115240, 27);
         self->flags() = set_up_flags;
@@ -120,8 +120,8 @@ Answer run() {
         WHEN(closing_mode) RUN(0x8011533C, 0x801153D8, play_closing_scene());
         BLOCK(0x801153E0, 2);
         CALL(test_visibility(self), 0x801153E8, 2);
-        CALL(animate_actor(self), 0x801153F0, 2);
-        CALL(update_jointed_model(self), 0x801153F8, 2);
+        CALL(resident_8004190C(self), 0x801153F0, 2);
+        CALL(resident_800518FC(self), 0x801153F8, 2);
         self->event() = 0;
         return done();
     }

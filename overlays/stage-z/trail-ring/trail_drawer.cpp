@@ -24,7 +24,7 @@ Answer draw_trail() {
         frame.open();
         ring = Ptr<Trail> { word(a0) } -> ring().address;
         fade_toward_black();
-        CALL(begin_world_points(), 0x8013A13C, 2);
+        CALL(set_up_projection(), 0x8013A13C, 2);
         index = 0;
         point = word(ring);
         do {

@@ -120,7 +120,7 @@ Answer play_turn() {
         }
     finish:
         BLOCK(0x80116BC8, 2);
-        CALL(animate_actor(self), 0x80116BD0, 5);
+        CALL(resident_8004190C(self), 0x80116BD0, 5);
         return frame.ret();
     }
 }

@@ -31,7 +31,7 @@ Answer set_up() {
     SECTION(0x8012C000) {
         BLOCK(0x8012C000, 7);
         s0 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_total, model_resource, part_table), 0x8012C01C, 2);
+        CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x8012C01C, 2);
         if (refused) return done();
         BLOCK(0x8012C024, 9);
         self->resource() = animation_resource;
@@ -119,7 +119,7 @@ Answer run() {
     sequence:
         BLOCK(0x8012C1C0, 2);
         CALL(run_sequence(self, sequence_id), 0x8012C1C8, 2);
-        CALL(update_jointed_model(self), 0x8012C1D0);
+        CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);
         self->contact() = 0;

@@ -104,7 +104,7 @@ Answer greet(Int one, Int finished, Int playing) {
     SECTION(0x80115C90) {
         BLOCK(0x80115C90, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80115C9C, 4);
+        CALL(resident_80077E7C(self), 0x80115C9C, 4);
         if (self->script_status() != finished) return done();
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
@@ -130,7 +130,7 @@ Answer answer(Int one, Int finished, Int playing) {
     SECTION(0x80115CE4) {
         BLOCK(0x80115CE4, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x80115CF0, 4);
+        CALL(resident_80077E7C(self), 0x80115CF0, 4);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115D54, 4);
             if (progress_800BF80A != 0) return done();
@@ -202,7 +202,7 @@ Answer second_mode_run() {
         CALL(resident_80041098(self), 0x80115DE0);
     animate:
         BLOCK(0x80115DE0, 2);
-        CALL(animate_actor(self), 0x80115DE8, 7);
+        CALL(resident_8004190C(self), 0x80115DE8, 7);
         return frame.ret();
     }
 }
@@ -212,7 +212,7 @@ Answer set_up(Int one) {
 
     SECTION(0x80115E60) {
         BLOCK(0x80115E60, 7);
-        CALL(attach_jointed_model(self, part_total, model_resource, part_table), 0x80115E7C, 2);
+        CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x80115E7C, 2);
         if (refused) return done();  // too few part records: again next frame
         BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
@@ -228,12 +228,12 @@ Answer set_up(Int one) {
         self->rotation_x() = 0;
         if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
-            CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);
+            CALL(resident_80041718(self, resting_motion, 0), 0x80115F48, 1);
             self->mode() = one;  // own_mode
         } else {
             BLOCK(0x80115EFC, 3);
-            CALL(choose_motion_table(self, -1, 0), 0x80115F08, 4);
-            CALL(set_actor_motion(self, first_motion, 0), 0x80115F18, 9);
+            CALL(resident_800416A8(self, -1, 0), 0x80115F08, 4);
+            CALL(resident_80041718(self, first_motion, 0), 0x80115F18, 9);
             flags_0D_value = self->flags_0D();
             self->third_count() = start_count;
             self->second_count() = start_count;
@@ -273,7 +273,7 @@ Answer run_own_states(Int one, Int finished) {
     greeting:
         BLOCK(0x80116010, 3);
         self->visible() = one;
-        CALL(submit_actor(self), 0x8011601C, 4);
+        CALL(resident_80077E7C(self), 0x8011601C, 4);
         if (self->script_status() != finished) goto step_script;
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
@@ -303,7 +303,7 @@ Answer run(Int one, Int finished) {
         if ((mode = self->mode()) == own_mode) {
             RUN(0x80115F90, 0x80116078, run_own_states(one, finished));
             BLOCK(0x80116084, 2);
-            CALL(animate_actor(self), 0x8011608C);
+            CALL(resident_8004190C(self), 0x8011608C);
         } else {
             BLOCK(0x80115F70, 4);
             if (mode == second_mode) {
@@ -314,7 +314,7 @@ Answer run(Int one, Int finished) {
         BLOCK(0x8011608C, 4);
         if (self->visible() != 0) {
             BLOCK(0x8011609C, 2);
-            CALL(update_jointed_model(self), 0x801160A4);
+            CALL(resident_800518FC(self), 0x801160A4);
         }
         BLOCK(0x801160A4, 2);
         self->event() = 0;

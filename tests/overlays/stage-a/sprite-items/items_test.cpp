@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address visibility = 0x8007778C, follow_path = 0x8004766C, ground = 0x80049250;
+constexpr Address visibility = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
 constexpr Place state = self.u8(5), speed = self.s16(0x44), climb = self.s16(0x4A);
 
 TEST(ZoneItem, IsSetUpShownAndTaken) {
@@ -41,12 +41,12 @@ TEST(ThrownItem, RisesFallsAndRestsAfterTwoBounces) {
         {"launched",
          {{self.u32(0x10), parent}, {parent.s16(0x2E), {10, 0, 200, 0, 30}}, {self.u8(0x29), 1}},
          {},
-         {{follow_path, self}, {0x80049760, self}, {visibility, self}},
+         {{resident_8004766C, self}, {0x80049760, self}, {visibility, self}},
          only({{self.s16(0x2E), {10, 0, 40, 0, 30}}, {climb, -512}, {speed, 4096}, {self.u8(0x29), 0}, {state, 1}})},
         {"rises",
          {{state, 1}, {climb, -1}},
          {},
-         {follow_path, {ground, self, 0, 50}, visibility},
+         {resident_8004766C, {ground, self, 0, 50}, visibility},
          {{state, 1}, {self.u8(0), 0}, {climb, 47}, {self.s32(0x30), -2}}},
         {"starts to fall", {state, 1}, {}, {etc}, {{state, 2}, {self.u8(0), 1}, {climb, 48}}},
         {"at its fastest", {{state, 2}, {climb, 4049}}, {ground, 2}, {etc}, {{state, 2}, {climb, 4096}}},
@@ -90,9 +90,9 @@ TEST(ThrownItem, ReadsAndPassesInTheOrderOfItsSteps) {
                         store(self.u8(0x29), 0), store(state, 1), etc}}});
     const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {climb, 7}};
     play({"stage-a", 0x80116750, {self}, falling},
-         {{.name = "against the path", .calls = {{follow_path, self, 14, 10}, etc}}});
+         {{.name = "against the path", .calls = {{resident_8004766C, self, 14, 10}, etc}}});
     play({"stage-b-10", 0x801193D4, {self}, falling},
-         {{.name = "with the path", .calls = {{follow_path, self, 10, 14}, etc}}});
+         {{.name = "with the path", .calls = {{resident_8004766C, self, 10, 14}, etc}}});
 
     // Where a step stores first and then advances the state, the state is read first: the instruction between the
     // stores is the only one that can add to it, and a bounce's halved speed is shifted before the state is stored.

@@ -7,7 +7,7 @@ constexpr Record self = record(0), other = record(1), part_0 = record(2), part =
 
 constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x80077C40, blend = 0x80077CFC;
 constexpr Address in_view = 0x8007778C, sound = 0x80074590, burst = 0x800315D4, turn_direction = 0x80077768;
-constexpr Address follow_path = 0x8004766C, animations = 0x80149588;
+constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
@@ -89,18 +89,23 @@ TEST(ThirdGroupMovement, MovesAndReportsTheEndOfItsWay) {
              {"forward",
               {},
               {bank, 0x1FFFF},
-              {{follow_path, self, 20, 30}, {bank, self, 300, 300}, settle},
+              {{resident_8004766C, self, 20, 30}, {bank, self, 300, 300}, settle},
               only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
               -1},
              {"reversed",
               {reversed, 1},
               {},
-              {follow_path, {bank, self, 300}, settle},
+              {resident_8004766C, {bank, self, 300}, settle},
               {{self.s32(0x2C), -10}, {heading, 2952}},
               0},
-             {"standing", {speed, 0}, {}, {follow_path, {bank, self, -300}, settle}},
-             {"at the tether", {tethered, {self.s16(0x7C), -512}}, {}, {follow_path, settle}, {}, 0},
-             {"beyond it", {tethered, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}}, {}, {follow_path, settle}, {}, 1},
+             {"standing", {speed, 0}, {}, {resident_8004766C, {bank, self, -300}, settle}},
+             {"at the tether", {tethered, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
+             {"beyond it",
+              {tethered, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
+              {},
+              {resident_8004766C, settle},
+              {},
+              1},
              {.name = "homeward", .given = {tethered, {self.s16(0x7C), -513}, {reversed, 1}}, .result = 0},
          });
 }
@@ -318,7 +323,7 @@ TEST(AttachedObject, IsKnockedOffAndBursts) {
             {"flies",
              flying,
              {},
-             {in_view, {follow_path, self, 4096, 12288}},
+             {in_view, {resident_8004766C, self, 4096, 12288}},
              only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {fall, 50}})},
             {"fastest",
              {flying, {timer, 0}, {fall, 4090}},

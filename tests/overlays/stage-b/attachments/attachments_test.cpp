@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), body = record(2), hand = 
                  table = record(8), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), visible = self.u8(1),
                 entry_flag = mem.u8(0x800BF816);
-constexpr Address release = 0x8007A624, turn = 0x800844C0, attach_model = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
                   place = 0x800517F8;
 
 Values at(Record actor, int x, int y, int z) {
@@ -61,12 +61,12 @@ TEST(WornItem, FollowsTheMainActor) {
              {"sets up",
               {fill(self + 0x20, 0x70, 9)},
               {},
-              {{attach_model, self, 12, 47}, {place, self}},
+              {{set_up_gate, self, 12, 47}, {place, self}},
               only({{life, 1},
                     {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
                     {self.u8(0x29), 0},
                     {self.u16(0x54), {0, 0, 0}}})},
-             {"no room", {}, {attach_model, 1}, {attach_model}, only(), -90},
+             {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only(), -90},
              {"worn", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({visible, 1})},
              {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
              {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
@@ -280,13 +280,13 @@ TEST(Companion, BaseStaysUnderIt) {
              {"sets up",
               {self.u16(0x54), {9, 9, 9}},
               {},
-              {{attach_model, self, 12, 50}, {place, self}},
+              {{set_up_gate, self, 12, 50}, {place, self}},
               only({under, {life, 1}, {visible, 1}, {self.u16(0x54), {0, 0, 0}}})},
-             {"no room", {}, {attach_model, 1}, {attach_model}, only()},
-             {"sets up outside", {entry_flag, 0}, {}, {attach_model}, only({under, {life, 3}, {a0, self}})},
+             {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"sets up outside", {entry_flag, 0}, {}, {set_up_gate}, only({under, {life, 3}, {a0, self}})},
              {"follows", {life, 1}, {}, {place}, only({under, {visible, 1}})},
              {.name = "the state is read before the angles are cleared",
-              .accesses = {etc, attach_model, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
+              .accesses = {etc, set_up_gate, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
                            store(self.u16(0x58)), store(life, 1), etc}},
              {.name = "the parent's z is read before the base is shown",
               .given = {life, 1},

@@ -75,7 +75,7 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
 }
 
 TEST(Pickup, SetsUp) {
-    constexpr Address attach_model = 0x80051B70, attach_sprite = 0x80077B38;
+    constexpr Address set_up_gate = 0x80051B70, attach_sprite = 0x80077B38;
     const Values sprite = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
                            {self.u16(0x5A), 0},     {self.u8(0x47), 0},
                            {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
@@ -84,9 +84,9 @@ TEST(Pickup, SetsUp) {
     play_both(0, 0x80118B14, 0x80118E50,
               {
                   {.name = "model",
-                   .calls = {{attach_model, self, 12, 55}, {begin_showing, self, 1}},
+                   .calls = {{set_up_gate, self, 12, 55}, {begin_showing, self, 1}},
                    .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, low}},
-                  {.name = "no room", .answers = {attach_model, 1}, .calls = {attach_model}, .stores = {}},
+                  {.name = "no room", .answers = {set_up_gate, 1}, .calls = {set_up_gate}, .stores = {}},
               });
     play_both(0, 0x80118B5C, 0x80118F04,
               {

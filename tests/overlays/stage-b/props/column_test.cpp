@@ -9,7 +9,7 @@ constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), tim
 constexpr Address scene = 0x8011C4E0;
 
 TEST(Column, Life) {
-    constexpr Address attach_model = 0x80051B70, in_view = 0x800778E4;
+    constexpr Address set_up_gate = 0x80051B70, in_view = 0x800778E4;
     constexpr Place model = part.u32(0x40);
     const Values plain_form = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
     play({"stage-b-01",
@@ -23,18 +23,18 @@ TEST(Column, Life) {
              {"unseen",
               {{variant, 1}, plain_form},
               {},
-              {{attach_model, self, 12, 0}, {0x800517F8, self}},
+              {{set_up_gate, self, 12, 0}, {0x800517F8, self}},
               only({{model, 0}, {self.u8(0), 1}, {life, 1}, {struck, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
              {.name = "low in the fog", .holds = {height, 3}},
              {.name = "taller in the plain form", .given = plain_form, .holds = {height, 303}},
-             {"rising", {variant, 3}, {}, {{attach_model, self, 12, 35}, etc}, {{model, 9}, {flags, 0}, {height, 9}}},
+             {"rising", {variant, 3}, {}, {{set_up_gate, self, 12, 35}, etc}, {{model, 9}, {flags, 0}, {height, 9}}},
              {.name = "rising, plain form", .given = {{variant, 3}, plain_form}, .holds = {{model, 0}, {flags, 0x10}}},
-             {"no room", {}, {attach_model, 1}, {attach_model}, only()},
+             {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "the state and the variant are read around the first store, the height before the event",
               .given = {variant, 1},
               .accesses = {etc, store(model, 0), load(life, 0), store(self.u8(0), 1), load(variant, 1), store(life, 1),
                            etc, load(mem.u16(0x80141322)), store(struck, 0), store(height, 6), 0x800517F8, etc}},
-             {"no room to rise", {variant, 3}, {attach_model, 1}, {attach_model}, only()},
+             {"no room to rise", {variant, 3}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"stands",
               {{life, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
-constexpr Address nine_kind_actor = 0x8011A9E4, attach_model = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
                   allocate_part = 0x8007AAE8, place = 0x800517F8, spawn_effect = 0x8003116C, in_view = 0x8007778C,
                   sound = 0x80074590;
 
@@ -57,11 +57,11 @@ TEST(NineKindActor, SpriteStepsReadTheImagesBetweenTheirSaves) {
 
 TEST(NineKindActor, SetsModelsUp) {
     const Values upright = {self.u16(0x54), {0, 0, 0}};
-    const Row no_room{.name = "no room", .answers = {attach_model, -1}, .calls = {attach_model}, .stores = {}};
+    const Row no_room{.name = "no room", .answers = {set_up_gate, -1}, .calls = {set_up_gate}, .stores = {}};
     const auto model = [&](int bank, int number, Values stores) {
         return Rows{{.name = "model",
                      .given = {{mem.u8(0x80141AB7), 200}, {self.u8(0x0D), 0x81}},
-                     .calls = {{attach_model, self, bank, number}},
+                     .calls = {{set_up_gate, self, bank, number}},
                      .stores = stores},
                     no_room};
     };
@@ -70,7 +70,7 @@ TEST(NineKindActor, SetsModelsUp) {
     play_both(0, 0x8011AD4C, 0x8011B538, model(12, 200, upright));
     play({"stage-b-01", 0x8011B538, {self}},
          {{.name = "the model of 0x80141AB7 between the saves",
-           .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), attach_model, etc}}});
+           .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), set_up_gate, etc}}});
     play_both(0, 0x8011AD7C, 0x8011B618,
               model(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
 
@@ -80,7 +80,7 @@ TEST(NineKindActor, SetsModelsUp) {
                   {.name = "two-part actor",
                    .given = {free_parts, 2},
                    .answers = {allocate_part, effect},
-                   .calls = {{attach_model, self, 12, 0}, allocate_part, {place, self}, {0x8013DE84, self}},
+                   .calls = {{set_up_gate, self, 12, 0}, allocate_part, {place, self}, {0x8013DE84, self}},
                    .stores = {{self.u8(0x0B), 7},
                               {first.u16(2), -64},
                               {first.u16(0x0C), -1792},
@@ -101,14 +101,14 @@ TEST(NineKindActor, SetsModelsUp) {
                   {.name = "part 1 turner",
                    .given = {free_parts, 1},
                    .answers = {allocate_part, effect},
-                   .calls = {{attach_model, self, 12, 25}, allocate_part, {0x80051B04, effect, 18, 0}},
+                   .calls = {{set_up_gate, self, 12, 25}, allocate_part, {0x80051B04, effect, 18, 0}},
                    .stores = {counted,
                               linked,
                               {effect.u16(0), {50, 0, 0}},
                               {effect.u16(8), {0, 0, 0}},
                               {effect.u16(0x38), {6000, 4096, 6000}},
                               {self.u16(0x56), -250}}},
-                  {.name = "no second part", .calls = {attach_model}, .stores = {life, 3}},
+                  {.name = "no second part", .calls = {set_up_gate}, .stores = {life, 3}},
                   no_room,
               });
 }
@@ -116,9 +116,9 @@ TEST(NineKindActor, SetsModelsUp) {
 TEST(NineKindActor, ModelStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x8011B22C, {self}},
          {{.name = "emitter", .result = 0x400},
-          {.name = "emitter without room", .answers = {attach_model, -1}, .result = 0x400}});
+          {.name = "emitter without room", .answers = {set_up_gate, -1}, .result = 0x400}});
     play({"stage-b-01", 0x8011B618, {self}, parts},
-         {{.name = "marked", .result = 48}, {.name = "marked, not ready", .answers = {attach_model, 7}, .result = 7}});
+         {{.name = "marked", .result = 48}, {.name = "marked, not ready", .answers = {set_up_gate, 7}, .result = 7}});
 }
 
 TEST(NineKindActor, RunsItsKind) {

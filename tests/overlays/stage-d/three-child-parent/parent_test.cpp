@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1), partner = record(2), main_
 constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 countdown = self.u8(0x70), pending = self.u8(0x5F);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
-constexpr Address attach_model = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, step_table = 0x80041098,
+constexpr Address set_up_gate = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, step_table = 0x80041098,
                   animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624, set_script = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
@@ -15,11 +15,11 @@ TEST(ThreeChildParent, Life) {
     const Values resources = {{mem.u32(0x800ECF94), 0x1234}, {mem.u32(0x800ECFA8), 0x5678}};
     play({"stage-d-01", 0x8011A928, {self}, resources},
          {
-             {"the model is not ready", {}, {attach_model, 1}, {{attach_model, self, 17, 0x1234, 0x801485F8}}, only()},
+             {"the model is not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 17, 0x1234, 0x801485F8}}, only()},
              {"kind 0 is set up",
               {},
               {},
-              {attach_model,
+              {set_up_gate,
                {set_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
                {set_motion, self, 1, 0}},
               only({{self.u8(0), 1},
@@ -30,7 +30,7 @@ TEST(ThreeChildParent, Life) {
              {"kind 1 is set up turned round",
               {kind, 1},
               {},
-              {attach_model, set_table, {set_motion, self, 0, 0}},
+              {set_up_gate, set_table, {set_motion, self, 0, 0}},
               {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
              {"kind 0 runs", {{life, 1}, {progress, 21}}, {submit, 1}, {{kind_0, self}, submit, update_model}},
              {"kind 0 is not submitted late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
@@ -334,8 +334,8 @@ TEST(ThreeChildParent, SequenceModel) {
     const Values resources = {{mem.u32(0x800ECFB8), 0x11}, {mem.u32(0x800ECFBC), 0x22}};
     play({"stage-d-14", 0x8011D8AC, {self}, resources},
          {
-             {"refused", {}, {attach_model, 1}, {{attach_model, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
-             {"attached", {}, {}, {attach_model}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
+             {"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
+             {"attached", {}, {}, {set_up_gate}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test::set_d {
 namespace {
 
-constexpr Address probe = 0x80048894, follow_path = 0x8004766C;
+constexpr Address probe = 0x80048894, resident_8004766C = 0x8004766C;
 constexpr Place window = self.u16(0x6E);
 
 TEST(SetDSetUp, WaitsForItsModel) {
@@ -29,27 +29,27 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
              {"low variant",
               {},
               {},
-              {attach, {start_animation, self, animations, 0}, follow_path, probe},
+              {attach, {start_animation, self, animations, 0}, resident_8004766C, probe},
               only({written, cleared, {window, 500}})},
              {"high variant",
               {variant, 3},
               {},
-              {attach, {start_animation, self, animations, 0}, follow_path, probe},
+              {attach, {start_animation, self, animations, 0}, resident_8004766C, probe},
               only({written, cleared, {window, 30000}})},
              {"completed",
               {{variant, 2}, {counters, 0x10}},
               {},
-              {attach, {start_animation, self, animations, 10}, {spawn_partner, self}, follow_path, probe},
+              {attach, {start_animation, self, animations, 10}, {spawn_partner, self}, resident_8004766C, probe},
               only({written, cleared, {variant, 0x82}})},
              {"high bits of the byte",
               {{variant, 4}, {counters, 0x80}},
               {},
-              {attach, {start_animation, self, animations, 0}, follow_path, probe},
+              {attach, {start_animation, self, animations, 0}, resident_8004766C, probe},
               only({written, cleared, {variant, 4}, {window, 30000}})},
              {"shift modulo 32",
               {{variant, 16}, {counters, 0x01}},
               {},
-              {attach, {start_animation, self, animations, 10}, spawn_partner, follow_path, probe},
+              {attach, {start_animation, self, animations, 10}, spawn_partner, resident_8004766C, probe},
               only({written, cleared, {variant, 0x90}})},
          });
 }

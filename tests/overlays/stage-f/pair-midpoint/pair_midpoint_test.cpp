@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_follower = 0x801193DC,
                   spawn = 0x80119418, follower = 0x80119454;
-constexpr Address alloc = 0x80072DDC, attach_sprite = 0x80077B38, advance = 0x80077B5C, attach_model = 0x80051B70,
+constexpr Address alloc = 0x80072DDC, attach_sprite = 0x80077B38, advance = 0x80077B5C, set_up_gate = 0x80051B70,
                   update_matrix = 0x800517F8, release = 0x8007A624, table = 0x8013FF68, cos = 0x80083F50,
                   sin = 0x80083E80;
 constexpr Place state = self.u8(4), mode = self.u8(5), step = self.u8(6);
@@ -135,8 +135,8 @@ TEST(PairMidpointFollower, HangsBelowItsLeaderUntilItEnds) {
     const Values followed{{self.s16(0x2E), -5}, {self.u16(0x32), 0x80BD}, {self.s16(0x36), 77}, {self.u8(1), 1}};
     play({"stage-f", follower, {self}, leader},
          {
-             {"no model yet", {}, {attach_model, 1}, {{attach_model, self, 12, 41}}, only()},
-             {"the model is there", {}, {}, {attach_model, {update_matrix, self}}, followed + Values{{state, 1}}},
+             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only()},
+             {"the model is there", {}, {}, {set_up_gate, {update_matrix, self}}, followed + Values{{state, 1}}},
              {"following while the leader ends", {{state, 1}, {parent.u8(4), 2}}, {}, {update_matrix}, followed},
              {"the leader has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
              {"idle", {state, 2}, {}, {}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), followed = record(2);
 constexpr Address behaviour = 0x80117680;
-constexpr Address put_away = 0x8004BEC4, attach_model = 0x80051B70, update_matrix = 0x800517F8, step_actor = 0x80051614,
+constexpr Address put_away = 0x8004BEC4, set_up_gate = 0x80051B70, update_matrix = 0x800517F8, step_actor = 0x80051614,
                   release = 0x8007A624;
 constexpr Place visible = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), item = mem.u8(0x800E7EEE), status = mem.u16(0x800E7FFE),
@@ -16,10 +16,10 @@ Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
 TEST(ScriptedActor, SetsItselfUp) {
     play({"stage-f-01", behaviour, {self}},
          {
-             {"not yet", {}, {attach_model, 1}, {{attach_model, self, 12, 11}}, only()},
-             {"the item put away first", {item, 1}, {attach_model, 1}, {{put_away, self}, attach_model}, only()},
+             {"not yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 11}}, only()},
+             {"the item put away first", {item, 1}, {set_up_gate, 1}, {{put_away, self}, set_up_gate}, only()},
              {.name = "set up, in the order of its stores",
-              .calls = {attach_model, {update_matrix, self, with({self.u16(0x56), 1024})}},
+              .calls = {set_up_gate, {update_matrix, self, with({self.u16(0x56), 1024})}},
               .holds =
                   only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {area_actor, self}, {life, 1}}),
               .result = 1,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), own = record(1), carrier = record(2), far = record(3), tether = record(4);
 constexpr Address behave = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
-constexpr Address attach_model = 0x80051B70, visibility = 0x8007778C, motion = 0x800440E4, event = 0x80040B48,
+constexpr Address set_up_gate = 0x80051B70, visibility = 0x8007778C, motion = 0x800440E4, event = 0x80040B48,
                   poll = 0x80042728, resident_80042310 = 0x80042310, make_tether = 0x80118294, sound = 0x80074590,
                   update_matrix = 0x800517F8, release = 0x8007A624;
 constexpr Place state = self.u8(4), waiting = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
@@ -65,14 +65,14 @@ TEST(Tether, TracksBothEnds) {
 TEST(TetheredDrop, SetUpFollowsTheTask) {
     play({"stage-f", behave, {self}},
          {
-             {"no model yet", {}, {attach_model, 1}, {{attach_model, self, 12, 54}}, only()},
+             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 54}}, only()},
              {"fresh",
               {start, 9},
               {},
-              {attach_model},
+              {set_up_gate},
               only({{state, 1}, {self.u8(0), 1}, {start, 0}, {self.u16(0x80), {240, 480, 100, 200}}})},
-             {"done before", {drop_progress, 0xFF}, {}, {attach_model}, only({state, 3})},
-             {"allowed before", {drop_progress, 1}, {}, {attach_model}, only({{state, 1}, {waiting, 10}, {step, 0}})},
+             {"done before", {drop_progress, 0xFF}, {}, {set_up_gate}, only({state, 3})},
+             {"allowed before", {drop_progress, 1}, {}, {set_up_gate}, only({{state, 1}, {waiting, 10}, {step, 0}})},
          });
 }
 

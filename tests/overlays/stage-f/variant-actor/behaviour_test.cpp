@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address behaviour = 0x80116B88;
-constexpr Address attach_model = 0x80051B70, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
                   view_test = 0x8007778C, release = 0x8007A624, sound = 0x80074590, sweep_step = 0x8007703C,
                   sprite_step = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
@@ -39,9 +39,9 @@ TEST(SubKindActor, StatesAndSetUps) {
              {"a sweep that waits",
               set_up(1),
               {},
-              {{attach_model, self, 12, 20, with({{life, 1}, {v0, 10}})}},
+              {{set_up_gate, self, 12, 20, with({{life, 1}, {v0, 10}})}},
               only({{life, 1}, {phase, 0}, {heading, 0xFC00}})},
-             {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {attach_model}, {phase, 10}},
+             {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {set_up_gate}, {phase, 10}},
              {"the event sequence", set_up(2), {}, {{event_set_up, self}}, only({life, 1})},
              {"the fixed sprite",
               set_up(3),
@@ -56,7 +56,7 @@ TEST(SubKindActor, StatesAndSetUps) {
                             {self.u8(0x0D), 0},
                             {self.u8(0x08), 0}})},
              {"three parts", set_up(4), {}, {{three_parts, self}}},
-             {"the pulsing model", set_up(5), {}, {{attach_model, self, 12, 55}, {update_matrix, self}}},
+             {"the pulsing model", set_up(5), {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}},
              {"the follower", set_up(6), {}, {{follower_set_up, self}}},
              {"the waiting sprite",
               set_up(7),

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), linked 
                  record_D0 = record(5), record_DC = record(6);
 constexpr Address follower = 0x80116764, countdown = 0x80116A0C;
 constexpr Address view_test = 0x8007778C, update_matrix = 0x800517F8, cos = 0x80083F50, sin = 0x80083E80,
-                  place_on_parts = 0x8004BD64, sound = 0x80074590, effect = 0x8003116C;
+                  resident_8004BD64 = 0x8004BD64, sound = 0x80074590, effect = 0x8003116C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
                 timer = self.u16(0x40), roll = second.u16(0x0C), signal = parent.u8(0xBF);
@@ -79,12 +79,12 @@ TEST(Countdown, WaitsMovesAndSignals) {
              {"carried",
               {sub_state, 2},
               {},
-              {{place_on_parts, self, 0, record_DC, record_D0, 0}},
+              {{resident_8004BD64, self, 0, record_DC, record_D0, 0}},
               only({{y, 68}, {call_flag, 1}})},
              {"signalled",
               {{sub_state, 2}, {signal, 1}},
               {},
-              {place_on_parts},
+              {resident_8004BD64},
               only({{y, 68}, {timer, 16}, {sub_state, 3}, {call_flag, 1}})},
              {"sinking", {{sub_state, 3}, {timer, 5}}, {}, {}, only({{timer, 4}, {y, 110}, {call_flag, 1}})},
              {"the sinking ends",

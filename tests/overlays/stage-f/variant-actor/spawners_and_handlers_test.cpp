@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
-constexpr Address allocate = 0x80072DDC, attach_model = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
                   update_matrix = 0x800517F8, view_test = 0x8007778C, sprite_step = 0x80077B5C, sound = 0x80074590,
                   sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
@@ -120,7 +120,7 @@ TEST(VariantHandlers, SpriteSetUps) {
 
 TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x801172F0, {self}},
-         {{"the pulsing model", {}, {}, {{attach_model, self, 12, 55}, {update_matrix, self}}, only()}});
+         {{"the pulsing model", {}, {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}, only()}});
     play({"stage-f-01", 0x80117324, {self}, {}, {{view_test, 7}}},
          {{"a view test", {}, {}, {{view_test, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}}, {
@@ -162,8 +162,8 @@ TEST(VariantHandlers, PlacementAheadOfTheParent) {
 TEST(VariantHandlers, HeadingSweep) {
     play({"stage-f-01", 0x80117048, {self}, {}},
          {
-             {"armed", {}, {}, {{attach_model, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
-             {"past it", {progress, 1}, {}, {attach_model}, only({{phase, 10}, {heading, 0xFC00}})},
+             {"armed", {}, {}, {{set_up_gate, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
+             {"past it", {progress, 1}, {}, {set_up_gate}, only({{phase, 10}, {heading, 0xFC00}})},
              {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
          });
     const Values at_its_entry_byte{{entry_flag, 1}, {entry_byte, 6}};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
-constexpr Address attach_model = 0x80051B70, alloc = 0x80072DDC, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
                   visibility = 0x8007778C, advance_sprite = 0x80077B5C, prepare = 0x80051794, rotate = 0x800847F0,
                   multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042310 = 0x80042310, part_model = 0x80051B04, release = 0x8007A624,
@@ -25,7 +25,7 @@ TEST(StageGVariantObject, LifeCycle) {
              {"a new record of variant 12 sets up by its own entry",
               {variant_at(set_up_table, 12, 0x80114AD4), rotation, {self.u8(0x0D), 9}},
               {},
-              {{attach_model, self, 12, 62}},
+              {{set_up_gate, self, 12, 62}},
               only({{main_state, 1}, {self.u8(0x0D), 0}, {self.s16(0x54), {0, 2200, 0}}})},
              {"and runs by its own entry later",
               {variant_at(frame_table, 12, 0x80114C98), {main_state, 1}},
@@ -60,7 +60,7 @@ TEST(StageGVariantObject, CompanionSetUp) {
              {"the companion stands above, its y wrapping",
               placed,
               {alloc, made},
-              {{attach_model, self, 12, 38}, {alloc, self, 129, 3, 16}},
+              {{set_up_gate, self, 12, 38}, {alloc, self, 129, 3, 16}},
               only({{main_state, 1},
                     cleared,
                     {made.u32(0x1C), behaviour},
@@ -68,8 +68,8 @@ TEST(StageGVariantObject, CompanionSetUp) {
                     {made.u16(0x2E), 100},
                     {made.u16(0x32), 32822},
                     {made.u16(0x36), 0xFF00}})},
-             {"no record free", placed, {alloc, 0}, {attach_model, alloc}, only({{main_state, 1}, cleared})},
-             {"the model is not attached", placed, {attach_model, 1}, {attach_model}, only({main_state, 1})},
+             {"no record free", placed, {alloc, 0}, {set_up_gate, alloc}, only({{main_state, 1}, cleared})},
+             {"the model is not attached", placed, {set_up_gate, 1}, {set_up_gate}, only({main_state, 1})},
          });
 }
 
@@ -93,22 +93,22 @@ TEST(StageGVariantObject, SpriteAndModelSetUps) {
               variant_at(set_up_table, 5, 0x80114A70) + rotation
                   + Values{{progress, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
               {},
-              {{attach_model, self, 12, 56}, {update_matrix, self, with({self.s16(0x58), 0})}},
+              {{set_up_gate, self, 12, 56}, {update_matrix, self, with({self.s16(0x58), 0})}},
               only({{main_state, 1}, {self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared})},
              {"and after",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 200}, {self.u32(0xC0), linked}},
               {},
-              {{attach_model, self, 12, 57}, update_matrix},
+              {{set_up_gate, self, 12, 57}, update_matrix},
               {}},
              {"a linked model without a link writes nothing through it",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 4}, {self.u32(0xC0), 0}},
               {},
-              {{attach_model, self, 12, 57}, update_matrix},
+              {{set_up_gate, self, 12, 57}, update_matrix},
               only({{main_state, 1}, {self.u8(0x0D), 4}})},
              {"the linked model is not attached",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{self.u32(0xC0), linked}},
-              {attach_model, 2},
-              {attach_model},
+              {set_up_gate, 2},
+              {set_up_gate},
               only({main_state, 1})},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), followed = record(2);
 constexpr Address rising = 0x8010E380, attach = 0x80051B70, heading_to = 0x800782B0, visibility = 0x8007778C,
-                  place_on_parts = 0x8004BD64, camera = 0x8006E1C0, matrix = 0x800517F8, release = 0x8007A624;
+                  resident_8004BD64 = 0x8004BD64, camera = 0x8006E1C0, matrix = 0x800517F8, release = 0x8007A624;
 constexpr Place life = self.u8(4), mode = self.u8(5), shown = self.u8(1), speed = self.s16(0x4A),
                 fine_y = self.s32(0x30), heading = self.s16(0x56);
 
@@ -45,7 +45,7 @@ TEST(RisingRecord, RidesThenRises) {
              {"riding on the main actor's partners",
               {mode, 0},
               {},
-              {aim, {place_on_parts, self, 0, 0x80100100, 0x80100000, 0}},
+              {aim, {resident_8004BD64, self, 0, 0x80100100, 0x80100000, 0}},
               only({heading, 0x400})},
              {"other modes only aim", {mode, 2}, {}, aim, only({heading, 0x400})},
              {"rising while in view",

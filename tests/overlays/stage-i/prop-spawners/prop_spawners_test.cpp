@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
-constexpr Address alloc = 0x80072DDC, cue = 0x8004D688, attach_model = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address alloc = 0x80072DDC, cue = 0x8004D688, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
                   sound = 0x80074590;
 constexpr Word behaviour = 0x8011187C;
 constexpr Place behaviour_word = child.u32(0x1C), type = child.u8(3);
@@ -93,8 +93,8 @@ TEST(PropSetUps, GatedModelOnlyFromTheFourthStretch) {
     play({"stage-i-01", 0x801120BC, {self}, {{self.u16(0x56), 0x345}, {self.u16(0x50), 9}}},
          {
              {"stretch 3: released at once", {section, 3}, {}, {}, only({self.u8(4), 3})},
-             {"stretch 4", {section, 4}, {}, {{attach_model, self, 12, 11}}, {}, any, attached},
-             {"stretch 255 counts as above", {section, 255}, {}, {{attach_model, self, 12, 11}}, {}, any, attached},
+             {"stretch 4", {section, 4}, {}, {{set_up_gate, self, 12, 11}}, {}, any, attached},
+             {"stretch 255 counts as above", {section, 255}, {}, {{set_up_gate, self, 12, 11}}, {}, any, attached},
          });
 }
 
@@ -103,7 +103,7 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
     play({"stage-i-02", 0x80112218, {self}}, {{"the cylinder",
                                                {},
                                                {},
-                                               {{attach_model, self, 12, 10}},
+                                               {{set_up_gate, self, 12, 10}},
                                                {},
                                                any,
                                                {{self.u8(0), 1},
@@ -115,7 +115,7 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
          {{"placed at its place, the fractions kept, then its sound",
            {},
            {},
-           {{attach_model, self, 12, 8}, {sound, 28, -15, -50, with({{self.s16(0x60), 0}})}},
+           {{set_up_gate, self, 12, 8}, {sound, 28, -15, -50, with({{self.s16(0x60), 0}})}},
            fractions,
            any,
            {{self.u16(0x2E), 17581},
@@ -128,7 +128,7 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
     play({"stage-i-01", 0x8011273C, {self}}, {{"plain",
                                                {},
                                                {},
-                                               {{attach_model, self, 12, 41}},
+                                               {{set_up_gate, self, 12, 41}},
                                                {},
                                                any,
                                                {{self.u16(0x54), 0}, {self.u16(0x56), 0}, {self.u16(0x58), 0}}}});

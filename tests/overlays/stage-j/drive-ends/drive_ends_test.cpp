@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address lead_end = 0x80114C6C, partner_end = 0x80114B38, place_lead = 0x80114D50, place_partner = 0x80114DB0,
                   flow_entry = 0x80114B90;
 constexpr Address set_up_parts = 0x801149D8, active_frame = 0x80114784, spawn_group = 0x80114630,
-                  follow_path = 0x8004766C, resident_80048750 = 0x80048750, update_matrix = 0x800517F8,
+                  resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750, update_matrix = 0x800517F8,
                   release = 0x8007A624;
 constexpr Place main_state = self.u8(4), end_type = self.u8(3), heading = self.u16(0x56), y = self.u16(0x32),
                 ground_heading = mem.u16(0x1F8001A0);
@@ -31,7 +31,7 @@ TEST(DriveEnd, DispatchesOnItsMainState) {
 
 TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
     const Calls set_up{{set_up_parts, self},
-                       {follow_path, self},
+                       {resident_8004766C, self},
                        {resident_80048750, self},
                        {spawn_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
                        {update_matrix, self, with({y, 275})}};
@@ -63,7 +63,7 @@ TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
 TEST(DriveEnd, PartnerSetUpTakesItsPlaceByItsOwnType) {
     const Values table{{mem.u16(0x8011EC68), {10, 20, 30}}, {mem.u16(0x8011EC6E), {40, 50, 60}}};
     const Calls set_up{{set_up_parts, self},
-                       {follow_path, self, with({{self.u16(0x2E), 40}, {y, 50}, {self.u16(0x36), 60}})},
+                       {resident_8004766C, self, with({{self.u16(0x2E), 40}, {y, 50}, {self.u16(0x36), 60}})},
                        {resident_80048750, self},
                        {update_matrix, self, with({{y, 225}, {heading, 0xFF00}})}};
     play({"stage-j-01", partner_end, {self}, table + Values{{main_state, 0}, {end_type, 1}, {ground_heading, 0x100}}},
@@ -93,7 +93,7 @@ TEST(DriveEnd, FlowControllerEntryRunsThePartnerSetUpTail) {
                        {stack.u32(20), 0x80106C88}};
     play({"stage-j-01", flow_entry, {}, given},
          {{.name = "entered in the delay slot",
-           .calls = {{follow_path, self}, {resident_80048750, self}, {update_matrix, self}},
+           .calls = {{resident_8004766C, self}, {resident_80048750, self}, {update_matrix, self}},
            .holds = only(
                {{self.u16(0x2E), 4}, {y, 180}, {self.u16(0x36), 6}, {heading, 1536}, {s0, 0x1234}, {sp, stack + 24}}),
            .exit = 0x80106C88}});
@@ -106,7 +106,7 @@ TEST(DriveEnd, PlacementRoutinesMakeOnlyTheSetUpsPlacement) {
              {"lead, type 0",
               {end_type, 0},
               {spawn_group, 2},
-              {{follow_path, self, 7, 8, 9}, {resident_80048750, self}, {spawn_group, self}},
+              {{resident_8004766C, self, 7, 8, 9}, {resident_80048750, self}, {spawn_group, self}},
               only({{heading, 316}, {self.u8(0x47), 0}}),
               2},
              {"lead, other type, failed spawn", {end_type, 1}, {spawn_group, 0}, {etc}, only({heading, 612}), 0},
@@ -116,7 +116,7 @@ TEST(DriveEnd, PlacementRoutinesMakeOnlyTheSetUpsPlacement) {
              {"partner, type 0",
               {end_type, 0},
               {},
-              {{follow_path, self, 7, 8, 9}, {resident_80048750, self}},
+              {{resident_8004766C, self, 7, 8, 9}, {resident_80048750, self}},
               only({{self.u16(0x2E), 10}, {y, 20}, {self.u16(0x36), 30}, {heading, 0xFF8C}})},
              {"partner, other type",
               {end_type, 1},

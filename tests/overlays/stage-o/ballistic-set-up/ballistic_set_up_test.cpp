@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x80117BF4, rand = 0x8009A450, follow_path = 0x8004766C, isqrt = 0x80084080;
+constexpr Address set_up = 0x80117BF4, rand = 0x8009A450, resident_8004766C = 0x8004766C, isqrt = 0x80084080;
 constexpr Place variant = self.u8(3), life = self.u8(4), facing = self.u8(0xBE), horizontal = self.s16(0x4E),
                 vertical = self.s16(0x50), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Address pairs = 0x801268B0;
@@ -14,7 +14,7 @@ TEST(BallisticSetUp, StoresItsFieldsInOrderThenAimsAtTheReference) {
          {{.name = "every store, in order",
            .given = {{ref_x, 100}, {ref_z, 60}},
            .answers = {rand, 1000},
-           .calls = {rand, {follow_path, self, 60, 1}, {isqrt, 100 * 100}},
+           .calls = {rand, {resident_8004766C, self, 60, 1}, {isqrt, 100 * 100}},
            .stores = {{self.u8(0x0B), 22},
                       {self.u32(0x7C), 0x8011353C},
                       {self.u32(0x78), 0x8011C6F4},
@@ -63,7 +63,7 @@ TEST(BallisticSetUp, AimedSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
               .answers = {isqrt, 0x8000},
               .holds = {{horizontal, 19660}}},
              {.name = "a refused path still gets its speeds",
-              .answers = {{isqrt, 100}, {follow_path, -1}},
+              .answers = {{isqrt, 100}, {resident_8004766C, -1}},
               .holds = {{life, 3}, {horizontal, 60}, {vertical, -469}}},
          });
 }
@@ -75,7 +75,7 @@ TEST(BallisticSetUp, VariantZeroTakesARandomPairAndNegatesOnlyItsHorizontalSpeed
              {"answer 0 picks the first",
               {},
               {rand, 0},
-              {rand, {follow_path, self, 60, 0}},
+              {rand, {resident_8004766C, self, 60, 0}},
               {{horizontal, 11}, {vertical, -21}, {life, 1}}},
              {.name = "answer 5461 still the first",
               .answers = {rand, 5461},
@@ -87,7 +87,7 @@ TEST(BallisticSetUp, VariantZeroTakesARandomPairAndNegatesOnlyItsHorizontalSpeed
               .answers = {rand, 0x7FFF},
               .holds = {{horizontal, -16}, {vertical, -26}}},
              {.name = "refused",
-              .answers = {{rand, 13000}, {follow_path, -1}},
+              .answers = {{rand, 13000}, {resident_8004766C, -1}},
               .holds = {{life, 3}, {horizontal, 13}, {vertical, -23}}},
          });
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x800519E0, start_animation = 0x80077C40, follow_path = 0x8004766C, path_angles = 0x80049760,
-                  visibility = 0x8007778C, advance = 0x80076D68, blend = 0x80077CFC, sound = 0x80074590,
-                  effect = 0x8003116C, update = 0x800518FC, release = 0x8007A624;
+constexpr Address set_up = 0x800519E0, start_animation = 0x80077C40, resident_8004766C = 0x8004766C,
+                  path_angles = 0x80049760, visibility = 0x8007778C, advance = 0x80076D68, blend = 0x80077CFC,
+                  sound = 0x80074590, effect = 0x8003116C, update = 0x800518FC, release = 0x8007A624;
 constexpr Address facing_test = 0x80117B84, aim = 0x80117788, half_turn = 0x8011787C, drift = 0x8011796C;
 constexpr Address animations = 0x801270BC, part_table = 0x8011C13C;
 constexpr u32 models = 0x80150000, resource = 0x80160000;
@@ -27,7 +27,7 @@ TEST(FlyerBehaviour, SetsUpOnceTheModelIsAttached) {
              .answers = {{set_up, 0}, {facing_test, 0}},
              .calls = {{set_up,
                         {start_animation, self, animations, 0, resource},
-                        {follow_path, self},
+                        {resident_8004766C, self},
                         {path_angles, self},
                         {facing_test, self, with({s1, 0x1F800000})}}},
              .stores = {{self.s16(0x80), 80},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Record player{0x800E7E80};
-constexpr Address run = 0x8011845C, turn = 0x8011836C, follow_path = 0x8004766C, path_angles = 0x80049760,
+constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
                   make_companion = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
                   approach = 0x800776F8, meets = 0x8006CEC4, report_contact = 0x80022D08, visibility = 0x8007778C,
                   release = 0x8007A624;
@@ -40,10 +40,10 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
     const Values given{fill(self, 0x100, 0xEE), {life, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
     const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {marked, 0},
                         {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
-    play({"stage-o-06", run, {self, 0x11, 0x22, 0x33}, given, {{follow_path, 1}, {make_companion, companion}}},
+    play({"stage-o-06", run, {self, 0x11, 0x22, 0x33}, given, {{resident_8004766C, 1}, {make_companion, companion}}},
          {
              {.name = "every store, in order",
-              .calls = {{follow_path, self, 0x11, 0x22, 0x33},
+              .calls = {{resident_8004766C, self, 0x11, 0x22, 0x33},
                         {path_angles, self, with({{life, 1}})},
                         {make_companion, 3329, 0}},
               .stores = fields
@@ -58,8 +58,8 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
              {.name = "any facing byte pitches it back", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
              {.name = "no companion", .answers = {make_companion, 0}, .holds = {{companion_link, 0}, {life, 1}}},
              {.name = "a refused path ends it",
-              .answers = {follow_path, 0},
-              .calls = {{follow_path, self}},
+              .answers = {resident_8004766C, 0},
+              .calls = {{resident_8004766C, self}},
               .stores = fields + Values{{life, 3}}},
          });
 }
@@ -90,7 +90,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
              {"3872 + 224 is not above the cap",
               {speed, 3872},
               {},
-              {{cos, 0x123}, {sin, 0x123}, {follow_path, self, 8192, -12288}, {path_angles, self}, closing},
+              {{cos, 0x123}, {sin, 0x123}, {resident_8004766C, self, 8192, -12288}, {path_angles, self}, closing},
               {{speed, 4096},
                {phase, 0},
                {self.s32(0x2C), 0x10000 + 8192},
@@ -101,7 +101,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
              {"4064 + 224 is capped before the step",
               {speed, 4064},
               {},
-              {etc, {follow_path, self, 8192, -12288}, etc},
+              {etc, {resident_8004766C, self, 8192, -12288}, etc},
               {{speed, 4096}, {flags, 1}, {phase, 1}, {self.s32(0x30), 2048 << 8}}},
              {.name = "the forward rate keeps the 16 bits of its product",
               .given = {speed, 0x7000},
@@ -115,7 +115,7 @@ TEST(HomingObject, HomesUntilMarkedThenMeetsTheMainActor) {
     play({"stage-o-06", run, {self}, given},
          {
              {.name = "homing",
-              .calls = {cos, sin, {follow_path, self}, {path_angles, self}, {turn, self}, closing},
+              .calls = {cos, sin, {resident_8004766C, self}, {path_angles, self}, {turn, self}, closing},
               .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
              {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
          });

@@ -9,7 +9,7 @@ constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), s
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
-constexpr Address release = 0x8007A624, attach_image = 0x80077B38, attach_model = 0x80051B70, matrix = 0x800517F8,
+constexpr Address release = 0x8007A624, attach_image = 0x80077B38, set_up_gate = 0x80051B70, matrix = 0x800517F8,
                   alloc = 0x80072DDC, sound = 0x80074590, jointed = 0x800518FC, animate = 0x80077B5C;
 
 /// A record of variant 2 whose table entries name `setup` and `run`.
@@ -69,17 +69,17 @@ TEST(PropBehaviour, PlacesItsModels) {
           {"waiting for the task",
            {parent_prop, {sub_state, 5}, {signal, 9}},
            {},
-           {{attach_model, self, 12, 39}},
+           {{set_up_gate, self, 12, 39}},
            only({{life, 1}, {sub_state, 0}, {signal, 0}, {self.s16(0x56), -375}})},
           {"refused",
            {parent_prop, {progress, 255}},
-           {{alloc, 0}, {attach_model, 1}},
-           {{alloc, 0, 1, 3, 16}, {attach_model, self, 12, 44}},
+           {{alloc, 0}, {set_up_gate, 1}},
+           {{alloc, 0, 1, 3, 16}, {set_up_gate, self, 12, 44}},
            only({{life, 1}, {state, 3}})},
           {"making its child",
            {parent_prop, {progress, 255}, {child.u8(0x28), 0x11}},
            {alloc, child},
-           {alloc, {attach_model, self, 12, 44}},
+           {alloc, {set_up_gate, self, 12, 44}},
            only({{life, 1},
                  {state, 3},
                  {self.s16(0x56), -375},
@@ -91,19 +91,19 @@ TEST(PropBehaviour, PlacesItsModels) {
           {"lowered, task done",
            {cases(0x801301D4, 0), {mem.u8(0x800BF8CE), 255}},
            {},
-           {{attach_model, self, 12, 20}},
+           {{set_up_gate, self, 12, 20}},
            only({{life, 1}, {state, 2}})},
           {"lowered",
            cases(0x801301D4, 0),
-           {attach_model, 1},
-           {{attach_model, self, 12, 20}},
+           {set_up_gate, 1},
+           {{set_up_gate, self, 12, 20}},
            only({{life, 1}, {y, -11100}})},
           {"turned",
            {cases(0x8013056C, 0), {self.u32(0xC0), part}},
            {},
-           {{attach_model, self, 12, 42}},
+           {{set_up_gate, self, 12, 42}},
            only({{life, 1}, {self.s16(0x56), 2048}, {self.s16(0x58), 1024}, {part.s16(2), {64, -64}}})},
-          {"turned, refused", cases(0x8013056C, 0), {attach_model, 1}, {etc}, only({life, 1})}});
+          {"turned, refused", cases(0x8013056C, 0), {set_up_gate, 1}, {etc}, only({life, 1})}});
 }
 
 TEST(PropBehaviour, RaisesTheGate) {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1);
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
-constexpr Address attach_model = 0x80051B70, matrix = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
 
 TEST(PropSetUpSteps, ScaleTheImageAfterBindingIt) {
     play({"stage-z-02", 0x801307E0, {self}, {{mem.u32(0x800ECF80), 0x80150000}}},
@@ -23,10 +23,10 @@ TEST(PropSetUpSteps, ScaleTheImageAfterBindingIt) {
 }
 
 TEST(PropSetUpSteps, PlaceTheLoweredProp) {
-    play({"stage-z-02", 0x80130870, {self}, {}, {attach_model, 7}},
+    play({"stage-z-02", 0x80130870, {self}, {}, {set_up_gate, 7}},
          {{"area 5 bit set", {{areas, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
-          {"task done", {mem.u8(0x800BF8CE), 255}, {}, {{attach_model, self, 12, 20}}, only({state, 2}), 7},
-          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{attach_model, self, 12, 20}}, only({y, -11100}), 7}});
+          {"task done", {mem.u8(0x800BF8CE), 255}, {}, {{set_up_gate, self, 12, 20}}, only({state, 2}), 7},
+          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{set_up_gate, self, 12, 20}}, only({y, -11100}), 7}});
 }
 
 TEST(PropSetUpSteps, PlaceTheParentProp) {
@@ -36,13 +36,13 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
           {"waiting",
            {},
            {},
-           {{attach_model, self, 12, 39}},
+           {{set_up_gate, self, 12, 39}},
            only({{self.u8(6), 0}, {signal, 0}, {heading, -375}}),
            -375},
           {"with a child",
            {progress, 255},
            {alloc, child},
-           {{alloc, 0, 1, 3, 16}, {attach_model, self, 12, 44}},
+           {{alloc, 0, 1, 3, 16}, {set_up_gate, self, 12, 44}},
            only({{state, 3},
                  {heading, -375},
                  {child.u32(0x1C), 0x801300F4},
@@ -53,8 +53,8 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
            -375},
           {"no child, refused",
            {progress, 255},
-           {{alloc, 0}, {attach_model, 1}},
-           {alloc, attach_model},
+           {{alloc, 0}, {set_up_gate, 1}},
+           {alloc, set_up_gate},
            only({state, 3}),
            -375}});
 }
@@ -62,8 +62,8 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
 TEST(PropSetUpSteps, PlaceTheFollowers) {
     for (const auto& [entry, model] : {std::pair{0x80130BC8u, 40}, std::pair{0x80130C48u, 41}}) {
         play({"stage-z-02", entry, {self}},
-             {{"placed", {}, {}, {{attach_model, self, 12, model}}, only({heading, -375}), -375},
-              {"refused", {}, {attach_model, 1}, {attach_model}, only(), -375}});
+             {{"placed", {}, {}, {{set_up_gate, self, 12, model}}, only({heading, -375}), -375},
+              {"refused", {}, {set_up_gate, 1}, {set_up_gate}, only(), -375}});
     }
 }
 
