@@ -17,7 +17,7 @@ struct Holder : AttachedActor {
 };
 
 bool lets_go(Ptr<Holder> self) {
-    if (self->input_locked()) return false;
+    if (self->byte_169()) return false;
     const u16 mask = input_mask_c | letting_go_buttons;
     return input_bits & mask;
 }

@@ -109,7 +109,7 @@ Answer ride_part() {
         object->contact() = SlopedObject::ridden;
         object->rider_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
-            AND(0x80111D9C, 2, rider->attached() == 0), AND(0x80111DA4, 2, rider->pose() != settled_pose),
+            AND(0x80111D9C, 2, rider->byte_78() == 0), AND(0x80111DA4, 2, rider->pose() != settled_pose),
             AND(0x80111DAC, 2, rider->side() == edge)) {
             BLOCK(0x80111DB4, 14);
             target_heading = rider->facing();

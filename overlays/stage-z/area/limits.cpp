@@ -86,7 +86,7 @@ Answer check_hazards(Ref<Player> player) {
             return done();
         }
         IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, player->status() & protecting_status),
-            OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->frame_flags() & trailing))
+            OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->flags_177() & trailing))
             return done();
         BLOCK(0x8010AA08, 4);
         harmed = false;
