@@ -41,18 +41,20 @@ struct Camera : Record {
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
     // stage I's view point: what the orbit controller's height target rises from
     FIELD(u16, base_height, 0x3E)  // stage I's view point
-    FIELD(s16, held_y, 0x4A)       // 0x800E8052  the last ceiling applied to the view
+    FIELD(s16, held_y, 0x4A)       // 0x800E8052  the view y of the last ceiling, clamp or y bound applied to the view
     // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor; stage A's valve adds it to
     // the main actor's facing
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)         // stage I's view point
-    FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: turns toward the leader's heading
+    FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: follows the reference's heading
     FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
     FIELD(s16, half_56, 0x56)             // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
-    FIELD(u8, mode, 0x64)            // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
+    // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold; stage I's view point: the radius
+    // selector, 1: the orbit radius is the negated +0x6C
+    FIELD(u8, mode, 0x64)
     FIELD(u8, cam_flags, 0x64)       // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)     // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, probe_result, 0x65)    // stage G's camera: ProbeResult
@@ -65,7 +67,7 @@ struct Camera : Record {
     FIELD(u16, side_yaw, 0x6A)             // stage G's camera
     FIELD(u16, shake_phase, 0x6A)          // stage I's view point
     FIELD(s16, distance, 0x6C)             // 0x800E8074  these three place a scene's camera about `focus`
-    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera
+    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera; stage I's view point: the alternative orbit radius
     FIELD(s16, pitch, 0x6E)                // 0x800E8076
     FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera
     FIELD(s16, heading, 0x70)              // 0x800E8078
@@ -80,8 +82,8 @@ struct Camera : Record {
     FIELD(u8, shake, 0x76)   // stage E's shake workers: 1 while a shake runs, 0 after it
     FIELD(u8, signal, 0x76)  // stage D's linked-part motion: the signal byte, 1 while the parts move, 3 once they stop
     FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_reset_a, 0x7A)    // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
-    FIELD(u16, orbit_reset_b, 0x7C)    // 0x800E8084  the same
+    FIELD(u16, half_7A, 0x7A)          // 0x800E8082  cleared with cam_orbit_speed when stage K's orbit is set up
+    FIELD(u16, half_7C, 0x7C)          // 0x800E8084  the same
     FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's chute ramps it to 128
 };
 
