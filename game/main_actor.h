@@ -79,20 +79,23 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
     FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
-    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  cleared by contact handlers before they place it
+    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
     FIELD(u8, fast_mode, 0x165)     // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
-    FIELD(u8, number_168, 0x168)    // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
-    FIELD(u8, byte_169, 0x169)      // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
-    FIELD(u8, code_16A, 0x16A)      // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
-    FIELD(u8, ground_mode, 0x16B)   // 0x800E7FEB  8: start_point_y bears it
-    FIELD(u8, riding, 0x16B)        // stage D's contacts: nonzero while it rides support_object_ptr's object
+    FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
+    FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
+    // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
+    FIELD(u8, code_16A, 0x16A)
+    FIELD(u8, ground_mode, 0x16B)     // 0x800E7FEB  8: start_point_y bears it
+    FIELD(u8, riding, 0x16B)          // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
-    FIELD(s16, count_16E, 0x16E)      // 0x800E7FEE  zero: many contacts and state changes leave it alone
+    // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
+    // progress byte 0x800BF87D
+    FIELD(s16, count_16E, 0x16E)
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
-    FIELD(u8, condition, 0x174)   // 0x800E7FF4  bits of the lasting states that it is in
+    FIELD(u8, condition, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
     FIELD(u8, number_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, flags_177,
           0x177)  // 0x800E7FF7  the flag byte: some states set bit 1 on every call, bit 0 while they turn
@@ -105,9 +108,11 @@ struct MainActor : Actor {
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
     FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
-    FIELD(u8, flag_181, 0x181)           // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
-    FIELD(u8, trigger_byte, 0x181)       // stage L's level contact watch
-    FIELD(s16, slide_speed, 0x182)       // 0x800E8002
+    // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
+    // stage A's claims take it
+    FIELD(u8, flag_181, 0x181)
+    FIELD(u8, trigger_byte, 0x181)  // stage L's level contact watch; stage D's trigger step latches it
+    FIELD(s16, slide_speed, 0x182)  // 0x800E8002
 };
 
 /// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.
