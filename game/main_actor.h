@@ -40,13 +40,15 @@ struct MainActor : Actor {
     FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
     FIELD(u8, flag_60, 0x60)               // 0x800E7EE0  set to 1 by contacts that push it out
-    FIELD(u8, code_61, 0x61)               // 0x800E7EE1  nonzero: the follow path is not tried; 49 and 65 hold some off
-    FIELD(s16, stand_height, 0x62)         // 0x800E7EE2  from y down to what it stands on
-    FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
-    FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
-    FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
-    FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
-    FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
+    // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
+    // some off
+    FIELD(u8, code_61, 0x61)
+    FIELD(s16, stand_height, 0x62)       // 0x800E7EE2  from y down to what it stands on
+    FIELD(s16, probe_half_height, 0x68)  // 0x800E7EE8  the vertical half size of the probe
+    FIELD(u16, surface_flags, 0x6A)      // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
+    FIELD(u8, surface_flags_low, 0x6A)   // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
+    FIELD(u8, flag_6E, 0x6E)             // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, number_6F, 0x6F)           // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
     // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
     FIELD(u8, byte_78, 0x78)
@@ -78,7 +80,7 @@ struct MainActor : Actor {
     FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
-    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
+    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
