@@ -39,8 +39,9 @@ struct Camera : Record {
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
-    // stage I's view point: what the orbit controller's height target rises from
-    FIELD(u16, base_height, 0x3E)  // stage I's view point
+    // stage F's follow controller: the base height of some handlers; stage I's view point: what the orbit controller's
+    // height target rises from
+    FIELD(u16, base_height, 0x3E)  // stages F and I
     FIELD(s16, held_y, 0x4A)       // 0x800E8052  the view y of the last ceiling, clamp or y bound applied to the view
     // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor; stage A's valve adds it to
     // the main actor's facing
@@ -64,12 +65,14 @@ struct Camera : Record {
     FIELD(u16, cam_timer, 0x68)      // 0x800E8070  stage K's camera scripts: frames left to wait
     FIELD(s16, cam_key_index, 0x6A)  // 0x800E8072  the next of the script's keys; -1: a key list has ended
     // stage G's camera: the yaw whose direction the obstruction probe found clear
-    FIELD(u16, side_yaw, 0x6A)             // stage G's camera
-    FIELD(u16, shake_phase, 0x6A)          // stage I's view point
-    FIELD(s16, distance, 0x6C)             // 0x800E8074  these three place a scene's camera about `focus`
-    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera; stage I's view point: the alternative orbit radius
+    FIELD(u16, side_yaw, 0x6A)     // stage G's camera
+    FIELD(u16, shake_phase, 0x6A)  // stage I's view point
+    FIELD(s16, distance, 0x6C)     // 0x800E8074  these three place a scene's camera about `focus`
+    // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
+    // radius
+    FIELD(s16, alternate_distance, 0x6C)
     FIELD(s16, pitch, 0x6E)                // 0x800E8076
-    FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera
+    FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation
     FIELD(s16, heading, 0x70)              // 0x800E8078
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
