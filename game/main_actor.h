@@ -43,7 +43,8 @@ struct MainActor : Actor {
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
     FIELD(u8, code_61, 0x61)
-    FIELD(s16, stand_height, 0x62)       // 0x800E7EE2  from y down to what it stands on
+    FIELD(s16, height_62,
+          0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
     FIELD(s16, probe_half_height, 0x68)  // 0x800E7EE8  the vertical half size of the probe
     FIELD(u16, surface_flags, 0x6A)      // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
     FIELD(u8, surface_flags_low, 0x6A)   // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up

@@ -18,7 +18,7 @@ constexpr Int speed{v0};
 bool is_above_ground() { return ground_level + s16(landing_offset) < self->y(); }
 /// The margin first, then the ground level, then the actor's y.
 bool is_airborne() {
-    const s32 margin = self->stand_height() / 2;
+    const s32 margin = self->height_62() / 2;
     const s32 level = ground_level + margin;
     return level < self->y();
 }

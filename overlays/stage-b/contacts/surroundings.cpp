@@ -17,7 +17,7 @@ constexpr Ref<MainActor> visitor{s0};
 constexpr Int floor_y{a1};
 
 bool reaches_floor() {
-    floor_y = start_point_y - visitor->stand_height();
+    floor_y = start_point_y - visitor->height_62();
     return visitor->y() >= floor_y;
 }
 
