@@ -34,7 +34,9 @@ struct Camera : Record {
     // 0x800E8030  stage B's height step takes it and +0x34 off the view matrix's z translation; stage D's steering
     // moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
-    NESTED(Position, focus, 0x38)         // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
+    // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
+    // z 0x800E804A
+    NESTED(Position, focus, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
