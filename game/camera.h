@@ -17,9 +17,10 @@ struct CameraArrived {
 struct Camera : Record {
     FIELD(u8, follow_state, 0x02)  // 0x800E800A  stage F's follow controller: its table index
     // stage G's camera; stage I's view point: the orbit controller's table index
-    FIELD(u8, state, 0x02)       // stage G's camera
-    FIELD(u8, cam_step, 0x02)    // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
-    FIELD(u8, area_state, 0x03)  // 0x800E800B  state of the area's camera routine
+    FIELD(u8, state, 0x02)     // stage G's camera
+    FIELD(u8, cam_step, 0x02)  // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
+    // 0x800E800B  state of the area's camera routine; stage F's follow controller clears it with each state change
+    FIELD(u8, area_state, 0x03)
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
     // cleared whenever the orbit controller starts following
     FIELD(u8, sub_state, 0x03)    // stage G's camera
