@@ -91,7 +91,9 @@ struct MainActor : Actor {
     FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
     FIELD(u8, code_16A, 0x16A)
-    FIELD(u8, ground_mode, 0x16B)     // 0x800E7FEB  8: start_point_y bears it
+    // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
+    // as their mode: bit 0 the band clamp, 3 the wide band
+    FIELD(u8, ground_mode, 0x16B)
     FIELD(u8, riding, 0x16B)          // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
