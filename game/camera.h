@@ -17,9 +17,10 @@ struct CameraArrived {
 struct Camera : Record {
     FIELD(u8, follow_state, 0x02)  // 0x800E800A  stage F's follow controller: its table index
     // stage G's camera; stage I's view point: the orbit controller's table index
-    FIELD(u8, state, 0x02)       // stage G's camera
-    FIELD(u8, cam_step, 0x02)    // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
-    FIELD(u8, area_state, 0x03)  // 0x800E800B  state of the area's camera routine
+    FIELD(u8, state, 0x02)     // stage G's camera
+    FIELD(u8, cam_step, 0x02)  // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
+    // 0x800E800B  state of the area's camera routine; stage F's follow controller clears it with each state change
+    FIELD(u8, area_state, 0x03)
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
     // cleared whenever the orbit controller starts following
     FIELD(u8, sub_state, 0x03)    // stage G's camera
@@ -34,25 +35,30 @@ struct Camera : Record {
     // 0x800E8030  stage B's height step takes it and +0x34 off the view matrix's z translation; stage D's steering
     // moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
-    NESTED(Position, focus, 0x38)         // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
+    // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
+    // z 0x800E804A
+    NESTED(Position, focus, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
-    // stage I's view point: what the orbit controller's height target rises from
-    FIELD(u16, base_height, 0x3E)  // stage I's view point
-    FIELD(s16, held_y, 0x4A)       // 0x800E8052  the last ceiling applied to the view
+    // stage F's follow controller: the base height of some handlers; stage I's view point: what the orbit controller's
+    // height target rises from
+    FIELD(u16, base_height, 0x3E)  // stages F and I
+    FIELD(s16, held_y, 0x4A)       // 0x800E8052  the view y of the last ceiling, clamp or y bound applied to the view
     // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor; stage A's valve adds it to
     // the main actor's facing
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)         // stage I's view point
-    FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: turns toward the leader's heading
+    FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: follows the reference's heading
     FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
     FIELD(s16, half_56, 0x56)             // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
-    FIELD(u8, mode, 0x64)            // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
+    // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold; stage I's view point: the radius
+    // selector, 1: the orbit radius is the negated +0x6C
+    FIELD(u8, mode, 0x64)
     FIELD(u8, cam_flags, 0x64)       // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)     // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, probe_result, 0x65)    // stage G's camera: ProbeResult
@@ -62,12 +68,14 @@ struct Camera : Record {
     FIELD(u16, cam_timer, 0x68)      // 0x800E8070  stage K's camera scripts: frames left to wait
     FIELD(s16, cam_key_index, 0x6A)  // 0x800E8072  the next of the script's keys; -1: a key list has ended
     // stage G's camera: the yaw whose direction the obstruction probe found clear
-    FIELD(u16, side_yaw, 0x6A)             // stage G's camera
-    FIELD(u16, shake_phase, 0x6A)          // stage I's view point
-    FIELD(s16, distance, 0x6C)             // 0x800E8074  these three place a scene's camera about `focus`
-    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera
+    FIELD(u16, side_yaw, 0x6A)     // stage G's camera
+    FIELD(u16, shake_phase, 0x6A)  // stage I's view point
+    FIELD(s16, distance, 0x6C)     // 0x800E8074  these three place a scene's camera about `focus`
+    // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
+    // radius
+    FIELD(s16, alternate_distance, 0x6C)
     FIELD(s16, pitch, 0x6E)                // 0x800E8076
-    FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera
+    FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation
     FIELD(s16, heading, 0x70)              // 0x800E8078
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
@@ -80,8 +88,8 @@ struct Camera : Record {
     FIELD(u8, shake, 0x76)   // stage E's shake workers: 1 while a shake runs, 0 after it
     FIELD(u8, signal, 0x76)  // stage D's linked-part motion: the signal byte, 1 while the parts move, 3 once they stop
     FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_reset_a, 0x7A)    // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
-    FIELD(u16, orbit_reset_b, 0x7C)    // 0x800E8084  the same
+    FIELD(u16, half_7A, 0x7A)          // 0x800E8082  cleared with cam_orbit_speed when stage K's orbit is set up
+    FIELD(u16, half_7C, 0x7C)          // 0x800E8084  the same
     FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's chute ramps it to 128
 };
 
@@ -95,8 +103,8 @@ inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and K
 inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
 inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 
-/// (): stage G's: gives the alternate distance and elevation their defaults again, 1280 at +0x6C and 160 at +0x6E.
-inline constexpr Routine stage_g_restore_camera{0x801167A8};
+/// (): stage G's defaults: 1280 for the alternate distance at +0x6C and 160 for the alternate elevation at +0x6E.
+inline constexpr Routine stage_g_camera_defaults{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
 inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC

@@ -40,14 +40,19 @@ struct MainActor : Actor {
     FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
     FIELD(u8, flag_60, 0x60)               // 0x800E7EE0  set to 1 by contacts that push it out
-    FIELD(u8, code_61, 0x61)               // 0x800E7EE1  nonzero: the follow path is not tried; 49 and 65 hold some off
-    FIELD(s16, stand_height, 0x62)         // 0x800E7EE2  from y down to what it stands on
-    FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
-    FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
-    FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
-    FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
-    FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
-    FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it is attached to `parent`
+    // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
+    // some off
+    FIELD(u8, code_61, 0x61)
+    FIELD(s16, height_62,
+          0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
+    FIELD(s16, probe_half_height, 0x68)  // 0x800E7EE8  the vertical half size of the probe
+    FIELD(u16, surface_flags, 0x6A)      // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
+    FIELD(u8, surface_flags_low, 0x6A)   // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
+    FIELD(u8, flag_6E, 0x6E)             // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, number_6F, 0x6F)           // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
+    // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
+    // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
+    FIELD(u8, byte_78, 0x78)
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
@@ -76,33 +81,43 @@ struct MainActor : Actor {
     FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
-    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
-    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  cleared by contact handlers before they place it
+    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE  stage I's camera follow divides its turn by it
+    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
-    FIELD(u8, last_machine, 0x160)    // stage D's attached actors
-    FIELD(u8, contact_code, 0x164)    // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
-    FIELD(u8, fast_mode, 0x165)       // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
-    FIELD(u8, number_168, 0x168)      // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
-    FIELD(u8, input_locked, 0x169)    // 0x800E7FE9
-    FIELD(u8, code_16A, 0x16A)        // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
-    FIELD(u8, ground_mode, 0x16B)     // 0x800E7FEB  8: start_point_y bears it
+    FIELD(u8, last_machine, 0x160)  // stage D's attached actors
+    FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
+    FIELD(u8, fast_mode, 0x165)     // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
+    FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
+    FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
+    // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
+    FIELD(u8, code_16A, 0x16A)
+    // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
+    // as their mode: bit 0 the band clamp, 3 the wide band
+    FIELD(u8, ground_mode, 0x16B)
     FIELD(u8, riding, 0x16B)          // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
-    FIELD(s16, count_16E, 0x16E)      // 0x800E7FEE  zero: many contacts and state changes leave it alone
-    FIELD(s16, timer_172, 0x172)   // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
-    FIELD(u8, condition, 0x174)    // 0x800E7FF4  bits of the lasting states that it is in
-    FIELD(u8, number_176, 0x176)   // 0x800E7FF6  6, 7 and 8 select the short reach
-    FIELD(u8, frame_flags, 0x177)  // 0x800E7FF7  set anew by its state on every frame
-    FIELD(u8, far_view, 0x17A)     // 0x800E7FFA  nonzero: stage F's follow point keeps further off
+    // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
+    // progress byte 0x800BF87D
+    FIELD(s16, count_16E, 0x16E)
+    FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
+    FIELD(u8, condition, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
+    FIELD(u8, number_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
+    FIELD(u8, flags_177,
+          0x177)  // 0x800E7FF7  the flag byte: some states set bit 1 on every call, bit 0 while they turn
+    // 0x800E7FFA  nonzero: stages F and G give the follow record's +0x58 a distance term, stage G's yaw follow and
+    // stage I's step leave the yaw alone, stage O's view director holds its view step
+    FIELD(u8, byte_17A, 0x17A)
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
-    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  nonzero: no exit or object may take it over
+    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  the busy byte: sequences, triggers, claims and rides wait on it
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
     FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
-    FIELD(u8, flag_181, 0x181)           // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
-    FIELD(u8, trigger_byte, 0x181)       // stage L's level contact watch
-    FIELD(s16, slide_speed, 0x182)       // 0x800E8002
+    // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
+    // stage A's claims take it
+    FIELD(u8, flag_181, 0x181)
+    FIELD(u8, trigger_byte, 0x181)  // stage L's level contact watch; stage D's trigger step latches it
+    FIELD(s16, slide_speed, 0x182)  // 0x800E8002
 };
 
 /// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.

@@ -216,7 +216,7 @@ inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
         if (actor->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x14, 8);
         if (read == LevelRead::after_rising_test) level = start_point_y;
-        offset = actor->stand_height();
+        offset = actor->height_62();
         if (s32(actor->y()) < s16(level) - offset) return done();
         BLOCK(0x34, 3);
         actor->y() = u16(level) - u16(offset);

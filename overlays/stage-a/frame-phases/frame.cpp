@@ -25,12 +25,12 @@ constexpr Var<u16> floor_y{a1};
 
 /// The level first, then the actor's y.
 bool is_above_floor(Ptr<MainActor> player) {
-    const s32 level = s16(floor_y) - player->stand_height();
+    const s32 level = s16(floor_y) - player->height_62();
     return player->y() < level;
 }
 
 Call land_on_floor(Ptr<MainActor> player) {
-    player->y() = floor_y - player->stand_height();
+    player->y() = floor_y - player->height_62();
     return report_landing(player, floor_y);
 }
 

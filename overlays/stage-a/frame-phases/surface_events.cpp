@@ -99,7 +99,7 @@ Answer set_afloat(Routine probe, u32 last_count) {
             self->flag_181() = true;
             return done();
         }
-        IF (AT(0x8010B494, 4, self->attached()), AND(0x8010B4A4, 2, state == hanging)) {
+        IF (AT(0x8010B494, 4, self->byte_78()), AND(0x8010B4A4, 2, state == hanging)) {
             BLOCK(0x8010B4AC, 3);
             self->contact() = true;
             self->flag_181() = true;

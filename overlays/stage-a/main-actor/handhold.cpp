@@ -72,7 +72,7 @@ Answer hang() {
         handhold->contact() = hung_from;
         CALL(resident_800635D4(self, 3), 0x80112FB4, 2);
         CALL(run_motion_step(self), 0x80112FBC, 4);
-        IF (!self->input_locked(), AND(0x80112FCC, 7, input_bits & (input_mask_c | Pad::up | Pad::down))) {
+        IF (!self->byte_169(), AND(0x80112FCC, 7, input_bits & (input_mask_c | Pad::up | Pad::down))) {
             RUN(0x80112FE8, 0x8011301C, swing_clear());
             v0 = input_bits;
         } else {

@@ -130,11 +130,11 @@ Answer lift() {
     ROUTINE(0x80113628, 9) {
         medium_frame.open();
         self = a0, caught = a1;
-        self->attached() = 0;
+        self->byte_78() = 0;
         CALL(make_load_routine(self, caught, load_variant), 0x8011364C, 3);
         if ((load = v0)) {
             BLOCK(0x80113658, 3);
-            self->attached() = v0 = carrying_load;  // v0 keeps each path's last constant, as the game leaves it
+            self->byte_78() = v0 = carrying_load;  // v0 keeps each path's last constant, as the game leaves it
             self->parent() = load;
         } else {
             BLOCK(0x80113664, 8);

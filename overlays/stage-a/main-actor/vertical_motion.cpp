@@ -18,7 +18,7 @@ constexpr Int speed{v0};
 bool is_above_ground() { return ground_level + s16(landing_offset) < self->y(); }
 /// The margin first, then the ground level, then the actor's y.
 bool is_airborne() {
-    const s32 margin = self->stand_height() / 2;
+    const s32 margin = self->height_62() / 2;
     const s32 level = ground_level + margin;
     return level < self->y();
 }
@@ -30,7 +30,7 @@ Answer choose_landing_offset() {
 
     SECTION(0x8010FB6C) {
         BLOCK(0x8010FB6C, 4);
-        if (self->attached()) {
+        if (self->byte_78()) {
             BLOCK(0x8010FB7C, 3);
             landing_offset = offset_base - u16(self->top());
             return done();
@@ -103,7 +103,7 @@ Answer fall_and_land() {
         self->y() = ground_level;
         CALL(spawn_at_effect_point(effect_2313, self->position()), 0x8010FD88, 5);
         self->y() += landing_offset;
-        IF (self->byte_146(), OR(0x8010FD9C, 4, self->attached()), OR(0x8010FDAC, 5, self->flags_14A() & idle_input)) {
+        IF (self->byte_146(), OR(0x8010FD9C, 4, self->byte_78()), OR(0x8010FDAC, 5, self->flags_14A() & idle_input)) {
             BLOCK(0x8010FDC0, 2);
             self->step() = bounce;
         } else {
@@ -183,7 +183,7 @@ Answer vertical_motion() {
         }
         ALSO(0x8010FC90);
         CASE(0x8010FCCC, 4) {  // apex
-            if (!self->attached()) {
+            if (!self->byte_78()) {
                 BLOCK(0x8010FCDC, 3);
                 CALL(spawn_at_effect_point(effect_2307, self->position()), 0x8010FCE8);
             }

@@ -268,7 +268,7 @@ Call resume_holding() {
     self->sub_state() = 0;
     take_over_main_actor(Caught::rolling);
     main_actor->contact_mode() = 0;
-    main_actor->attached() = false;
+    main_actor->byte_78() = false;
     return resident_object_change_state(main_actor, 2, 4);
 }
 

@@ -91,7 +91,7 @@ Answer meet_sink() {
     SECTION(0x8010ECCC) {
         CALL(test_actor_hit(actor, object), 0x8010ECCC, 2);
         if (!answer) return done();
-        IF (AT(0x8010ECD4, 4, player->attached()), AND(0x8010ECE4, 4, word(player->parent()) == word(actor)))
+        IF (AT(0x8010ECD4, 4, player->byte_78()), AND(0x8010ECE4, 4, word(player->parent()) == word(actor)))
             return done();
         IF (AT(0x8010ECF4, 5, actor->main_state() < Life::released)) {
             BLOCK(0x8010ED08, 4);

@@ -67,7 +67,7 @@ Answer sting(Ptr<MainActor> victim, Ref<Actor> stinger, u32 last_count) {
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
         CALL(report_contact_at_angle(victim, nullptr, 1), 0x8010F430, 2);
-        IF (answer, AND(0x8010F438, 5, !(victim->frame_flags() & steadied)),
+        IF (answer, AND(0x8010F438, 5, !(victim->flags_177() & steadied)),
             AND(0x8010F44C, 5, victim->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
             const u8 flags = victim->flags();  // read before the state is entered

@@ -74,7 +74,7 @@ Answer start_backward_push() {
 /// Answers whether the main actor has been pushed off: it is when carried, when beaten, and on the rim.
 Answer push_off() {
     SECTION(0x8010DCA4) {
-        IF (player->attached(), OR(0x8010DCA4, 4, player->count_16E() == 0)) {
+        IF (player->byte_78(), OR(0x8010DCA4, 4, player->count_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
             RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
         } else {
@@ -109,7 +109,7 @@ Answer land() {
     SECTION(0x8010DDF4) {
         BLOCK(0x8010DDF4, 2);
         CALL(report_landing(player), 0x8010DDFC, 4);
-        if (player->attached()) {
+        if (player->byte_78()) {
             BLOCK(0x8010DE84, 4);
             y = part->y() + offset - allowance;
         } else {

@@ -17,7 +17,7 @@ constexpr Ref<MainActor> visitor{s0};
 constexpr Int floor_y{a1};
 
 bool reaches_floor() {
-    floor_y = start_point_y - visitor->stand_height();
+    floor_y = start_point_y - visitor->height_62();
     return visitor->y() >= floor_y;
 }
 
@@ -145,7 +145,7 @@ Answer check_ground_triggers() {
             BLOCK(0x8010B0E4, 9);
             fall_into_pit(player);
         } else IF (AT(0x8010B108, 4, player->code_16A() != Footing::code_6),
-                   AND(0x8010B118, 5, player->status() & exposed_status), AND(0x8010B12C, 4, !player->attached()),
+                   AND(0x8010B118, 5, player->status() & exposed_status), AND(0x8010B12C, 4, !player->byte_78()),
                    AND(0x8010B13C, 5, player->zone() >= first_exposed_zone)) {
             BLOCK(0x8010B150, 1);
             progress_800BF819 = 4;

@@ -85,7 +85,7 @@ Answer sway() {
         self = a0;
         if (self->kind() == 0) {
             BLOCK(0x801129E8, 4);
-            self->frame_flags() |= swaying;
+            self->flags_177() |= swaying;
         }
         JOIN(0x801129F8, 4);
         step = self->step();
@@ -159,9 +159,9 @@ constexpr Int took_off{s1};
 
 /// Both are read before either is stored.
 void add_strain() {
-    const u8 flags = self->frame_flags();
+    const u8 flags = self->flags_177();
     const u16 strain = self->strain();
-    self->frame_flags() = flags | strained;
+    self->flags_177() = flags | strained;
     self->strain() = strain + 1;
 }
 
@@ -261,7 +261,7 @@ Answer set_out() {
             self->sub_state() = tiring;
             RUN(0x80112CD8, 0x80112CE4, spawn_warning());
             JOIN(0x80112D04, 5);
-            self->frame_flags() |= strained;
+            self->flags_177() |= strained;
         } else {
             RUN(0x80112D18, 0x80112D48, return_to_usual_walk());
             CALL(raise_dust(self), 0x80112D58);
@@ -339,9 +339,9 @@ Answer struggle() {
     SECTION(0x80112F90) {
         count = self->struggle() + 1;
         {
-            const u8 flags = self->frame_flags();  // read before the count is stored
+            const u8 flags = self->flags_177();  // read before the count is stored
             self->struggle() = count;
-            self->frame_flags() = flags | strained;
+            self->flags_177() = flags | strained;
         }
         if ((frames = count & frames_mask) >= most_frames) {
             BLOCK(0x80112F90, 1);
@@ -378,9 +378,9 @@ Answer struggle() {
         BLOCK(0x80113018, 8);
         if (s16(self->struggle() = (count + one_press) & ~frames_mask) >= presses_needed * one_press) {
             BLOCK(0x80113038, 5);
-            const u8 flags = self->frame_flags();  // read before the sub-state is stored
+            const u8 flags = self->flags_177();  // read before the sub-state is stored
             self->sub_state() = starting;
-            self->frame_flags() = flags & strained;
+            self->flags_177() = flags & strained;
         }
         return done();
     }
@@ -393,9 +393,9 @@ Answer start_leap() {
 
     SECTION(0x801130DC) {
         {
-            const u8 flags = self->frame_flags();  // read before the strain is stored
+            const u8 flags = self->flags_177();  // read before the strain is stored
             self->strain() = tiring_strain;
-            self->frame_flags() = flags | strained;
+            self->flags_177() = flags | strained;
         }
         RUN(0x801130DC, 0x801130E8, spawn_warning());
         JOIN(0x80113108, 4);

@@ -12,7 +12,7 @@ struct Skid {
 constexpr Skid belly_skid{.pose_style = 2, .state = 54, .from_slope = true},
     upright_skid{.pose_style = 1, .state = 55, .from_slope = false};
 
-constexpr int spinning = 1;  // in frame_flags: probe_point_y is an angle to draw it at
+constexpr int spinning = 1;  // in flags_177: probe_point_y is an angle to draw it at
 
 constexpr Ref<MainActor> self{s0};
 
@@ -41,10 +41,10 @@ Answer prepare(Skid skid, int count) {
 
 /// Each field is read before the stores that precede its own.
 void begin_skidding() {
-    const u8 flags = self->frame_flags();
+    const u8 flags = self->flags_177();
     const s32 turn = self->speed() >> 4;
     const u8 state = self->sub_state();
-    self->frame_flags() = flags | spinning;
+    self->flags_177() = flags | spinning;
     const s16 hand = self->probe_point_y();
     self->sub_state() = state + 1;
     self->probe_point_y() = hand + turn;
@@ -52,7 +52,7 @@ void begin_skidding() {
 
 void end_skid(PlayerState state) {
     self->code_16A() = 0;
-    self->frame_flags() = 0;
+    self->flags_177() = 0;
     set_state(self, state);
 }
 
@@ -150,10 +150,10 @@ Answer look_for_end(Skid skid) {
         if (self->state() != skid.state) return done(false);
         BLOCK(0x80114FE0, 12);
         {
-            const u8 flags = self->frame_flags();
+            const u8 flags = self->flags_177();
             const s32 turn = self->speed() >> 4;
             v1 = self->contact();
-            self->frame_flags() = flags | spinning;
+            self->flags_177() = flags | spinning;
             self->probe_point_y() += turn;
         }
         if (!(v1 & firm_ground)) return done(false);

@@ -88,7 +88,7 @@ Answer hang_on(Ref<Hanger> self, Ref<Slab> slab, Routine place) {
         slab->load_offset() = -self->hold_distance();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
         CALL(run_motion_step(self), 0x8011615C, 4);
-        if (!self->input_locked()) {
+        if (!self->byte_169()) {
             BLOCK(0x8011616C, 8);
             s2 = input_page;
             if (input_bits & (input_mask_c | Pad::up | Pad::down)) {

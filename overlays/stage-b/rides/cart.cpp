@@ -191,7 +191,7 @@ struct Departure {
     enum : u8 { awaiting_passenger, starting, rolling, gone };
 };
 
-void seat_main_actor(Ptr<Cart> self) { main_actor->y() = self->y() - (self->top() + main_actor->stand_height()); }
+void seat_main_actor(Ptr<Cart> self) { main_actor->y() = self->y() - (self->top() + main_actor->height_62()); }
 
 /// The main actor boards by walking to the cart's middle, and cannot get past it.
 Answer await_passenger(Ref<Cart> self) {

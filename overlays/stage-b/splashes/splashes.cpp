@@ -106,7 +106,7 @@ Answer kick_up_item() {
         BLOCK(0x801157E8, 12);
         {  // the spot's x is taken before the height
             spot->x() = player->x();
-            const s32 y = player->y(), offset = player->stand_height();
+            const s32 y = player->y(), offset = player->height_62();
             spot->y() = y + offset;
             spot->z() = player->z();
         }

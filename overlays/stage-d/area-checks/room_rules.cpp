@@ -69,9 +69,9 @@ Answer keep_above_floor() {
         JOIN(0x80114DA4, 5);
         if (record->jump_phase() & 1) goto out;
         BLOCK(0x80114DB8, 8);
-        if (record->y() < s16(floor_y) - record->stand_height()) goto out;
+        if (record->y() < s16(floor_y) - record->height_62()) goto out;
         BLOCK(0x80114DD8, 3);
-        record->y() = u16(floor_y) - u16(record->stand_height());
+        record->y() = u16(floor_y) - u16(record->height_62());
         CALL(report_landing(a0), 0x80114DE4);
     out:
         BLOCK(0x80114DE4, 4);

@@ -17,7 +17,7 @@ struct Holder : AttachedActor {
 };
 
 bool lets_go(Ptr<Holder> self) {
-    if (self->input_locked()) return false;
+    if (self->byte_169()) return false;
     const u16 mask = input_mask_c | letting_go_buttons;
     return input_bits & mask;
 }
@@ -39,7 +39,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         }
         BLOCK(0x4C, 2);
         CALL(place_on_anchor(self, anchor), 0x54, 4);
-        CALL(resident_80049280(self, 0, self->stand_height()), 0x64, 8);
+        CALL(resident_80049280(self, 0, self->height_62()), 0x64, 8);
         if (!v0) return done();
         self->contact() = 1;
         self->surface_flags() = ground_flags;

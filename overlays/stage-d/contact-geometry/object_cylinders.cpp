@@ -127,7 +127,7 @@ Answer meet_circling_cylinder() {
             }
             BLOCK(0x8010EF28, 2);
             CALL(report_landing(actor), 0x8010EF30, 4);
-            if (actor->attached() != 0) {
+            if (actor->byte_78() != 0) {
                 v0 = centre_y + end_offset - allowance;
                 goto store_y;
             }
@@ -264,7 +264,7 @@ Answer meet_linked_cylinder() {
             }
             BLOCK(0x8010F280, 2);
             CALL(report_landing(actor), 0x8010F288, 4);
-            if (actor->attached() != 0) {
+            if (actor->byte_78() != 0) {
                 BLOCK(0x8010F310, 4);
                 v0 = u16(link->y()) + end_offset - allowance;
                 goto store_y;

@@ -81,10 +81,10 @@ Answer ride_part() {
         rider->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
             BLOCK(0x80111CA8, 12);
-            height = u16(object->part(end)->y()) - u16(rider->stand_height()) - u16(object->top());
+            height = u16(object->part(end)->y()) - u16(rider->height_62()) - u16(object->top());
         } else {
             BLOCK(0x80111CD8, 9);
-            height = u16(link->y()) - drop - u16(rider->stand_height()) - slope_clearance;
+            height = u16(link->y()) - drop - u16(rider->height_62()) - slope_clearance;
         }
         JOIN(0x80111CFC, 4);
         if (rider->y() < h(height)) goto finish;
@@ -109,7 +109,7 @@ Answer ride_part() {
         object->contact() = SlopedObject::ridden;
         object->rider_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
-            AND(0x80111D9C, 2, rider->attached() == 0), AND(0x80111DA4, 2, rider->pose() != settled_pose),
+            AND(0x80111D9C, 2, rider->byte_78() == 0), AND(0x80111DA4, 2, rider->pose() != settled_pose),
             AND(0x80111DAC, 2, rider->side() == edge)) {
             BLOCK(0x80111DB4, 14);
             target_heading = rider->facing();

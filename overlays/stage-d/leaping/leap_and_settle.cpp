@@ -5,7 +5,7 @@
 namespace stage_d::leaping {
 namespace {
 
-/// Its `airborne` is 1 while y lies more than half its `stand_height` above the level.
+/// Its `airborne` is 1 while y lies more than half its `height_62` above the level.
 struct Leaper : MainActor {
     FIELD(u16, launch_push, 0x4A)  // sets the launch speed
 };
@@ -36,7 +36,7 @@ bool above_rest() {
 
 /// Whether y lies more than half the foot offset above the level; the offset is read first, and halved toward zero.
 bool above_half_foot() {
-    const s32 half_foot = self->stand_height() / 2;
+    const s32 half_foot = self->height_62() / 2;
     const s16 level = surface_level;
     return level + half_foot < self->y();
 }

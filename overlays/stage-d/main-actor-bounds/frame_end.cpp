@@ -42,10 +42,10 @@ Answer check_frame_end() {
         JOIN(0x8010E974, 5);
         if (self->jump_phase() & 1) goto exit_box;
         BLOCK(0x8010E988, 8);
-        limit = s16(floor) - self->stand_height();
+        limit = s16(floor) - self->height_62();
         if (self->y() < limit) goto exit_box;
         BLOCK(0x8010E9A8, 3);
-        self->y() = u16(floor) - u16(self->stand_height());
+        self->y() = u16(floor) - u16(self->height_62());
         CALL(report_landing(self), 0x8010E9B4, 2);
         goto exit_box;
     outside:

@@ -49,7 +49,7 @@ Answer follow_parent() {
         goto finish;
     placement:
         BLOCK(0x8010A174, 4);
-        if (self->input_locked()) goto tilted;
+        if (self->byte_169()) goto tilted;
         BLOCK(0x8010A184, 7);
         {
             const u16 buttons = input_bits;

@@ -14,7 +14,7 @@ constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
 /// The effect goes at the actor's foot; only the integer halves of the position are written.
 void write_effect_position(Ptr<AttachedActor> self, Ptr<Position> spot) {
     spot->x() = self->x();
-    spot->y() = u16(self->y()) + u16(self->stand_height());
+    spot->y() = u16(self->y()) + u16(self->height_62());
     spot->z() = self->z();
 }
 

@@ -127,7 +127,7 @@ Answer hold_above_floor() {
         v0 = floor << 16;
         if (is_rising(record)) goto out;
         BLOCK(0x80110888, 8);
-        foot = record->stand_height();
+        foot = record->height_62();
         v0 = floor - u16(foot);
         if (record->y() < s16(floor) - foot) goto out;
         BLOCK(0x801108A8, 3);

@@ -268,7 +268,7 @@ Answer close_frame() {
         JOIN(0x8010C99C, 5);
         if (self->jump_phase() & 1) goto bounds;
         BLOCK(0x8010C9B0, 8);
-        foot = self->stand_height();
+        foot = self->height_62();
         if (self->y() < s16(limit) - foot) goto bounds;
         BLOCK(0x8010C9D0, 3);
         self->y() = limit - u16(foot);

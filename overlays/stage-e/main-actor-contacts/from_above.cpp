@@ -57,7 +57,7 @@ Answer meet_from_above() {
 
         BLOCK(0x8010D9E0, 5);  // the span widened for the test, and given back after it
         saved_top = u16(object->top()), saved_height = u16(object->height());
-        if (actor->attached() == 0) {
+        if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
             if (actor->status() & wide_reach) {
                 BLOCK(0x8010DA08, 4);
@@ -90,7 +90,7 @@ Answer meet_from_above() {
         }
         BLOCK(0x8010DA84, 6);
         contact_flag_byte = plain_landing;
-        if (actor->attached() != 0) goto slow;
+        if (actor->byte_78() != 0) goto slow;
         BLOCK(0x8010DA9C, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x8010DAAC, 1);
     slow:

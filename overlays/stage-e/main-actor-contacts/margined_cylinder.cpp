@@ -74,7 +74,7 @@ Answer meet_margined_cylinder() {
         if (is_rising(actor)) goto finish;
         BLOCK(0x8010DE4C, 2);
         CALL(report_landing(actor, s16(offset)), 0x8010DE54, 4);
-        if (actor->attached() == 0) {
+        if (actor->byte_78() == 0) {
             BLOCK(0x8010DE64, 5);
             CALL(resident_turn_direction(s16(angle), actor->facing(), 0), 0x8010DE78, 2);
             v1 = 3;

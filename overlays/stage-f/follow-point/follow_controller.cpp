@@ -39,8 +39,8 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
     }
 }
 
-/// The first frame: the standard distance and elevation behind the actor, or the far view after some transitions, or
-/// the stage's fixed point in one section.
+/// The first frame: the standard distance and elevation behind the actor, with a distance term while the main actor's
+/// +0x17A is set, or the stage's fixed point in one section.
 Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
         camera->distance() = scene_distance;
@@ -141,7 +141,7 @@ Answer run_follow_controller() {
             CALL(approach_height(record, actor->y()), 0x8011309C, 35);
             record->yaw() = yaw_for_depth(actor->z());
             record->elevation() = set_up_elevation;
-            record->distance_term() = actor->far_view() != 0 ? raised_distance_term : 0;
+            record->distance_term() = actor->byte_17A() != 0 ? raised_distance_term : 0;
             goto finish;
         }
         CASE(0x80113128, 3) {

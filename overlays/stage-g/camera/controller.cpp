@@ -110,7 +110,7 @@ Answer run_camera_controller() {
             record->elevation() = area_section == low_view_section              ? low_elevation
                                   : (actor->surface_flags() & raising_surfaces) ? raised_elevation
                                                                                 : set_up_elevation;
-            if (actor->far_view() == 0) goto near_in;
+            if (actor->byte_17A() == 0) goto near_in;
         far_off:
             BLOCK(0x80116260, 3);
             record->distance_term() = far_adjustment;

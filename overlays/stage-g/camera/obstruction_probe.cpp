@@ -45,12 +45,12 @@ Answer probe_view_path() {
         CALL(resident_sin(angle), 0x80115B28, 17);
         offset_z = ahead_z(v0);
         scratch_offset_vector->x() = offset_x;
-        scratch_offset_vector->y() = actor->stand_height();
+        scratch_offset_vector->y() = actor->height_62();
         scratch_offset_vector->z() = offset_z;
         CALL(floor_probe(actor->position(), scratch_offset_vector), 0x80115B6C, 18);
         record->probe_result() = v0;
         scratch_offset_vector->x() = halved(offset_x);
-        scratch_offset_vector->y() = actor->stand_height();
+        scratch_offset_vector->y() = actor->height_62();
         scratch_offset_vector->z() = halved(offset_z);
         CALL(floor_probe(actor->position(), scratch_offset_vector), 0x80115BB4, 6);
         v0 = (record->probe_result() | v0) & 0xFF;
@@ -63,7 +63,7 @@ Answer probe_view_path() {
         view_place->y() = actor->y();
         view_place->z() = camera_position->z();
         scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = actor->stand_height();
+        scratch_offset_vector->y() = actor->height_62();
         scratch_offset_vector->z() = 0;
         CALL(floor_probe(word(view_place), scratch_offset_vector), 0x80115C08, 2);
         if (v0 != 0) goto choose_side;
@@ -82,7 +82,7 @@ Answer probe_view_path() {
         offset_x = ahead_x(v0);
         CALL(resident_sin(side), 0x80115C90, 17);
         scratch_offset_vector->x() = offset_x;
-        scratch_offset_vector->y() = actor->stand_height();
+        scratch_offset_vector->y() = actor->height_62();
         scratch_offset_vector->z() = ahead_z(v0);
         CALL(floor_probe(actor->position(), scratch_offset_vector), 0x80115CD4, 2);
         if (v0 != 0) goto other_side;
@@ -95,7 +95,7 @@ Answer probe_view_path() {
         offset_x = ahead_x(v0);
         CALL(resident_sin(side + half_turn), 0x80115D0C, 14);
         scratch_offset_vector->x() = offset_x;
-        scratch_offset_vector->y() = actor->stand_height();
+        scratch_offset_vector->y() = actor->height_62();
         scratch_offset_vector->z() = ahead_z(v0);
         CALL(floor_probe(actor->position(), scratch_offset_vector), 0x80115D44, 2);
         if (v0 != 0) goto answer;

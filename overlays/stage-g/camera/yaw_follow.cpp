@@ -101,7 +101,7 @@ Answer follow_yaw() {
         BLOCK(0x80115DC0, 4);
         if (transition_state != 0) goto finish;
         BLOCK(0x80115DD0, 4);
-        if (actor->far_view() != 0) goto finish;
+        if (actor->byte_17A() != 0) goto finish;
         BLOCK(0x80115DE0, 4);
         state = record->sub_state();
         speed = actor->speed();

@@ -102,7 +102,7 @@ Answer resolve_swing_point() {
         a1 = angle;
         if (record->count_16E() == 0) goto push_off;
         BLOCK(0x8010A0C4, 4);
-        if (record->attached() != 0) goto ask_side;
+        if (record->byte_78() != 0) goto ask_side;
         BLOCK(0x8010A0D4, 9);
         {
             const s32 object_reach = object->reach();
@@ -148,7 +148,7 @@ Answer resolve_swing_point() {
         BLOCK(0x8010A1C8, 2);
         CALL(report_landing(record, a1), 0x8010A1D0, 4);
         v0 = depth + point_y;
-        if (record->attached() != 0) goto attached;
+        if (record->byte_78() != 0) goto attached;
         BLOCK(0x8010A1E0, 5);
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
         {

@@ -115,8 +115,8 @@ Answer play_orbit() {
             }
             CALL(resident_isqrt(a0), 0x8010A460, 5);
             self->cam_orbit_distance() = v0;
-            self->orbit_reset_b() = 0;
-            self->orbit_reset_a() = 0;
+            self->half_7C() = 0;
+            self->half_7A() = 0;
             self->cam_orbit_speed() = 0;
             goto run_ends;
         }

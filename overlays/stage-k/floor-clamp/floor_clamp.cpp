@@ -15,7 +15,7 @@ Answer clamp(Ref<MainActor> self) {
         floor = start_point_y;
         if (self->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x00, 8);
-        offset = self->stand_height();
+        offset = self->height_62();
         if (s32(self->y()) < s16(floor) - offset) return done();
         BLOCK(0x20, 3);
         self->y() = u16(floor) - u16(offset);

@@ -34,7 +34,7 @@ constexpr s32 part_bank = 0x16, new_part_sound = 0x91;
 constexpr s32 break_sound = 0x2D, break_sound_second = 0xB, break_sound_third = -50;
 
 // The object stays only while the objects are free, the main actor's state sets this flag and not that status bit.
-constexpr u8 staying_frame_flag = 0x02;  // of main_actor's frame_flags
+constexpr u8 staying_frame_flag = 0x02;  // of main_actor's flags_177
 constexpr u16 leaving_status = 0x400;    // of main_actor's status
 
 // ---- the part maker ----
@@ -94,7 +94,7 @@ Answer must_leave() {
         BLOCK(0x8011467C, 4);
         if (object_gate_byte != 0) return done(true);
         BLOCK(0x8011468C, 5);
-        if (!(leader->frame_flags() & staying_frame_flag)) return done(true);
+        if (!(leader->flags_177() & staying_frame_flag)) return done(true);
         BLOCK(0x801146A0, 5);
         return done((u16(leader->status()) & leaving_status) != 0);
     }

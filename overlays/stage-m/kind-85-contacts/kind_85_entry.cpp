@@ -22,7 +22,7 @@ struct LiftingEntry : Actor {
 
 /// The actor's `flags` bits that mark it busy: while either is set the entry leaves it alone, and a launch sets both.
 constexpr u8 busy_flags = 0x0C;
-/// Bits of the actor's `status` and `frame_flags` read here.
+/// Bits of the actor's `status` and `flags_177` read here.
 constexpr u16 wide_contact_status = 0x0040, launch_blocking_status = 0x0400;
 constexpr u8 launch_blocking_frame_flag = 0x02;
 
@@ -86,7 +86,7 @@ Answer bear_up() {
         if (landing_code != 0) goto coded_landing;
         BLOCK(0x8010AA3C, 6);
         contact_flag_byte = plain_landing;
-        if (actor->attached() != 0) goto damp;
+        if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010AA54, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x8010AA64, 2);
         goto damp;
@@ -153,8 +153,8 @@ Answer bear_up() {
         if (actor->count_16E() == 0) goto finish_contact;
         if (object_gate_byte != 0) goto finish_contact;
         BLOCK(0x8010ABE8, 14);
-        if ((actor->frame_flags() & launch_blocking_frame_flag) != 0) goto finish_contact;
-        if (actor->attached() != 0) goto finish_contact;
+        if ((actor->flags_177() & launch_blocking_frame_flag) != 0) goto finish_contact;
+        if (actor->byte_78() != 0) goto finish_contact;
         if ((u16(actor->status()) & launch_blocking_status) != 0) goto finish_contact;
 
         // The launch: the step says whether the hit was dealt.

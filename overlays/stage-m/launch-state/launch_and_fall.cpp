@@ -11,7 +11,7 @@ namespace {
 
 enum Phase : u8 { set_up, rise, fall };
 
-/// Set in `frame_flags` on every call: the flag that the spawned child watches.
+/// Set in `flags_177` on every call: the flag that the spawned child watches.
 constexpr u8 watched_flag = 2;
 constexpr s32 launch_sound = 35, launch_effect = 6, launch_effect_bias = -80;
 constexpr s32 launched_pose = 2, launched_blend = 4;
@@ -69,7 +69,7 @@ Answer launch_and_fall() {
     ROUTINE(0x8010B938, 10) {
         frame.open();
         self = a0;
-        self->frame_flags() |= watched_flag;
+        self->flags_177() |= watched_flag;
         CALL(run_motion_step(self), 0x8010B960, 4);
         phase = self->sub_state();
         one = 1;

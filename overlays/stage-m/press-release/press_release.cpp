@@ -18,7 +18,7 @@ struct HeldActor : MainActor {
 
 enum Step : u8 { set_up, held };
 
-/// The bit of frame_flags that the watching child reads.
+/// The bit of flags_177 that the watching child reads.
 constexpr u8 watched = 2;
 /// The frame byte stops counting here; a press comes quickly enough while it is below the window.
 constexpr u32 frame_limit = 128, quick_window = 10;
@@ -45,7 +45,7 @@ Answer press_release() {
     ROUTINE(0x8010B73C, 11) {
         frame.open();
         self = a0;
-        self->frame_flags() = self->frame_flags() | watched;
+        self->flags_177() = self->flags_177() | watched;
         step = self->sub_state();
         if (step == set_up) goto set_up_step;
         BLOCK(0x8010B768, 3);
@@ -136,7 +136,7 @@ Answer press_release() {
         BLOCK(0x8010B8B8, 8);
         one = 1;
         self->flags() = one;
-        self->frame_flags() = self->frame_flags() & watched;
+        self->flags_177() = self->flags_177() & watched;
         CALL(resident_80054198(self), 0x8010B8D8, 5);
         self->main_state() = one;  // main state 1, from its first state
         self->state() = 0;

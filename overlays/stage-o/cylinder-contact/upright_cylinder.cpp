@@ -92,7 +92,7 @@ Answer meet_upright_cylinder() {
         JOIN(0x80109BD4, 6);
         CALL(measure_direction(dx, dz), 0x80109BEC, 5);
         angle = v0;
-        if (subject->attached() != 0) goto sideways;
+        if (subject->byte_78() != 0) goto sideways;
         BLOCK(0x80109C00, 4);
         if (subject->count_16E() == 0) goto sideways;
         BLOCK(0x80109C10, 8);
@@ -132,7 +132,7 @@ Answer meet_upright_cylinder() {
         if (is_rising(subject)) goto apart;
         BLOCK(0x80109D08, 2);
         CALL(report_landing(subject, angle), 0x80109D10, 4);  // the angle stays in a1 from before
-        if (subject->attached() != 0) goto hanging;
+        if (subject->byte_78() != 0) goto hanging;
         BLOCK(0x80109D20, 4);
         CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109D30, 2);
         v1 = footing_turned;

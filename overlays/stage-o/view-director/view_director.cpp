@@ -104,7 +104,7 @@ Answer run_view_director() {
         CALL(resident_8006C80C(self), 0x8010D3F0, 4);
         if (self->keep_view_step() != 0) goto view_step_done;
         BLOCK(0x8010D400, 4);
-        if (main_actor->far_view() != 0) goto view_step_done;
+        if (main_actor->byte_17A() != 0) goto view_step_done;
         BLOCK(0x8010D410, 2);
         CALL(resident_8006DCF4(self), 0x8010D418);
     view_step_done:

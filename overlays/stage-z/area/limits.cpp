@@ -15,7 +15,7 @@ constexpr u8 exposed_flag = 0x08;
 
 /// The floor's height for its feet is taken before its own.
 bool above_floor(Ptr<Player> player, s32 floor_y) {
-    const s32 floor = s16(floor_y) - player->stand_height();
+    const s32 floor = s16(floor_y) - player->height_62();
     return player->y() < floor;
 }
 
@@ -46,7 +46,7 @@ Answer keep_in_area_limits(Ref<Player> player, Int floor_y) {
         JOIN(0x48, 5);
         IF (is_rising(player), OR(0x5C, 8, above_floor(player, floor_y))) return done(false);
         BLOCK(0x7C, 3);
-        player->y() = floor_y - player->stand_height();
+        player->y() = floor_y - player->height_62();
         return done(true);
     }
 }
@@ -86,7 +86,7 @@ Answer check_hazards(Ref<Player> player) {
             return done();
         }
         IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, player->status() & protecting_status),
-            OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->frame_flags() & trailing))
+            OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->flags_177() & trailing))
             return done();
         BLOCK(0x8010AA08, 4);
         harmed = false;

@@ -67,7 +67,7 @@ Answer swallow_handler() {
         frame.open();
         creature = a0;
         CALL(test_actor_hit(creature, handed_object), 0x8010EF44, 2);
-        IF (!answer, OR(0x8010EF4C, 5, main_actor->attached()), AND(0x8010EF60, 4, is_main_actors_parent()),
+        IF (!answer, OR(0x8010EF4C, 5, main_actor->byte_78()), AND(0x8010EF60, 4, is_main_actors_parent()),
             OR(0x8010EF70, 5, is_released()))
             goto finish;
         BLOCK(0x8010EF84, 3);
@@ -119,7 +119,7 @@ Answer meet_object() {
         }
         CASE(0x8010C8E4, 3) {
             CALL(test_actor_hit(creature, object), 0x8010C8F0, 15);
-            if (!answer || (main_actor->attached() && is_main_actors_parent()) || is_released()) return done();
+            if (!answer || (main_actor->byte_78() && is_main_actors_parent()) || is_released()) return done();
             BLOCK(0x8010C92C, 3);
             release();
         }

@@ -25,7 +25,7 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact() & Stacking::resting) && !player->attached() && player->contact_code() == Hold::none) {
+        if (!(object->contact() & Stacking::resting) && !player->byte_78() && player->contact_code() == Hold::none) {
             if ((speed = player->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = player->facing() + half_turn;

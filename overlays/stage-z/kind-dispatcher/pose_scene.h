@@ -27,7 +27,7 @@ inline void go_on_after_wait() {
     ++self->state();
 }
 
-/// (state, pose): starts the scene, then waits until the main actor is free to take the pose or is attached, and
+/// (state, pose): starts the scene, then waits until the main actor is free to take the pose or its +0x78 is set, and
 /// shows the count on every frame: RUN(first, first + 0x98, ...). Its last call returns to the caller at first + 0xA0.
 inline Answer pose_and_show(Int state, int pose) {
     SECTION(0) {
@@ -49,7 +49,7 @@ inline Answer pose_and_show(Int state, int pose) {
             hold_main_actor();
         } else {
             BLOCK(0x70, 4);
-            if (actor->attached()) {
+            if (actor->byte_78()) {
                 BLOCK(0x80, 4);
                 go_on_after_wait();
             }

@@ -135,7 +135,7 @@ Answer shake(Ref<Struggler> self) {
         BLOCK(0x80110584, 6);
         s0 = 1;
         self->flags() = ActorFlag::active;
-        self->frame_flags() &= trailing;
+        self->flags_177() &= trailing;
         CALL(resident_80054198(self), 0x8011059C, 5);
         self->main_state() = Control::steered;
         enter_state(self, Steered::standing);
@@ -151,7 +151,7 @@ Answer struggle() {
     ROUTINE(0x80110380, 10) {
         state_frame.open();
         self = a0;
-        self->frame_flags() |= trailing;
+        self->flags_177() |= trailing;
         phase = self->sub_state();
         PASS(0x801103A8, 3, phase != starting);
         PASS(0x801103B4, 2, phase > struggling);
@@ -300,7 +300,7 @@ Answer struck_flight() {
     ROUTINE(0x801105FC, 10) {
         state_frame.open();
         flier = a0;
-        flier->frame_flags() |= trailing;
+        flier->flags_177() |= trailing;
         CALL(run_motion_step(flier), 0x80110624, 4);
         s1 = 1;
         phase = flier->sub_state();

@@ -50,7 +50,7 @@ struct Motion {
 constexpr u8 hit_flags = ActorFlag::active | ActorFlag::dealt_with;
 
 constexpr int colour_fade = 0x08;   // in condition: it enables the colour fade
-constexpr int trailing = 0x02;      // in frame_flags: keeps its trail alive, and the area from hurting it
+constexpr int trailing = 0x02;      // in flags_177: keeps its trail alive, and the area from hurting it
 constexpr int direction_held = 2;   // in steering and flags_14A
 constexpr int on_fixed_ground = 8;  // ground_mode
 constexpr int max_fall_speed = 0x3E00;

@@ -18,7 +18,7 @@ constexpr int friction = 0xA0, top_braking_speed = 0x2400, stopping_speed = 0xA0
 constexpr int forward_angle = 64, backward_angle = half_turn - 64, turn_rate = 64;
 constexpr int ground_pull = 8, cycle_end = 12;
 constexpr int flying_motion = 105, landing_motion = 102, animation_playing = 2;
-constexpr u8 turning = 0x01;  // in frame_flags
+constexpr u8 turning = 0x01;  // in flags_177
 
 /// What each area that holds this routine has of its own.
 struct SlidePlaces {
@@ -111,13 +111,13 @@ Answer turn_about(Int backward) {
 
     SECTION(0x8010FB2C) {
         BLOCK(0x8010FB2C, 6);
-        self->frame_flags() |= turning;
+        self->flags_177() |= turning;
         goal = backward ? backward_angle : forward_angle;
         JOIN(0x8010FB44, 4);
         CALL(resident_angle_approach(goal, self->turn_angle(), turn_rate), 0x8010FB54, 5);
         if ((self->turn_angle() = answer) == goal) {
             BLOCK(0x8010FB68, 7);
-            self->frame_flags() = 0;
+            self->flags_177() = 0;
             self->body_angle() = 0;
             self->side() = 1 - self->side();
         } else {

@@ -185,7 +185,7 @@ TEST(Handhold, HangsUntilThePlayerLetsGo) {
                            test::load(part.u16(0x2C)),
                            store(x),
                            etc}},
-             {"input locked", {{held, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, dangling, 0},
+             {"+0x169 set", {{held, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, dangling, 0},
              {"another kind", {other.u8(2), 0x57}, {}, {}, only(), 0},
              {"another category", {other.u8(0x0C), 3}, {}, {}, only(), 0},
          });

@@ -3,7 +3,7 @@
 namespace test::stage_a_player {
 namespace {
 
-constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), attached = self.u8(0x78);
+constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), byte_78 = self.u8(0x78);
 
 TEST(VerticalMotion, LaunchesFallsAndBounces) {
     const Values table{mem.u32(0x80109470),
@@ -35,7 +35,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
             {"short launch", {surface, 0x8200}, {}, {etc}, only({{fall, 5120}, {step, 2}, {fine_y, -0x140000}})},
             {"stops rising", {{step, 1}, {fall, 384}}, {}, {}, {{fine_y, 384 << 8}, {fall, 0}, {step, 2}}},
             {"apex", {{step, 2}, {y, 90}}, {}, {{effect, 2307, self + 0x2C, -10}}, {{step, 3}, {fall, 384}}},
-            {"apex with +0x78 set", {{step, 2}, {y, 101}, {attached, 1}}, {}, {}, {step, 3}},
+            {"apex with +0x78 set", {{step, 2}, {y, 101}, {byte_78, 1}}, {}, {}, {step, 3}},
             {"top speed",
              {{step, 4}, {y, 90}, {fall, 4000}},
              {},
@@ -48,7 +48,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
              {effect},
              {{y, 90}, {step, 5}}},
             {"+0x146 set", {landing, {action, 1}}, {}, {effect}, {step, 5}},
-            {"+0x78 set", {landing, {attached, 1}, {self.u16(0x84), 70}}, {}, {effect}, {{y, 130}, {step, 5}}},
+            {"+0x78 set", {landing, {byte_78, 1}, {self.u16(0x84), 70}}, {}, {effect}, {{y, 130}, {step, 5}}},
             {"ends a bounce", {{step, 5}, {fall, 1408}}, {}, {}, {{fine_y, 1408 << 8}, {fall, 0}, {step, 4}}},
             {"falls back at rest", {{step, 6}, {fall, 3900}, {input, 2}}, {}, {}, {{fall, 4096}, {step, 6}}},
             {"starts to bounce", {{step, 6}, {y, -20}, {input, 2}}, {}, {}, only({step, 5})},

@@ -28,7 +28,7 @@ TEST(LabouredWalk, SwaysThroughItsTable) {
               {{step, 0}, {reached, 3}, {self.u8(2), 0}},
               {},
               {},
-              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {frame_flags, 1}})},
+              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}})},
              {"turns", {}, {approach, 119}, {{approach, 1024, -9, 128}}, only({{time, 1}, {angle, 119}})},
              {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}},
              {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
@@ -82,10 +82,10 @@ TEST(LabouredWalk, TiresAndSticks) {
               {},
               {long_walk, {alloc, warning}},
               {etc, {alloc, 2, 3, 1}, etc},
-              {spawned, {sub_state, 2}, {frame_flags, 2}}},
+              {spawned, {sub_state, 2}, {flags_177, 2}}},
              {.name = "no room",
               .answers = long_walk,
-              .holds = only({{sub_state, 2}, {frame_flags, 2}, {counter, 91}, {y, 8}})},
+              .holds = only({{sub_state, 2}, {flags_177, 2}, {counter, 91}, {y, 8}})},
              {"leaps", {contact, 0x80}, {leap, 1}, {etc, leap, 0x80055C30, finish, check_footing}},
              {"lets go",
               {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {contact, 1}},
@@ -106,7 +106,7 @@ TEST(LabouredWalk, TiresAndSticks) {
               tiring,
               {},
               {walks, leap, other_move, animate, {damage, self, 1}, finish, {check_footing, self, 1}},
-              {{sub_state, 3}, {timer, 0}, {rest_roll, 33}, {flags, 8}, {frame_flags, 2}}},
+              {{sub_state, 3}, {timer, 0}, {rest_roll, 33}, {flags, 8}, {flags_177, 2}}},
              {"guarded", {tiring, {mem.u8(0x800BFAD5), 1}}, {}, {etc, animate, finish, check_footing}, {flags, 8}},
              {.name = "hit meanwhile", .given = {tiring, {flags, 2}}, .holds = {{sub_state, 1}, {counter, 0}}},
              {"no sub-state", {sub_state, 7}, {}, {}, only()},
@@ -115,19 +115,19 @@ TEST(LabouredWalk, TiresAndSticks) {
 
 TEST(LabouredWalk, FiveQuickPressesFreeIt) {
     const Values press{{pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}};
-    play({"stage-b-01", 0x80112B50, {self}, {table, {sub_state, 3}, {rest_roll, 100}, {frame_flags, 1}}},
+    play({"stage-b-01", 0x80112B50, {self}, {table, {sub_state, 3}, {rest_roll, 100}, {flags_177, 1}}},
          {
              {"waits",
               {timer, 0x280},
               {},
               {find_ground, {check_footing, self, 1}},
-              only({{roll, 100}, {counter, 1}, {frame_flags, 3}, {y, 8}})},
+              only({{roll, 100}, {counter, 1}, {flags_177, 3}, {y, 8}})},
              {.name = "counts",
               .given = {press, {timer, 0x308}},
               .answers = {random, 0xFF},
               .holds = {{timer, 0x400}, {roll, 160}, {sub_state, 3}}},
              {.name = "too slow", .given = {{pressed, 0x10}, {timer, 0x409}}, .holds = {{timer, 0}, {roll, 36}}},
-             {.name = "free", .given = {press, {timer, 0x400}}, .holds = {{sub_state, 0}, {frame_flags, 2}}},
+             {.name = "free", .given = {press, {timer, 0x400}}, .holds = {{sub_state, 0}, {flags_177, 2}}},
          });
 }
 
@@ -138,13 +138,13 @@ TEST(LabouredWalk, ALeapEndsStuck) {
               {sub_state, 4},
               {alloc, warning},
               {alloc, {sound, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
-              only({spawned, {counter, 91}, {frame_flags, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
-             {"rises", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {frame_flags, 2}})},
+              only({spawned, {counter, 91}, {flags_177, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
+             {"rises", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {flags_177, 2}})},
              {"falls",
               {sub_state, 6},
               {},
               {0x80066538, finish},
-              only({{counter, 1}, {frame_flags, 2}, {self.u8(0x144), 0}})},
+              only({{counter, 1}, {flags_177, 2}, {self.u8(0x144), 0}})},
              {"lands",
               {{sub_state, 6}, {contact, 1}, {speed, 1}, {self.s16(0x50), 1}, {timer, 1}},
               {},
@@ -167,7 +167,7 @@ TEST(LabouredWalk, ALeapEndsStuck) {
 // Each step reads what it needs before the stores that come first in its block.
 TEST(LabouredWalk, ReadsBeforeTheStoresOfItsBlocks) {
     constexpr Place pose = self.u8(0x46), touched = self.u8(0x144), angle = self.u16(0x14E);
-    const Accesses strains{load(frame_flags), load(counter), store(frame_flags), store(counter)};
+    const Accesses strains{load(flags_177), load(counter), store(flags_177), store(counter)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {rest_roll, 100}}},
          {
              {.name = "sets out",
@@ -185,9 +185,9 @@ TEST(LabouredWalk, ReadsBeforeTheStoresOfItsBlocks) {
               .accesses = {load(sub_state),
                            etc,
                            load(timer),
-                           load(frame_flags),
+                           load(flags_177),
                            store(timer),
-                           store(frame_flags),
+                           store(flags_177),
                            store(timer),
                            load(counter),
                            store(counter),
@@ -206,10 +206,10 @@ TEST(LabouredWalk, ReadsBeforeTheStoresOfItsBlocks) {
                            etc}},
              {.name = "plain form",
               .given = {{sub_state, 3}, {timer, 0x400}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
-              .accesses = {etc, store(timer, 0x500), load(frame_flags), store(sub_state, 0), store(frame_flags), etc}},
+              .accesses = {etc, store(timer, 0x500), load(flags_177), store(sub_state, 0), store(flags_177), etc}},
              {.name = "leaps",
               .given = {sub_state, 4},
-              .accesses = {etc, load(frame_flags), store(counter, 91), store(frame_flags), alloc, etc}},
+              .accesses = {etc, load(flags_177), store(counter, 91), store(flags_177), alloc, etc}},
              {.name = "rises", .given = {sub_state, 5}, .accesses = {etc, strains, 0x80066478, etc}},
              {.name = "lands",
               .given = {{sub_state, 6}, {contact, 1}, {roll, 33}},

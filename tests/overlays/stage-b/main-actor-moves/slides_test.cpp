@@ -177,7 +177,7 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
                     {side, 1},
                     {spin, -9},
                     {sub_state, 2},
-                    {frame_flags, 1},
+                    {flags_177, 1},
                     {contact_mode, 0}})},
              {"taken over", {contact, 0x80}, {surface, 1}, {etc, surface, finish, finish}, {sub_state, 1}},
          });
@@ -219,14 +219,13 @@ TEST(Skids, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     // own
     play({"stage-b-01", 0x801150C4, {self}},
          {{.name = "forward",
-           .accesses = {etc, load(speed), load(speed), cleared, store(speed), store(side), load(frame_flags),
-                        load(speed), load(sub_state), store(frame_flags), load(hand), store(sub_state), store(hand),
-                        etc}}});
+           .accesses = {etc, load(speed), load(speed), cleared, store(speed), store(side), load(flags_177), load(speed),
+                        load(sub_state), store(flags_177), load(hand), store(sub_state), store(hand), etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 0}},
          {{.name = "dives", .accesses = {etc, load(slope), cleared, etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 2}, {state, 54}}},
          {{.name = "skids on",
-           .accesses = {etc, load(frame_flags), load(speed), load(contact), store(frame_flags), load(hand), store(hand),
+           .accesses = {etc, load(flags_177), load(speed), load(contact), store(flags_177), load(hand), store(hand),
                         etc}}});
     play({"stage-b-01", 0x801144FC, {self}},
          {{.name = "slides",
@@ -248,7 +247,7 @@ TEST(Skids, AnUprightOneStartsWithAPush) {
               {side, 1},
               {},
               {resident_80053D90, {sound, 130}, {slide_pose, self, 1, 0}, slide_pose, etc},
-              only({{side, 0}, {spin, 96}, {speed, 0x580}, {sub_state, 1}, {timer, 1}, {y, 8}, {frame_flags, 1}})},
+              only({{side, 0}, {spin, 96}, {speed, 0x580}, {sub_state, 1}, {timer, 1}, {y, 8}, {flags_177, 1}})},
              {.name = "backward", .given = {speed, -1}, .holds = {{side, 1}, {speed, -0x581}}},
              {"no sub-state", {sub_state, 2}, {}, {finish}, only()},
          });
@@ -260,7 +259,7 @@ TEST(Skids, BothSlowDownAndEndAlike) {
         int state, sub_state, style;
     } skids[] = {{0x801149B8, 0x36, 2, 2}, {0x801150C4, 0x37, 1, 1}};
     const Values grip{status, 0x400}, backward{{side, 1}, {speed, -100}}, firm{{contact, 0x80}, {footing, 8}};
-    const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {footing, 0}, {frame_flags, 0}}; };
+    const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {footing, 0}, {flags_177, 0}}; };
     for (const auto& skid : skids) {
         play({"stage-b-01", skid.routine, {self}, {{state, {skid.state, skid.sub_state}}, {speed, 500}}},
              {
@@ -268,7 +267,7 @@ TEST(Skids, BothSlowDownAndEndAlike) {
                   {slope, -128},
                   {},
                   {{slide_pose, self, skid.style, 0}, glides(1), find_ground, {check_footing, self, 0}, finish},
-                  only({{speed, 372}, {spin, 23}, {frame_flags, 1}, {timer, 1}, {y, 8}})},
+                  only({{speed, 372}, {spin, 23}, {flags_177, 1}, {timer, 1}, {y, 8}})},
                  {"braking",
                   {{buttons, 0x10}, {pressed, 0x20}, {side, 1}},
                   {},
@@ -282,7 +281,7 @@ TEST(Skids, BothSlowDownAndEndAlike) {
                  speed_becomes("grip", {grip, {slope, 160}}, 340),
                  speed_becomes("grip downhill", {grip, {slope, 161}}, 597),
                  speed_becomes("grip backward", {grip, backward, {slope, -161}}, -197),
-                 {"taken over", {firm, {state, 9}}, {}, {etc, check_footing, finish}, {{spin, 0}, {frame_flags, 0}}},
+                 {"taken over", {firm, {state, 9}}, {}, {etc, check_footing, finish}, {{spin, 0}, {flags_177, 0}}},
                  {"skids on", firm, {}, {etc, jump_request, surface, finish}, {state, skid.state}},
                  {"jumps", firm, {jump_request, 1}, {etc, jump_request, finish, finish}, ended(2)},
                  {"halts", {firm, {speed, 128}}, {}, {etc, surface, {resident_80054198, self}, finish}, ended(0)},

@@ -8,7 +8,7 @@ constexpr Address turn = 0x80115620, yaw_follow = 0x80115D84, probe = 0x80115AAC
                   turn_direction = 0x80077768;
 constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), probe_result = camera.u8(0x65),
                 timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
-constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), far_view = actor.u8(0x17A);
+constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), byte_17A = actor.u8(0x17A);
 constexpr Place forced = mem.s16(0x1F8001C6), transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
@@ -37,14 +37,14 @@ TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
                                    });
 }
 
-// The far view is tested before the sub-state is read, and ends the call with nothing more read.
-TEST(StageGCameraYaw, ReadsItsSubStateOnlyOutsideTheFarView) {
+// The main actor's +0x17A is tested before the sub-state is read, and ends the call with nothing more read.
+TEST(StageGCameraYaw, ReadsItsSubStateOnlyWhileByte17AIsClear) {
     for (const char* modules : {"stage-g-01", "stage-g-15"}) {
         SCOPED_TRACE(modules);
         play({modules, yaw_follow, {camera, actor}},
              {
-                 {.name = "far view", .given = {far_view, 1}, .accesses = {etc, load(far_view, 1)}},
-                 {.name = "near", .accesses = {etc, load(far_view, 0), load(sub_state), load(speed), etc}},
+                 {.name = "+0x17A set", .given = {byte_17A, 1}, .accesses = {etc, load(byte_17A, 1)}},
+                 {.name = "+0x17A clear", .accesses = {etc, load(byte_17A, 0), load(sub_state), load(speed), etc}},
              });
     }
 }
@@ -55,13 +55,13 @@ TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
         toward_side{turn, 0x700, 0x200, 0};
     play({"stage-g-01", yaw_follow, {camera, actor}, start, {{turn, 0x777}}},
          {
-             {"forced turn, even in a transition and with the far view",
-              {{forced, 1}, {transition, 1}, {far_view, 1}, {sub_state, 9}},
+             {"forced turn, even in a transition and with +0x17A set",
+              {{forced, 1}, {transition, 1}, {byte_17A, 1}, {sub_state, 9}},
               {},
               {{turn, 0x300, 0x200, 2}},
               only({yaw, 0x777})},
              {"a transition holds it", {transition, 1}, {}, {}, only()},
-             {"so does the far view", {far_view, 1}, {}, {}, only()},
+             {"so does +0x17A", {byte_17A, 1}, {}, {}, only()},
              {"following, slower than 3584: settle", {speed, 3583}, {}, {}, only({{sub_state, 1}, {timer, 20}})},
              {"following at 3584", {speed, 3584}, {}, {{probe, camera}, toward_heading}, only({yaw, 0x777})},
              {"following, the probe answers", {speed, 3584}, {probe, 1}, {probe}, only()},

@@ -12,12 +12,12 @@ constexpr Place landing_code = mem.u32(0x1F800090), landing_replaced = mem.u32(0
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
                 gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), pose = actor.u8(0x46),
-                attached = actor.u8(0x78), phase = actor.u8(0x145), health = actor.s16(0x16E),
-                frame_flags = actor.u8(0x177), status = actor.u16(0x17E);
+                byte_78 = actor.u8(0x78), phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
+                flags_177 = actor.u8(0x177), status = actor.u16(0x17E);
 constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), touched = entry.u8(0x5E);
 
 // Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 in the narrow case.
-const Values scene{{top, 0}, {height, 50}, {health, 1}, {request_allowed, 1}, {flag_byte, 9}};
+const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
@@ -72,7 +72,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
     const auto driven = [](const char* name, int lift, int before, int after) {
         return Row{name, {{entry.u16(0x32), lift}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
     };
-    play({"stage-m-01", bear_up, {actor, entry}, scene + Values{{attached, 1}}, {{contact, 1}}},
+    play({"stage-m-01", bear_up, {actor, entry}, scene + Values{{byte_78, 1}}, {{contact, 1}}},
          {
              driven("641 is bounded", 0, 641 + 1000, 640),
              driven("640 stays", 0, 640 + 1000, 640),
@@ -100,7 +100,7 @@ TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
     play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
          {
              {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{flag_byte, 1}}},
-             {"not while the actor hangs on", {attached, 1}, {}, {contact}, {{flag_byte, 1}}},
+             {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {contact}, {{flag_byte, 1}}},
              {"a code is copied", {landing_code, 0x1234}, {}, {contact}, {{flag_byte, 0x34}}},
              {"codes 19 to 21, 202, 229 and 230 change the pose",
               {pose, 21},
@@ -129,7 +129,7 @@ const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, 
                       {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {touched, 1}};
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
-    const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {attached, 0}};
+    const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
     play({"stage-m-01", bear_up, {actor, entry}, scene + waiting, {{contact, 1}}},
          {
              {"the 60th does not", {frames, 59}, {}, {contact, sound}, {{frames, 60}, {flags, 1}}},
@@ -161,10 +161,10 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values held{{frames, 62}, {touched, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
     play({"stage-m-01", bear_up, {actor, entry}, scene + blocked, {{contact, 1}}},
          {
-             {"no health", {health, 0}, {}, {contact, sound}, held},
+             {"+0x16E at 0", {count_16E, 0}, {}, {contact, sound}, held},
              {"a closed object gate", {gate, 1}, {}, {contact, sound}, held},
-             {"the frame flag 2", {frame_flags, 2}, {}, {contact, sound}, held},
-             {"hanging on", {attached, 1}, {}, {contact}, held},
+             {"bit 2 of +0x177", {flags_177, 2}, {}, {contact, sound}, held},
+             {"+0x78 set", {byte_78, 1}, {}, {contact}, held},
              {"status 0x400", {status, 0x400}, {}, {contact, sound}, held},
          });
 }

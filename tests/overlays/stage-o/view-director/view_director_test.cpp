@@ -71,7 +71,7 @@ TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
                {step_d, self},
                {view_limit, self}},
               only(followed)},
-             {"main actor's far view holds the view step",
+             {"main actor's +0x17A holds the view step",
               {mem.u8(0x800E7FFA), 1},
               {},
               {etc, {step_c, self}, {step_d, self}, {view_limit, self}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), other = record(1), next = record(2);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                 speed = self.s16(0x44), rise = self.s16(0x4A), roll = self.s16(0x58), side = self.u8(0x147),
-                jump = self.u8(0x145), frame_flags = self.u8(0x177), held = self.u32(0x158);
+                jump = self.u8(0x145), flags_177 = self.u8(0x177), held = self.u32(0x158);
 constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), down = mem.u16(0x800ECF54),
                 pressed = mem.u16(0x800E7E68);
 constexpr Address motion = 0x80054D14, sound = 0x80074590, animate = 0x80076D68, rest = 0x80054198, move = 0x80056B48,
@@ -174,7 +174,7 @@ Rows slide_rows(const SlideSite& site) {
          {speed, 0x7F00},
          {},
          {etc, {approach, 0x7C0, 0x40, 0x40}, etc},
-         {{speed, -0x4000}, {frame_flags, 1}}},
+         {{speed, -0x4000}, {flags_177, 1}}},
         {"top speed",
          {sliding, {speed, 0x4000}, {slope, 8}, {timer, 12}},
          {on_slope, 1},
@@ -186,17 +186,17 @@ Rows slide_rows(const SlideSite& site) {
          {{sub_state, 1}, {side, 1}, {turn_angle, 0x7C0}},
          {approach, 0x780},
          {etc, {approach, 0x40, 0x7C0, 0x40}, etc},
-         {{turn_angle, {0x780, -0x80}}, {frame_flags, 1}, {side, 1}}},
+         {{turn_angle, {0x780, -0x80}}, {flags_177, 1}, {side, 1}}},
         {"turning toward the back",
          {{sub_state, 1}, {speed, -1}, {turn_angle, 0x40}},
          {approach, 0x80},
          {etc, {approach, 0x7C0, 0x40, 0x40}, etc},
-         {{turn_angle, {0x80, 0x80}}, {frame_flags, 1}, {side, 0}}},
+         {{turn_angle, {0x80, 0x80}}, {flags_177, 1}, {side, 0}}},
         {"turned",
          {{sub_state, 1}, {speed, -1}},
          {approach, 0x7C0},
          {etc},
-         {{turn_angle, {0x7C0, 0}}, {frame_flags, 0}, {side, 1}}},
+         {{turn_angle, {0x7C0, 0}}, {flags_177, 0}, {side, 1}}},
         {"jumps off",
          sliding,
          {jumps, 1},
@@ -423,16 +423,16 @@ TEST(Exposure, DriftsTowardShelter) {
 
 TEST(Exposure, QuickPressesShakeItFree) {
     constexpr Place presses = self.u16(0x40);
-    const Values freed{{self.u8(0), 1}, {self.u8(4), {1, 0, 0, 0}}, {frame_flags, 2}};
+    const Values freed{{self.u8(0), 1}, {self.u8(4), {1, 0, 0, 0}}, {flags_177, 2}};
     play({"stage-z-01",
           0x80110380,
           {self},
-          {{sub_state, 1}, {self.s16(0x7E), 100}, {mem.u16(0x1F800172), 0x4000}, {frame_flags, 0x19}}},
+          {{sub_state, 1}, {self.s16(0x7E), 100}, {mem.u16(0x1F800172), 0x4000}, {flags_177, 0x19}}},
          {{"starts",
            {{sub_state, 0}, {roll, 5}, {presses, 9}},
            {},
            {{move, self, 1, 1}, follow, ground, {footing, self, 1}},
-           only({{sub_state, 1}, {self.s16(0x7E), 5}, {presses, 1}, {y, 8}, {frame_flags, 0x1B}})},
+           only({{sub_state, 1}, {self.s16(0x7E), 5}, {presses, 1}, {y, 8}, {flags_177, 0x1B}})},
           {"long wait",
            {{presses, 0x280}, {contact, 1}},
            {},
@@ -457,7 +457,7 @@ TEST(Exposure, FinishesItsJumpFirst) {
     const Values trail{{other.u32(0x1C), 0x8012E454}, {other.u8(2), 0}, {other.u8(0x28), 0x81}},
         recovering{self.u8(4), {1, 0x1A, 0}};
     const Calls flies{animate, {move, self, 1}, follow};
-    play({"stage-z-01", 0x801105FC, {self}, {{other.u8(0x28), 1}, {other.u8(2), 9}, {frame_flags, 2}}},
+    play({"stage-z-01", 0x801105FC, {self}, {{other.u8(0x28), 1}, {other.u8(2), 9}, {flags_177, 2}}},
          {{"struck",
            {{jump, 2}, {side, 1}},
            {alloc, other},
