@@ -1,4 +1,4 @@
-// The steps that the variant actor's behaviour routine does inline and its stand-alone handlers do on their own: the
+// The steps that the sub-kind actor's behaviour routine does inline and its stand-alone handlers do on their own: the
 // sprite set-ups and the placement ahead of a parent.
 #pragma once
 

@@ -1,7 +1,7 @@
-// The variant actor's behaviour routine. In its first frame it moves on to its update and runs the set-up case of its
+// The sub-kind actor's behaviour routine. In its first frame it moves on to its update and runs the set-up case of its
 // variant; from then on it runs the variant's update case every frame, until a case or a routine of its own ends it.
 #include "game/compare_tree.h"
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {

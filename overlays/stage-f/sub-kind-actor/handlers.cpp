@@ -1,6 +1,6 @@
-// Stand-alone handlers that do, on the actor in a0, what one set-up or update case of the variant actor's behaviour
+// Stand-alone handlers that do, on the actor in a0, what one set-up or update case of the sub-kind actor's behaviour
 // routine does inline: the sprite set-ups, the placement ahead of a parent, and handlers around a single call.
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
