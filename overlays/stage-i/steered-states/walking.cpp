@@ -8,7 +8,7 @@ namespace stage_i_steered {
 namespace {
 
 constexpr int fast_stop_mode = 4, stop_mode = 8;
-constexpr u16 first_footfall = 7;
+constexpr u16 first_effect_countdown = 7;
 constexpr u16 turn_round_pacing = 3;  // the effect skips the frames whose count has both low bits clear
 
 Answer walk() {
@@ -29,7 +29,7 @@ Answer walk() {
 
     set_up:
         BLOCK(0x8010E3E8, 7);
-        self->effect_timer() = first_footfall;
+        self->effect_timer() = first_effect_countdown;
         self->effect_alternate() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
