@@ -1,4 +1,4 @@
-// A ball that plugs the receiver while the stage lies in fog. Once it is struck, the receiver takes its place.
+// A ball that plugs the receiver while the area bit is clear. Once it is struck, the receiver takes its place.
 #include "overlays/stage-b/field-objects/ball.h"
 
 namespace stage_b::ball {
