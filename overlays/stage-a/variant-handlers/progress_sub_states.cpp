@@ -16,16 +16,20 @@ enum Phase { opening, playing };
 
 constexpr int admits = 2;  // an answer of run_first_visit
 
-constexpr Address challenge_script = 0x80147604, question_script = 0x80147644, alarm_script = 0x80147664;
-constexpr Address dismissal_script = 0x8014766C, first_welcome_script = 0x801476AC;
-constexpr Address refusal_script = 0x8014767C, alarmed_refusal_script = 0x80147694, welcome_script = 0x801478E4;
-constexpr Address hint_script = 0x8014791C, thanks_script = 0x80147924;
+constexpr Address state_table_80147604 = 0x80147604, state_table_80147644 = 0x80147644,
+                  state_table_80147664 = 0x80147664;
+constexpr Address state_table_8014766C = 0x8014766C, state_table_801476AC = 0x801476AC;
+constexpr Address state_table_8014767C = 0x8014767C, state_table_80147694 = 0x80147694,
+                  state_table_801478E4 = 0x801478E4;
+constexpr Address state_table_8014791C = 0x8014791C, state_table_80147924 = 0x80147924;
 
 constexpr Routine run_first_visit{0x8013A7D4};
 
-bool in_unwelcome_form() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
-Address choose_refusal() { return in_unwelcome_form() ? alarmed_refusal_script : refusal_script; }
-Address choose_chat() { return two_height_progress == progress_done ? thanks_script : hint_script; }
+bool progress_bits_set() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
+Address choose_by_progress_bits() { return progress_bits_set() ? state_table_80147694 : state_table_8014767C; }
+Address choose_by_two_height_progress() {
+    return two_height_progress == progress_done ? state_table_80147924 : state_table_8014791C;
+}
 
 /// Goes with every new state table.
 void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus::started; }
@@ -63,7 +67,7 @@ Answer open_welcome(Ref<Actor> self) {
         if (transition_state) return done();
         BLOCK(0x14, 3);
         CALL(open_scene(self), 0x20, 6);
-        CALL(resident_object_set_state_table(self, table_80148790, welcome_script), 0x38, 2);
+        CALL(resident_object_set_state_table(self, table_80148790, state_table_801478E4), 0x38, 2);
         mark_script_started(self);
         return done();
     }
@@ -91,20 +95,20 @@ Answer first_visit_step() {
             BLOCK(0x8013A828, 6);
             ++self->sub_state();
             CALL(begin_talk(), 0x8013A840, 6);
-            CALL(resident_object_set_state_table(self, table_80148790, challenge_script), 0x8013A970);
+            CALL(resident_object_set_state_table(self, table_80148790, state_table_80147604), 0x8013A970);
         }
         CASE(0x8013A858, 2) {  // it looks the visitor over
             CALL(resident_80041098(self), 0x8013A860, 4);
             if (!script_finished(self)) goto go_on;
             BLOCK(0x8013A870, 15);
             ++self->sub_state();
-            if (in_unwelcome_form()) {
+            if (progress_bits_set()) {
                 BLOCK(0x8013A8B0, 5);
-                CALL(resident_object_set_state_table(self, table_80148790, alarm_script), 0x8013A8C4, 3);
+                CALL(resident_object_set_state_table(self, table_80148790, state_table_80147664), 0x8013A8C4, 3);
                 self->saw_unwelcome_form() = true;
             } else {
                 BLOCK(0x8013A8D0, 4);
-                CALL(resident_object_set_state_table(self, table_80148790, question_script), 0x8013A8E0, 2);
+                CALL(resident_object_set_state_table(self, table_80148790, state_table_80147644), 0x8013A8E0, 2);
                 self->saw_unwelcome_form() = false;
             }
             goto script_started;
@@ -116,14 +120,14 @@ Answer first_visit_step() {
             if (progress_800BFB04 && !self->saw_unwelcome_form()) {
                 BLOCK(0x8013A924, 6);
                 self->sub_state() = 0;
-                CALL(resident_object_set_state_table(self, table_80148790, first_welcome_script), 0x8013A93C, 4);
+                CALL(resident_object_set_state_table(self, table_80148790, state_table_801476AC), 0x8013A93C, 4);
                 mark_script_started(self);
                 answer = admits;
                 goto finish;
             }
             BLOCK(0x8013A94C, 9);
             ++self->sub_state();
-            CALL(resident_object_set_state_table(self, table_80148790, dismissal_script), 0x8013A970);
+            CALL(resident_object_set_state_table(self, table_80148790, state_table_8014766C), 0x8013A970);
         script_started:
             BLOCK(0x8013A970, 3);
             mark_script_started(self);
@@ -179,7 +183,7 @@ Answer run_visit(Ref<Actor> self) {
                 if (transition_state) return done();
                 BLOCK(0x8013AC0C, 3);
                 CALL(open_scene(self), 0x8013AC18, 18);
-                CALL(resident_object_set_state_table(self, table_80148790, choose_refusal()), 0x8013ADD8);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_by_progress_bits()), 0x8013ADD8);
             }
             WHEN(playing) {
                 BLOCK(0x8013AC6C, 2);
@@ -207,7 +211,8 @@ Answer run_visit(Ref<Actor> self) {
                 if (self->event() != addressed) return done();
                 BLOCK(0x8013AD8C, 3);
                 CALL(open_scene(self), 0x8013AD98, 13);
-                CALL(resident_object_set_state_table(self, table_80148790, choose_chat()), 0x8013ADD8, 3);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_by_two_height_progress()), 0x8013ADD8,
+                     3);
                 mark_script_started(self);
             }
             WHEN(playing) {
@@ -257,7 +262,7 @@ Answer behaviour() {
                     self->state() = first_visit;
                 } else {
                     BLOCK(0x8013AB1C, 16);
-                    if (!in_unwelcome_form() && progress_800BFB04) {
+                    if (!progress_bits_set() && progress_800BFB04) {
                         self->state() = admitted;
                     } else {
                         BLOCK(0x8013AB5C, 2);
@@ -302,7 +307,7 @@ Answer turn_away() {
             if (transition_state) goto finish;
             BLOCK(0x8013AF90, 4);
             CALL(open_scene(self), 0x8013AFA0, 18);
-            CALL(resident_object_set_state_table(self, table_80148790, choose_refusal()), 0x8013AFF8, 3);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_by_progress_bits()), 0x8013AFF8, 3);
             mark_script_started(self);
         }
         WHEN(playing) {
@@ -353,7 +358,7 @@ Answer chat() {
             if (self->event() != addressed) goto finish;
             BLOCK(0x8013B150, 4);
             CALL(open_scene(self), 0x8013B160, 13);
-            CALL(resident_object_set_state_table(self, table_80148790, choose_chat()), 0x8013B1A0, 3);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_by_two_height_progress()), 0x8013B1A0, 3);
             mark_script_started(self);
         }
         WHEN(playing) {
