@@ -145,19 +145,19 @@ Answer behave() {
         CASE(0x80116EDC, 4) {
             value = self->state();
             v0 = 1;
-            if (value == SpriteState::waiting) goto wait_for_go_ahead;
+            if (value == FlagWait::flag_wait) goto wait_for_flag;
             BLOCK(0x80116EEC, 2);
-            if (value == SpriteState::shown) goto show_sprite;
+            if (value == FlagWait::flag_on) goto call_each_run;
             BLOCK(0x80116EF4, 2);
             goto finish;
-        wait_for_go_ahead:
+        wait_for_flag:
             BLOCK(0x80116EFC, 5);
             v0 = progress_800BFA3C;
             if (v0 == 0) goto finish;
             BLOCK(0x80116F10, 2);
-            self->state() = SpriteState::shown;
+            self->state() = FlagWait::flag_on;
             goto finish;
-        show_sprite:
+        call_each_run:
             BLOCK(0x80116F18, 1);
             self->visible() = value;
         update_matrix:
