@@ -91,7 +91,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, run_timer, 0x40)         // stage I's steered movement
-    FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each footfall
+    FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each first action of the contact effect timer
     FIELD(u8, kind_46, 0x46)            // the kind byte, not written by the actor set; it picks the step effect
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)        // 8.8, added to y while there is no ground

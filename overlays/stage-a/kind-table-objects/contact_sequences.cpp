@@ -22,27 +22,28 @@ void leave_area(u16 destination) {
 // ---- the contact sequence: a six-case sequence with a two-step sub-sequence ----
 
 struct ContactSequence {
-    enum : u8 { checking_arrival, counting_down, polling, awaiting_contact, refusing, opening };
+    enum : u8 { checking_arrival, counting_down, polling, awaiting_contact, without_area_bit, claimed };
 };
 
-constexpr int arrival_section = 20, section_outside = 18, open_frames = 8, area_behind = 1 << 1, locked_id = 43;
+constexpr int arrival_section = 20, section_outside = 18, countdown_frames = 8, area_1_bit = 1 << 1, id_43 = 43;
 
-/// Says once that it is locked, and then waits for the main actor to turn away and let go.
-Answer refuse() {
-    enum Step { announcing, waiting };
+/// Calls resident_8004ED94 and plays its sound once, then waits until the contact has ended and bit 0 of the main
+/// actor's +0x147 equals the sequence parameter.
+Answer call_once_then_wait() {
+    enum Step { first_step, waiting };
     constexpr Int step{v1}, over{v0};
 
     SECTION(0x8011E7B0) {
         step = self->sub_state();
         over = false;
-        PASS(0x8011E7B0, 2, step != announcing);
+        PASS(0x8011E7B0, 2, step != first_step);
         PASS(0x8011E7B8, 2, step > waiting);
         SELECT(step)
-        WHEN(announcing) {
+        WHEN(first_step) {
             BLOCK(0x8011E7C0, 6);
             self->sub_state() = waiting;
             object_gate_byte = 0;
-            CALL(resident_8004ED94(locked_id, 65), 0x8011E7D8, 4);
+            CALL(resident_8004ED94(id_43, 65), 0x8011E7D8, 4);
             CALL(play_sound_25(15), 0x8011E7E8, 2);
             over = false;
         }
@@ -50,7 +51,7 @@ Answer refuse() {
             IF (AT(0x8011E7F0, 4, !self->contact()),
                 AND(0x8011E800, 6, (main_actor->side() & 1) == self->sequence_parameter())) {
                 BLOCK(0x8011E818, 2);
-                self->sub_state() = announcing;
+                self->sub_state() = first_step;
                 over = true;
             }
         }
@@ -63,12 +64,12 @@ Answer refuse() {
     }
 }
 
-Answer admit() {
+Answer claim() {
     SECTION(0x8011E74C) {
         IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, boundary_request)) return done();
         BLOCK(0x8011E770, 5);
         s0 = gate_value;
-        self->state() = ContactSequence::opening;
+        self->state() = ContactSequence::claimed;
         hold_stage();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
         self->flags() = ActorFlag::dealt_with;
@@ -91,7 +92,7 @@ Answer contact_sequence() {
         self = a0;
         state = self->state();
         v0 = case_tables_page;
-        if (state > ContactSequence::opening) goto finish;
+        if (state > ContactSequence::claimed) goto finish;
         BLOCK(0x8011E634, 7);
         JUMP(states[state])
         CASE(0x8011E650, 5) {
@@ -104,7 +105,7 @@ Answer contact_sequence() {
                     self->state() = opened;
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);
-                self->counter() = open_frames;
+                self->counter() = countdown_frames;
             } else {
                 BLOCK(0x8011E694, 2);
                 self->state() = ContactSequence::awaiting_contact;
@@ -129,15 +130,15 @@ Answer contact_sequence() {
             IF (!self->contact(), OR(0x8011E704, 4, !main_actor->contact()), OR(0x8011E714, 4, main_actor->busy()))
                 goto finish;
             BLOCK(0x8011E724, 5);
-            if (area_bits & area_behind) {
-                RUN(0x8011E74C, 0x8011E798, admit());
+            if (area_bits & area_1_bit) {
+                RUN(0x8011E74C, 0x8011E798, claim());
                 goto finish;
             }
         advance:
             BLOCK(0x8011E738, 5);
             ++self->state();
         }
-        CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, refuse());
+        CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, call_once_then_wait());
         CASE(0x8011E830, 2) {
             CALL(resident_80072E60(self), 0x8011E838, 2);
             if (!answered) goto finish;

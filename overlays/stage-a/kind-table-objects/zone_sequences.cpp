@@ -12,54 +12,54 @@ constexpr Ref<KindTableObject> self{s0};
 
 // ---- the zone event sequence: its way depends on bits 1 and 0 of main_actor +0x174 ----
 
-struct Guard {
-    enum : u8 { awaiting_entry, judging, admitting, stepping, watching_attempt = 5, refusing, awaiting_departure };
+struct ZoneEventState {
+    enum : u8 { awaiting_zone, choice, action_start, action_wait, flag_wait = 5, release, awaiting_zone_exit };
 };
 
-constexpr int fit_to_enter = 2, may_attempt = 1;                               // in the main actor's condition
-constexpr int entering = 57, attempting = 56, turned_away = 36, scripted = 4;  // its states
-constexpr int guard_event = 87, admission_id = 80, refusal_id = 81, admission_sound = 145;
+constexpr int action_bit = 2, flag_wait_bit = 1;  // in the main actor's condition: the resident action, the wait
+constexpr int action_state = 57, flag_wait_state = 56, release_state = 36, release_main_state = 4;  // its states
+constexpr int start_event = 87, action_start_id = 80, release_id = 81, action_start_sound = 145;
 
 void put_main_actor_in(int state, int sub_state) {
     main_actor->state() = state;
     main_actor->sub_state() = sub_state;
 }
 
-Answer judge() {
+Answer choose() {
     constexpr Int condition{v1};
 
     SECTION(0x8011E044) {
         BLOCK(0x8011E044, 5);
         condition = main_actor->condition();
-        if (condition & fit_to_enter) {
+        if (condition & action_bit) {
             BLOCK(0x8011E058, 5);
-            self->state() = Guard::admitting;
-            put_main_actor_in(entering, 2);
-        } else IF (AT(0x8011E06C, 3, condition & may_attempt)) {
+            self->state() = ZoneEventState::action_start;
+            put_main_actor_in(action_state, 2);
+        } else IF (AT(0x8011E06C, 3, condition & flag_wait_bit)) {
             BLOCK(0x8011E078, 6);
-            self->state() = Guard::watching_attempt;
-            put_main_actor_in(attempting, 2);
+            self->state() = ZoneEventState::flag_wait;
+            put_main_actor_in(flag_wait_state, 2);
         } else {
             BLOCK(0x8011E090, 3);
-            self->state() = Guard::refusing;
+            self->state() = ZoneEventState::release;
         }
         return done();
     }
 }
 
-Answer refuse() {
+Answer release() {
     constexpr Int side{v1};
 
     SECTION(0x8011E138) {
         if (!grey_mode_flag) {
             BLOCK(0x8011E138, 2);
-            CALL(resident_8004ED94(refusal_id, 65), 0x8011E140, 4);
+            CALL(resident_8004ED94(release_id, 65), 0x8011E140, 4);
             CALL(play_sound_25(0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
         ++self->state();
-        main_actor->main_state() = scripted;
-        put_main_actor_in(turned_away, 0);
+        main_actor->main_state() = release_main_state;
+        put_main_actor_in(release_state, 0);
         side = self->sequence_parameter();  // read before the gate byte is cleared
         object_gate_byte = 0;
         side = side << 4;
@@ -81,7 +81,7 @@ Answer zone_event_sequence() {
         self = a0, s1 = main_actor;
         state = self->state();
         v0 = case_tables_page;
-        if (state > Guard::awaiting_departure) goto finish;
+        if (state > ZoneEventState::awaiting_zone_exit) goto finish;
         BLOCK(0x8011DFD0, 7);
         JUMP(states[state])
         CASE(0x8011DFEC, 5) {
@@ -89,41 +89,41 @@ Answer zone_event_sequence() {
             BLOCK(0x8011E010, 7);
             ++self->state();
             hold_stage();
-            CALL(resident_80040B48(guard_event), 0x8011E02C, 2);
+            CALL(resident_80040B48(start_event), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
-            if (!main_actor->busy()) RUN(0x8011E044, 0x8011E090, judge());
+            if (!main_actor->busy()) RUN(0x8011E044, 0x8011E090, choose());
         }
         CASE(0x8011E09C, 14) {
             {
                 // The state and the side are each read before the store that comes before theirs.
-                const u8 admitted = self->state() + 1;
+                const u8 next_state = self->state() + 1;
                 self->contact() = true;
                 const u8 side = self->sequence_parameter();
-                self->state() = admitted;
+                self->state() = next_state;
                 publish_sequence_parameter_as_read(side);
             }
             // resident_8004ED94 is handed the page of side_flag_byte as well, which the game leaves in its third
             // argument.
-            CALL(resident_8004ED94(admission_id, 65, progress_page), 0x8011E0D4, 4);
-            CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
+            CALL(resident_8004ED94(action_start_id, 65, progress_page), 0x8011E0D4, 4);
+            CALL(play_sound(action_start_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {
             CALL(resident_80073328(self), 0x8011E0EC, 2);
             if (!over) goto finish;
             BLOCK(0x8011E0F4, 2);
-            self->state() = Guard::awaiting_departure;
+            self->state() = ZoneEventState::awaiting_zone_exit;
         }
         CASE(0x8011E0FC, 5) {
             if (!main_actor_ready) goto finish;
             BLOCK(0x8011E110, 5);
             ++self->state();
         }
-        CASE(0x8011E124, 5) RUN(0x8011E138, 0x8011E150, refuse());
+        CASE(0x8011E124, 5) RUN(0x8011E138, 0x8011E150, release());
         CASE(0x8011E190, 5) {
             if (main_actor_in_zone(self)) goto finish;
             BLOCK(0x8011E1A4, 1);
-            self->state() = Guard::awaiting_entry;
+            self->state() = ZoneEventState::awaiting_zone;
         }
         END_JUMP_WITH_WORD
     finish:

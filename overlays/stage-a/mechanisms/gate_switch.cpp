@@ -11,12 +11,12 @@ struct Switch : Actor {
     FIELD(Ptr<Part>, mount, 0x10)  // of the switch on the gate
 };
 
-enum Step { armed, reaching, fitting, fitted, refusing, awaiting_release, rearming = 99 };
+enum Step { armed, reaching, fitting, fitted, flag_clear_wait, awaiting_release, rearming = 99 };
 enum Model { empty_model = 62, set_model = 63, gate_model = 64 };
 
 constexpr int on_gate = 2;                              // the variant
 constexpr int all_switches = 0x1F, gate_opened = 0x80;  // in opening_switch_bits
-constexpr int reach_time = 45, fit_time = 30, refusal_time = 30;
+constexpr int reach_time = 45, fit_time = 30, flag_clear_time = 30;
 constexpr int reaching_pose = 114, fitting_pose = 115;
 
 constexpr Routine run_sequence{0x80122280};
@@ -38,7 +38,7 @@ Call show_fitted() {
 /// With the item, the main actor begins to fit it; without, it calls resident_8004ED94.
 Answer answer_use() {
     constexpr Routine spawn_fitted_item{0x801294B4};
-    constexpr int switch_event = 59, switch_item = 53, lacking_id = 114;
+    constexpr int switch_event = 59, switch_item = 53, flag_clear_id = 114;
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
@@ -46,9 +46,9 @@ Answer answer_use() {
         BLOCK(0x80122314, 4);
         if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
-            self->timer() = refusal_time;
-            CALL(resident_8004ED94(lacking_id, 65), 0x801223A0, 3);
-            self->sub_state() = refusing;
+            self->timer() = flag_clear_time;
+            CALL(resident_8004ED94(flag_clear_id, 65), 0x801223A0, 3);
+            self->sub_state() = flag_clear_wait;
             return done();
         }
         BLOCK(0x80122324, 6);
@@ -126,7 +126,7 @@ Answer sequence() {
             now_set = true;
             goto finish;
         }
-        WHEN(refusing) {
+        WHEN(flag_clear_wait) {
             BLOCK(0x801224C8, 8);
             if (--self->timer() != 0) goto not_yet;
             BLOCK(0x801224E8, 7);

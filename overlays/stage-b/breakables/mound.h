@@ -1,4 +1,5 @@
-// The mounds that stand in the way while the stage lies in fog. A struck one collapses and leaves what it has hidden.
+// The mounds that stand in the way while the stage is in its depth-cued form. A struck one collapses and leaves what it
+// has hidden.
 #pragma once
 
 #include "game/stage-b/assets.h"

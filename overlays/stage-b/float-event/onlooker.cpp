@@ -14,7 +14,8 @@ enum Reply { before_event = 8, after_event = 10, after_boundary_done = 11, with_
 
 constexpr int part_count = 15, model_slot = 31, spoken_to = 3;
 
-constexpr Address fog_part_table = 0x8013FDBC, area_bit_part_table = 0x8013FE34;
+/// The two variants of the jointed model, by the area bit.
+constexpr Address area_bit_clear_variant = 0x8013FDBC, area_bit_set_variant = 0x8013FE34;
 constexpr Address greeting_script = 0x801421C8, reply_script = 0x801421D8, event_script = 0x801421FC;
 constexpr Routine converse{0x8013945C};
 
@@ -104,7 +105,7 @@ Answer set_up() {
 
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
-        a3 = area_bit_set() ? area_bit_part_table : fog_part_table;  // the area bit before the models
+        a3 = area_bit_set() ? area_bit_set_variant : area_bit_clear_variant;  // the area bit before the models
         CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);

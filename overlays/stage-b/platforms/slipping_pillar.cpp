@@ -29,7 +29,7 @@ Call shed_splinter(s32 kind, s32 above_top, s32 z_offset) {
     return spawn_splinter(kind, x, s16(y - top - above_top), s16(z + z_offset));
 }
 
-/// It stands only in the fog.
+/// It stands only in the depth-cued form.
 Answer set_up() {
     constexpr Int no_part_free{v0};
 

@@ -11,7 +11,7 @@ enum State { catching, drawing_in, delivering };
 
 constexpr int has_delivered = 0x04;  // in progress_800BF9B4
 constexpr int leaper_told = 0x08;    // in progress_800BF929
-constexpr int fog_puff = 1284, plain_puff = 0, draw_speed = 7168, draw_frames = 20;
+constexpr int depth_cued_form_puff = 1284, plain_puff = 0, draw_speed = 7168, draw_frames = 20;
 constexpr int outlet_x = 4032, outlet_y = -10120, outlet_z = 11600;
 
 constexpr Routine step_delivery{0x801217F8}, spawn_default_item{0x80119588};
@@ -26,7 +26,7 @@ Answer choose_puff() {
         puff = plain_puff;
         if (!stage_b_assets::stage_in_plain_form()) {
             BLOCK(0, 1);
-            puff = fog_puff;
+            puff = depth_cued_form_puff;
         }
         return done();
     }

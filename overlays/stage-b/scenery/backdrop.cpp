@@ -1,4 +1,5 @@
-// The layers that are drawn around the ground: the fog's palettes, a band of mist and the sky.
+// The backdrop layers that are drawn after the ground's cells: the rectangle pairs that copy the fade levels back, the
+// band and the gradient.
 #include "game/draw.h"
 #include "overlays/stage-b/scenery/fade_levels.h"
 
@@ -6,9 +7,9 @@ namespace {
 
 using namespace stage_b_fade_levels;
 
-// ---- fog ----
+// ---- rectangle pairs ----
 
-constexpr s32 nearest_fog_slot = 256, fog_slot_spacing = 884;  // the latter in sixteenths
+constexpr s32 nearest_pair_slot = 256, pair_slot_spacing = 884;  // the latter in sixteenths
 
 constexpr Cursor<VramMovePacket> move{s0};
 
@@ -32,7 +33,7 @@ void link_second_move(s32 slot) {
 }
 
 /// The table is drawn from far to near, so each level holds for the faces between its slot and the next nearer one.
-Answer draw_palette_fog() {
+Answer draw_rectangle_pairs() {
     constexpr Frame frame{64, 24, s5, s4, fp, s7, ra, s6, s3, s2, s1, s0};
     constexpr Int level{s5}, distance{s4}, slot{s1};
 
@@ -44,13 +45,13 @@ Answer draw_palette_fog() {
             JOIN(0x80117FA8, 3);
             PASS(0x80117FB4, 1, distance < 0);
             JOIN(0x80117FB8, 19);
-            slot = nearest_fog_slot + distance / 16;
+            slot = nearest_pair_slot + distance / 16;
             move = prim_buffer_ptr;
             CALL(copy_level(upper_block, level), 0x80118004, 30);
             link_first_move(slot);
             CALL(copy_level(lower_block, level), 0x8011807C, 21);
             link_second_move(slot);
-            distance += fog_slot_spacing;
+            distance += pair_slot_spacing;
         } while (++level < level_count);
 
         BLOCK(0x801180D0, 17);
@@ -63,67 +64,67 @@ Answer draw_palette_fog() {
     }
 }
 
-// ---- mist ----
+// ---- band ----
 
-constexpr s32 mist_slot = 9, mist_width = 160, mist_above = 96, mist_below = 48;
-constexpr s32 mist_origin_z = 10591, mist_drift_per_100 = 31;  // the latter in pixels, as the view turns
-constexpr s32 mist_image_size = 64, texture_page_size = 256, frames_per_image = 2;
-constexpr u16 mist_palette = 0x39F7, mist_page = 0x002C;
+constexpr s32 band_slot = 9, band_quad_width = 160, band_above = 96, band_below = 48;
+constexpr s32 band_origin_z = 10591, band_drift_per_100 = 31;  // the latter in pixels, as the view turns
+constexpr s32 band_cell_size = 64, texture_page_size = 256, calls_per_cell = 2;
+constexpr u16 band_palette = 0x39F7, band_page = 0x002C;
 
-constexpr Ptr<ShortVector> mist_anchor{0x80140BD4}, last_mist_anchor{0x80140BDC};
+constexpr Ptr<ShortVector> band_anchor{0x80140BD4}, last_band_anchor{0x80140BDC};
 constexpr Cell<u16> saved_anchor_x{0x801442CC}, saved_anchor_z{0x801442CE};
-constexpr Cell<s16> mist_u{0x80140BF4}, mist_v{0x80140BF6}, mist_countdown{0x80140BF8};
+constexpr Cell<s16> band_u{0x80140BF4}, band_v{0x80140BF6}, band_countdown{0x80140BF8};
 
-void anchor_mist_at_main_actor() {
+void anchor_band_at_main_actor() {
     const s32 x = ref_position->x(), z = ref_position->z();
     const s32 last_x = saved_anchor_x, last_z = saved_anchor_z;
-    mist_anchor->x() = x;
-    mist_anchor->z() = z;
+    band_anchor->x() = x;
+    band_anchor->z() = z;
     saved_anchor_z = z;
     saved_anchor_x = x;
-    last_mist_anchor->x() = last_x;
-    last_mist_anchor->z() = last_z;
+    last_band_anchor->x() = last_x;
+    last_band_anchor->z() = last_z;
 }
 
-s16 mist_start() {
-    const s32 turned = divide_by<100>(mist_drift_per_100 * (view_heading - quarter_turn));
-    return s16(turned + ((mist_origin_z - view_record->z()) >> 2) - screen_width);
+s16 band_start() {
+    const s32 turned = divide_by<100>(band_drift_per_100 * (view_heading - quarter_turn));
+    return s16(turned + ((band_origin_z - view_record->z()) >> 2) - screen_width);
 }
 
 /// The image is mirrored from left to right.
-void build_mist_quad(Ptr<QuadPacket> packet, s32 left, s32 base_y) {
+void build_band_quad(Ptr<QuadPacket> packet, s32 left, s32 base_y) {
     for (int i = 0; i < QuadPacket::corners; ++i) {
         const bool right = i & 1, lower = i & 2;
         const Ptr<TexturedCorner> corner = packet->corner(i);
         corner->colour() = gpu::neutral_colour;
-        corner->point()->x() = right ? left + mist_width : left;
-        corner->point()->y() = lower ? base_y + mist_below : base_y - mist_above;
-        corner->u() = at<u8>(mist_u.address) + (right ? 0 : mist_image_size - 1);
-        corner->v() = at<u8>(mist_v.address) + (lower ? mist_image_size - 1 : 0);
+        corner->point()->x() = right ? left + band_quad_width : left;
+        corner->point()->y() = lower ? base_y + band_below : base_y - band_above;
+        corner->u() = at<u8>(band_u.address) + (right ? 0 : band_cell_size - 1);
+        corner->v() = at<u8>(band_v.address) + (lower ? band_cell_size - 1 : 0);
     }
     packet->command() = gpu::shaded_quad | gpu::textured | gpu::translucent;
-    packet->corner(0)->palette() = mist_palette;
-    packet->corner(1)->page() = mist_page;
+    packet->corner(0)->palette() = band_palette;
+    packet->corner(1)->page() = band_page;
 }
 
-/// Steps through the sixteen images of the texture page.
-Answer animate_mist() {
+/// Steps through the sixteen cells of the texture page's 4 x 4 grid.
+Answer animate_band() {
     SECTION(0x801183E8) {
-        if (--mist_countdown > 0) return done();
+        if (--band_countdown > 0) return done();
         BLOCK(0x801183E8, 10);
-        mist_countdown = frames_per_image;
-        if ((mist_u += mist_image_size) < texture_page_size) return done();
+        band_countdown = calls_per_cell;
+        if ((band_u += band_cell_size) < texture_page_size) return done();
         BLOCK(0x80118410, 9);
-        mist_u = 0;
-        if ((mist_v += mist_image_size) < texture_page_size) return done();
+        band_u = 0;
+        if ((band_v += band_cell_size) < texture_page_size) return done();
         BLOCK(0x80118434, 1);
-        mist_v = 0;
+        band_v = 0;
         return done();
     }
 }
 
 /// A row of translucent quads across the screen, at the height at which the anchor appears.
-Answer draw_mist_band() {
+Answer draw_band() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr LocalRecord<ScreenPoint> projected{16};
     constexpr LocalTable<s32> depth_cue{32}, projection_flags{36};
@@ -133,60 +134,60 @@ Answer draw_mist_band() {
     ROUTINE(0x801181E8, 25) {
         frame.open();
         packet = prim_buffer_ptr;
-        anchor_mist_at_main_actor();
-        CALL(resident_80084700(mist_anchor, projected, depth_cue, projection_flags), 0x8011824C, 4);
+        anchor_band_at_main_actor();
+        CALL(resident_80084700(band_anchor, projected, depth_cue, projection_flags), 0x8011824C, 4);
         if (projection_flags[0] < 0) goto finish;
 
         BLOCK(0x8011825C, 24);
-        left = mist_start();
+        left = band_start();
         base_y = projected->y();
         if (left < screen_width) {
             BLOCK(0x801182BC, 8);
             do {
                 JOIN(0x801182DC, 2);
-                if (left >= -mist_width) {
+                if (left >= -band_quad_width) {
                     BLOCK(0x801182E4, 52);
-                    build_mist_quad(packet, left, base_y);
-                    emit(packet, ordering_slot(mist_slot));
+                    build_band_quad(packet, left, base_y);
+                    emit(packet, ordering_slot(band_slot));
                 }
                 JOIN(0x801183B4, 4);
-            } while ((left += mist_width) < screen_width);
+            } while ((left += band_quad_width) < screen_width);
             BLOCK(0x801183C4, 1);
         }
         JOIN(0x801183C8, 8);
         prim_buffer_ptr = packet;
-        RUN(0x801183E8, 0x80118434, animate_mist());
+        RUN(0x801183E8, 0x80118434, animate_band());
     finish:
         JOIN(0x80118438, 4);
         return frame.ret();
     }
 }
 
-// ---- sky ----
+// ---- gradient ----
 
-/// The upper edge of one strip of sky, and the lower edge of the one before.
-struct SkyEdge {
+/// The upper edge of one quad of the gradient, and the lower edge of the one before.
+struct GradientEdge {
     s32 below_horizon;
     u32 colour;
 };
 
 constexpr u32 pale_blue = 0xEA9898, middle_blue = 0xCB4F4F, deep_blue = 0xAC0606;
-constexpr SkyEdge sky_edges[] = {
+constexpr GradientEdge gradient_edges[] = {
     {-320, pale_blue}, {-120, pale_blue}, {0, middle_blue}, {240, deep_blue}, {480, deep_blue}};
-constexpr s32 sky_strips = 4, horizon_shift_per_turn = -2280;
+constexpr s32 gradient_quads = 4, horizon_shift_per_turn = -2280;
 
-void shade_sky(Array<ShadedQuadPacket> strips) {
+void shade_gradient(Array<ShadedQuadPacket> strips) {
     const s32 horizon = (horizon_shift_per_turn * view_pitch >> 12) + screen_height / 2;
-    for (int strip = 0; strip < sky_strips; ++strip) {
+    for (int strip = 0; strip < gradient_quads; ++strip) {
         for (int i = 0; i < ShadedQuadPacket::corners; ++i) {
-            const SkyEdge edge = sky_edges[strip + i / 2];
+            const GradientEdge edge = gradient_edges[strip + i / 2];
             strips[strip]->corner(i)->point()->y() = horizon + edge.below_horizon;
             strips[strip]->corner(i)->colour() = edge.colour;
         }
     }
 }
 
-Answer draw_sky() {
+Answer draw_gradient() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Cursor<ShadedQuadPacket> packet{s1};
     constexpr Int strip{a2};
@@ -195,14 +196,14 @@ Answer draw_sky() {
     ROUTINE(0x80118448, 66) {
         frame.open();
         packet = prim_buffer_ptr;
-        shade_sky({word(packet)});
+        shade_gradient({word(packet)});
         strip = 0;
         do {
             JOIN(0x80118550, 16);
             packet->command() = gpu::shaded_quad;
             for (int i = 0; i < ShadedQuadPacket::corners; ++i) packet->corner(i)->point()->x() = i % 2 * screen_width;
             emit(packet, ordering_slot(farthest_slot));
-        } while (++strip < sky_strips);
+        } while (++strip < gradient_quads);
         BLOCK(0x80118590, 9);
         prim_buffer_ptr = packet;
         CALL(fill_mode_packet(packet, 0, dithered, 0, 0), 0x801185B4, 15);
@@ -214,6 +215,6 @@ Answer draw_sky() {
 
 }  // namespace
 
-BODY(stage_b, func_80117F68, draw_palette_fog());
-BODY(stage_b, func_801181E8, draw_mist_band());
-BODY(stage_b, func_80118448, draw_sky());
+BODY(stage_b, func_80117F68, draw_rectangle_pairs());
+BODY(stage_b, func_801181E8, draw_band());
+BODY(stage_b, func_80118448, draw_gradient());

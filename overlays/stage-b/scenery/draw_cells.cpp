@@ -4,12 +4,12 @@
 namespace stage_b_scenery {
 namespace {
 
-constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, foggy_drawers{{0x8013F418}, {0x8013F6E4}};
-constexpr Routine draw_palette_fog{0x80117F68}, draw_mist_band{0x801181E8}, draw_sky{0x80118448};
+constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, depth_cued_drawers{{0x8013F418}, {0x8013F6E4}};
+constexpr Routine draw_rectangle_pairs{0x80117F68}, draw_band{0x801181E8}, draw_gradient{0x80118448};
 
-constexpr s32 plain_form_band_least_z = 10201, foggy_band_least_z = 10327, band_top_y = -7299;
+constexpr s32 plain_form_band_least_z = 10201, depth_cued_form_band_least_z = 10327, band_top_y = -7299;
 
-enum Backdrop { no_backdrop, open_sky, ground_layers };
+enum Backdrop { no_backdrop, gradient_backdrop, pairs_and_band };
 
 constexpr Ref<CellList> list{a0};
 
@@ -38,7 +38,7 @@ Answer draw_listed_cells(FaceDrawers draw) {
         JOIN(0x48, 4);
         if (entry_flag) return done(no_backdrop);
         BLOCK(0x58, 5);
-        return done(main_actor->zone() >= gradient_zone ? open_sky : ground_layers);
+        return done(main_actor->zone() >= gradient_zone ? gradient_backdrop : pairs_and_band);
     }
 }
 
@@ -60,31 +60,31 @@ Answer draw_cells() {
         if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x8011869C, 10);
             RUN(0x801186C4, 0x8011871C, draw_listed_cells(plain_drawers));
-            if (verdict() != ground_layers) goto sky_or_nothing;
+            if (verdict() != pairs_and_band) goto gradient_or_nothing;
             BLOCK(0x80118730, 3);
             short_of_band = ref_position->z() < plain_form_band_least_z;
         } else {
             BLOCK(0x8011873C, 17);
             set_far_colour(far_colour_value, far_colour_value, far_colour_value);
-            RUN(0x80118780, 0x801187D8, draw_listed_cells(foggy_drawers));
-            if (verdict() != ground_layers) goto sky_or_nothing;
+            RUN(0x80118780, 0x801187D8, draw_listed_cells(depth_cued_drawers));
+            if (verdict() != pairs_and_band) goto gradient_or_nothing;
             BLOCK(0x801187FC, 2);
-            CALL(draw_palette_fog(), 0x80118804, 4);
-            short_of_band = ref_position->z() < foggy_band_least_z;
+            CALL(draw_rectangle_pairs(), 0x80118804, 4);
+            short_of_band = ref_position->z() < depth_cued_form_band_least_z;
         }
         JOIN(0x80118814, 2);
         IF (!short_of_band, AND(0x8011881C, 5, ref_position->y() >= band_top_y)) {
             BLOCK(0x80118830, 2);
-            CALL(draw_mist_band(), 0x80118838);
+            CALL(draw_band(), 0x80118838);
         }
     finish:
         BLOCK(0x80118838, 8);
         return frame.ret();
 
-    sky_or_nothing:
-        if (verdict() == open_sky) {
+    gradient_or_nothing:
+        if (verdict() == gradient_backdrop) {
             BLOCK(0x801187EC, 2);
-            CALL(draw_sky(), 0x801187F4, 2);
+            CALL(draw_gradient(), 0x801187F4, 2);
         }
         goto finish;
     }

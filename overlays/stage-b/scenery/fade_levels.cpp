@@ -1,4 +1,4 @@
-// The stage's fog is made of palettes: sixteen copies of each, blended ever further toward the fog's colour.
+// The fade levels of the stage's palettes: sixteen copies of each, blended ever further toward the fog colour.
 #include "overlays/stage-b/scenery/fade_levels.h"
 
 #include "game/packets.h"
@@ -19,7 +19,7 @@ constexpr Routine fade_one_palette{0x80117C58};
 
 constexpr Int weight{s0}, colour{a3}, red{a2}, green{a1}, blue{a0};
 
-/// Splits the colour, and keeps the share of it that the fog leaves.
+/// Splits the colour, and keeps the share of it that the fog colour leaves.
 void dim_channels() {
     const s32 share = full_weight - weight;
     red = mul(colour & brightest, share);
@@ -67,7 +67,7 @@ Answer blend_colour() {
     }
 }
 
-/// Takes the place of a palette, the place for its copy and the fog's weight.
+/// Takes the place of a palette, the place for its copy and the weight of the fog colour.
 Answer fade_palette() {
     constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
     constexpr LocalRecord<VramRect> row{16};

@@ -1,4 +1,4 @@
-// Where the fogged copies of the stage's palettes lie in video memory.
+// Where the fade levels of the stage's palettes lie in video memory.
 #pragma once
 
 #include "runtime/context.h"

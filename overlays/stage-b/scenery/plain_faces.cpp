@@ -1,5 +1,5 @@
-// Draws a ground cell's faces without fog. Both drawers take the first face, the ordering table and the count, and
-// return the address past the last face.
+// Draws a ground cell's faces without depth cue. Both drawers take the first face, the ordering table and the count,
+// and return the address past the last face.
 #include "overlays/stage-b/scenery/cell_list.h"
 
 namespace stage_b_scenery {

@@ -5,7 +5,7 @@ namespace stage_b_scenery {
 namespace {
 
 constexpr s32 apex_behind_view = 960;
-constexpr s32 open_depth = 20480, plain_form_depth = 14080, foggy_depth = 7040, vista_depth = 15360;
+constexpr s32 open_depth = 20480, plain_form_depth = 14080, depth_cued_form_depth = 7040, vista_depth = 15360;
 constexpr s32 usual_half_angle = 341, vista_half_angle = 455;
 constexpr s32 vista_least_z = 6800, vista_top_y = -9599;
 
@@ -14,7 +14,7 @@ constexpr Routine cover_triangle{0x801170A8};
 
 constexpr Ref<CellList> list{s4};
 
-/// In the fog the wedge is short, but for one place that looks out over the stage.
+/// In the depth-cued form the wedge is short, but for one place that looks out over the stage.
 Answer choose_wedge() {
     constexpr Int depth{v0}, heading{a1}, view_z{a2}, zone{v1}, model{v0};
 
@@ -44,7 +44,7 @@ Answer choose_wedge() {
             }
             PASS(0x80116DB0, 1, view_z < vista_least_z);
             JOIN(0x80116DB4, 1);
-            depth = foggy_depth;
+            depth = depth_cued_form_depth;
         }
         JOIN(0x80116DB8, 1);
         wedge_range_word = depth;

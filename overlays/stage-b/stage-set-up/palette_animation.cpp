@@ -5,7 +5,7 @@
 namespace stage_b_set_up {
 namespace {
 
-constexpr Address foggy_channels = 0x8014097C, plain_form_channels = 0x80140BAC;
+constexpr Address depth_cued_form_channels = 0x8014097C, plain_form_channels = 0x80140BAC;
 constexpr Table<s8> countdowns{0x801442C8};
 
 constexpr Cursor<PaletteStream> channel{s0};
@@ -54,7 +54,7 @@ Answer animate_palettes() {
             channel_count = 2;
         } else {
             BLOCK(0x801168C0, 3);
-            channel = foggy_channels;
+            channel = depth_cued_form_channels;
             channel_count = 1;
         }
         JOIN(0x801168CC, 2);

@@ -73,7 +73,7 @@ void set_up_reading_back() {
     self->countdown() = 1;
 }
 
-/// Stage B has a backdrop only once its fog has lifted.
+/// Stage B has a backdrop only in its plain form.
 Answer run_in_plain_form() {
     constexpr Int result{v0};
 

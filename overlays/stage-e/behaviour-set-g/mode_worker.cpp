@@ -7,11 +7,11 @@ namespace stage_e_set_g {
 namespace {
 
 enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
-enum WatchState : u8 { watch_waiting, watch_refused };
+enum WatchState : u8 { watch_waiting, watch_after_call };
 enum Breaking : u8 { breaking_starts, breaking_counts };
 
 constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
-constexpr s32 mode_worker_label = 133, refusal_id = 52;
+constexpr s32 mode_worker_label = 133, watch_call_id = 52;
 constexpr s32 breaking_frames = 30;
 constexpr s32 burst_effect = 1, burst_effect_bias = -16, countdown_sound = 45, countdown_part_model = 72,
               model_bank = 12;
@@ -167,11 +167,12 @@ Answer mode_2_sequence() {
 
 constexpr Routine countdown_step{0x8012540C}, sequence_step{0x80125548};
 
-/// The mode worker: refused in mode 0, then the countdown, then the sequence. Its label goes on every frame.
+/// The mode worker: the watch of the contact bytes in mode 0, then the countdown, then the sequence. Its label goes on
+/// every frame.
 Answer mode_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int mode{v1}, refused{v1};
+    constexpr Int mode{v1}, watch_state{v1};
 
     ROUTINE(0x801256EC, 8) {
         frame.open();
@@ -186,18 +187,18 @@ Answer mode_worker() {
 
     watch:
         BLOCK(0x80125734, 6);
-        refused = self->state();
+        watch_state = self->state();
         {
             const bool breaks = release_sequence_stage >= countdown_starts;
             v0 = mode_countdown;
             if (breaks) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
-        if (refused == watch_refused) goto wait_for_release;
+        if (watch_state == watch_after_call) goto wait_for_release;
         BLOCK(0x80125754, 4);
-        if (refused >= 2) goto at_0x8012576C;
+        if (watch_state >= 2) goto at_0x8012576C;
         BLOCK(0x80125764, 2);
-        if (refused == watch_waiting) goto wait_for_touch;
+        if (watch_state == watch_waiting) goto wait_for_touch;
         BLOCK(0x8012576C, 2);
         goto label;
     wait_for_touch:
@@ -205,8 +206,8 @@ Answer mode_worker() {
         RUN(0x80125784, 0x80125794, flag_gate(self));
         if (!passed()) goto label;
         BLOCK(0x801257A4, 4);
-        self->state() = watch_refused;
-        CALL(resident_8004ED94(refusal_id, 65), 0x801257B4, 4);
+        self->state() = watch_after_call;
+        CALL(resident_8004ED94(watch_call_id, 65), 0x801257B4, 4);
         CALL(play_sound_25(15), 0x801257C4, 2);
         goto label;
     wait_for_release:

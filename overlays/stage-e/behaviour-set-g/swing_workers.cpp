@@ -6,25 +6,26 @@
 namespace stage_e_set_g {
 namespace {
 
-enum Opening : u8 { opening_shut, opening_refusing, opening_swung, opening_done };
-enum Refusal : u8 { refusal_shown, refusal_waiting };
+enum Opening : u8 { opening_shut, opening_sub_state_wait, opening_swung, opening_done };
+/// The sub-state wait of Opening's state 1, on +6.
+enum SubStateWait : u8 { wait_call, wait_contact_end };
 enum Return : u8 { return_starting, return_closing, return_waiting, return_swinging };
 
-constexpr s32 refusal_id = 66;
+constexpr s32 wait_call_id = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
 constexpr u8 gate_draw_bit = 4;     // in flags_0D
 constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
 constexpr u16 return_destination = completion_destination;
 
 /// Swings open once progress_800BF916 is past the gate, and takes the main actor through: the first swing to a
-/// limit hands it over, the next frame asks for the exit. Until then, a touch is refused with a call of
-/// resident_8004ED94.
+/// limit hands it over, the next frame asks for the exit. Until then, a touch starts the sub-state wait, which
+/// calls resident_8004ED94 once.
 Answer opening_step() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> hero{s2};
     constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, done{v0},
-        pass_bits{v1}, refusal{v0};
+        pass_bits{v1}, wait_step{v0};
 
     STORES(0x80124A3C, 0x80124A48, 0x80124A4C, 0x80124A50, 0x80124AD4, 0x80124AF0, 0x80124B28, 0x80124B30, 0x80124B5C,
            0x80124B78, 0x80124BA0, 0x80124BBC, 0x80124C04, 0x80124C20, 0x80124C30, 0x80124C4C, 0x80124C70, 0x80124C8C,
@@ -37,7 +38,7 @@ Answer opening_step() {
         state = self->state();
         a0 = 1;
         hero = main_actor;
-        if (state == opening_refusing) goto refuse;
+        if (state == opening_sub_state_wait) goto sub_state_wait;
         RUN(0x80124A64, 0x80124A8C, section::pass_long_tree_of_three(state));
         v0 = 3;
         if (state == opening_shut) goto mode_0;
@@ -78,24 +79,24 @@ Answer opening_step() {
         object_gate_byte = scene_gate;
         goto finish;
 
-    refuse:
+    sub_state_wait:
         BLOCK(0x80124B34, 4);
-        refusal = self->sub_state();
-        a0 = refusal_id;
-        if (refusal == refusal_waiting) goto wait_for_release;
+        wait_step = self->sub_state();
+        a0 = wait_call_id;
+        if (wait_step == wait_contact_end) goto wait_for_release;
         BLOCK(0x80124B44, 2);
         {
-            const bool shown = refusal == refusal_shown;
+            const bool shown = wait_step == wait_call;
             done = 0;
-            if (shown) goto show_refusal;
+            if (shown) goto call_once;
         }
         BLOCK(0x80124B4C, 2);
-        goto refusal_tested;
-    show_refusal:
+        goto wait_tested;
+    call_once:
         BLOCK(0x80124B54, 3);
         a1 = 65;
         self->sub_state() = u8(v1);
-        CALL(resident_8004ED94(refusal_id, 65), 0x80124B60, 4);
+        CALL(resident_8004ED94(wait_call_id, 65), 0x80124B60, 4);
         CALL(play_sound_25(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;
@@ -103,7 +104,7 @@ Answer opening_step() {
     wait_for_release:
         BLOCK(0x80124B7C, 4);
         done = 0;
-        if (self->contact()) goto refusal_tested;
+        if (self->contact()) goto wait_tested;
         BLOCK(0x80124B8C, 5);
         {
             const u8 side = hero->side() & 1;
@@ -112,16 +113,16 @@ Answer opening_step() {
         }
         if (v0 != v1) {
             done = 0;
-            goto refusal_tested;
+            goto wait_tested;
         }
         BLOCK(0x80124BA0, 3);
-        self->sub_state() = refusal_shown;
+        self->sub_state() = wait_call;
         done = 1;
-        goto refusal_tested;
+        goto wait_tested;
     not_released:
         BLOCK(0x80124BAC, 1);
         done = 0;
-    refusal_tested:
+    wait_tested:
         JOIN(0x80124BB0, 2);
         if (done != 0) {
             BLOCK(0x80124BB8, 2);

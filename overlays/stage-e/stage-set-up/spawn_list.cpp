@@ -55,7 +55,7 @@ Answer walk_spawn_list() {
             BLOCK(0x80110E40, 2);
         } else {
             BLOCK(0x80110E48, 3);
-            if (gate == unless_grey) {
+            if (gate == unless_grey_mode) {
                 BLOCK(0x80110E54, 4);
                 if (grey_mode_flag != 0) goto step_past;
             }

@@ -1,6 +1,7 @@
 // The actor set's two state dispatchers. Each runs the routine of the actor's state: the first while the actor is on
-// its own, where a scene that takes hold of it moves it to the second; the second while a scene holds it, where the
-// scene's end sends it to a wait or back to the first. Both know a release from a parent and a few waits of their own.
+// its own, where object_gate_byte found set after certain states moves it to the second; the second while the gate
+// byte holds it, where the byte found clear sends it to state 32 or back to the first. Both know a release from a
+// parent and a few waits of their own.
 #include "game/actor_set.h"
 #include "game/input.h"
 
@@ -19,7 +20,7 @@ constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, walk_pose = 4, stride
 constexpr int release_pause = 20;
 constexpr int stride_sound = 0, stride_cadence = 7;
 constexpr u8 from_parent = 1;  // in the parent's event byte
-constexpr u8 let_go = 3;       // in Actor::flags, as a scene takes the actor over
+constexpr u8 let_go = 3;       // in Actor::flags, as the gate byte takes the actor over
 constexpr u8 fade_settle_style = 5;
 constexpr u8 settle_area = 7;
 constexpr int settle_lift = 10;
@@ -38,15 +39,15 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
     actor->step() = 0;
 }
 
-/// A release begins: the parent learns of it, and the scene may go on. `sub_state` is the one read to choose.
+/// A release begins: the parent learns of it, and action_done is set. `sub_state` is the one read to choose.
 void begin_release(Ptr<ActorSetActor> actor, u32 sub_state) {
     actor->parent()->event() = from_parent;
     actor->sub_state() = sub_state + 1;
     action_done = 1;
 }
 
-/// The state routine has ended its state while a scene waits: the scene takes the actor over.
-void mark_taken_by_scene(Ptr<ActorSetActor> actor) {
+/// The state routine has ended its state while object_gate_byte is set: the second dispatcher takes the actor over.
+void mark_taken_by_gate(Ptr<ActorSetActor> actor) {
     actor->flags() = let_go;
     action_done = 1;
 }
@@ -90,7 +91,7 @@ Answer dispatch_on_its_own() {
             BLOCK(0x80111918, 3);
             if (self->state() != ActorSetState::standing) goto finish;
             BLOCK(0x80111924, 7);
-            mark_taken_by_scene(self);
+            mark_taken_by_gate(self);
             goto to_held;
         }
         CASE(0x80111940, 2) {
@@ -103,7 +104,7 @@ Answer dispatch_on_its_own() {
             BLOCK(0x80111968, 4);
             if (self->state() != 2) goto finish;
             BLOCK(0x80111978, 6);
-            mark_taken_by_scene(self);
+            mark_taken_by_gate(self);
             goto to_held;
         }
         CASE(0x80111990, 2) {
@@ -121,7 +122,7 @@ Answer dispatch_on_its_own() {
         animate:
             BLOCK(0x801119D8, 4);
             CALL(run_motion_step(self), 0x801119E8, 4);
-            if (object_gate_byte) goto let_go_to_scene;
+            if (object_gate_byte) goto let_go_to_gate;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
             CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x80111A30, 2);
@@ -170,7 +171,7 @@ Answer dispatch_on_its_own() {
     gate_check:
         BLOCK(0x80111AD0, 4);
         if (!object_gate_byte) goto finish;
-    let_go_to_scene:
+    let_go_to_gate:
         BLOCK(0x80111AE0, 1);
         self->flags() = let_go;
     to_held:
@@ -184,7 +185,7 @@ Answer dispatch_on_its_own() {
     }
 }
 
-// ---- while a scene holds it ----
+// ---- while object_gate_byte holds it ----
 
 Answer dispatch_held() {
     constexpr Frame frame{32, 16, s0, s1, ra};

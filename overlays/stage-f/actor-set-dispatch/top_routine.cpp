@@ -1,6 +1,6 @@
 // The actor set's top routine: once a frame, by the actor's main state, it runs one of the two state dispatchers with
-// the controller words that the actor is to see (live, cleared, or a scene's substitutes), then the resident step
-// for the actor, and puts the controller words back.
+// the controller words that the actor is to see (live, cleared, or the scratchpad's substitute words), then the
+// resident step for the actor, and puts the controller words back.
 #include "game/actor_set.h"
 #include "game/input.h"
 

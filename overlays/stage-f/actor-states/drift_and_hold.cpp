@@ -12,7 +12,7 @@ enum Drift : u8 { drift_start, drifting, drift_hold_start, drift_holding };
 
 constexpr u8 drift_pose = 0xE0, hold_pose = 0xDF, pose_mode = 4, drift_sound = 0x3A;
 constexpr u8 drift_frames = 30;
-constexpr u16 hold_frames = 30, first_footfall = 7;
+constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 held_main_state = 4, held_state = 0x20;
 constexpr s16 lift = 10;
 
@@ -37,7 +37,7 @@ Answer drift_or_hold() {
             CALL(play_sound(drift_sound, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
             self->step() = 0;
-            self->timer() = first_footfall;  // the step effect counts it down
+            self->timer() = first_effect_countdown;  // the contact effect timer counts it down
             self->effect_alternate() = 0;
             ++self->sub_state();
             goto drift;

@@ -53,7 +53,7 @@ Answer spawn_list() {
             goto limit;
         }
         BLOCK(0x80113974, 4);
-        if (gate == unless_grey) {
+        if (gate == unless_grey_mode) {
             BLOCK(0x80113984, 2);
             if (grey_mode_flag) goto step_past;
         }

@@ -5,8 +5,8 @@ namespace stage_f_five_mode {
 namespace {
 
 constexpr Table<u32> mode_routines{0x80109A68};  // the five call blocks below
-constexpr Routine opening_mode{0x8012791C}, first_scene_mode{0x80127B20}, first_point_mode{0x80127CC0},
-    walking_point_mode{0x80127EB8}, second_point_mode{0x801281C4};
+constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, first_point_mode{0x80127CC0}, walking_point_mode{0x80127EB8},
+    second_point_mode{0x801281C4};
 
 constexpr s32 model_parts = 15;
 constexpr Cell<u32> model_list = resource_ptr_table[34], animations = resource_ptr_table[14];
@@ -54,11 +54,11 @@ Answer five_mode_actor() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         if (first_hand_over_progress != progress_done) {
-            self->mode() = Mode::opening;
+            self->mode() = Mode::mode_0;
         } else if (second_hand_over_progress == progress_done) {
             self->mode() = Mode::first_point;
         } else {
-            self->mode() = Mode::first_scene;
+            self->mode() = Mode::mode_1;
         }
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
@@ -71,11 +71,11 @@ Answer five_mode_actor() {
         if (u32(mode) >= u32(mode_count)) goto tail;
         JUMP(mode_routines[mode])
         CASE(0x8012850C, 2) {
-            CALL(opening_mode(self), 0x80128514, 2);
+            CALL(mode_0(self), 0x80128514, 2);
             goto tail;
         }
         CASE(0x8012851C, 2) {
-            CALL(first_scene_mode(self), 0x80128524, 2);
+            CALL(mode_1(self), 0x80128524, 2);
             goto tail;
         }
         CASE(0x8012852C, 2) {

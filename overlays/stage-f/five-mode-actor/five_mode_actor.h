@@ -1,6 +1,6 @@
 // The five-mode actor: it is set up once, then runs the mode routine that its mode byte picks. The first two modes
-// play the opening sequences; the last three wait at fixed points for triggers and hand the actor between them as
-// the scripted stretch moves on.
+// run the tables that progress bytes start; the last three wait at fixed points for triggers and hand the actor between
+// them as the scripted stretch moves on.
 #pragma once
 
 #include "game/progress.h"
@@ -25,12 +25,12 @@ struct FiveModeActor : Actor {
 };
 
 struct Mode {
-    enum : u8 { opening, first_scene, first_point, walking_point, second_point, count };
+    enum : u8 { mode_0, mode_1, first_point, walking_point, second_point, count };
 };
 
 constexpr u8 reacting = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 no_trigger_bit = 0x02;  // in Actor::event: clear means the walk may start
-constexpr u8 scene_motion = 21;
+constexpr u8 modes_1_to_4_motion = 21;
 constexpr s32 part_bank = 34, part_model = 15, turn_step = 256;
 
 constexpr Address first_point_reply = 0x8013500C, other_reply = 0x80134FF4;

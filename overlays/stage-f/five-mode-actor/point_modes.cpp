@@ -55,9 +55,9 @@ Answer first_point_mode() {
         BLOCK(0x80127D20, 8);
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127D40, 11);
         self->flags() = standing;
-        self->rest_value() = scene_motion;
+        self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
-        CALL(resident_80041718(self, scene_motion, 0), 0x80127D6C, 12);
+        CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127D6C, 12);
         self->x() = first_point_x;
         self->y() = first_point_y;
         self->z() = first_point_z;
@@ -142,9 +142,9 @@ Answer walking_point_mode() {
         self->flags() = standing;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        self->rest_value() = scene_motion;
+        self->rest_value() = modes_1_to_4_motion;
         self->walk_axes() = walk_area_axes;
-        CALL(resident_80041718(self, scene_motion, 0, walking_motion_a3), 0x80127F60, 9);
+        CALL(resident_80041718(self, modes_1_to_4_motion, 0, walking_motion_a3), 0x80127F60, 9);
         self->x() = walking_point_x;
         self->y() = walking_point_y;
         self->heading() = 0;
@@ -281,9 +281,9 @@ Answer second_point_mode() {
         BLOCK(0x80128204, 9);
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80128228, 11);
         self->flags() = standing;
-        self->rest_value() = scene_motion;
+        self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        CALL(resident_80041718(self, scene_motion, 0), 0x80128254, 7);
+        CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80128254, 7);
         self->mode_step() = 0;
         self->heading() = 0;
         self->mode_state() = self->mode_state() + 1;

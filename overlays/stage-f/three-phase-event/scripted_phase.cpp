@@ -39,11 +39,10 @@ constexpr u8 standing_motion = 49, event_motion = 48;
 constexpr s32 event_blend = 4, turn_step = 256, gate_argument = 3;
 constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 
-constexpr u8 main_actor_scene_state = 33;
+constexpr u8 main_actor_state_33 = 33;
 constexpr u16 main_actor_event_surface = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
 constexpr s32 hand_over_frames = 45, camera_frames = 31, camera_move_frames = 24;
-constexpr u8 camera_scene_mode = 7;
 constexpr u8 transition_begins = 2, transition_running = 1;
 constexpr u8 story_event_started = 12, story_event_answered = 13, story_event_done = 14;
 
@@ -150,7 +149,7 @@ Answer scripted_event() {
             self->event_frames() = 0;
             CALL(resident_80041718(self, event_motion, event_blend), 0x80120548, 10);
             area_actor_ptr = self;
-            main_actor->state() = main_actor_scene_state;
+            main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
             goto advance;
         }
@@ -184,7 +183,7 @@ Answer scripted_event() {
             BLOCK(0x80120624, 4);
             if (transition_state != transition_running) goto closing;
             BLOCK(0x80120634, 5);
-            camera->mode() = camera_scene_mode;
+            camera->mode() = stage_objects::camera_mode_7;
             CALL(set_camera_key(camera, event_shot), 0x80120648, 3);
             goto advance;
         }
@@ -203,7 +202,7 @@ Answer scripted_event() {
         CASE(0x8012069C, 9) {
             if (s16(++self->event_frames()) < camera_frames) goto closing;
             BLOCK(0x801206C0, 6);
-            camera->mode() = camera_scene_mode;
+            camera->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
             view = camera;
             CALL(start_camera_move(view, move_shot, camera_move_frames), 0x801206EC, 3);

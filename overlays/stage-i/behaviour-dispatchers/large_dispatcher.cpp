@@ -240,7 +240,7 @@ Answer dispatch_large() {
             goto land;
         }
         CASE(0x8010F3D8, 2) {
-            // A stride: the pose follows the speed, with a footfall every seventh frame while it moves.
+            // A stride: the pose follows the speed, with a sound every seventh frame while it moves.
             CALL(run_motion_step(self), 0x8010F3E0, 4);
             pose = rest_pose;
             if (self->speed() == 0) goto change_pose;

@@ -10,8 +10,10 @@ namespace {
 constexpr s32 look_margin = 150;
 /// Bit 1 of the object's flags: for the first handler a zone, which is marked and never pushed against.
 constexpr u8 zone_object = ActorFlag::dealt_with;
-constexpr u8 in_zone = 1, engaged = 1;
-constexpr u8 first_engaged_kind = 14;
+/// The zone mark +0x29 and the mark +0x2B that an object gets when the mover faces it.
+constexpr u8 in_zone = 1, faced = 1;
+/// Of kinds 14 and 15, the one whose facing posts 0x4400.
+constexpr u8 first_facing_kind = 14;
 /// The mover's mark while a carry taken from the second list runs: no prompt then.
 constexpr u8 carrying = 0x80;
 
@@ -121,7 +123,7 @@ Answer meet_kind_75() {
 }
 
 /// a0: the mover, a1: a second-list object of kind 14 or 15. Any contact sets the mover onto the object's circle; one
-/// within a quarter turn ahead is offered for engagement, with the contact's direction.
+/// within a quarter turn ahead is the facing target, with the contact's direction, and gets its mark.
 Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
@@ -153,7 +155,7 @@ Answer meet_kinds_14_and_15() {
         JOIN(0x80109B90, 3);
         if (turn > wide_ahead_window) goto finish;
         BLOCK(0x80109B9C, 3);
-        if (object->kind() != first_engaged_kind) goto at_0x80109BB0;
+        if (object->kind() != first_facing_kind) goto at_0x80109BB0;
         BLOCK(0x80109BA8, 2);
         event = PendingEvent::code_4400;
         goto offer;
@@ -163,7 +165,7 @@ Answer meet_kinds_14_and_15() {
         JOIN(0x80109BB4, 9);
         facing_target_code = event;
         facing_target_ptr = object;
-        object->hand_over() = engaged;
+        object->hand_over() = faced;
         if (mover->byte_61() == carrying) goto finish;
         BLOCK(0x80109BD8, 6);
         facing_target_mark = claim_code_77;

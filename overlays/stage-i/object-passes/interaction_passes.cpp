@@ -12,10 +12,10 @@ constexpr Table<u32> interaction_state_table{0x80108FC8};
 constexpr u32 listed_states = 8;
 
 constexpr u8 first_list_kind = 8;
-/// Kinds of the second list: two for the engagement handler, three that resident routines meet, and one whose handler
+/// Kinds of the second list: two for the facing handler, three that resident routines meet, and one whose handler
 /// may post an event code for the hand-over check.
-constexpr u8 first_engaged_kind = 14, engaged_kinds = 2, resident_kind_a = 12, resident_kind_b = 18,
-             resident_kind_c = 31, posting_kind = 75;
+constexpr u8 first_facing_kind = 14, facing_kinds = 2, resident_kind_a = 12, resident_kind_b = 18, resident_kind_c = 31,
+             posting_kind = 75;
 constexpr s32 first_upper_kind = 16, first_far_kind = 32;
 /// Kinds of the third list that meet the other lists.
 constexpr u8 lone_meeting_kind = 0, first_meeting_kind = 4, meeting_kinds = 2;
@@ -37,7 +37,7 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
             BLOCK(0x24, 4);
             if (s32(kind = object->kind()) >= first_upper_kind) goto upper_kinds;
             BLOCK(0x34, 4);
-            if (u32(kind - first_engaged_kind) < engaged_kinds) goto engaged;
+            if (u32(kind - first_facing_kind) < facing_kinds) goto facing;
             BLOCK(0x44, 3);
             if (kind != resident_kind_a) goto next;
             BLOCK(0x50, 2);
@@ -56,7 +56,7 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
             if (kind != posting_kind) goto next;
             BLOCK(0x8C, 2);
             goto posting;
-        engaged:
+        facing:
             BLOCK(0x94, 3);
             CALL(meet_kinds_14_and_15(actor, object), 0xA0, 2);
             goto next;
@@ -185,7 +185,7 @@ Answer meet_lists() {
             BLOCK(0x80109DF0, 9);
             if (!take_active_counted(entry, object)) goto next_second;
             BLOCK(0x80109E14, 5);
-            if (s32(kind = object->kind()) < first_engaged_kind) goto next_second;
+            if (s32(kind = object->kind()) < first_facing_kind) goto next_second;
             BLOCK(0x80109E28, 3);
             if (s32(kind) < first_upper_kind) goto meet_second;
             BLOCK(0x80109E34, 3);

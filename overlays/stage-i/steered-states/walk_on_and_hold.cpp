@@ -11,7 +11,7 @@ enum WalkOn : u8 { walk_start, walking_on, hold_start, holding };
 
 constexpr u8 walk_pose = 0xE0, hold_pose = 0xDF, pose_mode = 4, walk_sound = 0x3A;
 constexpr u8 walk_frames = 30, forced_level = 3;
-constexpr u16 hold_frames = 30, first_footfall = 7;
+constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the ground it stands on
 
 Answer walk_on_or_hold() {
@@ -38,7 +38,7 @@ Answer walk_on_or_hold() {
                 const u8 next = self->sub_state() + 1;
                 self->drift_frames() = walk_frames;
                 self->step() = 0;
-                self->timer() = first_footfall;  // the step effect counts it down
+                self->timer() = first_effect_countdown;  // the contact effect timer counts it down
                 self->effect_alternate() = 0;
                 self->sub_state() = next;
             }
@@ -63,7 +63,7 @@ Answer walk_on_or_hold() {
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
         if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
-        CALL(time_step_effects(self), 0x8010CAEC, 4);
+        CALL(contact_effect_timer(self), 0x8010CAEC, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010CAFC, 5);
         if (self->fall_speed() <= stage_i_fall.hard_landing) goto at_0x8010CB1C;

@@ -8,7 +8,7 @@ namespace stage_i_steered {
 namespace {
 
 constexpr int fast_stop_mode = 4, stop_mode = 8;
-constexpr u16 first_footfall = 7;
+constexpr u16 first_effect_countdown = 7;
 constexpr u16 turn_round_pacing = 3;  // the effect skips the frames whose count has both low bits clear
 
 Answer walk() {
@@ -29,7 +29,7 @@ Answer walk() {
 
     set_up:
         BLOCK(0x8010E3E8, 7);
-        self->effect_timer() = first_footfall;
+        self->effect_timer() = first_effect_countdown;
         self->effect_alternate() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
@@ -75,7 +75,7 @@ Answer walk() {
 
     steps:
         JOIN(0x8010E564, 2);
-        CALL(time_step_effects(self), 0x8010E56C, 2);
+        CALL(contact_effect_timer(self), 0x8010E56C, 2);
         CALL(probe_stage_ground(self), 0x8010E574, 4);
         RUN(0x8010E584, 0x8010E5D4, section::land_or_fall(self, stage_i_fall));
         JOIN(0x8010E5E8, 4);

@@ -9,7 +9,7 @@ Values leaves_for(int destination) {
     return {{mem.u8(0x1F800236), 1}, {transition, 2}, {boundary_request, 1}, {mem.u16(0x800BF83A), destination}};
 }
 
-TEST(GuardedDoor, AdmitsByCondition) {
+TEST(ZoneEventSequence, ChoosesByCondition) {
     const Values table{
         mem.u32(0x80109BFC),
         {0x8011DFEC, 0x8011E034, 0x8011E09C, 0x8011E0E4, 0x8011E0FC, 0x8011E0FC, 0x8011E124, 0x8011E190}};
@@ -18,23 +18,23 @@ TEST(GuardedDoor, AdmitsByCondition) {
              {"elsewhere", {zone, 1}, {}, {}, only()},
              {"entered", {}, {}, {{0x80040B48, 87}}, only({{state, 1}, {gate, 2}})},
              {"busy", {{state, 1}, {busy, 1}}, {}, {}, only()},
-             {"fit", {{state, 1}, {condition, 3}}, {}, {}, only({{state, 2}, {player.u8(5), {57, 2}}})},
-             {"may try", {{state, 1}, {condition, 1}}, {}, {}, only({{state, 5}, {player.u8(5), {56, 2}}})},
-             {"unfit", {{state, 1}, {condition, 4}}, {}, {}, only({state, 6})},
-             {"admitted",
+             {"the resident action", {{state, 1}, {condition, 3}}, {}, {}, only({{state, 2}, {player.u8(5), {57, 2}}})},
+             {"the wait", {{state, 1}, {condition, 1}}, {}, {}, only({{state, 5}, {player.u8(5), {56, 2}}})},
+             {"neither: the release", {{state, 1}, {condition, 4}}, {}, {}, only({state, 6})},
+             {"the action starts",
               {state, 2},
               {},
               {{resident_8004ED94, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {resident_step, self}},
               only({{state, 3}, {contact, 1}, {side_flag_byte, 16}})},
-             {"back out", {state, 3}, {resident_step, 1}, {etc}, only({state, 7})},
-             {"has tried", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
-             {"refused",
+             {"the action ends", {state, 3}, {resident_step, 1}, {etc}, only({state, 7})},
+             {"the flag comes", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
+             {"the release",
               {{state, 6}, {gate, 2}, {object_parameter, 1}},
               {},
               {{resident_8004ED94, 81, 65}, {sound, 25, 0, 0}},
               only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {side_flag_byte, 16}})},
-             {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
-             {.name = "refused, in the order of its instructions",
+             {"the release in grey mode", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
+             {.name = "the release, in the order of its instructions",
               .given = {{state, 6}, {gate, 2}, {object_parameter, 1}, {grey, 1}},
               .holds = Values{v1, 16},
               .accesses = {etc, store(player.u8(6), 0), load(object_parameter), store(gate, 0),
@@ -42,14 +42,14 @@ TEST(GuardedDoor, AdmitsByCondition) {
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
              // The state and the sequence parameter +0x5F are each read before the store that comes before theirs.
-             {.name = "admitted, in the order of its instructions",
+             {.name = "the action starts, in the order of its instructions",
               .given = {state, 2},
               .accesses = {load(state), etc, load(state), store(contact, 1), load(object_parameter), store(state, 3),
                            store(side_flag_byte, 16), resident_8004ED94, etc}},
          });
 }
 
-TEST(PuffingDoor, GreetsWithThreePuffs) {
+TEST(ZoneSequence, SpawnsThreeEffects) {
     constexpr Address effect = 0x8003116C;
     const auto puff = [](int x, int y) { return Calls{{effect, 8, halves({any, x, any, y, any, 3000}), -30}}; };
     play({"stage-a", 0x8011E438, {self}, {{player.s16(0x2C), {0, 1000, 0, 2000, 0, 3000}}, {self.s16(0x8C), 500}}},
@@ -86,7 +86,7 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
          });
 }
 
-TEST(LockedExit, OpensOnceTheAreaBitBehindIsSet) {
+TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
     constexpr Place section = mem.u8(0x800BF871);
     const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
     const Values touched{{state, 3}, {contact, 1}, {on_foot, 1}}, with_area_bit{mem.u16(0x800BFE56), 2};
@@ -101,16 +101,16 @@ TEST(LockedExit, OpensOnceTheAreaBitBehindIsSet) {
              {"stays open", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0})},
              {"long enough", {state, 1}, {}, {}, {state, 2}},
              {"has shut", {state, 2}, {second_flip_test, 1}, {etc}, only({{state, 3}, {flags, 1}, {section, 18}})},
-             {"locked", touched, {}, {}, only({state, 4})},
-             {"says so",
+             {"without the area bit", touched, {}, {}, only({state, 4})},
+             {"the id and the sound",
               {{state, 4}, {gate, 2}},
               {{resident_8004ED94, 1}, {sound, 1}},
               {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}},
               only({{step, 1}, {gate, 0}})},
-             {"still faced", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
-             {"turned from", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
-             {"during a scene", {touched, with_area_bit, {events_held, -1}}, {}, {}, only()},
-             {"unlocked",
+             {"bit 0 of +0x147 differs", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
+             {"bit 0 of +0x147 equals", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
+             {"while events are held", {touched, with_area_bit, {events_held, -1}}, {}, {}, only()},
+             {"with the area bit: the claim",
               {touched, with_area_bit},
               {},
               {{halt, player}, {sound, 23, 0, 15}},
@@ -129,7 +129,7 @@ TEST(OpenExit, LeavesOnContact) {
                  {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                  {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
                  {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
-                 {"locked", {touched, {events_held, -1}}, {}, {}, only()},
+                 {"while events are held", {touched, {events_held, -1}}, {}, {}, only()},
                  {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
              });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},

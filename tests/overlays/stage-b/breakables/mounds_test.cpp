@@ -201,7 +201,7 @@ TEST(Mound, Spawners) {
 
 TEST(StackedPieces, AreCountedAndTakenFromTheTop) {
     play({"stage-b-06", 0x80120188, {self}, {pieces, 2}},
-         {{"in the fog", {}, {}, {{0x8003FBC4, self}}, only({pieces, 3}), 3},
+         {{"in the depth-cued form", {}, {}, {{0x8003FBC4, self}}, only({pieces, 3}), 3},
           {.name = "plain form", .given = {areas, 0x10}, .holds = {self.s16(0x32), 90}}});
     play({"stage-b-06", 0x801201E0, {self}, {{uncovered, 1}, {variant, 1}, {mem.u8(0x80141411), 3}}, {in_view, 1}},
          {{"on top", {pieces, 3}, {}, {in_view, {update, self}}, only({flags, 1}), 1},

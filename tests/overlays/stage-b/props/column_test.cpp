@@ -25,7 +25,7 @@ TEST(Column, Life) {
               {},
               {{set_up_gate, self, 12, 0}, {0x800517F8, self}},
               only({{model, 0}, {self.u8(0), 1}, {life, 1}, {struck, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
-             {.name = "low in the fog", .holds = {height, 3}},
+             {.name = "low in the depth-cued form", .holds = {height, 3}},
              {.name = "taller in the plain form", .given = plain_form, .holds = {height, 303}},
              {"rising", {variant, 3}, {}, {{set_up_gate, self, 12, 35}, etc}, {{model, 9}, {flags, 0}, {height, 9}}},
              {.name = "rising, plain form", .given = {{variant, 3}, plain_form}, .holds = {{model, 0}, {flags, 0x10}}},

@@ -7,7 +7,7 @@ constexpr Record packet = record(4), table = record(8);
 constexpr Place buffer = mem.u32(0x800BF544);
 const Values drawing = {{buffer, packet}, {mem.u32(0x800ED8C8), table}};
 
-TEST(FadeLevels, BlendAPaletteTowardTheFog) {
+TEST(FadeLevels, BlendAPaletteTowardTheFogColour) {
     constexpr Address download = 0x80081278, upload = 0x80081218, wait = 0x80080F6C;
     const auto writes = [](Argument colours) {
         return Calls{{download, halves({1, 2, 16, 1})}, {wait, 0}, {upload, halves({3, 4, 16, 1}), colours}, {wait, 0}};
@@ -25,7 +25,7 @@ TEST(FadeLevels, BlendAPaletteTowardTheFog) {
          });
 }
 
-TEST(FadeLevels, AreOnlyBuiltInTheFog) {
+TEST(FadeLevels, AreOnlyBuiltInTheDepthCuedForm) {
     constexpr Address fade = 0x80117C58;
     Machine machine("stage-b-01");
     machine.given({{mem.u8(0x80140BC4), {2, 3}}, {mem.u8(0x80140BD3), 30}}).call(0x80117E18);
@@ -76,7 +76,7 @@ TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
          {{"all levels", given, {set_up_move, sets({behind(a0).u8(3), 5})}, calls, only(linked)}});
 }
 
-TEST(Backdrop, MistBand) {
+TEST(Backdrop, Band) {
     constexpr Address project = 0x80084700;
     constexpr Place image = mem.u16(0x80140BF4), view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2);
     const Values anchored = {{mem.u16(0x80140BD4), {11, 0, 13, 0, 21, 0, 23}}, {mem.u16(0x801442CC), {11, 13}}};
@@ -113,7 +113,7 @@ TEST(Backdrop, MistBand) {
          });
 }
 
-TEST(Backdrop, Sky) {
+TEST(Backdrop, Gradient) {
     constexpr u32 pale = 0xEA9898, middle = 0xCB4F4F, deep = 0xAC0606;
     const auto strip = [](int i, u32 upper, u32 lower, int top, int bottom) {
         return Values{packet.u32(36 * i),

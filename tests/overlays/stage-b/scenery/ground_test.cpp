@@ -85,8 +85,8 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
 }
 
 TEST(Ground, DrawsItsCellsAndTheBackdrop) {
-    constexpr Address foggy_triangles = 0x8013F418, foggy_quads = 0x8013F6E4, fog = 0x80117F68, band = 0x801181E8,
-                      sky = 0x80118448;
+    constexpr Address depth_cued_triangles = 0x8013F418, depth_cued_quads = 0x8013F6E4, pairs = 0x80117F68,
+                      band = 0x801181E8, gradient = 0x80118448;
     const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {model.u32(40), 0xFF02FF03}};
     const auto cells = [](Address first, Address second) {
         return Calls{{first, model + 44, table, 3},
@@ -102,24 +102,24 @@ TEST(Ground, DrawsItsCellsAndTheBackdrop) {
           {mem.u32(0x800ED8C8), table},
           {zone, 43},
           {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
-         {{triangles, face}, {foggy_triangles, face}}},
+         {{triangles, face}, {depth_cued_triangles, face}}},
         {
-            {"in fog",
+            {"depth-cued form",
              {two_cells, {mem.u8(0x800BF917), 2}, {ref_z, 10326}},
              {},
-             {cells(foggy_triangles, foggy_quads), fog},
+             {cells(depth_cued_triangles, depth_cued_quads), pairs},
              {{marked_hidden, 1}, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::far_colour, {0x800, 0x800, 0x800}}}},
             {"plain form",
              {two_cells, {areas, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
              {},
              cells(triangles, quads),
              {marked_hidden, 0}},
-            {"mist in fog", {{ref_z, 10327}, {ref_y, -7299}}, {}, {fog, band}},
-            {"mist in the plain form", {{areas, 0x10}, {ref_z, 10201}}, {}, {band}},
-            {"above the mist", {{ref_z, 10327}, {ref_y, -7300}}, {}, {fog}},
-            {"in the open", {zone, 44}, {}, {sky}},
-            {"in the open, plain form", {{zone, 44}, {areas, 0x10}}, {}, {sky}},
-            {"in a room", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
+            {"the band in the depth-cued form", {{ref_z, 10327}, {ref_y, -7299}}, {}, {pairs, band}},
+            {"the band in the plain form", {{areas, 0x10}, {ref_z, 10201}}, {}, {band}},
+            {"above the band", {{ref_z, 10327}, {ref_y, -7300}}, {}, {pairs}},
+            {"the gradient", {zone, 44}, {}, {gradient}},
+            {"the gradient, plain form", {{zone, 44}, {areas, 0x10}}, {}, {gradient}},
+            {"no backdrop while the entry flag is set", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
         });
 }
 

@@ -124,7 +124,7 @@ TEST(SpawnList, TestsReadTheSavedGame) {
 }
 
 TEST(PaletteAnimation, FollowsItsScripts) {
-    constexpr Record foggy{0x8014097C}, second{0x80140BB8};
+    constexpr Record depth_cued_form{0x8014097C}, second{0x80140BB8};
     constexpr Place countdown = mem.u8(0x801442C8), second_countdown = mem.u8(0x801442C9);
     const auto channel = [](Record at) {
         return Values{{at.u32(0), {script + 2, 0x80150000}}, {at.u16(8), {700, 200}}};
@@ -132,12 +132,19 @@ TEST(PaletteAnimation, FollowsItsScripts) {
     const auto uploads = [](int palette) {
         return Calls{{upload, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette}};
     };
-    play({"stage-b-01", animate, {1}, {channel(foggy), channel(second), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
+    play({"stage-b-01",
+          animate,
+          {1},
+          {channel(depth_cued_form), channel(second), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
          {
              {"waits", {countdown, 2}, {}, {}, only({countdown, 1})},
-             {"steps", {countdown, 1}, {}, uploads(3), only({{countdown, 5}, {foggy.u32(0), script + 4}})},
+             {"steps", {countdown, 1}, {}, uploads(3), only({{countdown, 5}, {depth_cued_form.u32(0), script + 4}})},
              {"a long duration counts as none", {countdown, 200}, {}, uploads(3)},
-             {"loops", {foggy.u32(0), script + 4}, {}, uploads(1), {{countdown, 9}, {foggy.u32(0), script + 2}}},
+             {"loops",
+              {depth_cued_form.u32(0), script + 4},
+              {},
+              uploads(1),
+              {{countdown, 9}, {depth_cued_form.u32(0), script + 2}}},
              {"two channels",
               {{areas, 0x10}, {countdown, 4}},
               {},

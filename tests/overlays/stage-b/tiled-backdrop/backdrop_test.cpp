@@ -27,7 +27,7 @@ TEST(Backdrop, SetsUpAndScrollsInThePlainForm) {
     play(
         {"stage-b-01", 0x8013EE84, {self}, {source, {areas, 0x10}}},
         {
-            {"in fog", {areas, 0xFFEF}, {}, {}, only(), 0},
+            {"in the depth-cued form", {areas, 0xFFEF}, {}, {}, only(), 0},
             {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
             {.name = "sets up", .result = 190, .stores = set_up},
             {.name = "level", .given = set_up, .result = 1, .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
@@ -109,9 +109,9 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
            {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
            {scroll, {160, 136}}}},
          {
-             {"in fog", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
+             {"in the depth-cued form", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
              {"in the open", {zone, 44}, {}, {}, only(), 0},
-             {.name = "the fog flag is read between the scroll values",
+             {.name = "the form bit is read between the scroll values",
               .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(areas),
                            load(self.u16(0x2A)), load(zone), etc}},
              {"chain",

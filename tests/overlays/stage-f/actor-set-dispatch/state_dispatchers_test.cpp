@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address on_its_own = 0x80111884, held = 0x80111B10, animate = 0x80076D68, change_state = 0x80054D14,
                   stand = 0x8010FC30, push = 0x801103D8, follow_progress = 0x80110850, probe = 0x8010DF90,
-                  sound = 0x80074590, turn = 0x8010E728, scene_step = 0x80061A7C;
+                  sound = 0x80074590, turn = 0x8010E728, step_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast = self.u8(0x165), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
                 substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
@@ -36,12 +36,12 @@ TEST(OnItsOwn, MarksFastModeOnEveryCall) {
          });
 }
 
-TEST(OnItsOwn, AScenesTakesTheActorOver) {
+TEST(OnItsOwn, TheGateByteTakesTheActorOver) {
     const Values taken = to_held + Values{{flags, 3}, {ready, 1}};
     play({"stage-f-01", on_its_own, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
          {
              {"standing, free", {}, {}, {{stand, self}}, only({fast, 0})},
-             {"standing, in a scene", {gate, 2}, {}, {stand}, taken},
+             {"standing, the gate set", {gate, 2}, {}, {stand}, taken},
              {"the state routine changed the state",
               {gate, 2},
               {stand, [](Machine& m) { m.set(state, 1); }},
@@ -50,13 +50,13 @@ TEST(OnItsOwn, AScenesTakesTheActorOver) {
          });
     play({"stage-f-01", on_its_own, {self}, first_table(0x80111950) + Values{{state, 2}}},
          {
-             {"pushing ends in a scene", {gate, 1}, {}, {{push, self}}, taken},
+             {"pushing ends with the gate set", {gate, 1}, {}, {{push, self}}, taken},
              {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push}, {{mode, 0}}},
          });
     play({"stage-f-01", on_its_own, {self}, first_table(0x80111A68)},
          {
              {"gate check: free", {}, {}, {{follow_progress, self}}, {{mode, 0}}},
-             {"gate check: in a scene", {gate, 1}, {}, {follow_progress}, to_held + Values{{flags, 3}, {ready, 0}}},
+             {"gate check: the gate set", {gate, 1}, {}, {follow_progress}, to_held + Values{{flags, 3}, {ready, 0}}},
          });
 }
 
@@ -68,14 +68,14 @@ TEST(OnItsOwn, TheRelease) {
               {},
               {{animate, self}, {change_state, self, 2, 6, with({{ready, 0}, {mode, 1}})}},
               reset + Values{{parent.u8(0x2B), 1}}},
-             {"first call, in a scene",
+             {"first call, the gate set",
               {{sub_state, 0}, {gate, 1}},
               {},
               {animate},
               to_held + Values{{flags, 3}, {ready, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
              {"running", {sub_state, 1}, {}, {animate, change_state}, reset},
              {"past it, free", {sub_state, 2}, {}, {}, only({fast, 0})},
-             {"past it, in a scene", {{sub_state, 2}, {gate, 1}}, {}, {}, to_held + Values{{flags, 3}}},
+             {"past it, the gate set", {{sub_state, 2}, {gate, 1}}, {}, {}, to_held + Values{{flags, 3}}},
              {.name = "steps on from the sub-state that it read",
               .given = {sub_state, 0},
               .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1),
@@ -95,22 +95,22 @@ TEST(OnItsOwn, AForeignWordLeavesToTheHost) {
 TEST(Held, TheGateTail) {
     play({"stage-f-01", held, {self}, second_table(0x80111B54)},
          {
-             {"the scene has let go", {sub_state, 3}, {}, {{stand, self}}, only({{state, 32}, {sub_state, 0}})},
-             {"the scene goes on", {{gate, 1}, {sub_state, 3}}, {}, {stand}, only()},
+             {"the gate clear", {sub_state, 3}, {}, {{stand, self}}, only({{state, 32}, {sub_state, 0}})},
+             {"the gate still set", {{gate, 1}, {sub_state, 3}}, {}, {stand}, only()},
          });
     play({"stage-f-01", held, {self}, second_table(0x80111CB4)},
          {
-             {"the scene step ends",
+             {"the resident step ends",
               {gate, 1},
               {},
-              {{scene_step, self}},
+              {{step_80061A7C, self}},
               only({{gate, 0}, {state, 32}, {sub_state, 0}})},
-             {"actors frozen", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {scene_step}, only()},
+             {"actors frozen", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {step_80061A7C}, only()},
          });
     play({"stage-f-01", held, {self}, second_table(0x80111B74) + Values{{ready, 1}}},
          {
-             {"pushing, scene gone", {}, {}, {{push, self}}, only({{ready, 0}, {mode, 1}})},
-             {"pushing, scene on", {gate, 1}, {}, {push}, only()},
+             {"pushing, the gate clear", {}, {}, {{push, self}}, only({{ready, 0}, {mode, 1}})},
+             {"pushing, the gate set", {gate, 1}, {}, {push}, only()},
          });
 }
 

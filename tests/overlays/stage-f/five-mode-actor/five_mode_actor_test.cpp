@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), frame_record = record(2);
-constexpr Address dispatcher = 0x801283C0, opening = 0x8012791C, first_scene = 0x80127B20, first_point = 0x80127CC0,
+constexpr Address dispatcher = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, first_point = 0x80127CC0,
                   walking_point = 0x80127EB8, second_point = 0x801281C4;
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
-                  change_motion = 0x80041768, visibility = 0x8007778C, scene = 0x80042354, start = 0x80040D68,
+                  change_motion = 0x80041768, visibility = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
                   submit = 0x80077E7C, animate = 0x8004190C, step_table = 0x80041098, turn = 0x80041438,
                   update = 0x800518FC, release = 0x8007A624, part_model = 0x80051B04, sound = 0x80074590,
                   area_walk = 0x8011F190;
@@ -30,8 +30,8 @@ TEST(FiveModeActor, SetUp) {
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 9}, {self.u16(0x58), 9}}},
          {
              {"no model yet", {}, {attach, 1}, {attach}, only()},
-             {"the opening", {second_progress, 255}, {}, calls, only(made + Values{{mode, 0}})},
-             {"the first scene", {first_progress, 255}, {}, calls, only(made + Values{{mode, 1}})},
+             {"mode 0 at first", {second_progress, 255}, {}, calls, only(made + Values{{mode, 0}})},
+             {"mode 1 at first", {first_progress, 255}, {}, calls, only(made + Values{{mode, 1}})},
              {"the first point",
               {{first_progress, 255}, {second_progress, 255}},
               {},
@@ -45,8 +45,8 @@ TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
     const Values table = {mem.u32(0x80109A68), {0x8012850C, 0x8012851C, 0x8012852C, 0x8012853C, 0x8012854C}};
     play({"stage-f-02", dispatcher, {self}, table + Values{{state, 1}, {event, 3}}},
          {
-             {"mode 0", {mode, 0}, {}, {{opening, self}}, only({event, 0})},
-             {"mode 1", {mode, 1}, {}, {{first_scene, self}}, only({event, 0})},
+             {"mode 0", {mode, 0}, {}, {{mode_0, self}}, only({event, 0})},
+             {"mode 1", {mode, 1}, {}, {{mode_1, self}}, only({event, 0})},
              {"mode 2", {mode, 2}, {}, {{first_point, self}}, only({event, 0})},
              {"mode 3, with a request",
               {{mode, 3}, {request, 1}},
@@ -63,9 +63,9 @@ TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
          {{"a foreign word leaves to it", {}, {}, {}, any_stores(), any, any_stores(), {}, 0x80131234}});
 }
 
-TEST(FiveModeActor, OpeningMode) {
+TEST(FiveModeActor, ModeZero) {
     const Calls tail = {{animate, self}};
-    play({"stage-f-01", opening, {self}, {}},
+    play({"stage-f-01", mode_0, {self}, {}},
          {
              {"set up before the cue",
               {},
@@ -114,22 +114,22 @@ TEST(FiveModeActor, OpeningMode) {
          });
 }
 
-TEST(FiveModeActor, FirstSceneMode) {
+TEST(FiveModeActor, ModeOne) {
     const Calls tail = {{animate, self}};
     const Values playing = {{sub_state, 2}, {status, 2}, {self.u32(0x38), frame_record}};
-    play({"stage-f-01", first_scene, {self}, {{self.u32(0xC4), part}, {mem.u8(0x800BF9EB), 255}}},
+    play({"stage-f-01", mode_1, {self}, {{self.u32(0xC4), part}, {mem.u8(0x800BF9EB), 255}}},
          {
              {"set up and waiting",
               {},
               {},
               {{part_model, part, 34, 15}, {motion, self, 21, 0}, {height, self}, {visibility, self}, tail},
               only({{flags, 3}, {self.u16(0x80), {128, 256}}, {self.u8(0x7B), 21}, {sub_state, 1}})},
-             {"the cue starts the scene",
+             {"the cue starts the table",
               {{sub_state, 1}, {cue, 10}, {saved, 7}, {step, 4}},
               {},
               {visibility, {start, self, 0x8013504C, with({mem.u8(0x800BF9EB), 0})}, tail},
               only({{mem.u8(0x800BF9EB), 0}, {status, 2}, {saved, 0}, {step, 0}, {sub_state, 2}})},
-             {"the scene ends",
+             {"the table ends",
               {{sub_state, 2}, {status, 255}},
               {},
               {{submit, self, with({request, 1})}, step_table, tail},
@@ -186,7 +186,7 @@ TEST(FiveModeActor, FirstPointMode) {
              {"a trigger",
               in_room + Values{{sub_state, 1}, {step, 7}},
               {},
-              {visibility, {scene, 1, 1}, {start, self, 0x800A3D18}, tail},
+              {visibility, {sequence_start, 1, 1}, {start, self, 0x800A3D18}, tail},
               only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 2}})},
              {"the reply",
               {{sub_state, 2}, {status, 255}},
@@ -238,7 +238,7 @@ TEST(FiveModeActor, WalkingPointMode) {
              {"the trigger",
               waiting + Values{{event, 3}},
               {visibility, 1},
-              {seen, {scene, 1, 1, with({saved, 0xAB})}, {start, self, 0x800A3D18}},
+              {seen, {sequence_start, 1, 1, with({saved, 0xAB})}, {start, self, 0x800A3D18}},
               only({{saved, 0xAB}, {flags, 3}, {status, 2}, {step, 0}, {sub_state, 3}})},
              {"walking", {{sub_state, 2}, {event, 1}}, {visibility, 1}, {seen, {area_walk, self}}, only()},
              {.name = "the walk stops",
@@ -308,7 +308,7 @@ TEST(FiveModeActor, SecondPointMode) {
              {"the trigger",
               {{sub_state, 1}, {event, 3}},
               {visibility, 1},
-              {seen, {scene, 1, 1}, {start, self, 0x800A3D18}},
+              {seen, {sequence_start, 1, 1}, {start, self, 0x800A3D18}},
               only({{flags, 3}, {saved, 0xAB}, {status, 2}, {step, 0}, {sub_state, 2}})},
              {"the reply, whatever the stretch",
               {{sub_state, 2}, {status, 255}, {stretch, 0}},

@@ -20,9 +20,9 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               {},
               {{change_state, self, 4, 0}, travelled},
               only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {contact, 0x81}})},
-             {"a footfall at 14", {{sub_state, 1}, {timer, 14}}, {}, travelled + Calls{{sound, 0, 5, 0}}, {timer, 13}},
+             {"a sound at 14", {{sub_state, 1}, {timer, 14}}, {}, travelled + Calls{{sound, 0, 5, 0}}, {timer, 13}},
              {"none at 13", {{sub_state, 1}, {timer, 13}}, {}, travelled, {timer, 12}},
-             {"a footfall at -7", {{sub_state, 1}, {timer, -7}}, {}, travelled + Calls{sound}, {timer, -8}},
+             {"a sound at -7", {{sub_state, 1}, {timer, -7}}, {}, travelled + Calls{sound}, {timer, -8}},
              {"none at -8", {{sub_state, 1}, {timer, -8}}, {}, travelled, {timer, -9}},
              {"the last frame",
               {{sub_state, 1}, {timer, 1}},
@@ -48,16 +48,16 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
          });
 }
 
-TEST(TravelState, TwoFootfallsAndDownOnTheSeventeenthCall) {
+TEST(TravelState, TwoSoundsAndDownOnTheSeventeenthCall) {
     Machine machine("stage-i-01");
-    int calls = 0, footfalls = 0;
+    int calls = 0, sounds = 0;
     while (machine[sub_state] != 2 && calls < 20) {
         machine.call(travel, self);
         ++calls;
-        footfalls += machine.count(sound);
+        sounds += machine.count(sound);
     }
     EXPECT_EQ(calls, 17);
-    EXPECT_EQ(footfalls, 2);
+    EXPECT_EQ(sounds, 2);
 }
 
 // The stage's own fall: 864 a frame up to 15872, and a thud on landing from above 5120.

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), object = record(1);
 constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E), mark = self.u8(0x61),
-                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), engaged = object.u8(0x2B),
+                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), facing_mark = object.u8(0x2B),
                 code = mem.u16(0x1F80018E), faced = mem.u32(0x1F800184), angle = mem.u16(0x1F80018C),
                 gate = mem.u8(0x1F800137), prompt = mem.u8(0x800BF840);
 constexpr const char* holders[] = {"stage-i-01", "stage-i-02", "stage-i-08"};
@@ -81,8 +81,8 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
          });
 }
 
-TEST(StageIContactHandlers, EngagedKindsAreSetOntoTheCircleAndOfferedWithinAQuarterTurn) {
-    const Values offer{{code, 0x4800}, {faced, object}, {engaged, 1}, {prompt, 77}};
+TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
+    const Values offer{{code, 0x4800}, {faced, object}, {facing_mark, 1}, {prompt, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
@@ -92,14 +92,15 @@ TEST(StageIContactHandlers, EngagedKindsAreSetOntoTheCircleAndOfferedWithinAQuar
               {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
               only({offer, pushed_out, {angle, 0}})},
              {.name = "the snap before the offer",
-              .stores = {{x, 970}, {z, 500}, {angle, 0}, {code, 0x4800}, {faced, object}, {engaged, 1}, {prompt, 77}}},
+              .stores =
+                  {{x, 970}, {z, 500}, {angle, 0}, {code, 0x4800}, {faced, object}, {facing_mark, 1}, {prompt, 77}}},
              {"kind 14", {kind, 14}, {}, {etc}, {code, 0x4400}},
              {"at any distance", {}, touching(0, 1000), {etc}, {offer, pushed_out}},
              {"while carrying: no prompt",
               {mark, 128},
               {},
               {etc},
-              only({{code, 0x4800}, {faced, object}, {engaged, 1}, pushed_out})},
+              only({{code, 0x4800}, {faced, object}, {facing_mark, 1}, pushed_out})},
              {"the gate is shut: only set onto the circle", {gate, 1}, {}, {etc}, only(pushed_out)},
              {"1024 either way is ahead", {}, touching(3072), {etc}, {code, 0x4800}},
              {"1025 is not, but the angle is kept",

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record main_actor{0x800E7E80}, actor = record(0), arrays = record(31);
 constexpr Address prepare = 0x8002288C, trigger_pass = 0x8010A034, bystander = 0x80109C0C, kind_8 = 0x801097DC,
-                  engaged = 0x80109AC8, slide = 0x80020868, push = 0x8002311C, lift = 0x80023764, kind_75 = 0x8010996C,
-                  meet_lists = 0x80109DBC, meets = 0x800241FC, meets_kind_8 = 0x8002423C;
+                  facing_handler = 0x80109AC8, slide = 0x80020868, push = 0x8002311C, lift = 0x80023764,
+                  kind_75 = 0x8010996C, meet_lists = 0x80109DBC, meets = 0x800241FC, meets_kind_8 = 0x8002423C;
 constexpr Place cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
@@ -33,8 +33,8 @@ const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15
                            + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) + object(12, 1, 16)
                            + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
 const Calls second_list_calls(Record mover) {
-    return {{engaged, mover, record(5)}, {engaged, mover, record(6)}, {slide, mover, record(7)},
-            {push, mover, record(8)},    {lift, mover, record(9)},    {kind_75, mover, record(10)}};
+    return {{facing_handler, mover, record(5)}, {facing_handler, mover, record(6)}, {slide, mover, record(7)},
+            {push, mover, record(8)},           {lift, mover, record(9)},           {kind_75, mover, record(10)}};
 }
 // Third list, records 16-21: kinds 0, 4 and 5 meet the lists, whatever bit 0 says; bit 1 leaves them out.
 const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4) + object(18, 1, 5) + object(19, 1, 1)
@@ -88,7 +88,10 @@ TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
          {
              {"every handled kind", {}, {}, second_list_calls(actor), {cursor, 0}},
              {"an empty list", empty(1), {}, {}, {cursor, 0}},
-             {"the first call ends it", {}, {engaged, sets({cursor, 0}, 0)}, {{engaged, actor, record(5)}}},
+             {"the first call ends it",
+              {},
+              {facing_handler, sets({cursor, 0}, 0)},
+              {{facing_handler, actor, record(5)}}},
          });
 }
 

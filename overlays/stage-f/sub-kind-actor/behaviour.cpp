@@ -1,7 +1,7 @@
-// The variant actor's behaviour routine. In its first frame it moves on to its update and runs the set-up case of its
+// The sub-kind actor's behaviour routine. In its first frame it moves on to its update and runs the set-up case of its
 // variant; from then on it runs the variant's update case every frame, until a case or a routine of its own ends it.
 #include "game/compare_tree.h"
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
@@ -145,19 +145,19 @@ Answer behave() {
         CASE(0x80116EDC, 4) {
             value = self->state();
             v0 = 1;
-            if (value == SpriteState::waiting) goto wait_for_go_ahead;
+            if (value == FlagWait::flag_wait) goto wait_for_flag;
             BLOCK(0x80116EEC, 2);
-            if (value == SpriteState::shown) goto show_sprite;
+            if (value == FlagWait::flag_on) goto call_each_run;
             BLOCK(0x80116EF4, 2);
             goto finish;
-        wait_for_go_ahead:
+        wait_for_flag:
             BLOCK(0x80116EFC, 5);
             v0 = progress_800BFA3C;
             if (v0 == 0) goto finish;
             BLOCK(0x80116F10, 2);
-            self->state() = SpriteState::shown;
+            self->state() = FlagWait::flag_on;
             goto finish;
-        show_sprite:
+        call_each_run:
             BLOCK(0x80116F18, 1);
             self->visible() = value;
         update_matrix:

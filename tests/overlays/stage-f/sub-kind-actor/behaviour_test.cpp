@@ -13,7 +13,7 @@ constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6), heading = self.u16(0x56);
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
-                go_ahead = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
+                progress_flag = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
 
 // The tables name the set-up and update cases in address order.
 const Values tables{
@@ -115,7 +115,7 @@ TEST(SubKindActor, Updates) {
               {{view_test, self, with({v0, 3})}},
               only()},
              {"a sprite that waits", update(4), {}, {}, only()},
-             {"a sprite that may start", update(4) + Values{{go_ahead, 1}}, {}, {}, only({sub_state, 1})},
+             {"the flag is set: on", update(4) + Values{{progress_flag, 1}}, {}, {}, only({sub_state, 1})},
              {"a sprite that shows",
               update(4) + Values{{sub_state, 1}},
               {},

@@ -1,13 +1,13 @@
-// The spawners of variant actors. Each asks for a record, installs the variant actor's behaviour routine and writes
+// The spawners of sub-kind actors. Each asks for a record, installs the sub-kind actor's behaviour routine and writes
 // the variant; some also link the parent, set bit 0x80 of its flag byte or give the follower its placement.
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
 
 constexpr s32 actor_list = 0, follower_list = 2, actor_class = 3, actor_size = 16;
 
-/// A variant actor whose parent is the caller's record, with bit 0x80 of its flag byte set. The answer is the record,
+/// A sub-kind actor whose parent is the caller's record, with bit 0x80 of its flag byte set. The answer is the record,
 /// or 0.
 Answer spawn_child(u8 variant) {
     constexpr Frame frame{24, 16, s0, ra};
@@ -67,7 +67,7 @@ Answer spawn_follower() {
     }
 }
 
-/// A variant actor that only the allocator hears of the caller's record.
+/// A sub-kind actor that only the allocator hears of the caller's record.
 Answer spawn_alone(u8 variant) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> child{v1};

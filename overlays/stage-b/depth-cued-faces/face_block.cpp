@@ -1,4 +1,4 @@
-// Draws a model's triangles and quads: in the stage's fog where there is any, else through the resident drawers.
+// Draws a model's triangles and quads: depth-cued in the stage's depth-cued form, else through the resident drawers.
 #include "game/draw.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/zones.h"
@@ -13,7 +13,7 @@ struct FaceBlock : Record {
     ARRAY(TriangleFace, triangle, 0x10)
 };
 
-constexpr Routine draw_fogged_triangles{0x8013F418}, draw_fogged_quads{0x8013F6E4};
+constexpr Routine draw_depth_cued_triangles{0x8013F418}, draw_depth_cued_quads{0x8013F6E4};
 constexpr Routine draw_plain_triangles = resident_8007FDB0, draw_plain_quads = resident_8008007C;
 
 Answer draw_face_block() {
@@ -29,8 +29,8 @@ Answer draw_face_block() {
             BLOCK(0x8013DB78, 9);
             set_far_colour(far_colour_value, far_colour_value, far_colour_value);
             counts = block->counts();
-            CALL(draw_fogged_triangles(block->triangle(0), ordering_table, u16(counts)), 0x8013DB9C, 4);
-            CALL(draw_fogged_quads(past_triangles, ordering_table, word(counts) >> 16), 0x8013DBAC);
+            CALL(draw_depth_cued_triangles(block->triangle(0), ordering_table, u16(counts)), 0x8013DB9C, 4);
+            CALL(draw_depth_cued_quads(past_triangles, ordering_table, word(counts) >> 16), 0x8013DBAC);
         } else {
             BLOCK(0x8013DB50, 4);
             counts = block->counts();

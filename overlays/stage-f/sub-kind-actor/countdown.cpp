@@ -1,6 +1,6 @@
 // The countdown variant: it waits a while, is carried between the main actor's two linked records until its parent
 // signals, sinks for a while with a sound, and at the end clears the signal, sets off an effect and a sound, and ends.
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {

@@ -3,7 +3,7 @@
 // count it shakes the camera's focus and itself, then climbs, rises further, and hands over to a successor that it
 // makes.
 #include "game/camera.h"
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {

@@ -10,7 +10,7 @@ constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, attach_sprite
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6), heading = self.u16(0x56), entry_flag = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), go_ahead = mem.u8(0x800BFA3C),
+                entry_byte = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), progress_flag = mem.u8(0x800BFA3C),
                 resource = mem.u32(0x800ECF80);
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
@@ -130,7 +130,7 @@ TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x80117294, {self}},
          {
              {"waiting", {}, {}, {}, only(), 1},
-             {"let go", {go_ahead, 1}, {}, {}, only({sub_state, 1}), 1},
+             {"the flag is set: on", {progress_flag, 1}, {}, {}, only({sub_state, 1}), 1},
              {"shown", {sub_state, 1}, {}, {{update_matrix, self, with({call_flag, 1})}}, only({call_flag, 1})},
              {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
          });

@@ -1,6 +1,6 @@
 // The set-ups of the variants that carry part records: each takes one part per entry of its layout, links it and gives
 // it its model, or ends the actor when the pool holds too few.
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
@@ -151,7 +151,7 @@ Answer set_up_three_parts() {
     }
 }
 
-/// The follower: two parts, the second turned a whole roll, which its update winds down.
+/// The follower: two parts, the second with +0x0C at 4096, which its update's closing step brings down.
 Answer set_up_follower() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<SubKindActor> self{s3};
@@ -182,7 +182,7 @@ Answer set_up_follower() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
-        if (count == 0) goto wound;
+        if (count == 0) goto linked;
         BLOCK(0x801166A0, 3);
         entry = follower_layout;
         slots = self;
@@ -197,7 +197,7 @@ Answer set_up_follower() {
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
-    wound:
+    linked:
         BLOCK(0x80116738, 4);
         self->part(1)->roll() = follower_second_roll;
         self->event() = 0;

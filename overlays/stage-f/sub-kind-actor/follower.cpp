@@ -1,9 +1,10 @@
 // The follower: a variant placed every frame by its placement mode, ahead of its parent, between the main actor's two
-// linked records, or further ahead of its parent and turned aside, where it can also wind its second part down.
+// linked records, or in orbit further ahead of its parent and turned aside, where a closing step can also bring its
+// second part's +0x0C down.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
@@ -11,9 +12,10 @@ namespace {
 constexpr s32 midpoint_lift = 32;  // the follower between the main actor's records stands this much lower
 constexpr s32 orbit_lift = 20;     // and the one further ahead this much below its parent's linked record
 constexpr s32 orbit_turn = 3072;
-constexpr s16 wound_roll = 2048, winding_step = 64;
+constexpr s16 closing_end = 2048, closing_step_size = 64;
 
-enum OrbitState : u8 { orbiting, winding, wound };
+/// The sub-state in orbit: the closing step runs in the second.
+enum OrbitStep : u8 { orbit_only, closing_step, closing_done };
 
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
 s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
@@ -22,7 +24,7 @@ Answer follow() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Part> second_part{v1};
-    constexpr Int mode{a0}, orbit{v1};
+    constexpr Int mode{a0}, step{v1};
 
     STORES(0x80116768, 0x80116770, 0x80116774, 0x801167E8, 0x801167FC, 0x80116830, 0x8011683C, 0x8011686C, 0x80116898,
            0x801168C0, 0x801168CC, 0x80116924, 0x80116944, 0x80116948, 0x8011697C, 0x80116994, 0x801169C0, 0x801169D4);
@@ -44,23 +46,23 @@ Answer follow() {
                 self->heading() = v0 = u16(parent->heading());
             } else if (mode == Placement::further_ahead_of_parent) {
                 BLOCK(0x801168D0, 4);
-                orbit = self->state();
-                v0 = s32(orbit) < 2;
-                if (orbit != OrbitState::winding) {
-                    RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(orbit));
-                    if (orbit > OrbitState::wound) goto placed;
+                step = self->state();
+                v0 = s32(step) < 2;
+                if (step != OrbitStep::closing_step) {
+                    RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(step));
+                    if (step > OrbitStep::closing_done) goto placed;
                     goto orbit_parent;
                 }
                 BLOCK(0x80116908, 7);
                 second_part = self->part(1);
                 v0 = second_part->roll();
-                if (v0 <= wound_roll) goto orbit_parent;
+                if (v0 <= closing_end) goto orbit_parent;
                 BLOCK(0x80116924, 6);
-                second_part->roll() = v0 = u16(second_part->roll()) - winding_step;
-                if (s16(v0) > wound_roll) goto orbit_parent;
+                second_part->roll() = v0 = u16(second_part->roll()) - closing_step_size;
+                if (s16(v0) > closing_end) goto orbit_parent;
                 BLOCK(0x8011693C, 4);
-                self->part(1)->roll() = wound_roll;
-                self->state() = a0 = OrbitState::wound;
+                self->part(1)->roll() = closing_end;
+                self->state() = a0 = OrbitStep::closing_done;
             orbit_parent:
                 JOIN(0x8011694C, 5);
                 parent = self->parent();

@@ -81,13 +81,13 @@ Rows quad_screen_cases() {
     };
 }
 
-// ---- fog by corner ----
+// ---- depth cue by corner ----
 
-constexpr Place fog_range = mem.s32(0x80143D2C);
+constexpr Place cue_range = mem.s32(0x80143D2C);
 
-Call fogs(u32 colour, s32 factor) { return {gte::dpcs, with({{gte::rgbc, colour}, {gte::ir0, factor}})}; }
+Call cues(u32 colour, s32 factor) { return {gte::dpcs, with({{gte::rgbc, colour}, {gte::ir0, factor}})}; }
 
-Rows corner_fog_cases(int size, Address average) {
+Rows corner_cue_cases(int size, Address average) {
     const Answers left_of_screen = {points(xy(-40, 0), xy(-50, 0), xy(-60, 0)), {gte::rtps, xy(-70, 0)}};
     return {
         {.name = "no faces", .given = {a2, 0}, .result = face, .stores = not_drawn, .commands = {}},
@@ -101,52 +101,53 @@ Rows corner_fog_cases(int size, Address average) {
     };
 }
 
-TEST(CornerFog, DrawsTriangles) {
+TEST(CornerDepthCue, DrawsTriangles) {
     const Scene scene = triangles("stage-b-01", 0x8013D0F8);
     play(scene, common_cases(36, 40, gte::avsz3));
     play(scene, triangle_screen_cases());
-    play(scene, corner_fog_cases(40, gte::avsz3));
-    play(scene,
-         {
-             {.name = "packet",
-              .given = {{fog_range, {600, 1000}}, {packet.u16(0x26), 0xEEEE}},
-              .answers = {gte::dpcs, {71, 72, 73}},
-              .holds = {packet.u32(0),
-                        {0x09123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xEEEEC0C1}},
-              .commands = {project_three, gte::nclip, gte::avsz3, fogs(0x34112233, 2048), fogs(0x0010A070, 4096),
-                           fogs(0x0120B0F0, 0)}},
-             {.name = "empty fog range", .given = {fog_range, {100, 100}}, .commands = {etc, fogs(0x0120B0F0, 0)}},
-         });
+    play(scene, corner_cue_cases(40, gte::avsz3));
+    play(
+        scene,
+        {
+            {.name = "packet",
+             .given = {{cue_range, {600, 1000}}, {packet.u16(0x26), 0xEEEE}},
+             .answers = {gte::dpcs, {71, 72, 73}},
+             .holds = {packet.u32(0),
+                       {0x09123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xEEEEC0C1}},
+             .commands = {project_three, gte::nclip, gte::avsz3, cues(0x34112233, 2048), cues(0x0010A070, 4096),
+                          cues(0x0120B0F0, 0)}},
+            {.name = "empty depth-cue range", .given = {cue_range, {100, 100}}, .commands = {etc, cues(0x0120B0F0, 0)}},
+        });
 }
 
 /// Both quad drawers read the first three corners in the order of their words.
 const Accesses first_corners = {load(buffer),         load(face.u32(0x14)), load(face.u32(0x18)),
                                 load(face.u32(0x1C)), load(face.u32(0x20)), load(face.u32(0x24))};
 
-TEST(CornerFog, DrawsQuads) {
+TEST(CornerDepthCue, DrawsQuads) {
     const Scene scene = quads("stage-b-01", 0x8013D568);
     play(scene, common_cases(44, 52, gte::avsz4));
     play(scene, quad_screen_cases());
-    play(scene, corner_fog_cases(52, gte::avsz4));
+    play(scene, corner_cue_cases(52, gte::avsz4));
     play(scene,
          {
              {.name = "packet",
-              .given = {fog_range, {600, 1000}},
+              .given = {cue_range, {600, 1000}},
               .answers = {gte::dpcs, {71, 72, 73, 74}},
               .holds = {packet.u32(0),
                         {0x0C123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xD0D1C0C1, 74, xy(7, 8),
                          0xD0D1}},
-              .commands = {project_three, gte::nclip, project_fourth, gte::avsz4, fogs(0x3C10A070, 2048),
-                           fogs(0xC120B0F0, 0), fogs(0x00305070, 3072), fogs(0x03406080, 4096)}},
+              .commands = {project_three, gte::nclip, project_fourth, gte::avsz4, cues(0x3C10A070, 2048),
+                           cues(0xC120B0F0, 0), cues(0x00305070, 3072), cues(0x03406080, 4096)}},
              {.name = "corners in the order of their words", .accesses = {first_corners, load(face.u32(0)), etc}},
          });
 }
 
-// ---- fog by face ----
+// ---- depth cue by face ----
 
-Call fogs_three(s32 factor) { return {gte::dpct, with({gte::ir0, factor})}; }
+Call cues_three(s32 factor) { return {gte::dpct, with({gte::ir0, factor})}; }
 
-Rows face_fog_cases(int size, Address average, s32 clear_until) {
+Rows face_cue_cases(int size, Address average, s32 clear_until) {
     const Answers left_of_screen = {points(xy(-1, 0), xy(-2, 0), xy(-3, 0)), {gte::rtps, xy(-4, 0)}};
     return {
         {.name = "no faces", .given = {a2, 0}, .result = face, .stores = {}, .commands = {}},
@@ -157,9 +158,9 @@ Rows face_fog_cases(int size, Address average, s32 clear_until) {
         {"farthest slot", {}, {average, 4087}, {}, drawn_in(2046, size)},
         {"too far", {}, {average, 4088}, {}, not_drawn},
         {"no margin", {margin, 40}, left_of_screen, {}, not_drawn},
-        {.name = "before the fog", .answers = {average, clear_until - 1}, .commands = {etc, fogs_three(0), etc}},
-        {.name = "in the fog", .answers = {average, clear_until + 1}, .commands = {etc, fogs_three(4), etc}},
-        {.name = "beyond it", .answers = {average, clear_until + 1025}, .commands = {etc, fogs_three(4096), etc}},
+        {.name = "before the depth cue", .answers = {average, clear_until - 1}, .commands = {etc, cues_three(0), etc}},
+        {.name = "within the depth cue", .answers = {average, clear_until + 1}, .commands = {etc, cues_three(4), etc}},
+        {.name = "beyond it", .answers = {average, clear_until + 1025}, .commands = {etc, cues_three(4096), etc}},
     };
 }
 
@@ -173,7 +174,7 @@ Rows hiding_cases(int size, bool hides) {
         {"zone 18", {{flags, 8}, {zone, 18}}, {}, {}, shown},
         {"marked, not yet hidden", {{flags, 0x20}, {zone, 16}}, {}, {}, shown},
         {"both flags count", {{flags, 0x28}, {marked, 1}}, {}, {}, hidden},
-        {"unfogged faces never hide", {{flags, 0x2C}, {zone, 16}, {marked, 1}}, {}, {}, shown},
+        {"faces that keep their colours never hide", {{flags, 0x2C}, {zone, 16}, {marked, 1}}, {}, {}, shown},
     };
 }
 
@@ -187,13 +188,13 @@ constexpr Stage stages[] = {{"stage-b-10", 0x8013F418, 0x8013F6E4, 128, true},
                             {"stage-z-02", 0x8013AC90, 0x8013AF0C, 16, false}};
 const Answers faded = {{gte::dpct, sets({gte::rgb0, {71, 72, 73}})}, {gte::dpcs, 74}};
 
-TEST(FaceFog, DrawsTriangles) {
+TEST(FaceDepthCue, DrawsTriangles) {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.module);
         const Scene scene = triangles(stage.module, stage.triangles);
         play(scene, common_cases(36, 40, gte::avsz3));
         play(scene, triangle_screen_cases());
-        play(scene, face_fog_cases(40, gte::avsz3, stage.clear_until));
+        play(scene, face_cue_cases(40, gte::avsz3, stage.clear_until));
         play(scene, hiding_cases(40, stage.hides));
         play(scene, {
                         {.name = "packet",
@@ -221,7 +222,7 @@ TEST(FaceFog, DrawsTriangles) {
 
 // Stage B stores the third texture before it loads the corners; stage Z reads the corner words in the order they lie
 // and takes that texture from the last of them.
-TEST(FaceFog, ReadsTheTriangleWordsInEachStagesOrder) {
+TEST(FaceDepthCue, ReadsTheTriangleWordsInEachStagesOrder) {
     const Accesses corner_words = {load(face.u32(0x10)), load(face.u32(0x14)), load(face.u32(0x18)),
                                    load(face.u32(0x1C))};
     play(triangles("stage-b-10", 0x8013F418),
@@ -234,13 +235,13 @@ TEST(FaceFog, ReadsTheTriangleWordsInEachStagesOrder) {
                         gte::rtpt, load(face.u32(4)), load(face.u32(0)), etc}}});
 }
 
-TEST(FaceFog, DrawsQuads) {
+TEST(FaceDepthCue, DrawsQuads) {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.module);
         const Scene scene = quads(stage.module, stage.quads);
         play(scene, common_cases(44, 52, avsz4_alt));
         play(scene, quad_screen_cases());
-        play(scene, face_fog_cases(52, avsz4_alt, stage.clear_until));
+        play(scene, face_cue_cases(52, avsz4_alt, stage.clear_until));
         play(scene, hiding_cases(52, stage.hides));
         play(scene, {
                         {.name = "packet",
@@ -283,13 +284,13 @@ TEST(FaceBlock, ChoosesItsDrawers) {
           {{face.u16(0), {0x8003, 0x8002}}, {zone, 43}, {gte::far_colour, 9}},
           {{0x8007FDB0, past}, {0x8013F418, past}}},
          {
-             {"in fog",
+             {"depth-cued form",
               {},
               {},
               {{0x8013F418, face + 16, table, 0x8003, with({gte::far_colour, {0x800, 0x800, 0x800}})},
                {0x8013F6E4, past, table, 0x8002}}},
              {"plain form", {mem.u16(0x800BFE56), 0x10}, {}, plain},
-             {"in a room", {mem.u8(0x800BF816), 1}, {}, plain},
+             {"while the entry flag is set", {mem.u8(0x800BF816), 1}, {}, plain},
              {"in the open", {zone, 44}, {}, plain},
          });
 }

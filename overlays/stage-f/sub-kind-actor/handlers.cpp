@@ -1,6 +1,6 @@
-// Stand-alone handlers that do, on the actor in a0, what one set-up or update case of the variant actor's behaviour
+// Stand-alone handlers that do, on the actor in a0, what one set-up or update case of the sub-kind actor's behaviour
 // routine does inline: the sprite set-ups, the placement ahead of a parent, and handlers around a single call.
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
@@ -130,8 +130,8 @@ Answer test_view_with_entry_flag() {
     }
 }
 
-/// A sprite that waits for its go-ahead, and from then on is shown every run.
-Answer show_when_let() {
+/// Waits for the progress flag 0x800BFA3C, and from then on calls resident_800517F8 on every run.
+Answer wait_then_call() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
     constexpr Int state{v1};
@@ -141,9 +141,9 @@ Answer show_when_let() {
         frame.open();
         state = self->state();
         v0 = 1;
-        if (state == SpriteState::waiting) goto wait;
+        if (state == FlagWait::flag_wait) goto wait;
         BLOCK(0x801172AC, 2);
-        if (state == SpriteState::shown) goto show;
+        if (state == FlagWait::flag_on) goto show;
         BLOCK(0x801172B4, 2);
         goto finish;
     wait:
@@ -155,7 +155,7 @@ Answer show_when_let() {
         }
         BLOCK(0x801172D0, 2);
         v0 = 1;
-        self->state() = SpriteState::shown;
+        self->state() = FlagWait::flag_on;
         goto finish;
     show:
         BLOCK(0x801172D8, 2);
@@ -206,7 +206,7 @@ Answer step_sprite() {
 
 BODY(stage_f, func_801171EC, stage_f_sub_kind::set_up_fixed_sprite());
 BODY(stage_f, func_8011725C, stage_f_sub_kind::test_view_with_entry_flag());
-BODY(stage_f, func_80117294, stage_f_sub_kind::show_when_let());
+BODY(stage_f, func_80117294, stage_f_sub_kind::wait_then_call());
 BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_pulsing_model());
 BODY(stage_f, func_80117324, stage_f_sub_kind::test_view());
 BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_biased_sprite());

@@ -1,6 +1,6 @@
 // The heading sweep on its own: the set-up that turns the model back a quarter and arms the sweep unless the scripted
 // sequence is already past it, and the update that runs the sweep at its entry byte.
-#include "overlays/stage-f/variant-actor/variant_steps.h"
+#include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {

@@ -1,15 +1,15 @@
-// The five-mode actor's first two modes: the opening sequences that the scene cue starts, and the first scene,
-// which plays once the cue reaches 10 and sounds once each time the half at +4 of its motion record comes to 2.
+// The five-mode actor's modes 0 and 1: mode 0 runs its two tables by the cue byte, and mode 1 runs its table
+// once the cue reaches 10 and sounds once each time the half at +4 of its motion record comes to 2.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
 namespace {
 
-struct OpeningState {
+struct Mode0State {
     enum : u8 { set_up, first_sequence, repeated_sequence };
 };
 
-struct FirstSceneState {
+struct Mode1State {
     enum : u8 { set_up, waiting, playing };
 };
 
@@ -17,14 +17,14 @@ struct SequenceStep {
     enum : u8 { waiting_for_cue, playing };
 };
 
-constexpr u8 opening_motion = 42, first_cue = 1, repeat_cue = 8, scene_start_cue = 10, sound_gate_open = 10;
+constexpr u8 mode_0_motion = 42, first_cue = 1, repeat_cue = 8, mode_1_start_cue = 10, sound_gate_open = 10;
 constexpr u16 sound_half = 2;
-constexpr s16 opening_radius = 160, scene_radius = 128;
-constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, scene_sequence = 0x8013504C;
+constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
+constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, mode_1_sequence = 0x8013504C;
 
 /// Mode 0: the first sequence, when the cue was 0 at the set-up, then the repeated one, until the first hand-over
 /// task is done.
-Answer opening_mode() {
+Answer mode_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FiveModeActor> self{s0};
     constexpr Int state{s1}, base{s2}, one{s3}, done{s4}, step{v1};
@@ -39,14 +39,14 @@ Answer opening_mode() {
         if (state >= 2) goto later_states;
         BLOCK(0x8012795C, 18);
         self->flags() = reacting;
-        self->reach() = opening_radius;
-        self->width() = 2 * opening_radius;
+        self->reach() = mode_0_radius;
+        self->width() = 2 * mode_0_radius;
         self->heading() = 0;
-        self->rest_value() = opening_motion;
-        CALL(resident_80041718(self, opening_motion, 0), 0x801279A4, 2);
+        self->rest_value() = mode_0_motion;
+        CALL(resident_80041718(self, mode_0_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_cue;
-        self->mode_state() = progress_800BF9D8 == 0 ? OpeningState::first_sequence : OpeningState::repeated_sequence;
+        self->mode_state() = progress_800BF9D8 == 0 ? Mode0State::first_sequence : Mode0State::repeated_sequence;
         goto tail;
 
     first_sequence_steps:
@@ -73,21 +73,21 @@ Answer opening_mode() {
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->script_status() == sequence_ended) {
             self->mode_step() = SequenceStep::waiting_for_cue;
-            self->mode_state() = OpeningState::repeated_sequence;
+            self->mode_state() = Mode0State::repeated_sequence;
         }
         goto tail;
 
     later_states:
         BLOCK(0x80127A5C, 3);
-        if (state != OpeningState::repeated_sequence) goto tail;
+        if (state != Mode0State::repeated_sequence) goto tail;
         BLOCK(0x80127A68, 13);
         base = area_number.address;
         done = progress_done;
         if (Cell<u8>{first_hand_over_progress.address, base.register_mask()} == done) {
             // The hand-over leaves a running sequence unfinished and skips the animation of this frame.
-            self->mode() = Mode::first_scene;
+            self->mode() = Mode::mode_1;
             self->mode_step() = SequenceStep::waiting_for_cue;
-            self->mode_state() = OpeningState::set_up;
+            self->mode_state() = Mode0State::set_up;
             goto finish;
         }
         step = self->mode_step();
@@ -122,8 +122,8 @@ Answer opening_mode() {
     }
 }
 
-/// Mode 1: the first scene, which the cue 10 starts; once it has played the actor goes to its first point.
-Answer first_scene_mode() {
+/// Mode 1: its table, which the cue 10 starts; once the table has ended the actor goes to its first point.
+Answer mode_1() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
     constexpr Int state{s1}, one{s2};
@@ -139,19 +139,19 @@ Answer first_scene_mode() {
         BLOCK(0x80127B58, 9);
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127B7C, 12);
         self->flags() = reacting;
-        self->reach() = scene_radius;
-        self->width() = 2 * scene_radius;
-        self->rest_value() = scene_motion;
-        CALL(resident_80041718(self, scene_motion, 0), 0x80127BAC, 2);
+        self->reach() = mode_1_radius;
+        self->width() = 2 * mode_1_radius;
+        self->rest_value() = modes_1_to_4_motion;
+        CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;
     waiting:
         JOIN(0x80127BC4, 2);
         CALL(test_visibility(self), 0x80127BCC, 4);
-        if (progress_800BF9D8 != scene_start_cue) goto tail;
+        if (progress_800BF9D8 != mode_1_start_cue) goto tail;
         BLOCK(0x80127BDC, 8);
         signal_byte = signal_byte + 1;
-        CALL(start_sequence_table(self, scene_sequence), 0x80127BFC, 5);
+        CALL(start_sequence_table(self, mode_1_sequence), 0x80127BFC, 5);
         self->script_status() = ScriptStatus::playing;
         self->sound_latch() = 0;
         self->mode_step() = 0;
@@ -160,7 +160,7 @@ Answer first_scene_mode() {
 
     later_states:
         BLOCK(0x80127C10, 2);
-        if (state != FirstSceneState::playing) goto tail;
+        if (state != Mode1State::playing) goto tail;
         BLOCK(0x80127C18, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);
@@ -169,7 +169,7 @@ Answer first_scene_mode() {
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::first_point;
         self->mode_step() = 0;
-        self->mode_state() = FirstSceneState::set_up;
+        self->mode_state() = Mode1State::set_up;
         goto tail;
 
     sound_test:
@@ -197,5 +197,5 @@ Answer first_scene_mode() {
 }  // namespace
 }  // namespace stage_f_five_mode
 
-BODY(stage_f, func_8012791C, stage_f_five_mode::opening_mode());
-BODY(stage_f, func_80127B20, stage_f_five_mode::first_scene_mode());
+BODY(stage_f, func_8012791C, stage_f_five_mode::mode_0());
+BODY(stage_f, func_80127B20, stage_f_five_mode::mode_1());

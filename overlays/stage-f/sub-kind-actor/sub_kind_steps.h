@@ -1,4 +1,4 @@
-// The steps that the variant actor's behaviour routine does inline and its stand-alone handlers do on their own: the
+// The steps that the sub-kind actor's behaviour routine does inline and its stand-alone handlers do on their own: the
 // sprite set-ups and the placement ahead of a parent.
 #pragma once
 
@@ -9,8 +9,8 @@
 
 namespace stage_f_sub_kind {
 
-/// Actor::state of the sprite that waits for its go-ahead.
-enum SpriteState : u8 { waiting, shown };
+/// Actor::state (+0x05) of the update that waits for progress_800BFA3C: 0 wait, 1 on.
+enum FlagWait : u8 { flag_wait, flag_on };
 
 /// The entries of stage_f::stage_f_sprite_descriptors that the sprite set-ups take, named for what each set-up writes
 /// after it, and the models that the model variants take.

@@ -11,25 +11,25 @@ using namespace stage_b_zones;
 /// A bit of a face's flags. Any flag at all sorts the face by one corner instead of its average.
 constexpr u32 keeps_colours = 0x04;
 
-/// The depth at which the fog begins.
-constexpr s32 stage_b_fog_start = 0x200, stage_z_fog_start = 0x40;
+/// The depth at which the depth cue begins.
+constexpr s32 stage_b_cue_start = 0x200, stage_z_cue_start = 0x40;
 
-enum Shading { culled, fogged, unfogged };
+enum Shading { culled, colours_cued, colours_kept };
 
-constexpr Int ordering_table{a1}, depth{v0}, fog{v0};
+constexpr Int ordering_table{a1}, depth{v0}, cue{v0};
 
-/// Sets `fog` from the average in `depth`: 0 to 4096.
-Answer measure_fog(s32 fog_start) {
+/// Sets `cue` from the average in `depth`: 0 to 4096.
+Answer measure_cue(s32 cue_start) {
     SECTION(0) {
-        fog = 4 * depth - fog_start;
-        if (fog <= 0) {
+        cue = 4 * depth - cue_start;
+        if (cue <= 0) {
             BLOCK(0x00, 1);
-            fog = 0;
+            cue = 0;
         }
         JOIN(0x04, 3);
-        if (fog >= fixed_one) {
+        if (cue >= fixed_one) {
             BLOCK(0x10, 1);
-            fog = fixed_one;
+            cue = fixed_one;
         }
         return done();
     }
@@ -142,7 +142,7 @@ void load_corners_in_order() {
 }
 
 /// Fills the packet but for its tag, and answers a Shading.
-Answer fill_packet(s32 fog_start, WordOrder order) {
+Answer fill_packet(s32 cue_start, WordOrder order) {
     constexpr Int colour{t4}, xy0{t5}, xy1{t6}, xy2{t7};
 
     SECTION(0x8013F484) {
@@ -176,19 +176,19 @@ Answer fill_packet(s32 fog_start, WordOrder order) {
         if (gte::get(gte::OTZ, depth) <= 0) return done(culled);
 
         BLOCK(0x8013F544, 4);
-        RUN(0x8013F554, 0x8013F564, measure_fog(fog_start));
+        RUN(0x8013F554, 0x8013F564, measure_cue(cue_start));
         JOIN(0x8013F568, 12);
-        gte::set(gte::IR0, fog);
+        gte::set(gte::IR0, cue);
         depth_cue_three(packet);
         flags = face_flags(packed);
-        if (!(flags & keeps_colours)) return done(fogged);
+        if (!(flags & keeps_colours)) return done(colours_cued);
 
         BLOCK(0x8013F598, 10);
         const u32 others = face->packed();
         packet->corner(0)->colour() = face->colour0();
         packet->corner(1)->colour() = first_colour(others, colour_and_top);
         packet->corner(2)->colour() = second_colour(others, colour_and_top);
-        return done(unfogged);
+        return done(colours_kept);
     }
 }
 
@@ -203,9 +203,9 @@ Answer sort_packet() {
 
 Answer draw_unless_hidden() {
     SECTION(0x8013F484) {
-        RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_fog_start, texture_first));
+        RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_cue_start, texture_first));
         if (verdict() == culled) return done();
-        if (verdict() == fogged) {
+        if (verdict() == colours_cued) {
             RUN(0x8013F5C0, 0x8013F5FC, is_hidden(flags));
             if (passed()) return done();
         }
@@ -214,9 +214,9 @@ Answer draw_unless_hidden() {
     }
 }
 
-Answer draw_in_near_fog() {
+Answer draw_with_near_start() {
     SECTION(0x8013ACFC) {
-        RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_fog_start, corners_in_order));
+        RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_cue_start, corners_in_order));
         if (verdict() != culled) RUN(0x8013AE38, 0x8013AED4, sort_packet());
         return done();
     }
@@ -314,7 +314,7 @@ Answer project() {
 }
 
 /// Fills the packet but for its tag, and answers a Shading. Unlike a triangle, a quad may have an average depth of 0.
-Answer fill_packet(s32 fog_start) {
+Answer fill_packet(s32 cue_start) {
     SECTION(0x8013F750) {
         RUN(0x8013F750, 0x8013F868, project());
         if (!passed()) return done(culled);
@@ -322,13 +322,13 @@ Answer fill_packet(s32 fog_start) {
         BLOCK(0x8013F870, 9);
         gte::run(gte::AVSZ4_ALT);
         gte::get(gte::OTZ, depth);
-        RUN(0x8013F894, 0x8013F8A4, measure_fog(fog_start));
+        RUN(0x8013F894, 0x8013F8A4, measure_cue(cue_start));
         JOIN(0x8013F8A8, 19);
-        gte::set(gte::IR0, fog);
+        gte::set(gte::IR0, cue);
         depth_cue_three(packet);
         depth_cue(packet->corner(3)->colour(), last_colour);
         flags = face_flags(packed);
-        if (!(flags & keeps_colours)) return done(fogged);
+        if (!(flags & keeps_colours)) return done(colours_cued);
 
         BLOCK(0x8013F8F4, 14);
         const u32 front = face->packed_front(), back = face->packed();
@@ -336,7 +336,7 @@ Answer fill_packet(s32 fog_start) {
         packet->corner(1)->colour() = second_colour(front, colour_and_top);
         packet->corner(2)->colour() = first_colour(back, colour_and_top);
         packet->corner(3)->colour() = second_colour(back, colour_and_top);
-        return done(unfogged);
+        return done(colours_kept);
     }
 }
 
@@ -351,9 +351,9 @@ Answer sort_packet() {
 
 Answer draw_unless_hidden() {
     SECTION(0x8013F750) {
-        RUN(0x8013F750, 0x8013F8F4, fill_packet(stage_b_fog_start));
+        RUN(0x8013F750, 0x8013F8F4, fill_packet(stage_b_cue_start));
         if (verdict() == culled) return done();
-        if (verdict() == fogged) {
+        if (verdict() == colours_cued) {
             RUN(0x8013F92C, 0x8013F968, is_hidden(flags));
             if (passed()) return done();
         }
@@ -362,9 +362,9 @@ Answer draw_unless_hidden() {
     }
 }
 
-Answer draw_in_near_fog() {
+Answer draw_with_near_start() {
     SECTION(0x8013AF78) {
-        RUN(0x8013AF78, 0x8013B11C, fill_packet(stage_z_fog_start));
+        RUN(0x8013AF78, 0x8013B11C, fill_packet(stage_z_cue_start));
         if (verdict() != culled) RUN(0x8013B154, 0x8013B214, sort_packet());
         return done();
     }
@@ -376,5 +376,5 @@ Answer draw_in_near_fog() {
 
 BODY(stage_b, func_8013F418, draw_list<0x2B0>(triangles::face, triangles::packet, triangles::draw_unless_hidden));
 BODY(stage_b, func_8013F6E4, draw_list<0x374>(quads::face, quads::packet, quads::draw_unless_hidden));
-BODY(stage_z, func_8013AC90, draw_list<0x260>(triangles::face, triangles::packet, triangles::draw_in_near_fog));
-BODY(stage_z, func_8013AF0C, draw_list<0x324>(quads::face, quads::packet, quads::draw_in_near_fog));
+BODY(stage_z, func_8013AC90, draw_list<0x260>(triangles::face, triangles::packet, triangles::draw_with_near_start));
+BODY(stage_z, func_8013AF0C, draw_list<0x324>(quads::face, quads::packet, quads::draw_with_near_start));

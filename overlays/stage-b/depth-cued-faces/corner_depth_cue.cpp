@@ -10,45 +10,45 @@ constexpr Address depth_cue_page = 0x80140000;
 constexpr Frame frame{0x18, 0x10, s0};
 constexpr LocalTable<s32> corner_depths{0x00};
 constexpr Int remaining{a2}, ordering_table{s0};
-constexpr Int packed{v1}, mode{v1}, fog{v1}, colour{a3};  // v1 serves one after the other
+constexpr Int packed{v1}, mode{v1}, cue{v1}, colour{a3};  // v1 serves one after the other
 
-/// Sets `colour` to the corner's colour and `fog` to its share of the far colour, 0 to 4096.
-Answer measure_fog(Ref<TexturedCorner> corner, int number) {
+/// Sets `colour` to the corner's colour and `cue` to its share of the far colour, 0 to 4096.
+Answer measure_cue(Ref<TexturedCorner> corner, int number) {
     constexpr Int start{a0}, range{v0};
 
     SECTION(0) {
         start = depth_cue_near;
         colour = corner->colour();
-        fog = corner_depths[number] - start;
-        if (fog >= 0) {
+        cue = corner_depths[number] - start;
+        if (cue >= 0) {
             BLOCK(0x00, 6);
-            fog <<= 12;
+            cue <<= 12;
             range = depth_cue_far - start;
-            RUN(0x18, 0x30, checked_divide(fog, range));
+            RUN(0x18, 0x30, checked_divide(cue, range));
             JOIN(0x34, 5);
-            fog = quotient();
-            if (fog > fixed_one) {
+            cue = quotient();
+            if (cue > fixed_one) {
                 BLOCK(0x48, 2);
-                fog = fixed_one;
+                cue = fixed_one;
                 return done();
             }
             BLOCK(0x50, 2);
-            if (fog >= 0) return done();
+            if (cue >= 0) return done();
         }
         BLOCK(0x58, 1);
-        fog = 0;
+        cue = 0;
         return done();
     }
 }
 
 /// Fades one corner. Its last block, of `count` instructions, runs on into whatever follows.
 template <class P>
-Answer fog_corner(Ref<P> packet, Ref<TexturedCorner> corner, int number, u32 count) {
+Answer cue_corner(Ref<P> packet, Ref<TexturedCorner> corner, int number, u32 count) {
     SECTION(0) {
         corner = packet->corner(number);
-        RUN(0x00, 0x58, measure_fog(corner, number));
+        RUN(0x00, 0x58, measure_cue(corner, number));
         JOIN(0x5C, count);
-        depth_cue(corner->colour(), colour, fog);
+        depth_cue(corner->colour(), colour, cue);
         return done();
     }
 }
@@ -87,9 +87,9 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8013D360, 6);
-        RUN(0x8013D378, 0x8013D3D4, fog_corner(packet, corner, 0, 12));
-        RUN(0x8013D404, 0x8013D460, fog_corner(packet, corner, 1, 12));
-        RUN(0x8013D490, 0x8013D4EC, fog_corner(packet, corner, 2, 20));
+        RUN(0x8013D378, 0x8013D3D4, cue_corner(packet, corner, 0, 12));
+        RUN(0x8013D404, 0x8013D460, cue_corner(packet, corner, 1, 12));
+        RUN(0x8013D490, 0x8013D4EC, cue_corner(packet, corner, 2, 20));
         packet->corner(2)->uv() = triangle->uv2();
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();
@@ -167,10 +167,10 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8013D860, 6);
-        RUN(0x8013D878, 0x8013D8D4, fog_corner(packet, corner, 0, 12));
-        RUN(0x8013D904, 0x8013D960, fog_corner(packet, corner, 1, 12));
-        RUN(0x8013D990, 0x8013D9EC, fog_corner(packet, corner, 2, 12));
-        RUN(0x8013DA1C, 0x8013DA78, fog_corner(packet, corner, 3, 22));
+        RUN(0x8013D878, 0x8013D8D4, cue_corner(packet, corner, 0, 12));
+        RUN(0x8013D904, 0x8013D960, cue_corner(packet, corner, 1, 12));
+        RUN(0x8013D990, 0x8013D9EC, cue_corner(packet, corner, 2, 12));
+        RUN(0x8013DA1C, 0x8013DA78, cue_corner(packet, corner, 3, 22));
         copy_last_uvs(quad, packet);
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();

@@ -1,0 +1,78 @@
+// The contact effect timer of an actor that moves on the ground: each time its frame countdown runs out, a sound and,
+// on some paths, an effect at the actor's position, chosen by the contact byte or by the kind byte through a table
+// of the overlay; then the countdown starts again from 9 or 11 frames.
+#include "game/actor_set.h"
+
+namespace stage_f::effect_timer {
+namespace {
+
+constexpr s32 first_path_effect = 8, first_path_bias = -80, third_action_effect = 0x35, third_action_bias = -90;
+constexpr s32 first_action_sound = 0, second_action_sound = 1, first_path_sound = 2;  // the second also the third's
+constexpr u16 countdown_frames = 9, long_countdown_frames = 11;
+constexpr u8 first_kind = 4, last_kind = 16, long_first_path_kind = 0x10;
+
+/// The effect position vector: the whole units only, the fractions being what the stack holds.
+void place_effect(Ptr<Position> spot, Ptr<ActorSetActor> self) {
+    spot->x() = self->x();
+    spot->y() = self->y() + self->top();
+    spot->z() = self->z();
+}
+
+/// `actions`: the table of 13 code addresses, one per effect kind from 4 to 16.
+Answer time_contact_effect(Address actions) {
+    constexpr Frame frame{56, 48, s0, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int kind_index{v0};
+    constexpr LocalRecord<Position> first_path_spot{16}, third_action_spot{32};
+
+    ROUTINE(0x8010D6A8, 9) {
+        frame.open();
+        self = a0;
+        if (--self->effect_timer() != 0) goto leave;
+        BLOCK(0x8010D6CC, 3);
+        if (self->contact() != GroundContact::wall_free_first_path) goto by_kind;
+        BLOCK(0x8010D6D8, 15);
+        place_effect(first_path_spot, self);
+        CALL(spawn_effect_at(first_path_effect, word(first_path_spot), first_path_bias), 0x8010D714, 4);
+        CALL(play_sound(first_path_sound, 0, 0), 0x8010D724, 7);
+        self->effect_timer() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
+        goto leave;
+
+    by_kind:
+        BLOCK(0x8010D740, 4);
+        kind_index = self->kind_46() - first_kind;
+        if (u32(kind_index) > last_kind - first_kind) goto at_0x8010D834;
+        BLOCK(0x8010D750, 6);
+        JUMP(Table<u32>{actions}[kind_index])
+        CASE(0x8010D770, 9) {
+            CALL(play_sound(first_action_sound, self->effect_alternate() == 0 ? -3 : 5, 0), 0x8010D794, 7);
+            self->effect_timer() = countdown_frames;
+            self->effect_alternate() = 1 - self->effect_alternate();
+        }
+        CASE(0x8010D7B0, 4) {
+            CALL(play_sound(second_action_sound, 0, 0), 0x8010D7C0, 2);
+            self->effect_timer() = countdown_frames;
+        }
+        CASE(0x8010D7C8, 4) {
+            CALL(play_sound(second_action_sound, 0, 0), 0x8010D7D8, 15);
+            self->effect_timer() = long_countdown_frames;
+            place_effect(third_action_spot, self);
+            CALL(spawn_effect_at(third_action_effect, word(third_action_spot), third_action_bias), 0x8010D814, 7);
+            if (v0 != 0) actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
+        }
+        CASE(0x8010D834, 2) {
+            self->effect_timer() = countdown_frames;
+        }
+        END_JUMP
+    leave:
+        JOIN(0x8010D83C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::effect_timer
+
+BODY(stage_f, func_8010D6A8, stage_f::effect_timer::time_contact_effect(0x80109140));
+BODY(stage_g, func_8010AEC4, stage_f::effect_timer::time_contact_effect(0x80108FA0));
+BODY(stage_i, func_8010BD54, stage_f::effect_timer::time_contact_effect(0x80109000));
