@@ -1,5 +1,6 @@
-// The sequenced per-frame routines of two kinds, which swing shut once the area is entered, and open again when the
-// main actor comes to them.
+// The sequenced per-frame routines of two kinds: a start, a count-down, a wait for resident_80072F14, a wait for
+// conditions on the record, the main actor and progress bytes, and a wait for resident_80072E60 that ends the sequence;
+// the first has an exchange besides that can start the sequence over.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
@@ -33,7 +34,7 @@ Answer kind_f5_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CA0};
     constexpr Int state{v1}, done_yet{v0}, step{v1};
-    enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, over };
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, over };
 
     ROUTINE(0x80128694, 10) {
         frame.open();
@@ -53,7 +54,7 @@ Answer kind_f5_sequence() {
                     self->delay() = countdown_start;
                 } else {
                     BLOCK(0x80128718, 2);
-                    self->state() = awaiting_visit;
+                    self->state() = awaiting_conditions;
                 }
             }
             CASE(0x80128720, 8) {
@@ -92,7 +93,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x801287EC, 4);
                 if (boundary_request != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
-                self->state() = opening;
+                self->state() = awaiting_72E60;
                 object_gate_byte = 2;
                 state_6_request_allowed = 0;
                 a1 = progress_flags;
@@ -141,13 +142,13 @@ Answer kind_f5_sequence() {
     }
 }
 
-/// The kind of block F6: it swings shut the other way, unless the area's screen flags are set, and leads out to
-/// section 4.
+/// The kind of block F6: the same sequence without the exchange; it starts at once at its waits when
+/// progress_800BF9C3 is nonzero, and its end leads to section 4.
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
     constexpr Int state{v1}, done_yet{v0};
-    enum : u8 { starting, counting_down, closing, awaiting_visit, opening, over };
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, awaiting_72E60, over };
 
     ROUTINE(0x80128904, 11) {
         frame.open();
@@ -159,7 +160,7 @@ Answer kind_f6_sequence() {
         JUMP(cases[state])
         CASE(0x8012894C, 5) {
             if (challenge_state != 0) {
-                v0 = awaiting_visit;
+                v0 = awaiting_conditions;
                 goto store_state;
             }
             BLOCK(0x80128960, 6);
