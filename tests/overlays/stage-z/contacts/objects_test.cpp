@@ -131,7 +131,7 @@ TEST(Obstacles, AMoverMeetsTheFirstInItsWay) {
           {"clear", {}, {push_clear, -1}, {push_clear}, {}, 0x10}});
 }
 
-TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
+TEST(PairPasses, Kind45AndKind8RecordsArePaired) {
     play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
          {{"either order", {}, {}, {{push_clear, one, two, 2}, {push_clear, three, two, 2}}},
           {"out of play", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
@@ -142,13 +142,13 @@ TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
                         load(one.u8(2)), load(three.u8(2)), load(mem.u8(0x1F800182)), etc}}});
 }
 
-TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
+TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
     constexpr Address solid = 0x8002421C, overlap = 0x800240FC;
-    const Values fragile = active(one, 0x21);
+    const Values kind_21 = active(one, 0x21);
     const auto pass = [&](Address handler) {
         return pair(0x8010C6E0, {list(first_a, {one}),
                                  list(second_a, {two}),
-                                 fragile,
+                                 kind_21,
                                  active(two, 68),
                                  {mem.u32(0x80108FA0 + 4 * 65), handler}});
     };
@@ -156,39 +156,42 @@ TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
                              {list(first_a, {one, three}), list(second_a, {two, part, two})},
                              {},
                              {{0x8010C548, one, two}, 0x8010C548, {0x8010C548, three, two}, 0x8010C548}},
-                            {"rooted", {one.u8(2), 0x2E}, {}, {}},
+                            {"kind 0x2E", {one.u8(2), 0x2E}, {}, {}},
                             {"dealt with", {one.u8(0), 2}, {}, {}},
-                            {"out of reach", {one.u8(0), 9}, {}, {}},
+                            {"bit 0x08", {one.u8(0), 9}, {}, {}},
                             {"unknown kind", {two.u8(2), 69}, {}, {}}});
     play(pass(0x8010C818), {{"solid", {}, {solid, 2}, {{solid, one, two}}, only()}});
-    // The scenery's count is read before the creatures' is kept, and each creature's entry before their count.
+    // The second list's count is read before the first list's is kept, and each first-list entry before their count.
     play(pass(0x8010C818),
          {{.name = "in order",
            .accesses = {load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.s16(0x1F800150)),
                         store(mem.u8(0x1F800183), 1), etc, load(mem.u8(0x1F800183)), store(mem.u8(0x1F800183), 0),
                         load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
-    play(pass(0x8010C82C), {{"breaks", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
+    play(pass(0x8010C82C), {{"kind 0x21, state 2", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
                             {"misses", {}, {push_clear, -1}, {push_clear}, only()},
-                            {"bears", {one.u8(2), 1}, {solid, 2}, {solid}, only({marks, 1})},
-                            {"too heavy", {one.u8(2), 0x2D}, {}, {}}});
+                            {"other kinds, answer 2", {one.u8(2), 1}, {solid, 2}, {solid}, only({marks, 1})},
+                            {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
 
-    const Rows shatters{{"shatters", {}, {overlap, 1}, {{overlap, one, two}}, only(ended(one, 1))},
-                        {"hard", {two.u8(0x5E), 1}, {overlap, 1}, {overlap}, only(ended(one, 2))},
-                        {"misses", {}, {}, {overlap}, only()}};
-    play(pass(0x8010C894), shatters + Rows{{"tough", {one.u8(2), 1}, {}, {}}});
-    play(pair(0x8010EDA8), shatters);
+    const Rows ends{{"state 2, +5 = 1", {}, {overlap, 1}, {{overlap, one, two}}, only(ended(one, 1))},
+                    {"+0x5E set, +5 = 2", {two.u8(0x5E), 1}, {overlap, 1}, {overlap}, only(ended(one, 2))},
+                    {"misses", {}, {}, {overlap}, only()}};
+    play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
+    play(pair(0x8010EDA8), ends);
 
-    const Rows swallows{
-        {"swallows",
-         {player.u32(0x10), one},
-         {overlap, 1},
-         {{overlap, one, two}},
-         only({{one.u8(0), 2}, {one.u8(4), 3}})},
-        {"not what is ridden", {{player.u32(0x10), one}, {player.u8(0x78), 1}}, {overlap, 1}, {overlap}, only()},
-        {"gone already", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
-    play(pass(0x8010C8E4), swallows);
-    play(pair(0x8010EF30), swallows);
+    const Rows releases{{"state 3",
+                         {player.u32(0x10), one},
+                         {overlap, 1},
+                         {{overlap, one, two}},
+                         only({{one.u8(0), 2}, {one.u8(4), 3}})},
+                        {"the main actor attached to it",
+                         {{player.u32(0x10), one}, {player.u8(0x78), 1}},
+                         {overlap, 1},
+                         {overlap},
+                         only()},
+                        {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
+    play(pass(0x8010C8E4), releases);
+    play(pair(0x8010EF30), releases);
 }
 
 // ---- the record chain ----
