@@ -1,4 +1,4 @@
-// The main actor against creatures and scenery, and its searches.
+// The main actor pass, its object contact walk, and its searches.
 #include "tests/overlays/stage-z/contacts/contacts.h"
 
 namespace test::contacts {
@@ -13,7 +13,7 @@ constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, seize = 0x8001F
 Scene pair(Address start, Values given, Answers answers = {}) {
     return {"stage-z-01", start, {player, one, part}, given, answers, arithmetic};
 }
-Scene creature_walk(Address handler, Values given = {}, Answers answers = {}) {
+Scene main_actor_pass_at(Address handler, Values given = {}, Answers answers = {}) {
     return pair(0x8010D490, {list(first_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
                 answers);
 }
@@ -22,25 +22,25 @@ Scene scenery_walk(Address handler, Values given = {}, Answers answers = {}) {
                 answers);
 }
 
-TEST(PlayerAndCreatures, WalkPicksEachContact) {
+TEST(MainActorPass, WalkPicksEachContact) {
     constexpr Address character = 0x8010B724, plain = 0x800205CC;
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
-    play(creature_walk(0x8010D5C0),
+    play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{plain, player, one}, {plain, player, three}}},
           {"ended by a contact", of_three, {plain, sets({left, 0})}, {plain}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"character", {one.u8(0xC), 9}, {}, {{character, player, one}}},
           {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}}});
-    play(creature_walk(0x8010D5D4), {{"harmful", {}, {}, {{solid, player, one, 2}}},
-                                     {"dealt with", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
-                                     {"tame", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
-    play(creature_walk(0x8010D6DC), {{"inert", {}, {}, {{solid, player, one, 0}}}});
+    play(main_actor_pass_at(0x8010D5D4), {{"harmful", {}, {}, {{solid, player, one, 2}}},
+                                          {"dealt with", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
+                                          {"tame", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
+    play(main_actor_pass_at(0x8010D6DC), {{"inert", {}, {}, {{solid, player, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})
-        play(creature_walk(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
+        play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
 }
 
-TEST(PlayerAndCreatures, NudgeAndBurst) {
+TEST(MainActorPass, NudgeAndBurst) {
     const Values given{{angle, 0x1230}, {facing, 7}};
     const Rows nudges{{"under it",
                        {},
@@ -50,7 +50,7 @@ TEST(PlayerAndCreatures, NudgeAndBurst) {
                       {"beside it", {}, {solid, 1}, {solid}, only()},
                       {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
                       {"intangible", {status, 0x200}, {}, {}}};
-    play(creature_walk(0x8010D55C, given), nudges);
+    play(main_actor_pass_at(0x8010D55C, given), nudges);
     play(pair(0x8010E760, given), nudges);
 
     const Rows bursts{{"bursts",
@@ -61,16 +61,16 @@ TEST(PlayerAndCreatures, NudgeAndBurst) {
                       {"apart", {}, {}, {touch}, only()},
                       {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
                       {"intangible", {status, 0x200}, {}, {}}};
-    play(creature_walk(0x8010D634, given), bursts);
+    play(main_actor_pass_at(0x8010D634, given), bursts);
     play(pair(0x8010E7EC, given), bursts);
 }
 
 const Values side_by_side{
     placed(player, 100, 0, 200), placed(one, 10, 0, 20), sized(player, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
 
-TEST(PlayerAndCreatures, JostleAndBumpPartThem) {
+TEST(MainActorPass, JostleAndBumpPartThem) {
     play(pair(0x8010AA70, side_by_side, {find_contact, 1}),
-         {{"creature gives way",
+         {{"the entry gives way",
            {},
            {},
            {{find_contact, player, one, 1}, {0x8001FF7C, player, one, 1, 1}},
@@ -89,7 +89,7 @@ TEST(PlayerAndCreatures, JostleAndBumpPartThem) {
           {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
 }
 
-TEST(PlayerAndCreatures, FightGoesByThePounce) {
+TEST(MainActorPass, FightGoesByThePounce) {
     const Values knocked_over{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
     const auto knocked_back = [](int from) {
         return Values{
@@ -111,13 +111,13 @@ TEST(PlayerAndCreatures, FightGoesByThePounce) {
          {"in a scene", {gate, 1}, {}, {}}});
 }
 
-// The status halfword is read once for both of its tests, and a creature's direction before its states are set.
-TEST(PlayerAndCreatures, ReadInTheOrderOfTheirTests) {
+// The status halfword is read once for both of its tests, and an entry's direction before its states are set.
+TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
     play(pair(0x8010ABA0, {contact_mode, 3}),
          {{.name = "status", .accesses = {load(gate), load(status), find_contact, etc}}});
     play(pair(0x8010B5E8, {contact_mode, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
     play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
-    play(creature_walk(0x8010D55C),
+    play(main_actor_pass_at(0x8010D55C),
          {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
          {{.name = "knocked over",
