@@ -49,7 +49,7 @@ TEST(ContactStack, PairsGoByBothKinds) {
            {{yield, one, two}, {yield, one, three}, {yield, two, three}}},
           {"alone", {stacked, 1}, {}, {}},
           {"inactive", {two.u8(0), 2}, {}, {}},
-          {"light", {two.u8(2), 46}, {}, {}},
+          {"second kind 46", {two.u8(2), 46}, {}, {}},
           {"unknown first", {one.u8(2), 49}, {}, {}},
           {"unknown second", {via(0x8010D1FC), {two.u8(2), 7}}, {}, {}},
           {"plainly", via(0x8010D1FC, 0x8010D22C), {}, {{separate, one, two, 0}}},

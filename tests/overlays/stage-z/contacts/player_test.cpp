@@ -17,7 +17,7 @@ Scene main_actor_pass_at(Address handler, Values given = {}, Answers answers = {
     return pair(0x8010D490, {list(first_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
                 answers);
 }
-Scene scenery_walk(Address handler, Values given = {}, Answers answers = {}) {
+Scene object_contact_walk_at(Address handler, Values given = {}, Answers answers = {}) {
     return pair(0x8010D720, {list(second_a, {one}), active(one, 103), {mem.u32(0x801093E0 + 4 * 100), handler}, given},
                 answers);
 }
@@ -126,7 +126,7 @@ TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
           {.name = "knocked back", .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
 }
 
-TEST(PlayerAndScenery, WalkPicksEachContact) {
+TEST(ObjectContactWalk, WalkPicksEachContact) {
     for (const auto& [handler, callee] : {std::pair{0x8010D7E0, 0x8001FAE0},
                                           {0x8010D7F4, 0x80020868},
                                           {0x8010D808, 0x8002311C},
@@ -135,22 +135,22 @@ TEST(PlayerAndScenery, WalkPicksEachContact) {
                                           {0x8010DA3C, 0x8010B424},
                                           {0x8010DA50, 0x8001FC50},
                                           {0x8010DB0C, 0x8010C410}})
-        play(scenery_walk(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
-    play(scenery_walk(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, player, one, part}}},
-                                    {"unknown kind", {one.u8(2), 104}, {}, {}}});
-    play(scenery_walk(0x8010DB18), {{"nothing", {}, {}, {}}});
-    play(scenery_walk(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+        play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
+    play(object_contact_walk_at(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, player, one, part}}},
+                                              {"unknown kind", {one.u8(2), 104}, {}, {}}});
+    play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
+    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
          {{"hatch holds down", {}, {}, {touch}, only({y, 0})},
           {"hatch from outside", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
           {"hatch on the way out", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
           {"hatch shut", {one.u8(0), 3}, {}, {}}});
-    play(scenery_walk(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
+    play(object_contact_walk_at(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
          {{"watcher", {}, {}, {{contact_test, player, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
 
-TEST(PlayerAndScenery, BlocksArePushedAndPlacesOffered) {
+TEST(ObjectContactWalk, BlocksArePushedAndPlacesOffered) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{
         {marks, 0x40}, {player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
@@ -164,7 +164,7 @@ TEST(PlayerAndScenery, BlocksArePushedAndPlacesOffered) {
                       {"looking away", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
                       {"holding on", {player.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
                       {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
-    play(scenery_walk(0x8010D8B4, pushing), blocks);
+    play(object_contact_walk_at(0x8010D8B4, pushing), blocks);
     play(pair(0x8010E974, pushing), blocks + Rows{{"fixed", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
 
     const Values at_corner{
@@ -181,33 +181,33 @@ TEST(PlayerAndScenery, BlocksArePushedAndPlacesOffered) {
                       {"too wide", {x, -601}, {}, {}, only()},
                       {"too low", {y, 121}, {}, {}, only()},
                       {"too deep", {z, -101}, {}, {}, only()}};
-    play(scenery_walk(0x8010D964, at_corner), places);
+    play(object_contact_walk_at(0x8010D964, at_corner), places);
     play(pair(0x8010E88C, at_corner), places);
 }
 
 // The push code is read once for the test and the push, the heights before the spans of a place, and a hatch's height
 // once for the test and the store.
-TEST(PlayerAndScenery, ReadInTheOrderOfTheirTests) {
+TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{{player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}};
     const Row pushed{.name = "pushed",
                      .answers = {meet, 1},
                      .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
                                   store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
-    play(scenery_walk(0x8010D8B4, pushing), {pushed});
+    play(object_contact_walk_at(0x8010D8B4, pushing), {pushed});
     play(pair(0x8010E974, pushing), {pushed});
     const Values at_corner{
         sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
     const Row offered{.name = "offered",
                       .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
                                    load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
-    play(scenery_walk(0x8010D964, at_corner), {offered});
+    play(object_contact_walk_at(0x8010D964, at_corner), {offered});
     play(pair(0x8010E88C, at_corner), {offered});
-    play(scenery_walk(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
          {{.name = "hatch holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
 
-TEST(PlayerAndScenery, HazardHurtsWhileLive) {
+TEST(ObjectContactWalk, HazardHurtsWhileLive) {
     constexpr Address afflict = 0x80058304;
     constexpr Place guard = mem.u8(0x800BFAD6), ailing = player.u8(0x174);
     play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(player, 30, 10, 50), {one.s16(0x36), -250}, {ailing, 8}}),

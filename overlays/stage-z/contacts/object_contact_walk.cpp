@@ -7,7 +7,7 @@ using namespace stage_z_contacts;
 
 constexpr int first_kind = 3, kind_count = 101;
 
-constexpr Table<Address> scenery_cases{0x801093E0};
+constexpr Table<Address> kind_table{0x801093E0};
 constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling{0x8010C410}, meet_hazard{0x8010B424};
 
 /// The main actor's height against a span that starts `above` over the object's y.
@@ -223,7 +223,7 @@ Answer meet_object() {
         BLOCK(0x8010D794, 6);
         if (u32(index = object->kind() - first_kind) >= kind_count) return done();
         BLOCK(0x8010D7AC, 7);
-        JUMP(scenery_cases[index])
+        JUMP(kind_table[index])
         CASE(0x8010D7C8, 4) CALL(meet_springy(player, object, object->part(0)), 0x8010D7D8, 2);
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(player, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(player, object), 0x8010D800, 2);
@@ -252,7 +252,7 @@ Answer meet_object() {
     }
 }
 
-Answer meet_scenery() {
+Answer object_contact_walk() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Entry entry{s4};
 
@@ -276,6 +276,6 @@ Answer meet_scenery() {
 }  // namespace
 
 BODY(stage_z, func_8010B424, hazard());
-BODY(stage_z, func_8010D720, meet_scenery());
+BODY(stage_z, func_8010D720, object_contact_walk());
 BODY(stage_z, func_8010E88C, place_handler());
 BODY(stage_z, func_8010E974, block_handler());
