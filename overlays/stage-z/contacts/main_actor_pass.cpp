@@ -11,7 +11,7 @@ constexpr int kind_count = 80, hit_recovery = 120;
 constexpr int seizing = 1, charging = 2;  // values of MainActor::contact_mode
 
 /// Modes of meet_solid.
-enum Solidity { inert = 0, harmless = 1, harmful = 2, tame = 0x40, reporting = 0x80 };
+enum SolidMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
 constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_with{0x8010ABA0},
@@ -190,7 +190,7 @@ Answer nudge_handler() {
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
-        CALL(meet_solid(player, other, reporting), 0x8010E7B4, 3);
+        CALL(meet_solid(player, other, mode_0x80), 0x8010E7B4, 3);
         if (answer == ContactResult::underneath) {
             BLOCK(0x8010E7C0, 4);
             CALL(measure_turn(player->facing()), 0x8010E7D0, 2);
@@ -211,7 +211,7 @@ Answer nudge() {
             CALL(test_contact(player, other), 0x8010D580, 2);
             return done();
         }
-        CALL(meet_solid(player, other, reporting), 0x8010D594, 8);
+        CALL(meet_solid(player, other, mode_0x80), 0x8010D594, 8);
         if (answer == ContactResult::underneath) {
             CALL(measure_turn(player->facing()), 0x8010D5B4, 3);
             set_turn_code(other, answer);
@@ -220,9 +220,9 @@ Answer nudge() {
     }
 }
 
-Solidity solidity_by_mood() {
-    if (stage_z_area::own_area_bit_set()) return tame;
-    return is_dealt_with(other) ? harmless : harmful;
+SolidMode mode_by_flags() {
+    if (stage_z_area::own_area_bit_set()) return mode_0x40;
+    return is_dealt_with(other) ? mode_1 : mode_2;
 }
 
 Answer main_actor_pass() {
@@ -249,12 +249,12 @@ Answer main_actor_pass() {
             JUMP_OUT(kind_table[index])
             CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, nudge());
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, other), 0x8010D5CC, 2);
-            CASE(0x8010D5D4, 15) CALL(meet_solid(player, other, solidity_by_mood()), 0x8010D6F0);
+            CASE(0x8010D5D4, 15) CALL(meet_solid(player, other, mode_by_flags()), 0x8010D6F0);
             CASE(0x8010D620, 3) CALL(jostle_with(player, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
             CASE(0x8010D6B4, 3) CALL(fight_with(player, other), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart_from(player, other), 0x8010D6D4, 2);
-            CASE(0x8010D6DC, 5) CALL(meet_solid(player, other, inert), 0x8010D6F0);
+            CASE(0x8010D6DC, 5) CALL(meet_solid(player, other, mode_0), 0x8010D6F0);
             END_JUMP
         next:
             BLOCK(0x8010D6F0, 5);

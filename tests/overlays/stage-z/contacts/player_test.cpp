@@ -31,10 +31,10 @@ TEST(MainActorPass, WalkPicksEachContact) {
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"character", {one.u8(0xC), 9}, {}, {{character, player, one}}},
           {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}}});
-    play(main_actor_pass_at(0x8010D5D4), {{"harmful", {}, {}, {{solid, player, one, 2}}},
-                                          {"dealt with", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
-                                          {"tame", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
-    play(main_actor_pass_at(0x8010D6DC), {{"inert", {}, {}, {{solid, player, one, 0}}}});
+    play(main_actor_pass_at(0x8010D5D4), {{"mode 2", {}, {}, {{solid, player, one, 2}}},
+                                          {"dealt with: mode 1", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
+                                          {"area bit: mode 0x40", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
+    play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{solid, player, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})
         play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
