@@ -7,14 +7,15 @@ namespace {
 
 using namespace stage_z_contacts;
 
-constexpr int kind_count = 80, hit_recovery = 120;
-constexpr int seizing = 1, charging = 2;  // values of MainActor::contact_mode
+constexpr int kind_count = 80;
+constexpr int value_120 = 120;                         // into the main actor's +0x172
+constexpr int contact_mode_1 = 1, contact_mode_2 = 2;  // values of MainActor::contact_mode
 
 /// Modes of meet_solid.
 enum SolidMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
-constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_with{0x8010ABA0},
+constexpr Routine meet_character{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
     place_apart_from{0x8010B5E8};
 constexpr Routine meet_solid = resident_80020364;
 
@@ -28,14 +29,15 @@ bool leaves_alone(Ptr<Player> player) {
 }
 bool is_small_now() { return status & MainStatus::bit_8000; }
 
-Call seize(Ptr<Actor> other, int manner, int first, int second) {
+Call call_8001FDB4(Ptr<Actor> other, int manner, int first, int second) {
     return hand_over_object(other, s16(0x8000 | manner), first, second);
 }
 
 // ---- the contacts ----
 
-/// The entry gives way unless something already presses on it. Answers whether the two were parted.
-Answer jostle() {
+/// Places the entry, or the main actor when the entry's +0x5F is set, at their summed reaches from the other. Answers 1
+/// after the placement step, 0 when it stops early.
+Answer placement_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> other{s2};
@@ -58,8 +60,8 @@ Answer jostle() {
     }
 }
 
-/// The direction that it is knocked in is read before its states are set.
-void knock_over(Ptr<Actor> other) {
+/// The contact angle is read before the entry's states are set.
+void put_into_state_3(Ptr<Actor> other) {
     if (is_dealt_with(other)) return;
     const s32 direction = contact_angle;
     other->flags() = hit_flags;
@@ -75,17 +77,18 @@ Call measure_turn_from_heading(Ptr<Player> player) {
     return resident_turn_direction(heading, at<s16>(contact_angle.address), 0);
 }
 
-void knock_back(Ptr<Player> player, s32 direction) {
+void move_to_step_3(Ptr<Player> player, s32 direction) {
     player->event() = to_byte_angle(direction);
     player->main_state() = Control::stricken;
     player->state() = Stricken::knocked_back;
     player->flags() = hit_flags;
     player->sub_state() = 0;
-    player->timer_172() = hit_recovery;
+    player->timer_172() = value_120;
 }
 
-/// A main actor that attacks knocks the entry over or seizes it; otherwise it is knocked back itself.
-Answer fight() {
+/// By the main actor's +0x144: puts the entry into state 3 or hands it to resident_8001FDB4; otherwise it moves the
+/// main actor to step 3.
+Answer step_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> other{s0};
@@ -102,14 +105,14 @@ Answer fight() {
         CALL(classify_contact(player, other, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
         mode = player->contact_mode();
-        if (mode == charging || (mode == seizing && player->code_61() & 1)) {
-            knock_over(other);
-        } else if (mode == seizing && is_from_side(answer)) {
-            CALL(seize(other, 5, 3, 32), 0x8010AC74, 2);
+        if (mode == contact_mode_2 || (mode == contact_mode_1 && player->code_61() & 1)) {
+            put_into_state_3(other);
+        } else if (mode == contact_mode_1 && is_from_side(answer)) {
+            CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18,
                       !object_gate_byte && !is_dealt_with_or_immovable(player) && !is_dealt_with(other))) {
             CALL(measure_turn_from_heading(player), 0x8010AD08, 18);
-            knock_back(player, contact_angle + (answer ? 0 : half_turn));
+            move_to_step_3(player, contact_angle + (answer ? 0 : half_turn));
         }
     finish:
         JOIN(0x8010AD50, 5);
@@ -117,8 +120,8 @@ Answer fight() {
     }
 }
 
-/// Places the main actor apart from the entry along the contact direction and turns it; a seizing main actor that
-/// meets it from the side seizes it instead.
+/// Places the main actor apart from the entry along the contact direction and turns it; with +0x144 = 1 and a
+/// classification below 2 it hands the entry to resident_8001FDB4 instead.
 Answer place_apart() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
@@ -134,8 +137,8 @@ Answer place_apart() {
         }
         CALL(classify_contact(player, other, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
-        if (player->contact_mode() == seizing && is_from_side(answer)) {
-            CALL(seize(other, 4, 16, 30), 0x8010B67C, 2);
+        if (player->contact_mode() == contact_mode_1 && is_from_side(answer)) {
+            CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }
         RUN(0x8010B690, 0x8010B6B4, measure_push(player, other, 19));
@@ -178,7 +181,7 @@ Answer end_on_contact_handler() {
 }
 
 /// When the main actor comes in under the other record, the other takes the turn from the main actor's heading.
-Answer nudge_handler() {
+Answer store_turn_handler() {
     ROUTINE(0x8010E760, 10) {
         handler_frame.open();
         player = a0, other = a1;
@@ -204,7 +207,7 @@ Answer nudge_handler() {
 
 // ---- the walk ----
 
-Answer nudge() {
+Answer store_turn() {
     SECTION(0x8010D580) {
         if (leaves_alone(player)) return done();
         if (is_small_now()) {
@@ -247,12 +250,12 @@ Answer main_actor_pass() {
             BLOCK(0x8010D530, 11);
             if (u32(index = other->kind() - 1) >= kind_count) goto next;
             JUMP_OUT(kind_table[index])
-            CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, nudge());
+            CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, store_turn());
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, other), 0x8010D5CC, 2);
             CASE(0x8010D5D4, 15) CALL(meet_solid(player, other, mode_by_flags()), 0x8010D6F0);
-            CASE(0x8010D620, 3) CALL(jostle_with(player, other), 0x8010D62C, 2);
+            CASE(0x8010D620, 3) CALL(run_placement_worker(player, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
-            CASE(0x8010D6B4, 3) CALL(fight_with(player, other), 0x8010D6C0, 2);
+            CASE(0x8010D6B4, 3) CALL(run_step_3_worker(player, other), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart_from(player, other), 0x8010D6D4, 2);
             CASE(0x8010D6DC, 5) CALL(meet_solid(player, other, mode_0), 0x8010D6F0);
             END_JUMP
@@ -267,9 +270,9 @@ Answer main_actor_pass() {
 
 }  // namespace
 
-BODY(stage_z, func_8010AA70, jostle());
-BODY(stage_z, func_8010ABA0, fight());
+BODY(stage_z, func_8010AA70, placement_worker());
+BODY(stage_z, func_8010ABA0, step_3_worker());
 BODY(stage_z, func_8010B5E8, place_apart());
 BODY(stage_z, func_8010D490, main_actor_pass());
-BODY(stage_z, func_8010E760, nudge_handler());
+BODY(stage_z, func_8010E760, store_turn_handler());
 BODY(stage_z, func_8010E7EC, end_on_contact_handler());

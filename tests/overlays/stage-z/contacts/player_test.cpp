@@ -8,7 +8,7 @@ constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36)
                 direction = player.u8(0x2B), turn_code = player.u8(0x5F), pushed = player.u8(0x60),
                 jump = player.u8(0x145), contact_mode = player.u8(0x144), facing = player.s16(0x140),
                 marks = one.u8(0x29);
-constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, seize = 0x8001FDB4, land = 0x80022C78;
+constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
     return {"stage-z-01", start, {player, one, part}, given, answers, arithmetic};
@@ -40,35 +40,35 @@ TEST(MainActorPass, WalkPicksEachContact) {
         play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
 }
 
-TEST(MainActorPass, NudgeAndBurst) {
+TEST(MainActorPass, TurnAndStateHandlers) {
     const Values given{{angle, 0x1230}, {facing, 7}};
-    const Rows nudges{{"under it",
-                       {},
-                       {{solid, 3}, {turn, 1}},
-                       {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
-                       only({one.u8(0x5F), 3})},
-                      {"beside it", {}, {solid, 1}, {solid}, only()},
-                      {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
-                      {"intangible", {status, 0x200}, {}, {}}};
-    play(main_actor_pass_at(0x8010D55C, given), nudges);
-    play(pair(0x8010E760, given), nudges);
+    const Rows turns{{"under it",
+                      {},
+                      {{solid, 3}, {turn, 1}},
+                      {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
+                      only({one.u8(0x5F), 3})},
+                     {"beside it", {}, {solid, 1}, {solid}, only()},
+                     {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
+                     {"intangible", {status, 0x200}, {}, {}}};
+    play(main_actor_pass_at(0x8010D55C, given), turns);
+    play(pair(0x8010E760, given), turns);
 
-    const Rows bursts{{"bursts",
-                       {},
-                       {touch, 1},
-                       {{touch, player, one}, {report_contact, player, 0, 1, 1}, {0x80058304, player, 0}},
-                       only({{direction, 0x23}, ended(one, 0)})},
-                      {"apart", {}, {}, {touch}, only()},
-                      {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
-                      {"intangible", {status, 0x200}, {}, {}}};
-    play(main_actor_pass_at(0x8010D634, given), bursts);
-    play(pair(0x8010E7EC, given), bursts);
+    const Rows state_2_rows{{"state 2",
+                             {},
+                             {touch, 1},
+                             {{touch, player, one}, {report_contact, player, 0, 1, 1}, {0x80058304, player, 0}},
+                             only({{direction, 0x23}, ended(one, 0)})},
+                            {"apart", {}, {}, {touch}, only()},
+                            {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
+                            {"intangible", {status, 0x200}, {}, {}}};
+    play(main_actor_pass_at(0x8010D634, given), state_2_rows);
+    play(pair(0x8010E7EC, given), state_2_rows);
 }
 
 const Values side_by_side{
     placed(player, 100, 0, 200), placed(one, 10, 0, 20), sized(player, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
 
-TEST(MainActorPass, JostleAndBumpPartThem) {
+TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
     play(pair(0x8010AA70, side_by_side, {find_contact, 1}),
          {{"the entry gives way",
            {},
@@ -76,39 +76,55 @@ TEST(MainActorPass, JostleAndBumpPartThem) {
            {{find_contact, player, one, 1}, {0x8001FF7C, player, one, 1, 1}},
            only({placed(one, 30, 0, 270), {direction, 0x20}}),
            1},
-          {"player gives way", {one.u8(0x5F), 2}, {}, {etc}, only({placed(player, 80, 0, -50), {direction, 0x20}}), 1},
+          {"the main actor gives way",
+           {one.u8(0x5F), 2},
+           {},
+           {etc},
+           only({placed(player, 80, 0, -50), {direction, 0x20}}),
+           1},
           {"neither can", {{one.u8(0x5F), 2}, {player.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
           {"intangible", {status, 0x200}, {}, {find_contact, 0x8001FF7C}, only(), 0},
           {"apart", {}, {find_contact, -1}, {find_contact}, only(), 0}});
-    play(pair(0x8010B5E8, side_by_side),
-         {{.name = "pushed",
-           .calls = {{find_contact, player, one, 0}, turn},
-           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
-          {"seizes", {contact_mode, 1}, {find_contact, 1}, {find_contact, {seize, one, -32764, 16, 30}}, only()},
-          {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
-          {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
+    play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
+                                           .calls = {{find_contact, player, one, 0}, turn},
+                                           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
+                                          {"resident_8001FDB4",
+                                           {contact_mode, 1},
+                                           {find_contact, 1},
+                                           {find_contact, {r8001FDB4, one, -32764, 16, 30}},
+                                           only()},
+                                          {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
+                                          {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
 }
 
-TEST(MainActorPass, FightGoesByThePounce) {
-    const Values knocked_over{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
-    const auto knocked_back = [](int from) {
+TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
+    const Values entry_state_3{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
+    const auto main_actor_step_3 = [](int from) {
         return Values{
             {direction, from}, {player.u8(4), {2, 2}}, {player.u8(0), 3}, {player.u8(6), 0}, {player.u16(0x172), 120}};
     };
-    play(
-        pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
-        {{.name = "charge", .given = {contact_mode, 2}, .stores = knocked_over},
-         {.name = "across paths", .given = {{contact_mode, 1}, {player.u8(0x61), 1}}, .stores = knocked_over},
-         {.name = "already down", .given = {{contact_mode, 2}, {one.u8(0), 2}}, .stores = {}},
-         {"seizes", {contact_mode, 1}, {}, {{find_contact, player, one, 1}, {seize, one, -32763, 3, 32}}, only()},
-         {.name = "from above", .given = {contact_mode, 1}, .answers = {find_contact, 2}, .stores = knocked_back(0x90)},
-         {.name = "hit",
-          .answers = {turn, 1},
-          .calls = {find_contact, {turn, 9, 0x100, 0}},
-          .stores = knocked_back(0x10)},
-         {"recovering", {player.u8(0), 3}, {}, {find_contact}, only()},
-         {"small", {status, 0x8000}, {}, {contact_test}},
-         {"in a scene", {gate, 1}, {}, {}}});
+    play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
+         {{.name = "contact mode 2", .given = {contact_mode, 2}, .stores = entry_state_3},
+          {.name = "contact mode 1, +0x61 bit 0",
+           .given = {{contact_mode, 1}, {player.u8(0x61), 1}},
+           .stores = entry_state_3},
+          {.name = "entry bit value 2", .given = {{contact_mode, 2}, {one.u8(0), 2}}, .stores = {}},
+          {"resident_8001FDB4",
+           {contact_mode, 1},
+           {},
+           {{find_contact, player, one, 1}, {r8001FDB4, one, -32763, 3, 32}},
+           only()},
+          {.name = "classification 2",
+           .given = {contact_mode, 1},
+           .answers = {find_contact, 2},
+           .stores = main_actor_step_3(0x90)},
+          {.name = "hit",
+           .answers = {turn, 1},
+           .calls = {find_contact, {turn, 9, 0x100, 0}},
+           .stores = main_actor_step_3(0x10)},
+          {"main actor step 3", {player.u8(0), 3}, {}, {find_contact}, only()},
+          {"small", {status, 0x8000}, {}, {contact_test}},
+          {"in a scene", {gate, 1}, {}, {}}});
 }
 
 // The status halfword is read once for both of its tests, and an entry's direction before its states are set.
@@ -120,10 +136,11 @@ TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
     play(main_actor_pass_at(0x8010D55C),
          {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
-         {{.name = "knocked over",
+         {{.name = "entry to state 3",
            .given = {contact_mode, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
-          {.name = "knocked back", .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
+          {.name = "main actor to step 3",
+           .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
 }
 
 TEST(ObjectContactWalk, WalkPicksEachContact) {
