@@ -8,7 +8,8 @@ using namespace stage_z_contacts;
 constexpr int first_kind = 3, kind_count = 101;
 
 constexpr Table<Address> kind_table{0x801093E0};
-constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling{0x8010C410}, meet_hazard{0x8010B424};
+constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling{0x8010C410},
+    run_interaction{0x8010B424};
 
 /// The main actor's height against a span that starts `above` over the object's y.
 bool is_level_with(Ptr<Actor> player, Ptr<Actor> object, s32 above, s32 span) {
@@ -118,12 +119,13 @@ Answer place_handler() {
     }
 }
 
-// ---- a hazard ----
+// ---- the interaction routine ----
 
-constexpr int flare_reach = 220, flare_height = 220;
+constexpr int extra_reach = 220, extra_height = 220;  // of the enlarged reach and height
 
-/// While it is live a touch is reported, and it flares out at a main actor whose colour fade bit is set.
-Answer hazard() {
+/// With the object's +0x5E set and bit 3 of the main actor's +0x174, an object within an enlarged reach and height
+/// is reported through resident_80058304 and its direction stored; otherwise resident_8001F830 alone decides.
+Answer interaction() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> object{s3};
@@ -137,8 +139,8 @@ Answer hazard() {
         } else IF (AT(0x8010B450, 6, main_actor->condition() & colour_fade)) {
             BLOCK(0x8010B468, 18);
             CALL(measure_offset(object, player, dx, dz), 0x8010B4B0, 7);
-            IF (u16(answer) > player->reach() + flare_reach,
-                OR(0x8010B4CC, 12, !is_level_with(player, object, flare_height / 2, flare_height)))
+            IF (u16(answer) > player->reach() + extra_reach,
+                OR(0x8010B4CC, 12, !is_level_with(player, object, extra_height / 2, extra_height)))
                 goto finish;
             BLOCK(0x8010B4FC, 7);
             at<s32>(contact_distance.address) = s16(answer);
@@ -242,7 +244,7 @@ Answer meet_object() {
             object->contact() |= marks;
         }
         CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, offer_place(player, object));
-        CASE(0x8010DA3C, 3) CALL(meet_hazard(player, object), 0x8010DA48, 2);
+        CASE(0x8010DA3C, 3) CALL(run_interaction(player, object), 0x8010DA48, 2);
         CASE(0x8010DA50, 3) CALL(resident_8001FC50(player, object), 0x8010DA5C, 2);
         CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_watcher());
         CASE(0x8010DB0C, 3) CALL(meet_ceiling(player, object), 0x8010DB18, 1);
@@ -275,7 +277,7 @@ Answer object_contact_walk() {
 
 }  // namespace
 
-BODY(stage_z, func_8010B424, hazard());
+BODY(stage_z, func_8010B424, interaction());
 BODY(stage_z, func_8010D720, object_contact_walk());
 BODY(stage_z, func_8010E88C, place_handler());
 BODY(stage_z, func_8010E974, block_handler());

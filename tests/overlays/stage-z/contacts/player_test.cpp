@@ -224,25 +224,25 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
          {{.name = "hatch holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
 
-TEST(ObjectContactWalk, HazardHurtsWhileLive) {
-    constexpr Address afflict = 0x80058304;
-    constexpr Place guard = mem.u8(0x800BFAD6), ailing = player.u8(0x174);
-    play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(player, 30, 10, 50), {one.s16(0x36), -250}, {ailing, 8}}),
-         {{"flares",
+TEST(ObjectContactWalk, InteractionRoutine) {
+    constexpr Address r80058304 = 0x80058304;
+    constexpr Place byte_FAD6 = mem.u8(0x800BFAD6), byte_174 = player.u8(0x174);
+    play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(player, 30, 10, 50), {one.s16(0x36), -250}, {byte_174, 8}}),
+         {{"within the enlarged reach",
            {},
            {},
-           {{afflict, player, 1}, {report_contact, player, one, 1, 0}, {contact_test, player, one}},
+           {{r80058304, player, 1}, {report_contact, player, one, 1, 0}, {contact_test, player, one}},
            only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
-          {"guarded", {guard, 1}, {}, {afflict, contact_test}, {direction, 0}},
+          {"0x800BFAD6 set", {byte_FAD6, 1}, {}, {r80058304, contact_test}, {direction, 0}},
           {"too far", {one.s16(0x36), -251}, {}, {}},
           {"too high", {y, -121}, {}, {}},
-          {"touched",
-           {{ailing, 0}, {angle, 0x400}},
+          {"bit 3 clear, answered",
+           {{byte_174, 0}, {angle, 0x400}},
            {contact_test, 1},
            {contact_test, {report_contact, player, one, 1, 0}},
            {direction, 0x40}},
-          {"not touched", {ailing, 0}, {}, {contact_test}, only()},
-          {"dead", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
+          {"bit 3 clear, no answer", {byte_174, 0}, {}, {contact_test}, only()},
+          {"+0x5E clear", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
 }
 
 // They touch within 100 units; the main actor stands on top at y -130 and hangs below at 170.
