@@ -24,12 +24,12 @@ bool overlaps_in_height(Ptr<Actor> player, Ptr<Actor> object) {
     return in_contact_window(dy, lead, span);
 }
 
-// ---- blocks ----
+// ---- the solid contact relay ----
 
-constexpr int pushing_motion = 198;
-constexpr u8 pushing = 0x08, being_pushed = 0x80;  // in turn_code
+constexpr int motion_0xC6 = 198;                          // the main actor's +0x46
+constexpr u8 push_bit_0x08 = 0x08, push_bit_0x80 = 0x80;  // in turn_code, the push direction code
 
-enum BlockContact { held_off, touched, pushed };
+enum RelayPath { returns_early, puts_marks_back, sets_push_codes };
 
 /// The main actor's push code, read once for the test and the push.
 constexpr Int push_code{a0};
@@ -38,82 +38,82 @@ bool pushes_from_its_side(Ptr<Player> player) {
     return (push_code & 1) == player->side();
 }
 
-/// After held_off the block's earlier contact marks are not put back.
-Answer meet_block(Ref<Player> player, Ref<Actor> block, Int marks) {
+/// After returns_early the other's earlier contact marks are not put back.
+Answer relay_solid_contact(Ref<Player> player, Ref<Actor> other, Int marks) {
     SECTION(0) {
-        marks = block->contact();
-        CALL(meet_solid(player, block), 0x00, 3);
-        if (answer != ContactResult::beside) return done(touched);
-        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == ListKind::kind_48),
-            OR(0x2C, 5, block->contact() & Stacking::carrying))
-            return done(held_off);
-        IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == pushing_motion))
-            return done(pushed);
-        return done(touched);
+        marks = other->contact();
+        CALL(meet_solid(player, other), 0x00, 3);
+        if (answer != ContactResult::beside) return done(puts_marks_back);
+        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
+            OR(0x2C, 5, other->contact() & Stacking::carrying))
+            return done(returns_early);
+        IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == motion_0xC6))
+            return done(sets_push_codes);
+        return done(puts_marks_back);
     }
 }
 
-void push_block(Ptr<Player> player, Ptr<Actor> block) {
+void set_push_codes(Ptr<Player> player, Ptr<Actor> other) {
     const u8 code = push_code;
-    player->turn_code() = code | pushing;
-    block->turn_code() |= being_pushed | (3 - (code & 1)) << 4;
+    player->turn_code() = code | push_bit_0x08;
+    other->turn_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
     state_6_request_allowed = 0;
 }
 
-Answer block_handler() {
+Answer solid_contact_relay() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Player> player{s1};
-    constexpr Ref<Actor> block{s0};
+    constexpr Ref<Actor> other{s0};
     constexpr Int marks{s2};
 
     ROUTINE(0x8010E974, 9) {
         frame.open();
-        player = a0, block = a1;
-        RUN(0x8010E998, 0x8010E9EC, meet_block(player, block, marks));
-        if (verdict() == held_off) goto finish;
-        if (verdict() == pushed) {
+        player = a0, other = a1;
+        RUN(0x8010E998, 0x8010E9EC, relay_solid_contact(player, other, marks));
+        if (verdict() == returns_early) goto finish;
+        if (verdict() == sets_push_codes) {
             BLOCK(0x8010E9FC, 11);
-            push_block(player, block);
+            set_push_codes(player, other);
         }
         JOIN(0x8010EA28, 4);
-        block->contact() |= marks;
+        other->contact() |= marks;
     finish:
         JOIN(0x8010EA38, 6);
         return frame.ret();
     }
 }
 
-// ---- a place to step aside into ----
+// ---- the box range test ----
 
-constexpr int offer_half_width = 600, offer_code = 0xC100, offer_prompt = 0x4A;
+constexpr int box_half_width = 600, code_0xC100 = 0xC100, code_0x4A = 0x4A;
 
-bool is_abreast(Ptr<Actor> player, Ptr<Actor> place) {
-    const s32 dz = player->z() - place->z(), lead = reach_sum(player, place);
-    return in_contact_window(dz, lead, player->width() + place->width());
+bool is_abreast(Ptr<Actor> player, Ptr<Actor> other) {
+    const s32 dz = player->z() - other->z(), lead = reach_sum(player, other);
+    return in_contact_window(dz, lead, player->width() + other->width());
 }
 
-/// Within its box the place is marked, and outside a scene it is offered to the main actor.
-Answer offer_place(Ref<Player> player, Ref<Actor> place) {
+/// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.
+Answer test_box_range(Ref<Player> player, Ref<Actor> other) {
     SECTION(0) {
-        IF (is_abreast(player, place),
-            AND(0x00, 9, in_contact_window(player->x() - place->x(), offer_half_width, 2 * offer_half_width)),
-            AND(0x24, 14, overlaps_in_height(player, place))) {
+        IF (is_abreast(player, other),
+            AND(0x00, 9, in_contact_window(player->x() - other->x(), box_half_width, 2 * box_half_width)),
+            AND(0x24, 14, overlaps_in_height(player, other))) {
             BLOCK(0x5C, 6);
-            place->event() = true;
+            other->event() = true;
             if (object_gate_byte) return done();
             BLOCK(0x74, 11);
-            interaction_code = offer_code;
-            focus_object_ptr = place;
-            prompt_code = offer_prompt;
+            interaction_code = code_0xC100;
+            focus_object_ptr = other;
+            prompt_code = code_0x4A;
             interaction_angle = player->facing() - quarter_turn;
         }
         return done();
     }
 }
 
-Answer place_handler() {
+Answer box_range_test() {
     ROUTINE(0x8010E88C, 16) {
-        RUN(0x8010E8CC, 0x8010E940, offer_place(Ref<Player>{a0}, Ref<Actor>{a1}));
+        RUN(0x8010E8CC, 0x8010E940, test_box_range(Ref<Player>{a0}, Ref<Actor>{a1}));
         JOIN(0x8010E96C, 2);
         return ret();
     }
@@ -234,16 +234,16 @@ Answer meet_object() {
         CASE(0x8010D88C, 3) CALL(resident_80020B08(player, object), 0x8010D898, 2);
         CASE(0x8010D8A0, 3) CALL(resident_80023764(player, object), 0x8010D8AC, 2);
         CASE(0x8010D8B4, 4) {
-            RUN(0x8010D8C4, 0x8010D918, meet_block(player, object, marks));
-            if (verdict() == held_off) return done();
-            if (verdict() == pushed) {
+            RUN(0x8010D8C4, 0x8010D918, relay_solid_contact(player, object, marks));
+            if (verdict() == returns_early) return done();
+            if (verdict() == sets_push_codes) {
                 BLOCK(0x8010D928, 10);
-                push_block(player, object);
+                set_push_codes(player, object);
             }
             JOIN(0x8010D950, 5);
             object->contact() |= marks;
         }
-        CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, offer_place(player, object));
+        CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(player, object));
         CASE(0x8010DA3C, 3) CALL(run_interaction(player, object), 0x8010DA48, 2);
         CASE(0x8010DA50, 3) CALL(resident_8001FC50(player, object), 0x8010DA5C, 2);
         CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_watcher());
@@ -279,5 +279,5 @@ Answer object_contact_walk() {
 
 BODY(stage_z, func_8010B424, interaction());
 BODY(stage_z, func_8010D720, object_contact_walk());
-BODY(stage_z, func_8010E88C, place_handler());
-BODY(stage_z, func_8010E974, block_handler());
+BODY(stage_z, func_8010E88C, box_range_test());
+BODY(stage_z, func_8010E974, solid_contact_relay());

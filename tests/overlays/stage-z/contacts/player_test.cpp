@@ -124,7 +124,7 @@ TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
            .stores = main_actor_step_3(0x10)},
           {"main actor step 3", {player.u8(0), 3}, {}, {find_contact}, only()},
           {"small", {status, 0x8000}, {}, {contact_test}},
-          {"in a scene", {gate, 1}, {}, {}}});
+          {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
 
 // The status halfword is read once for both of its tests, and an entry's direction before its states are set.
@@ -167,59 +167,60 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
           {"too high", {y, -331}, {}, {}}});
 }
 
-TEST(ObjectContactWalk, BlocksArePushedAndPlacesOffered) {
+TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{
         {marks, 0x40}, {player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
     const Answers beside{meet, sets({marks, 0x10}, 1)};
-    const Rows blocks{{"pushed",
+    const Rows relays{{"push codes set",
                        {},
                        beside,
                        {{meet, player, one}},
                        only({{turn_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
                       {"other side", {{turn_code, 2}, {player.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
-                      {"looking away", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
-                      {"holding on", {player.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
+                      {"+0x5F bit 0 differs", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
+                      {"+0x158 set", {player.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
                       {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
-    play(object_contact_walk_at(0x8010D8B4, pushing), blocks);
-    play(pair(0x8010E974, pushing), blocks + Rows{{"fixed", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
+    play(object_contact_walk_at(0x8010D8B4, pushing), relays);
+    play(pair(0x8010E974, pushing),
+         relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
 
     const Values at_corner{
         sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
-    const Rows places{{"offered",
-                       {},
-                       {},
-                       {},
-                       only({{one.u8(0x2B), 1},
-                             {mem.u16(0x1F80018C), {-0x300, 0xC100}},
-                             {mem.u32(0x1F800184), one},
-                             {mem.u8(0x800BF840), 0x4A}})},
-                      {"in a scene", {gate, 1}, {}, {}, only({one.u8(0x2B), 1})},
-                      {"too wide", {x, -601}, {}, {}, only()},
-                      {"too low", {y, 121}, {}, {}, only()},
-                      {"too deep", {z, -101}, {}, {}, only()}};
-    play(object_contact_walk_at(0x8010D964, at_corner), places);
-    play(pair(0x8010E88C, at_corner), places);
+    const Rows box_rows{{"focus object",
+                         {},
+                         {},
+                         {},
+                         only({{one.u8(0x2B), 1},
+                               {mem.u16(0x1F80018C), {-0x300, 0xC100}},
+                               {mem.u32(0x1F800184), one},
+                               {mem.u8(0x800BF840), 0x4A}})},
+                        {"object_gate_byte set", {gate, 1}, {}, {}, only({one.u8(0x2B), 1})},
+                        {"too wide", {x, -601}, {}, {}, only()},
+                        {"too low", {y, 121}, {}, {}, only()},
+                        {"too deep", {z, -101}, {}, {}, only()}};
+    play(object_contact_walk_at(0x8010D964, at_corner), box_rows);
+    play(pair(0x8010E88C, at_corner), box_rows);
 }
 
-// The push code is read once for the test and the push, the heights before the spans of a place, and a hatch's height
-// once for the test and the store.
+// The push code is read once for the test and the push, the heights before the spans in the box range test, and a
+// hatch's height once for the test and the store.
 TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{{player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}};
-    const Row pushed{.name = "pushed",
-                     .answers = {meet, 1},
-                     .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
-                                  store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
-    play(object_contact_walk_at(0x8010D8B4, pushing), {pushed});
-    play(pair(0x8010E974, pushing), {pushed});
+    const Row relayed{.name = "push codes set",
+                      .answers = {meet, 1},
+                      .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
+                                   store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
+    play(object_contact_walk_at(0x8010D8B4, pushing), {relayed});
+    play(pair(0x8010E974, pushing), {relayed});
     const Values at_corner{
         sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
-    const Row offered{.name = "offered",
-                      .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
-                                   load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
-    play(object_contact_walk_at(0x8010D964, at_corner), {offered});
-    play(pair(0x8010E88C, at_corner), {offered});
+    const Row in_box{.name = "in the box",
+                     .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
+                                  load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
+    play(object_contact_walk_at(0x8010D964, at_corner), {in_box});
+    play(pair(0x8010E88C, at_corner), {in_box});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
          {{.name = "hatch holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
