@@ -176,7 +176,7 @@ Answer interaction() {
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> object{s0};
 
-/// The mouth's height, kept from the test for the store.
+/// The object's height, kept from the test for the store.
 constexpr Int object_y{v1};
 bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
     const s16 y = player->y();
@@ -184,8 +184,9 @@ bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
     return y < s16(object_y);
 }
 
-/// Case 0x8010D81C: with entry_flag set it holds the main actor down on it, unless its contact code is 4.
-Answer meet_case_8010D81C() {
+/// Case 0x8010D81C, the guarded contact: with entry_flag set it holds the main actor down on it, unless its contact
+/// code is 4.
+Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
         if (is_dealt_with(object)) return done();
         BLOCK(0x8010D830, 3);
@@ -202,14 +203,14 @@ Answer meet_case_8010D81C() {
     }
 }
 
-/// An obstacle that notices the main actor from some way off.
-Answer meet_watcher() {
-    constexpr int watch_reach = 200, watch_height = 320;
+/// Case 0x8010DA64, the touch range.
+Answer meet_touch_range() {
+    constexpr int touch_reach = 200, touch_height = 320;
 
     SECTION(0x8010DAAC) {
         CALL(measure_distance_between(object, player), 0x8010DAAC, 6);
-        IF (u16(answer) <= player->reach() + watch_reach,
-            AND(0x8010DAC4, 12, is_level_with(player, object, watch_height, watch_height))) {
+        IF (u16(answer) <= player->reach() + touch_reach,
+            AND(0x8010DAC4, 12, is_level_with(player, object, touch_height, touch_height))) {
             BLOCK(0x8010DAF4, 4);
             object->contact() = true;
             CALL(test_contact(player, object), 0x8010DB04, 2);
@@ -230,7 +231,7 @@ Answer meet_object() {
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(player, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(player, object), 0x8010D800, 2);
         CASE(0x8010D808, 3) CALL(resident_8002311C(player, object), 0x8010D814, 2);
-        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_case_8010D81C());
+        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_guarded_contact());
         CASE(0x8010D88C, 3) CALL(resident_80020B08(player, object), 0x8010D898, 2);
         CASE(0x8010D8A0, 3) CALL(resident_80023764(player, object), 0x8010D8AC, 2);
         CASE(0x8010D8B4, 4) {
@@ -246,7 +247,7 @@ Answer meet_object() {
         CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(player, object));
         CASE(0x8010DA3C, 3) CALL(run_interaction(player, object), 0x8010DA48, 2);
         CASE(0x8010DA50, 3) CALL(resident_8001FC50(player, object), 0x8010DA5C, 2);
-        CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_watcher());
+        CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_touch_range());
         CASE(0x8010DB0C, 3) CALL(meet_ceiling(player, object), 0x8010DB18, 1);
         ALSO(0x8010DB18);
         END_JUMP

@@ -157,12 +157,12 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
                                               {"unknown kind", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
-         {{"hatch holds down", {}, {}, {touch}, only({y, 0})},
-          {"hatch from outside", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
-          {"hatch on the way out", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
-          {"hatch shut", {one.u8(0), 3}, {}, {}}});
+         {{"guarded contact holds down", {}, {}, {touch}, only({y, 0})},
+          {"0x800BF816 clear", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
+          {"main +0x164 is 4", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
+          {"object bit 1 set", {one.u8(0), 3}, {}, {}}});
     play(object_contact_walk_at(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
-         {{"watcher", {}, {}, {{contact_test, player, one}}, {marks, 1}},
+         {{"in touch range", {}, {}, {{contact_test, player, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
@@ -203,8 +203,8 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
     play(pair(0x8010E88C, at_corner), box_rows);
 }
 
-// The push code is read once for the test and the push, the heights before the spans in the box range test, and a
-// hatch's height once for the test and the store.
+// The push code is read once for the test and the push, the heights before the spans in the box range test, and the
+// guarded contact's object height once for the test and the store.
 TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{{player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}};
@@ -222,7 +222,7 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     play(object_contact_walk_at(0x8010D964, at_corner), {in_box});
     play(pair(0x8010E88C, at_corner), {in_box});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
-         {{.name = "hatch holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
+         {{.name = "guarded contact holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
 
 TEST(ObjectContactWalk, InteractionRoutine) {
