@@ -9,7 +9,7 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr int refusal_id = 43, entry_id = 80, leave_id = 81, touch_event = 87;
+constexpr int id_43 = 43, entry_id = 80, leave_id = 81, touch_event = 87;
 constexpr int passing_sound = 148;
 constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what it touches
 
@@ -17,8 +17,8 @@ constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what 
 constexpr u8 passes_high = 0x02, passes_low = 0x01;
 constexpr int high_pass_state = 57, low_pass_state = 56, pass_sub_state = 2;
 
-/// Values of the step byte while the object turns the main actor away.
-enum Refusal : u8 { refusing, refused };
+/// Values of the step byte +0x06 in the exchange, whose step 0 calls resident_8004ED94.
+enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 
 bool side_matches(Ptr<MainActor> player) { return self->sequence_parameter() == (player->side() & 1); }
 
@@ -103,22 +103,22 @@ Answer kind_f7_routine() {
         }
         CASE(0x80128C00, 4) {
             step = self->sub_state();
-            if (step == refusing) {
+            if (step == exchange_step_0) {
                 BLOCK(0x80128C20, 4);
-                self->sub_state() = refused;
+                self->sub_state() = exchange_step_1;
                 CALL(resident_8004ED94(leave_id, 65), 0x80128C30, 4);
                 CALL(play_sound_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
             }
             JOIN(0x80128C10, 2);
-            if (step == refused) {
+            if (step == exchange_step_1) {
                 BLOCK(0x80128C4C, 4);
                 if (!self->contact()) {
                     BLOCK(0x80128C5C, 6);
                     if (side_matches(player)) {
                         BLOCK(0x80128C74, 3);
-                        self->sub_state() = refusing;
+                        self->sub_state() = exchange_step_0;
                         self->state() = waiting;
                         goto exit;
                     }
@@ -139,7 +139,7 @@ Answer kind_f7_routine() {
             state_6_request_allowed = 0;
             object_gate_byte = gate_value;
             self->state() = handing_back;
-            self->sub_state() = refusing;
+            self->sub_state() = exchange_step_0;
         }
         END_JUMP_WITH_WORD
     exit:
@@ -221,22 +221,22 @@ Answer kind_f9_routine() {
         }
         CASE(0x80128E78, 4) {
             step = self->sub_state();
-            if (step == refusing) {
+            if (step == exchange_step_0) {
                 BLOCK(0x80128E98, 4);
-                self->sub_state() = refused;
-                CALL(resident_8004ED94(refusal_id, 65), 0x80128EA8, 4);
+                self->sub_state() = exchange_step_1;
+                CALL(resident_8004ED94(id_43, 65), 0x80128EA8, 4);
                 CALL(play_sound_25(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;
             }
             JOIN(0x80128E88, 2);
-            if (step == refused) {
+            if (step == exchange_step_1) {
                 BLOCK(0x80128EC4, 4);
                 if (self->contact()) goto exit;
                 BLOCK(0x80128ED4, 6);
                 if (!side_matches(player)) goto exit;
                 BLOCK(0x80128EEC, 3);
-                self->sub_state() = refusing;
+                self->sub_state() = exchange_step_0;
                 self->state() = starting;
                 goto exit;
             }
