@@ -247,7 +247,7 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
 inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
-inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};
+inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
 inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
 
@@ -548,7 +548,11 @@ inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 /// object and timed sequence write and read it alike (stage I's texts call it the flag byte). Stage Z's multi-phase
 /// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};
-inline constexpr Cell<u8> route_tally{0x800BF9C4};  // hopper routes run, in the high nibble; a bit per variant run
+/// Stage Z: the count of finished routes in the high nibble (the hopper adds 16 at each) and a bit set by each
+/// variant that finishes one. The hopper picks its stop by the nibble; the spawn list skips entries by a bit and by the
+/// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
+/// sequence take the nibble plus 2 as a part count; the attached object's gate tests a bit.
+inline constexpr Cell<u8> route_count{0x800BF9C4};
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
@@ -567,9 +571,12 @@ inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};  // stage Z's oscillating 
 /// Stage Z: its challenge takes 255 as the finish, its glide waits for bit 7, and its falling and gated objects set
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
-/// Stage Z's progress counter, 0 to 9: the scripted event object's sequences raise it up to 9 and its form table
-/// compares it with 2 and 9; the multi-phase object copies it as its level.
-inline constexpr Cell<u8> challenge_level{0x800BF9CA};
+/// Stage Z's progress counter, 0 to 9: the scripted event object's sequences and the triggered script raise it by
+/// one up to 9, and its form table compares it with 2 and 9; the progress number shows it plus 1. The multi-phase
+/// object copies it as its level, and the three-part floating object takes it as its level (0 stops the travel); the
+/// oscillating object's vertical oscillation step tests its bit 0 for the pause pulse, and its timed part sequence
+/// takes it as a count, 5 at most.
+inline constexpr Cell<u8> progress_counter{0x800BF9CA};
 /// Bits that several stages' objects set as they finish and that others test.
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
 /// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.

@@ -1,5 +1,5 @@
 // Sequences that wait for their trigger, play one state table as a scene, and answer 1 on the frame on which it ends;
-// their caller may then move on. Some open with a step of their own.
+// their caller may then move on. Some have a leading sub-state of their own.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -14,8 +14,8 @@ enum Animation : u8 { opening_animation = 23, advancing_animation = 25 };
 
 /// Values of sub_state in the sequences of three steps.
 enum Step : u8 { waiting, setting_up, playing };
-/// Values of sub_state in those that open with a step of their own.
-enum OpenedStep : u8 { opening, opened_waiting, opened_setting_up, opened_playing };
+/// Values of sub_state in those with a leading sub-state.
+enum LeadStep : u8 { leading, lead_waiting, lead_setting_up, lead_playing };
 
 constexpr Int ended{v0};
 
@@ -158,7 +158,7 @@ Answer arm_then_play() {
         self = a0;
         one = 1;
         step = self->sub_state();
-        if (step == opened_waiting) {
+        if (step == lead_waiting) {
             BLOCK(0x80120CC0, 4);
             if (self->event() != touched) goto not_ended;
             BLOCK(0x80120CD0, 5);
@@ -168,24 +168,24 @@ Answer arm_then_play() {
         }
         RUN(0x80120C88, 0x80120CB0, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(opening) {
+        WHEN(leading) {
             BLOCK(0x80120CB8, 2);
             self->sub_state() = one;
             goto not_ended;
         }
-        WHEN(opened_setting_up) {
+        WHEN(lead_setting_up) {
             BLOCK(0x80120CEC, 7);
             self->sub_state() = 3;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E474), 0x80120D08, 2);
             self->script_status() = one;
             goto not_ended;
         }
-        WHEN(opened_playing) {
+        WHEN(lead_playing) {
             BLOCK(0x80120D10, 2);
             CALL(resident_80041098(self), 0x80120D18, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x80120D28, 2);
-            self->sub_state() = opening;
+            self->sub_state() = leading;
             CALL(resident_80042310(), 0x80120D30, 2);
             ended = 1;
             goto leave;
@@ -199,7 +199,7 @@ Answer arm_then_play() {
     }
 }
 
-/// Its first step starts a motion and turns it to its opening heading; then as the plain sequence.
+/// Its leading sub-state starts a motion and makes the opening turn to its heading; then as the plain sequence.
 Answer turn_then_play() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
@@ -211,7 +211,7 @@ Answer turn_then_play() {
         self = a0;
         one = 1;
         step = self->sub_state();
-        if (step == opened_waiting) {
+        if (step == lead_waiting) {
             BLOCK(0x80120DC8, 4);
             if (self->event() != touched) goto not_ended;
             BLOCK(0x80120DD8, 5);
@@ -221,26 +221,26 @@ Answer turn_then_play() {
         }
         RUN(0x80120D74, 0x80120D9C, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(opening) {
+        WHEN(leading) {
             BLOCK(0x80120DA4, 6);
             self->sub_state() = one;
             CALL(start_animation(self, state_table_80140F7C, opening_animation), 0x80120DBC, 3);
             self->heading() = opening_heading;
             goto not_ended;
         }
-        WHEN(opened_setting_up) {
+        WHEN(lead_setting_up) {
             BLOCK(0x80120DF4, 7);
             self->sub_state() = 3;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E51C), 0x80120E10, 2);
             self->script_status() = one;
             goto not_ended;
         }
-        WHEN(opened_playing) {
+        WHEN(lead_playing) {
             BLOCK(0x80120E18, 2);
             CALL(resident_80041098(self), 0x80120E20, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x80120E30, 2);
-            self->sub_state() = opening;
+            self->sub_state() = leading;
             CALL(resident_80042310(), 0x80120E38, 2);
             ended = 1;
             goto leave;

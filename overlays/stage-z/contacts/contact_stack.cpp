@@ -206,7 +206,9 @@ constexpr Ref<Actor> first{s0}, second{a1};
 constexpr Int kind_index{v1};
 
 bool has_case(Ptr<Actor> actor) { return u32(kind_index = actor->kind() - first_kind) < kind_count; }
-bool is_heavy(u8 kind) { return kind == ListKind::kind_8 || kind == ListKind::kind_47 || kind == ListKind::kind_48; }
+bool is_kind_8_47_or_48(u8 kind) {
+    return kind == ListKind::kind_8 || kind == ListKind::kind_47 || kind == ListKind::kind_48;
+}
 
 void choose_separation(Ptr<Actor> one, Ptr<Actor> other, Manner mode) { a0 = one, a1 = other, a2 = mode; }
 
@@ -217,7 +219,7 @@ Answer meet_pair() {
         BLOCK(0x8010D1A4, 6);
         JUMP_OUT(first_cases[kind_index])
         CASE(0x8010D1BC, 10) {
-            if (!is_heavy(second->kind())) return done();
+            if (!is_kind_8_47_or_48(second->kind())) return done();
             BLOCK(0x8010D1EC, 2);
             CALL(make_yield(first, second), 0x8010D1F4, 2);
         }

@@ -10,9 +10,9 @@ using namespace stage_z_player;
 constexpr Table<Address> first_passes{0x801095A8};  // by the main actor's flags
 constexpr int first_pass_count = 8;
 
-constexpr Routine separate_stacked{0x8010D0C4}, meet_creatures{0x8010D490}, meet_scenery{0x8010D720},
-    shots_meet_creatures{0x8010DB50}, shots_meet_scenery{0x8010DDAC}, third_list_meets_creatures{0x8010B930},
-    creatures_meet_scenery{0x8010C6E0}, separate_creatures{0x8010D308}, apply_area{0x8010A854};
+constexpr Routine contact_stack_pair_pass{0x8010D0C4}, main_actor_pass{0x8010D490}, object_contact_walk{0x8010D720},
+    chain_pass_over_first_list{0x8010DB50}, chain_pass_over_second_list{0x8010DDAC}, third_list_pass{0x8010B930},
+    list_pair_pass{0x8010C6E0}, kind_45_and_8_pair_step{0x8010D308}, limits_and_trigger_step{0x8010A854};
 
 /// The main actor's flags may let it off the passes that concern it, which come first.
 Answer run_frame() {
@@ -24,7 +24,7 @@ Answer run_frame() {
         frame.open();
         s0 = main_actor_page, player = main_actor;
         CALL(resident_8002288C(player), 0x8010E4D0, 2);
-        CALL(separate_stacked(), 0x8010E4D8, 5);
+        CALL(contact_stack_pair_pass(), 0x8010E4D8, 5);
         if ((flags = main_actor->flags()) < first_pass_count) {
             BLOCK(0x8010E4EC, 7);
             JUMP(first_passes[flags])
@@ -35,19 +35,19 @@ Answer run_frame() {
         }
         BLOCK(0x8010E508, 2);
         CALL(resident_80022760(player), 0x8010E510, 2);
-        CALL(meet_creatures(player), 0x8010E518, 5);
+        CALL(main_actor_pass(player), 0x8010E518, 5);
         IF (word(player->held()) <= 1, OR(0x8010E52C, 4, player->contact_code() == Hold::climbing)) {
             BLOCK(0x8010E53C, 2);
-            CALL(meet_scenery(player), 0x8010E544);
+            CALL(object_contact_walk(player), 0x8010E544);
         }
         BLOCK(0x8010E544, 2);
         CALL(resident_80022554(), 0x8010E54C, 2);
-        CALL(shots_meet_creatures(), 0x8010E554, 2);
-        CALL(shots_meet_scenery(), 0x8010E55C, 2);
-        CALL(third_list_meets_creatures(), 0x8010E564, 2);
-        CALL(creatures_meet_scenery(), 0x8010E56C, 2);
-        CALL(separate_creatures(), 0x8010E574, 2);
-        CALL(apply_area(player), 0x8010E57C, 11);
+        CALL(chain_pass_over_first_list(), 0x8010E554, 2);
+        CALL(chain_pass_over_second_list(), 0x8010E55C, 2);
+        CALL(third_list_pass(), 0x8010E564, 2);
+        CALL(list_pair_pass(), 0x8010E56C, 2);
+        CALL(kind_45_and_8_pair_step(), 0x8010E574, 2);
+        CALL(limits_and_trigger_step(player), 0x8010E57C, 11);
         frame.close();
         empty_stack();
         return ret();

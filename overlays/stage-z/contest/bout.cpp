@@ -1,5 +1,6 @@
-// One bout of the contest for one object: it opens the bout and plays the opening sequences, then either decides the
-// bout against the shared choice and announces it, or follows the object that announced it.
+// One bout of the contest for one object: its start case, its chain of the caller's sequences, then either the bout
+// case, which decides the bout by the shared choice and announces it in the signal byte, or the follower case, which
+// takes the outcome from the signal byte that another object wrote.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
@@ -9,32 +10,33 @@ namespace {
 enum Outcome : s32 { going_on = 0, won = 1, lost = -1 };
 
 /// The steps of a deciding bout, in `step`.
-enum Deciding : u8 { waiting_for_gate, deciding, ending_won, ending_lost };
+enum Deciding : u8 { waiting_for_800BF80A, deciding, ending_won, ending_lost };
 /// The steps of a following bout, in `step`.
-enum Following : u8 { watching, following_won, following_lost };
+enum Following : u8 { awaiting_signal, following_won, following_lost };
 
 constexpr u32 step_case_count = 5;
 constexpr Table<Address> step_cases{0x8010986C};
 
-constexpr u8 trigger = 3, offer_trigger = 2, offered_id = 0x87;
-constexpr u8 offer_refused = 4;  // the step after an opening whose trigger code is not 2
-constexpr u8 chaining = 1;       // the step that plays the sequences
+constexpr u8 trigger = 3, special_branch_code = 2, special_id = 0x87;  // trigger codes of +0x2B, and 0x800BF80B
+constexpr u8 special_step_4 = 4;  // the step that the special path sets when the trigger code is not 2
+constexpr u8 after_chain = 1;     // the step that the chain case sets once its sequences have ended
 constexpr u8 lost_phase = 2;
 
 constexpr Address bout_sequence = 0x8013D034;
 constexpr Address lost_sequence = 0x8013D12C;
 constexpr Address first_won_sequence = 0x8013D0AC, second_won_sequence = 0x8013D0DC, third_won_sequence = 0x8013D0FC;
 
-constexpr int cheer_motion = 40, first_cheer_pose = 6, won_motion_blend = 4;
-constexpr int cue_sound = 5, cue_sound_second = 7, cue_sound_third = -20;
+constexpr int follower_motion = 40, follower_first_arg = 6, won_motion_arg = 4;  // a1 and a2 of resident_80041768
+constexpr int sound_a0 = 5, sound_a1 = 7, sound_a2 = -20;
 
 constexpr Ref<Contestant> self{s1};
 constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
 
-/// progress_800BF80A is 1 and progress_800BF80B holds the id that this bout asks for.
-bool bout_id_is_offered() {
+/// The special path runs when the upper half of the word at 0x800BF808 is 0x8701: progress_800BF80A is 1 and
+/// progress_800BF80B is 0x87.
+bool special_path_runs() {
     const u32 use = at<u32>(progress_flags) >> 16;  // progress_800BF80A, then progress_800BF80B
-    return use == (offered_id << 8 | 1);
+    return use == (special_id << 8 | 1);
 }
 
 /// Compares the group with the choice; the bout number takes the group's register either way.
@@ -81,7 +83,7 @@ Answer play_bout() {
     constexpr Frame frame{40, 16, s1, s4, s2, ra, s3, s0};
     constexpr Int step{v0}, counter{v1}, part{a0}, watched{s0}, signal{v1}, next_step{v0};
     constexpr Int one{s3}, two{s0}, three{s2}, flags_base{s0};
-    constexpr Ref<Actor> handed{v0};
+    constexpr Ref<Actor> found_record{v0};
 
     ROUTINE(0x80116BE4, 16) {
         frame.open();
@@ -109,25 +111,25 @@ Answer play_bout() {
             }
             BLOCK(0x80116CA8, 7);
             flags_base = progress_flags;
-            if (!bout_id_is_offered()) goto end;
+            if (!special_path_runs()) goto end;
             BLOCK(0x80116CC4, 7);
             signal_byte = no_signal;
             progress_800BF9BD = 0;
-            if (self->event() == offer_trigger) {
+            if (self->event() == special_branch_code) {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
                 CALL(resident_80042354(1, 1), 0x80116CF8, 3);
                 CALL(look_up_record(self, progress_800BF80B), 0x80116D04, 2);
-                handled_object_ptr = handed;
-                if (handed) {
+                handled_object_ptr = found_record;
+                if (found_record) {
                     BLOCK(0x80116D0C, 1);
-                    handed->selector() = 0;
+                    found_record->selector() = 0;
                 }
                 JOIN(0x80116D10, 2);
                 self->sub_state() = three;
             } else {
                 BLOCK(0x80116D18, 1);
-                self->sub_state() = offer_refused;
+                self->sub_state() = special_step_4;
             }
             JOIN(0x80116D1C, 3);
             self->call_latch() = 0;
@@ -163,7 +165,7 @@ Answer play_bout() {
                 goto start_sequence;
             }
             BLOCK(0x80116DAC, 3);
-            self->sub_state() = chaining;
+            self->sub_state() = after_chain;
             goto pair;
         }
         CASE(0x80116DB8, 4) {
@@ -171,7 +173,7 @@ Answer play_bout() {
             one = 1, two = 2;
             RUN(0x80116DC8, 0x80116DF0, section::pass_short_tree_of_four(part));
             SELECT(part)
-            WHEN(waiting_for_gate) {
+            WHEN(waiting_for_800BF80A) {
                 BLOCK(0x80116DF8, 4);
                 if (progress_800BF80A != 0) goto pair;
                 BLOCK(0x80116E08, 2);
@@ -226,7 +228,7 @@ Answer play_bout() {
                 BLOCK(0x80116EE4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
-                CALL(change_actor_motion(self, self->rest_value(), won_motion_blend), 0x80116F00, 4);
+                CALL(change_actor_motion(self, self->rest_value(), won_motion_arg), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
                 RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
@@ -249,14 +251,14 @@ Answer play_bout() {
             a0 = 1;
             RUN(0x80116F9C, 0x80116FBC, section::pass_short_tree_of_three(watched));
             SELECT(watched)
-            WHEN(watching) {
+            WHEN(awaiting_signal) {
                 BLOCK(0x80116FC4, 5);
                 signal = signal_byte;
                 PASS(0x80116FD8, 2, signal != bout_won);
                 PASS(0x80116FE0, 2, signal != bout_won && signal != no_signal);
                 if (signal == bout_won) {
                     BLOCK(0x80116FF0, 5);
-                    CALL(change_actor_motion(self, cheer_motion, first_cheer_pose + (group >> 4)), 0x80117004, 2);
+                    CALL(change_actor_motion(self, follower_motion, follower_first_arg + (group >> 4)), 0x80117004, 2);
                     self->step() = following_won;
                 } else if (signal == bout_lost) {
                     BLOCK(0x80116FE8, 2);
@@ -268,7 +270,7 @@ Answer play_bout() {
                 BLOCK(0x8011700C, 5);
                 if (signal_byte == no_signal) {
                     BLOCK(0x80117020, 3);
-                    CALL(change_actor_motion(self, self->rest_value(), won_motion_blend), 0x8011702C, 4);
+                    CALL(change_actor_motion(self, self->rest_value(), won_motion_arg), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
                     RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));
@@ -280,7 +282,7 @@ Answer play_bout() {
                     if (self->call_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);
                     self->call_latch() = 1;
-                    CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x801170C0, 2);
+                    CALL(play_sound(sound_a0, sound_a1, sound_a2), 0x801170C0, 2);
                     goto end;
                 }
                 BLOCK(0x801170C8, 2);

@@ -15,7 +15,7 @@ Answer show_number() {
 
     ROUTINE(0x801124AC, 9) {
         frame.open();
-        CALL(resident_print_to_buffer(text, number_format, challenge_level + 1), 0x801124D0, 7);
+        CALL(resident_print_to_buffer(text, number_format, progress_counter + 1), 0x801124D0, 7);
         layer = text_layer;
         CALL(draw_text(text_x, text_y, text_style, text), 0x801124EC, 4);
         return frame.ret();

@@ -61,7 +61,7 @@ Answer work() {
                 goto timer;
             }
             BLOCK(0x8011998C, 6);
-            if ((route_tally >> 4) != 3) goto branch_off_sequence;
+            if ((route_count >> 4) != 3) goto branch_off_sequence;
             BLOCK(0x801199A4, 3);
             CALL(start_sequence_table(self, branch_on), 0x801199B0, 4);
             self->script_status() = ScriptStatus::playing;

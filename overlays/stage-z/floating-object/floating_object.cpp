@@ -30,7 +30,7 @@ constexpr u8 part_draw_mode = 24, object_draw_flags = 4;
 constexpr s16 hidden_drop = 640;
 constexpr u8 shown_flag = 0x80;  // of challenge_state: the object travels and can be touched
 
-/// challenge_level sets the object's speed and its timer, and 0 holds it still.
+/// progress_counter, the level, sets the object's speed and its timer, and 0 holds it still.
 constexpr s16 near_distance = 360, far_distance = 480;
 
 constexpr Ref<FloatingObject> self{s0};
@@ -141,7 +141,7 @@ Answer run_travel() {
         frame.open();
         self = a0;
         travel = self->state();
-        now = challenge_level;
+        now = progress_counter;
         one = 1;
         if (travel == travelling) goto travel_on;
         RUN(0x8012D0F8, 0x8012D11C, section::pass_tree_of_three(travel));

@@ -1,5 +1,5 @@
 // The hopper's route: two leaps onto a ledge, a walk to the stop that the routes run so far pick, a last turn, and
-// its place in the tally of routes run; then it starts its arrival afresh under a new variant.
+// its place in the count of finished routes; then it starts its arrival afresh under a new variant.
 #include "overlays/stage-z/hopper/hopper.h"
 
 namespace stage_z::hopper {
@@ -10,7 +10,7 @@ constexpr u8 leg_count = 8;
 
 constexpr Table<u32> route_cases{0x80109A4C};
 
-constexpr int tally_step = 16, first_renumbered_variant = 6;
+constexpr int one_route = 16, first_renumbered_variant = 6;
 constexpr u32 route_done = 0x40;  // in area_signal
 
 constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_pull = 224;
@@ -104,7 +104,7 @@ Answer wait_at_stop() {
         if (self->state() == waiting) {
             BLOCK(0x8011DCD0, 10);
             self->heading() = waiting_heading;
-            CALL(start_sequence_table(self, stop_table + (route_tally >> 4) * stop_entry_size), 0x8011DCF8, 7);
+            CALL(start_sequence_table(self, stop_table + (route_count >> 4) * stop_entry_size), 0x8011DCF8, 7);
             self->walk_speed() = walk_speed;
             self->walk_mode() = walk_mode;
             self->turn_speed() = turn_speed;
@@ -116,11 +116,11 @@ Answer wait_at_stop() {
     }
 }
 
-/// The route is run: it counts in the tally, gives up its variant's mark and starts its arrival afresh.
+/// The route is finished: it counts in the route count, sets its variant's bit there and starts its arrival afresh.
 void finish_route() {
     const u8 variant = self->variant();
-    self->variant() = (route_tally >> 4) + first_renumbered_variant;
-    route_tally = (route_tally + tally_step) | (1u << (variant & 31));
+    self->variant() = (route_count >> 4) + first_renumbered_variant;
+    route_count = (route_count + one_route) | (1u << (variant & 31));
     area_signal = (area_signal & ~(1u << (variant & 31))) | route_done;
     self->phase() = arriving;
     self->state() = setting_off;

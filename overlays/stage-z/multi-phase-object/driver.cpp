@@ -58,7 +58,7 @@ Answer set_up() {
             CALL(resident_800519E0(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
             if (answer) return done();
             BLOCK(0x80125D28, 30);
-            self->level() = challenge_level;
+            self->level() = progress_counter;
             {
                 const Ptr<MatrixRow> place = placements_when_started[self->variant()];
                 self->x() = place->x();

@@ -23,7 +23,7 @@ constexpr Array<Placement> placements{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int opening_entry_byte = 2, placed_event = 120, grey_model = 94;
+constexpr int entry_byte_2 = 2, placed_event = 120, grey_model = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
 constexpr Routine run_steps{0x801284F0}, run_forward_sequence{0x80128694}, run_backward_sequence{0x80128904},
@@ -98,11 +98,11 @@ Answer set_up() {
                 save_home();
                 if (entry_flag) {
                     BLOCK(0x801291D8, 4);
-                    if (entry_byte == opening_entry_byte) {
+                    if (entry_byte == entry_byte_2) {
                         BLOCK(0x801291E8, 4);
                         self->main_state() = Life::running;
                         self->state() = 0;  // the start of its sequence
-                        self->sub_state() = opening_entry_byte;
+                        self->sub_state() = entry_byte_2;
                         CALL(resident_80072EFC(self), 0x801291F8, 2);
                     }
                 }

@@ -1,20 +1,21 @@
-// The sequenced per-frame routines of two kinds, which swing shut once the area is entered, and open again when the
-// main actor comes to them.
+// The sequenced per-frame routines of two kinds: a start, a count-down, a wait for resident_80072F14, a wait for
+// conditions on the record, the main actor and progress bytes, and a wait for resident_80072E60 that ends the sequence;
+// the first has an exchange besides that can start the sequence over.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
 
 namespace {
 
-/// Nonzero: the kind of block F5 may be passed; else the main actor is turned away.
+/// Values that the sub-states compare, write and pass on.
 
-constexpr int entrance_section = 4, entered_section = 7, visit_event = 120, refusal_id = 43;
+constexpr int section_4 = 4, section_7 = 7, id_120 = 120, id_43 = 43;
 constexpr int closing_label = 87;
-constexpr int entrance_exit = 0x0501, section_four_exit = 0x0504;  // area 5, at these sections
-constexpr int leaving_transition = 2, leaving_manner = 3;
+constexpr int request_1281 = 0x0501, request_1284 = 0x0504;  // into u16 0x800BF83A
+constexpr int value_2 = 2, value_3 = 3;                      // into 0x800BF80F and 0x800BF839
 
-/// Values of the step byte while the kind of block F5 turns the main actor away.
-enum Refusal : u8 { refusing, refused };
+/// Values of the step byte in the exchange of the kind of block F5.
+enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 
 constexpr Ref<NineKindObject> self{s0};
 constexpr Ref<MainActor> player{a0};
@@ -22,18 +23,18 @@ constexpr Ref<MainActor> player{a0};
 /// The count is tested as signed: 0 runs out, 0x8000 does not.
 bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
 
-void leave_for(int destination) {
-    transition_state = leaving_transition;
-    boundary_request = leaving_manner;
+void set_end_request(int destination) {
+    transition_state = value_2;
+    boundary_request = value_3;
     boundary_request_code = destination;
 }
 
-/// The kind of block F5: it turns the main actor away until the way through is granted.
+/// The kind of block F5: the sequence with the exchange, which can start it over.
 Answer kind_f5_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CA0};
     constexpr Int state{v1}, done_yet{v0}, step{v1};
-    enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, over };
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, over };
 
     ROUTINE(0x80128694, 10) {
         frame.open();
@@ -44,7 +45,7 @@ Answer kind_f5_sequence() {
             BLOCK(0x801286BC, 7);
             JUMP(cases[state])
             CASE(0x801286D8, 5) {
-                if (area_section == entrance_section) {
+                if (area_section == section_4) {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
@@ -53,7 +54,7 @@ Answer kind_f5_sequence() {
                     self->delay() = countdown_start;
                 } else {
                     BLOCK(0x80128718, 2);
-                    self->state() = awaiting_visit;
+                    self->state() = awaiting_conditions;
                 }
             }
             CASE(0x80128720, 8) {
@@ -71,7 +72,7 @@ Answer kind_f5_sequence() {
                     BLOCK(0x80128758, 8);
                     self->flags() = ActorFlag::active;
                     ++self->state();
-                    area_section = entered_section;
+                    area_section = section_7;
                 }
             }
             CASE(0x80128778, 4) {
@@ -81,7 +82,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x80128798, 4);
                 if (player->busy()) goto closing_call;
                 BLOCK(0x801287A8, 2);
-                CALL(resident_80040B48(visit_event), 0x801287B0, 5);
+                CALL(resident_80040B48(id_120), 0x801287B0, 5);
                 if (!started_sequence_stage) {
                     BLOCK(0x801287C4, 5);
                     ++self->state();
@@ -92,7 +93,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x801287EC, 4);
                 if (boundary_request != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
-                self->state() = opening;
+                self->state() = awaiting_72E60;
                 object_gate_byte = 2;
                 state_6_request_allowed = 0;
                 a1 = progress_flags;
@@ -100,21 +101,21 @@ Answer kind_f5_sequence() {
             }
             CASE(0x8012881C, 4) {
                 step = self->sub_state();
-                if (step == refusing) {
+                if (step == exchange_step_0) {
                     BLOCK(0x8012883C, 4);
-                    self->sub_state() = refused;
-                    CALL(resident_8004ED94(refusal_id, 65), 0x8012884C, 4);
+                    self->sub_state() = exchange_step_1;
+                    CALL(resident_8004ED94(id_43, 65), 0x8012884C, 4);
                     CALL(play_sound_25(15), 0x8012885C, 3);
                     object_gate_byte = 0;
                 } else {
                     BLOCK(0x8012882C, 2);
-                    if (step == refused) {
+                    if (step == exchange_step_1) {
                         BLOCK(0x80128868, 4);
                         if (self->contact()) goto closing_call;
                         BLOCK(0x80128878, 6);
                         if (self->sequence_parameter() != (player->side() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
-                        self->sub_state() = refusing;
+                        self->sub_state() = exchange_step_0;
                         self->state() = starting;
                     } else {
                         BLOCK(0x80128834, 2);
@@ -126,7 +127,7 @@ Answer kind_f5_sequence() {
                 if (done_yet) {
                     BLOCK(0x801288C0, 10);
                     ++self->state();
-                    leave_for(entrance_exit);
+                    set_end_request(request_1281);
                 }
             }
             END_JUMP_WITH_WORD
@@ -141,13 +142,13 @@ Answer kind_f5_sequence() {
     }
 }
 
-/// The kind of block F6: it swings shut the other way, unless the area's screen flags are set, and leads out to
-/// section 4.
+/// The kind of block F6: the same sequence without the exchange; it starts at once at its waits when
+/// progress_800BF9C3 is nonzero, and its end leads to section 4.
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
     constexpr Int state{v1}, done_yet{v0};
-    enum : u8 { starting, counting_down, closing, awaiting_visit, opening, over };
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, awaiting_72E60, over };
 
     ROUTINE(0x80128904, 11) {
         frame.open();
@@ -159,7 +160,7 @@ Answer kind_f6_sequence() {
         JUMP(cases[state])
         CASE(0x8012894C, 5) {
             if (challenge_state != 0) {
-                v0 = awaiting_visit;
+                v0 = awaiting_conditions;
                 goto store_state;
             }
             BLOCK(0x80128960, 6);
@@ -192,7 +193,7 @@ Answer kind_f6_sequence() {
             ++self->state();
             s1 = progress_page;  // kept over the call
             CALL(resident_80073260(self), 0x80128A24, 7);
-            leave_for(section_four_exit);
+            set_end_request(request_1284);
         }
         CASE(0x80128A40, 2) {
             CALL(resident_80072E60(self), 0x80128A48);

@@ -1,5 +1,5 @@
 // The trigger-driven kind routines, which act when the main actor touches the object: a kind that it passes by a
-// move of its own, and a kind that shuts once the area's last stretch is entered and opens again as an exit.
+// move of its own, and a kind whose sequence has the shape of the sequenced kinds'.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
@@ -9,7 +9,7 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr int refusal_id = 43, entry_id = 80, leave_id = 81, touch_event = 87;
+constexpr int id_43 = 43, entry_id = 80, leave_id = 81, touch_event = 87;
 constexpr int passing_sound = 148;
 constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what it touches
 
@@ -17,8 +17,8 @@ constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what 
 constexpr u8 passes_high = 0x02, passes_low = 0x01;
 constexpr int high_pass_state = 57, low_pass_state = 56, pass_sub_state = 2;
 
-/// Values of the step byte while the object turns the main actor away.
-enum Refusal : u8 { refusing, refused };
+/// Values of the step byte +0x06 in the exchange, whose step 0 calls resident_8004ED94.
+enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 
 bool side_matches(Ptr<MainActor> player) { return self->sequence_parameter() == (player->side() & 1); }
 
@@ -103,22 +103,22 @@ Answer kind_f7_routine() {
         }
         CASE(0x80128C00, 4) {
             step = self->sub_state();
-            if (step == refusing) {
+            if (step == exchange_step_0) {
                 BLOCK(0x80128C20, 4);
-                self->sub_state() = refused;
+                self->sub_state() = exchange_step_1;
                 CALL(resident_8004ED94(leave_id, 65), 0x80128C30, 4);
                 CALL(play_sound_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
             }
             JOIN(0x80128C10, 2);
-            if (step == refused) {
+            if (step == exchange_step_1) {
                 BLOCK(0x80128C4C, 4);
                 if (!self->contact()) {
                     BLOCK(0x80128C5C, 6);
                     if (side_matches(player)) {
                         BLOCK(0x80128C74, 3);
-                        self->sub_state() = refusing;
+                        self->sub_state() = exchange_step_0;
                         self->state() = waiting;
                         goto exit;
                     }
@@ -139,7 +139,7 @@ Answer kind_f7_routine() {
             state_6_request_allowed = 0;
             object_gate_byte = gate_value;
             self->state() = handing_back;
-            self->sub_state() = refusing;
+            self->sub_state() = exchange_step_0;
         }
         END_JUMP_WITH_WORD
     exit:
@@ -148,15 +148,15 @@ Answer kind_f7_routine() {
     }
 }
 
-/// The kind of block F9, which shuts when the area's last stretch is entered, and opens as the way out.
+/// The kind of block F9: a start while byte 0x800BF871 is 8, a count-down, the waits and the exchange.
 Answer kind_f9_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CE8};
     constexpr Ref<MainActor> player{a0};
     constexpr Int state{v1}, step{v1}, over{v0};
-    enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, finished };
-    constexpr int last_section = 8, shut_section = 5, leaving_sound = 23, way_out = 283;
-    constexpr u16 way_out_open = 0x02;  // of area_bits
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, finished };
+    constexpr int section_8 = 8, section_5 = 5, sound_23 = 23, request_283 = 283;
+    constexpr u16 bit_0x02 = 0x02;  // of area_bits
 
     ROUTINE(0x80128CF0, 10) {
         frame.open();
@@ -167,7 +167,7 @@ Answer kind_f9_routine() {
         BLOCK(0x80128D18, 7);
         JUMP(cases[state])
         CASE(0x80128D34, 5) {
-            if (area_section == last_section) {
+            if (area_section == section_8) {
                 BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
@@ -176,7 +176,7 @@ Answer kind_f9_routine() {
                 self->delay() = countdown_start;
             } else {
                 BLOCK(0x80128D74, 2);
-                self->state() = awaiting_visit;
+                self->state() = awaiting_conditions;
             }
         }
         CASE(0x80128D7C, 8) {
@@ -194,7 +194,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128DB4, 8);
                 self->flags() = ActorFlag::active;
                 ++self->state();
-                area_section = shut_section;
+                area_section = section_5;
             }
         }
         CASE(0x80128DD4, 4) {
@@ -205,7 +205,7 @@ Answer kind_f9_routine() {
             if (player->busy()) goto exit;
             BLOCK(0x80128E04, 6);
             object_gate_byte = gate_value;
-            if (!(area_bits & way_out_open)) {
+            if (!(area_bits & bit_0x02)) {
                 BLOCK(0x80128E1C, 5);
                 ++self->state();
                 goto exit;
@@ -215,28 +215,28 @@ Answer kind_f9_routine() {
             BLOCK(0x80128E48, 4);
             if (boundary_request != 0) goto exit;
             BLOCK(0x80128E58, 6);
-            self->state() = opening;
+            self->state() = awaiting_72E60;
             self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
-            CALL(play_sound(leaving_sound, 0, 15), 0x80128E70, 2);
+            CALL(play_sound(sound_23, 0, 15), 0x80128E70, 2);
         }
         CASE(0x80128E78, 4) {
             step = self->sub_state();
-            if (step == refusing) {
+            if (step == exchange_step_0) {
                 BLOCK(0x80128E98, 4);
-                self->sub_state() = refused;
-                CALL(resident_8004ED94(refusal_id, 65), 0x80128EA8, 4);
+                self->sub_state() = exchange_step_1;
+                CALL(resident_8004ED94(id_43, 65), 0x80128EA8, 4);
                 CALL(play_sound_25(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;
             }
             JOIN(0x80128E88, 2);
-            if (step == refused) {
+            if (step == exchange_step_1) {
                 BLOCK(0x80128EC4, 4);
                 if (self->contact()) goto exit;
                 BLOCK(0x80128ED4, 6);
                 if (!side_matches(player)) goto exit;
                 BLOCK(0x80128EEC, 3);
-                self->sub_state() = refusing;
+                self->sub_state() = exchange_step_0;
                 self->state() = starting;
                 goto exit;
             }
@@ -250,7 +250,7 @@ Answer kind_f9_routine() {
                 transition_byte = 1;
                 transition_state = 2;
                 boundary_request = 1;
-                boundary_request_code = way_out;
+                boundary_request_code = request_283;
             }
         }
         END_JUMP_WITH_WORD

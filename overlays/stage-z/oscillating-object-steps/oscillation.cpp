@@ -57,7 +57,7 @@ Answer oscillate() {
         v0 = 0;
         if (word(self->variant() - 1) < pausing_kinds) {
             BLOCK(0x8012CA0C, 2);
-            v0 = challenge_level;
+            v0 = progress_counter;
         }
         JOIN(0x8012CA14, 5);
         if (!(v0 & 1)) return jump_to(0x8012CA70);

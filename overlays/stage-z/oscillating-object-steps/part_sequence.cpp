@@ -78,7 +78,7 @@ Answer part_sequence() {
         BLOCK(0x8012CAA0, 2);
         if (kind == 4) goto exit;
         BLOCK(0x8012CAA8, 5);
-        count = challenge_level;
+        count = progress_counter;
         if (word(count) > last_count_entry) {
             BLOCK(0x8012CABC, 1);
             count = last_count_entry;
@@ -161,7 +161,7 @@ Answer part_sequence() {
             if (word(self->variant() - 1) < 2) {
                 BLOCK(0x8012CDE4, 2);
                 JOIN(0x8012CDEC, 5);
-                if (challenge_level & 1) {
+                if (progress_counter & 1) {
                     ++self->step();  // to finished
                     BLOCK(0x8012CE00, 2);
                     goto exit;

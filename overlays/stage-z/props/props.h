@@ -63,8 +63,8 @@ inline constexpr Cell<u32> model_images = resource_ptr_table[10];
 // ---- progress that the props follow ----
 // progress_800BF9C6, a counter that several props test and advance in turn; entry_bits, a bit for each of the image
 // props that a first record claims (the first gets sub-type 0, later ones 1); progress_800BF8CE, which decides where
-// the lowered prop starts; and route_tally, whose upper nibble counts how many parts of the thirteen-part prop's second
-// group, from the last down, stand at their full height, less the two that always do.
+// the lowered prop starts; and route_count, whose upper nibble (the count of finished routes) counts how many parts of
+// the thirteen-part prop's second group, from the last down, stand at their full height, less the two that always do.
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;

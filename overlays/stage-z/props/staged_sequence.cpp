@@ -58,7 +58,7 @@ Answer run_sequence() {
         if (!(area_signal & request)) goto finish;
         BLOCK(0x8012F940, 3);
         CALL(play_sound(request_sound, request_sound_second, 0), 0x8012F94C, 8);
-        nibble_count = (route_tally >> 4) + 2;
+        nibble_count = (route_count >> 4) + 2;
         if (s32(nibble_count) >= 5) {
             BLOCK(0x8012F96C, 10);
             answer_request();

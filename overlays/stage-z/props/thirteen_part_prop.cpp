@@ -72,7 +72,7 @@ Answer build_parts() {
             CALL(set_part_model(link->part(), part_bank, first_group_model), 0x8012F660, 14);
             self->part(second_group + index)->offset_x() = second_vector->x();
             v1 = group_size - 1 - index;
-            v0 = (route_tally >> 4) + 2;
+            v0 = (route_count >> 4) + 2;
             if (s32(v1) < s32(v0)) {
                 BLOCK(0x8012F698, 4);
                 self->part(second_group + index)->offset_y() = second_vector->y();

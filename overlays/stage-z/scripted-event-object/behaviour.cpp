@@ -151,7 +151,7 @@ Answer behave() {
             BLOCK(0x80122234, 2);
             if (challenge != 1) goto late;
             BLOCK(0x8012223C, 4);
-            count = challenge_level;
+            count = progress_counter;
             form = second_count_form;
             if (count == 2) goto store_form;
             BLOCK(0x8012224C, 2);

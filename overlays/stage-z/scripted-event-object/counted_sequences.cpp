@@ -7,7 +7,7 @@
 namespace stage_z::scripted_event {
 namespace {
 
-constexpr u8 step_count = 5, most_challenge_level = 9;
+constexpr u8 step_count = 5, highest_count = 9;
 /// 255: the second form hands over to the closing form, else to the first.
 
 /// Forms, in state, that these sequences hand the driver.
@@ -40,17 +40,17 @@ Answer run_first_form() {
             ++self->sub_state();
             CALL(resident_80042354(1, 1), 0x80121628, 7);
             {
-                const u8 counted = challenge_level;
+                const u8 counted = progress_counter;
                 answer = counted + 1;
-                if (counted >= most_challenge_level) goto leave;
+                if (counted >= highest_count) goto leave;
             }
             JOIN(0x80121644, 2);
-            challenge_level = answer;
+            progress_counter = answer;
             goto leave;
         }
         CASE(0x8012164C, 10) {
             ++self->sub_state();
-            if (challenge_level < 3) {
+            if (progress_counter < 3) {
                 BLOCK(0x80121688, 5);
                 a2 = 0x8013E970;
             } else {
@@ -82,11 +82,11 @@ Answer run_first_form() {
             BLOCK(0x80121714, 11);
             ++self->sub_state();
             flags_base = area_number.address;
-            if (challenge_level < 3) {
+            if (progress_counter < 3) {
                 BLOCK(0x80121740, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E9B0), 0x80121754, 4);
                 choice = 4;
-                if (challenge_level == 1) goto chosen;
+                if (progress_counter == 1) goto chosen;
                 BLOCK(0x80121764, 2);
                 choice = 5;
                 goto chosen;
@@ -94,7 +94,7 @@ Answer run_first_form() {
             BLOCK(0x8012176C, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA08), 0x80121780, 5);
             choice = 4;
-            if (challenge_level < most_challenge_level) goto chosen;
+            if (progress_counter < highest_count) goto chosen;
             BLOCK(0x80121794, 1);
             choice = 5;
         chosen:
@@ -149,11 +149,11 @@ Answer run_second_form() {
         CASE(0x8012185C, 11) {
             ++self->sub_state();
             flags_base = area_number.address;
-            if (challenge_level < 3) {
+            if (progress_counter < 3) {
                 BLOCK(0x80121888, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA20), 0x8012189C, 5);
                 choice = 11;
-                if (challenge_level >= 2) goto two_further;
+                if (progress_counter >= 2) goto two_further;
                 BLOCK(0x801218B0, 2);
                 self->script_choice() = choice;
                 goto started;
@@ -161,7 +161,7 @@ Answer run_second_form() {
             BLOCK(0x801218B8, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA70), 0x801218CC, 5);
             choice = 10;
-            if (challenge_level >= most_challenge_level) goto two_further;
+            if (progress_counter >= highest_count) goto two_further;
             BLOCK(0x801218E0, 2);
             goto chosen;
         }
@@ -182,18 +182,18 @@ Answer run_second_form() {
             BLOCK(0x80121954, 11);
             ++self->sub_state();
             flags_base = area_number.address;
-            if (challenge_level < 3) {
+            if (progress_counter < 3) {
                 BLOCK(0x80121980, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA58), 0x80121994, 5);
                 choice = 12;
-                if (challenge_level >= 2) goto two_further;
+                if (progress_counter >= 2) goto two_further;
                 BLOCK(0x801219A8, 2);
                 goto chosen;
             }
             BLOCK(0x801219B0, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EAA8), 0x801219C4, 5);
             choice = 11;
-            if (challenge_level < most_challenge_level) goto chosen;
+            if (progress_counter < highest_count) goto chosen;
         two_further:
             BLOCK(0x801219D8, 1);
             choice = choice + 2;
@@ -265,12 +265,12 @@ Answer run_third_form() {
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80121AC4, 7);
             {
-                const u8 counted = challenge_level;
+                const u8 counted = progress_counter;
                 answer = counted + 1;
-                if (counted >= most_challenge_level) goto cleared;
+                if (counted >= highest_count) goto cleared;
             }
             JOIN(0x80121AE0, 1);
-            challenge_level = answer;
+            progress_counter = answer;
         cleared:
             BLOCK(0x80121AE4, 2);
             challenge_state = 0;

@@ -11,7 +11,7 @@ namespace {
 /// Values of sub_state in the forms that play a table.
 enum Step : u8 { waiting, setting_up, playing, played };
 
-constexpr u8 touched = 3, form_count = 12, most_challenge_level = 9;
+constexpr u8 touched = 3, form_count = 12, highest_count = 9;
 constexpr Table<u32> form_handlers{0x80109B7C};
 constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
     run_challenge{0x801211C8};
@@ -155,12 +155,12 @@ Answer drive() {
             self->sub_state() = setting_up;
             CALL(resident_80042354(1, 1), 0x80121E20, 7);
             {
-                const u8 counted = challenge_level;
-                if (counted >= most_challenge_level) goto count_kept;
+                const u8 counted = progress_counter;
+                if (counted >= highest_count) goto count_kept;
                 next = counted + 1;
             }
             JOIN(0x80121E3C, 1);
-            challenge_level = next;
+            progress_counter = next;
         count_kept:
             BLOCK(0x80121E40, 2);
             challenge_state = 0;

@@ -85,11 +85,11 @@ Answer spawn_list() {
             BLOCK(0x80111CFC, 7);
             JUMP(variant_tests[variant])
             CASE(0x80111D18, 3) {
-                if (!bit_of(route_tally, variant)) goto spawn;
+                if (!bit_of(route_count, variant)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D24, 7) {
-                if (variant - 6 < s32(route_tally >> 4)) goto at_0x80111D40;
+                if (variant - 6 < s32(route_count >> 4)) goto at_0x80111D40;
                 goto step_past;
             }
             CASE(0x80111D40, 7) {

@@ -1,11 +1,11 @@
-// The three-mode figure's life: set-up, its mode each frame, and its end.
+// The three-mode object's life: set-up, its mode each frame, and its end.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
 namespace {
 
-enum Mode { first_mode, second_mode, closing_mode };
+enum Mode { first_mode, second_mode, third_mode };
 enum ScriptStep { awaiting_signal, installing, playing };
 
 constexpr int part_count = 15, model_resource = 15, image_resource = 14, first_motion = 16;
@@ -15,7 +15,7 @@ constexpr int set_up_heading = 0xFB00;
 
 constexpr Routine run_first_mode{0x80114CC8}, run_second_mode{0x80114F88};
 
-constexpr Ref<ThreeModeFigure> self{s1};
+constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int step{s0};
 
 Answer set_up() {
@@ -53,7 +53,7 @@ Answer set_up() {
             BLOCK(0x801152BC, 3);
             if (progress == progress_done) {
                 BLOCK(0x801152C8, 2);
-                self->mode() = closing_mode;
+                self->mode() = third_mode;
             } else {
                 BLOCK(0x801152D0, 2);
                 self->mode() = second_mode;
@@ -63,15 +63,15 @@ Answer set_up() {
     }
 }
 
-/// The closing scene: the repeating script machine with the closing table.
-Answer play_closing_scene() {
+/// Mode 2: the table sequence with the table 0x8013CAB0.
+Answer play_mode_2() {
     SECTION(0x8011533C) {
         BLOCK(0x8011533C, 4);
         step = self->sub_state();
         if (step == installing) {
             BLOCK(0x8011539C, 7);
             self->sub_state() = playing;
-            CALL(install(self, closing_script), 0x801153B8, 2);
+            CALL(install(self, state_table_8013CAB0), 0x801153B8, 2);
             self->script_status() = step;
             return done();
         }
@@ -107,7 +107,7 @@ Answer run() {
         PASS(0x801152F0, 2, mode != second_mode);
         PASS(0x801152F8, 2, mode == first_mode);
         PASS(0x80115300, 3, mode > second_mode);
-        PASS(0x8011530C, 2, mode > closing_mode);
+        PASS(0x8011530C, 2, mode > third_mode);
         SELECT(mode)
         WHEN(first_mode) {
             BLOCK(0x8011531C, 2);
@@ -117,7 +117,7 @@ Answer run() {
             BLOCK(0x8011532C, 2);
             CALL(run_second_mode(self), 0x80115334, 2);
         }
-        WHEN(closing_mode) RUN(0x8011533C, 0x801153D8, play_closing_scene());
+        WHEN(third_mode) RUN(0x8011533C, 0x801153D8, play_mode_2());
         BLOCK(0x801153E0, 2);
         CALL(test_visibility(self), 0x801153E8, 2);
         CALL(resident_8004190C(self), 0x801153F0, 2);

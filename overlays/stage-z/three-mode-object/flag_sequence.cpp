@@ -1,5 +1,5 @@
-// The figure's scene of the variant that the saved flags pick: two scripts of the variant, then a closing one, again
-// while a flag is set.
+// The flag-selected table sequence: the pair of state tables of the variant that four flag bytes pick, then one of
+// two closing tables that another flag byte picks.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
@@ -15,10 +15,10 @@ constexpr Address second_scripts[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013
 constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
 constexpr u8 facing_pose = 8;
 
-constexpr Ref<ThreeModeFigure> self{s0};
+constexpr Ref<ThreeModeObject> self{s0};
 
 /// Answers 1 once a pass ends with no variant flag set.
-Answer play_variant_scene() {
+Answer run_flag_selected_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, answer{v0}, index{v1};
 
@@ -169,4 +169,4 @@ Answer play_variant_scene() {
 }  // namespace
 }  // namespace three_mode_object
 
-BODY(stage_z, func_801149A8, three_mode_object::play_variant_scene());
+BODY(stage_z, func_801149A8, three_mode_object::run_flag_selected_sequence());

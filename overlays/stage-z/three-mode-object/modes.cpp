@@ -1,22 +1,31 @@
-// The figure's first two modes: state machines that play the scripts, wait, and hand over to the variant scene.
+// The object's first two modes: state machines that play state tables, count down, and hand the record to the
+// flag-selected table sequence.
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
 namespace {
 
-enum FirstModeState { opening, repeating, pausing, variant_scene, closing_scenes, first_mode_states };
-enum SecondModeState { choosing, second_repeating, second_variant_scene, second_closing };
+enum FirstModeState {
+    playing_8013CA08,
+    playing_8013CA80,
+    counting_down,
+    flag_selected,
+    playing_8013CAB0,
+    first_mode_states
+};
+enum SecondModeState { flag_test, second_playing_8013CA80, second_flag_selected, second_playing_8013CAB0 };
 enum ScriptStep { awaiting_signal, installing, playing };
 
 constexpr Table<u32> first_mode_cases{0x80109858};
-constexpr int pause_frames = 30;
+constexpr int countdown_start = 30;
 
-constexpr Routine play_variant_scene{0x801149A8};
+constexpr Routine run_flag_selected_sequence{0x801149A8};
 
-constexpr Ref<ThreeModeFigure> self{s1};
+constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int step{s0};
 
-/// The first mode: an opening script, then the variant scene after a pause if a flag is set, else the repeating one.
+/// The first mode: the table 0x8013CA08, then the flag-selected sequence after a countdown if a flag is set, else the
+/// table 0x8013CA80.
 Answer run_first_mode() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{v1};
@@ -32,7 +41,7 @@ Answer run_first_mode() {
             if (step == installing) {
                 BLOCK(0x80114D6C, 8);
                 self->sub_state() = playing;
-                CALL(install(self, opening_script), 0x80114D8C, 2);
+                CALL(install(self, state_table_8013CA08), 0x80114D8C, 2);
                 self->script_status() = step;
                 goto finish;
             }
@@ -71,17 +80,17 @@ Answer run_first_mode() {
             JOIN(0x80114DE4, 2);
             if (v0 != 0) {
                 BLOCK(0x80114DEC, 5);
-                self->mode_state() = pausing;
-                self->timer() = pause_frames;
+                self->mode_state() = counting_down;
+                self->timer() = countdown_start;
                 goto finish;
             }
             BLOCK(0x80114E1C, 3);
             CALL(resident_80042310(), 0x80114E28, 2);
-            self->mode_state() = repeating;
+            self->mode_state() = playing_8013CA80;
             goto finish;
         }
         CASE(0x80114E30, 3) {
-            a2 = repeating_script;
+            a2 = state_table_8013CA80;
             goto scripted;
         }
         CASE(0x80114E68, 7) {
@@ -92,20 +101,20 @@ Answer run_first_mode() {
             goto finish;
         }
         CASE(0x80114E98, 2) {
-            CALL(play_variant_scene(self), 0x80114EA0, 4);
+            CALL(run_flag_selected_sequence(self), 0x80114EA0, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x80114EB0, 2);
             if (three_mode_progress == progress_done) {
                 BLOCK(0x80114EB8, 2);
-                self->mode_state() = closing_scenes;
+                self->mode_state() = playing_8013CAB0;
             } else {
                 BLOCK(0x80114EC0, 3);
-                self->mode_state() = repeating;
+                self->mode_state() = playing_8013CA80;
             }
             goto finish;
         }
         CASE(0x80114ECC, 2) {
-            a2 = closing_script;
+            a2 = state_table_8013CAB0;
         scripted:
             BLOCK(0x80114ED4, 4);
             step = self->sub_state();
@@ -145,7 +154,7 @@ Answer run_first_mode() {
     }
 }
 
-/// The second mode: the variant scene straight away if a flag is set, else the repeating script.
+/// The second mode: the flag-selected sequence straight away if a flag is set, else the table 0x8013CA80.
 Answer run_second_mode() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{v1}, one{s2};
@@ -154,13 +163,13 @@ Answer run_second_mode() {
         frame.open();
         self = a0;
         one = 1;
-        if ((state = self->mode_state()) == second_repeating) {
+        if ((state = self->mode_state()) == second_playing_8013CA80) {
             BLOCK(0x80115040, 4);
             step = self->sub_state();
             if (step == installing) {
                 BLOCK(0x80115088, 8);
                 self->sub_state() = playing;
-                CALL(install(self, repeating_script), 0x801150A8, 2);
+                CALL(install(self, state_table_8013CA80), 0x801150A8, 2);
                 self->script_status() = step;
                 goto finish;
             }
@@ -172,7 +181,7 @@ Answer run_second_mode() {
             goto finish;
         }
         BLOCK(0x80114FB4, 2);
-        if (state == choosing) {
+        if (state == flag_test) {
             BLOCK(0x80114FD8, 6);
             v0 = 1;
             if (first_variant_flag) goto has_variant;
@@ -188,7 +197,7 @@ Answer run_second_mode() {
             BLOCK(0x80115024, 2);
             if (v0 != 0) {
                 BLOCK(0x8011502C, 3);
-                self->mode_state() = second_variant_scene;
+                self->mode_state() = second_flag_selected;
             } else {
                 BLOCK(0x80115038, 2);
                 self->mode_state() = one;
@@ -196,14 +205,14 @@ Answer run_second_mode() {
             goto finish;
         }
         BLOCK(0x80114FBC, 3);
-        if (state == second_variant_scene) {
+        if (state == second_flag_selected) {
             BLOCK(0x801150B0, 2);
-            CALL(play_variant_scene(self), 0x801150B8, 4);
+            CALL(run_flag_selected_sequence(self), 0x801150B8, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x801150C8, 2);
             if (three_mode_progress == progress_done) {
                 BLOCK(0x801150D0, 2);
-                self->mode_state() = second_closing;
+                self->mode_state() = second_playing_8013CAB0;
             } else {
                 BLOCK(0x801150D8, 2);
                 self->mode_state() = one;
@@ -211,7 +220,7 @@ Answer run_second_mode() {
             goto finish;
         }
         BLOCK(0x80114FC8, 2);
-        if (state != second_closing) {
+        if (state != second_playing_8013CAB0) {
             BLOCK(0x80114FD0, 2);
             goto finish;
         }
@@ -220,7 +229,7 @@ Answer run_second_mode() {
         if (step == installing) {
             BLOCK(0x8011513C, 7);
             self->sub_state() = playing;
-            CALL(install(self, closing_script), 0x80115158, 2);
+            CALL(install(self, state_table_8013CAB0), 0x80115158, 2);
             self->script_status() = step;
             goto finish;
         }

@@ -1,4 +1,4 @@
-// The figure's scripts as routines of their own: wait for the signal, install the script, play it to its end.
+// The table sequences as routines of their own: wait for the trigger code, install the table, run it to its end.
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
@@ -6,11 +6,11 @@ namespace {
 
 enum Step { awaiting_signal, installing, playing };
 
-constexpr Ref<ThreeModeFigure> self{s1};
+constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int step{s0};
 
-/// The opening script, which answers 1 on the call on which it ends.
-Answer play_opening() {
+/// The table 0x8013CA08, which answers 1 on the call on which it ends.
+Answer play_8013CA08() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int answer{v0};
 
@@ -21,7 +21,7 @@ Answer play_opening() {
         if (step == installing) {
             BLOCK(0x801156DC, 8);
             self->sub_state() = playing;
-            CALL(install(self, opening_script), 0x801156FC, 2);
+            CALL(install(self, state_table_8013CA08), 0x801156FC, 2);
             self->script_status() = step;
             goto nothing;
         }
@@ -56,7 +56,7 @@ Answer play_opening() {
     }
 }
 
-/// A script that ends the scene when it ends.
+/// A table sequence that finishes by call: +6 = 0, then resident_80042310.
 Answer play_script(Address script) {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
@@ -101,7 +101,7 @@ Answer play_script(Address script) {
 }  // namespace
 }  // namespace three_mode_object
 
-BODY(stage_z, func_80115668, three_mode_object::play_opening());
-BODY(stage_z, func_80115740, three_mode_object::play_script(three_mode_object::repeating_script));
-BODY(stage_z, func_80115810, three_mode_object::play_script(three_mode_object::closing_script));
-BODY(stage_z, func_801158E0, three_mode_object::play_script(three_mode_object::closing_script));
+BODY(stage_z, func_80115668, three_mode_object::play_8013CA08());
+BODY(stage_z, func_80115740, three_mode_object::play_script(three_mode_object::state_table_8013CA80));
+BODY(stage_z, func_80115810, three_mode_object::play_script(three_mode_object::state_table_8013CAB0));
+BODY(stage_z, func_801158E0, three_mode_object::play_script(three_mode_object::state_table_8013CAB0));

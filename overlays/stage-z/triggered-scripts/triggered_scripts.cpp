@@ -13,7 +13,7 @@ constexpr u8 touched = 3;
 /// The data that every table of these objects runs over.
 
 constexpr u8 handed_on_state = 9, finale_state = 7;
-constexpr u8 highest_level = 9;
+constexpr u8 highest_count = 9;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int step{s0};
@@ -204,7 +204,7 @@ Answer play_scene_or_finale() {
 /// Once the screen has settled it raises the challenge, plays its table as a scene and hands itself on.
 Answer count_and_play_scene() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int one{v1}, level{v0};
+    constexpr Int one{v1}, count{v0};
 
     STORES(0x80122964, 0x8012296C, 0x80122970, 0x801229C8, 0x801229E8, 0x801229F0, 0x80122A10, 0x80122A18, 0x80122A34,
            0x80122A3C);
@@ -226,9 +226,9 @@ Answer count_and_play_scene() {
             BLOCK(0x801229C0, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x801229CC, 7);
-            if ((level = challenge_level) < highest_level) {
+            if ((count = progress_counter) < highest_count) {
                 BLOCK(0x801229E8, 1);
-                challenge_level = level + 1;
+                progress_counter = count + 1;
             }
             JOIN(0x801229EC, 2);
             challenge_state = 0;

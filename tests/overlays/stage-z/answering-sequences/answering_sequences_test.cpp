@@ -1,5 +1,5 @@
 // The sequences that answer 1 once their table has ended: the plain form and its copies, the one that also advances
-// its stage, and the two that open with a step of their own.
+// its stage, and the two with a leading sub-state of their own.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -63,7 +63,7 @@ TEST(AnsweringSequences, AdvancesItsStageWhileItWaits) {
           {"not far enough", {progress, 3}, {}, {}, only(), 0}});
 }
 
-TEST(AnsweringSequences, OpenWithAStepOfTheirOwn) {
+TEST(AnsweringSequences, LeadingSubStateOfTheirOwn) {
     play({"stage-z-01", 0x80120C64, {self}}, played(1, 0x80140F7C, 0x8013E474));
     play({"stage-z-01", 0x80120D50, {self}}, played(1, 0x80140F7C, 0x8013E51C));
     play({"stage-z-01", 0x80120C64, {self}}, {{"armed", {step, 0}, {}, {}, only({step, 1}), 0}});

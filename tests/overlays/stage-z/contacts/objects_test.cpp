@@ -11,14 +11,14 @@ Scene pair(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(Frame, RunsThePassesThatTheMainActorsFlagsLeave) {
-    const Calls first{{0x8002288C, player}, 0x8010D0C4}, creatures{{0x80022760, player}, {0x8010D490, player}},
-        scenery{{0x8010D720, player}},
+    const Calls first{{0x8002288C, player}, 0x8010D0C4}, main_pass{{0x80022760, player}, {0x8010D490, player}},
+        walk{{0x8010D720, player}},
         rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, player}};
     play(pair(0x8010E4B0, {mem.u32(0x801095A8), {0x8010E508, 0x8010E518, 0x8010E544}}),
-         {{.name = "all", .calls = {first, creatures, scenery, rest}, .stores = {{top, 0x80140E38}, {stacked, 0}}},
-          {"beyond the table", {{player.u8(0), 8}, {player.u32(0x158), 1}}, {}, {first, creatures, scenery, rest}},
+         {{.name = "all", .calls = {first, main_pass, walk, rest}, .stores = {{top, 0x80140E38}, {stacked, 0}}},
+          {"beyond the table", {{player.u8(0), 8}, {player.u32(0x158), 1}}, {}, {first, main_pass, walk, rest}},
           {"holding on", {{player.u8(0), 1}, {player.u32(0x158), 2}}, {}, {first, rest}},
-          {"climbing", {{player.u8(0), 1}, {player.u32(0x158), 2}, {player.u8(0x164), 10}}, {}, {first, scenery, rest}},
+          {"climbing", {{player.u8(0), 1}, {player.u32(0x158), 2}, {player.u8(0x164), 10}}, {}, {first, walk, rest}},
           {"out of play", {player.u8(0), 2}, {}, {first, rest}}});
 }
 
@@ -49,7 +49,7 @@ TEST(ContactStack, PairsGoByBothKinds) {
            {{yield, one, two}, {yield, one, three}, {yield, two, three}}},
           {"alone", {stacked, 1}, {}, {}},
           {"inactive", {two.u8(0), 2}, {}, {}},
-          {"light", {two.u8(2), 46}, {}, {}},
+          {"second kind 46", {two.u8(2), 46}, {}, {}},
           {"unknown first", {one.u8(2), 49}, {}, {}},
           {"unknown second", {via(0x8010D1FC), {two.u8(2), 7}}, {}, {}},
           {"plainly", via(0x8010D1FC, 0x8010D22C), {}, {{separate, one, two, 0}}},
@@ -131,7 +131,7 @@ TEST(Obstacles, AMoverMeetsTheFirstInItsWay) {
           {"clear", {}, {push_clear, -1}, {push_clear}, {}, 0x10}});
 }
 
-TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
+TEST(PairPasses, Kind45AndKind8RecordsArePaired) {
     play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
          {{"either order", {}, {}, {{push_clear, one, two, 2}, {push_clear, three, two, 2}}},
           {"out of play", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
@@ -142,13 +142,13 @@ TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
                         load(one.u8(2)), load(three.u8(2)), load(mem.u8(0x1F800182)), etc}}});
 }
 
-TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
+TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
     constexpr Address solid = 0x8002421C, overlap = 0x800240FC;
-    const Values fragile = active(one, 0x21);
+    const Values kind_21 = active(one, 0x21);
     const auto pass = [&](Address handler) {
         return pair(0x8010C6E0, {list(first_a, {one}),
                                  list(second_a, {two}),
-                                 fragile,
+                                 kind_21,
                                  active(two, 68),
                                  {mem.u32(0x80108FA0 + 4 * 65), handler}});
     };
@@ -156,141 +156,147 @@ TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
                              {list(first_a, {one, three}), list(second_a, {two, part, two})},
                              {},
                              {{0x8010C548, one, two}, 0x8010C548, {0x8010C548, three, two}, 0x8010C548}},
-                            {"rooted", {one.u8(2), 0x2E}, {}, {}},
+                            {"kind 0x2E", {one.u8(2), 0x2E}, {}, {}},
                             {"dealt with", {one.u8(0), 2}, {}, {}},
-                            {"out of reach", {one.u8(0), 9}, {}, {}},
+                            {"bit 0x08", {one.u8(0), 9}, {}, {}},
                             {"unknown kind", {two.u8(2), 69}, {}, {}}});
     play(pass(0x8010C818), {{"solid", {}, {solid, 2}, {{solid, one, two}}, only()}});
-    // The scenery's count is read before the creatures' is kept, and each creature's entry before their count.
+    // The second list's count is read before the first list's is kept, and each first-list entry before their count.
     play(pass(0x8010C818),
          {{.name = "in order",
            .accesses = {load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.s16(0x1F800150)),
                         store(mem.u8(0x1F800183), 1), etc, load(mem.u8(0x1F800183)), store(mem.u8(0x1F800183), 0),
                         load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
-    play(pass(0x8010C82C), {{"breaks", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
+    play(pass(0x8010C82C), {{"kind 0x21, state 2", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
                             {"misses", {}, {push_clear, -1}, {push_clear}, only()},
-                            {"bears", {one.u8(2), 1}, {solid, 2}, {solid}, only({marks, 1})},
-                            {"too heavy", {one.u8(2), 0x2D}, {}, {}}});
+                            {"other kinds, answer 2", {one.u8(2), 1}, {solid, 2}, {solid}, only({marks, 1})},
+                            {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
 
-    const Rows shatters{{"shatters", {}, {overlap, 1}, {{overlap, one, two}}, only(ended(one, 1))},
-                        {"hard", {two.u8(0x5E), 1}, {overlap, 1}, {overlap}, only(ended(one, 2))},
-                        {"misses", {}, {}, {overlap}, only()}};
-    play(pass(0x8010C894), shatters + Rows{{"tough", {one.u8(2), 1}, {}, {}}});
-    play(pair(0x8010EDA8), shatters);
+    const Rows ends{{"state 2, +5 = 1", {}, {overlap, 1}, {{overlap, one, two}}, only(ended(one, 1))},
+                    {"+0x5E set, +5 = 2", {two.u8(0x5E), 1}, {overlap, 1}, {overlap}, only(ended(one, 2))},
+                    {"misses", {}, {}, {overlap}, only()}};
+    play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
+    play(pair(0x8010EDA8), ends);
 
-    const Rows swallows{
-        {"swallows",
-         {player.u32(0x10), one},
-         {overlap, 1},
-         {{overlap, one, two}},
-         only({{one.u8(0), 2}, {one.u8(4), 3}})},
-        {"not what is ridden", {{player.u32(0x10), one}, {player.u8(0x78), 1}}, {overlap, 1}, {overlap}, only()},
-        {"gone already", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
-    play(pass(0x8010C8E4), swallows);
-    play(pair(0x8010EF30), swallows);
+    const Rows releases{{"state 3",
+                         {player.u32(0x10), one},
+                         {overlap, 1},
+                         {{overlap, one, two}},
+                         only({{one.u8(0), 2}, {one.u8(4), 3}})},
+                        {"the main actor attached to it",
+                         {{player.u32(0x10), one}, {player.u8(0x78), 1}},
+                         {overlap, 1},
+                         {overlap},
+                         only()},
+                        {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
+    play(pass(0x8010C8E4), releases);
+    play(pair(0x8010EF30), releases);
 }
 
-// ---- shots ----
+// ---- the record chain ----
 
-constexpr Address strike = 0x8001DC9C, glance = 0x8001E860, barrier = 0x800216B4;
-constexpr Place target_event = two.u8(0x2B), grey = mem.u8(0x800BF873);
+constexpr Address reaction = 0x8001DC9C, other_reaction = 0x8001E860, answer_unread = 0x800216B4;
+constexpr Place other_event = two.u8(0x2B), grey = mem.u8(0x800BF873);
 
-/// The target is listed twice, so that the calls show whether the shot flies on.
-Scene shot_at(ListAt targets, int kind, Values given = {}) {
-    return pair(targets == first_a ? 0x8010DB50 : 0x8010DDAC,
-                {{mem.u32(0x800F2738), one}, active(one, 0), list(targets, {two, two}), active(two, kind), given},
+/// The other record is listed twice, so that the calls show whether the walk goes on.
+Scene chain_meets(ListAt list_at, int kind, Values given = {}) {
+    return pair(list_at == first_a ? 0x8010DB50 : 0x8010DDAC,
+                {{mem.u32(0x800F2738), one}, active(one, 0), list(list_at, {two, two}), active(two, kind), given},
                 {touch, 1});
 }
 
-struct Shot {
+struct Meeting {
     const char* name;
     Values given;
     Answers answers;
     Calls calls;
     Values changes;
-    bool flies_on = false;
+    bool goes_on = false;
 };
 
 /// Plays each both in the walk and through the routine of its own, if there is one.
-void shoot(const Scene& walk, Address handler, std::initializer_list<Shot> shots) {
-    for (const Shot& shot : shots) {
-        play(walk, {{shot.name, shot.given, shot.answers, shot.flies_on ? shot.calls + shot.calls : shot.calls,
-                     only(shot.changes)}});
+void meet_in_both(const Scene& walk, Address handler, std::initializer_list<Meeting> meetings) {
+    for (const Meeting& meeting : meetings) {
+        play(walk, {{meeting.name, meeting.given, meeting.answers,
+                     meeting.goes_on ? meeting.calls + meeting.calls : meeting.calls, only(meeting.changes)}});
         if (handler)
             play(pair(handler, {walk.given, {left, 5}}, walk.answers),
-                 {{shot.name, shot.given, shot.answers, shot.calls,
-                   only({shot.changes, {left, shot.flies_on ? 5 : 0}})}});
+                 {{meeting.name, meeting.given, meeting.answers, meeting.calls,
+                   only({meeting.changes, {left, meeting.goes_on ? 5 : 0}})}});
     }
 }
 
-TEST(Shots, EveryShotThatIsStillFreeWalksTheList) {
+TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
     constexpr Address meet = 0x80021394;
-    play(shot_at(first_a, 8, {list(first_a, {two}), {one.u32(0x24), three}, active(three, 0)}),
+    play(chain_meets(first_a, 8, {list(first_a, {two}), {one.u32(0x24), three}, active(three, 0)}),
          {{"both", {}, {}, {{meet, one, two, 256}, {meet, three, two, 256}}},
-          {"spent", {one.u8(0x2B), 2}, {}, {{meet, three}}},
-          {"target", {two.u8(2), 0x50}, {}, {{0x80021DF4, one, two}, 0x80021DF4}}});
-    play(shot_at(second_a, 12, list(second_a, {two})), {{"deflector", {}, {}, {{0x80023618, one, two}}},
-                                                        {"barrier", {two.u8(2), 18}, {}, {{barrier, one, two, 0}}},
-                                                        {"second barrier", {two.u8(2), 103}, {}, {barrier}},
-                                                        {"unknown kind", {two.u8(2), 4}, {}, {}}});
+          {"marked", {one.u8(0x2B), 2}, {}, {{meet, three}}},
+          {"kind 0x50", {two.u8(2), 0x50}, {}, {{0x80021DF4, one, two}, 0x80021DF4}}});
+    play(chain_meets(second_a, 12, list(second_a, {two})),
+         {{"kind 12", {}, {}, {{0x80023618, one, two}}},
+          {"kind 18", {two.u8(2), 18}, {}, {{answer_unread, one, two, 0}}},
+          {"kind 103", {two.u8(2), 103}, {}, {answer_unread}},
+          {"unknown kind", {two.u8(2), 4}, {}, {}}});
 }
 
-TEST(Shots, AtCreatures) {
-    shoot(shot_at(first_a, 0x2D), 0x8010EA50,
-          {{"stuns", {}, {}, {{touch, one, two}, {strike, one, two, 0, 4}}, {target_event, 10}},
-           {"shrugged off", {}, {strike, 4}, {touch, strike}, {}},
-           {"misses", {}, {touch, 0}, {touch}, {}, true}});
-    shoot(shot_at(first_a, 0x42), 0x8010EC7C,
-          {{"wounds", {}, {}, {touch, {strike, one, two, 0, 1}}, {}},
-           {"on guard", {two.u8(0), 9}, {glance, 0x80}, {touch, {glance, one, two, 0, 0}}, {}, true}});
-    shoot(shot_at(first_a, 0x2E), 0,
-          {{"a barrier", {}, {}, {{barrier, one, two, 0}}, {}, true},
-           {"with the area bit", {areas, 0x20}, {}, {touch, strike}, {}}});
+TEST(ChainPasses, FirstList) {
+    meet_in_both(chain_meets(first_a, 0x2D), 0x8010EA50,
+                 {{"mode 4", {}, {}, {{touch, one, two}, {reaction, one, two, 0, 4}}, {other_event, 10}},
+                  {"answer bit 4", {}, {reaction, 4}, {touch, reaction}, {}},
+                  {"no contact", {}, {touch, 0}, {touch}, {}, true}});
+    meet_in_both(
+        chain_meets(first_a, 0x42), 0x8010EC7C,
+        {{"mode 1", {}, {}, {touch, {reaction, one, two, 0, 1}}, {}},
+         {"bits 0x0A", {two.u8(0), 9}, {other_reaction, 0x80}, {touch, {other_reaction, one, two, 0, 0}}, {}, true}});
+    meet_in_both(chain_meets(first_a, 0x2E), 0,
+                 {{"area bit clear", {}, {}, {{answer_unread, one, two, 0}}, {}, true},
+                  {"with the area bit", {areas, 0x20}, {}, {touch, reaction}, {}}});
 }
 
-TEST(Shots, AtScenery) {
+TEST(ChainPasses, SecondList) {
     constexpr Address part_touch = 0x8002313C;
-    const Values flexible{{two.s16(0x62), 1}, {angle, 0x230}};
-    shoot(shot_at(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
-          {{"rigid", {}, {part_touch, 1}, {{part_touch, one, two, part}, {strike, one, two, 0, 5}}, {}},
-           {"sways",
-            flexible,
-            {part_touch, 1},
-            {part_touch, {glance, one, two, part, 0x400}},
-            {{target_event, 1}, {two.u8(0x46), 0x23}}},
-           {"hard",
-            {flexible, {one.u8(0x5E), 1}},
-            {part_touch, 1},
-            {part_touch, glance},
-            {{target_event, 0x81}, {two.u8(0x46), 0x23}}}});
-    shoot(shot_at(second_a, 48), 0,
-          {{"light", {}, {}, {touch, glance}, {target_event, 1}},
-           {"heavy", {one.u8(2), 9}, {strike, 0x80}, {touch, {strike, one, two, 0, 0}}, {}, true},
-           {"grey", {{one.u8(2), 3}, {grey, 1}}, {}, {touch, glance}, {}}});
-    // The shot's kind is read once for both heavy kinds.
-    play(shot_at(second_a, 48),
-         {{.name = "light, in order", .accesses = {etc, touch, load(grey), load(one.u8(2)), glance, etc}}});
-    const Scene handhold = shot_at(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
-    shoot(handhold, 0x8010EAB4,
-          {{"hooks", {}, {}, {touch, {strike, one, two, 0, 0x1101}}, {}},
-           {"placeable", {code, 16}, {strike, 0x80}, {touch, strike}, placed(one, 1, 112, 3), true},
-           {"taken", {{code, 16}, {two.u8(0x5E), 1}}, {}, {touch, {strike, one, two, 0, 1}}, {}},
-           {"grey", {{code, 16}, {grey, 1}}, {}, {touch, glance}, {}}});
-    play(handhold, {{"not the one that is held", {one.u8(2), 1}, {}, {}}});
+    const Values set_62{{two.s16(0x62), 1}, {angle, 0x230}};
+    meet_in_both(chain_meets(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
+                 {{"mode 5", {}, {part_touch, 1}, {{part_touch, one, two, part}, {reaction, one, two, 0, 5}}, {}},
+                  {"+0x62 set",
+                   set_62,
+                   {part_touch, 1},
+                   {part_touch, {other_reaction, one, two, part, 0x400}},
+                   {{other_event, 1}, {two.u8(0x46), 0x23}}},
+                  {"hard",
+                   {set_62, {one.u8(0x5E), 1}},
+                   {part_touch, 1},
+                   {part_touch, other_reaction},
+                   {{other_event, 0x81}, {two.u8(0x46), 0x23}}}});
+    meet_in_both(chain_meets(second_a, 48), 0,
+                 {{"other kinds", {}, {}, {touch, other_reaction}, {other_event, 1}},
+                  {"kind 9", {one.u8(2), 9}, {reaction, 0x80}, {touch, {reaction, one, two, 0, 0}}, {}, true},
+                  {"grey", {{one.u8(2), 3}, {grey, 1}}, {}, {touch, other_reaction}, {}}});
+    // The record's kind is read once for both kinds.
+    play(chain_meets(second_a, 48), {{.name = "other kinds, in order",
+                                      .accesses = {etc, touch, load(grey), load(one.u8(2)), other_reaction, etc}}});
+    const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
+    meet_in_both(
+        kind_65, 0x8010EAB4,
+        {{"mode 0x1101", {}, {}, {touch, {reaction, one, two, 0, 0x1101}}, {}},
+         {"placed onto the other", {code, 16}, {reaction, 0x80}, {touch, reaction}, placed(one, 1, 112, 3), true},
+         {"+0x5E set", {{code, 16}, {two.u8(0x5E), 1}}, {}, {touch, {reaction, one, two, 0, 1}}, {}},
+         {"grey", {{code, 16}, {grey, 1}}, {}, {touch, other_reaction}, {}}});
+    play(kind_65, {{"the word at 0x800E7FD8", {one.u8(2), 1}, {}, {}}});
 
     const Values tables{{mem.u32(0x80109578), {0x8010DFC0, 0x8010DFEC, 0x8010E00C, 0x8010E028, 0x8010E048}},
                         {mem.u32(0x801095C8), {0x8010EE5C, 0x8010EE98, 0x8010EEB8, 0x8010EED4, 0x8010EF00}}};
-    const Values spent{one.u8(0x2B), 2}, smashed{two.u8(7), 2};
-    const Calls struck{touch, {strike, one, two, 0, 0}};
-    shoot(shot_at(second_a, 47, tables), 0x8010EE08,
-          {{"cracks", {}, {}, struck, {{two.u8(7), 1}, spent}},
-           {"charged", {one.u8(0x5E), 1}, {}, struck, {smashed, spent}},
-           {"smashes", {one.u8(2), 1}, {}, struck, smashed},
-           {"glances", {one.u8(2), 2}, {}, {touch, glance}, {}},
-           {"smashes and is spent", {one.u8(2), 3}, {}, struck, {smashed, spent}},
-           {"smashes through", {one.u8(2), 4}, {}, struck, smashed, true},
-           {"unknown shot", {one.u8(2), 11}, {}, {touch}, {}, true}});
+    const Values marked{one.u8(0x2B), 2}, mark_2{two.u8(7), 2};
+    const Calls reacts{touch, {reaction, one, two, 0, 0}};
+    meet_in_both(chain_meets(second_a, 47, tables), 0x8010EE08,
+                 {{"mark 1", {}, {}, reacts, {{two.u8(7), 1}, marked}},
+                  {"+0x5E set", {one.u8(0x5E), 1}, {}, reacts, {mark_2, marked}},
+                  {"mark 2", {one.u8(2), 1}, {}, reacts, mark_2},
+                  {"other reaction", {one.u8(2), 2}, {}, {touch, other_reaction}, {}},
+                  {"mark 2 and marked", {one.u8(2), 3}, {}, reacts, {mark_2, marked}},
+                  {"mark 2, goes on", {one.u8(2), 4}, {}, reacts, mark_2, true},
+                  {"kind 11", {one.u8(2), 11}, {}, {touch}, {}, true}});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The main actor against creatures and scenery, and its searches.
+// The main actor pass, its object contact walk, and its searches.
 #include "tests/overlays/stage-z/contacts/contacts.h"
 
 namespace test::contacts {
@@ -8,125 +8,142 @@ constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36)
                 direction = player.u8(0x2B), turn_code = player.u8(0x5F), pushed = player.u8(0x60),
                 jump = player.u8(0x145), contact_mode = player.u8(0x144), facing = player.s16(0x140),
                 marks = one.u8(0x29);
-constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, seize = 0x8001FDB4, land = 0x80022C78;
+constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
     return {"stage-z-01", start, {player, one, part}, given, answers, arithmetic};
 }
-Scene creature_walk(Address handler, Values given = {}, Answers answers = {}) {
+Scene main_actor_pass_at(Address handler, Values given = {}, Answers answers = {}) {
     return pair(0x8010D490, {list(first_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
                 answers);
 }
-Scene scenery_walk(Address handler, Values given = {}, Answers answers = {}) {
+Scene object_contact_walk_at(Address handler, Values given = {}, Answers answers = {}) {
     return pair(0x8010D720, {list(second_a, {one}), active(one, 103), {mem.u32(0x801093E0 + 4 * 100), handler}, given},
                 answers);
 }
 
-TEST(PlayerAndCreatures, WalkPicksEachContact) {
+TEST(MainActorPass, WalkPicksEachContact) {
     constexpr Address character = 0x8010B724, plain = 0x800205CC;
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
-    play(creature_walk(0x8010D5C0),
+    play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{plain, player, one}, {plain, player, three}}},
           {"ended by a contact", of_three, {plain, sets({left, 0})}, {plain}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"character", {one.u8(0xC), 9}, {}, {{character, player, one}}},
           {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}}});
-    play(creature_walk(0x8010D5D4), {{"harmful", {}, {}, {{solid, player, one, 2}}},
-                                     {"dealt with", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
-                                     {"tame", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
-    play(creature_walk(0x8010D6DC), {{"inert", {}, {}, {{solid, player, one, 0}}}});
+    play(main_actor_pass_at(0x8010D5D4), {{"mode 2", {}, {}, {{solid, player, one, 2}}},
+                                          {"dealt with: mode 1", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
+                                          {"area bit: mode 0x40", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
+    play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{solid, player, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})
-        play(creature_walk(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
+        play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
 }
 
-TEST(PlayerAndCreatures, NudgeAndBurst) {
+TEST(MainActorPass, TurnAndStateHandlers) {
     const Values given{{angle, 0x1230}, {facing, 7}};
-    const Rows nudges{{"under it",
-                       {},
-                       {{solid, 3}, {turn, 1}},
-                       {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
-                       only({one.u8(0x5F), 3})},
-                      {"beside it", {}, {solid, 1}, {solid}, only()},
-                      {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
-                      {"intangible", {status, 0x200}, {}, {}}};
-    play(creature_walk(0x8010D55C, given), nudges);
-    play(pair(0x8010E760, given), nudges);
+    const Rows turns{{"under it",
+                      {},
+                      {{solid, 3}, {turn, 1}},
+                      {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
+                      only({one.u8(0x5F), 3})},
+                     {"beside it", {}, {solid, 1}, {solid}, only()},
+                     {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
+                     {"intangible", {status, 0x200}, {}, {}}};
+    play(main_actor_pass_at(0x8010D55C, given), turns);
+    play(pair(0x8010E760, given), turns);
 
-    const Rows bursts{{"bursts",
-                       {},
-                       {touch, 1},
-                       {{touch, player, one}, {report_contact, player, 0, 1, 1}, {0x80058304, player, 0}},
-                       only({{direction, 0x23}, ended(one, 0)})},
-                      {"apart", {}, {}, {touch}, only()},
-                      {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
-                      {"intangible", {status, 0x200}, {}, {}}};
-    play(creature_walk(0x8010D634, given), bursts);
-    play(pair(0x8010E7EC, given), bursts);
+    const Rows state_2_rows{{"state 2",
+                             {},
+                             {touch, 1},
+                             {{touch, player, one}, {report_contact, player, 0, 1, 1}, {0x80058304, player, 0}},
+                             only({{direction, 0x23}, ended(one, 0)})},
+                            {"apart", {}, {}, {touch}, only()},
+                            {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
+                            {"intangible", {status, 0x200}, {}, {}}};
+    play(main_actor_pass_at(0x8010D634, given), state_2_rows);
+    play(pair(0x8010E7EC, given), state_2_rows);
 }
 
 const Values side_by_side{
     placed(player, 100, 0, 200), placed(one, 10, 0, 20), sized(player, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
 
-TEST(PlayerAndCreatures, JostleAndBumpPartThem) {
+TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
     play(pair(0x8010AA70, side_by_side, {find_contact, 1}),
-         {{"creature gives way",
+         {{"the entry gives way",
            {},
            {},
            {{find_contact, player, one, 1}, {0x8001FF7C, player, one, 1, 1}},
            only({placed(one, 30, 0, 270), {direction, 0x20}}),
            1},
-          {"player gives way", {one.u8(0x5F), 2}, {}, {etc}, only({placed(player, 80, 0, -50), {direction, 0x20}}), 1},
+          {"the main actor gives way",
+           {one.u8(0x5F), 2},
+           {},
+           {etc},
+           only({placed(player, 80, 0, -50), {direction, 0x20}}),
+           1},
           {"neither can", {{one.u8(0x5F), 2}, {player.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
           {"intangible", {status, 0x200}, {}, {find_contact, 0x8001FF7C}, only(), 0},
           {"apart", {}, {find_contact, -1}, {find_contact}, only(), 0}});
-    play(pair(0x8010B5E8, side_by_side),
-         {{.name = "pushed",
-           .calls = {{find_contact, player, one, 0}, turn},
-           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
-          {"seizes", {contact_mode, 1}, {find_contact, 1}, {find_contact, {seize, one, -32764, 16, 30}}, only()},
-          {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
-          {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
+    play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
+                                           .calls = {{find_contact, player, one, 0}, turn},
+                                           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
+                                          {"resident_8001FDB4",
+                                           {contact_mode, 1},
+                                           {find_contact, 1},
+                                           {find_contact, {r8001FDB4, one, -32764, 16, 30}},
+                                           only()},
+                                          {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
+                                          {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
 }
 
-TEST(PlayerAndCreatures, FightGoesByThePounce) {
-    const Values knocked_over{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
-    const auto knocked_back = [](int from) {
+TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
+    const Values entry_state_3{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
+    const auto main_actor_step_3 = [](int from) {
         return Values{
             {direction, from}, {player.u8(4), {2, 2}}, {player.u8(0), 3}, {player.u8(6), 0}, {player.u16(0x172), 120}};
     };
-    play(
-        pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
-        {{.name = "charge", .given = {contact_mode, 2}, .stores = knocked_over},
-         {.name = "across paths", .given = {{contact_mode, 1}, {player.u8(0x61), 1}}, .stores = knocked_over},
-         {.name = "already down", .given = {{contact_mode, 2}, {one.u8(0), 2}}, .stores = {}},
-         {"seizes", {contact_mode, 1}, {}, {{find_contact, player, one, 1}, {seize, one, -32763, 3, 32}}, only()},
-         {.name = "from above", .given = {contact_mode, 1}, .answers = {find_contact, 2}, .stores = knocked_back(0x90)},
-         {.name = "hit",
-          .answers = {turn, 1},
-          .calls = {find_contact, {turn, 9, 0x100, 0}},
-          .stores = knocked_back(0x10)},
-         {"recovering", {player.u8(0), 3}, {}, {find_contact}, only()},
-         {"small", {status, 0x8000}, {}, {contact_test}},
-         {"in a scene", {gate, 1}, {}, {}}});
+    play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
+         {{.name = "contact mode 2", .given = {contact_mode, 2}, .stores = entry_state_3},
+          {.name = "contact mode 1, +0x61 bit 0",
+           .given = {{contact_mode, 1}, {player.u8(0x61), 1}},
+           .stores = entry_state_3},
+          {.name = "entry bit value 2", .given = {{contact_mode, 2}, {one.u8(0), 2}}, .stores = {}},
+          {"resident_8001FDB4",
+           {contact_mode, 1},
+           {},
+           {{find_contact, player, one, 1}, {r8001FDB4, one, -32763, 3, 32}},
+           only()},
+          {.name = "classification 2",
+           .given = {contact_mode, 1},
+           .answers = {find_contact, 2},
+           .stores = main_actor_step_3(0x90)},
+          {.name = "hit",
+           .answers = {turn, 1},
+           .calls = {find_contact, {turn, 9, 0x100, 0}},
+           .stores = main_actor_step_3(0x10)},
+          {"main actor step 3", {player.u8(0), 3}, {}, {find_contact}, only()},
+          {"small", {status, 0x8000}, {}, {contact_test}},
+          {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
 
-// The status halfword is read once for both of its tests, and a creature's direction before its states are set.
-TEST(PlayerAndCreatures, ReadInTheOrderOfTheirTests) {
+// The status halfword is read once for both of its tests, and an entry's direction before its states are set.
+TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
     play(pair(0x8010ABA0, {contact_mode, 3}),
          {{.name = "status", .accesses = {load(gate), load(status), find_contact, etc}}});
     play(pair(0x8010B5E8, {contact_mode, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
     play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
-    play(creature_walk(0x8010D55C),
+    play(main_actor_pass_at(0x8010D55C),
          {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
-         {{.name = "knocked over",
+         {{.name = "entry to state 3",
            .given = {contact_mode, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
-          {.name = "knocked back", .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
+          {.name = "main actor to step 3",
+           .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
 }
 
-TEST(PlayerAndScenery, WalkPicksEachContact) {
+TEST(ObjectContactWalk, WalkPicksEachContact) {
     for (const auto& [handler, callee] : {std::pair{0x8010D7E0, 0x8001FAE0},
                                           {0x8010D7F4, 0x80020868},
                                           {0x8010D808, 0x8002311C},
@@ -135,97 +152,98 @@ TEST(PlayerAndScenery, WalkPicksEachContact) {
                                           {0x8010DA3C, 0x8010B424},
                                           {0x8010DA50, 0x8001FC50},
                                           {0x8010DB0C, 0x8010C410}})
-        play(scenery_walk(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
-    play(scenery_walk(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, player, one, part}}},
-                                    {"unknown kind", {one.u8(2), 104}, {}, {}}});
-    play(scenery_walk(0x8010DB18), {{"nothing", {}, {}, {}}});
-    play(scenery_walk(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
-         {{"hatch holds down", {}, {}, {touch}, only({y, 0})},
-          {"hatch from outside", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
-          {"hatch on the way out", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
-          {"hatch shut", {one.u8(0), 3}, {}, {}}});
-    play(scenery_walk(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
-         {{"watcher", {}, {}, {{contact_test, player, one}}, {marks, 1}},
+        play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
+    play(object_contact_walk_at(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, player, one, part}}},
+                                              {"unknown kind", {one.u8(2), 104}, {}, {}}});
+    play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
+    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+         {{"guarded contact holds down", {}, {}, {touch}, only({y, 0})},
+          {"0x800BF816 clear", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
+          {"main +0x164 is 4", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
+          {"object bit 1 set", {one.u8(0), 3}, {}, {}}});
+    play(object_contact_walk_at(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
+         {{"in touch range", {}, {}, {{contact_test, player, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
 
-TEST(PlayerAndScenery, BlocksArePushedAndPlacesOffered) {
+TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{
         {marks, 0x40}, {player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
     const Answers beside{meet, sets({marks, 0x10}, 1)};
-    const Rows blocks{{"pushed",
+    const Rows relays{{"push codes set",
                        {},
                        beside,
                        {{meet, player, one}},
                        only({{turn_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
                       {"other side", {{turn_code, 2}, {player.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
-                      {"looking away", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
-                      {"holding on", {player.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
+                      {"+0x5F bit 0 differs", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
+                      {"+0x158 set", {player.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
                       {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
-    play(scenery_walk(0x8010D8B4, pushing), blocks);
-    play(pair(0x8010E974, pushing), blocks + Rows{{"fixed", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
+    play(object_contact_walk_at(0x8010D8B4, pushing), relays);
+    play(pair(0x8010E974, pushing),
+         relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
 
     const Values at_corner{
         sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
-    const Rows places{{"offered",
-                       {},
-                       {},
-                       {},
-                       only({{one.u8(0x2B), 1},
-                             {mem.u16(0x1F80018C), {-0x300, 0xC100}},
-                             {mem.u32(0x1F800184), one},
-                             {mem.u8(0x800BF840), 0x4A}})},
-                      {"in a scene", {gate, 1}, {}, {}, only({one.u8(0x2B), 1})},
-                      {"too wide", {x, -601}, {}, {}, only()},
-                      {"too low", {y, 121}, {}, {}, only()},
-                      {"too deep", {z, -101}, {}, {}, only()}};
-    play(scenery_walk(0x8010D964, at_corner), places);
-    play(pair(0x8010E88C, at_corner), places);
+    const Rows box_rows{{"focus object",
+                         {},
+                         {},
+                         {},
+                         only({{one.u8(0x2B), 1},
+                               {mem.u16(0x1F80018C), {-0x300, 0xC100}},
+                               {mem.u32(0x1F800184), one},
+                               {mem.u8(0x800BF840), 0x4A}})},
+                        {"object_gate_byte set", {gate, 1}, {}, {}, only({one.u8(0x2B), 1})},
+                        {"too wide", {x, -601}, {}, {}, only()},
+                        {"too low", {y, 121}, {}, {}, only()},
+                        {"too deep", {z, -101}, {}, {}, only()}};
+    play(object_contact_walk_at(0x8010D964, at_corner), box_rows);
+    play(pair(0x8010E88C, at_corner), box_rows);
 }
 
-// The push code is read once for the test and the push, the heights before the spans of a place, and a hatch's height
-// once for the test and the store.
-TEST(PlayerAndScenery, ReadInTheOrderOfTheirTests) {
+// The push code is read once for the test and the push, the heights before the spans in the box range test, and the
+// guarded contact's object height once for the test and the store.
+TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{{player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}};
-    const Row pushed{.name = "pushed",
-                     .answers = {meet, 1},
-                     .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
-                                  store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
-    play(scenery_walk(0x8010D8B4, pushing), {pushed});
-    play(pair(0x8010E974, pushing), {pushed});
+    const Row relayed{.name = "push codes set",
+                      .answers = {meet, 1},
+                      .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
+                                   store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
+    play(object_contact_walk_at(0x8010D8B4, pushing), {relayed});
+    play(pair(0x8010E974, pushing), {relayed});
     const Values at_corner{
         sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
-    const Row offered{.name = "offered",
-                      .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
-                                   load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
-    play(scenery_walk(0x8010D964, at_corner), {offered});
-    play(pair(0x8010E88C, at_corner), {offered});
-    play(scenery_walk(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
-         {{.name = "hatch holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
+    const Row in_box{.name = "in the box",
+                     .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
+                                  load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
+    play(object_contact_walk_at(0x8010D964, at_corner), {in_box});
+    play(pair(0x8010E88C, at_corner), {in_box});
+    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+         {{.name = "guarded contact holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
 
-TEST(PlayerAndScenery, HazardHurtsWhileLive) {
-    constexpr Address afflict = 0x80058304;
-    constexpr Place guard = mem.u8(0x800BFAD6), ailing = player.u8(0x174);
-    play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(player, 30, 10, 50), {one.s16(0x36), -250}, {ailing, 8}}),
-         {{"flares",
+TEST(ObjectContactWalk, InteractionRoutine) {
+    constexpr Address r80058304 = 0x80058304;
+    constexpr Place byte_FAD6 = mem.u8(0x800BFAD6), byte_174 = player.u8(0x174);
+    play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(player, 30, 10, 50), {one.s16(0x36), -250}, {byte_174, 8}}),
+         {{"within the enlarged reach",
            {},
            {},
-           {{afflict, player, 1}, {report_contact, player, one, 1, 0}, {contact_test, player, one}},
+           {{r80058304, player, 1}, {report_contact, player, one, 1, 0}, {contact_test, player, one}},
            only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
-          {"guarded", {guard, 1}, {}, {afflict, contact_test}, {direction, 0}},
+          {"0x800BFAD6 set", {byte_FAD6, 1}, {}, {r80058304, contact_test}, {direction, 0}},
           {"too far", {one.s16(0x36), -251}, {}, {}},
           {"too high", {y, -121}, {}, {}},
-          {"touched",
-           {{ailing, 0}, {angle, 0x400}},
+          {"bit 3 clear, answered",
+           {{byte_174, 0}, {angle, 0x400}},
            {contact_test, 1},
            {contact_test, {report_contact, player, one, 1, 0}},
            {direction, 0x40}},
-          {"not touched", {ailing, 0}, {}, {contact_test}, only()},
-          {"dead", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
+          {"bit 3 clear, no answer", {byte_174, 0}, {}, {contact_test}, only()},
+          {"+0x5E clear", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
 }
 
 // They touch within 100 units; the main actor stands on top at y -130 and hangs below at 170.

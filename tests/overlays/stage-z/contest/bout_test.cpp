@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), found = record(1), frame_header = record(2);
 constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70),
                 latch = self.s16(0x60);
-constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), open = mem.u8(0x800BF9BD);
+constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
 constexpr Address animate = 0x8004190C, script = 0x80041098, start = 0x80040D68, scene = 0x80042354,
                   motion = 0x80041768, sound = 0x80074590, find = 0x8006FB0C;
 
@@ -18,41 +18,52 @@ Scene bout(u32 group_and_bout) {
     return {"stage-z-01", 0x80116BE4, {self, group_and_bout, 0x8013D634, 0x8013D674}, cases};
 }
 
-TEST(ContestBout, OpensTheBout) {
-    const Values offered{{step, 0}, {mem.u32(0x800BF808), 0x8701ABCD}, {signal, 1}, {self.s16(0x36), 0x123}};
-    play(bout(0x11),
-         {
-             {"past the table", {step, 5}, {}, {{animate, self}}, only(), 0},
-             {"by the trigger",
-              {event, 3},
-              {},
-              {{scene, 1, 1}, {start, self, 0x800A3D40}, {animate, self}},
-              only({{open, 1}, {step, 2}, {part, 0}, {status, 2}}),
-              0},
-             {"gate not 1", {mem.u32(0x800BF808), 0x8700ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
-             {"another id", {mem.u32(0x800BF808), 0x8702ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
-             {"the id taken, its record handed over",
-              offered + Values{{event, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
-              {find, found},
-              {{scene, 1, 1}, {find, self, 0x87}, {animate, self}},
-              only({{signal, 0},
-                    {open, 0},
-                    {mem.u16(0x800E7EB6), 0x123},
-                    {mem.u32(0x800BF844), found},
-                    {found.u8(0x5E), 0},
-                    {step, 3},
-                    {part, 0},
-                    {latch, 0}})},
-             {"nothing to hand over",
-              offered + Values{{event, 2}, {mem.u32(0x800BF844), 0x80001234}},
-              {find, 0},
-              {etc, {find, self, any}, {animate, self}},
-              {{mem.u32(0x800BF844), 0}, {step, 3}}},
-             {"the id refused", offered, {}, {{animate, self}}, only({{signal, 0}, {open, 0}, {step, 4}, {latch, 0}})},
-         });
+TEST(ContestBout, StartCase) {
+    const Values special{{step, 0}, {mem.u32(0x800BF808), 0x8701ABCD}, {signal, 1}, {self.s16(0x36), 0x123}};
+    play(bout(0x11), {
+                         {"past the table", {step, 5}, {}, {{animate, self}}, only(), 0},
+                         {"by the trigger",
+                          {event, 3},
+                          {},
+                          {{scene, 1, 1}, {start, self, 0x800A3D40}, {animate, self}},
+                          only({{byte_9BD, 1}, {step, 2}, {part, 0}, {status, 2}}),
+                          0},
+                         {"upper half 0x8700",
+                          {mem.u32(0x800BF808), 0x8700ABCD},
+                          {},
+                          {{animate, self}},
+                          only({{byte_9BD, 1}, {step, 1}})},
+                         {"upper half 0x8702",
+                          {mem.u32(0x800BF808), 0x8702ABCD},
+                          {},
+                          {{animate, self}},
+                          only({{byte_9BD, 1}, {step, 1}})},
+                         {"special path, trigger code 2",
+                          special + Values{{event, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
+                          {find, found},
+                          {{scene, 1, 1}, {find, self, 0x87}, {animate, self}},
+                          only({{signal, 0},
+                                {byte_9BD, 0},
+                                {mem.u16(0x800E7EB6), 0x123},
+                                {mem.u32(0x800BF844), found},
+                                {found.u8(0x5E), 0},
+                                {step, 3},
+                                {part, 0},
+                                {latch, 0}})},
+                         {"special path, no record found",
+                          special + Values{{event, 2}, {mem.u32(0x800BF844), 0x80001234}},
+                          {find, 0},
+                          {etc, {find, self, any}, {animate, self}},
+                          {{mem.u32(0x800BF844), 0}, {step, 3}}},
+                         {"trigger code not 2",
+                          special,
+                          {},
+                          {{animate, self}},
+                          only({{signal, 0}, {byte_9BD, 0}, {step, 4}, {latch, 0}})},
+                     });
 }
 
-TEST(ContestBout, PlaysTheOpeningSequencesInTurn) {
+TEST(ContestBout, ChainCasePlaysTheSequencesInTurn) {
     const Values done{{step, 1}, {status, 255}};
     play(bout(0x10),
          {
@@ -128,17 +139,17 @@ TEST(ContestBout, FollowsTheSignal) {
               only({part, 1})},
              {"the other lost", following + Values{signal, 2}, {}, {{animate, self}}, only({part, 2})},
              {"an unknown signal", following + Values{signal, 3}, {}, {{animate, self}}, only()},
-             {"cheering on the cue",
+             {"the watched half becomes 1",
               following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}},
               {},
               {{sound, 5, 7, -20}, {animate, self}},
               only({latch, 1})},
-             {"the cue answered",
+             {"latch set",
               following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}, {latch, 1}},
               {},
               {{animate, self}},
               only()},
-             {"the cue re-armed",
+             {"latch re-armed",
               following + Values{{part, 1}, {signal, 1}, {latch, 1}},
               {},
               {{animate, self}},

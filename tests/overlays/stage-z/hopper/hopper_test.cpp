@@ -341,7 +341,7 @@ TEST(HopperAtHome, RestsWandersAndHops) {
 
 const Values route{mem.u32(0x80109A4C),
                    {0x8011DA70, 0x8011DAEC, 0x8011DB20, 0x8011DBC4, 0x8011DBF8, 0x8011DC8C, 0x8011DC8C, 0x8011DD28}};
-constexpr Place tally = mem.u8(0x800BF9C4), second_part_count = self.u8(9), flags_0D = self.u8(0xD);
+constexpr Place route_count = mem.u8(0x800BF9C4), second_part_count = self.u8(9), flags_0D = self.u8(0xD);
 constexpr Address turn = 0x80041438;
 
 TEST(HopperRoute, LeapsOntoTheLedge) {
@@ -439,7 +439,7 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
          {{"waits", {{step, 5}, {tick, 8}}, {}, {visible, {sound, 137, 0, -20}, {arrived, self}}, only()},
           {"waits quietly", {{step, 5}, {tick, 9}}, {}, {visible, arrived}, only()},
           {"walks to its stop",
-           {{step, 5}, {tick, 1}, {tally, 0x25}},
+           {{step, 5}, {tick, 1}, {route_count, 0x25}},
            {arrived, 1},
            {visible, arrived, {script, self, 0x8013E208}},
            only({{heading, 2689},
@@ -451,15 +451,15 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
           {"at its stop", {{step, 6}, {tick, 1}}, {arrived, 1}, {visible, arrived}, only({step, 7})},
           {"turns", {step, 7}, {}, {visible, {turn, self, 3715, 192}}, only()},
           {"is tallied",
-           {{step, 7}, {variant, 2}, {tally, 0x21}, {signal, 0x0F}, {flags_0D, 4}, {phase, 2}},
+           {{step, 7}, {variant, 2}, {route_count, 0x21}, {signal, 0x0F}, {flags_0D, 4}, {phase, 2}},
            {turn, 1},
            {visible, turn, {blend, self, motions, 0, 4}},
-           only({{flags_0D, 0}, {variant, 8}, {tally, 0x35}, {signal, 0x4B}, {phase, 0}, {step, 0}})},
-          {"keeps the tally to a byte",
-           {{step, 7}, {variant, 33}, {tally, 0xF0}},
+           only({{flags_0D, 0}, {variant, 8}, {route_count, 0x35}, {signal, 0x4B}, {phase, 0}, {step, 0}})},
+          {"keeps the route count to a byte",
+           {{step, 7}, {variant, 33}, {route_count, 0xF0}},
            {turn, 1},
            {etc},
-           only({{variant, 21}, {tally, 0x02}, {signal, 0x40}, {phase, 0}, {step, 0}})}});
+           only({{variant, 21}, {route_count, 0x02}, {signal, 0x40}, {phase, 0}, {step, 0}})}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 constexpr Record object = record(0), player{0x800E7E80};
 constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
-constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, open = 0x80072E60;
+constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, wait_72E60 = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = player.u8(0x174);
 constexpr Place request = mem.u8(0x800BF839);
@@ -63,37 +63,45 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
           {.name = "unknown case", .given = {mem.u32(0x80109CD0), 0x8013F000}, .exit = 0x8013F000}});
 }
 
-TEST(KindF9Routine, ShutsAndOpensAsTheWayOut) {
+TEST(KindF9Routine, RunsItsSubStates) {
     const Values cases{mem.u32(0x80109CE8), {0x80128D34, 0x80128D7C, 0x80128DA4, 0x80128DD4, 0x80128E78, 0x80128F0C}};
     const Values arriving{{touched, 1}, {player.u8(0x29), 1}};
     const Scene scene{"stage-z-01", 0x80128CF0, {object}, {cases}};
     play(scene,
-         {{"entered",
+         {{"started",
            {mem.u8(0x800BF871), 8},
            {},
-           {{start_shut, object}},
+           {{start_call, object}},
            only({{state, 1}, {object.u8(0), 2}, {object.u16(0x50), 1024}, {object.u16(0x42), 15}})},
-          {"elsewhere", {}, {}, {}, only({state, 3})},
+          {"byte 0x800BF871 not 8", {}, {}, {}, only({state, 3})},
           {"counting", {{state, 1}, {object.u16(0x42), 0x8000}}, {}, {}, only({object.u16(0x42), 0x7FFF})},
           {"count out", {{state, 1}, {object.u16(0x42), 0}}, {}, {}, only({{state, 2}, {object.u16(0x42), 0xFFFF}})},
-          {"shut", {state, 2}, {shut, 1}, {shut}, only({{object.u8(0), 1}, {state, 3}, {mem.u8(0x800BF871), 5}})},
-          {"arrives, no way out", {{state, 3}, arriving}, {}, {}, only({{gate, 2}, {state, 4}})},
-          {"arrives, exit pending",
+          {"0x80072F14 answers",
+           {state, 2},
+           {wait_72F14, 1},
+           {wait_72F14},
+           only({{object.u8(0), 1}, {state, 3}, {mem.u8(0x800BF871), 5}})},
+          {"conditions hold, bit 0x02 clear", {{state, 3}, arriving}, {}, {}, only({{gate, 2}, {state, 4}})},
+          {"bit 0x02 set, 0x800BF839 set",
            {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}, {request, 1}},
            {},
            {},
            only({gate, 2})},
-          {"arrives, way out",
+          {"bit 0x02 set",
            {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}},
            {},
            {{sound, 23, 0, 15}},
            only({{gate, 2}, {state, 5}, {object.u8(0), 2}})},
-          {"refusal", {state, 4}, {}, {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}}, only({{step, 1}, {gate, 0}})},
-          {"refused", {{state, 4}, {step, 1}}, {}, {}, only({{step, 0}, {state, 0}})},
-          {"opening",
+          {"exchange, step 0",
+           {state, 4},
+           {},
+           {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}},
+           only({{step, 1}, {gate, 0}})},
+          {"exchange, step 1", {{state, 4}, {step, 1}}, {}, {}, only({{step, 0}, {state, 0}})},
+          {"0x80072E60 answers",
            {state, 5},
-           {open, 1},
-           {open},
+           {wait_72E60, 1},
+           {wait_72E60},
            only({{state, 6},
                  {mem.u8(0x1F800236), 1},
                  {mem.u8(0x800BF80F), 2},

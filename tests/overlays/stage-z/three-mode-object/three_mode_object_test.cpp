@@ -14,7 +14,7 @@ constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = 
 
 Calls install(Address table) { return {{set_table, self, 0x80140F7C, table}}; }
 
-TEST(ThreeModeObject, SetsUpInTheModeThatTheTaskGives) {
+TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
     const Values fields{
         {self.u8(0), 9},    {self.u16(0x80), {140, 280, 128, 256}}, {self.u8(0xB), 0},        {signal, 0},
@@ -26,13 +26,13 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheTaskGives) {
            {{0x800519E0, 1}},
            {{0x800519E0, self, 15, 0x2222, 0x8013B81C}},
            only()},
-          {"task not begun",
+          {"0x800BF925 below 254",
            {},
            {},
            {0x800519E0, {0x80077C40, self, 0x80140F7C, 16, 0x1111}},
            only({fields, {mode, 0}})},
-          {"task under way", {{progress, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
-          {.name = "task done",
+          {"0x800BF925 at 254", {{progress, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
+          {.name = "0x800BF925 at 255",
            .given = {progress, 255},
            .holds = only({fields, {mode, 2}}),
            .accesses = {etc, 0x80077C40, load(progress, 255), store(mode, 2), etc}},
@@ -46,19 +46,15 @@ TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
     play({"stage-z", behave, {self}, running},
          {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},
           {"second mode", {mode, 1}, {}, {{second_mode, self}, frame}, only({signal, 0})},
-          {"closing scene waits", {{mode, 2}, {signal, 2}}, {}, frame, only({signal, 0})},
-          {"closing scene begins",
-           {mode, 2},
-           {},
-           {{begin, 1, 1, with({step, 1})}, frame},
-           only({{step, 1}, {signal, 0}})},
-          {"closing scene installs",
+          {"mode 2 waits", {{mode, 2}, {signal, 2}}, {}, frame, only({signal, 0})},
+          {"mode 2 begins", {mode, 2}, {}, {{begin, 1, 1, with({step, 1})}, frame}, only({{step, 1}, {signal, 0}})},
+          {"mode 2 installs",
            {{mode, 2}, {step, 1}},
            {},
            {install(0x8013CAB0), frame},
            only({{step, 2}, {status, 1}, {signal, 0}})},
-          {"closing scene plays", {{mode, 2}, {step, 2}}, {}, {{step_table, self}, frame}, only({signal, 0})},
-          {"closing scene ends",
+          {"mode 2 plays", {{mode, 2}, {step, 2}}, {}, {{step_table, self}, frame}, only({signal, 0})},
+          {"mode 2 ends",
            {{mode, 2}, {step, 2}, {status, 255}},
            {},
            {step_table, {end, with({step, 0})}, frame},
@@ -66,14 +62,14 @@ TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
           {"no mode", {mode, 3}, {}, frame, only({signal, 0})}});
 }
 
-TEST(ThreeModeObject, TheFirstModeOpensPausesAndHandsOver) {
+TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
     play({"stage-z",
           first_mode,
           {self},
           {mem.u32(0x80109858), {0x80114D0C, 0x80114E30, 0x80114E68, 0x80114E98, 0x80114ECC}}},
-         {{"opening waits", {}, {}, {}, only()},
-          {"opening begins", {signal, 3}, {}, {{begin, 1, 1}}, only({step, 1})},
-          {"opening installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}})},
+         {{"table 0x8013CA08 waits", {}, {}, {}, only()},
+          {"table 0x8013CA08 begins", {signal, 3}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"table 0x8013CA08 installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}})},
           {"opened, no flag", {{step, 2}, {status, 255}}, {}, {step_table, end}, only({{step, 0}, {state, 1}})},
           {"opened, a flag",
            {{step, 2}, {status, 255}, {flag4, 1}},
@@ -81,13 +77,25 @@ TEST(ThreeModeObject, TheFirstModeOpensPausesAndHandsOver) {
            {step_table},
            only({{step, 0}, {state, 2}, {self.u16(0x40), 30}})},
           {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
-          {"pauses", {{state, 2}, {self.u16(0x40), 30}}, {}, {}, only({self.u16(0x40), 29})},
-          {"a pause from 0 wraps", {state, 2}, {}, {}, only({self.u16(0x40), 0xFFFF})},
-          {"paused", {{state, 2}, {self.u16(0x40), 1}}, {}, {}, only({{self.u16(0x40), 0}, {step, 1}, {state, 3}})},
-          {"variant scene goes on", {state, 3}, {}, {{variant, self}}, only()},
-          {"variant scene done", {state, 3}, {{variant, 1}}, {variant}, only({state, 1})},
-          {"variant scene done, task done", {{state, 3}, {progress, 255}}, {{variant, 1}}, {variant}, only({state, 4})},
-          {"closing installs", {{state, 4}, {step, 1}}, {}, install(0x8013CAB0), only({{step, 2}, {status, 1}})},
+          {"counts down", {{state, 2}, {self.u16(0x40), 30}}, {}, {}, only({self.u16(0x40), 29})},
+          {"a countdown from 0 wraps", {state, 2}, {}, {}, only({self.u16(0x40), 0xFFFF})},
+          {"counted down",
+           {{state, 2}, {self.u16(0x40), 1}},
+           {},
+           {},
+           only({{self.u16(0x40), 0}, {step, 1}, {state, 3}})},
+          {"flag-selected sequence goes on", {state, 3}, {}, {{variant, self}}, only()},
+          {"flag-selected sequence done", {state, 3}, {{variant, 1}}, {variant}, only({state, 1})},
+          {"flag-selected sequence done, 0x800BF925 at 255",
+           {{state, 3}, {progress, 255}},
+           {{variant, 1}},
+           {variant},
+           only({state, 4})},
+          {"table 0x8013CAB0 installs",
+           {{state, 4}, {step, 1}},
+           {},
+           install(0x8013CAB0),
+           only({{step, 2}, {status, 1}})},
           {"beyond", {state, 5}, {}, {}, only()}});
 }
 
@@ -98,14 +106,22 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
           {"repeating begins", {{state, 1}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
           {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
           {"repeating ends", {{state, 1}, {step, 2}, {status, 255}}, {}, {step_table, end}, only({step, 0})},
-          {"variant scene done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
-          {"variant scene done, task done", {{state, 2}, {progress, 255}}, {{variant, 1}}, {variant}, only({state, 3})},
-          {"closing begins", {{state, 3}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
-          {"closing installs", {{state, 3}, {step, 1}}, {}, install(0x8013CAB0), only({{step, 2}, {status, 1}})},
+          {"flag-selected sequence done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
+          {"flag-selected sequence done, 0x800BF925 at 255",
+           {{state, 2}, {progress, 255}},
+           {{variant, 1}},
+           {variant},
+           only({state, 3})},
+          {"table 0x8013CAB0 begins", {{state, 3}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"table 0x8013CAB0 installs",
+           {{state, 3}, {step, 1}},
+           {},
+           install(0x8013CAB0),
+           only({{step, 2}, {status, 1}})},
           {"beyond", {state, 4}, {}, {}, only()}});
 }
 
-TEST(ThreeModeObject, TheVariantScenePicksByTheFlags) {
+TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
     const Values steps{mem.u32(0x80109840), {0x801149E8, 0x80114A18, 0x80114AE4, 0x80114BB8, 0x80114C34}};
     play({"stage-z", variant, {self}, steps},
          {{"waits", {signal, 2}, {}, {}, only(), 0},
@@ -179,7 +195,7 @@ TEST(ThreeModeObject, PlaysEachScriptOnItsOwn) {
                                            {},
                                            {{set_table, self, 0x80140F7C, table, with({step, 2})}},
                                            only({{step, 2}, {status, 1}})},
-                                          {"ends the scene",
+                                          {"finishes by call",
                                            {{step, 2}, {status, 255}},
                                            {},
                                            {step_table, {end, with({step, 0})}},

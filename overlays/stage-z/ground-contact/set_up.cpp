@@ -1,31 +1,31 @@
-// Objects of a jointed model that walk the ground: their first frame, and their test for ground under them.
+// The set-up of a record on its first frame, its ground-contact test, and a per-frame routine built around that test.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_z::jointed_objects {
+namespace stage_z::ground_contact {
 namespace {
 
-struct Walker : Actor {
+struct GroundContactRecord : Actor {
     FIELD(Address, motion_table, 0x7C)
-    FIELD(u8, reversed, 0xBE)
+    FIELD(u8, byte_BE, 0xBE)
     FIELD(s16, start_heading, 0x60)
 };
 
-constexpr u8 on_ground = 0x40, no_ground_test = 0x80;  // in contact
+constexpr u8 contact_found = 0x40, no_ground_test = 0x80;  // in contact
 constexpr int part_count = 5, model_word = 28, image_word = 32;
-enum GroundMotion { walking = 0, airborne = 3 };
-constexpr int lift = 16;  // the test starts this far below its y
+enum ContactMotion { motion_on_contact = 0, motion_without_contact = 3 };  // a1 of resident_80041768
+constexpr int lift = 16;                                                   // the test starts this far below its y
 
 /// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
-Call probe_under(Ptr<Walker> walker) {
-    return probe_for_ground(walker, 0, s16(u16(walker->height()) - u16(walker->top())));
+Call probe_under(Ptr<GroundContactRecord> record) {
+    return probe_for_ground(record, 0, s16(u16(record->height()) - u16(record->top())));
 }
 
 /// Answers 1 once the model is attached; 0 if it was refused, to be tried on a later frame. With `turning`, it also
 /// lines the heading up with its path.
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
-    constexpr Ref<Walker> self{s0};
+    constexpr Ref<GroundContactRecord> self{s0};
     constexpr Int turning{s2}, resources{s1}, refused{v0};
 
     ROUTINE(0x8011EB84, 14) {
@@ -57,7 +57,7 @@ Answer set_up() {
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->height() = 160;
-            self->reversed() = 0;
+            self->byte_BE() = 0;
             self->contact() = 0;
             self->turn_code() = 0;
             self->heading() = heading;
@@ -73,7 +73,7 @@ Answer set_up() {
 /// 16 below it. a1 to a3 go on to the path step as they came.
 Answer test_ground() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Walker> self{s0};
+    constexpr Ref<GroundContactRecord> self{s0};
     constexpr Int lifted{a1}, found{v0};
 
     ROUTINE(0x8011EC58, 9) {
@@ -93,7 +93,7 @@ Answer test_ground() {
             goto leave;
         }
         BLOCK(0x8011ECC8, 4);
-        self->contact() |= on_ground;
+        self->contact() |= contact_found;
     answer:
         JOIN(0x8011ECD8, 1);
         v0 = self->contact();
@@ -103,10 +103,10 @@ Answer test_ground() {
     }
 }
 
-/// A frame of a walker that stands where it was put: it keeps to the ground and takes its walking or falling pose.
-Answer stand() {
+/// A whole per-frame routine built around the ground-contact test; its motion call takes 0 with contact, else 3.
+Answer ground_contact_frame() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Walker> self{s0};
+    constexpr Ref<GroundContactRecord> self{s0};
     constexpr Int in_reach{v0}, found{v0}, held_still{v0};
 
     ROUTINE(0x8011ECEC, 7) {
@@ -126,16 +126,16 @@ Answer stand() {
             CALL(probe_under(self), 0x8011ED68, 3);
             if (found == 1) {
                 BLOCK(0x8011ED74, 4);
-                self->contact() |= on_ground;
+                self->contact() |= contact_found;
             }
         }
         JOIN(0x8011ED84, 4);
         if (self->contact()) {
             BLOCK(0x8011EDA0, 1);
-            a1 = walking;
+            a1 = motion_on_contact;
         } else {
             BLOCK(0x8011ED94, 3);
-            a1 = airborne;
+            a1 = motion_without_contact;
         }
         BLOCK(0x8011EDA4, 2);
         CALL(change_actor_motion(self, a1, 4), 0x8011EDAC);
@@ -149,8 +149,8 @@ Answer stand() {
 }
 
 }  // namespace
-}  // namespace stage_z::jointed_objects
+}  // namespace stage_z::ground_contact
 
-BODY(stage_z, func_8011EB84, stage_z::jointed_objects::set_up());
-BODY(stage_z, func_8011EC58, stage_z::jointed_objects::test_ground());
-BODY(stage_z, func_8011ECEC, stage_z::jointed_objects::stand());
+BODY(stage_z, func_8011EB84, stage_z::ground_contact::set_up());
+BODY(stage_z, func_8011EC58, stage_z::ground_contact::test_ground());
+BODY(stage_z, func_8011ECEC, stage_z::ground_contact::ground_contact_frame());

@@ -7,8 +7,9 @@ using namespace stage_z_contacts;
 
 constexpr int first_kind = 3, kind_count = 101;
 
-constexpr Table<Address> scenery_cases{0x801093E0};
-constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling{0x8010C410}, meet_hazard{0x8010B424};
+constexpr Table<Address> kind_table{0x801093E0};
+constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling{0x8010C410},
+    run_interaction{0x8010B424};
 
 /// The main actor's height against a span that starts `above` over the object's y.
 bool is_level_with(Ptr<Actor> player, Ptr<Actor> object, s32 above, s32 span) {
@@ -23,12 +24,12 @@ bool overlaps_in_height(Ptr<Actor> player, Ptr<Actor> object) {
     return in_contact_window(dy, lead, span);
 }
 
-// ---- blocks ----
+// ---- the solid contact relay ----
 
-constexpr int pushing_motion = 198;
-constexpr u8 pushing = 0x08, being_pushed = 0x80;  // in turn_code
+constexpr int motion_0xC6 = 198;                          // the main actor's +0x46
+constexpr u8 push_bit_0x08 = 0x08, push_bit_0x80 = 0x80;  // in turn_code, the push direction code
 
-enum BlockContact { held_off, touched, pushed };
+enum RelayPath { returns_early, puts_marks_back, sets_push_codes };
 
 /// The main actor's push code, read once for the test and the push.
 constexpr Int push_code{a0};
@@ -37,93 +38,94 @@ bool pushes_from_its_side(Ptr<Player> player) {
     return (push_code & 1) == player->side();
 }
 
-/// After held_off the block's earlier contact marks are not put back.
-Answer meet_block(Ref<Player> player, Ref<Actor> block, Int marks) {
+/// After returns_early the other's earlier contact marks are not put back.
+Answer relay_solid_contact(Ref<Player> player, Ref<Actor> other, Int marks) {
     SECTION(0) {
-        marks = block->contact();
-        CALL(meet_solid(player, block), 0x00, 3);
-        if (answer != ContactResult::beside) return done(touched);
-        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == ListKind::kind_48),
-            OR(0x2C, 5, block->contact() & Stacking::carrying))
-            return done(held_off);
-        IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == pushing_motion))
-            return done(pushed);
-        return done(touched);
+        marks = other->contact();
+        CALL(meet_solid(player, other), 0x00, 3);
+        if (answer != ContactResult::beside) return done(puts_marks_back);
+        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
+            OR(0x2C, 5, other->contact() & Stacking::carrying))
+            return done(returns_early);
+        IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == motion_0xC6))
+            return done(sets_push_codes);
+        return done(puts_marks_back);
     }
 }
 
-void push_block(Ptr<Player> player, Ptr<Actor> block) {
+void set_push_codes(Ptr<Player> player, Ptr<Actor> other) {
     const u8 code = push_code;
-    player->turn_code() = code | pushing;
-    block->turn_code() |= being_pushed | (3 - (code & 1)) << 4;
+    player->turn_code() = code | push_bit_0x08;
+    other->turn_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
     state_6_request_allowed = 0;
 }
 
-Answer block_handler() {
+Answer solid_contact_relay() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Player> player{s1};
-    constexpr Ref<Actor> block{s0};
+    constexpr Ref<Actor> other{s0};
     constexpr Int marks{s2};
 
     ROUTINE(0x8010E974, 9) {
         frame.open();
-        player = a0, block = a1;
-        RUN(0x8010E998, 0x8010E9EC, meet_block(player, block, marks));
-        if (verdict() == held_off) goto finish;
-        if (verdict() == pushed) {
+        player = a0, other = a1;
+        RUN(0x8010E998, 0x8010E9EC, relay_solid_contact(player, other, marks));
+        if (verdict() == returns_early) goto finish;
+        if (verdict() == sets_push_codes) {
             BLOCK(0x8010E9FC, 11);
-            push_block(player, block);
+            set_push_codes(player, other);
         }
         JOIN(0x8010EA28, 4);
-        block->contact() |= marks;
+        other->contact() |= marks;
     finish:
         JOIN(0x8010EA38, 6);
         return frame.ret();
     }
 }
 
-// ---- a place to step aside into ----
+// ---- the box range test ----
 
-constexpr int offer_half_width = 600, offer_code = 0xC100, offer_prompt = 0x4A;
+constexpr int box_half_width = 600, code_0xC100 = 0xC100, code_0x4A = 0x4A;
 
-bool is_abreast(Ptr<Actor> player, Ptr<Actor> place) {
-    const s32 dz = player->z() - place->z(), lead = reach_sum(player, place);
-    return in_contact_window(dz, lead, player->width() + place->width());
+bool is_abreast(Ptr<Actor> player, Ptr<Actor> other) {
+    const s32 dz = player->z() - other->z(), lead = reach_sum(player, other);
+    return in_contact_window(dz, lead, player->width() + other->width());
 }
 
-/// Within its box the place is marked, and outside a scene it is offered to the main actor.
-Answer offer_place(Ref<Player> player, Ref<Actor> place) {
+/// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.
+Answer test_box_range(Ref<Player> player, Ref<Actor> other) {
     SECTION(0) {
-        IF (is_abreast(player, place),
-            AND(0x00, 9, in_contact_window(player->x() - place->x(), offer_half_width, 2 * offer_half_width)),
-            AND(0x24, 14, overlaps_in_height(player, place))) {
+        IF (is_abreast(player, other),
+            AND(0x00, 9, in_contact_window(player->x() - other->x(), box_half_width, 2 * box_half_width)),
+            AND(0x24, 14, overlaps_in_height(player, other))) {
             BLOCK(0x5C, 6);
-            place->event() = true;
+            other->event() = true;
             if (object_gate_byte) return done();
             BLOCK(0x74, 11);
-            interaction_code = offer_code;
-            focus_object_ptr = place;
-            prompt_code = offer_prompt;
+            interaction_code = code_0xC100;
+            focus_object_ptr = other;
+            prompt_code = code_0x4A;
             interaction_angle = player->facing() - quarter_turn;
         }
         return done();
     }
 }
 
-Answer place_handler() {
+Answer box_range_test() {
     ROUTINE(0x8010E88C, 16) {
-        RUN(0x8010E8CC, 0x8010E940, offer_place(Ref<Player>{a0}, Ref<Actor>{a1}));
+        RUN(0x8010E8CC, 0x8010E940, test_box_range(Ref<Player>{a0}, Ref<Actor>{a1}));
         JOIN(0x8010E96C, 2);
         return ret();
     }
 }
 
-// ---- a hazard ----
+// ---- the interaction routine ----
 
-constexpr int flare_reach = 220, flare_height = 220;
+constexpr int extra_reach = 220, extra_height = 220;  // of the enlarged reach and height
 
-/// While it is live a touch is reported, and it flares out at a main actor whose colour fade bit is set.
-Answer hazard() {
+/// With the object's +0x5E set and bit 3 of the main actor's +0x174, an object within an enlarged reach and height
+/// is reported through resident_80058304 and its direction stored; otherwise resident_8001F830 alone decides.
+Answer interaction() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> object{s3};
@@ -137,8 +139,8 @@ Answer hazard() {
         } else IF (AT(0x8010B450, 6, main_actor->condition() & colour_fade)) {
             BLOCK(0x8010B468, 18);
             CALL(measure_offset(object, player, dx, dz), 0x8010B4B0, 7);
-            IF (u16(answer) > player->reach() + flare_reach,
-                OR(0x8010B4CC, 12, !is_level_with(player, object, flare_height / 2, flare_height)))
+            IF (u16(answer) > player->reach() + extra_reach,
+                OR(0x8010B4CC, 12, !is_level_with(player, object, extra_height / 2, extra_height)))
                 goto finish;
             BLOCK(0x8010B4FC, 7);
             at<s32>(contact_distance.address) = s16(answer);
@@ -174,7 +176,7 @@ Answer hazard() {
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> object{s0};
 
-/// The mouth's height, kept from the test for the store.
+/// The object's height, kept from the test for the store.
 constexpr Int object_y{v1};
 bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
     const s16 y = player->y();
@@ -182,8 +184,9 @@ bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
     return y < s16(object_y);
 }
 
-/// Case 0x8010D81C: with entry_flag set it holds the main actor down on it, unless its contact code is 4.
-Answer meet_case_8010D81C() {
+/// Case 0x8010D81C, the guarded contact: with entry_flag set it holds the main actor down on it, unless its contact
+/// code is 4.
+Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
         if (is_dealt_with(object)) return done();
         BLOCK(0x8010D830, 3);
@@ -200,14 +203,14 @@ Answer meet_case_8010D81C() {
     }
 }
 
-/// An obstacle that notices the main actor from some way off.
-Answer meet_watcher() {
-    constexpr int watch_reach = 200, watch_height = 320;
+/// Case 0x8010DA64, the touch range.
+Answer meet_touch_range() {
+    constexpr int touch_reach = 200, touch_height = 320;
 
     SECTION(0x8010DAAC) {
         CALL(measure_distance_between(object, player), 0x8010DAAC, 6);
-        IF (u16(answer) <= player->reach() + watch_reach,
-            AND(0x8010DAC4, 12, is_level_with(player, object, watch_height, watch_height))) {
+        IF (u16(answer) <= player->reach() + touch_reach,
+            AND(0x8010DAC4, 12, is_level_with(player, object, touch_height, touch_height))) {
             BLOCK(0x8010DAF4, 4);
             object->contact() = true;
             CALL(test_contact(player, object), 0x8010DB04, 2);
@@ -223,28 +226,28 @@ Answer meet_object() {
         BLOCK(0x8010D794, 6);
         if (u32(index = object->kind() - first_kind) >= kind_count) return done();
         BLOCK(0x8010D7AC, 7);
-        JUMP(scenery_cases[index])
+        JUMP(kind_table[index])
         CASE(0x8010D7C8, 4) CALL(meet_springy(player, object, object->part(0)), 0x8010D7D8, 2);
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(player, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(player, object), 0x8010D800, 2);
         CASE(0x8010D808, 3) CALL(resident_8002311C(player, object), 0x8010D814, 2);
-        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_case_8010D81C());
+        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_guarded_contact());
         CASE(0x8010D88C, 3) CALL(resident_80020B08(player, object), 0x8010D898, 2);
         CASE(0x8010D8A0, 3) CALL(resident_80023764(player, object), 0x8010D8AC, 2);
         CASE(0x8010D8B4, 4) {
-            RUN(0x8010D8C4, 0x8010D918, meet_block(player, object, marks));
-            if (verdict() == held_off) return done();
-            if (verdict() == pushed) {
+            RUN(0x8010D8C4, 0x8010D918, relay_solid_contact(player, object, marks));
+            if (verdict() == returns_early) return done();
+            if (verdict() == sets_push_codes) {
                 BLOCK(0x8010D928, 10);
-                push_block(player, object);
+                set_push_codes(player, object);
             }
             JOIN(0x8010D950, 5);
             object->contact() |= marks;
         }
-        CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, offer_place(player, object));
-        CASE(0x8010DA3C, 3) CALL(meet_hazard(player, object), 0x8010DA48, 2);
+        CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(player, object));
+        CASE(0x8010DA3C, 3) CALL(run_interaction(player, object), 0x8010DA48, 2);
         CASE(0x8010DA50, 3) CALL(resident_8001FC50(player, object), 0x8010DA5C, 2);
-        CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_watcher());
+        CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_touch_range());
         CASE(0x8010DB0C, 3) CALL(meet_ceiling(player, object), 0x8010DB18, 1);
         ALSO(0x8010DB18);
         END_JUMP
@@ -252,7 +255,7 @@ Answer meet_object() {
     }
 }
 
-Answer meet_scenery() {
+Answer object_contact_walk() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Entry entry{s4};
 
@@ -275,7 +278,7 @@ Answer meet_scenery() {
 
 }  // namespace
 
-BODY(stage_z, func_8010B424, hazard());
-BODY(stage_z, func_8010D720, meet_scenery());
-BODY(stage_z, func_8010E88C, place_handler());
-BODY(stage_z, func_8010E974, block_handler());
+BODY(stage_z, func_8010B424, interaction());
+BODY(stage_z, func_8010D720, object_contact_walk());
+BODY(stage_z, func_8010E88C, box_range_test());
+BODY(stage_z, func_8010E974, solid_contact_relay());

@@ -7,66 +7,66 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int first_kind = 3, kind_count = 66;
-constexpr u8 out_of_reach = 0x08;  // in flags
-constexpr u8 carried_off = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
-constexpr int broken = 1, broken_hard = 2;  // how a fragile creature ends
+constexpr u8 bit_0x08 = 0x08;  // in flags: the record is skipped
+constexpr u8 flags_7 = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
+constexpr int end_state_1 = 1, end_state_2 = 2;  // +5 of a record put into state 2
 
-constexpr Table<Address> scenery_cases{0x80108FA0};
+constexpr Table<Address> case_table{0x80108FA0};
 constexpr Routine keep_outside{0x8010C548}, meet_solid = resident_8002421C;
 
-constexpr Ref<Actor> creature{s0}, object{s1};
-/// The object as the pass's caller handed it, still in a1.
-constexpr Ref<Actor> handed_object{a1};
+constexpr Ref<Actor> first_record{s0}, second_record{s1};
+/// The second-list record as the handler's caller handed it, still in a1.
+constexpr Ref<Actor> handed_second{a1};
 
-// ---- a creature and a piece of object_lists ----
+// ---- a first-list record and a second-list record ----
 
-Answer shatter() {
+Answer end_on_hit() {
     SECTION(0) {
-        CALL(test_actor_hit(creature, object), 0x00, 2);
+        CALL(test_actor_hit(first_record, second_record), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 7);
-        creature->flags() = ActorFlag::dealt_with;
-        creature->main_state() = Life::state_2;
-        creature->sub_state() = 0;
-        if (object->selector() == 0) {
+        first_record->flags() = ActorFlag::dealt_with;
+        first_record->main_state() = Life::state_2;
+        first_record->sub_state() = 0;
+        if (second_record->selector() == 0) {
             BLOCK(0x24, 2);
-            creature->state() = broken;
+            first_record->state() = end_state_1;
         } else {
             BLOCK(0x2C, 1);
-            creature->state() = broken_hard;
+            first_record->state() = end_state_2;
         }
         return done();
     }
 }
 
-Answer shatter_handler() {
+Answer end_on_hit_handler() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x8010EDA8, 7) {
         frame.open();
-        creature = a0, object = a1;
-        RUN(0x8010EDC4, 0x8010EDF0, shatter());
+        first_record = a0, second_record = a1;
+        RUN(0x8010EDC4, 0x8010EDF0, end_on_hit());
         JOIN(0x8010EDF4, 5);
         return frame.ret();
     }
 }
 
-bool is_main_actors_parent() { return word(main_actor->parent()) == word(creature); }
-bool is_released() { return creature->main_state() >= Life::released; }
+bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_record); }
+bool is_released() { return first_record->main_state() >= Life::released; }
 
 void release() {
-    creature->flags() = ActorFlag::dealt_with;
-    creature->main_state() = Life::released;
+    first_record->flags() = ActorFlag::dealt_with;
+    first_record->main_state() = Life::released;
 }
 
-/// Scenery that swallows whatever gets into it, but for what the main actor hangs on.
-Answer swallow_handler() {
+/// On a hit the record goes to state 3, unless the main actor is attached to it or it is past state 2.
+Answer release_on_hit_handler() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8010EF30, 5) {
         frame.open();
-        creature = a0;
-        CALL(test_actor_hit(creature, handed_object), 0x8010EF44, 2);
+        first_record = a0;
+        CALL(test_actor_hit(first_record, handed_second), 0x8010EF44, 2);
         IF (!answer, OR(0x8010EF4C, 5, main_actor->byte_78()), AND(0x8010EF60, 4, is_main_actors_parent()),
             OR(0x8010EF70, 5, is_released()))
             goto finish;
@@ -78,47 +78,47 @@ Answer swallow_handler() {
     }
 }
 
-/// A block breaks a fragile creature, and bears the light ones.
-Answer meet_block() {
+/// Case 8010C82C, by the first-list kind: nothing for 0x2D and 8, resident_80023A04 for 0x21, else resident_8002421C.
+Answer case_8010C82C() {
     SECTION(0x8010C854) {
-        SELECT(creature->kind())
+        SELECT(first_record->kind())
         WHEN(ListKind::kind_45, ListKind::kind_8) return done();
         WHEN(ListKind::kind_33) {
             BLOCK(0x8010C854, 3);
-            CALL(resident_80023A04(creature, object, 0), 0x8010C860, 2);
+            CALL(resident_80023A04(first_record, second_record, 0), 0x8010C860, 2);
             if (answer < 0) return done();
             BLOCK(0x8010C868, 5);
-            send_to_end(creature, broken);
+            send_to_end(first_record, end_state_1);
             return done();
         }
         BLOCK(0x8010C87C, 2);
-        CALL(meet_solid(creature, object), 0x8010C884, 2);
+        CALL(meet_solid(first_record, second_record), 0x8010C884, 2);
         if (answer == ContactResult::on_top) {
             BLOCK(0x8010C88C, 2);
-            creature->contact() = true;
+            first_record->contact() = true;
         }
         return done();
     }
 }
 
-Answer meet_object() {
+Answer meet_second_record() {
     constexpr Int index{v1};
 
     SECTION(0x8010C7D4) {
         BLOCK(0x8010C7D4, 6);
-        if (u32(index = object->kind() - first_kind) >= kind_count) return done();
+        if (u32(index = second_record->kind() - first_kind) >= kind_count) return done();
         BLOCK(0x8010C7EC, 6);
-        JUMP_OUT(scenery_cases[index])
-        CASE(0x8010C804, 3) CALL(keep_outside(creature, object), 0x8010C810, 2);
-        CASE(0x8010C818, 3) CALL(meet_solid(creature, object), 0x8010C824, 2);
-        CASE(0x8010C82C, 10) RUN(0x8010C854, 0x8010C88C, meet_block());
+        JUMP_OUT(case_table[index])
+        CASE(0x8010C804, 3) CALL(keep_outside(first_record, second_record), 0x8010C810, 2);
+        CASE(0x8010C818, 3) CALL(meet_solid(first_record, second_record), 0x8010C824, 2);
+        CASE(0x8010C82C, 10) RUN(0x8010C854, 0x8010C88C, case_8010C82C());
         CASE(0x8010C894, 4) {
-            if (creature->kind() != ListKind::kind_33) return done();
+            if (first_record->kind() != ListKind::kind_33) return done();
             BLOCK(0x8010C8A4, 3);
-            RUN(0x8010C8B0, 0x8010C8DC, shatter());
+            RUN(0x8010C8B0, 0x8010C8DC, end_on_hit());
         }
         CASE(0x8010C8E4, 3) {
-            CALL(test_actor_hit(creature, object), 0x8010C8F0, 15);
+            CALL(test_actor_hit(first_record, second_record), 0x8010C8F0, 15);
             if (!answer || (main_actor->byte_78() && is_main_actors_parent()) || is_released()) return done();
             BLOCK(0x8010C92C, 3);
             release();
@@ -129,40 +129,39 @@ Answer meet_object() {
 }
 
 /// This walk reads the entry before its count.
-void take_creature(Entry entry) {
-    creature = entry->actor();
+void take_first_record(Entry entry) {
+    first_record = entry->actor();
     const u8 left = outer_pass_cursor;
     outer_pass_cursor = left - 1;
     ++entry;
 }
 
-/// A creature that one object has sent to its end still meets the others in that frame.
-Answer meet_scenery() {
+/// A first-list record that a handler has put into state 2 still meets the rest of the second list in that frame.
+Answer list_pair_pass() {
     constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Entry object_entry{s3}, creature_entry{s7};
-    constexpr Int count{a0}, flags{v1}, scenery_count{v0};
+    constexpr Entry second_entry{s3}, first_entry{s7};
+    constexpr Int count{a0}, flags{v1}, second_count{v0};
 
     ROUTINE(0x8010C6E0, 20) {
         frame.open();
-        creature_entry = actor_lists->list_a();
+        first_entry = actor_lists->list_a();
         count = actor_lists->count_a();
-        scenery_count = object_lists->wide_count_a();
+        second_count = object_lists->wide_count_a();
         outer_pass_cursor = count;
-        IF (scenery_count == 0, OR(0x8010C730, 3, count == 0)) goto finish;
+        IF (second_count == 0, OR(0x8010C730, 3, count == 0)) goto finish;
         BLOCK(0x8010C73C, 4);
-        s2 = 2, s5 = 1, s6 = scratchpad, fp = scenery_cases;
+        s2 = 2, s5 = 1, s6 = scratchpad, fp = case_table;
         do {
             JOIN(0x8010C74C, 9);
-            take_creature(creature_entry);
-            IF (creature->kind() != ListKind::kind_46,
-                AND(0x8010C770, 4, (flags = creature->flags()) != ActorFlag::dealt_with),
-                AND(0x8010C780, 2, !(flags & out_of_reach)),
-                AND(0x8010C788, 8, begin_list_a(object_entry, object_lists))) {
+            take_first_record(first_entry);
+            IF (first_record->kind() != ListKind::kind_46,
+                AND(0x8010C770, 4, (flags = first_record->flags()) != ActorFlag::dealt_with),
+                AND(0x8010C780, 2, !(flags & bit_0x08)), AND(0x8010C788, 8, begin_list_a(second_entry, object_lists))) {
                 BLOCK(0x8010C7A8, 2);
                 s4 = main_actor;
                 do {
                     JOIN(0x8010C7B0, 9);
-                    if (take_active(object_entry, object)) RUN(0x8010C7D4, 0x8010C92C, meet_object());
+                    if (take_active(second_entry, second_record)) RUN(0x8010C7D4, 0x8010C92C, meet_second_record());
                     JOIN(0x8010C938, 1);
                     JOIN(0x8010C93C, 4);
                 } while (walk_goes_on());
@@ -180,13 +179,13 @@ Answer meet_scenery() {
 
 bool takes_part(Ptr<Actor> actor) {
     const u8 flags = actor->flags();
-    return flags != ActorFlag::dealt_with && flags != carried_off;
+    return flags != ActorFlag::dealt_with && flags != flags_7;
 }
 
 constexpr Ref<Actor> first{s1}, second{a1};
 
 Answer meet_pair() {
-    constexpr Ref<Actor> sturdy{a0}, roamer{a1};
+    constexpr Ref<Actor> kind_45_record{a0}, kind_8_record{a1};
     constexpr Int kind{v0};  // the first one's, read once for both tests
 
     SECTION(0x8010D3E0) {
@@ -194,21 +193,21 @@ Answer meet_pair() {
         kind = first->kind();
         if (kind == ListKind::kind_45 && second->kind() == ListKind::kind_8) {
             BLOCK(0x8010D408, 2);
-            sturdy = first;
+            kind_45_record = first;
         } else if (kind == ListKind::kind_8 && second->kind() == ListKind::kind_45) {
             BLOCK(0x8010D420, 2);
-            sturdy = second, roamer = first;
+            kind_45_record = second, kind_8_record = first;
         } else {
             return done();
         }
         JOIN(0x8010D428, 2);
-        CALL(resident_80023A04(sturdy, roamer, 2), 0x8010D430, 1);
+        CALL(resident_80023A04(kind_45_record, kind_8_record, 2), 0x8010D430, 1);
         return done();
     }
 }
 
-/// Pushes every sturdy creature out of every roamer.
-Answer meet_each_other() {
+/// Hands every pair of a kind-45 and a kind-8 record of the first list to resident_80023A04.
+Answer kind_45_and_8_pair_step() {
     constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry partner{s0}, entry{s2};
     constexpr Int count{v1};
@@ -220,7 +219,7 @@ Answer meet_each_other() {
         entry = actor_lists->list_a();
         outer_pass_cursor = count - 1;
         JOIN(0x8010D36C, 5);
-        s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = carried_off, fp = 2;
+        s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = flags_7, fp = 2;
         do {
             JOIN(0x8010D380, 8);
             first = entry->actor();
@@ -243,7 +242,7 @@ Answer meet_each_other() {
 
 }  // namespace
 
-BODY(stage_z, func_8010C6E0, meet_scenery());
-BODY(stage_z, func_8010D308, meet_each_other());
-BODY(stage_z, func_8010EDA8, shatter_handler());
-BODY(stage_z, func_8010EF30, swallow_handler());
+BODY(stage_z, func_8010C6E0, list_pair_pass());
+BODY(stage_z, func_8010D308, kind_45_and_8_pair_step());
+BODY(stage_z, func_8010EDA8, end_on_hit_handler());
+BODY(stage_z, func_8010EF30, release_on_hit_handler());

@@ -1,4 +1,4 @@
-// The main actor meets the actor_lists.
+// The main actor meets every active entry of list A of the first descriptor.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/contacts/contacts.h"
@@ -7,14 +7,15 @@ namespace {
 
 using namespace stage_z_contacts;
 
-constexpr int kind_count = 80, hit_recovery = 120;
-constexpr int seizing = 1, charging = 2;  // values of MainActor::contact_mode
+constexpr int kind_count = 80;
+constexpr int value_120 = 120;                         // into the main actor's +0x172
+constexpr int contact_mode_1 = 1, contact_mode_2 = 2;  // values of MainActor::contact_mode
 
 /// Modes of meet_solid.
-enum Solidity { inert = 0, harmless = 1, harmful = 2, tame = 0x40, reporting = 0x80 };
+enum SolidMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
 
-constexpr Table<Address> creature_cases{0x801092A0};
-constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_with{0x8010ABA0},
+constexpr Table<Address> kind_table{0x801092A0};
+constexpr Routine meet_character{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
     place_apart_from{0x8010B5E8};
 constexpr Routine meet_solid = resident_80020364;
 
@@ -28,45 +29,46 @@ bool leaves_alone(Ptr<Player> player) {
 }
 bool is_small_now() { return status & MainStatus::bit_8000; }
 
-Call seize(Ptr<Actor> creature, int manner, int first, int second) {
-    return hand_over_object(creature, s16(0x8000 | manner), first, second);
+Call call_8001FDB4(Ptr<Actor> other, int manner, int first, int second) {
+    return hand_over_object(other, s16(0x8000 | manner), first, second);
 }
 
 // ---- the contacts ----
 
-/// The creature gives way unless something already presses on it. Answers whether the two were parted.
-Answer jostle() {
+/// Places the entry, or the main actor when the entry's +0x5F is set, at their summed reaches from the other. Answers 1
+/// after the placement step, 0 when it stops early.
+Answer placement_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Player> player{s1};
-    constexpr Ref<Actor> creature{s2};
+    constexpr Ref<Actor> other{s2};
 
     ROUTINE(0x8010AA70, 9) {
         frame.open();
-        player = a0, creature = a1;
-        CALL(classify_contact(player, creature, 1), 0x8010AA94, 6);
+        player = a0, other = a1;
+        CALL(classify_contact(player, other, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
-        CALL(pass_on_contact_class(player, creature, answer, 1), 0x8010AAAC, 10);
+        CALL(pass_on_contact_class(player, other, answer, 1), 0x8010AAAC, 10);
         if (contacts_stopped(player)) return frame.ret(false);
-        RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, creature, 30));
-        if (creature->turn_code() == 0) {
-            push_other_away(player, creature);
+        RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, other, 30));
+        if (other->turn_code() == 0) {
+            push_other_away(player, other);
         } else if (!is_immovable(player)) {
-            place_beside(player, creature, push_x, push_z);
+            place_beside(player, other, push_x, push_z);
         }
         note_contact_direction(player);
         return frame.ret(true);
     }
 }
 
-/// The direction that it is knocked in is read before its states are set.
-void knock_over(Ptr<Actor> creature) {
-    if (is_dealt_with(creature)) return;
+/// The contact angle is read before the entry's states are set.
+void put_into_state_3(Ptr<Actor> other) {
+    if (is_dealt_with(other)) return;
     const s32 direction = contact_angle;
-    creature->flags() = hit_flags;
-    creature->main_state() = Life::state_2;
-    creature->state() = 0;
-    creature->sub_state() = 0;
-    creature->event() = to_byte_angle(direction);
+    other->flags() = hit_flags;
+    other->main_state() = Life::state_2;
+    other->state() = 0;
+    other->sub_state() = 0;
+    other->event() = to_byte_angle(direction);
 }
 
 /// Asks on which side of the main actor's heading the contact lies; the heading is read first.
@@ -75,41 +77,42 @@ Call measure_turn_from_heading(Ptr<Player> player) {
     return resident_turn_direction(heading, at<s16>(contact_angle.address), 0);
 }
 
-void knock_back(Ptr<Player> player, s32 direction) {
+void move_to_step_3(Ptr<Player> player, s32 direction) {
     player->event() = to_byte_angle(direction);
     player->main_state() = Control::stricken;
     player->state() = Stricken::knocked_back;
     player->flags() = hit_flags;
     player->sub_state() = 0;
-    player->timer_172() = hit_recovery;
+    player->timer_172() = value_120;
 }
 
-/// A main actor that attacks knocks the creature over or seizes it; otherwise it is knocked back itself.
-Answer fight() {
+/// By the main actor's +0x144: puts the entry into state 3 or hands it to resident_8001FDB4; otherwise it moves the
+/// main actor to step 3.
+Answer step_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Player> player{s1};
-    constexpr Ref<Actor> creature{s0};
+    constexpr Ref<Actor> other{s0};
     constexpr Int mode{v1};
 
     ROUTINE(0x8010ABA0, 18) {
         frame.open();
-        player = a0, creature = a1;
+        player = a0, other = a1;
         if (object_gate_byte || leaves_alone(player)) goto finish;
         if (is_small_now()) {
-            CALL(test_contact(player, creature), 0x8010ABE8, 2);
+            CALL(test_contact(player, other), 0x8010ABE8, 2);
             goto finish;
         }
-        CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
+        CALL(classify_contact(player, other, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
         mode = player->contact_mode();
-        if (mode == charging || (mode == seizing && player->code_61() & 1)) {
-            knock_over(creature);
-        } else if (mode == seizing && is_from_side(answer)) {
-            CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
+        if (mode == contact_mode_2 || (mode == contact_mode_1 && player->code_61() & 1)) {
+            put_into_state_3(other);
+        } else if (mode == contact_mode_1 && is_from_side(answer)) {
+            CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18,
-                      !object_gate_byte && !is_dealt_with_or_immovable(player) && !is_dealt_with(creature))) {
+                      !object_gate_byte && !is_dealt_with_or_immovable(player) && !is_dealt_with(other))) {
             CALL(measure_turn_from_heading(player), 0x8010AD08, 18);
-            knock_back(player, contact_angle + (answer ? 0 : half_turn));
+            move_to_step_3(player, contact_angle + (answer ? 0 : half_turn));
         }
     finish:
         JOIN(0x8010AD50, 5);
@@ -117,29 +120,29 @@ Answer fight() {
     }
 }
 
-/// Places the main actor apart from the entry along the contact direction and turns it; a seizing main actor that
-/// meets it from the side seizes it instead.
+/// Places the main actor apart from the entry along the contact direction and turns it; with +0x144 = 1 and a
+/// classification below 2 it hands the entry to resident_8001FDB4 instead.
 Answer place_apart() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
-    constexpr Ref<Actor> creature{s3};
+    constexpr Ref<Actor> other{s3};
 
     ROUTINE(0x8010B5E8, 17) {
         frame.open();
-        player = a0, creature = a1;
+        player = a0, other = a1;
         if (leaves_alone(player)) goto finish;
         if (is_small_now()) {
-            CALL(resident_8001F054(player, creature), 0x8010B62C, 2);
+            CALL(resident_8001F054(player, other), 0x8010B62C, 2);
             goto finish;
         }
-        CALL(classify_contact(player, creature, 0), 0x8010B644, 12);
+        CALL(classify_contact(player, other, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
-        if (player->contact_mode() == seizing && is_from_side(answer)) {
-            CALL(seize(creature, 4, 16, 30), 0x8010B67C, 2);
+        if (player->contact_mode() == contact_mode_1 && is_from_side(answer)) {
+            CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }
-        RUN(0x8010B690, 0x8010B6B4, measure_push(player, creature, 19));
-        push_player_aside(player, creature);
+        RUN(0x8010B690, 0x8010B6B4, measure_push(player, other, 19));
+        push_player_aside(player, other);
         CALL(measure_turn(player->facing()), 0x8010B700, 2);
         set_turn_code(player, answer);
     finish:
@@ -150,19 +153,19 @@ Answer place_apart() {
 
 constexpr Frame handler_frame{32, 16, s0, s1, ra};
 constexpr Ref<Player> player{s1};
-constexpr Ref<Actor> creature{s0};
+constexpr Ref<Actor> other{s0};
 
 /// On contact the main actor reports the contact's angle and the other record goes to state 2/2/0/0.
 Answer end_on_contact() {
     SECTION(0) {
         if (contacts_stopped(player)) return done();
         BLOCK(0x00, 2);
-        CALL(test_actor_contact(player, creature), 0x08, 2);
+        CALL(test_actor_contact(player, other), 0x08, 2);
         IF (!answer, OR(0x10, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x24, 8);
         CALL(report_contact_at_angle(player, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(player, 0), 0x50, 5);
-        send_to_end(creature, 0);
+        send_to_end(other, 0);
         return done();
     }
 }
@@ -170,31 +173,31 @@ Answer end_on_contact() {
 Answer end_on_contact_handler() {
     ROUTINE(0x8010E7EC, 10) {
         handler_frame.open();
-        player = a0, creature = a1;
+        player = a0, other = a1;
         RUN(0x8010E814, 0x8010E864, end_on_contact());
         JOIN(0x8010E878, 5);
         return handler_frame.ret();
     }
 }
 
-/// A creature that is told on which side the main actor has come in under it.
-Answer nudge_handler() {
+/// When the main actor comes in under the other record, the other takes the turn from the main actor's heading.
+Answer store_turn_handler() {
     ROUTINE(0x8010E760, 10) {
         handler_frame.open();
-        player = a0, creature = a1;
+        player = a0, other = a1;
         if (leaves_alone(player)) goto finish;
         BLOCK(0x8010E788, 3);
         if (is_small_now()) {
             BLOCK(0x8010E794, 2);
-            CALL(test_contact(player, creature), 0x8010E79C, 2);
+            CALL(test_contact(player, other), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
-        CALL(meet_solid(player, creature, reporting), 0x8010E7B4, 3);
+        CALL(meet_solid(player, other, mode_0x80), 0x8010E7B4, 3);
         if (answer == ContactResult::underneath) {
             BLOCK(0x8010E7C0, 4);
             CALL(measure_turn(player->facing()), 0x8010E7D0, 2);
-            set_turn_code(creature, answer);
+            set_turn_code(other, answer);
         }
     finish:
         JOIN(0x8010E7D8, 5);
@@ -204,28 +207,28 @@ Answer nudge_handler() {
 
 // ---- the walk ----
 
-Answer nudge() {
+Answer store_turn() {
     SECTION(0x8010D580) {
         if (leaves_alone(player)) return done();
         if (is_small_now()) {
-            CALL(test_contact(player, creature), 0x8010D580, 2);
+            CALL(test_contact(player, other), 0x8010D580, 2);
             return done();
         }
-        CALL(meet_solid(player, creature, reporting), 0x8010D594, 8);
+        CALL(meet_solid(player, other, mode_0x80), 0x8010D594, 8);
         if (answer == ContactResult::underneath) {
             CALL(measure_turn(player->facing()), 0x8010D5B4, 3);
-            set_turn_code(creature, answer);
+            set_turn_code(other, answer);
         }
         return done();
     }
 }
 
-Solidity solidity_by_mood() {
-    if (stage_z_area::own_area_bit_set()) return tame;
-    return is_dealt_with(creature) ? harmless : harmful;
+SolidMode mode_by_flags() {
+    if (stage_z_area::own_area_bit_set()) return mode_0x40;
+    return is_dealt_with(other) ? mode_1 : mode_2;
 }
 
-Answer meet_creatures() {
+Answer main_actor_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Entry entry{s2};
     constexpr Int index{v1};
@@ -234,27 +237,27 @@ Answer meet_creatures() {
         frame.open();
         player = a0;
         if (!begin_list_a(entry, actor_lists)) goto finish;
-        s3 = creature_cases;
+        s3 = kind_table;
         do {
             JOIN(0x8010D4D4, 13);
-            if (!take_active(entry, creature)) goto next;
-            if (creature->category() == own_contact_category) {
+            if (!take_active(entry, other)) goto next;
+            if (other->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::blocks_range_tests))
-                    CALL(meet_character(player, creature), 0x8010D528, 2);
+                    CALL(meet_character(player, other), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);
-            if (u32(index = creature->kind() - 1) >= kind_count) goto next;
-            JUMP_OUT(creature_cases[index])
-            CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, nudge());
-            CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, creature), 0x8010D5CC, 2);
-            CASE(0x8010D5D4, 15) CALL(meet_solid(player, creature, solidity_by_mood()), 0x8010D6F0);
-            CASE(0x8010D620, 3) CALL(jostle_with(player, creature), 0x8010D62C, 2);
+            if (u32(index = other->kind() - 1) >= kind_count) goto next;
+            JUMP_OUT(kind_table[index])
+            CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, store_turn());
+            CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, other), 0x8010D5CC, 2);
+            CASE(0x8010D5D4, 15) CALL(meet_solid(player, other, mode_by_flags()), 0x8010D6F0);
+            CASE(0x8010D620, 3) CALL(run_placement_worker(player, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
-            CASE(0x8010D6B4, 3) CALL(fight_with(player, creature), 0x8010D6C0, 2);
-            CASE(0x8010D6C8, 3) CALL(place_apart_from(player, creature), 0x8010D6D4, 2);
-            CASE(0x8010D6DC, 5) CALL(meet_solid(player, creature, inert), 0x8010D6F0);
+            CASE(0x8010D6B4, 3) CALL(run_step_3_worker(player, other), 0x8010D6C0, 2);
+            CASE(0x8010D6C8, 3) CALL(place_apart_from(player, other), 0x8010D6D4, 2);
+            CASE(0x8010D6DC, 5) CALL(meet_solid(player, other, mode_0), 0x8010D6F0);
             END_JUMP
         next:
             BLOCK(0x8010D6F0, 5);
@@ -267,9 +270,9 @@ Answer meet_creatures() {
 
 }  // namespace
 
-BODY(stage_z, func_8010AA70, jostle());
-BODY(stage_z, func_8010ABA0, fight());
+BODY(stage_z, func_8010AA70, placement_worker());
+BODY(stage_z, func_8010ABA0, step_3_worker());
 BODY(stage_z, func_8010B5E8, place_apart());
-BODY(stage_z, func_8010D490, meet_creatures());
-BODY(stage_z, func_8010E760, nudge_handler());
+BODY(stage_z, func_8010D490, main_actor_pass());
+BODY(stage_z, func_8010E760, store_turn_handler());
 BODY(stage_z, func_8010E7EC, end_on_contact_handler());

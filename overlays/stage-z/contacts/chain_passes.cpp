@@ -1,0 +1,397 @@
+// How the records of the chain that starts at primary_object_ptr meet the entries of the two object lists, and the
+// same meetings as pair handlers of their own.
+#include "game/chain_record.h"
+#include "overlays/stage-z/area/area.h"
+#include "overlays/stage-z/contacts/contacts.h"
+
+namespace {
+
+using namespace stage_z_contacts;
+
+/// Mode values of `react_to_contact`; what they mean is the resident routine's.
+enum ReactionMode { mode_0 = 0, mode_1 = 1, mode_4 = 4, mode_5 = 5, mode_0x1101 = 0x1101 };
+constexpr int answer_bit_4 = 0x04;  // tested in the answer of the kind-0x2D reaction
+
+/// Kinds of a record of the chain that the code tells apart; the record-kind tables take 0 to 10.
+enum RecordKind { kind_0 = 0, kind_3 = 3, kind_9 = 9, record_kind_count = 11 };
+
+constexpr int event_10 = 10, event_2 = 2, event_1 = 1, event_0x81 = 0x81;  // event bytes, which no text gives a role
+constexpr int reaction_mark_1 = 1, reaction_mark_2 = 2;                    // the other record's byte +7
+constexpr u8 bits_0x0A = 0x08 | ActorFlag::dealt_with;                     // of the other record's byte +0
+
+/// Its kind is read once for both kinds.
+bool is_kind_3_or_9(Ptr<Actor> record) {
+    const u8 kind = record->kind();
+    return kind == kind_3 || kind == kind_9;
+}
+
+void stop_unless_goes_on() {
+    if (!(answer & ReactionAnswer::goes_on)) end_walk();
+}
+
+// ---- reactions that the walks and the handlers share ----
+
+Answer common_reaction(Ref<ChainRecord> record, Ref<Actor> other) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (other->flags() & bits_0x0A) {
+            BLOCK(0x14, 4);
+            CALL(contact_response(record, other), 0x24, 2);
+        } else {
+            BLOCK(0x2C, 4);
+            CALL(react_to_contact(record, other, mode_1), 0x3C, 1);
+        }
+        JOIN(0x40, 2);
+        PASS(0x48, 1, !(answer & ReactionAnswer::goes_on));
+        stop_unless_goes_on();
+        return done();
+    }
+}
+
+Answer meet_kind_3(Ref<ChainRecord> record, Ref<Springy> other) {
+    SECTION(0) {
+        CALL(test_part_contact(record, other, other->part(0)), 0x00, 2);
+        if (!answer) return done();
+        BLOCK(0x08, 4);
+        if (!other->flexible()) {
+            BLOCK(0x18, 4);
+            CALL(react_to_contact(record, other, mode_5), 0x28, 2);
+        } else {
+            BLOCK(0x30, 4);
+            CALL(contact_response(record, other, other->part(0), quarter_turn), 0x40, 10);
+            other->event() = event_1;
+            other->hit_direction() = to_byte_angle(contact_angle);
+            if (record->fast_flag()) {
+                BLOCK(0x68, 1);
+                other->event() = event_0x81;
+            }
+            JOIN(0x6C, 1);
+        }
+        JOIN(0x70, 1);
+        end_walk();
+        return done();
+    }
+}
+
+void place_onto(Ptr<Actor> record, Ptr<Actor> other) {
+    record->x() = other->x();
+    record->z() = other->z();
+    record->y() = other->y() + (other->height() - other->top()) + record->top();
+}
+
+/// With the other's byte +0x5E clear, a record whose byte +0x5F is 0x10 is placed onto the other first.
+Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
+    constexpr Int mode{a3};
+
+    SECTION(0) {
+        CALL(test_actor_contact(record, other), 0x00, 2);
+        if (!answer) return done();
+        BLOCK(0x08, 4);
+        if (grey_mode_flag) {
+            BLOCK(0x18, 4);
+            CALL(contact_response(record, other), 0x28, 2);
+        } else {
+            BLOCK(0x30, 4);
+            if (other->selector()) {
+                BLOCK(0x40, 3);
+                mode = mode_1;
+            } else {
+                BLOCK(0x4C, 4);
+                if (record->placement_enable() == ChainRecord::placement_enabled) {
+                    BLOCK(0x5C, 16);
+                    place_onto(record, other);
+                }
+                JOIN(0x9C, 3);
+                mode = mode_0x1101;
+            }
+            JOIN(0xA8, 2);
+            CALL(react_to_contact(record, other, mode), 0xB0, 1);
+        }
+        JOIN(0xB4, 2);
+        PASS(0xBC, 1, !(answer & ReactionAnswer::goes_on));
+        stop_unless_goes_on();
+        return done();
+    }
+}
+
+// ---- the walks ----
+
+namespace walks {
+
+constexpr Table<Address> record_kind_table{0x80109578};  // by the record's kind
+
+constexpr Ref<ChainRecord> record{s1};
+constexpr Ref<Actor> other{s0};
+
+/// Starts the record's walk when it is active and its byte +0x2B is 0.
+bool start_walk(Entry entry, Ptr<ObjectListDesc> list) {
+    return is_active(record) && record->event() == 0 && begin_list_a(entry, list);
+}
+
+Answer meet_first_list_entry() {
+    SECTION(0x8010DBF4) {
+        BLOCK(0x8010DBF4, 12);
+        SELECT(other->kind())
+        WHEN(ListKind::kind_8) CALL(resident_80021394(record, other, 256), 0x8010DC60, 2);
+        WHEN(ListKind::kind_45) {
+            CALL(test_actor_contact(record, other), 0x8010DC74, 7);
+            if (!answer) return done();
+            CALL(react_to_contact(record, other, mode_4), 0x8010DC90, 5);
+            if (!(answer & answer_bit_4)) other->event() = event_10;
+            end_walk();
+        }
+        WHEN(ListKind::kind_66) {
+            CALL(test_actor_contact(record, other), 0x8010DCB0, 4);
+            if (answer) goto touched;
+        }
+        WHEN(ListKind::kind_46) {
+            if (!stage_z_area::own_area_bit_set()) {
+                CALL(resident_800216B4(record, other, 0), 0x8010DD58, 2);
+                return done();
+            }
+            CALL(test_actor_contact(record, other), 0x8010DCF4, 2);
+            if (!answer) return done();
+        touched:
+            RUN(0x8010DCFC, 0x8010DD44, common_reaction(record, other));
+        }
+        WHEN(ListKind::kind_80) CALL(resident_80021DF4(record, other), 0x8010DD6C, 1);
+        return done();
+    }
+}
+
+Answer pass_over_first_list() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Entry entry{s3};
+
+    ROUTINE(0x8010DB50, 15) {
+        frame.open();
+        s2 = scratchpad;
+        if (actor_lists->wide_count_a() == 0) goto finish;
+        for (record = primary_object_ptr; word(record) != 0; record = record->next()) {
+            BLOCK(0x8010DB8C, 17);
+            if (start_walk(entry, actor_lists)) {
+                do {
+                    BLOCK(0x8010DBD0, 9);
+                    if (take_active(entry, other)) RUN(0x8010DBF4, 0x8010DD6C, meet_first_list_entry());
+                    JOIN(0x8010DD70, 4);
+                } while (walk_goes_on());
+            }
+            BLOCK(0x8010DD80, 4);
+        }
+    finish:
+        BLOCK(0x8010DD90, 7);
+        return frame.ret();
+    }
+}
+
+Answer meet_kind_47() {
+    constexpr Int kind{v1};
+
+    SECTION(0x8010DF84) {
+        CALL(test_actor_contact(record, other), 0x8010DF84, 15);
+        if (!answer || (kind = record->kind()) >= record_kind_count) return done();
+        JUMP_OUT(record_kind_table[kind])
+        CASE(0x8010DFC0, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010DFD4, 6);
+            other->step() = record->fast_flag() ? reaction_mark_2 : reaction_mark_1;
+            record->event() = event_2;
+        }
+        CASE(0x8010DFEC, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010E000, 3);
+            other->step() = reaction_mark_2;
+        }
+        CASE(0x8010E00C, 5) CALL(contact_response(record, other), 0x8010E020, 2);
+        CASE(0x8010E028, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010E03C, 3);
+            other->step() = reaction_mark_2;
+            record->event() = event_2;
+        }
+        CASE(0x8010E048, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010E05C, 2);
+            other->step() = reaction_mark_2;
+            return done();
+        }
+        END_JUMP
+        end_walk();
+        return done();
+    }
+}
+
+Answer meet_kind_48() {
+    SECTION(0x8010E070) {
+        CALL(test_actor_contact(record, other), 0x8010E070, 10);
+        if (!answer) return done();
+        if (grey_mode_flag) {
+            CALL(contact_response(record, other), 0x8010E098, 4);
+        } else if (is_kind_3_or_9(record)) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010E0CC, 4);
+        } else {
+            CALL(contact_response(record, other), 0x8010E0E4, 5);
+            other->event() = event_1;
+        }
+        stop_unless_goes_on();
+        return done();
+    }
+}
+
+Answer meet_second_list_entry() {
+    SECTION(0x8010DE64) {
+        BLOCK(0x8010DE64, 16);
+        SELECT(other->kind())
+        WHEN(ListKind::kind_3) RUN(0x8010DEF4, 0x8010DF64, meet_kind_3(record, Ref<Springy>{other}));
+        WHEN(ListKind::kind_12) CALL(resident_80023618(record, other), 0x8010DF70, 2);
+        WHEN(ListKind::kind_47) RUN(0x8010DF84, 0x8010E05C, meet_kind_47());
+        WHEN(ListKind::kind_48) RUN(0x8010E070, 0x8010E0E4, meet_kind_48());
+        WHEN(ListKind::kind_65) {
+            if (record->kind() != kind_0 && word(main_actor->held()) == word(other)) return done();
+            RUN(0x8010E124, 0x8010E1E0, meet_kind_65(record, other));
+        }
+        WHEN(ListKind::kind_18, ListKind::kind_103) CALL(resident_800216B4(record, other, 0), 0x8010E1F8, 1);
+        return done();
+    }
+}
+
+Answer pass_over_second_list() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Entry entry{s4};
+
+    ROUTINE(0x8010DDAC, 20) {
+        frame.open();
+        s2 = scratchpad, s3 = 2, s5 = area_number.address;
+        if (object_lists->wide_count_a() == 0) goto finish;
+        for (record = primary_object_ptr; word(record) != 0; record = record->next()) {
+            BLOCK(0x8010DDFC, 17);
+            if (start_walk(entry, object_lists)) {
+                do {
+                    BLOCK(0x8010DE40, 9);
+                    if (take_active(entry, other)) RUN(0x8010DE64, 0x8010E1F8, meet_second_list_entry());
+                    JOIN(0x8010E1FC, 4);
+                } while (walk_goes_on());
+            }
+            BLOCK(0x8010E20C, 4);
+        }
+    finish:
+        BLOCK(0x8010E21C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace walks
+
+// ---- the same reactions as routines of their own ----
+
+namespace handlers {
+
+constexpr Table<Address> record_kind_table{0x801095C8};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<ChainRecord> record{s0};
+constexpr Ref<Actor> other{s1};
+
+void take_pair() {
+    frame.open();
+    record = a0, other = a1;
+}
+
+Answer kind_45() {
+    ROUTINE(0x8010EA50, 7) {
+        take_pair();
+        CALL(test_actor_contact(record, other), 0x8010EA6C, 2);
+        if (answer) {
+            BLOCK(0x8010EA74, 4);
+            CALL(react_to_contact(record, other, mode_4), 0x8010EA84, 3);
+            if (!(answer & answer_bit_4)) {
+                BLOCK(0x8010EA90, 3);
+                other->event() = event_10;
+            }
+            JOIN(0x8010EA9C, 1);
+            end_walk();
+        }
+        JOIN(0x8010EAA0, 5);
+        return frame.ret();
+    }
+}
+
+Answer kind_65() {
+    ROUTINE(0x8010EAB4, 7) {
+        take_pair();
+        RUN(0x8010EAD0, 0x8010EB8C, meet_kind_65(record, other));
+        JOIN(0x8010EB90, 5);
+        return frame.ret();
+    }
+}
+
+Answer kind_66() {
+    ROUTINE(0x8010EC7C, 7) {
+        take_pair();
+        CALL(test_actor_contact(record, other), 0x8010EC98, 2);
+        if (answer) RUN(0x8010ECA0, 0x8010ECE8, common_reaction(record, other));
+        JOIN(0x8010ECEC, 5);
+        return frame.ret();
+    }
+}
+
+Answer kind_3() {
+    ROUTINE(0x8010ED00, 8) {
+        take_pair();
+        RUN(0x8010ED20, 0x8010ED90, meet_kind_3(record, Ref<Springy>{other}));
+        JOIN(0x8010ED94, 5);
+        return frame.ret();
+    }
+}
+
+Answer kind_47() {
+    constexpr Int kind{v1}, flag_5e{v0};
+
+    ROUTINE(0x8010EE08, 7) {
+        take_pair();
+        CALL(test_actor_contact(record, other), 0x8010EE24, 2);
+        IF (!answer, OR(0x8010EE2C, 5, (kind = record->kind()) >= record_kind_count)) goto finish;
+        BLOCK(0x8010EE40, 7);
+        JUMP(record_kind_table[kind])
+        CASE(0x8010EE5C, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010EE70, 4);
+            flag_5e = record->fast_flag();
+            PASS(0x8010EE80, 2, !flag_5e);
+            PASS(0x8010EE88, 1, flag_5e);
+            JOIN(0x8010EE8C, 3);
+            other->step() = flag_5e ? reaction_mark_2 : reaction_mark_1;
+            goto mark_record;
+        }
+        CASE(0x8010EE98, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010EEAC, 3);
+            other->step() = reaction_mark_2;
+        }
+        CASE(0x8010EEB8, 5) CALL(contact_response(record, other), 0x8010EECC, 2);
+        CASE(0x8010EED4, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010EEE8, 2);
+            other->step() = reaction_mark_2;
+        mark_record:
+            JOIN(0x8010EEF0, 1);
+            record->event() = event_2;
+        }
+        CASE(0x8010EF00, 5) {
+            CALL(react_to_contact(record, other, mode_0), 0x8010EF14, 2);
+            other->step() = reaction_mark_2;
+            goto finish;
+        }
+        END_JUMP
+        JOIN(0x8010EEF4, 1);
+        JOIN(0x8010EEF8, 2);
+        end_walk();
+    finish:
+        JOIN(0x8010EF1C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace handlers
+}  // namespace
+
+BODY(stage_z, func_8010DB50, walks::pass_over_first_list());
+BODY(stage_z, func_8010DDAC, walks::pass_over_second_list());
+BODY(stage_z, func_8010EA50, handlers::kind_45());
+BODY(stage_z, func_8010EAB4, handlers::kind_65());
+BODY(stage_z, func_8010EC7C, handlers::kind_66());
+BODY(stage_z, func_8010ED00, handlers::kind_3());
+BODY(stage_z, func_8010EE08, handlers::kind_47());
