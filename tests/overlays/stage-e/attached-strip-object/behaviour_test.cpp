@@ -143,7 +143,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
     play(
         {"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
         {
-            {"a small strike",
+            {"a small restart",
              {struck, 1},
              {},
              {{sound, 129, 0, 0}, {ride, self}, {place, self}, height_call},
@@ -175,7 +175,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
 }
 
 TEST(AttachedObject, ShowsItselfByTypeAndZone) {
-    // Struck, to show that every way out clears the strike.
+    // Struck, to show that every way out clears the flag byte +0x2B.
     const Values zones{
         {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {struck, 1}};
     play({"stage-e-20", 0x8012A454, {self}, {common, zones}},

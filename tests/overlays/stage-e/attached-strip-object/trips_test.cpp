@@ -301,7 +301,7 @@ TEST(AttachedObject, CarriesTheRiderOnlyFarFromAScene) {
 TEST(AttachedObject, OscillationStepAndCompanionStandAlone) {
     play({"stage-e-20", 0x8012ABB4, {self}, linked},
          {
-             {"a strike",
+             {"a restart",
               {{self.u8(0x2B), 1}, {part.u16(0x3A), 1279}},
               {},
               {{sound, 129, 0, 0}},
