@@ -1,6 +1,6 @@
 // Handlers of one actor against one object: the solid contact at the object's anchor and the surface it leaves, the
-// anchored or loose meeting of a chain record, the reaction within a fixed height band, and the solid or resident
-// contact.
+// meeting of a chain record at an anchor or through the resident routine, the reaction within a fixed height band,
+// and the solid or resident contact.
 #include "game/contact_steps.h"
 #include "game/contact_window.h"
 #include "game/object_walk.h"
@@ -48,7 +48,7 @@ Answer stand_on_anchor() {
     }
 }
 
-/// An anchored object is met at its anchor and ends the walk; a loose one is met by the resident routine, unless it
+/// An anchored object is met at its anchor and ends the walk; any other is met by the resident routine, unless it
 /// is what the main actor holds and the chain record is of kind 0.
 Answer meet_object_by_byte_47() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -60,7 +60,7 @@ Answer meet_object_by_byte_47() {
         frame.open();
         chain = a0;
         object = a1;
-        if (object->contact_form() != ListedObject::anchored) goto loose;
+        if (object->contact_form() != ListedObject::anchored) goto not_anchored;
         BLOCK(0x80110454, 3);
         CALL(resident_80022E04(chain, object, object->part(0)), 0x80110460, 2);
         if (!answer) {
@@ -80,7 +80,7 @@ Answer meet_object_by_byte_47() {
         v0 = scratchpad;
         end_walk();
         goto out;
-    loose:
+    not_anchored:
         BLOCK(0x801104BC, 4);
         if (chain->kind() == 0) {
             BLOCK(0x801104CC, 5);
@@ -140,11 +140,11 @@ Answer meet_solid() {
 
     ROUTINE(0x8011064C, 6) {
         frame.open();
-        if (object->contact_form() != ListedObject::anchored) goto loose;
+        if (object->contact_form() != ListedObject::anchored) goto not_anchored;
         BLOCK(0x80110664, 3);
         CALL(stage_e_meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
         goto out;
-    loose:
+    not_anchored:
         BLOCK(0x80110678, 3);
         CALL(resident_8001F650(actor, object, object->part(0)), 0x80110684);
     out:

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, chain = mover, anchor = part, other_part = record(5), next_chain = record(6);
 constexpr Address pass = 0x8010FD5C, table = 0x80109508;
 constexpr Address first_step = 0x80023618, mark = 0x800216B4, anchored_test = 0x80022E04, rebound = 0x8001E860,
-                  loose_meet = 0x80020F7C, bar = 0x8010D568, react = 0x8001DC9C, lean = 0x80021800,
+                  resident_80020F7C = 0x80020F7C, bar = 0x8010D568, react = 0x8001DC9C, lean = 0x80021800,
                   settle_anchor = 0x8010DF24, settle_record = 0x8010BCC8;
 constexpr Place chain_head = mem.u32(0x800F2738), held = actor.u32(0x158);
 
@@ -21,7 +21,7 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
          {
              {"the first", kind_to(0x0C, 0x8010FE40), {}, {{first_step, chain, first}}, {left, 0}},
              {"a bar", kind_to(0x20, 0x8010FF30), {}, {{bar, chain, first, anchor}}},
-             {"the second part", kind_to(0x30, 0x8010FF48), {}, {{loose_meet, chain, first, other_part, 0}}},
+             {"the second part", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, other_part, 0}}},
              {"a lean", kind_to(0x40, 0x8010FFBC), {}, {{lean, chain, first}}},
              {"an anchored record", kind_to(0x50, 0x80110044), {}, {{settle_anchor, chain, first}}},
              {"and the last word, a record", kind_to(0x65, 0x80110058), {}, {{settle_record, chain, first}}},
@@ -78,7 +78,7 @@ TEST(StageEChainSecondList, TheMarkingHandler) {
               {},
               {{mark}, {anchored_test}}},
              {"but left to the main actor by others", {anchored, {held, first}, {chain.u8(2), 1}}, {}, {{mark}}},
-             {"a loose record", {}, {}, {{mark}, {loose_meet, chain, first, anchor, 0x1200}}, only()},
+             {"a record not anchored", {}, {}, {{mark}, {resident_80020F7C, chain, first, anchor, 0x1200}}, only()},
              {"is left to the main actor whatever the chain record's kind", {held, first}, {}, {{mark}}},
          });
 }

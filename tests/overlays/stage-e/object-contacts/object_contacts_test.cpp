@@ -7,7 +7,8 @@ constexpr Record actor = record(0), object = record(1), anchor = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address on_anchor = 0x801103C0, chain_record = 0x80110430, in_band = 0x801105B8, solid = 0x8011064C;
 constexpr Address stage_e_meet_at_placement = 0x8010C008, anchored_test = 0x80022E04, rebound = 0x8001E860,
-                  loose_meet = 0x80020F7C, touch = 0x80022F04, reaction = 0x8001DC9C, resident_solid = 0x8001F650;
+                  resident_80020F7C = 0x80020F7C, touch = 0x80022F04, reaction = 0x8001DC9C,
+                  resident_solid = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), events_held = mem.u8(0x800BF80D), areas = mem.u16(0x800BFE56);
 
 TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
@@ -52,9 +53,13 @@ TEST(StageEObjectContacts, XMeetsOByItsByte47) {
               {{anchored_test}, {rebound, actor, object, anchor, 0x1200}},
               only({cursor, 0})},
              {"a refusal leaves the walk going", anchored, {}, {{anchored_test}}, only()},
-             {"a loose object", {}, {}, {{loose_meet, actor, object, anchor, 0x1200}}, only()},
+             {"an object not anchored", {}, {}, {{resident_80020F7C, actor, object, anchor, 0x1200}}, only()},
              {"is left to the main actor by a chain_record of kind 0", {main_actor.u32(0x158), object}, {}, {}, only()},
-             {"but not by others", {{main_actor.u32(0x158), object}, {actor.u8(2), 1}}, {}, {{loose_meet}}, only()},
+             {"but not by others",
+              {{main_actor.u32(0x158), object}, {actor.u8(2), 1}},
+              {},
+              {{resident_80020F7C}},
+              only()},
          });
 }
 
