@@ -1,4 +1,4 @@
-// The indexed actor sways to and fro after it is struck. A hard blow to a full-size actor also makes the resident
+// The indexed actor sways to and fro after a sway request. A strong launch of a full-size actor also makes the resident
 // call that the launch table names for its index, and the record that answers it sways off at the launch speed.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
@@ -8,10 +8,10 @@ namespace {
 
 using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 
-constexpr u8 hard_hit = 0x80;  // in the event byte
-constexpr s32 hard_sway = 0x200, soft_sway = 0x180, small_form_loss = 0x80, drag = 8;
+constexpr u8 strong_launch = 0x80;  // in the sway request, the event byte
+constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, drag = 8;
 constexpr s32 sway_sound = 15, sway_sound_second = -5;
-/// What each index hands resident_8004CBD8 at a hard launch; -1 makes no call. Indices with bit 6 or 7 set take the
+/// What each index hands resident_8004CBD8 at a strong launch; -1 makes no call. Indices with bit 6 or 7 set take the
 /// entries from 6 on.
 constexpr Table<s16> launch_table{0x8014A6D8};
 constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
@@ -62,9 +62,9 @@ Answer sway() {
 
     launch:
         BLOCK(0x80132AF4, 5);
-        if (!(self->event() & hard_hit)) goto soft_launch;
+        if (!(self->event() & strong_launch)) goto other_launch;
         BLOCK(0x80132B08, 4);
-        set_strength(hard_sway);
+        set_strength(strong_launch_speed);
         if (self->form() == 0) goto weaken;
         BLOCK(0x80132B18, 5);
         entry = self->variant();
@@ -85,9 +85,9 @@ Answer sway() {
         JOIN(0x80132B78, 3);
         if (self->form() != 0) goto aim;
         goto weaken;
-    soft_launch:
+    other_launch:
         BLOCK(0x80132B84, 4);
-        set_strength(soft_sway);
+        set_strength(other_launch_speed);
         if (self->form() != 0) goto aim;
     weaken:
         BLOCK(0x80132B94, 7);

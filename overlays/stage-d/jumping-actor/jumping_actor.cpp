@@ -7,7 +7,7 @@
 namespace stage_d::jumping_actor {
 namespace {
 
-struct Jumper : Actor {
+struct JumpingActor : Actor {
     FIELD(u16, rest_left, 0x40)
     FIELD(u8, spare_flag, 0x47)
     FIELD(s16, fall_acceleration, 0x50)
@@ -36,7 +36,7 @@ constexpr Int one{s1};
 
 Answer jump_about() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Jumper> self{s0};
+    constexpr Ref<JumpingActor> self{s0};
     constexpr Int state{v1};
 
     ROUTINE(0x80127D1C, 9) {

@@ -1,4 +1,4 @@
-// Looks for an object within reach of the main actor: first among the bystanders of list B0, then, when none is
+// Looks for an object within reach of the main actor: first among the category-9 records of list B0, then, when none is
 // there, among two types of list B1. What it finds stays in contact_object_ptr.
 #include "game/stage-d/passes.h"
 

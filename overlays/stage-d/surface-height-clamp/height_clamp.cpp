@@ -24,33 +24,33 @@ constexpr s16 first_height = -2092, first_height_low = -2022, second_height = -2
 constexpr u8 pulled_down_state = 1, also_pulled_down_state = 4;
 
 Answer clamp() {
-    constexpr Ref<MainActor> hero{a0};
+    constexpr Ref<MainActor> main{a0};
     constexpr Ref<ClampedSurface> surface{a1};
     constexpr Ref<Segment> segment{t6};
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
 
     ROUTINE(0x80134990, 5) {
-        if (hero->jump_phase() & JumpPhase::rising) goto back;
+        if (main->jump_phase() & JumpPhase::rising) goto back;
         BLOCK(0x801349A4, 6);
-        if (u32(hero->zone() - first_zone) >= zones) goto back;
+        if (u32(main->zone() - first_zone) >= zones) goto back;
         BLOCK(0x801349BC, 5);
-        z = hero->z();
+        z = main->z();
         if (s32(z) >= segments_from) goto on_segments;
         BLOCK(0x801349D0, 3);
         if (s32(z) < first_stretch) goto back;
         BLOCK(0x801349DC, 4);
         height = first_height;
-        if (hero->status() >= 0) goto first_height_chosen;
+        if (main->status() >= 0) goto first_height_chosen;
         BLOCK(0x801349EC, 1);
         height = first_height_low;
     first_height_chosen:
         // Fixed heights take y itself: the height offset counts only on the segments.
         JOIN(0x801349F0, 4);
-        if (hero->y() < s32(height)) goto back;
+        if (main->y() < s32(height)) goto back;
         BLOCK(0x80134A00, 5);
-        hero->y() = height;
-        hero->vertical_speed() = 0;
-        hero->contact() = 1;
+        main->y() = height;
+        main->vertical_speed() = 0;
+        main->contact() = 1;
         return ret();
 
     on_segments:
@@ -91,11 +91,11 @@ Answer clamp() {
             // The segment's start z, slope and start height, then the actor's y and offset, as the game reads them.
             const s32 start_z = segment->start_z(), slope = segment->slope();
             slope_term = mul(z - start_z, slope);
-            const s32 start_y = segment->start_y(), y = hero->y(), top = hero->top();
+            const s32 start_y = segment->start_y(), y = main->y(), top = main->top();
             depth = y + top - (start_y + (s32(slope_term) >> 12));
         }
         mark = set_on_while_falling;
-        if (hero->jump_phase() != JumpPhase::falling) goto other_jump;
+        if (main->jump_phase() != JumpPhase::falling) goto other_jump;
         BLOCK(0x80134B14, 3);
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
@@ -106,42 +106,42 @@ Answer clamp() {
         mark = set_on;
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B34, 4);
-        if (hero->main_state() == pulled_down_state) goto check_state;
+        if (main->main_state() == pulled_down_state) goto check_state;
         BLOCK(0x80134B44, 2);
-        if (hero->main_state() != also_pulled_down_state) goto second_stretch;
+        if (main->main_state() != also_pulled_down_state) goto second_stretch;
     check_state:
         BLOCK(0x80134B4C, 5);
-        if (u32(hero->state()) >= 2) goto second_stretch;
+        if (u32(main->state()) >= 2) goto second_stretch;
 
     set_onto_segment:
         // The integer half first, then the slope term at full precision, so that the old fraction stays.
         BLOCK(0x80134B60, 14);
         {
-            const u16 start_y = segment->start_y_low(), top = hero->top();
-            hero->y() = start_y - top;
+            const u16 start_y = segment->start_y_low(), top = main->top();
+            main->y() = start_y - top;
         }
-        hero->fine_y() = hero->fine_y() + (slope_term << 4);
-        hero->contact() = 1;
-        hero->vertical_speed() = 0;
+        main->fine_y() = main->fine_y() + (slope_term << 4);
+        main->contact() = 1;
+        main->vertical_speed() = 0;
         surface->contact_mark() = mark;
 
     second_stretch:
         JOIN(0x80134B98, 4);
         if (s32(z) < second_height_from) goto back;
         BLOCK(0x80134BA8, 5);
-        if (hero->jump_phase() & JumpPhase::rising) goto back;
+        if (main->jump_phase() & JumpPhase::rising) goto back;
         BLOCK(0x80134BBC, 5);
         height = second_height;
-        if (hero->status() >= 0) goto second_height_chosen;
+        if (main->status() >= 0) goto second_height_chosen;
         BLOCK(0x80134BD0, 1);
         height = second_height_low;
     second_height_chosen:
         JOIN(0x80134BD4, 14);
-        if (hero->y() < s32(height)) goto back;
+        if (main->y() < s32(height)) goto back;
         BLOCK(0x80134C0C, 18);
-        hero->y() = height;
-        hero->contact() = 1;
-        hero->vertical_speed() = 0;
+        main->y() = height;
+        main->contact() = 1;
+        main->vertical_speed() = 0;
     back:
         JOIN(0x80134C54, 2);
         return ret();

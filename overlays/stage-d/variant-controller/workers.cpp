@@ -84,12 +84,12 @@ Answer run_variant_97() {
 constexpr u8 first_zone = 16;  // it and the next zone are held back
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
-constexpr Ref<Actor> hero{a0};
+constexpr Ref<Actor> main{a0};
 constexpr Int progress{a1}, base{s2}, zone{v1}, event{s1};
 
 /// Nonzero when the main actor is in one of the two guarded zones.
 bool in_guarded_zone() {
-    zone = hero->zone();
+    zone = main->zone();
     return u32(zone - first_zone) < 2;
 }
 
@@ -101,7 +101,7 @@ Answer run_variant_0() {
         self = a0;
         base = area_number.address;
         progress = variant_controller_progress;
-        hero = main_actor;
+        main = main_actor;
         one = 1;
         if (u32(progress) >= 2) {
             BLOCK(0x801225F4, 6);
@@ -229,30 +229,30 @@ Answer run_variant_0() {
         BLOCK(0x801226E4, 6);
         if (!in_guarded_zone()) goto closing;
         BLOCK(0x801226FC, 5);
-        if (hero->z() <= first_limit) goto closing;
+        if (main->z() <= first_limit) goto closing;
         BLOCK(0x80122710, 4);
-        hero->z() = first_limit;
-        if (hero->contact() == 0) goto closing;
+        main->z() = first_limit;
+        if (main->contact() == 0) goto closing;
         BLOCK(0x80122720, 2);
-        CALL(resident_80054198(hero), 0x80122728, 3);
+        CALL(resident_80054198(main), 0x80122728, 3);
         self->state() = 2;
         goto begin_scene;
     guarding_later:
         BLOCK(0x80122734, 6);
         if (!in_guarded_zone()) goto waiting_for_cue;
         BLOCK(0x8012274C, 5);
-        if (hero->z() <= second_limit) goto waiting_for_cue;
+        if (main->z() <= second_limit) goto waiting_for_cue;
         BLOCK(0x80122760, 2);
-        hero->z() = second_limit;
+        main->z() = second_limit;
         goto closing;
     waiting_for_cue:
         BLOCK(0x80122768, 4);
         event = self->event();
         if (event != proceed_flags) goto closing;
         BLOCK(0x80122778, 4);
-        if (hero->contact() == 0) goto closing;
+        if (main->contact() == 0) goto closing;
         BLOCK(0x80122788, 2);
-        CALL(resident_80054198(hero), 0x80122790, 1);
+        CALL(resident_80054198(main), 0x80122790, 1);
         self->state() = event;
     begin_scene:
         JOIN(0x80122794, 3);

@@ -5,7 +5,8 @@
 namespace stage_e::attached_object {
 namespace {
 
-/// A strike restarts the oscillation; otherwise the phase turns, and each full turn lowers the amplitude.
+/// A nonzero flag byte +0x2B restarts the oscillation; otherwise the phase turns, and each full turn lowers the
+/// amplitude.
 Answer oscillate() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedObject> self{a0};

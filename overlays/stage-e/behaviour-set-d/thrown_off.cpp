@@ -1,5 +1,5 @@
-// The set D object thrown off: launched along its heading, away from or toward the direction of the blow, it flies
-// under a pull until the ground stops it, and hands itself back.
+// The set D object thrown off: launched along its heading, away from or toward the direction in its event byte, it
+// flies under a pull until the ground stops it, and hands itself back.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {

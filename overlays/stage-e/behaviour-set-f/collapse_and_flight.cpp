@@ -14,7 +14,7 @@ constexpr u16 flight_frames = 80;
 constexpr s16 throw_speed = 2560, throw_lift = -12288, gravity = 512, fastest_fall = 12288;
 constexpr s32 landing_sound = 27;
 
-void launch(Ptr<Patroller> self) {
+void launch(Ptr<SetFObject> self) {
     self->countdown() = flight_frames;
     self->rise_speed() = throw_lift;
     const u8 sub_state = self->sub_state();
@@ -23,7 +23,7 @@ void launch(Ptr<Patroller> self) {
 }
 
 /// True when the fall is faster than it may be.
-bool fall_faster(Ptr<Patroller> self) {
+bool fall_faster(Ptr<SetFObject> self) {
     const u16 roll = self->rotation_z();
     const u16 fall = self->rise_speed();
     const u16 faster = fall + gravity;
@@ -34,7 +34,7 @@ bool fall_faster(Ptr<Patroller> self) {
 
 Answer collapse_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Int phase{s1}, one{s2};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int value{a0};
@@ -138,7 +138,7 @@ Answer collapse_worker() {
 
 Answer flight_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s1};
+    constexpr Ref<SetFObject> self{s1};
     constexpr Int x_step{s0};
     constexpr Var<u8> phase{v1};
     constexpr Ref<LinkedRecord> link{v1};

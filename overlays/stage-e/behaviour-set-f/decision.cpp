@@ -7,7 +7,7 @@ namespace {
 
 Answer decision_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s1};
+    constexpr Ref<SetFObject> self{s1};
     constexpr Int difference{s0}, facing{s0}, turn_step_held{s0};
     constexpr Var<u8> phase{v1}, chosen{v0};
 

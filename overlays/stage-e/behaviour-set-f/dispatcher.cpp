@@ -16,7 +16,7 @@ constexpr s32 push_drop = -90;
 constexpr u8 pushed_glow_phase = 2;
 
 /// The fields of a fresh object, in the order that the set-up writes them.
-void set_up_fields(Ptr<Patroller> self) {
+void set_up_fields(Ptr<SetFObject> self) {
     const u8 kind = self->variant();
     const u8 life = self->main_state();
     set_extents(self, 120, 240, 60, 60);
@@ -35,7 +35,7 @@ void set_up_fields(Ptr<Patroller> self) {
     glow->heading() = -1024;
 }
 
-void clear_links(Ptr<Patroller> self) {
+void clear_links(Ptr<SetFObject> self) {
     const u8 facing = self->facing_back();
     self->link_made() = 0;
     self->unlinked() = 0;
@@ -46,7 +46,7 @@ void clear_links(Ptr<Patroller> self) {
 }
 
 /// Links the new record both ways and puts it in place.
-void link_up(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
+void link_up(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
     link->owner() = self;
     const u16 x = self->x();
     self->link() = link;
@@ -58,7 +58,7 @@ void link_up(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
     self->link_made() = 1;
 }
 
-void back_to_running(Ptr<Patroller> self) {
+void back_to_running(Ptr<SetFObject> self) {
     self->hold_count() = 0;
     self->flags() = 1;
     self->main_state() = Life::running;
@@ -68,7 +68,7 @@ void back_to_running(Ptr<Patroller> self) {
 }
 
 /// Falls faster; true when that is past the limit.
-bool fall_faster(Ptr<Patroller> self) {
+bool fall_faster(Ptr<SetFObject> self) {
     const u16 speed = self->fall_speed();
     self->lookahead_factor() = 0;
     const u16 faster = speed + push_fall_step;
@@ -78,7 +78,7 @@ bool fall_faster(Ptr<Patroller> self) {
 
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Int one{s1};
     constexpr Var<u8> life{v1}, phase{v1};
     constexpr Ref<LinkedRecord> link{v1};

@@ -12,7 +12,7 @@ constexpr u16 light_frames = 30, hold_frames = 60;
 
 Answer extend_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s1};
+    constexpr Ref<SetFObject> self{s1};
     constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Var<u8> step_index{v1};

@@ -8,7 +8,7 @@ namespace {
 /// Makes the link unless the object has none or has made one; v0 is 1 when it did.
 Answer make_link() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x80122A2C, 8) {
@@ -44,7 +44,7 @@ Answer make_link() {
 
 /// Puts the linked record on the object; v0 keeps the last half copied.
 Answer follow_link() {
-    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<SetFObject> self{a0};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x80122ADC, 4) {
@@ -66,7 +66,7 @@ Answer follow_link() {
 
 /// Ends the linked record; v0 is 3 either way.
 Answer release_link() {
-    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<SetFObject> self{a0};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x80122B20, 4) {
@@ -86,7 +86,7 @@ Answer release_link() {
 /// (object, model): the glowing part takes the model, and the glow counts from 0.
 Answer set_glow_model() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
 
     ROUTINE(0x80122B44, 8) {
         frame.open();
@@ -100,7 +100,7 @@ Answer set_glow_model() {
 
 /// One stretch of the link toward its longest; v0 is 1 once it is there, or without a link.
 Answer stretch_link() {
-    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<SetFObject> self{a0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int done{v0}, value{a1};
 
@@ -129,7 +129,7 @@ Answer stretch_link() {
 
 /// One step of the link back toward rest; v0 is 1 once it is there, or without a link.
 Answer draw_back_link() {
-    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<SetFObject> self{a0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int done{v0}, value{a1};
 

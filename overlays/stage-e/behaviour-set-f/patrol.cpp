@@ -11,14 +11,14 @@ constexpr u32 patrol_step_count = 5;
 constexpr u8 ending_step = 3, walking_after_turn = 4;
 constexpr s32 walk_drop = -90;
 
-void start_patrol(Ptr<Patroller> self) {
+void start_patrol(Ptr<SetFObject> self) {
     self->countdown() = u16(32 * patrol_lengths[v0 & 3]);
     load_speed(self, walk_speeds);
 }
 
 Answer patrol_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Int turn_step_held{s1};
     constexpr Var<u8> step_index{v1};
 

@@ -13,7 +13,7 @@ constexpr s32 run_drop = -90;
 
 Answer run_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s1};
+    constexpr Ref<SetFObject> self{s1};
     constexpr Int facing{s0}, difference{s0}, turn_step_held{s0};
     constexpr Var<u8> step_index{v1};
 

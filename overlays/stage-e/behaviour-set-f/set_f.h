@@ -1,4 +1,4 @@
-// Behaviour set F: a patrolling object with a linked record and a glow cycle. It wakes when the reference position
+// Behaviour set F: an object with a linked record and a glow cycle. It wakes when the reference position
 // comes near, looks around, patrols or runs along the span of its kind, decides by range and facing, extends and
 // collapses its link, and can be pushed or thrown off. What the set's routines share: the records, the tables, and
 // the procedures that its bodies carry inline (the ring test, the walk step, the edge check and the turn-around).
@@ -14,12 +14,12 @@
 
 namespace stage_e::set_f {
 
-struct Patroller;
+struct SetFObject;
 
 /// The record that follows the object, above it by its link offset; its value is what the extend worker stretches.
 struct LinkedRecord : Record {
     FIELD(u8, main_state, 0x04)
-    FIELD(Ptr<Patroller>, owner, 0x10)
+    FIELD(Ptr<SetFObject>, owner, 0x10)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
@@ -27,7 +27,7 @@ struct LinkedRecord : Record {
     FIELD(s16, value, 0x36)
 };
 
-struct Patroller : Actor {
+struct SetFObject : Actor {
     FIELD(u8, glow_phase, 0x03)  // at set-up, the kind index
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
@@ -88,7 +88,7 @@ enum Ring : u8 { out_of_reach, outer_ring, inner_ring_reached };
 inline bool main_actor_unnoticed() { return (main_actor->status() & unnoticed_bits) != 0; }
 
 /// The squared distance to ref_position, in a0, with the raw height difference left in `difference`.
-inline void ring_distance_squared(Ptr<Patroller> self, Int difference) {
+inline void ring_distance_squared(Ptr<SetFObject> self, Int difference) {
     const u16 reference_x = ref_position->x();
     const s32 dx = s16(reference_x - u16(self->x()));
     const u16 reference_z = ref_position->z();
@@ -119,7 +119,7 @@ inline void pick_ring() { v1 = u32(a0) <= inner_ring ? inner_ring_reached : oute
 // ---- the direction to the main actor ----
 
 /// The arguments of the atan2 that gives the heading from the object toward the main actor.
-inline void aim_at_main_actor(Ptr<Patroller> self) {
+inline void aim_at_main_actor(Ptr<SetFObject> self) {
     const u16 main_z = main_actor->z();
     const s32 dz = s16(main_z - u16(self->z()));
     const u16 main_x = main_actor->x();
@@ -130,19 +130,19 @@ inline void aim_at_main_actor(Ptr<Patroller> self) {
 // ---- the turn-around ----
 
 /// The heading opposite the way it faces: unmasked when it faces back.
-inline s32 turn_around_target(Ptr<Patroller> self) {
+inline s32 turn_around_target(Ptr<SetFObject> self) {
     if (self->facing_back() == 0) return (u16(self->base_heading()) + half_turn) & 0xFFF;
     return u16(self->base_heading());
 }
 
-inline void start_turn_around(Ptr<Patroller> self) {
+inline void start_turn_around(Ptr<SetFObject> self) {
     self->rotation_z() = 0;
     self->turn_target() = turn_around_target(self);
     self->step() = self->step() + 1;
 }
 
 /// The speed of the table entry, signed by the way it faces.
-inline void load_speed(Ptr<Patroller> self, Table<u16> speeds) {
+inline void load_speed(Ptr<SetFObject> self, Table<u16> speeds) {
     const u8 index = self->unlinked();
     const u8 back = self->facing_back();
     const u16 speed = speeds[index];
@@ -151,7 +151,7 @@ inline void load_speed(Ptr<Patroller> self, Table<u16> speeds) {
 
 // ---- the edge check's look-ahead ----
 
-inline void lookahead_arguments(Ptr<Patroller> self) {
+inline void lookahead_arguments(Ptr<SetFObject> self) {
     const s16 speed = self->speed();
     a1 = (s32(speed) >> 8) + 32;
     a3 = mul(self->lookahead_factor(), speed);
@@ -159,17 +159,17 @@ inline void lookahead_arguments(Ptr<Patroller> self) {
 }
 
 /// After a look-ahead that found no ground: the object has dropped more than 500 below the scratchpad height.
-inline bool dropped_off(Ptr<Patroller> self) { return s32(self->y()) - s32(ground_height) < ledge_drop; }
+inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(ground_height) < ledge_drop; }
 
 /// Ends the linked record and forgets it.
-inline void let_link_go(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
+inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
     link->main_state() = Life::released;
     self->link() = 0;
     self->link_made() = 0;
 }
 
 /// The linked record's place: on the object, raised by its link offset.
-inline void place_link(Ptr<LinkedRecord> link, Ptr<Patroller> self) {
+inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> self) {
     link->x() = self->x();
     const u16 y = self->y();
     link->y() = y + u16(self->link_offset());
@@ -178,7 +178,7 @@ inline void place_link(Ptr<LinkedRecord> link, Ptr<Patroller> self) {
 
 /// The linked value and the offset that follows it, half the way from `rest`; the record's value takes the
 /// fraction 0x100.
-inline void set_link_value(Ptr<Patroller> self, Ptr<LinkedRecord> link, s32 value, s32 rest) {
+inline void set_link_value(Ptr<SetFObject> self, Ptr<LinkedRecord> link, s32 value, s32 rest) {
     const s32 n = s16(value);
     const s32 gap = rest - n;
     self->link_offset() = (gap + s32(u32(gap) >> 31)) >> 1;

@@ -10,7 +10,7 @@ constexpr s32 walk_drop = -90;
 /// v0 = 1 where the ground ends ahead or drops away, or at the narrow zone's z limit.
 Answer check_edge() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
 
     ROUTINE(0x80122CAC, 14) {
         frame.open();
@@ -41,7 +41,7 @@ Answer check_edge() {
 /// v0 = 1 where the probe found a wall.
 Answer probe_walk() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<SetFObject> self{a0};
 
     ROUTINE(0x80122D4C, 5) {
         frame.open();
@@ -54,7 +54,7 @@ Answer probe_walk() {
 /// One call of the turn-around; v0 = 1 in the call that faces it the other way. The phase stays 1 after that.
 Answer turn_around() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Int phase{s1};
 
     ROUTINE(0x80122D70, 9) {
@@ -93,7 +93,7 @@ Answer turn_around() {
 /// The side on which the main actor lies, from the object's base heading.
 Answer side_of_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
 
     ROUTINE(0x80122E3C, 18) {
         frame.open();
@@ -108,7 +108,7 @@ Answer side_of_main_actor() {
 /// v0 = the ring that the reference position lies in.
 Answer test_ring() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<SetFObject> self{a0};
     constexpr Int difference{s0};
 
     ROUTINE(0x80122EA8, 8) {
@@ -134,7 +134,7 @@ Answer test_ring() {
 /// (object, speed): the speed, signed by the way it faces, and the object tilted to its path.
 Answer set_speed() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<SetFObject> self{a0};
 
     ROUTINE(0x80122F80, 5) {
         frame.open();
@@ -152,7 +152,7 @@ Answer set_speed() {
 /// The wait: a companion, a random wait, then the object looks around and the companion ends.
 Answer wait_entry() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Var<u8> phase{v1};
     constexpr Ref<Actor> companion{v1};
 

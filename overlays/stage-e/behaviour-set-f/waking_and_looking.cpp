@@ -11,7 +11,7 @@ constexpr s16 look_turn_step = 128;
 constexpr u8 chosen_when_near = running;
 
 /// Two to five passes, and the three headings of a pass: a little to each side of the way it faces, then that way.
-void plan_look(Ptr<Patroller> self) {
+void plan_look(Ptr<SetFObject> self) {
     self->countdown() = (v0 & 3) + 2;
     self->rotation_z() = 0;
     if (self->facing_back() == 0) {
@@ -27,7 +27,7 @@ void plan_look(Ptr<Patroller> self) {
 
 Answer wake_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Int difference{s1};
     constexpr Var<u8> phase{v1};
     constexpr Ref<Actor> companion{v0};
@@ -80,7 +80,7 @@ Answer wake_worker() {
 
 Answer choose_next_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s1};
+    constexpr Ref<SetFObject> self{s1};
     constexpr Int difference{s0};
     constexpr Var<u8> chosen{v1};
 
@@ -127,7 +127,7 @@ Answer choose_next_worker() {
 
 Answer look_around_worker() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<SetFObject> self{s0};
     constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x80120F00, 7) {

@@ -138,7 +138,7 @@ constexpr s32 barred_id = 43;
 Answer bit_clear_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{a1};
-    constexpr Ref<MainActor> hero{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Int state{v1}, one{a2}, left{v0};
 
     STORES(0x801250C4, 0x801250C8, 0x80125148, 0x80125150, 0x80125158, 0x80125164, 0x80125168, 0x80125170, 0x80125198,
@@ -149,7 +149,7 @@ Answer bit_clear_worker() {
         v0 = main_actor_page;
         state = self->state();
         one = 1;
-        hero = main_actor;
+        main = main_actor;
         if (state == barred_turning_away) goto turn_away;
         RUN(0x801250DC, 0x80125104, section::pass_long_tree_of_three(state));
         if (state == barred_waiting) goto wait;
@@ -158,12 +158,12 @@ Answer bit_clear_worker() {
 
     wait:
         BLOCK(0x8012510C, 5);
-        v1 = hero->zone();
+        v1 = main->zone();
         v0 = self->zone();
         if (v0 != v1) goto finish;
         BLOCK(0x80125120, 4);
-        v0 = hero->state();
-        a0 = hero;
+        v0 = main->state();
+        a0 = main;
         if (v0 == 0) goto bar;
         BLOCK(0x80125130, 4);
         if (!self->contact()) goto finish;
@@ -175,12 +175,12 @@ Answer bit_clear_worker() {
         v0 = 2;
         self->state() = u8(one);
         object_gate_byte = scene_gate;
-        CALL(resident_80054198(hero, self, one), 0x8012515C, 6);
+        CALL(resident_80054198(main, self, one), 0x8012515C, 6);
         a0 = barred_id;
         a1 = 65;
-        hero->state() = 0;
-        hero->sub_state() = 0;
-        hero->step() = 0;
+        main->state() = 0;
+        main->sub_state() = 0;
+        main->step() = 0;
         CALL(resident_8004ED94(barred_id, 65), 0x80125174, 4);
         CALL(play_sound_25(0), 0x80125184, 2);
         goto finish;
@@ -192,9 +192,9 @@ Answer bit_clear_worker() {
         if (left != -1) goto finish;
         BLOCK(0x801251AC, 16);
         ++self->state();
-        hero->main_state() = given_main_state;
-        hero->state() = given_state;
-        hero->sub_state() = 0;
+        main->main_state() = given_main_state;
+        main->state() = given_state;
+        main->sub_state() = 0;
         v1 = self->sequence_parameter();
         object_gate_byte = 0;
         side_flag_byte = u8(v1 << 4);
@@ -202,7 +202,7 @@ Answer bit_clear_worker() {
 
     wait_for_leaving:
         BLOCK(0x801251EC, 5);
-        v1 = hero->zone();
+        v1 = main->zone();
         v0 = self->zone();
         if (v0 == v1) goto finish;
         BLOCK(0x80125200, 1);

@@ -23,7 +23,7 @@ constexpr u16 return_destination = completion_destination;
 Answer opening_step() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Ref<MainActor> hero{s2};
+    constexpr Ref<MainActor> main{s2};
     constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, done{v0},
         pass_bits{v1}, wait_step{v0};
 
@@ -37,7 +37,7 @@ Answer opening_step() {
         v0 = main_actor_page;
         state = self->state();
         a0 = 1;
-        hero = main_actor;
+        main = main_actor;
         if (state == opening_sub_state_wait) goto sub_state_wait;
         RUN(0x80124A64, 0x80124A8C, section::pass_long_tree_of_three(state));
         v0 = 3;
@@ -107,7 +107,7 @@ Answer opening_step() {
         if (self->contact()) goto wait_tested;
         BLOCK(0x80124B8C, 5);
         {
-            const u8 side = hero->side() & 1;
+            const u8 side = main->side() & 1;
             v1 = self->sequence_parameter();
             v0 = side;
         }
@@ -188,10 +188,10 @@ Answer opening_step() {
         self->flags() = 2;
         v0 = countdown_start;
         self->countdown() = countdown_start;
-        hero->main_state() = given_main_state;
-        hero->state() = given_state;
+        main->main_state() = given_main_state;
+        main->state() = given_state;
         v0 = progress_page;
-        hero->sub_state() = 0;
+        main->sub_state() = 0;
         side_flag_byte = 0;
         goto finish;
 

@@ -108,7 +108,7 @@ enum TableState : u8 { table_state_0 = 0, table_state_1 = 1, table_state_2 = 2, 
 Answer table_driven_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Ref<MainActor> hero{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int state{v1}, condition{v1}, waited{v0}, flags{v1};
 
     STORES(0x801247CC, 0x801247E0, 0x801247E4, 0x80124818, 0x80124890, 0x801248A0, 0x801248B8, 0x801248C0, 0x801248C8,
@@ -120,7 +120,7 @@ Answer table_driven_worker() {
         v0 = main_actor_page;
         a0 = progress_flags;
         state = entry_flag;
-        hero = main_actor;
+        main = main_actor;
         if (state == 0) goto stands_outside;
         BLOCK(0x801247F8, 5);
         v1 = entry_byte;
@@ -149,7 +149,7 @@ Answer table_driven_worker() {
             BLOCK(0x8012487C, 2);
             CALL(resident_80040B48(table_event), 0x80124884, 7);
             v0 = 0x1F800000;
-            condition = hero->condition();
+            condition = main->condition();
             a0 = scene_gate;
             object_gate_byte = scene_gate;
             v0 = 1;
@@ -173,8 +173,8 @@ Answer table_driven_worker() {
             goto finish;
         take_over:
             JOIN(0x801248C0, 3);
-            hero->state() = u8(v0);
-            hero->sub_state() = u8(a0);
+            main->state() = u8(v0);
+            main->sub_state() = u8(a0);
             goto finish;
         }
         CASE(0x801248D8, 9) {
@@ -216,7 +216,7 @@ Answer table_driven_worker() {
             if (self->contact()) goto released_tested;
             BLOCK(0x801249A4, 6);
             {
-                const u8 side = hero->side() & 1;
+                const u8 side = main->side() & 1;
                 v1 = self->sequence_parameter();
                 v0 = side;
             }
@@ -239,12 +239,12 @@ Answer table_driven_worker() {
             JOIN(0x801249CC, 2);
             if (waited != 0) goto mode_0;
             BLOCK(0x801249D4, 5);
-            if (!(hero->condition() & 1)) goto finish;
+            if (!(main->condition() & 1)) goto finish;
             BLOCK(0x801249E8, 5);
-            flags = hero->contact();
+            flags = main->contact();
             if (!(flags & 0x80)) goto finish;
             BLOCK(0x801249FC, 4);
-            if (hero->busy()) goto finish;
+            if (main->busy()) goto finish;
             BLOCK(0x80124A0C, 6);
             v1 = scene_gate;
             object_gate_byte = scene_gate;

@@ -1,5 +1,6 @@
-// The records of the primary chain against the first object list. Most kinds of object strike a chain record that
-// touches it within a height window; a strike ends the walk for that record, and a lasting one leaves it out.
+// The records of the primary chain against the first object list. Most kinds of object meet a chain record that
+// touches it within a height window through resident_8001DC9C; its answer ends the walk for that record, and one with
+// bit 0x80 leaves it out.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
@@ -153,8 +154,9 @@ Answer chain_meets_first_list() {
     }
 }
 
-/// A chain record against an object that stands for a point: the object either strikes the record, turns it away,
-/// or, for the record kinds that take it up, is linked to the record, which leaves the passes.
+/// A chain record against an object that stands for a point: the object either meets the record through
+/// resident_8001DC9C, turns it away, or, for the record kinds that take it up, is linked to the record, which leaves
+/// the passes.
 Answer meet_reference_or_link() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain{s1};

@@ -10,7 +10,7 @@ constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0}
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
-constexpr Routine meet_disc{0x8010BE94}, meet_category_9{0x8010E4B0}, meet_guarded_bystander{0x8010E6BC},
+constexpr Routine meet_disc{0x8010BE94}, meet_category_9{0x8010E4B0}, meet_guarded_placement{0x8010E6BC},
     meet_gated_reach{0x8010BB74};
 constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
@@ -122,7 +122,7 @@ Answer main_actor_meets_second_list() {
     }
 }
 
-/// The main actor against every object of the first list that takes part; bystanders have a handler of their own.
+/// The main actor against every object of the first list that takes part; category 9 has a handler of its own.
 Answer main_actor_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -153,7 +153,7 @@ Answer main_actor_meets_first_list() {
             BLOCK(0x8010F4C0, 5);
             JUMP_OUT(first_list_cases[index])
             CASE(0x8010F4D4, 3) {
-                CALL(meet_guarded_bystander(actor, object), 0x8010F4E0, 2);
+                CALL(meet_guarded_placement(actor, object), 0x8010F4E0, 2);
                 goto next;
             }
             CASE(0x8010F4E8, 4) {

@@ -14,7 +14,8 @@ constexpr int hold_code = 2, hold_a = 3, hold_b = 0x1E;  // what a held object i
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
 
-/// Reports the main actor's contact; the object's variant 0 counts as a blow, others take the direction by table.
+/// Reports the main actor's contact: for the object's variant 0 after a call of resident_80058304 (actor, 1), for
+/// the others with the direction that the table chooses.
 Answer push_out_by_table() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Ref<MainActor> actor{s0};

@@ -1,5 +1,6 @@
 // Handlers of one actor against one object: the solid contact at the object's anchor and the surface it leaves, the
-// anchored or loose meeting of a chain record, the blow within a fixed height band, and the solid or resident contact.
+// meeting of a chain record at an anchor or through the resident routine, the reaction within a fixed height band,
+// and the solid or resident contact.
 #include "game/contact_steps.h"
 #include "game/contact_window.h"
 #include "game/object_walk.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr u16 top_surface = 0x8700;      // the surface that an actor set on top is left standing on
 constexpr s16 surface_ceiling = -0x987;  // above it, an actor set on top keeps its surface
 constexpr int part_manner = 0x1200;
-constexpr s32 band_reach = 0x78;  // the height band of the blow, either way
+constexpr s32 band_reach = 0x78;  // the height band of the reaction, either way
 constexpr u8 knocked_back = 2;
 
 /// The anchored contact; an actor set on top stands on the object's surface, unless a scene holds the area, the
@@ -47,9 +48,9 @@ Answer stand_on_anchor() {
     }
 }
 
-/// An anchored object is met at its anchor and ends the walk; a loose one is met by the resident routine, unless it
+/// An anchored object is met at its anchor and ends the walk; any other is met by the resident routine, unless it
 /// is what the main actor holds and the chain record is of kind 0.
-Answer meet_striker() {
+Answer meet_object_by_byte_47() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
@@ -59,7 +60,7 @@ Answer meet_striker() {
         frame.open();
         chain = a0;
         object = a1;
-        if (object->contact_form() != ListedObject::anchored) goto loose;
+        if (object->contact_form() != ListedObject::anchored) goto not_anchored;
         BLOCK(0x80110454, 3);
         CALL(resident_80022E04(chain, object, object->part(0)), 0x80110460, 2);
         if (!answer) {
@@ -79,7 +80,7 @@ Answer meet_striker() {
         v0 = scratchpad;
         end_walk();
         goto out;
-    loose:
+    not_anchored:
         BLOCK(0x801104BC, 4);
         if (chain->kind() == 0) {
             BLOCK(0x801104CC, 5);
@@ -94,9 +95,9 @@ Answer meet_striker() {
     }
 }
 
-/// A blow within a band of fixed height about the object; it knocks the actor back when it flies on, and ends the
-/// walk whatever it does.
-Answer strike_in_band() {
+/// The reaction within a band of fixed height about the object; it knocks the actor back when its answer has bit
+/// 0x80, and ends the walk whatever it does.
+Answer react_within_band() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> actor{s0}, object{s1};
     constexpr Int answer{v0};
@@ -139,11 +140,11 @@ Answer meet_solid() {
 
     ROUTINE(0x8011064C, 6) {
         frame.open();
-        if (object->contact_form() != ListedObject::anchored) goto loose;
+        if (object->contact_form() != ListedObject::anchored) goto not_anchored;
         BLOCK(0x80110664, 3);
         CALL(stage_e_meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
         goto out;
-    loose:
+    not_anchored:
         BLOCK(0x80110678, 3);
         CALL(resident_8001F650(actor, object, object->part(0)), 0x80110684);
     out:
@@ -156,6 +157,6 @@ Answer meet_solid() {
 }  // namespace stage_e_object_contacts
 
 BODY(stage_e, func_801103C0, stage_e_object_contacts::stand_on_anchor());
-BODY(stage_e, func_80110430, stage_e_object_contacts::meet_striker());
-BODY(stage_e, func_801105B8, stage_e_object_contacts::strike_in_band());
+BODY(stage_e, func_80110430, stage_e_object_contacts::meet_object_by_byte_47());
+BODY(stage_e, func_801105B8, stage_e_object_contacts::react_within_band());
 BODY(stage_e, func_8011064C, stage_e_object_contacts::meet_solid());

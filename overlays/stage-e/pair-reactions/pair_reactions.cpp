@@ -13,7 +13,8 @@ constexpr u8 taken = 2;
 constexpr u8 hold_for_force_4 = 12;          // the contact code in which the pair resolves by force 4
 constexpr u8 first_variant_for_force_2 = 3;  // it and the next resolve by force 2
 
-/// The fullest of them: a touch within the height band of the other, capped, and the blow or the rebound by its gate.
+/// The fullest of them: a touch within the height band of the other, capped, and the reaction or the rebound by its
+/// gate.
 Answer react_in_band() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> mover{s1};
@@ -63,8 +64,8 @@ Answer react_in_band() {
     }
 }
 
-/// A blow to a record whose selector is clear; answers 1 when the two touched, else 0.
-Answer strike_unselected() {
+/// The reaction of a record whose selector is clear; answers 1 when the two touched, else 0.
+Answer react_unselected() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> other{s0}, mover{s1};
     constexpr Int answer{v0};
@@ -82,7 +83,7 @@ Answer strike_unselected() {
         v0 = 0;
         goto out;
     touched_it:
-        // The test may have set the selector, which then spares the record the blow.
+        // The test may have set the selector, which then spares the record the reaction.
         BLOCK(0x80110914, 4);
         if (other->selector()) {
             v0 = scratchpad;
@@ -106,9 +107,9 @@ Answer strike_unselected() {
     }
 }
 
-/// A hard blow to a record no lower than a margin below the main actor; one that flies on takes the record out of
-/// the walks and starts its reaction.
-Answer strike_hard() {
+/// The reaction, with the flag word 0x80, of a record no lower than a margin below the main actor; one whose answer
+/// has bit 0x80 takes the record out of the walks and starts its reaction.
+Answer react_within_margin() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> other{s0}, mover{s1};
     constexpr Int answer{v0}, lowest{v0};
@@ -188,6 +189,6 @@ Answer resolve_by_hold() {
 }  // namespace stage_e_pair_reactions
 
 BODY(stage_e, func_80110BB8, stage_e_pair_reactions::react_in_band());
-BODY(stage_e, func_801108D4, stage_e_pair_reactions::strike_unselected());
-BODY(stage_e, func_80110A94, stage_e_pair_reactions::strike_hard());
+BODY(stage_e, func_801108D4, stage_e_pair_reactions::react_unselected());
+BODY(stage_e, func_80110A94, stage_e_pair_reactions::react_within_margin());
 BODY(stage_e, func_80110B2C, stage_e_pair_reactions::resolve_by_hold());

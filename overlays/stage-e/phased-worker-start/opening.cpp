@@ -43,18 +43,18 @@ Answer open_scene() {
         BLOCK(0x80124050, 2);
         if (step == awaiting_main_actor) goto await;
         BLOCK(0x80124058, 2);
-        goto label_scene;
+        goto last_call;
     after_hold:
         BLOCK(0x80124060, 2);
         if (step == played) goto rearm;
         BLOCK(0x80124068, 2);
-        goto label_scene;
+        goto last_call;
 
     await:
         BLOCK(0x80124070, 5);
-        if (main_actor->zone() != self->zone()) goto label_scene;
+        if (main_actor->zone() != self->zone()) goto last_call;
         BLOCK(0x80124084, 4);
-        if (main_actor->state() != 0) goto label_scene;
+        if (main_actor->state() != 0) goto last_call;
         BLOCK(0x80124094, 9);
         self->counter() = hold_runs;
         self->lift_step() = one;
@@ -62,14 +62,14 @@ Answer open_scene() {
         CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
         CALL(play_sound(opening_sound, 0, 0), 0x801240C8, 2);
         a0 = self;
-        goto call_labeller;
+        goto call_resident_800735F4;
 
     hold:
         BLOCK(0x801240D0, 8);
         {
             const s16 left = s16(self->counter() - 1);
             self->counter() = left;
-            if (left != -1) goto label_scene;
+            if (left != -1) goto last_call;
         }
         BLOCK(0x801240F0, 16);
         self->lift_step() = u8(self->lift_step() + 1);
@@ -81,19 +81,19 @@ Answer open_scene() {
             object_gate_byte = 0;
             side_flag_byte = side_code(side);
         }
-        goto label_scene;
+        goto last_call;
 
     rearm:
         BLOCK(0x80124130, 5);
-        if (self->zone() == main_actor->zone()) goto label_scene;
+        if (self->zone() == main_actor->zone()) goto last_call;
         BLOCK(0x80124144, 1);
         self->lift_step() = awaiting_main_actor;
-    label_scene:
+    last_call:
         JOIN(0x80124148, 1);
         a0 = self;
-    call_labeller:
+    call_resident_800735F4:
         JOIN(0x8012414C, 2);
-        CALL(resident_800735F4(self, scene_label), 0x80124154);
+        CALL(resident_800735F4(self, resident_800735F4_number), 0x80124154);
     leave:
         BLOCK(0x80124154, 4);
         return frame.ret();

@@ -29,6 +29,6 @@ inline bool main_actor_arrived(Ptr<Actor> self) {
 /// The main actor's side, times 16, as side_flag_byte keeps it.
 inline u8 side_code(s32 side) { return u8(side << 4); }
 
-constexpr s32 scene_label = 72;  // what the resident scene labeller is given
+constexpr s32 resident_800735F4_number = 72;  // what resident_800735F4 is given with the actor
 
 }  // namespace stage_e::phased_worker

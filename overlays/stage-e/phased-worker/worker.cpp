@@ -53,24 +53,24 @@ Answer phased_worker() {
         BLOCK(0x8012456C, 2);
         if (step == awaiting_main_actor) goto await;
         BLOCK(0x80124574, 2);
-        goto label;
+        goto last_call;
     later_steps:
         BLOCK(0x8012457C, 2);
         if (step == awaiting_completion) goto await_completion;
         BLOCK(0x80124584, 2);
         if (step == done_until_left) goto rearm;
         BLOCK(0x8012458C, 2);
-        goto label;
+        goto last_call;
 
     await:
         BLOCK(0x80124594, 5);
-        if (main_actor->zone() != self->zone()) goto label;
+        if (main_actor->zone() != self->zone()) goto last_call;
         BLOCK(0x801245A8, 4);
-        if (main_actor->state() != 0) goto label;
+        if (main_actor->state() != 0) goto last_call;
         BLOCK(0x801245B8, 4);
         self->lift_step() = starting;
         object_gate_byte = stage_objects::scene_gate;
-        goto label;
+        goto last_call;
 
     start:
         BLOCK(0x801245C8, 7);
@@ -83,10 +83,10 @@ Answer phased_worker() {
     await_completion:
         JOIN(0x801245E4, 2);
         CALL(resident_80073328(self), 0x801245EC, 2);
-        if (v0 == 0) goto label;
+        if (v0 == 0) goto last_call;
         BLOCK(0x801245F4, 5);
         self->lift_step() = u8(self->lift_step() + 1);
-        goto label;
+        goto last_call;
 
     rearm:
         BLOCK(0x80124608, 5);
@@ -95,11 +95,11 @@ Answer phased_worker() {
         self->lift_step() = awaiting_main_actor;
     keep:
         JOIN(0x80124620, 1);
-    label:
+    last_call:
         JOIN(0x80124624, 4);
-        if (grey_mode_flag != 0) goto leave;  // a greyed-out area's scene is not labelled
+        if (grey_mode_flag != 0) goto leave;  // with grey_mode_flag set, resident_800735F4 is not called
         BLOCK(0x80124634, 2);
-        CALL(resident_800735F4(self, scene_label), 0x8012463C);
+        CALL(resident_800735F4(self, resident_800735F4_number), 0x8012463C);
     leave:
         BLOCK(0x8012463C, 4);
         return frame.ret();

@@ -1,4 +1,4 @@
-// The search for the record nearest to a seeker: each record that it reaches, and whose gate is clear, is selected
+// The search for the record nearest to record A: each record that A reaches, and whose gate is clear, is selected
 // when its search value is below the smallest so far.
 #include "game/contact.h"
 
@@ -11,7 +11,7 @@ constexpr s32 search_margin = 0x190;
 
 Answer select_nearest() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> seeker{a0};
+    constexpr Ref<Actor> record_a{a0};
     constexpr Ref<ListedObject> object{s0};
     constexpr Int gate{v0}, answer{v0}, value{v1};
 
@@ -29,7 +29,7 @@ Answer select_nearest() {
         JOIN(0x801107B8, 3);
         if (gate) goto out;
         BLOCK(0x801107C4, 3);
-        CALL(test_within_radius(seeker, object, object->reach() + search_margin), 0x801107D0, 2);
+        CALL(test_within_radius(record_a, object, object->reach() + search_margin), 0x801107D0, 2);
         if (!answer) goto out;
         BLOCK(0x801107D8, 7);
         v0 = scratchpad;

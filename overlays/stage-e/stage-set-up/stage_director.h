@@ -8,7 +8,7 @@ namespace stage_e_set_up {
 
 using namespace stage_set_up;
 
-/// The director is a stage keeper: its children lie where an actor keeps its parent and its behaviour.
+/// The director is a stage controller: its children lie where an actor keeps its parent and its behaviour.
 using StageDirector = StageController;
 
 /// From this value of area_section on, every walk reads the one fixed table.

@@ -1,6 +1,6 @@
-// Which object the main actor touches: the first bystander of the first list within a reach that its kind scales,
-// or else the first object of kind 35 of the second list that stands at its point. Both lists are searched through
-// their second arrays.
+// Which object the main actor touches: the first category-9 object of the first list within a reach that its kind
+// scales, or else the first object of kind 35 of the second list that stands at its point. Both lists are searched
+// through their second arrays.
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
 namespace stage_g::object_passes {
@@ -22,7 +22,7 @@ constexpr Routine touches_point_object{0x80111640};
 Answer find_touched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s3};
-    constexpr Entry bystanders{s2}, point_objects{s0};
+    constexpr Entry first_list{s2}, point_objects{s0};
     constexpr Ref<PassedObject> object{s0}, point_object{a1};
     constexpr Var<u8> first_mark{s1}, kind{v1};
     constexpr Int reach{a2};
@@ -31,14 +31,14 @@ Answer find_touched_object() {
         frame.open();
         selected_object_ptr = 0;
         actor = main_actor;
-        if (!begin_list_b(bystanders, actor_lists)) goto second_list;
+        if (!begin_list_b(first_list, actor_lists)) goto second_list;
         BLOCK(0x80111800, 1);
         first_mark = found_in_first_list;
         do {
             JOIN(0x80111804, 9);
-            if (!take_active_counted(bystanders, object)) goto next_bystander;
+            if (!take_active_counted(first_list, object)) goto next_in_first_list;
             BLOCK(0x80111828, 4);
-            if (object->category() != own_contact_category) goto next_bystander;
+            if (object->category() != own_contact_category) goto next_in_first_list;
             BLOCK(0x80111838, 4);
             if ((kind = object->kind()) == reach_kind_b) goto double_reach;
             BLOCK(0x80111848, 3);
@@ -46,25 +46,25 @@ Answer find_touched_object() {
             BLOCK(0x80111854, 3);
             if (kind == reach_kind_c) goto double_reach;
             BLOCK(0x80111860, 2);
-            if (kind != far_reach_kind) goto next_bystander;
+            if (kind != far_reach_kind) goto next_in_first_list;
             BLOCK(0x80111868, 3);
             reach = 4 * object->reach();
             goto test;
         low_kinds:
             BLOCK(0x80111874, 2);
-            if (kind != reach_kind_a) goto next_bystander;
+            if (kind != reach_kind_a) goto next_in_first_list;
         double_reach:
             BLOCK(0x8011187C, 4);
             reach = 2 * object->reach();
         test:
             JOIN(0x8011188C, 7);
             CALL(test_within_radius(actor, object, reach), 0x801118A8, 2);
-            if (v0 == 0) goto next_bystander;
+            if (v0 == 0) goto next_in_first_list;
             BLOCK(0x801118B0, 4);
             object->hand_over() = first_mark;
             v0 = object;
             goto leave;
-        next_bystander:
+        next_in_first_list:
             BLOCK(0x801118C0, 4);
         } while (object_pass_cursor != 0);
     second_list:

@@ -17,7 +17,7 @@ constexpr Table<u32> sequence_steps{0x801093D0};
 
 constexpr Ref<StageController> self{s0};
 
-/// Answers 1 on the frame on which the first claim is answered, when the keeper spawns the room's list.
+/// Answers 1 on the frame on which the first claim is answered, when the object spawns the room's list.
 Answer handshake_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
@@ -97,7 +97,7 @@ Answer handshake_sequence() {
     }
 }
 
-Answer keep_stage() {
+Answer stage_event_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1}, below_two{v0};
 
@@ -151,4 +151,4 @@ Answer keep_stage() {
 }  // namespace
 
 BODY(stage_g, func_80112D08, handshake_sequence());
-BODY(stage_g, func_80113824, keep_stage());
+BODY(stage_g, func_80113824, stage_event_behaviour());

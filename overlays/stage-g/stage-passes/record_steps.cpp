@@ -156,7 +156,7 @@ Answer meet_third_list() {
     }
 }
 
-/// The record against the first list: the bystanders, whatever their kind, and kind 8.
+/// The record against the first list: the category-9 objects, whatever their kind, and kind 8.
 Answer meet_first_list() {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Ref<MainActor> record{s2};

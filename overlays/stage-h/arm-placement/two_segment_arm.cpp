@@ -16,7 +16,7 @@ struct ArmEnd : Actor {
 
 constexpr Ref<ArmEnd> tip{s1};
 constexpr Ref<SwingReference> anchor{s2};
-constexpr Ref<Actor> planer{s3};  // whose heading gives the plane of the first segment
+constexpr Ref<Actor> record_q{s3};  // record Q, whose heading gives the plane of the first segment
 constexpr Int first_z{s3}, second_z{s2};
 constexpr Int sideways{s0};  // the sine term of a segment, then its reach sideways
 
@@ -28,7 +28,7 @@ Answer place_on_arm() {
            0x8010B2C4, 0x8010B2D8);
     ROUTINE(0x8010B194, 12) {
         frame.open();
-        tip = a0, planer = a1;
+        tip = a0, record_q = a1;
         anchor = tip->anchor();
         CALL(resident_cos(anchor->swing_angle()), 0x8010B1C4, 10);
         {
@@ -44,9 +44,9 @@ Answer place_on_arm() {
         }
         CALL(resident_sin(anchor->swing_angle()), 0x8010B218, 7);
         sideways = fixed_mul(v0, tip->first_length());
-        CALL(resident_sin(planer->heading()), 0x8010B234, 7);
+        CALL(resident_sin(record_q->heading()), 0x8010B234, 7);
         sideways = s16(sideways);
-        a0 = planer->heading();
+        a0 = record_q->heading();
         first_z = fixed_mul(v0, sideways);
         CALL(resident_cos(a0), 0x8010B250, 11);
         {

@@ -1,5 +1,5 @@
 // The records of the primary chain against the objects of one kind in the first list (106 here, 105 in stage L): each
-// chain record that touches one either rebounds from it or strikes it, and a blow that does not let it fly on ends its
+// chain record that touches one takes reaction D or E on it, and a reaction whose answer lacks bit 0x80 ends its
 // walk of the list.
 #include "game/chain_record.h"
 #include "game/contact.h"
@@ -12,19 +12,19 @@
 namespace stage_h::pair_passes {
 namespace {
 
-/// In this area an object's own byte, not its flags, says whether chain records rebound from it.
+/// In this area an object's own byte, not its flags, selects reaction E.
 constexpr int byte_rule_area = 14;
-constexpr int rebounds_flag = 0x08;  // in an object's flags, outside that area
-constexpr int strike_effect = 1;
+constexpr int reaction_e_flag = 0x08;  // in an object's flags, outside that area
+constexpr int reaction_d_argument = 1;
 
-struct StruckObject : Actor {
-    FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
+struct ListZeroRecord : Actor {
+    FIELD(u8, takes_reaction_e, 0xBF)  // in the byte rule's area
 };
 
-/// `struck_kind`: the kind of the first list's objects that the chain records meet.
-Answer pair_chain_with_first_list(u8 struck_kind) {
+/// `met_kind`: the kind of the first list's objects that the chain records meet.
+Answer pair_chain_with_first_list(u8 met_kind) {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
-    constexpr Ref<StruckObject> object{s0};
+    constexpr Ref<ListZeroRecord> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
 
@@ -48,35 +48,35 @@ Answer pair_chain_with_first_list(u8 struck_kind) {
                 BLOCK(0x8010A4F8, 9);
                 if (!take_active(entry, object)) goto next_object;
                 BLOCK(0x8010A51C, 4);
-                if (object->kind() != struck_kind) goto next_object;
+                if (object->kind() != met_kind) goto next_object;
                 BLOCK(0x8010A52C, 3);
                 CALL(test_actor_contact(chain, object), 0x8010A538, 2);
                 if (v0 == 0) goto next_object;
                 BLOCK(0x8010A540, 5);
                 if (area_number != byte_rule_area) goto by_flag;
                 BLOCK(0x8010A554, 4);
-                if (object->rebounds() == 0) goto strike_in_area;
+                if (object->takes_reaction_e() == 0) goto reaction_d_in_area;
                 BLOCK(0x8010A564, 2);
-                goto rebound;
+                goto reaction_e;
             by_flag:
                 BLOCK(0x8010A56C, 5);
-                if ((object->flags() & rebounds_flag) == 0) goto strike;
-            rebound:
+                if ((object->flags() & reaction_e_flag) == 0) goto reaction_d;
+            reaction_e:
                 BLOCK(0x8010A580, 4);
                 CALL(contact_response(chain, object), 0x8010A590, 2);
-                goto blow_answered;
-            strike_in_area:
+                goto reaction_answered;
+            reaction_d_in_area:
                 BLOCK(0x8010A598, 1);
-            strike:
+            reaction_d:
                 JOIN(0x8010A59C, 3);
-                CALL(react_to_contact(chain, object, strike_effect), 0x8010A5A8, 1);
-            blow_answered:
+                CALL(react_to_contact(chain, object, reaction_d_argument), 0x8010A5A8, 1);
+            reaction_answered:
                 JOIN(0x8010A5AC, 2);
                 v0 = v0 & ReactionAnswer::goes_on;
-                if (v0 != 0) goto flies_on;
+                if (v0 != 0) goto walk_goes_on;
                 BLOCK(0x8010A5B4, 1);
                 end_walk();
-            flies_on:
+            walk_goes_on:
                 JOIN(0x8010A5B8, 1);
             next_object:
                 JOIN(0x8010A5BC, 4);

@@ -8,7 +8,7 @@ namespace stage_h::pair_passes {
 namespace {
 
 constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
-constexpr s32 rebound_manner = 0x200;
+constexpr s32 report_flags = 0x200;  // the flag word that resident_8001E860 is handed with the contact
 
 constexpr Routine chain_touches_swing_point{0x80109C64};
 
@@ -66,7 +66,7 @@ Answer touch_swing_point() {
         BLOCK(0x80109DC0, 5);
         aim_class = chain->direction_code() >> 1;
         v0 = s32(aim_class) < onto_point;
-        if (s32(aim_class) < 0) goto rebound;  // never taken: the class is at most 127
+        if (s32(aim_class) < 0) goto report;  // never taken: the class is at most 127
         BLOCK(0x80109DD4, 2);
         {
             const bool upright = !v0;
@@ -85,11 +85,11 @@ Answer touch_swing_point() {
             v0 = swing_z - pushed_z;
             chain->z() = v0;
         }
-        goto rebound;
+        goto report;
     upright:
         BLOCK(0x80109E48, 2);
         a0 = chain;
-        if (!v0) goto rebound_as_set;
+        if (!v0) goto report_as_set;
         BLOCK(0x80109E50, 11);
         chain->x() = swing_x;
         chain->z() = swing_z;
@@ -99,18 +99,18 @@ Answer touch_swing_point() {
             const u16 object_top = object->top();
             chain->y() = top + ((height - object_top) + swing_y);
         }
-        goto rebound_as_set;
+        goto report_as_set;
     mark:
         BLOCK(0x80109E7C, 5);
         object->event() = v0;
         v0 = u16(chain->heading()) >> 4;
         object->turn_code() = v0;
-    rebound:
+    report:
         JOIN(0x80109E90, 1);
         a0 = chain;
-    rebound_as_set:
+    report_as_set:
         JOIN(0x80109E94, 4);
-        CALL(contact_response(chain, object, anchor, rebound_manner), 0x80109EA4, 2);
+        CALL(contact_response(chain, object, anchor, report_flags), 0x80109EA4, 2);
         v0 = scratchpad;
         end_walk();
     finish:

@@ -1,6 +1,6 @@
 // The wobble as steps of their own, for records laid out like the wobbling object: a start from the part's size, the
-// watch of the touch flag that starts it once, and the strike that starts it again or else lets it die away. They open
-// no frame and jump to each other, so every way back leads straight to the caller of the first.
+// watch of the touch flag that starts it once, and the watch of the flag byte +0x2B that starts it again or else lets
+// it die away. They open no frame and jump to each other, so every way back leads straight to the caller of the first.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 namespace stage_h::wobbling_object {
@@ -85,8 +85,8 @@ Answer wait_for_release() {
     }
 }
 
-/// A strike restarts the wobble on every call; without one the wobble dies away a step.
-Answer strike_or_decay() {
+/// While the flag byte +0x2B is set the wobble starts again on every call; without it the wobble dies away a step.
+Answer restart_or_decay() {
     ROUTINE(0x80117F08, 4) {
         if (self->event() != 0) goto start;
         BLOCK(0x80117F18, 2);
@@ -129,5 +129,5 @@ Answer decay_step() {
 BODY(stage_h, func_80117E6C, stage_h::wobbling_object::watch_touch());
 BODY(stage_h, func_80117E8C, stage_h::wobbling_object::wait_for_touch());
 BODY(stage_h, func_80117EEC, stage_h::wobbling_object::wait_for_release());
-BODY(stage_h, func_80117F08, stage_h::wobbling_object::strike_or_decay());
+BODY(stage_h, func_80117F08, stage_h::wobbling_object::restart_or_decay());
 BODY(stage_h, func_80117F68, stage_h::wobbling_object::decay_step());

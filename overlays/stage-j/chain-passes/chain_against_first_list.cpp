@@ -1,5 +1,5 @@
 // The records of the primary chain against the first list: a kind-75 object is handed on at once, a kind-101 one that
-// is touched either rebounds the chain record or takes its blow, and a blow that does not fly on ends the chain
+// is touched takes the first or the second reaction, and a reaction whose answer lacks bit 0x80 ends the chain
 // record's walk.
 #include "game/progress.h"
 #include "game/services.h"
@@ -8,19 +8,19 @@
 namespace stage_j::chain_passes {
 namespace {
 
-/// In this area an object's own byte, not its flags, says whether chain records rebound from it.
+/// In this area an object's own byte, not its flags, selects the first reaction.
 constexpr int byte_rule_area = 14;
-constexpr int rebounds_flag = 0x08;  // in an object's flags, outside that area
-constexpr int strike_effect = 1;
+constexpr int first_reaction_flag = 0x08;  // in an object's flags, outside that area
+constexpr int second_reaction_argument = 1;
 constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
 
-struct StruckObject : Actor {
-    FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
+struct FirstListRecord : Actor {
+    FIELD(u8, takes_first_reaction, 0xBF)  // in the byte rule's area
 };
 
 Answer chain_against_first_list() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
-    constexpr Ref<StruckObject> object{s0};
+    constexpr Ref<FirstListRecord> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
@@ -48,43 +48,43 @@ Answer chain_against_first_list() {
                 kind = object->kind();
                 if (kind == FirstListKind::handed_on) goto hand_on;
                 BLOCK(0x8010A2E4, 2);
-                if (kind == FirstListKind::struck) goto struck;
+                if (kind == FirstListKind::kind_101) goto kind_101;
                 BLOCK(0x8010A2EC, 2);
                 goto next_object;
             hand_on:
                 BLOCK(0x8010A2F4, 4);
                 CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010A304, 2);
                 goto next_object;
-            struck:
+            kind_101:
                 BLOCK(0x8010A30C, 3);
                 CALL(test_actor_contact(chain, object), 0x8010A318, 2);
                 if (v0 == 0) goto next_object;
                 BLOCK(0x8010A320, 5);
                 if (area_number != byte_rule_area) goto by_flag;
                 BLOCK(0x8010A334, 4);
-                if (object->rebounds() == 0) goto strike_in_area;
+                if (object->takes_first_reaction() == 0) goto second_reaction_in_area;
                 BLOCK(0x8010A344, 2);
-                goto rebound;
+                goto first_reaction;
             by_flag:
                 BLOCK(0x8010A34C, 5);
-                if ((object->flags() & rebounds_flag) == 0) goto strike;
-            rebound:
+                if ((object->flags() & first_reaction_flag) == 0) goto second_reaction;
+            first_reaction:
                 BLOCK(0x8010A360, 4);
                 CALL(contact_response(chain, object), 0x8010A370, 2);
                 v0 = v0 & ReactionAnswer::goes_on;
-                goto blow_answered;
-            strike_in_area:
+                goto reaction_answered;
+            second_reaction_in_area:
                 BLOCK(0x8010A378, 1);
-            strike:
+            second_reaction:
                 JOIN(0x8010A37C, 3);
-                CALL(react_to_contact(chain, object, strike_effect), 0x8010A388, 1);
+                CALL(react_to_contact(chain, object, second_reaction_argument), 0x8010A388, 1);
                 v0 = v0 & ReactionAnswer::goes_on;
-            blow_answered:
+            reaction_answered:
                 JOIN(0x8010A38C, 2);
-                if (v0 != 0) goto flies_on;
+                if (v0 != 0) goto walk_goes_on;
                 BLOCK(0x8010A394, 1);
                 end_walk();
-            flies_on:
+            walk_goes_on:
                 JOIN(0x8010A398, 1);
             next_object:
                 JOIN(0x8010A39C, 4);

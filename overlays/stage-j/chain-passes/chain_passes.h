@@ -11,11 +11,11 @@ namespace stage_j::chain_passes {
 
 /// Kinds of the first list.
 struct FirstListKind {
-    enum : u8 { handed_on = 75, struck = 101 };
+    enum : u8 { handed_on = 75, kind_101 = 101 };
 };
 /// Kinds of the second list.
 struct SecondListKind {
-    enum : u8 { doubly_met = 18, linked = 23, hitting = 24, related = 100 };
+    enum : u8 { doubly_met = 18, linked = 23, kind_24 = 24, related = 100 };
 };
 
 /// A record of the second list: `link` is what the contact routines are handed with it, and one whose

@@ -53,7 +53,7 @@ Answer first_list_against_second() {
                 BLOCK(0x80109FD0, 4);
                 kind = inner->kind();
                 RUN(0x80109FE0, 0x8010A004,
-                    section::pass_split_tree_of_three_keys(kind, SecondListKind::hitting, SecondListKind::linked,
+                    section::pass_split_tree_of_three_keys(kind, SecondListKind::kind_24, SecondListKind::linked,
                                                            SecondListKind::related));
                 SELECT(kind)
                 WHEN(SecondListKind::linked) {
@@ -62,7 +62,7 @@ Answer first_list_against_second() {
                     BLOCK(0x8010A01C, 3);
                     CALL(resident_80023870(outer, inner, inner->link()), 0x8010A028, 2);
                 }
-                WHEN(SecondListKind::hitting) {
+                WHEN(SecondListKind::kind_24) {
                     BLOCK(0x8010A030, 4);
                     if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x8010A040, 2);

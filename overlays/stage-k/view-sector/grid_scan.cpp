@@ -1,5 +1,6 @@
 // Adds to the cell list the cells that a triangle covers: the triangle is walked row by row between two 16.16 edges,
-// and each row's span goes to a lister that keeps to the grid and to the half of it that the area's stretch shows.
+// and each row's span goes to the row routine, which keeps to the grid and to the half of it that the area's stretch
+// shows.
 #include "game/cell_list.h"
 #include "game/maths.h"
 #include "game/progress.h"

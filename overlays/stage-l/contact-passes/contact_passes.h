@@ -24,7 +24,7 @@ struct FirstListKind {
 
 /// Kinds of the second list.
 struct SecondListKind {
-    enum : u8 { hitting = 24, solid = 72, related = 100 };
+    enum : u8 { kind_24 = 24, solid = 72, related = 100 };
 };
 
 /// The routine that the relation pairs of the two lists go to, and the reaction of one record to an object record of

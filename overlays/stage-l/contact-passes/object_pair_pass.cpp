@@ -1,6 +1,6 @@
 // The pass that pairs every record of the first list with every active record of the second: a solid record is met
-// through the resident solid test, a hitting one finishes a ready outer record that it hits, and a related one meets
-// outer records of the reacting kind through the relation test.
+// through the resident solid test, a kind-24 one finishes a ready outer record that the kind-24 test answers for, and a
+// related one meets outer records of the reacting kind through the relation test.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 /// What the solid test answers when the outer record ends up standing on the solid one.
 constexpr s32 stood_on = 2;
-/// Set in an outer record that stands on a solid record, and in one that has hit a hitting record.
+/// Set in an outer record that stands on a solid record, and in one that the kind-24 test answers for.
 constexpr u8 stood_on_mark = 1, hit_selector = 1;
 
 Answer pair_first_list_with_second() {
@@ -43,14 +43,14 @@ Answer pair_first_list_with_second() {
             BLOCK(0x80109BB4, 5);
             if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
             // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
-            // later hitting records then find it not ready, but solid and related records still meet it.
+            // later kind-24 records then find it not ready, but solid and related records still meet it.
             do {
                 BLOCK(0x80109BC8, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
                 BLOCK(0x80109BEC, 8);
                 kind = inner->kind();
                 RUN(0x80109C0C, 0x80109C30,
-                    section::pass_split_tree_of_three_keys(kind, SecondListKind::solid, SecondListKind::hitting,
+                    section::pass_split_tree_of_three_keys(kind, SecondListKind::solid, SecondListKind::kind_24,
                                                            SecondListKind::related));
                 SELECT(kind)
                 WHEN(SecondListKind::solid) {
@@ -60,7 +60,7 @@ Answer pair_first_list_with_second() {
                     BLOCK(0x80109C4C, 2);
                     outer->contact() = stood_on_mark;
                 }
-                WHEN(SecondListKind::hitting) {
+                WHEN(SecondListKind::kind_24) {
                     BLOCK(0x80109C54, 4);
                     if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x80109C64, 2);

@@ -1,5 +1,5 @@
 // The records of the primary chain against list 0: a kind-79 entry goes to its contact routine, and a kind-102 entry
-// that is touched either rebounds the chain record or takes its blow; a blow that does not let it fly on ends the
+// that is touched either rebounds the chain record or goes to resident_8001DC9C; an answer without bit 0x80 ends the
 // chain record's walk of the list.
 #include "game/contact.h"
 #include "game/progress.h"
@@ -12,7 +12,7 @@ namespace {
 /// In this area an entry's own byte, not its flags, says whether chain records rebound from it.
 constexpr int byte_rule_area = 14;
 constexpr int rebounds_flag = 0x08;  // in an entry's flags, outside that area
-constexpr int strike_effect = 1;
+constexpr int react_argument = 1;
 
 struct StruckEntry : Actor {
     FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
@@ -60,29 +60,29 @@ Answer chain_against_list_0() {
                     BLOCK(0x8010AF58, 5);
                     if (area_number != byte_rule_area) goto by_flag;
                     BLOCK(0x8010AF6C, 4);
-                    if (entry_record->rebounds() == 0) goto strike_in_area;
+                    if (entry_record->rebounds() == 0) goto react_in_area;
                     BLOCK(0x8010AF7C, 2);
                     goto rebound;
                 by_flag:
                     BLOCK(0x8010AF84, 5);
-                    if ((entry_record->flags() & rebounds_flag) == 0) goto strike;
+                    if ((entry_record->flags() & rebounds_flag) == 0) goto react;
                 rebound:
                     BLOCK(0x8010AF98, 4);
                     CALL(contact_response(chain, entry_record), 0x8010AFA8, 2);
                     v0 = v0 & ReactionAnswer::goes_on;
-                    goto blow_answered;
-                strike_in_area:
+                    goto answered;
+                react_in_area:
                     BLOCK(0x8010AFB0, 1);
-                strike:
+                react:
                     JOIN(0x8010AFB4, 3);
-                    CALL(react_to_contact(chain, entry_record, strike_effect), 0x8010AFC0, 1);
+                    CALL(react_to_contact(chain, entry_record, react_argument), 0x8010AFC0, 1);
                     v0 = v0 & ReactionAnswer::goes_on;
-                blow_answered:
+                answered:
                     JOIN(0x8010AFC4, 2);
-                    if (v0 != 0) goto flies_on;
+                    if (v0 != 0) goto walk_goes_on;
                     BLOCK(0x8010AFCC, 1);
                     end_walk();
-                flies_on:
+                walk_goes_on:
                     JOIN(0x8010AFD0, 1);
                 }
             next_entry:

@@ -19,9 +19,9 @@ struct RunnerSource : Actor {
 };
 
 struct GroundRunner : Actor {
-    FIELD(Ptr<Actor>, escort, 0x10)  // the companion record, 0 when there is none; it links back from its own +0x10
-    FIELD(u8, blocking, 0x5E)        // read together with blocked, never set here
-    FIELD(u8, blocked, 0x5F)         // a blocking test hit in this step
+    FIELD(Ptr<Actor>, companion, 0x10)  // the companion record, 0 when there is none; it links back from its own +0x10
+    FIELD(u8, blocking, 0x5E)           // read together with blocked, never set here
+    FIELD(u8, blocked, 0x5F)            // a blocking test hit in this step
     FIELD(u16, ground_heading, 0x60)
     FIELD(u16, cleared_64, 0x64)
     FIELD(u16, cleared_66, 0x66)
@@ -126,11 +126,11 @@ Answer set_up() {
         if (companion) {
             BLOCK(0x80117A90, 4);
             companion->parent() = self;
-            self->escort() = companion;
+            self->companion() = companion;
             self->main_state() = Life::running;
         } else {
             BLOCK(0x80117AA0, 4);
-            self->escort() = nullptr;
+            self->companion() = nullptr;
             self->main_state() = Life::released;
         }
         return done();
@@ -393,11 +393,11 @@ Answer behave() {
         WHEN(Life::running) RUN(0x80117AB0, 0x80117F80, run());
         WHEN(Life::state_2) {
             BLOCK(0x80117F88, 4);
-            companion = self->escort();
+            companion = self->companion();
             if (!companion) goto release;
             BLOCK(0x80117F98, 3);
             companion->main_state() = Life::state_2;
-            self->escort() = nullptr;
+            self->companion() = nullptr;
         }
         WHEN(Life::released) {
             BLOCK(0x80117FA4, 1);

@@ -1,6 +1,6 @@
 // An entry of list 0 that takes hits: a record that touches it counts a hit on its hit counter, and the entry notes
 // whether the contact came from the side that it names. The main actor (or the record of a list-0 walk) is also
-// pushed out of it; a record of the primary chain hands the pair to the resident strike or rebound.
+// pushed out of it; a record of the primary chain hands the pair to resident_8001DC9C or to the resident rebound.
 #include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
@@ -134,12 +134,12 @@ Answer meet_chain_record() {
         record = a0, entry = a1;
         CALL(test_actor_contact(record, entry), 0x8010A574, 7);
         if (v0 == 0) goto finish;
-        if ((entry->flags() & HitEntry::rebounds) == 0) goto strike;
+        if ((entry->flags() & HitEntry::rebounds) == 0) goto react;
         BLOCK(0x8010A590, 4);
         CALL(contact_response(record, entry), 0x8010A5A0, 2);
         goto finish;
 
-    strike:
+    react:
         BLOCK(0x8010A5A8, 4);
         CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
         entry->main_state() = HitEntry::MainState::struck;

@@ -11,14 +11,14 @@ namespace {
 /// a0: the record that the entries of list 0 meet.
 Answer walk_list_zero() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Actor> visitor{s1};
+    constexpr Ref<Actor> given{s1};
     constexpr Entry entry{s0};
     constexpr Ref<Actor> record{a1};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010B590, 13) {
         frame.open();
-        visitor = a0;
+        given = a0;
         s2 = scratchpad;
         if ((object_pass_cursor = actor_lists->count_a()) == 0) goto finish;
         BLOCK(0x8010B5C4, 1);
@@ -38,15 +38,15 @@ Answer walk_list_zero() {
             BLOCK(0x8010B61C, 3);
             if (kind != ListZeroKind::contact_79) goto next;
             BLOCK(0x8010B628, 3);
-            CALL(meet_kind_79_entry(visitor, record), 0x8010B634, 2);
+            CALL(meet_kind_79_entry(given, record), 0x8010B634, 2);
             goto next;
         contact_85:
             BLOCK(0x8010B63C, 2);
-            CALL(meet_kind_85_entry(visitor, record), 0x8010B644, 2);
+            CALL(meet_kind_85_entry(given, record), 0x8010B644, 2);
             goto next;
         reacting:
             BLOCK(0x8010B64C, 2);
-            CALL(react_to_object_record(visitor, record), 0x8010B654);
+            CALL(react_to_object_record(given, record), 0x8010B654);
         next:
             BLOCK(0x8010B654, 4);
         } while (object_pass_cursor != 0);
@@ -60,14 +60,14 @@ Answer walk_list_zero() {
 /// a0: the record that the planks of list 1 meet.
 Answer walk_list_one() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Actor> visitor{s3};
+    constexpr Ref<Actor> given{s3};
     constexpr Entry entry{s0};
     constexpr Int plank_kind{s1};
     constexpr Ref<Actor> record{a1};
 
     ROUTINE(0x8010B680, 15) {
         frame.open();
-        visitor = a0;
+        given = a0;
         s2 = scratchpad;
         if ((object_pass_cursor = object_lists->count_a()) == 0) goto finish;
         BLOCK(0x8010B6BC, 2);
@@ -80,7 +80,7 @@ Answer walk_list_one() {
             if (record->kind() != plank_kind) goto next;
             BLOCK(0x8010B6F8, 3);
             a2 = record->part(0);
-            CALL(make_plank_solid(visitor, record, a2), 0x8010B704);
+            CALL(make_plank_solid(given, record, a2), 0x8010B704);
         next:
             BLOCK(0x8010B704, 4);
         } while (object_pass_cursor != 0);

@@ -1,6 +1,6 @@
 // The records of the primary chain against the first list: a type-88 record that a chain record hits is marked, and a
-// type-64 or type-103 one that it touches takes its blow or sends it back; a blow that does not fly on ends that chain
-// record's walk of the list.
+// type-64 or type-103 one that it touches goes to resident_8001DC9C or resident_8001E860; an answer without bit 0x80
+// ends that chain record's walk of the list.
 #include "overlays/stage-o/contact-passes/contact_passes.h"
 
 namespace stage_o::contact_passes {
@@ -9,7 +9,7 @@ namespace {
 /// In this area a type-103 record's own byte, not its flags, says whether chain records rebound from it.
 constexpr int byte_rule_area = 14;
 constexpr s32 hit_test_mode = 1;
-constexpr s32 plain_blow = 0, pushing_blow = 1;  // what react_to_contact is given in a3
+constexpr s32 type_64_argument = 0, type_103_argument = 1;  // what react_to_contact is given in a3
 
 /// A chain record takes part while it is active and no contact has marked it.
 Answer chain_against_first_list() {
@@ -56,8 +56,8 @@ Answer chain_against_first_list() {
                 CALL(test_actor_contact(chain, listed), 0x8010B25C, 2);
                 if (answer == 0) goto next;
                 BLOCK(0x8010B264, 5);
-                a0 = chain, a1 = listed, a2 = 0, a3 = plain_blow;
-                goto strike;
+                a0 = chain, a1 = listed, a2 = 0, a3 = type_64_argument;
+                goto react;
             type_88_contact:
                 BLOCK(0x8010B278, 4);
                 CALL(resident_8002192C(chain, listed, hit_test_mode), 0x8010B288, 2);
@@ -72,30 +72,30 @@ Answer chain_against_first_list() {
                 BLOCK(0x8010B2B0, 5);
                 if (area_number != byte_rule_area) goto by_flag;
                 BLOCK(0x8010B2C4, 4);
-                if (listed->rebounds() == 0) goto strike_in_area;
+                if (listed->rebounds() == 0) goto react_in_area;
                 BLOCK(0x8010B2D4, 2);
                 goto rebound;
             by_flag:
                 BLOCK(0x8010B2DC, 5);
-                if (!(listed->flags() & StruckRecord::rebounds_flag)) goto pushing_strike;
+                if (!(listed->flags() & StruckRecord::rebounds_flag)) goto react_for_type_103;
             rebound:
                 BLOCK(0x8010B2F0, 4);
                 CALL(contact_response(chain, listed), 0x8010B300, 2);
                 goto answered;
-            strike_in_area:
+            react_in_area:
                 BLOCK(0x8010B308, 1);
-            pushing_strike:
+            react_for_type_103:
                 JOIN(0x8010B30C, 2);
-                a0 = chain, a1 = listed, a2 = 0, a3 = pushing_blow;
-            strike:
+                a0 = chain, a1 = listed, a2 = 0, a3 = type_103_argument;
+            react:
                 JOIN(0x8010B314, 2);
                 CALL(react_to_contact(chain, listed, a3), 0x8010B31C, 1);
             answered:
                 JOIN(0x8010B320, 2);
-                if (answer & ReactionAnswer::goes_on) goto flies_on;
+                if (answer & ReactionAnswer::goes_on) goto walk_goes_on;
                 BLOCK(0x8010B328, 1);
                 end_walk();
-            flies_on:
+            walk_goes_on:
                 JOIN(0x8010B32C, 1);
             next:
                 JOIN(0x8010B330, 4);

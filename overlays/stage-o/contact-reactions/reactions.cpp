@@ -8,8 +8,8 @@
 namespace stage_o::contact_reactions {
 namespace {
 
-/// The bit of the strike's answer that lets the running pass go on.
-constexpr u32 strike_goes_on = 0x80;
+/// The bit of resident_8001DC9C's answer that lets the running pass go on.
+constexpr u32 goes_on_bit = 0x80;
 
 /// The support test with the hit noted: the other record is selected and marked, and the subject holds on. Answers
 /// 1 after a hit, and the scratchpad base after a miss.
@@ -81,9 +81,10 @@ Answer classify_and_resolve() {
     }
 }
 
-/// When the two touch, the subject strikes the other; the running pass ends unless the strike says to go on.
+/// When the two touch, resident_8001DC9C meets the subject with the other; the running pass ends unless its answer
+/// says to go on.
 /// Answers 0 when they are apart, else the scratchpad base.
-Answer strike_on_touch() {
+Answer react_on_touch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> subject{s0}, other{s1};
 
@@ -95,7 +96,7 @@ Answer strike_on_touch() {
         BLOCK(0x8010BCC8, 4);
         CALL(react_to_contact(subject, other), 0x8010BCD8, 3);
         {
-            const bool goes_on = v0 & strike_goes_on;
+            const bool goes_on = v0 & goes_on_bit;
             v0 = scratchpad;
             if (goes_on) goto finish;
         }
@@ -132,5 +133,5 @@ Answer mark_on_touch() {
 BODY(stage_o, func_8010BBB0, stage_o::contact_reactions::take_support());
 BODY(stage_o, func_8010BC00, stage_o::contact_reactions::take_hit_on_touch());
 BODY(stage_o, func_8010BC58, stage_o::contact_reactions::classify_and_resolve());
-BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::strike_on_touch());
+BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::react_on_touch());
 BODY(stage_o, func_8010BCFC, stage_o::contact_reactions::mark_on_touch());

@@ -37,13 +37,13 @@ constexpr s16 in_place_hold_frames = 8;
 Answer run_sided_transfer() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<TransferActor> self{s0};
-    constexpr Ref<MainActor> hero{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int state{v1}, step{v1}, side{v1}, result{v0}, bits{v0}, next{a0};
 
     ROUTINE(0x8010A7E8, 12) {
         frame.open();
         self = a0;
-        hero = main_actor;
+        main = main_actor;
         state = self->selector();
         if (u32(state) >= sided_state_count) goto out;
         BLOCK(0x8010A818, 6);
@@ -67,10 +67,10 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A868, 5);
             {
                 const u8 zone = self->zone();
-                if (zone != hero->zone()) goto out;
+                if (zone != main->zone()) goto out;
             }
             BLOCK(0x8010A87C, 4);
-            if (hero->state() != 0) goto out;
+            if (main->state() != 0) goto out;
             BLOCK(0x8010A88C, 6);
             object_gate_byte = 2;
             side = self->side_selector();
@@ -85,12 +85,12 @@ Answer run_sided_transfer() {
 
         choose:
             BLOCK(0x8010A8B8, 5);
-            bits = hero->condition();
+            bits = main->condition();
             side = self->side_selector();
             if ((bits & first_bit) == 0) goto first_bit_clear;
             BLOCK(0x8010A8CC, 7);
-            hero->state() = first_bit_state;
-            hero->sub_state() = watched_sub_state;
+            main->state() = first_bit_state;
+            main->sub_state() = watched_sub_state;
             if (side == Side::first) goto choose_in_place_wait;
             BLOCK(0x8010A8E8, 2);
             if (side != Side::second) goto choose_in_place;
@@ -101,8 +101,8 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A8F8, 2);
             if ((bits & second_bit) == 0) goto choose_in_place;
             BLOCK(0x8010A900, 6);
-            hero->state() = second_bit_state;
-            hero->sub_state() = watched_sub_state;
+            main->state() = second_bit_state;
+            main->sub_state() = watched_sub_state;
             next = departure_wait;
             if (side == Side::first) goto store_choice;
             BLOCK(0x8010A918, 2);
@@ -217,9 +217,9 @@ Answer run_sided_transfer() {
                 if (--self->timer() != -1) goto out;
                 BLOCK(0x8010AB8C, 17);
                 self->sequence_step() = awaiting_zone_change;
-                hero->main_state() = received_main_state;
-                hero->state() = received_state;
-                hero->sub_state() = received_sub_state;
+                main->main_state() = received_main_state;
+                main->state() = received_state;
+                main->sub_state() = received_sub_state;
                 side_flag_byte = 0;
                 object_gate_byte = 0;
                 goto out;
@@ -227,7 +227,7 @@ Answer run_sided_transfer() {
             WHEN(awaiting_zone_change) {
                 BLOCK(0x8010ABD0, 5);
                 {
-                    const u8 main_zone = hero->zone();
+                    const u8 main_zone = main->zone();
                     if (main_zone == self->zone()) goto out;
                 }
                 BLOCK(0x8010ABE4, 1);

@@ -1,7 +1,7 @@
 // The records of the primary chain against the second list: kind-12 objects are paired with them, kind-18 objects
-// are paired and then tested for contact, kind-32 objects only tested. On contact a chain record of kind 3 or 9 strikes
-// the object and any other rebounds from it, marking it; a blow that does not let the chain record fly on ends its
-// walk.
+// are paired and then tested for contact, kind-32 objects only tested. On contact a chain record of kind 3 or 9 meets
+// the object through the first contact routine and any other through the second, which also sets the object's
+// contact flag; an answer without bit 0x80 ends the chain record's walk.
 #include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
@@ -16,16 +16,16 @@ struct ObjectKind {
     enum : s32 { paired = 12, paired_then_tested = 18, tested = 32 };
 };
 
-/// Strikers of these kinds strike what they touch; the others rebound from it.
-constexpr s32 striking_kind = 3, other_striking_kind = 9;
+/// Chain records of these kinds meet an object through the first contact routine; the others through the second.
+constexpr s32 first_routine_kind = 3, other_first_routine_kind = 9;
 
-/// In the event byte of an object that a chain record has rebounded from.
-constexpr u8 rebounded_from = 1;
+/// In the contact flag of an object that the second contact routine has met.
+constexpr u8 second_routine_met = 1;
 
 constexpr s32 pairing_mode = 0;  // what resident_800216B4 is given in a2
 
 /// The scratchpad as the walk reaches it, through the base that it keeps in s3. The flow controller enters the walk
-/// at the test of a blow's answer with a base of its own, and the walk then goes on through that.
+/// at the test of a contact routine's answer with a base of its own, and the walk then goes on through that.
 struct WalkBase : Record {
     NESTED(ObjectListDesc, second_lists, 0x148)
     FIELD(u8, cursor, 0x182)
@@ -84,18 +84,18 @@ Answer walk_chain_contacts() {
                 CALL(test_actor_contact(chain, object), 0x801093F4, 2);
                 if (answer == 0) goto next_object;
                 BLOCK(0x801093FC, 4);
-                if ((kind = chain->kind()) == striking_kind) goto strike;
+                if ((kind = chain->kind()) == first_routine_kind) goto first_routine;
                 BLOCK(0x8010940C, 2);
-                if (kind != other_striking_kind) goto rebound;
-            strike:
+                if (kind != other_first_routine_kind) goto second_routine;
+            first_routine:
                 BLOCK(0x80109414, 5);
                 CALL(react_to_contact(chain, object), 0x80109428, 2);
                 answer = answer & ReactionAnswer::goes_on;  // in the delay slot of the jump to the test
                 goto answered;
-            rebound:
+            second_routine:
                 BLOCK(0x80109430, 5);
                 CALL(contact_response(chain, object), 0x80109444, 3);
-                object->event() = rebounded_from;
+                object->event() = second_routine_met;
                 answer = answer & ReactionAnswer::goes_on;
             answered:
                 JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls

@@ -12,7 +12,7 @@ namespace {
 
 /// The view is fixed over the anchor at first, at spot_y; the point that it eases towards keeps this far from it.
 constexpr s16 anchor_x = 3300, anchor_z = 3700;
-constexpr s32 standoff = 600;
+constexpr s32 anchor_distance = 600;
 /// The point's y is the follower's plus this, and at most the spot's.
 constexpr s32 aim_drop = 640;
 constexpr s16 spot_y = -1804;
@@ -30,7 +30,7 @@ Answer follow_main_actor() {
     // Only the whole parts are written.
     constexpr LocalRecord<Position> aim{16};
     constexpr Ref<ViewFollower> self{s1};
-    // The turned angle until the cosine is in, then the standoff's share along x.
+    // The turned angle until the cosine is in, then the anchor distance's share along x.
     constexpr Int turned{s0}, offset_x{s0};
     constexpr Int life{v1}, angle{v0}, cosine{v0}, sine{v0}, height{v0};
 
@@ -70,10 +70,10 @@ Answer follow_main_actor() {
         turned = s16(angle + half_turn);
         CALL(resident_cos(turned), 0x8010A6E0, 9);
         a0 = turned;
-        offset_x = (standoff * s32(cosine)) >> 12;
+        offset_x = (anchor_distance * s32(cosine)) >> 12;
         CALL(resident_sin(a0), 0x8010A704, 20);  // stage-t-01's secondary entry, the flow controller's area entry
         aim->x() = u16(aim->x()) + offset_x;
-        aim->z() = u16(aim->z()) - ((standoff * s32(sine)) >> 12);
+        aim->z() = u16(aim->z()) - ((anchor_distance * s32(sine)) >> 12);
         height = u16(self->position()->y()) + aim_drop;
         aim->y() = height;
         if (s16(height) > spot_y) {

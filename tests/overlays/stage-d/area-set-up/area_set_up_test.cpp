@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
-constexpr Address keeper = 0x801167AC, spawn_list = 0x80115CB0, alloc = 0x80072DDC, palettes = 0x80115B88;
+constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, alloc = 0x80072DDC, palettes = 0x80115B88;
 constexpr Address ask = 0x80026AD0, after = 0x80026A68, watch = 0x80116094, circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
 constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8), entry_flag = mem.u8(0x800BF816),
@@ -12,7 +12,7 @@ constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 0, 0}, {palettes, 0}, circle};
-    play({"stage-d-12", keeper, {owner}},
+    play({"stage-d-12", keep_area, {owner}},
          {{.name = "outside",
            .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
            .holds = only({life, 1})},
@@ -29,7 +29,7 @@ TEST(AreaSetUp, SpawnsItsListsOnce) {
 TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
     const Values running{{life, 1}, {list_number, 5}};
     const Calls each_frame{{watch, owner}, {after, owner}, {palettes, 1}};
-    play({"stage-d-12", keeper, {owner}, running},
+    play({"stage-d-12", keep_area, {owner}, running},
          {{"asked", {}, {{ask, 1}}, {{ask, owner}, {spawn_list, owner, 5}, each_frame}, only()},
           {"not asked", {}, {}, {{ask, owner}, each_frame}, only()},
           {"idle", {life, 2}, {}, {}, only()},

@@ -132,7 +132,7 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
                        {third.s16(0x80), 10}};
     play({"stage-d-06", search, {}, given},
          {
-             {.name = "a bystander first",
+             {.name = "a category-9 record first",
               .answers = {reach, 1},
               .calls = {{reach, actor, first, 40}},
               .holds = {{contact_object, first}, {first.u8(0x2B), 2}, {left, 0}},
@@ -153,7 +153,7 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
               {{contact_object, second}, {second.u8(0x2B), 0}},
               second},
              {"nothing within reach", {}, {}, {reach, reach, reach}, {contact_object, 0}, 0},
-             {"only bystanders of the first list", {first.u8(0xC), 8}, {}, {{reach, actor, second}, reach}},
+             {"only category 9 of the first list", {first.u8(0xC), 8}, {}, {{reach, actor, second}, reach}},
          });
 }
 

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), adopted = record(5), position = record(6), handed = record(7), hero{0x800E7E80};
+constexpr Record self = record(0), adopted = record(5), position = record(6), handed = record(7),
+                 main_actor{0x800E7E80};
 constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), part3 = record(13);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), scene_flags = mem.u8(0x800BFA4B);
@@ -97,43 +98,45 @@ TEST(StripActor, PlaysItsScene) {
                                   {phase, 4},
                                   {mem.u32(0x80109EC4 + 16), 0x80136BF8},
                                   {ready, 1},
-                                  {hero.s32(0x2C), {111, 222, 333}}};
+                                  {main_actor.s32(0x2C), {111, 222, 333}}};
     const Calls ending{{update, self}};
-    play({"stage-d-21", 0x80136954, {self}, scene},
-         {
-             {"waits for its cue", {trigger, 2}, {visibility, 1}, {visibility, ending}, only({trigger, 0})},
-             {"takes the main actor on its cue",
-              {trigger, 3},
-              {visibility, 1},
-              {visibility, {resident_80042354, 1, 1}, ending},
-              only({{hero.u8(4), {4, 33, 0}}, {hero.u8(0x61), 0}, {self.u8(0), 2}, {step, 1}, {trigger, 0}})},
-             {"the main actor reaches out",
-              {step, 1},
-              {visibility, 1},
-              {visibility, {motion, hero, 207, 4}, ending},
-              {{step, 2}}},
-             {"not before it is ready", {{step, 1}, {ready, 0}}, {visibility, 1}, {visibility, ending}, {{step, 1}}},
-             {"hands over a record",
-              {step, 2},
-              {{visibility, 1}, {hand, handed}},
-              {visibility, {hand, self, 36}, {model, part0, 12, 78}, {motion, hero, 2, 4}, ending},
-              {{mem.u32(0x800BF844), handed}, {handed.s32(0x2C), {111, 222, 333}}, {scene_flags, 1}, {step, 3}}},
-             {"no record to hand over",
-              {{step, 2}, {mem.u32(0x800BF844), 9}},
-              {{visibility, 1}, {hand, 0}},
-              {visibility, {hand, self, 36}, ending},
-              only({{mem.u32(0x800BF844), 0}, {trigger, 0}})},
-             {"waits for the notice to clear",
-              {{step, 3}, {mem.u8(0x800BF822), 3}},
-              {visibility, 1},
-              {visibility, ending},
-              {{step, 3}}},
-             {"ends the scene",
-              {step, 3},
-              {visibility, 1},
-              {visibility, {resident_80042310}, ending},
-              {{step, 0}, {phase, 1}}},
-         });
+    play(
+        {"stage-d-21", 0x80136954, {self}, scene},
+        {
+            {"waits for its cue", {trigger, 2}, {visibility, 1}, {visibility, ending}, only({trigger, 0})},
+            {"takes the main actor on its cue",
+             {trigger, 3},
+             {visibility, 1},
+             {visibility, {resident_80042354, 1, 1}, ending},
+             only(
+                 {{main_actor.u8(4), {4, 33, 0}}, {main_actor.u8(0x61), 0}, {self.u8(0), 2}, {step, 1}, {trigger, 0}})},
+            {"the main actor reaches out",
+             {step, 1},
+             {visibility, 1},
+             {visibility, {motion, main_actor, 207, 4}, ending},
+             {{step, 2}}},
+            {"not before it is ready", {{step, 1}, {ready, 0}}, {visibility, 1}, {visibility, ending}, {{step, 1}}},
+            {"hands over a record",
+             {step, 2},
+             {{visibility, 1}, {hand, handed}},
+             {visibility, {hand, self, 36}, {model, part0, 12, 78}, {motion, main_actor, 2, 4}, ending},
+             {{mem.u32(0x800BF844), handed}, {handed.s32(0x2C), {111, 222, 333}}, {scene_flags, 1}, {step, 3}}},
+            {"no record to hand over",
+             {{step, 2}, {mem.u32(0x800BF844), 9}},
+             {{visibility, 1}, {hand, 0}},
+             {visibility, {hand, self, 36}, ending},
+             only({{mem.u32(0x800BF844), 0}, {trigger, 0}})},
+            {"waits for the notice to clear",
+             {{step, 3}, {mem.u8(0x800BF822), 3}},
+             {visibility, 1},
+             {visibility, ending},
+             {{step, 3}}},
+            {"ends the scene",
+             {step, 3},
+             {visibility, 1},
+             {visibility, {resident_80042310}, ending},
+             {{step, 0}, {phase, 1}}},
+        });
     play({"stage-d-21", 0x80136C10, {}, scene + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
          {{"entered at the cue test", {}, {}, {{resident_80042354, 1, 1}, ending}, {{step, 1}}}});
 }

@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record hero{0x800E7E80}, surface = record(0);
-constexpr Place z = hero.s16(0x36), y = hero.s16(0x32), fine_y = hero.s32(0x30), h = hero.s16(0x84),
-                contact = hero.u8(0x29), fall = hero.s16(0x4A), jump = hero.u8(0x145), status = hero.s16(0x17E),
-                mark = surface.u8(0x29);
+constexpr Record main_actor{0x800E7E80}, surface = record(0);
+constexpr Place z = main_actor.s16(0x36), y = main_actor.s16(0x32), fine_y = main_actor.s32(0x30),
+                h = main_actor.s16(0x84), contact = main_actor.u8(0x29), fall = main_actor.s16(0x4A),
+                jump = main_actor.u8(0x145), status = main_actor.s16(0x17E), mark = surface.u8(0x29);
 
 /// Nine segments from z 4500 on, 150 apart, each flat at -2000 unless a row says otherwise.
 Values segments() {
-    Values values{{surface.u8(8), 9}, {hero.u8(0x2A), 17}, {fall, 5}};
+    Values values{{surface.u8(8), 9}, {main_actor.u8(0x2A), 17}, {fall, 5}};
     for (u32 i = 0; i < 10; ++i)
         values += {{surface.u32(0xC0 + 4 * i), record(10 + i)},
                    {record(10 + i).s32(0x34), s32(4500 + 150 * i)},
@@ -21,7 +21,7 @@ Values segments() {
 TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
     const Rows rows{
         {"rising", {{jump, 3}, {z, 4300}, {y, 0}}, {}, {}, only()},
-        {"outside the zones", {{hero.u8(0x2A), 19}, {z, 4300}, {y, 0}}, {}, {}, only()},
+        {"outside the zones", {{main_actor.u8(0x2A), 19}, {z, 4300}, {y, 0}}, {}, {}, only()},
         {"before the stretch", {{z, 4299}, {y, 0}}, {}, {}, only()},
         {"on the first height", {{z, 4300}, {y, -2092}}, {}, {}, only({{y, -2092}, {contact, 1}, {fall, 0}})},
         {"above the first height", {{z, 4399}, {y, -2093}}, {}, {}, only()},
@@ -42,13 +42,13 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
          only({{y, -1900}, {contact, 1}, {fall, 0}, {mark, 1}})},
         {"before the first segment's start", {{z, 4400}, {y, -1990}}, {}, {}, {{y, -2000}, {mark, 1}}},
         {"above while stepping",
-         {{z, 4650}, {y, -2100}, {hero.u8(4), 4}, {hero.u8(5), 1}},
+         {{z, 4650}, {y, -2100}, {main_actor.u8(4), 4}, {main_actor.u8(5), 1}},
          {},
          {},
          {{y, -2000}, {mark, 1}}},
-        {"above while jumping", {{z, 4650}, {y, -2100}, {hero.u8(4), 4}, {hero.u8(5), 2}}, {}, {}, only()},
+        {"above while jumping", {{z, 4650}, {y, -2100}, {main_actor.u8(4), 4}, {main_actor.u8(5), 2}}, {}, {}, only()},
         {"in the second kind of jump", {{z, 4650}, {y, -1990}, {jump, 2}}, {}, {}, {{y, -2000}, {mark, 2}}},
-        {"above in the second kind of jump", {{z, 4650}, {y, -2100}, {jump, 2}, {hero.u8(4), 1}}, {}, {}, only()},
+        {"above in the second kind of jump", {{z, 4650}, {y, -2100}, {jump, 2}, {main_actor.u8(4), 1}}, {}, {}, only()},
         {"the last segment, then the second height",
          {{z, 5680}, {record(18).s32(0x34), 5650}, {record(18).s32(0x30), -2300}, {y, -2290}},
          {},
@@ -62,7 +62,7 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
                       store(y), etc}},
     };
     for (const char* module : {"stage-d-05", "stage-d-06", "stage-d-08", "stage-d-16"})
-        play({module, 0x80134990, {hero, surface}, segments()}, rows);
+        play({module, 0x80134990, {main_actor, surface}, segments()}, rows);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), hero{0x800E7E80};
+constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), progress = mem.u8(0x800BF9DD);
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, blend = 0x80077CFC, set_table = 0x80040CDC,
@@ -66,7 +66,7 @@ TEST(VariantController, SignalledTableWorker) {
 
 TEST(VariantController, ZoneGuardWorker) {
     const Calls closing = {{visible, self}, {animate, self}, {model, self}};
-    const Values guarded = {{state, 1}, {hero.u8(0x2A), 16}, {hero.u8(0x29), 1}};
+    const Values guarded = {{state, 1}, {main_actor.u8(0x2A), 16}, {main_actor.u8(0x29), 1}};
     play(
         {"stage-d-35", 0x801225BC, {self}},
         {
@@ -90,25 +90,25 @@ TEST(VariantController, ZoneGuardWorker) {
                    {self.u8(0x0B), 1}})},
             {"set-up, placed", {progress, 1}, {}, {blend, visible}, {self.u8(0), 9}},
             {"not in view: no animation", {state, 1}, {visible, 0}, {visible}, only()},
-            {"z at the limit", {guarded, {hero.s16(0x36), 4360}}, {}, {visible}, only()},
+            {"z at the limit", {guarded, {main_actor.s16(0x36), 4360}}, {}, {visible}, only()},
             {"z held back, not standing",
-             {guarded, {hero.s16(0x36), 4361}, {hero.u8(0x29), 0}},
+             {guarded, {main_actor.s16(0x36), 4361}, {main_actor.u8(0x29), 0}},
              {},
              {visible},
-             only({hero.s16(0x36), 4360})},
+             only({main_actor.s16(0x36), 4360})},
             {"z held back, standing",
-             {guarded, {hero.s16(0x36), 4361}},
+             {guarded, {main_actor.s16(0x36), 4361}},
              {},
              {{0x80054198, 0x800E7E80}, {begin, 1, 1}, visible},
-             only({{hero.s16(0x36), 4360}, {state, 2}})},
-            {"another zone", {guarded, {hero.u8(0x2A), 18}, {hero.s16(0x36), 9000}}, {}, {visible}, only()},
+             only({{main_actor.s16(0x36), 4360}, {state, 2}})},
+            {"another zone", {guarded, {main_actor.u8(0x2A), 18}, {main_actor.s16(0x36), 9000}}, {}, {visible}, only()},
             {"later, held back whatever the cue",
-             {guarded, {progress, 1}, {hero.s16(0x36), 4381}, {event, 3}},
+             {guarded, {progress, 1}, {main_actor.s16(0x36), 4381}, {event, 3}},
              {},
              {visible},
-             only({hero.s16(0x36), 4380})},
+             only({main_actor.s16(0x36), 4380})},
             {"later, the cue",
-             {guarded, {progress, 1}, {hero.s16(0x36), 4380}, {event, 3}},
+             {guarded, {progress, 1}, {main_actor.s16(0x36), 4380}, {event, 3}},
              {},
              {0x80054198, {begin, 1, 1}, visible},
              only({state, 3})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3);
-constexpr Record hero{0x800E7E80};
+constexpr Record main_actor{0x800E7E80};
 constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, sound = 0x80074590, show = 0x80077EBC,
                   height = 0x800778E4, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
@@ -27,12 +27,12 @@ TEST(AttachedObject, DecidesTheMainActorsArrival) {
                           {mem.u8(0x801379E0 + 6), 0},  {mem.u16(0x801379E0 + 8), {800, 95}},
                           {mem.u8(0x801379B4 + 42), 1}, {mem.u16(0x801379B4 + 44), {710, 91}},
                           {self.s16(0x76), 1},          {entrance, 8},
-                          {self.s16(0x80), 30},         {hero.s16(0x80), 20},
-                          {hero.s16(0x32), 500},        {part.s16(0x30), 450},
-                          {hero.u8(0x147), 1}};
-    const Values attached{{hero.u32(0x158), self}, {hero.u8(5), {4, 0, 0}}, {hero.u8(0x15C), 0},
-                          {hero.u8(0x164), 1},     {hero.u32(0x10), part},  {hero.u8(0x14A), 3},
-                          {hero.s16(0x152), 38},   {hero.s16(0x156), 50}};
+                          {self.s16(0x80), 30},         {main_actor.s16(0x80), 20},
+                          {main_actor.s16(0x32), 500},  {part.s16(0x30), 450},
+                          {main_actor.u8(0x147), 1}};
+    const Values attached{{main_actor.u32(0x158), self}, {main_actor.u8(5), {4, 0, 0}}, {main_actor.u8(0x15C), 0},
+                          {main_actor.u8(0x164), 1},     {main_actor.u32(0x10), part},  {main_actor.u8(0x14A), 3},
+                          {main_actor.s16(0x152), 38},   {main_actor.s16(0x156), 50}};
     play({"stage-e-20", 0x8012A454, {self}, {common, arrivals}},
          {
              {"the first arrival holds the main actor",
@@ -82,9 +82,9 @@ TEST(AttachedObject, ArrivesInTheOrderOfItsStores) {
     const Values arrivals{{mem.u8(0x801379B4 + 6), 1}, {mem.u16(0x801379B4 + 8), {700, 90}},
                           {mem.u8(0x801379E0 + 6), 0}, {mem.u16(0x801379E0 + 8), {800, 95}},
                           {self.s16(0x76), 1},         {entrance, 8},
-                          {self.s16(0x80), 30},        {hero.s16(0x80), 20},
-                          {hero.s16(0x32), 500},       {part.s16(0x30), 450},
-                          {hero.u8(0x147), 1}};
+                          {self.s16(0x80), 30},        {main_actor.s16(0x80), 20},
+                          {main_actor.s16(0x32), 500}, {part.s16(0x30), 450},
+                          {main_actor.u8(0x147), 1}};
     play({"stage-e-20", 0x8012A454, {self}, {common, arrivals}}, {
                                                                      {.name = "the first",
                                                                       .given = {self.s16(0x74), 8},
@@ -95,16 +95,16 @@ TEST(AttachedObject, ArrivesInTheOrderOfItsStores) {
                                                                                  {self.u16(0x86), 90},
                                                                                  {self.u8(4), 4},
                                                                                  {self.u8(0x29), 1},
-                                                                                 {hero.u32(0x158), self},
-                                                                                 {hero.u8(5), 4},
-                                                                                 {hero.u8(6), 0},
-                                                                                 {hero.u8(7), 0},
-                                                                                 {hero.u8(0x15C), 0},
-                                                                                 {hero.u8(0x164), 1},
-                                                                                 {hero.u32(0x10), part},
-                                                                                 {hero.u8(0x14A), 3},
-                                                                                 {hero.u16(0x152), 38},
-                                                                                 {hero.u16(0x156), 50}}},
+                                                                                 {main_actor.u32(0x158), self},
+                                                                                 {main_actor.u8(5), 4},
+                                                                                 {main_actor.u8(6), 0},
+                                                                                 {main_actor.u8(7), 0},
+                                                                                 {main_actor.u8(0x15C), 0},
+                                                                                 {main_actor.u8(0x164), 1},
+                                                                                 {main_actor.u32(0x10), part},
+                                                                                 {main_actor.u8(0x14A), 3},
+                                                                                 {main_actor.u16(0x152), 38},
+                                                                                 {main_actor.u16(0x156), 50}}},
                                                                      {.name = "the second",
                                                                       .given = {self.s16(0x72), 8},
                                                                       .stores = {{self.u8(0x29), 0},
@@ -123,10 +123,10 @@ TEST(AttachedObject, ReadsInTheTextsOrder) {
          {
              {.name = "attaching the main actor",
               .given = arrival,
-              .accesses = {etc, store(hero.u32(0x158)), load(self.u32(0xC0)), load(hero.u8(0x147)), store(hero.u8(5)),
-                           etc, store(hero.u8(0x14A)), load(self.u16(0x80)), load(hero.u16(0x80)),
-                           store(hero.u16(0x152)), load(hero.u16(0x32)), load(part.u16(0x30)), store(hero.u16(0x156)),
-                           etc}},
+              .accesses = {etc, store(main_actor.u32(0x158)), load(self.u32(0xC0)), load(main_actor.u8(0x147)),
+                           store(main_actor.u8(5)), etc, store(main_actor.u8(0x14A)), load(self.u16(0x80)),
+                           load(main_actor.u16(0x80)), store(main_actor.u16(0x152)), load(main_actor.u16(0x32)),
+                           load(part.u16(0x30)), store(main_actor.u16(0x156)), etc}},
              {.name = "the height call",
               .given = {main_state, 3},
               .accesses = {etc, load(mem.u16(0x1F8000E2)), load(self.u16(0x32)), {height, self, -60}, etc}},
@@ -143,7 +143,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
     play(
         {"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
         {
-            {"a small strike",
+            {"a small restart",
              {struck, 1},
              {},
              {{sound, 129, 0, 0}, {ride, self}, {place, self}, height_call},
@@ -175,7 +175,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
 }
 
 TEST(AttachedObject, ShowsItselfByTypeAndZone) {
-    // Struck, to show that every way out clears the strike.
+    // Struck, to show that every way out clears the flag byte +0x2B.
     const Values zones{
         {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {struck, 1}};
     play({"stage-e-20", 0x8012A454, {self}, {common, zones}},
@@ -188,12 +188,12 @@ TEST(AttachedObject, ShowsItselfByTypeAndZone) {
              {"at its low end", {{type, 12}, {mem.u8(0x1F800207), 3}}, {}, {sound, ride, place, show}},
              {"out of it", {{type, 12}, {mem.u8(0x1F800207), 6}}, {}, {sound, ride}, {{struck, 0}}},
              {"the paired type far along",
-              {{type, 7}, {hero.u8(0x2A), 16}, {mem.s16(0x1F800160), 13501}},
+              {{type, 7}, {main_actor.u8(0x2A), 16}, {mem.s16(0x1F800160), 13501}},
               {},
               {sound, ride, place, show},
               {{self.u8(0), 2}, {self.u8(1), 1}}},
              {"the paired type short of it",
-              {{type, 7}, {hero.u8(0x2A), 16}, {mem.s16(0x1F800160), 13500}, {mem.u8(0x800BF9FC), 0x40}},
+              {{type, 7}, {main_actor.u8(0x2A), 16}, {mem.s16(0x1F800160), 13500}, {mem.u8(0x800BF9FC), 0x40}},
               {},
               {sound, ride, place, height_call},
               {{self.u8(0), 1}}},
@@ -232,9 +232,9 @@ TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
              tail,
              only({{gate, 0}, {main_state, 1}, {sub, 0}})},
             {"the screen still changing", {{main_state, 3}, {sub, 1}, {screen, 1}}, {}, tail, only()},
-            {"holding", {{main_state, 4}, {hero.u8(5), 4}}, {}, tail, only({input, 64})},
+            {"holding", {{main_state, 4}, {main_actor.u8(5), 4}}, {}, tail, only({input, 64})},
             {"let go on the near side",
-             {{main_state, 4}, {hero.u8(0x147), 1}},
+             {{main_state, 4}, {main_actor.u8(0x147), 1}},
              {},
              tail,
              only({{sub, 1}, {self.u16(0x40), 16}, {input, 32}})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3), anchor = record(4),
                  partner_part = record(5);
-constexpr Record hero{0x800E7E80};
+constexpr Record main_actor{0x800E7E80};
 constexpr Address scene = 0x80042354, sound = 0x80074590, motion = 0x80129C70, travel = 0x8012997C, free = 0x8005308C,
                   event = 0x80040B48;
 constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash = self.u8(7), type = self.u8(3),
@@ -210,15 +210,15 @@ TEST(AttachedObject, TravelsItsPart) {
          {},
          only({arrival, {part.u16(0x3A), 0xFFFF}})},
         {"carrying the rider",
-         {{part.u16(0x3A), 10}, {rider, 1}, {hero.u16(0x156), 30}},
+         {{part.u16(0x3A), 10}, {rider, 1}, {main_actor.u16(0x156), 30}},
          {},
          {},
-         {{hero.u16(0x156), 40}}},
+         {{main_actor.u16(0x156), 40}}},
         {"back, on the mirrored parent",
          {{self.u8(0x46), 1}, {mode, 1}, {part.u16(0x3A), 10}, {rider, 1}},
          {},
          {},
-         only({{part.u16(0x3A), 20}, {self.u16(0x86), 70}, {hero.u16(0x156), 10}})},
+         only({{part.u16(0x3A), 20}, {self.u16(0x86), 70}, {main_actor.u16(0x156), 10}})},
         {"back, arrived",
          {{self.u8(0x46), 1}, {mode, 1}, {part.u16(0x3A), 900}},
          {},
@@ -272,11 +272,12 @@ TEST(AttachedObject, TravelReadsInTheTextsOrder) {
 TEST(AttachedObject, CarriesTheRiderOnlyFarFromAScene) {
     const Values at{linked,     {mem.s16(0x8013796C + 16), 1200}, {type, 4},           {speed, 0x0A00},
                     {rider, 1}, {mem.u8(0x1F800137), 1},          {part.u16(0x3A), 10}};
-    play({"stage-e-20", 0x8012997C, {self}, at},
-         {
-             {"at the limit", {hero.s16(0x32), -4500}, {}, {}, only({{part.u16(0x3A), 20}, {self.u16(0x86), 20}})},
-             {"past it", {hero.s16(0x32), -4501}, {}, {}, {{hero.u16(0x156), 10}}},
-         });
+    play(
+        {"stage-e-20", 0x8012997C, {self}, at},
+        {
+            {"at the limit", {main_actor.s16(0x32), -4500}, {}, {}, only({{part.u16(0x3A), 20}, {self.u16(0x86), 20}})},
+            {"past it", {main_actor.s16(0x32), -4501}, {}, {}, {{main_actor.u16(0x156), 10}}},
+        });
     const Values back{linked,
                       {mem.s16(0x8013796C + 10), 1200},
                       {type, 2},
@@ -286,18 +287,21 @@ TEST(AttachedObject, CarriesTheRiderOnlyFarFromAScene) {
                       {part.u16(0x3A), 10},
                       {self.u8(0x46), 1},
                       {mode, 1}};
-    play(
-        {"stage-e-20", 0x8012997C, {self}, back},
-        {
-            {"back, at its limit", {hero.s16(0x32), -6700}, {}, {}, only({{part.u16(0x3A), 20}, {self.u16(0x86), 20}})},
-            {"back, past it", {hero.s16(0x32), -6701}, {}, {}, {{hero.u16(0x156), 10}}},
-        });
+    play({"stage-e-20", 0x8012997C, {self}, back},
+         {
+             {"back, at its limit",
+              {main_actor.s16(0x32), -6700},
+              {},
+              {},
+              only({{part.u16(0x3A), 20}, {self.u16(0x86), 20}})},
+             {"back, past it", {main_actor.s16(0x32), -6701}, {}, {}, {{main_actor.u16(0x156), 10}}},
+         });
 }
 
 TEST(AttachedObject, OscillationStepAndCompanionStandAlone) {
     play({"stage-e-20", 0x8012ABB4, {self}, linked},
          {
-             {"a strike",
+             {"a restart",
               {{self.u8(0x2B), 1}, {part.u16(0x3A), 1279}},
               {},
               {{sound, 129, 0, 0}},

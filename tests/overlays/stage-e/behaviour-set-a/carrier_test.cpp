@@ -4,7 +4,7 @@ namespace test::set_a {
 namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
-                 hero = Record{0x800E7E80};
+                 main_actor = Record{0x800E7E80};
 constexpr Address first_approach = 0x80114738, carry = 0x80114500, second_approach = 0x80114A28;
 constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
                 speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137), permit = mem.u8(0x800BF909),
@@ -137,7 +137,7 @@ TEST(Carrier, SecondApproachBringsTheMainActorAlong) {
              {"lets go",
               {{state, 4}, {main_z, 20}, {input, 32}},
               {},
-              {{0x80054198, hero}},
+              {{0x80054198, main_actor}},
               only({{main_z, 16400}, {input, 0}, {self.u8(0x46), 1}, {state, 0}})},
              {"done", {state, 5}, {}, {}, only()},
              {"past the end", {state, 6}, {}, {}, only()},

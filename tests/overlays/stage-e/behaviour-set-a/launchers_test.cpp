@@ -3,7 +3,7 @@
 namespace test::set_a {
 namespace {
 
-constexpr Record part0 = record(4), part1 = record(5), hero = Record{0x800E7E80};
+constexpr Record part0 = record(4), part1 = record(5), main_actor = Record{0x800E7E80};
 constexpr Address scaled_model = 0x80051844, show = 0x80077EBC, change_state = 0x80054D14, sin = 0x80083E80,
                   burst = 0x80027144, sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
@@ -15,7 +15,8 @@ Values stretched(s32 offset, s32 size) { return {{part1.s16(2), offset}, {self.s
 
 TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
     const Values base{{self.u32(0xC0), {part0, part1}}, {factor, 2048}, {self.s16(0x60), 100}, {self.u8(0x29), 1}};
-    const Values launching{{state, 2}, {timer, 5}, {speed, 1024}, {self.s16(0x50), -128}, {hero.s16(0x4A), -12288}};
+    const Values launching{
+        {state, 2}, {timer, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
     const Values after_tail{stretched(50, 146), {visible, 1}, {self.u8(0x29), 0}};
     play({"stage-e-01", 0x80115428, {self}, base},
          {
@@ -30,21 +31,21 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
              {"launch",
               {{state, 1}, {timer, 0}},
               {},
-              {{change_state, hero, 18, 4}, {sound, 37, 0, 0}, tail},
+              {{change_state, main_actor, 18, 4}, {sound, 37, 0, 0}, tail},
               only({after_tail,
                     {speed, 1024},
                     {self.s16(0x50), -128},
                     {self.u16(0x52), 0},
                     {state, 2},
                     {timer, 10},
-                    {hero.u8(4), {4, 33, 0}},
-                    {hero.s16(0x4A), -12288}})},
+                    {main_actor.u8(4), {4, 33, 0}},
+                    {main_actor.s16(0x4A), -12288}})},
              {.name = "stretching",
               .given = launching,
               .calls = tail,
               .holds = only({{timer, 4},
-                             {hero.s32(0x30), -3145728},
-                             {hero.s16(0x4A), -12032},
+                             {main_actor.s32(0x30), -3145728},
+                             {main_actor.s16(0x4A), -12032},
                              {speed, 896},
                              {factor, 2944},
                              stretched(71, 180),
@@ -64,8 +65,8 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
               {{sin, s16(0x8100)}, tail},
               only({{self.u16(0x52), 0x8100},
                     {self.s16(0x58), 100},
-                    {hero.s32(0x30), 0},
-                    {hero.s16(0x4A), 256},
+                    {main_actor.s32(0x30), 0},
+                    {main_actor.s16(0x4A), 256},
                     after_tail})},
              {"fully stretched", {{state, 7}, {factor, 5632}}, {}, tail, {stretched(137, 283)}},
              {"negative base", {{state, 7}, {self.s16(0x60), -3}}, {}, tail, {{part1.s16(2), -1}}},

@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address sprite = 0x80077B38, path = 0x8004766C, animate = 0x80077B5C, sin = 0x80083E80,
                   visibility = 0x8007778C, give = 0x8004D4C4, show = 0x8004B0D8, release = 0x8007A624;
-constexpr Address bobber = 0x80123CFC;
+constexpr Address behaviour = 0x80123CFC;
 constexpr Place life = self.u8(4), seen = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
                 count_state = self.s16(0x60), count = self.s16(0x62), present = mem.u8(0x800BF9D4),
                 taken_bits = mem.u8(0x800BF936);
 
 TEST(BobbingObject, SetsUpAtItsHeight) {
-    play({"stage-e-12", bobber, {self}, {{y, -700}, {mem.u32(0x800ECF80), 0x80300000}}},
+    play({"stage-e-12", behaviour, {self}, {{y, -700}, {mem.u32(0x800ECF80), 0x80300000}}},
          {{"set-up",
            {},
            {},
@@ -32,7 +32,7 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
 TEST(BobbingObject, BobsAndGoesWhenUnseen) {
     const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {seen, 1}};
     const Calls frame{{animate, self}, {path, self}, {sin, 0x7FF0}, {visibility, self}};
-    play({"stage-e-12", bobber, {self}, bobbing},
+    play({"stage-e-12", behaviour, {self}, bobbing},
          {
              {"a bob down", {}, {sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
              {"a bob up", {}, {sin, 4095}, frame, {{y, 1063}}},
@@ -56,7 +56,7 @@ TEST(BobbingObject, BobsAndGoesWhenUnseen) {
 }
 
 TEST(BobbingObject, TakenOrReleased) {
-    play({"stage-e-12", bobber, {self}, {{life, 2}, {present, 1}, {taken_bits, 1}}},
+    play({"stage-e-12", behaviour, {self}, {{life, 2}, {present, 1}, {taken_bits, 1}}},
          {
              {"taken",
               {self.u8(5), 3},

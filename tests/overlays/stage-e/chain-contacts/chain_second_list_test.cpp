@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, chain = mover, anchor = part, other_part = record(5), next_chain = record(6);
 constexpr Address pass = 0x8010FD5C, table = 0x80109508;
 constexpr Address first_step = 0x80023618, mark = 0x800216B4, anchored_test = 0x80022E04, rebound = 0x8001E860,
-                  loose_meet = 0x80020F7C, bar = 0x8010D568, strike = 0x8001DC9C, lean = 0x80021800,
+                  resident_80020F7C = 0x80020F7C, bar = 0x8010D568, react = 0x8001DC9C, lean = 0x80021800,
                   settle_anchor = 0x8010DF24, settle_record = 0x8010BCC8;
 constexpr Place chain_head = mem.u32(0x800F2738), held = actor.u32(0x158);
 
@@ -21,7 +21,7 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
          {
              {"the first", kind_to(0x0C, 0x8010FE40), {}, {{first_step, chain, first}}, {left, 0}},
              {"a bar", kind_to(0x20, 0x8010FF30), {}, {{bar, chain, first, anchor}}},
-             {"the second part", kind_to(0x30, 0x8010FF48), {}, {{loose_meet, chain, first, other_part, 0}}},
+             {"the second part", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, other_part, 0}}},
              {"a lean", kind_to(0x40, 0x8010FFBC), {}, {{lean, chain, first}}},
              {"an anchored record", kind_to(0x50, 0x80110044), {}, {{settle_anchor, chain, first}}},
              {"and the last word, a record", kind_to(0x65, 0x80110058), {}, {{settle_record, chain, first}}},
@@ -78,14 +78,14 @@ TEST(StageEChainSecondList, TheMarkingHandler) {
               {},
               {{mark}, {anchored_test}}},
              {"but left to the main actor by others", {anchored, {held, first}, {chain.u8(2), 1}}, {}, {{mark}}},
-             {"a loose record", {}, {}, {{mark}, {loose_meet, chain, first, anchor, 0x1200}}, only()},
+             {"a record not anchored", {}, {}, {{mark}, {resident_80020F7C, chain, first, anchor, 0x1200}}, only()},
              {"is left to the main actor whatever the chain record's kind", {held, first}, {}, {{mark}}},
          });
 }
 
 TEST(StageEChainSecondList, TheTouchingHandlers) {
     const Values touching = kind_to(0x2A, 0x8010FF64);
-    const Values striking = kind_to(0x2B, 0x8010FFD0) + Values{{actor.s16(0x32), -100}, {first.s16(0x32), -240}};
+    const Values reacting = kind_to(0x2B, 0x8010FFD0) + Values{{actor.s16(0x32), -100}, {first.s16(0x32), -240}};
     play({"stage-e-05", pass, {}, scene},
          {
              {"a touch by an upright aim rebounds",
@@ -99,10 +99,10 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
               {{touch}, {rebound}}},
              {"a level aim does nothing", touching, {touch, 1}, {{touch}}, only()},
              {"nor does no touch", touching + Values{chain.u8(0x46), 0x08}, {}, {{touch}}, only()},
-             {"a blow that flies on takes the record",
-              striking,
-              {{touch, 1}, {strike, 0x80}},
-              {{touch, chain, first}, {strike, chain, first, 0, 0x80}},
+             {"a reaction that goes on takes the record",
+              reacting,
+              {{touch, 1}, {react, 0x80}},
+              {{touch, chain, first}, {react, chain, first, 0, 0x80}},
               only({{chain.u8(0x2B), 2}, {first.u8(0), 2}, {first.u8(4), {2, 6, 0}}, {first.u8(0x2B), 1}, {left, 0}}),
               any,
               {{left, 1},
@@ -114,12 +114,12 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
                {first.u8(6), 0},
                {first.u8(0x2B), 1},
                {left, 0}}},
-             {"another blow only marks it",
-              striking,
-              {{touch, 1}, {strike, 0x7F}},
-              {{touch}, {strike}},
+             {"another answer only marks it",
+              reacting,
+              {{touch, 1}, {react, 0x7F}},
+              {{touch}, {react}},
               only({{first.u8(0x2B), 1}, {left, 0}})},
-             {"too far below the main actor", striking + Values{first.s16(0x32), -241}, {touch, 1}, {}, only()},
+             {"too far below the main actor", reacting + Values{first.s16(0x32), -241}, {touch, 1}, {}, only()},
          });
 }
 

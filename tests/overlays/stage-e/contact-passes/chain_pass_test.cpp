@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, strike = 0x8001DC9C, rebound = 0x8001E860,
+constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, react = 0x8001DC9C, rebound = 0x8001E860,
                   linked_point = 0x8010CF68;
 constexpr Place chain_head = mem.u32(0x800F2738);
 constexpr Record chain = mover, later = third;
@@ -16,16 +16,16 @@ Values chain_case(int kind, Address block) {
             active(chain, 0)};
 }
 
-TEST(ChainPass, StrikesWithinTheHeightWindow) {
+TEST(ChainPass, ReactsWithinTheHeightWindow) {
     // Both at y 0 with no spans: only the window's own lead decides.
     play({"stage-e-01", chain_pass, {}, chain_case(3, 0x8010F988), {touch, 1}},
          {
-             {"a strike ends the walk",
+             {"a reaction ends the walk",
               {},
               {},
-              {{touch, chain, first}, {strike, chain, first, 0, 1}},
+              {{touch, chain, first}, {react, chain, first, 0, 1}},
               {{left, 0}, {chain.u8(0x2B), 0}}},
-             {"a lasting one leaves the record out", {}, {strike, 0x80}, {touch, strike}, {chain.u8(0x2B), 2}},
+             {"a lasting one leaves the record out", {}, {react, 0x80}, {touch, react}, {chain.u8(0x2B), 2}},
              {"out of the window", {chain.s16(0x86), -1}, {}, {touch}},
              {"no touch", {}, {touch, 0}, {touch}},
              {"a record already marked is passed over", {chain.u8(0x2B), 1}, {}, {}},
@@ -50,7 +50,7 @@ TEST(ChainPass, StrikesWithinTheHeightWindow) {
              {"above 0xB4 the fixed window",
               {first.s16(0x84), 0xB5},
               {},
-              {{touch, chain, first}, {strike, chain, first, 0, 3}, {touch, later, first}, strike}},
+              {{touch, chain, first}, {react, chain, first, 0, 3}, {touch, later, first}, react}},
              {"an airborne object sends the record back",
               {{first.s16(0x84), 0xB5}, {first.u8(0xBF), 1}},
               {rebound, 0x80},
@@ -60,7 +60,7 @@ TEST(ChainPass, StrikesWithinTheHeightWindow) {
          });
     play({"stage-e-01", chain_pass, {}, chain_case(5, 0x8010F9EC), {touch, 1}},
          {
-             {"an object whose selector is 0", {}, {}, {touch, {strike, chain, first, 0, 2}}},
+             {"an object whose selector is 0", {}, {}, {touch, {react, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
              {"set by the test ends the walk unstruck",
               {{left, 9}},
@@ -70,7 +70,7 @@ TEST(ChainPass, StrikesWithinTheHeightWindow) {
          });
 }
 
-TEST(ChainPass, PointObjectsStrikeRepelOrLink) {
+TEST(ChainPass, PointObjectsReactRepelOrLink) {
     const Values linkable{{chain.u8(2), 3},
                           {mem.u8(0x80134C08 + 3), 0x40},
                           {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
@@ -100,7 +100,7 @@ TEST(ChainPass, PointObjectsStrikeRepelOrLink) {
               {linked_point, {touch, chain, first}, rebound},
               {left, 0}},
              {"and no touch leaves the walk going", {}, {linked_point, -1}, {linked_point, touch}, {left, 5}},
-             {"a striking variant", {first.u8(3), 0x80}, {touch, 1}, {touch, {strike, chain, first, 0, 3}}, {left, 0}},
+             {"a reacting variant", {first.u8(3), 0x80}, {touch, 1}, {touch, {react, chain, first, 0, 3}}, {left, 0}},
              {"nothing in a scene", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
          });
 }

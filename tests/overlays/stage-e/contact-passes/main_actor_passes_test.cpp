@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
 constexpr Address anchor_cylinder = 0x8010C008, margined_cylinder = 0x8010DBEC, anchor_touch = 0x8001F650,
-                  bystander = 0x8010E4B0, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, contact_test = 0x8001F830,
+                  category_9 = 0x8010E4B0, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, contact_test = 0x8001F830,
                   hit_notice = 0x80058304, report_contact = 0x80022D08, in_mode = 0x80020364,
                   resident_pair = 0x8001FAE0;
 constexpr Place surface = actor.u16(0x6A);
@@ -103,7 +103,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
     play({"stage-e-01", first_pass, {actor}, first_case(9, 0x8010F650)},
          {
              {"a handler in mode 0", {}, {}, {{in_mode, actor, first, 0}}},
-             {"bystanders have a handler of their own", {first.u8(0xC), 9}, {}, {{bystander, actor, first}}},
+             {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{category_9, actor, first}}},
              {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
              {"the last kind", {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}}, {}, {in_mode}},
              {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},

@@ -7,7 +7,8 @@ constexpr Record actor = record(0), object = record(1), anchor = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address on_anchor = 0x801103C0, chain_record = 0x80110430, in_band = 0x801105B8, solid = 0x8011064C;
 constexpr Address stage_e_meet_at_placement = 0x8010C008, anchored_test = 0x80022E04, rebound = 0x8001E860,
-                  loose_meet = 0x80020F7C, touch = 0x80022F04, strike = 0x8001DC9C, resident_solid = 0x8001F650;
+                  resident_80020F7C = 0x80020F7C, touch = 0x80022F04, reaction = 0x8001DC9C,
+                  resident_solid = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), events_held = mem.u8(0x800BF80D), areas = mem.u16(0x800BFE56);
 
 TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
@@ -30,7 +31,7 @@ TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
          });
 }
 
-TEST(StageEObjectContacts, AStrikerMeetsAnAnchoredOrALooseObject) {
+TEST(StageEObjectContacts, XMeetsOByItsByte47) {
     const Values given{{object.u32(0xC0), anchor},
                        {anchor.u16(0x30), 500},
                        {object.u16(0x84), 20},
@@ -52,34 +53,38 @@ TEST(StageEObjectContacts, AStrikerMeetsAnAnchoredOrALooseObject) {
               {{anchored_test}, {rebound, actor, object, anchor, 0x1200}},
               only({cursor, 0})},
              {"a refusal leaves the walk going", anchored, {}, {{anchored_test}}, only()},
-             {"a loose object", {}, {}, {{loose_meet, actor, object, anchor, 0x1200}}, only()},
+             {"an object not anchored", {}, {}, {{resident_80020F7C, actor, object, anchor, 0x1200}}, only()},
              {"is left to the main actor by a chain_record of kind 0", {main_actor.u32(0x158), object}, {}, {}, only()},
-             {"but not by others", {{main_actor.u32(0x158), object}, {actor.u8(2), 1}}, {}, {{loose_meet}}, only()},
+             {"but not by others",
+              {{main_actor.u32(0x158), object}, {actor.u8(2), 1}},
+              {},
+              {{resident_80020F7C}},
+              only()},
          });
 }
 
-TEST(StageEObjectContacts, ABlowWithinTheBand) {
+TEST(StageEObjectContacts, AReactionWithinTheBand) {
     // The band reaches from 0x78 below the object's y less the offset to the actor's height above it.
     const Values given{
         {actor.u16(0x32), 1000}, {object.u16(0x32), 1000}, {actor.u16(0x84), 0}, {actor.s16(0x86), 50}, {cursor, 3}};
     play(
         {"stage-e-05", in_band, {actor, object}, given, {touch, 1}},
         {
-            {"a blow that flies on knocks the actor back",
+            {"a reaction that goes on knocks the actor back",
              {},
-             {strike, 0x80},
-             {{touch, actor, object}, {strike, actor, object, 0, 1}},
+             {reaction, 0x80},
+             {{touch, actor, object}, {reaction, actor, object, 0, 1}},
              only({{actor.u8(0x2B), 2}, {cursor, 0}})},
             {.name = "another only ends the walk",
-             .answers = {strike, 0x7F},
-             .calls = {{touch}, {strike}},
+             .answers = {reaction, 0x7F},
+             .calls = {{touch}, {reaction}},
              .holds = only({cursor, 0}),
              // dy, then the offset, then the height
              .accesses = {touch, load(actor.u16(0x32)), load(object.u16(0x32)), load(actor.u16(0x84)),
-                          load(actor.s16(0x86)), strike, etc}},
-            {"the top of the band", {actor.u16(0x32), 1050}, {}, {{touch}, {strike}}, only({cursor, 0})},
+                          load(actor.s16(0x86)), reaction, etc}},
+            {"the top of the band", {actor.u16(0x32), 1050}, {}, {{touch}, {reaction}}, only({cursor, 0})},
             {"above it", {actor.u16(0x32), 1051}, {}, {{touch}}, only()},
-            {"the bottom", {actor.u16(0x32), 1000 - 0x78}, {}, {{touch}, {strike}}, only({cursor, 0})},
+            {"the bottom", {actor.u16(0x32), 1000 - 0x78}, {}, {{touch}, {reaction}}, only({cursor, 0})},
             {"below it the sum wraps", {actor.u16(0x32), 1000 - 0x79}, {}, {{touch}}, only()},
             {"whatever the height", {{actor.u16(0x32), 1000 - 0x79}, {actor.s16(0x86), 0x7F00}}, {}, {{touch}}, only()},
             {"no touch", {}, {touch, 0}, {{touch}}, only()},

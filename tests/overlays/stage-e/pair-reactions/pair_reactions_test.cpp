@@ -6,39 +6,39 @@ namespace {
 constexpr Record a = record(0), b = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address in_band = 0x80110BB8, unselected = 0x801108D4, hard = 0x80110A94, by_hold = 0x80110B2C;
-constexpr Address touch = 0x80022F04, strike = 0x8001DC9C, rebound = 0x8001E860, classify = 0x8001F40C,
+constexpr Address touch = 0x80022F04, reaction = 0x8001DC9C, rebound = 0x8001E860, classify = 0x8001F40C,
                   pass_on_class = 0x8001FF7C;
 constexpr Place cursor = mem.u8(0x1F800182);
 
-TEST(StageEPairReactions, ABlowOrReboundWithinTheOthersBand) {
+TEST(StageEPairReactions, AReactionOrReboundWithinTheOthersBand) {
     // A's y less B's, plus the two offsets, from 0 up to the two spans.
     const Values given{{a.u16(0x32), 1000}, {b.u16(0x32), 1000}, {a.u16(0x84), 0}, {b.u16(0x84), 20},
                        {a.s16(0x86), 30},   {b.s16(0x86), 40},   {cursor, 3}};
     play({"stage-e-05", in_band, {a, b}, given, {touch, 1}},
          {
-             {"a blow that flies on",
+             {"a reaction that goes on",
               {},
-              {strike, 0x80},
-              {{touch, a, b}, {strike, a, b, 0, 3}},
+              {reaction, 0x80},
+              {{touch, a, b}, {reaction, a, b, 0, 3}},
               only({{a.u8(0x2B), 2}, {cursor, 0}})},
              {"a gated record rebounds",
               {b.u8(0xBF), 1},
               {rebound, 0x81},
               {{touch}, {rebound, a, b, 0, 0}},
               only({{a.u8(0x2B), 2}, {cursor, 0}})},
-             {"other bits only end the walk", {}, {strike, 0x7F}, {{touch}, {strike}}, only({cursor, 0})},
-             {"the top of the band", {a.u16(0x32), 1050}, {}, {{touch}, {strike}}, only({cursor, 0})},
+             {"other bits only end the walk", {}, {reaction, 0x7F}, {{touch}, {reaction}}, only({cursor, 0})},
+             {"the top of the band", {a.u16(0x32), 1050}, {}, {{touch}, {reaction}}, only({cursor, 0})},
              {"above it", {a.u16(0x32), 1051}, {}, {{touch}}, only(), 1},
              {"below it the sum wraps", {a.u16(0x32), 979}, {}, {{touch}}, only(), 1},
              {"an offset of 180 is B's own",
               {{b.u16(0x84), 180}, {a.u16(0x32), 1000 - 180 + 70}},
               {},
-              {{touch}, {strike}},
+              {{touch}, {reaction}},
               only({cursor, 0})},
              {"above 180 both offset and span are 180",
               {{b.u16(0x84), 181}, {b.s16(0x86), 10}, {a.u16(0x32), 1000 - 180 + 210}},
               {},
-              {{touch}, {strike}},
+              {{touch}, {reaction}},
               only({cursor, 0})},
              {"one beyond that",
               {{b.u16(0x84), 181}, {b.s16(0x86), 10}, {a.u16(0x32), 1000 - 180 + 211}},
@@ -49,25 +49,25 @@ TEST(StageEPairReactions, ABlowOrReboundWithinTheOthersBand) {
              {"a negative offset is not capped",
               {{b.s16(0x84), -5}, {a.u16(0x32), 1005}},
               {},
-              {{touch}, {strike}},
+              {{touch}, {reaction}},
               only({cursor, 0})},
              {"no touch", {}, {touch, 0}, {{touch}}, only(), 0},
          });
 }
 
-TEST(StageEPairReactions, ABlowToAnUnselectedRecord) {
+TEST(StageEPairReactions, AReactionOfAnUnselectedRecord) {
     play({"stage-e-05", unselected, {a, b}, {{cursor, 3}}, {touch, 1}},
          {
-             {"flies on",
+             {"goes on",
               {},
-              {strike, 0x80},
-              {{touch, a, b}, {strike, a, b, 0, 2}},
+              {reaction, 0x80},
+              {{touch, a, b}, {reaction, a, b, 0, 2}},
               only({{a.u8(0x2B), 2}, {cursor, 0}}),
               1},
-             {"does not", {}, {}, {{touch}, {strike}}, only({cursor, 0}), 1},
+             {"does not", {}, {}, {{touch}, {reaction}}, only({cursor, 0}), 1},
              {"a selected record", {b.u8(0x5E), 1}, {}, {}, only(), 0},
              {"no touch", {}, {touch, 0}, {{touch}}, only(), 0},
-             {"the touch selects it: no blow, but the walk ends",
+             {"the touch selects it: no reaction, but the walk ends",
               {},
               {touch, sets({b.u8(0x5E), 1}, 1)},
               {{touch}},
@@ -76,18 +76,18 @@ TEST(StageEPairReactions, ABlowToAnUnselectedRecord) {
          });
 }
 
-// The three ways to the end of the walk: the blow that flies on runs the mark (1) and the address of the cursor (1);
+// The three ways to the end of the walk: the reaction that goes on runs the mark (1) and the address of the cursor (1);
 // the one that does not, the address alone; a record that the touch has selected skips both, as the test's branch
 // already holds the address, and goes on at 0x8011094C. Before them lie the entry (9), the touch (3 and 2) and the
-// second test (4); the blow takes 5 and 3, the end of the walk 2 and the close 5.
+// second test (4); the reaction takes 5 and 3, the end of the walk 2 and the close 5.
 TEST(StageEPairReactions, TheWaysToTheEndOfTheWalk) {
     const struct {
         const char* name;
         Answers answers;
         u64 cycles;
     } paths[] = {
-        {"flies on", {{touch, 1}, {strike, 0x80}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 1 + 2 + 5},
-        {"does not", {{touch, 1}, {strike, 0}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 2 + 5},
+        {"goes on", {{touch, 1}, {reaction, 0x80}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 1 + 2 + 5},
+        {"does not", {{touch, 1}, {reaction, 0}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 2 + 5},
         {"selected by the touch", {{touch, sets({b.u8(0x5E), 1}, 1)}}, 9 + 3 + 2 + 4 + 2 + 5},
     };
     for (const auto& path : paths) {
@@ -98,27 +98,31 @@ TEST(StageEPairReactions, TheWaysToTheEndOfTheWalk) {
     }
 }
 
-TEST(StageEPairReactions, TheEntryAfterTheBlow) {
+TEST(StageEPairReactions, TheEntryAfterTheReaction) {
     play({"stage-e-05", 0x80110938, {}, {{s1, a}, {cursor, 3}, {stack.u32(0x18), 0}}},
          {
-             {.name = "flies on", .given = {v0, 0x80}, .holds = only({{a.u8(0x2B), 2}, {cursor, 0}}), .result = 1},
+             {.name = "goes on", .given = {v0, 0x80}, .holds = only({{a.u8(0x2B), 2}, {cursor, 0}}), .result = 1},
              {.name = "does not", .given = {v0, 0x10}, .holds = only({cursor, 0}), .result = 1},
          });
 }
 
-TEST(StageEPairReactions, AHardBlowNoLowerThanTheMargin) {
+TEST(StageEPairReactions, AReactionNoLowerThanTheMargin) {
     const Values given{{main_actor.s16(0x32), -100}, {b.s16(0x32), -240}, {cursor, 3}};
     const Values taken{{a.u8(0x2B), 2}, {b.u8(0), 2}, {b.u8(4), {2, 6, 0}}, {b.u8(0x2B), 1}, {cursor, 0}};
     play({"stage-e-05", hard, {a, b}, given, {touch, 1}},
          {
-             {"flies on: the record is taken",
+             {"goes on: the record is taken",
               {},
-              {strike, 0x80},
-              {{touch, a, b}, {strike, a, b, 0, 0x80}},
+              {reaction, 0x80},
+              {{touch, a, b}, {reaction, a, b, 0, 0x80}},
               only(taken),
               any,
               {{a.u8(0x2B), 2}, {b.u8(0), 2}, {b.u8(4), 2}, {b.u8(5), 6}, {b.u8(6), 0}, {b.u8(0x2B), 1}, {cursor, 0}}},
-             {"any other blow marks it", {}, {strike, 0x7F}, {{touch}, {strike}}, only({{b.u8(0x2B), 1}, {cursor, 0}})},
+             {"any other answer marks it",
+              {},
+              {reaction, 0x7F},
+              {{touch}, {reaction}},
+              only({{b.u8(0x2B), 1}, {cursor, 0}})},
              {"too low", {b.s16(0x32), -241}, {}, {}, only()},
              {"no touch", {}, {touch, 0}, {{touch}}, only(), 0},
          });

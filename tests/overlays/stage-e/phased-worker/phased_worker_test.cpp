@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, awaited = 0x80073328,
-                  effect = 0x8003116C, lift_effect = 0x800310F4, resident_80042310 = 0x80042310;
+constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, resident_800735F4 = 0x800735F4,
+                  awaited = 0x80073328, effect = 0x8003116C, lift_effect = 0x800310F4, resident_80042310 = 0x80042310;
 constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
                 side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
@@ -22,21 +22,25 @@ TEST(PhasedWorker, OpensTheScene) {
              {"the main actor has come",
               {},
               {},
-              {{resident_8004ED94, 52, 65, 1}, {sound, 25, 0, 0}, {label, self, 72}},
+              {{resident_8004ED94, 52, 65, 1}, {sound, 25, 0, 0}, {resident_800735F4, self, 72}},
               only({{counter, 8}, {step, 1}, {gate, 2}})},
-             {"it is not at rest", {mem.u8(0x800E7E85), 3}, {}, {{label, self, 72}}, only()},
-             {"the hold goes on", {step, 1}, {}, {{label, self, 72}}, only({counter, 2})},
+             {"it is not at rest", {mem.u8(0x800E7E85), 3}, {}, {{resident_800735F4, self, 72}}, only()},
+             {"the hold goes on", {step, 1}, {}, {{resident_800735F4, self, 72}}, only({counter, 2})},
              {.name = "the hold tests the count it stored",
               .given = {step, 1},
-              .accesses = {etc, load(step), load(counter), store(counter, 2), {label, self, 72}, etc}},
+              .accesses = {etc, load(step), load(counter), store(counter, 2), {resident_800735F4, self, 72}, etc}},
              {"the ninth run turns the main actor",
               {{step, 1}, {counter, 0}, {side, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
               {},
-              {{label, self, 72}},
+              {{resident_800735F4, self, 72}},
               only({{counter, -1}, {step, 2}, {mem.u8(0x800E7E84), {4, 36, 0}}, {gate, 0}, {side_flag_byte, 0x10}})},
-             {"played stays while it is there", {step, 2}, {}, {{label, self, 72}}, only()},
-             {"and rearms once it has left", {{step, 2}, {main_zone, 5}}, {}, {{label, self, 72}}, only({step, 0})},
-             {"a later step only labels", {step, 3}, {}, {{label, self, 72}}, only()},
+             {"played stays while it is there", {step, 2}, {}, {{resident_800735F4, self, 72}}, only()},
+             {"and rearms once it has left",
+              {{step, 2}, {main_zone, 5}},
+              {},
+              {{resident_800735F4, self, 72}},
+              only({step, 0})},
+             {"a later step only calls resident_800735F4", {step, 3}, {}, {{resident_800735F4, self, 72}}, only()},
          });
 }
 
@@ -46,16 +50,20 @@ TEST(PhasedWorker, HandsTheStageOver) {
              {"phase 0's routine", {phase, 0}, {}, {{opening, self}}, only()},
              {"phase 1's routine", {phase, 1}, {}, {{lift, self}}, only()},
              {"no later phase", {{phase, 3}, {grey, 0}}, {}, {}, only()},
-             {"the main actor has come", {}, {}, {{label, self, 72}}, only({{step, 1}, {gate, 2}})},
+             {"the main actor has come", {}, {}, {{resident_800735F4, self, 72}}, only({{step, 1}, {gate, 2}})},
              {"it starts and runs the step at once",
               {{step, 1}, {side, 0}},
               {awaited, 1},
-              {{awaited, self}, {label, self, 72}},
+              {{awaited, self}, {resident_800735F4, self, 72}},
               only({{step, 3}, {self.u8(0x29), 1}, {side_flag_byte, 0x10}})},
-             {"the far side", {{step, 1}, {side, 2}}, {}, {awaited, label}, {{step, 2}, {side_flag_byte, 0xF0}}},
-             {"until the step is done", {step, 2}, {}, {awaited, label}, only()},
+             {"the far side",
+              {{step, 1}, {side, 2}},
+              {},
+              {awaited, resident_800735F4},
+              {{step, 2}, {side_flag_byte, 0xF0}}},
+             {"until the step is done", {step, 2}, {}, {awaited, resident_800735F4}, only()},
              {"done until it leaves", {{step, 3}, {grey, 1}}, {}, {}, only()},
-             {"rearmed", {{step, 3}, {main_zone, 0}}, {}, {label}, only({step, 0})},
+             {"rearmed", {{step, 3}, {main_zone, 0}}, {}, {resident_800735F4}, only({step, 0})},
          });
 }
 

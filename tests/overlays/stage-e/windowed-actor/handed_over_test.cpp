@@ -37,7 +37,7 @@ TEST(HandedOver, SettlesBackUnderItsOwnControl) {
          {{shade, self, 32, 48, 255}, follow, ground, {sound, 143, 0, 0}, push, rand_, probe, follow, held_test},
          {{countdown, 59}, {sub, 2}}},
         {"the other shade", {{state, 5}, {sub, 0}}, {}, {{shade, self, 255, 48, 48}, follow, etc}},
-        {"sets out against its blow",
+        {"sets out by its byte +0x2B",
          {{state, 0}, {sub, 0}, {angle, 0x800}, {self.u8(0x2B), 0}},
          {},
          {follow, ground, sound, {push, self, linked, -100, 0}, rand_, probe, {roaming_hover, self, 13, 120}, etc},

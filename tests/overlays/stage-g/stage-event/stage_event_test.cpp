@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mode = record(1);
-constexpr Address keeper = 0x80113824, sequence = 0x80112D08, spawn = 0x80112E98, palettes = 0x8011321C;
+constexpr Address behaviour = 0x80113824, sequence = 0x80112D08, spawn = 0x80112E98, palettes = 0x8011321C;
 constexpr Address sounds = 0x8004D8D8, step_a = 0x80026A68, release = 0x8007ADD0, open_a = 0x800269BC,
                   hand = 0x800269EC, close_a = 0x800269FC, enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
@@ -12,12 +12,12 @@ constexpr Place entry_byte = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818),
                 mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
 
 TEST(StageController, FirstFrameSpawnsTheBaseList) {
-    play({"stage-g-01 stage-g-08", keeper, {self}},
+    play({"stage-g-01 stage-g-08", behaviour, {self}},
          {{"set up", {}, {}, {{spawn, self, 0, with({life, 1})}, {sounds, 5, 0}, {palettes, 0}}, only({life, 1})}});
 }
 
 TEST(StageController, LaterFrames) {
-    play({"stage-g-01", keeper, {self}, {{life, 1}, {list, 9}}},
+    play({"stage-g-01", behaviour, {self}, {{life, 1}, {list, 9}}},
          {
              {"no spawn asked", {}, {}, {{sequence, self}, {step_a, self}, {palettes, 1}}, only()},
              {"the sequence asks for the list",
@@ -89,11 +89,11 @@ TEST(HandshakeSequence, OneFlagClearsAndTheListComesTheSameFrame) {
                 {list, 6},
                 {busy, 1}})
         .answer(sequence, runs);
-    machine.call(keeper, self);
+    machine.call(behaviour, self);
     EXPECT_EQ(machine.count(spawn), 0u);
     EXPECT_EQ(machine[step], 1);
     machine.set(busy, 0);
-    machine.call(keeper, self);
+    machine.call(behaviour, self);
     EXPECT_EQ(machine.count(spawn), 1u);
     EXPECT_EQ(machine[step], 2);
     EXPECT_EQ(machine[mode_step], 2);

@@ -3,16 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record tip = record(0), planer = record(1), anchor = record(2);
+constexpr Record tip = record(0), record_q = record(1), anchor = record(2);
 constexpr Place x = tip.u16(0x2E), y = tip.u16(0x32), z = tip.u16(0x36);
 
 const Values arm{
-    {tip.u32(0x10), anchor},   {anchor.u16(0x2C), {1000, 0, 2000, 0, 3000}},  // x, y, z of the reference point
-    {anchor.s16(0x0C), 0x100},                                                // first angle
-    {tip.s16(0x58), 0x200},                                                   // second angle
-    {planer.s16(0x56), 0x300},                                                // plane of the first segment
-    {tip.s16(0x56), 0x400},                                                   // plane of the second
-    {tip.s16(0x156), 200},     {tip.s16(0x64), 100},
+    {tip.u32(0x10), anchor},     {anchor.u16(0x2C), {1000, 0, 2000, 0, 3000}},  // x, y, z of the reference point
+    {anchor.s16(0x0C), 0x100},                                                  // first angle
+    {tip.s16(0x58), 0x200},                                                     // second angle
+    {record_q.s16(0x56), 0x300},                                                // plane of the first segment
+    {tip.s16(0x56), 0x400},                                                     // plane of the second
+    {tip.s16(0x156), 200},       {tip.s16(0x64), 100},
 };
 
 const Rows rows{
@@ -57,9 +57,9 @@ const Rows rows{
      {y, 0x0010}},
 };
 
-TEST(TwoSegmentArm, PlacesTheRecordAtTheEndOfItsArm) { play({"stage-h-01", 0x8010B194, {tip, planer}, arm}, rows); }
+TEST(TwoSegmentArm, PlacesTheRecordAtTheEndOfItsArm) { play({"stage-h-01", 0x8010B194, {tip, record_q}, arm}, rows); }
 
-TEST(TwoSegmentArm, StandsInStageDToo) { play({"stage-d-05", 0x8010AD68, {tip, planer}, arm}, rows); }
+TEST(TwoSegmentArm, StandsInStageDToo) { play({"stage-d-05", 0x8010AD68, {tip, record_q}, arm}, rows); }
 
 }  // namespace
 }  // namespace test

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
-constexpr Address contact = 0x80022F04, rebound = 0x8001E860, strike = 0x8001DC9C;
+constexpr Address contact = 0x80022F04, reaction_e = 0x8001E860, reaction_d = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
 /// Stage H's pass meets kind 106, stage L's copy kind 105.
@@ -23,19 +23,20 @@ Values chain(const Copy& copy) {
 
 TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
     for (const Copy& copy : copies)
-        play({copy.modules, copy.pass, {}, chain(copy), {contact, 1}},
-             {
-                 {"no contact", {}, {contact, 0}, {{contact, chain_record, object}}, only({cursor, 0})},
-                 {"the flag rebounds",
-                  {object.u8(0), 9},
-                  {},
-                  {contact, {rebound, chain_record, object, 0, 0}},
-                  only({cursor, 0})},
-                 {"else it strikes", {}, {}, {contact, {strike, chain_record, object, 0, 1}}, only({cursor, 0})},
-                 {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {contact, strike}},
-                 {"in area 14 the byte rebounds", {{area, 14}, {object.u8(0xBF), 1}}, {}, {contact, rebound}},
-                 {"and the flag is not looked at", {{area, 14}, {object.u8(0), 9}}, {}, {contact, strike}},
-             });
+        play(
+            {copy.modules, copy.pass, {}, chain(copy), {contact, 1}},
+            {
+                {"no contact", {}, {contact, 0}, {{contact, chain_record, object}}, only({cursor, 0})},
+                {"the flag takes reaction E",
+                 {object.u8(0), 9},
+                 {},
+                 {contact, {reaction_e, chain_record, object, 0, 0}},
+                 only({cursor, 0})},
+                {"else reaction D", {}, {}, {contact, {reaction_d, chain_record, object, 0, 1}}, only({cursor, 0})},
+                {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {contact, reaction_d}},
+                {"in area 14 the byte takes reaction E", {{area, 14}, {object.u8(0xBF), 1}}, {}, {contact, reaction_e}},
+                {"and the flag is not looked at", {{area, 14}, {object.u8(0), 9}}, {}, {contact, reaction_d}},
+            });
 }
 
 TEST(ChainAgainstFirstList, WalksEveryStrikerOverTheList) {
@@ -59,27 +60,27 @@ TEST(ChainAgainstFirstList, WalksEveryStrikerOverTheList) {
                    {second.u32(0x24), other},
                    {other.u8(0), 0}},
                   {},
-                  {{contact, second, object}, {strike, second, object}}},
+                  {{contact, second, object}, {reaction_d, second, object}}},
                  {"each chain_record walks the list afresh",
                   {{chain_record.u32(0x24), second}, {second.u8(0), 1}},
-                  {strike, 0x80},
-                  {{contact, chain_record, object}, strike, {contact, second, object}, strike},
+                  {reaction_d, 0x80},
+                  {{contact, chain_record, object}, reaction_d, {contact, second, object}, reaction_d},
                   {},
                   any,
                   {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
                  {"an inactive object or another kind uses up a count",
                   {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), copy.other_kind}},
                   {},
-                  {{contact, chain_record, object}, strike},
+                  {{contact, chain_record, object}, reaction_d},
                   only({cursor, 0})},
-                 {"a blow that flies on goes on to the next object",
+                 {"a reaction with bit 0x80 goes on to the next object",
                   two_objects,
-                  {strike, 0x80},
-                  {{contact, chain_record, object}, strike, {contact, chain_record, other}, strike}},
+                  {reaction_d, 0x80},
+                  {{contact, chain_record, object}, reaction_d, {contact, chain_record, other}, reaction_d}},
                  {"any other ends the walk",
                   two_objects,
-                  {strike, 0x100},
-                  {contact, strike},
+                  {reaction_d, 0x100},
+                  {contact, reaction_d},
                   only({cursor, 0}),
                   any,
                   {{cursor, 2}, {cursor, 1}, {cursor, 0}}},

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address pass = 0x8010A5F8, swing_contact = 0x80109C64, double_meet = 0x800216B4, meet = 0x80020F7C,
-                  rebound = 0x8001E860;
+                  report = 0x8001E860;
 constexpr Record next_chain = record(6), anchor_1 = record(7), anchor_2 = record(8), anchor_3 = record(9);
 constexpr Place held = mem.u32(0x800E7FD8);
 
@@ -99,7 +99,7 @@ const Values swing{
     {mover.u16(0x56), 0x0FF0},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Calls rebounds{etc, {rebound, mover, first, anchor, 0x200}};
+const Calls reported{etc, {report, mover, first, anchor, 0x200}};
 const Values ended{left, 0};
 const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
 
@@ -107,26 +107,26 @@ const Rows swing_rows{
     {"a mark on the record, unless it is a record with placement enabled",
      {mover.u8(0x5F), 15},
      level,
-     rebounds,
+     reported,
      only({{first.u8(0x2B), 1}, {first.u8(0x5F), 0xFF}, ended})},
     {"a level one is pushed onto the circle at its own heading turned back",
      {{mover.u8(0x46), 3}, {mover.s16(0x68), 0x100}},
      {{math::sin, {0, 0, 2048}}, {math::cos, {4096, 4096, -4096}}},
-     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {rebound, mover, first, anchor, 0x200}},
+     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {report, mover, first, anchor, 0x200}},
      only({{x, 970}, {y, 610}, {z, 1985}, ended})},
     {"an upright one is set onto the point, in the swing's plane",
      {{mover.u8(0x46), 4}, {mover.u16(0x2E), 975}, {mover.u16(0x36), 2055}, {mover.u16(0x32), 500}},
      {{math::sin, {4096, 2048}}, {math::cos, {2048, 0}}},
-     rebounds,
+     reported,
      only({{x, 945}, {y, 510}, {z, 2055}, ended})},
-    {"other aims stay", {mover.u8(0x46), 8}, level, rebounds, only(ended)},
+    {"other aims stay", {mover.u8(0x46), 8}, level, reported, only(ended)},
     {"the differences count by their low halves, across the wrap",
      {{anchor.u16(0x2C), 0xFFF0}, {x, 0x000E}},
      level,
      {etc, {math::isqrt, 900}, etc},
      {ended}},
     {"one unit out of reach", {x, 1031}, level, measured, only()},
-    {"just inside the height window", {y, 630}, level, rebounds, {ended}},
+    {"just inside the height window", {y, 630}, level, reported, {ended}},
     {"one below it", {y, 631}, level, measured_high, only()},
     {"one above it wraps", {y, 609}, level, measured_high, only()},
 };

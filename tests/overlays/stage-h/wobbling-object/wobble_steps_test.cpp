@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address watch = 0x80117E6C, strike_or_decay = 0x80117F08, decay = 0x80117F68;
-constexpr Place contact_state = self.u8(5), touch = self.u8(0x29), strike = self.u8(0x2B), counter = self.u16(0x7C),
+constexpr Address watch = 0x80117E6C, restart_or_decay = 0x80117F08, decay = 0x80117F68;
+constexpr Place contact_state = self.u8(5), touch = self.u8(0x29), flag_2b = self.u8(0x2B), counter = self.u16(0x7C),
                 level = self.u16(0x7E), size = part.u16(0x3A);
 
 const Values linked{{self.u32(0xC0), part}, {counter, 100}, {level, 8}};
@@ -25,13 +25,13 @@ TEST(WobbleSteps, TouchWatch) {
          });
 }
 
-TEST(WobbleSteps, StrikeOrDecay) {
-    play({"stage-h-01", strike_or_decay, {self}, linked},
+TEST(WobbleSteps, RestartOrDecay) {
+    play({"stage-h-01", restart_or_decay, {self}, linked},
          {
-             {"struck, 639", {{strike, 1}, {size, 639}}, {}, {}, only({{counter, 0}, {level, 8}}), 8},
-             {"struck, 640", {{strike, 1}, {size, 640}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
-             {"struck, 959", {{strike, 1}, {size, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
-             {"struck, 0xFFFF", {{strike, 1}, {size, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
+             {"struck, 639", {{flag_2b, 1}, {size, 639}}, {}, {}, only({{counter, 0}, {level, 8}}), 8},
+             {"struck, 640", {{flag_2b, 1}, {size, 640}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+             {"struck, 959", {{flag_2b, 1}, {size, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+             {"struck, 0xFFFF", {{flag_2b, 1}, {size, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
              {"decays", {}, {}, {}, only({counter, 580}), 0},
              {"turns over", {counter, 3616}, {}, {}, only({{counter, 0}, {level, 0}}), 0},
              {"at rest", {{counter, 3616}, {level, 0}}, {}, {}, only({counter, 0}), -8},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address set_up = 0x80117A64, update_matrix = 0x800517F8, shown = 0x80077EBC, release = 0x8007A624,
                   alloc_part = 0x8007AAE8;
-constexpr Place life = self.u8(4), contact_state = self.u8(5), touch = self.u8(0x29), strike = self.u8(0x2B),
+constexpr Place life = self.u8(4), contact_state = self.u8(5), touch = self.u8(0x29), flag_2b = self.u8(0x2B),
                 heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = part.u16(0x3A),
                 view_heading = mem.u16(0x1F8000F2);
 
@@ -21,8 +21,8 @@ TEST(WobblingObject, LifeCycle) {
                                                      });
 }
 
-/// A run frame: the object faces against the view, is shown and forgets the strike.
-Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {strike, 0}} + more; }
+/// A run frame: the object faces against the view, is shown and clears the flag byte +0x2B.
+Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {flag_2b, 0}} + more; }
 
 TEST(WobblingObject, RunFrame) {
     const Calls faces{{update_matrix, self, with({heading, -0x0123})}, {shown, self, with({self.u8(1), 1})}};
@@ -33,12 +33,12 @@ TEST(WobblingObject, RunFrame) {
              {"wraps", {counter, 3616}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
              {"just short of a turn", {counter, 3615}, {}, faces, only(ran({counter, 4095}))},
              {"stays at rest", {{counter, 3616}, {level, 0}}, {}, faces, only(ran({counter, 0}))},
-             {"struck, small", {{strike, 1}, {size, 100}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
-             {"struck, no size", {strike, 1}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
-             {"struck, 320", {{strike, 1}, {size, 320}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
-             {"struck, 1279", {{strike, 1}, {size, 1279}}, {}, faces, only(ran({{counter, 0}, {level, 24}}))},
-             {"struck, 1280", {{strike, 1}, {size, 1280}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
-             {"struck, 1600", {{strike, 1}, {size, 1600}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
+             {"struck, small", {{flag_2b, 1}, {size, 100}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"struck, no size", {flag_2b, 1}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"struck, 320", {{flag_2b, 1}, {size, 320}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"struck, 1279", {{flag_2b, 1}, {size, 1279}}, {}, faces, only(ran({{counter, 0}, {level, 24}}))},
+             {"struck, 1280", {{flag_2b, 1}, {size, 1280}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
+             {"struck, 1600", {{flag_2b, 1}, {size, 1600}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
              {"first touch",
               {{touch, 1}, {size, 700}},
               {},
@@ -48,7 +48,7 @@ TEST(WobblingObject, RunFrame) {
              {"let go", {contact_state, 1}, {}, faces, only(ran({{counter, 580}, {contact_state, 0}}))},
              {"other contact state", {{touch, 1}, {contact_state, 2}}, {}, faces, only(ran({counter, 580}))},
              {"struck and touched",
-              {{strike, 1}, {touch, 1}, {size, 960}},
+              {{flag_2b, 1}, {touch, 1}, {size, 960}},
               {},
               faces,
               only(ran({{counter, 0}, {level, 24}, {contact_state, 1}}))},

@@ -46,7 +46,7 @@ TEST(StageJChainAgainstFirstList, WalksEveryStrikerOverTheList) {
               any,
               {{cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-             {"a struck or inactive chain_record is passed over, its link followed",
+             {"a marked or inactive chain_record is passed over, its link followed",
               {{chain_record.u8(0x2B), 1},
                {chain_record.u32(0x24), second},
                {second.u8(0), 1},

@@ -33,7 +33,7 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
 TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
     const Values active = linked + Values{{main_state, 1}, {role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
     const Calls frame = Calls{{machine_step, self}} + placed_from_parent + Calls{{show, self, with({visible, 1})}};
-    const auto strike = [&](const char* name, u16 length, s16 strength) {
+    const auto triggered = [&](const char* name, u16 length, s16 strength) {
         return Row{name,
                    {{wobble_trigger, 1}, {extent, length}, {phase, 900}, {amplitude, 4}},
                    {},
@@ -42,13 +42,13 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
     };
     play({"stage-j-01 stage-j-11", behaviour, {self}, active, {{place, sets({self.s16(0x90), {10, -20, 30}})}}},
          {
-             strike("no extent", 0, 8),
-             strike("below 640", 639, 8),
-             strike("640", 640, 16),
-             strike("959", 959, 16),
-             strike("960", 960, 24),
-             strike("1280", 1280, 32),
-             strike("far above", 60000, 32),
+             triggered("no extent", 0, 8),
+             triggered("below 640", 639, 8),
+             triggered("640", 640, 16),
+             triggered("959", 959, 16),
+             triggered("960", 960, 24),
+             triggered("1280", 1280, 32),
+             triggered("far above", 60000, 32),
              {"placed from the parent's heading",
               {},
               {},

@@ -7,7 +7,7 @@ namespace {
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
 constexpr Address pushing = 0x8010A3D0, chained = 0x8010A550;
 constexpr Address contact = 0x80022F04, cosine = 0x80083F50, sine = 0x80083E80, turn = 0x80077768,
-                  report_contact = 0x80022D08, strike = 0x8001DC9C, rebound = 0x8001E860, show_hits = 0x80117720;
+                  report_contact = 0x80022D08, react = 0x8001DC9C, rebound = 0x8001E860, show_hits = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
                 sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
@@ -88,8 +88,8 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
                          {entry_turn_code, 9}};
 
 const Calls chain_hit{
-    {contact, chain, entry}, {strike, chain, entry, 0, 0}, {show_hits, entry}, {turn, reversed_half, heading, 1}};
-const Calls chain_used_up{{contact, chain, entry}, {strike, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}};
+    {contact, chain, entry}, {react, chain, entry, 0, 0}, {show_hits, entry}, {turn, reversed_half, heading, 1}};
+const Calls chain_used_up{{contact, chain, entry}, {react, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}};
 
 Values weighed(int hits_after) {
     if (hits_after == 0)
@@ -126,7 +126,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
              {"a record of kind 2 with an empty +0x5E spares the entry",
               {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
               {},
-              {{contact, chain, entry}, {strike, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}},
+              {{contact, chain, entry}, {react, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}},
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 1}, {side_mark, 1}})},
              {"of another kind it does not",
               {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hits, 3}, {state, 0}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second_chain = record(3), listed = record(1), other = record(2), list = record(9);
-constexpr Address touch = 0x80022F04, hit = 0x8002192C, strike = 0x8001DC9C, rebound = 0x8001E860;
+constexpr Address touch = 0x80022F04, hit = 0x8002192C, react = 0x8001DC9C, rebound = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type = listed.u8(2), area = mem.u8(0x800BF870),
                 head = mem.u32(0x800F2738);
 
@@ -12,7 +12,7 @@ const Values one_of_each{{mem.u32(0x1F80013C), list}, {count, 1},    {list.u32(0
                          {listed.u8(0), 1},           {head, chain}, {chain.u8(0), 1}};
 
 TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
-    play({"stage-o-02", 0x8010B174, {}, one_of_each, {{touch, 1}, {strike, 0x80}, {rebound, 0x80}}},
+    play({"stage-o-02", 0x8010B174, {}, one_of_each, {{touch, 1}, {react, 0x80}, {rebound, 0x80}}},
          {
              {"type 88 marks the record it hits",
               {type, 88},
@@ -20,13 +20,13 @@ TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
               {{hit, chain, listed, 1}},
               only({{listed.u8(0x5E), 1}, {cursor, 0}})},
              {"and not one it misses", {type, 88}, {}, {{hit, chain, listed, 1}}, only({cursor, 0})},
-             {"type 64 takes a plain blow",
+             {"type 64 goes to resident_8001DC9C with 0",
               {type, 64},
               {},
-              {{touch, chain, listed}, {strike, chain, listed, 0, 0}},
+              {{touch, chain, listed}, {react, chain, listed, 0, 0}},
               only({cursor, 0})},
              {"type 64 untouched", {type, 64}, {touch, 0}, {touch}, only({cursor, 0})},
-             {"type 103 takes a pushing blow", {type, 103}, {}, {touch, {strike, chain, listed, 0, 1}}},
+             {"type 103 goes to it with 1", {type, 103}, {}, {touch, {react, chain, listed, 0, 1}}},
              {"or sends the chain record back by its flag",
               {{type, 103}, {listed.u8(0), 0x09}},
               {},
@@ -38,8 +38,8 @@ TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
              {"and the flag counts for nothing there",
               {{type, 103}, {area, 14}, {listed.u8(0), 0x09}},
               {},
-              {touch, {strike, chain, listed, 0, 1}}},
-             {"and the byte for nothing elsewhere", {{type, 103}, {listed.u8(0xBF), 1}}, {}, {touch, strike}},
+              {touch, {react, chain, listed, 0, 1}}},
+             {"and the byte for nothing elsewhere", {{type, 103}, {listed.u8(0xBF), 1}}, {}, {touch, react}},
              {"other types meet nothing", {type, 65}, {}, {}, only({cursor, 0})},
          });
 }
@@ -53,26 +53,26 @@ TEST(StageOChainFirstListPass, BlowsEndTheWalkOfOneChainRecord) {
                           {second_chain.u8(0), 1}};
     play({"stage-o-02", 0x8010B174, {}, one_of_each + two_each, {touch, 1}},
          {
-             {"a blow that flies on goes on through the list",
+             {"an answer with bit 0x80 goes on through the list",
               {},
-              {strike, 0x80},
+              {react, 0x80},
               {{touch, chain, listed},
-               strike,
+               react,
                {touch, chain, other},
-               strike,
+               react,
                {touch, second_chain, listed},
-               strike,
+               react,
                {touch, second_chain, other},
-               strike}},
+               react}},
              {"one that stops ends it for that record alone",
               {},
-              {strike, {0x7F, 0x80}},
+              {react, {0x7F, 0x80}},
               {{touch, chain, listed},
-               strike,
+               react,
                {touch, second_chain, listed},
-               strike,
+               react,
                {touch, second_chain, other},
-               strike}},
+               react}},
              {"so does a rebound that stops",
               {{type, 103}, {listed.u8(0), 0x09}, {other.u8(2), 103}, {other.u8(0), 0x09}},
               {rebound, {0x7F, 0x80}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record subject = record(0), other = record(1), link = record(2), earlier = record(3);
 constexpr Address touch_test = 0x80022F04, report_contact = 0x80022D08, classify = 0x8001F40C,
-                  pass_on_class = 0x8001FF7C, strike = 0x8001DC9C, part_test = 0x8001F650, support_test = 0x8010A870;
+                  pass_on_class = 0x8001FF7C, react = 0x8001DC9C, part_test = 0x8001F650, support_test = 0x8010A870;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), hit_word = mem.u32(0x1F800080);
 
 const Values scene{{other.u32(0xC0), link}, {cursor, 3}, {hit_word, earlier}, {subject.u8(0x15C), 7}};
@@ -61,22 +61,18 @@ TEST(ContactReactions, PassOnTheClassOfAContact) {
 }
 
 TEST(ContactReactions, StrikeAndEndThePassUnlessTheStrikeGoesOn) {
-    play({"stage-o-02", 0x8010BCA4, {subject, other}, scene},
-         {
-             {"apart", {}, {}, {{touch_test, subject, other}}, only(), 0},
-             {"goes on",
-              {},
-              {{touch_test, 1}, {strike, 0x80}},
-              {{touch_test, subject, other}, {strike, subject, other, 0, 0}},
-              only(),
-              0x1F800000},
-             {"ends the pass",
-              {},
-              {{touch_test, 1}, {strike, 0x7F}},
-              {touch_test, strike},
-              only({cursor, 0}),
-              0x1F800000},
-         });
+    play(
+        {"stage-o-02", 0x8010BCA4, {subject, other}, scene},
+        {
+            {"apart", {}, {}, {{touch_test, subject, other}}, only(), 0},
+            {"goes on",
+             {},
+             {{touch_test, 1}, {react, 0x80}},
+             {{touch_test, subject, other}, {react, subject, other, 0, 0}},
+             only(),
+             0x1F800000},
+            {"ends the pass", {}, {{touch_test, 1}, {react, 0x7F}}, {touch_test, react}, only({cursor, 0}), 0x1F800000},
+        });
 }
 
 TEST(ContactReactions, MarkTheOtherRecordOnTouch) {

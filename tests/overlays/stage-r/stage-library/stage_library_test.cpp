@@ -109,28 +109,28 @@ TEST(RoomStateSteps, ComesOutBeforeTheHalt) {
     play({"stage-q-02", 0x80109E54}, rows);
 }
 
-// ---- the stage keeper ----
+// ---- the stage set-up routine ----
 
 TEST(StageRKeeper, SetsUpThenSpawnsWhenAListIsDue) {
     constexpr Address spawn = 0x8010A174, due = 0x80026AD0;
-    constexpr Place keeper_life = self.u8(4);
+    constexpr Place routine_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},
          {
              {"sets up",
               {},
               {},
-              {{spawn, self, 0, with({keeper_life, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
-              only({keeper_life, 1})},
-             {"running", {keeper_life, 1}, {}, {{due, self}, {0x80026A68, self}}, only()},
+              {{spawn, self, 0, with({routine_state, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              only({routine_state, 1})},
+             {"running", {routine_state, 1}, {}, {{due, self}, {0x80026A68, self}}, only()},
              {"a list is due",
-              {{keeper_life, 1}, {self.u8(3), 5}},
+              {{routine_state, 1}, {self.u8(3), 5}},
               {due, 1},
               {{due, self}, {spawn, self, 5}, etc},
               only()},
-             {"list 0 again", {keeper_life, 1}, {due, 1}, {{due, self}, {spawn, self, 0}, etc}, only()},
-             {"idle", {keeper_life, 2}, {}, {}, only(), 3},
-             {"beyond", {keeper_life, 4}, {}, {}, only(), 3},
-             {"hands the record back", {keeper_life, 3}, {}, {{0x8007ADD0, self}}, only()},
+             {"list 0 again", {routine_state, 1}, {due, 1}, {{due, self}, {spawn, self, 0}, etc}, only()},
+             {"idle", {routine_state, 2}, {}, {}, only(), 3},
+             {"beyond", {routine_state, 4}, {}, {}, only(), 3},
+             {"hands the record back", {routine_state, 3}, {}, {{0x8007ADD0, self}}, only()},
          });
 }
 

@@ -7,15 +7,15 @@ constexpr Record self = record(0);
 constexpr Address spawn = 0x8010B9E0, due = 0x80026AD0, resident_80040C00 = 0x80040C00, step = 0x80026A68;
 constexpr Place life = self.u8(4), progress = mem.u8(0x800BF916);
 
-/// The same keeper in each stage, with the stage's own spawner, start code, the number of its progress byte and that
-/// byte's address.
-struct Kept {
-    Address keeper, spawn;
+/// The same set-up routine in each stage, with the stage's own spawner, start code, the number of its progress byte and
+/// that byte's address.
+struct StageCodes {
+    Address routine, spawn;
     u32 start_code, progress_index;
     Address progress_address;
 };
 
-Rows keeper_rows(const Kept& stage) {
+Rows routine_rows(const StageCodes& stage) {
     const Place progress_byte = mem.u8(stage.progress_address);
     return {
         {"sets up",
@@ -41,16 +41,16 @@ Rows keeper_rows(const Kept& stage) {
 }
 
 TEST(StageSKeeper, SetsUpThenSpawnsWhenAListIsDueAndFinishesItsTask) {
-    const Rows rows = keeper_rows({0x8010BB58, spawn, 13, 98, 0x800BF916});
+    const Rows rows = routine_rows({0x8010BB58, spawn, 13, 98, 0x800BF916});
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
 }
 
 TEST(StageSKeeper, StagesTAndUHoldItWithTheirOwnSpawnerAndTask) {
-    constexpr Kept stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
+    constexpr StageCodes stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
         stage_u{0x8010AE70, 0x8010ACF8, 14, 99, 0x800BF917};
     for (const char* module : {"stage-t-01", "stage-t-02"})
-        play({module, stage_t.keeper, {self}}, keeper_rows(stage_t));
-    play({"stage-u", stage_u.keeper, {self}}, keeper_rows(stage_u));
+        play({module, stage_t.routine, {self}}, routine_rows(stage_t));
+    play({"stage-u", stage_u.routine, {self}}, routine_rows(stage_u));
 }
 
 TEST(StageSKeeper, StageSThreeEntersItsRunningStateLate) {

@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), hero{0x800E7E80};
+constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address by_zone = 0x8010A36C, by_handshake = 0x8010A4F4;
 constexpr Address start_move = 0x80072EFC, settled = 0x80072F14;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), mark = self.u16(0x50), zone = self.u8(0x2A),
@@ -23,21 +23,21 @@ const Values standing{{link, 3},
                       {self.u16(0x36), 300},
                       {self.s16(0x84), 20},
                       {rise, 50},
-                      {hero.s16(0x84), 30},
-                      {hero.u32(0x2C), 0x0005AAAA},
-                      {hero.u32(0x34), 0x0006BBBB},
+                      {main_actor.s16(0x84), 30},
+                      {main_actor.u32(0x2C), 0x0005AAAA},
+                      {main_actor.u32(0x34), 0x0006BBBB},
                       {side_flag_byte, 0x10}};
 
 Values placed_at(s32 y) {
     return {{timer, 15},
             {step, 1},
             {mark, 1024},
-            {hero.u8(0x2A), 7},
-            {hero.u16(0x2E), 100},
-            {hero.u16(0x32), y},
-            {hero.u8(4), {4, 36, 0}},
+            {main_actor.u8(0x2A), 7},
+            {main_actor.u16(0x2E), 100},
+            {main_actor.u16(0x32), y},
+            {main_actor.u8(4), {4, 36, 0}},
             {side_flag_byte, 0},
-            {hero.u16(0x36), 300}};
+            {main_actor.u16(0x36), 300}};
 }
 
 const Rows shared_steps{
@@ -49,30 +49,30 @@ const Rows shared_steps{
      0},
     {.name = "in this order, after the resident call",
      .given = standing,
-     .calls = {{start_move, with({{step, 1}, {hero.u8(0x2A), 0}})}},
+     .calls = {{start_move, with({{step, 1}, {main_actor.u8(0x2A), 0}})}},
      .result = 0,
      .stores = {{timer, 15},
                 {step, 1},
                 {mark, 1024},
-                {hero.u8(0x2A), 7},
-                {hero.u16(0x2E), 100},
-                {hero.u16(0x32), 240},
-                {hero.u8(4), 4},
-                {hero.u8(5), 36},
-                {hero.u8(6), 0},
+                {main_actor.u8(0x2A), 7},
+                {main_actor.u16(0x2E), 100},
+                {main_actor.u16(0x32), 240},
+                {main_actor.u8(4), 4},
+                {main_actor.u8(5), 36},
+                {main_actor.u8(6), 0},
                 {side_flag_byte, 0},
-                {hero.u16(0x36), 300}}},
+                {main_actor.u16(0x36), 300}}},
     {"the height wraps above 0xFFFF",
-     standing + Values{{self.u16(0x32), 0xFFF0}, {rise, 0x20}, {hero.s16(0x84), 0}, {self.s16(0x84), 0}},
+     standing + Values{{self.u16(0x32), 0xFFF0}, {rise, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {start_move},
-     {hero.u16(0x32), 0x0010},
+     {main_actor.u16(0x32), 0x0010},
      0},
     {"and a rise of 0xFFF0 lowers it by 16",
-     standing + Values{{self.u16(0x32), 8}, {rise, 0xFFF0}, {hero.s16(0x84), 0}, {self.s16(0x84), 0}},
+     standing + Values{{self.u16(0x32), 8}, {rise, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {start_move},
-     {hero.u16(0x32), 0xFFF8},
+     {main_actor.u16(0x32), 0xFFF8},
      0},
 
     {"the hold counts down", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
@@ -101,9 +101,9 @@ TEST(StageSTransferArrival, StepsAreTheSameInBoth) {
 TEST(StageSTransferArrival, TheFirstReleasesOnceTheMainActorHasLeftTheZone) {
     play({"stage-s", by_zone, {self}, {{step, 3}, {zone, 7}, {handshake, 1}}},
          {
-             {"still in the zone", {hero.u8(0x2A), 7}, {}, {}, only(), 0},
+             {"still in the zone", {main_actor.u8(0x2A), 7}, {}, {}, only(), 0},
              {"gone: the transfer is taken off whatever the word held",
-              {{hero.u8(0x2A), 8}, {pending, 0x12345678}},
+              {{main_actor.u8(0x2A), 8}, {pending, 0x12345678}},
               {},
               {},
               only({{step, 0}, {pending, 0}}),
@@ -112,7 +112,7 @@ TEST(StageSTransferArrival, TheFirstReleasesOnceTheMainActorHasLeftTheZone) {
 }
 
 TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
-    play({"stage-s", by_handshake, {self}, {{step, 3}, {zone, 7}, {hero.u8(0x2A), 7}, {pending, 1}}},
+    play({"stage-s", by_handshake, {self}, {{step, 3}, {zone, 7}, {main_actor.u8(0x2A), 7}, {pending, 1}}},
          {
              {"the handshake is still set", {handshake, 1}, {}, {}, only(), 0},
              {"clear: released at once, though the main actor is in the zone",
@@ -140,7 +140,7 @@ TEST(StageSTransferArrival, AWholeArrivalTakesSixteenFramesOfHold) {
     EXPECT_EQ(machine.call(by_zone, self), 0);
     EXPECT_EQ(machine[step], 3);
     EXPECT_EQ(machine.call(by_zone, self), 0);
-    machine.given({hero.u8(0x2A), 9});
+    machine.given({main_actor.u8(0x2A), 9});
     EXPECT_EQ(machine.call(by_zone, self), 1);
     EXPECT_THAT(machine, Holds({{step, 0}, {pending, 0}}));
 }

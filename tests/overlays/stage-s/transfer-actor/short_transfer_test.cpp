@@ -4,12 +4,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), receiver = record(1), hero{0x800E7E80};
+constexpr Record self = record(0), receiver = record(1), main_actor{0x800E7E80};
 constexpr Address routine = 0x8010AC00, sided_routine = 0x8010A7E8, arrival = 0x8010A4F4, zone_arrival = 0x8010A36C;
 constexpr Address sound = 0x80074590, resident_wait = 0x80072E60, settled = 0x80072F14;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
                 cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
-constexpr Place hero_contact = hero.u8(0x29), busy = hero.u8(0x17B);
+constexpr Place hero_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
 constexpr Place handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854),
                 gate = mem.u8(0x1F800137);
 
@@ -109,10 +109,10 @@ TEST(StageSShortTransfer, HandsTheMainActorToTheActorItNames) {
     machine.call(sided_routine, receiver);
     EXPECT_THAT(machine, Holds({{receiver.u8(0x5E), 1}, {receiver.u8(7), 1}}));
     machine.call(sided_routine, receiver);
-    EXPECT_THAT(machine, Holds({{hero.u8(0x2A), 4}, {hero.u8(5), 36}, {receiver.u8(5), 1}}));
+    EXPECT_THAT(machine, Holds({{main_actor.u8(0x2A), 4}, {main_actor.u8(5), 36}, {receiver.u8(5), 1}}));
     for (int frame = 0; frame < 18; ++frame) machine.call(sided_routine, receiver);
     EXPECT_THAT(machine, Holds({{receiver.u8(5), 3}, {pending, 1}}));
-    machine.given({hero.u8(0x2A), 6});
+    machine.given({main_actor.u8(0x2A), 6});
     machine.call(sided_routine, receiver);
     EXPECT_THAT(machine, Holds({{receiver.u8(0x5E), 0}, {receiver.u8(5), 0}, {pending, 0}}));
 }

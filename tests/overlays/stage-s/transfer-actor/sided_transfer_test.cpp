@@ -5,14 +5,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), hero{0x800E7E80};
+constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address routine = 0x8010A7E8, arrival = 0x8010A36C;
 constexpr Address resident_80040B48 = 0x80040B48, finish = 0x80040C00, sound = 0x80074590,
                   resident_8004ED94 = 0x8004ED94, resident_wait = 0x80072E60;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
                 target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
                 link = self.u8(3);
-constexpr Place hero_zone = hero.u8(0x2A), hero_state = hero.u8(5), condition = hero.u8(0x174);
+constexpr Place hero_zone = main_actor.u8(0x2A), hero_state = main_actor.u8(5), condition = main_actor.u8(0x174);
 constexpr Place go = mem.u8(0x800BF80E), handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850),
                 target_id = mem.u32(0x800BF854), gate = mem.u8(0x1F800137), side_flag_byte = mem.u8(0x800BF81F);
 
@@ -55,24 +55,24 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
              {"the main actor busy", free_in_zone + Values{hero_state, 1}, {}, {}, only()},
 
              triggered("first side, first bit: in place, after the go", 0, 1, {{resident_80040B48, 87}},
-                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 4}}),
+                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
              triggered("first side, second bit: a departure", 0, 2, {{resident_80040B48, 87}},
-                       {{hero_state, 57}, {hero.u8(6), 2}, {state, 2}}),
+                       {{hero_state, 57}, {main_actor.u8(6), 2}, {state, 2}}),
              triggered("second side, first bit: a departure", 1, 1, {{resident_80040B48, 86}},
-                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 2}}),
+                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 2}}),
              triggered("second side, second bit: in place", 1, 2, {{resident_80040B48, 86}},
-                       {{hero_state, 57}, {hero.u8(6), 2}, {state, 4}}),
+                       {{hero_state, 57}, {main_actor.u8(6), 2}, {state, 4}}),
              triggered("both bits are the first", 0, 3, {{resident_80040B48, 87}},
-                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 4}}),
+                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
              triggered("neither: in place at once, the main actor untouched", 1, 0, {{resident_80040B48, 86}},
                        {state, 5}),
              triggered("no side: no announcement and in place", 2, 1, {},
-                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 5}}),
-             triggered("nor with the second bit", -1, 2, {}, {{hero_state, 57}, {hero.u8(6), 2}, {state, 5}}),
+                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 5}}),
+             triggered("nor with the second bit", -1, 2, {}, {{hero_state, 57}, {main_actor.u8(6), 2}, {state, 5}}),
              {.name = "the trigger closes the gate before it sets the main actor's state and its own",
               .given = free_in_zone + Values{{side, 1}, {condition, 1}},
               .calls = {{resident_80040B48, 86}},
-              .stores = {{gate, 2}, {hero_state, 56}, {hero.u8(6), 2}, {state, 2}}},
+              .stores = {{gate, 2}, {hero_state, 56}, {main_actor.u8(6), 2}, {state, 2}}},
              {"the side is read again after the announcement",
               free_in_zone + Values{{side, 0}, {condition, 1}},
               {resident_80040B48, sets({side, 1})},
@@ -168,15 +168,15 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
              {{state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {side_flag_byte, 0x10}},
              {},
              {},
-             only({{timer, 0xFFFF}, {step, 2}, {hero.u8(4), {4, 36, 0}}, {side_flag_byte, 0}, {gate, 0}})},
+             only({{timer, 0xFFFF}, {step, 2}, {main_actor.u8(4), {4, 36, 0}}, {side_flag_byte, 0}, {gate, 0}})},
             {.name = "the hold's end, in this order",
              .given = {{state, 5}, {step, 1}, {timer, 0}},
              .calls = {},
              .stores = {{timer, 0xFFFF},
                         {step, 2},
-                        {hero.u8(4), 4},
+                        {main_actor.u8(4), 4},
                         {hero_state, 36},
-                        {hero.u8(6), 0},
+                        {main_actor.u8(6), 0},
                         {side_flag_byte, 0},
                         {gate, 0}}},
             {"the main actor still in the zone", {{state, 5}, {step, 2}}, {}, {}, only()},

@@ -3,62 +3,65 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair = 0x80023618, prepare = 0x800216B4, strike = 0x8001DC9C, rebound = 0x8001E860;
-constexpr Record striking = record(20), rebounding = record(21), marked = record(22), idle = record(23);
+constexpr Address pair = 0x80023618, prepare = 0x800216B4, first_contact = 0x8001DC9C, second_contact = 0x8001E860;
+constexpr Record kind_3_chain = record(20), kind_5_chain = record(21), marked = record(22), idle = record(23);
 constexpr Record paired = first, prepared = second, tested = third, other_kind = record(5), inactive = record(6);
 constexpr Place chain_head = mem.u32(0x800F2738);
 
-// Four chain records: kind 3 strikes, kind 5 rebounds, a marked one and an inactive one link on. The list holds one
-// object of each kind that the walk meets, one of kind 33 and an inactive one of kind 32.
-const Values scene = Values{{chain_head, striking},         {striking.u32(0x24), rebounding},
-                            {rebounding.u32(0x24), marked}, {marked.u32(0x24), idle},
-                            {marked.u8(0x2B), 1},           {idle.u8(0), {0, 0, 3}}}
-                     + active(striking, 3) + active(rebounding, 5) + active(marked, 3)
+// Four chain records: kind 3 meets the first contact routine, kind 5 the second, a marked one and an inactive one link
+// on. The list holds one object of each kind that the walk meets, one of kind 33 and an inactive one of kind 32.
+const Values scene = Values{{chain_head, kind_3_chain},
+                            {kind_3_chain.u32(0x24), kind_5_chain},
+                            {kind_5_chain.u32(0x24), marked},
+                            {marked.u32(0x24), idle},
+                            {marked.u8(0x2B), 1},
+                            {idle.u8(0), {0, 0, 3}}}
+                     + active(kind_3_chain, 3) + active(kind_5_chain, 5) + active(marked, 3)
                      + listed(objects, {paired, prepared, tested, other_kind, inactive}) + active(paired, 12)
                      + active(prepared, 18) + active(tested, 32) + active(other_kind, 33)
                      + Values{inactive.u8(0), {0, 0, 32}};
 
-/// The calls of one chain record's walk over the whole list, each blow letting it fly on.
-Calls whole_walk(Record chain_record, Address blow) {
+/// The calls of one chain record's walk over the whole list, each contact routine letting it go on.
+Calls whole_walk(Record chain_record, Address routine) {
     return {{pair, chain_record, paired},    {prepare, chain_record, prepared, 0},
-            {touch, chain_record, prepared}, {blow, chain_record, prepared, 0, 0},
-            {touch, chain_record, tested},   {blow, chain_record, tested, 0, 0}};
+            {touch, chain_record, prepared}, {routine, chain_record, prepared, 0, 0},
+            {touch, chain_record, tested},   {routine, chain_record, tested, 0, 0}};
 }
 
 /// `shift`: how far the routine stands from stage T's.
 Rows walk_rows(Address shift) {
-    const Answers touching_flying_on{{touch, 1}, {strike, 0x80}, {rebound, 0x80}};
+    const Answers touching_going_on{{touch, 1}, {first_contact, 0x80}, {second_contact, 0x80}};
     return {
         {"each chain_record meets the list",
          {},
-         touching_flying_on,
-         whole_walk(striking, strike) + whole_walk(rebounding, rebound),
+         touching_going_on,
+         whole_walk(kind_3_chain, first_contact) + whole_walk(kind_5_chain, second_contact),
          only({{left, 0}, {prepared.u8(0x2B), 1}, {tested.u8(0x2B), 1}})},
         {"the return addresses",
          {},
-         touching_flying_on,
+         touching_going_on,
          {{pair, with({{ra, 0x801093D0 + shift}})},
           {prepare, with({{ra, 0x801093E8 + shift}})},
           {touch, with({{ra, 0x801093F4 + shift}})},
-          {strike, with({{ra, 0x80109428 + shift}})},
+          {first_contact, with({{ra, 0x80109428 + shift}})},
           etc,
-          {rebound, with({{ra, 0x80109444 + shift}})},
+          {second_contact, with({{ra, 0x80109444 + shift}})},
           etc}},
         {"no contact", {}, {}, {pair, prepare, touch, touch, pair, prepare, touch, touch}, only({left, 0})},
-        // A blow that does not fly on ends the chain record's walk; the next chain record walks the list from its
+        // An answer without bit 0x80 ends the chain record's walk; the next chain record walks the list from its
         // start.
-        {"a strike that stops",
+        {"a first contact that stops",
          {},
-         {{touch, 1}, {strike, 0x7F}, {rebound, 0x80}},
-         Calls{pair, prepare, touch, strike} + whole_walk(rebounding, rebound),
+         {{touch, 1}, {first_contact, 0x7F}, {second_contact, 0x80}},
+         Calls{pair, prepare, touch, first_contact} + whole_walk(kind_5_chain, second_contact),
          only({{left, 0}, {prepared.u8(0x2B), 1}, {tested.u8(0x2B), 1}})},
-        {"a rebound that stops marks the object all the same",
+        {"a second contact that stops marks the object all the same",
          {},
-         {{touch, 1}, {strike, 0x80}, {rebound, 0}},
-         whole_walk(striking, strike) + Calls{pair, prepare, touch, rebound},
+         {{touch, 1}, {first_contact, 0x80}, {second_contact, 0}},
+         whole_walk(kind_3_chain, first_contact) + Calls{pair, prepare, touch, second_contact},
          only({{left, 0}, {prepared.u8(0x2B), 1}})},
         {.name = "the walk's stores",
-         .answers = {{touch, 1}, {strike, 0x7F}, {rebound, 0x7F}},
+         .answers = {{touch, 1}, {first_contact, 0x7F}, {second_contact, 0x7F}},
          .stores = {{left, 5},
                     {left, 4},
                     {left, 3},
@@ -68,10 +71,10 @@ Rows walk_rows(Address shift) {
                     {left, 3},
                     {prepared.u8(0x2B), 1},
                     {left, 0}}},
-        {"a kind-9 chain_record strikes",
-         {rebounding.u8(2), 9},
-         touching_flying_on,
-         whole_walk(striking, strike) + whole_walk(rebounding, strike),
+        {"a kind-9 chain_record meets the first contact routine",
+         {kind_5_chain.u8(2), 9},
+         touching_going_on,
+         whole_walk(kind_3_chain, first_contact) + whole_walk(kind_5_chain, first_contact),
          only({left, 0})},
         // The count byte alone is 0: every free chain record starts a walk that ends at once.
         {.name = "an empty list behind a nonzero gate",
@@ -93,15 +96,15 @@ TEST(StageTChainContactWalk, StrikersMeetTheSecondListByKind) {
     play({"stage-u", 0x801096E8, {}, scene}, walk_rows(0x400));
 }
 
-// The flow controller enters at the test of a blow's answer with its own registers and frame: the cursor goes through
-// its s3, and the walk returns through its stack.
+// The flow controller enters at the test of a contact routine's answer with its own registers and frame: the cursor
+// goes through its s3, and the walk returns through its stack.
 TEST(StageTChainContactWalk, TheFlowControllersEntryGoesOnWithItsRegisters) {
     constexpr Record base = record(8), last = record(9);
     const Values caller{{s1, last},   {s3, base},  {stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x801088B0}},
                         {left, 0x55}, {ra, 0xBAD}, {base.u8(0x182), 0}};
     const Values restored{{s0, 0x10}, {s1, 0x11}, {s2, 0x12}, {s3, 0x13}, {sp, stack + 40}};
     play({"stage-t-01", 0x80109450, {}, caller}, {
-                                                     {.name = "a blow that flies on",
+                                                     {.name = "an answer that goes on",
                                                       .given = {v0, 1},
                                                       .calls = {},
                                                       .holds = only(restored),

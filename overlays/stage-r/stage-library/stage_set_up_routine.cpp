@@ -13,8 +13,8 @@ constexpr s32 all_layers = 0x1FFF;
 /// (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
 constexpr Routine spawn_list{0x8010A174};
 
-/// a0: the keeper. v0 is left at 3 in the states that call nothing.
-Answer keep_stage() {
+/// a0: the record. v0 is left at 3 in the states that call nothing.
+Answer stage_set_up_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
     constexpr Int life{v1}, list_is_due{v0};
@@ -57,4 +57,4 @@ Answer keep_stage() {
 }  // namespace
 }  // namespace stage_r::stage_library
 
-BODY(stage_r, func_8010A2EC, stage_r::stage_library::keep_stage());
+BODY(stage_r, func_8010A2EC, stage_r::stage_library::stage_set_up_routine());

@@ -1,7 +1,7 @@
 // The record that fills a stage with its actors: it spawns the stage's first list, then spawns again whenever the
 // resident program says a list is due, and calls resident_80040C00 with the number of the stage's progress byte while
-// that byte is not done. Stages S, T and U carry the same keeper, each with its own spawner beside it, its own code for
-// the start and its own progress byte.
+// that byte is not done. Stages S, T and U carry the same routine, each with its own spawner beside it, its own code
+// for the start and its own progress byte.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -13,18 +13,18 @@ using namespace ::stage_set_up;
 
 constexpr s32 all_layers = 0x1FFF;
 /// (owner, list number): spawns one list; list 0 lists none of its actors in the owner. Every stage holds it at the
-/// same distance from its keeper.
+/// same distance from its set-up routine.
 constexpr Routine spawn_list{0x8010B9E0};
 
-/// What one stage's keeper is given: the code that resident_8004D8D8 is handed at the start, and the number of the
-/// progress byte that it hands resident_80040C00 while that byte is not progress_done.
-struct KeptStage {
+/// What one stage's set-up routine is given: the code that resident_8004D8D8 is handed at the start, and the number of
+/// the progress byte that it hands resident_80040C00 while that byte is not progress_done.
+struct StageSetUpCodes {
     s32 start_code;
     s32 progress_index;
 };
 
-/// a0: the keeper. v0 is left at 3 in the states that call nothing.
-Answer keep_stage(KeptStage stage) {
+/// a0: the record. v0 is left at 3 in the states that call nothing.
+Answer stage_set_up_routine(StageSetUpCodes stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
     constexpr Int life{v1}, list_is_due{v0}, progress{v1};
@@ -73,6 +73,6 @@ Answer keep_stage(KeptStage stage) {
 }  // namespace
 }  // namespace stage_s::stage_set_up
 
-BODY(stage_s, func_8010BB58, stage_s::stage_set_up::keep_stage({.start_code = 13, .progress_index = 98}));
-BODY(stage_t, func_8010B2F4, stage_s::stage_set_up::keep_stage({.start_code = 15, .progress_index = 100}));
-BODY(stage_u, func_8010AE70, stage_s::stage_set_up::keep_stage({.start_code = 14, .progress_index = 99}));
+BODY(stage_s, func_8010BB58, stage_s::stage_set_up::stage_set_up_routine({.start_code = 13, .progress_index = 98}));
+BODY(stage_t, func_8010B2F4, stage_s::stage_set_up::stage_set_up_routine({.start_code = 15, .progress_index = 100}));
+BODY(stage_u, func_8010AE70, stage_s::stage_set_up::stage_set_up_routine({.start_code = 14, .progress_index = 99}));
