@@ -3,9 +3,6 @@
 
 #include "game/contact.h"
 
-/// What object_gate_byte holds once a contact has begun a scene.
-inline constexpr int contact_scene = 2;
-
 /// Values of contact_code that a hit of the contact search or the support reaction leaves: it holds on to the record,
 /// or it has met a solid upright cylinder (the search's type 17).
 enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };

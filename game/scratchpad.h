@@ -41,6 +41,11 @@ inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line str
 /// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
 /// approach test, a hit reaction, the live controller words).
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
+/// The value 2 of object_gate_byte, which no text names. Contacts and triggers store it as they take the main actor
+/// (a claim sets it around its call of resident_80054198), sequences and scene steps as they start, the workers'
+/// callers after a nonzero result and the stage changes and area menus as they hand over; stage N's path actor compares
+/// with it.
+inline constexpr u8 object_gate_2 = 2;
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164

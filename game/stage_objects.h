@@ -45,7 +45,6 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
 
 // ---- scenes ----
 
-inline constexpr u8 scene_gate = 2;  // in object_gate_byte
 inline constexpr s32 effect_bias = -50;
 
 /// States that objects give the main actor under main state 4; the release gives it 36.
@@ -77,7 +76,7 @@ inline void snap_camera_to_main_actor() {
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: a scene holds the
 /// actors while the screen changes, and the boundary request byte is cleared.
 inline void menu_result_2_writes() {
-    object_gate_byte = scene_gate;
+    object_gate_byte = object_gate_2;
     transition_state = 2;
     events_held = 3;
     boundary_request = 0;
