@@ -139,7 +139,7 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 /// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
 /// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
 inline constexpr Cell<s32> area_signal{0x800BF850};
-/// Stage A: nonzero makes the reach zone active and lets the fourth ambient emitter sound; the two-height object writes
+/// Stage A: nonzero makes the reach zone active and gives positional emitter 4 its pair; the two-height object writes
 /// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
 /// their follow path clears.
 inline constexpr Cell<s32> zone_active{0x800BF850};
@@ -203,9 +203,9 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
-/// The byte after area_number: the entrance, and so the stretch of the area, by which the set-ups, spawn lists and
-/// zone workers of stages A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as
-/// they end; stage K's scans and background take it as area_section too.
+/// The byte after area_number: the stretch of the area, by which the set-ups, spawn lists and zone workers of stages
+/// A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as they end;
+/// stage K's scans and background take it as area_section too.
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
@@ -222,7 +222,7 @@ inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared with the main actor's number_6F: stage A as it enters the rising passage, stage F as a load begins and
+/// Cleared with the main actor's number_6F: stage A's pass-through object in state 6, stage F as a load begins and
 /// stage Q's ten-phase sequence in its countdown test; cleared by stage H as an object asks to leave, with
 /// progress_800BF89E.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
@@ -300,16 +300,17 @@ inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
-/// Stage B's breakables: the seventh type leaves its child at 0, after resident_80040B48(23); the mound makes its
-/// companion while it reads 1.
+/// Stage B's typed actors, type 7: the follow-up spawn makes its child at 0, after resident_80040B48(23); the typed
+/// actor driver allocates its companion while it reads 1.
 inline constexpr Cell<u8> progress_800BF8CB{0x800BF8CB};
 inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
 /// At 255 stage Z's area limits leave their x and z bounds out; stage Z's props, fixed-place object, hopper, sequence
-/// chain and spawn list, stage B's spawn list and onlooker and stage D's three-child parent test it for 0 or 255.
+/// chain and spawn list, stage B's spawn list and scripted event actor and stage D's three-child parent test it for 0
+/// or 255.
 inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 // Stage Z's props, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
-/// Stage F: with the card's answer, the four-routine actor's last routine picks its reply by these two.
+/// Stage F: with the card's answer, the four-routine actor's routine 3 works out its code +0x7A by these two.
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
 /// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
@@ -380,10 +381,10 @@ inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets t
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
 /// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
-/// progress_done once the ambient event has run its course.
+/// the stage controller calls resident_80040C00(0x45) on each run until it reads progress_done.
 inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
-/// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
+/// pick that object's variant, and 0, 255 and the others the linked countdown object's code +0x7A. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> progress_800BF901{0x800BF901};
 inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
@@ -436,16 +437,16 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-/// Stage E: its copy of stage B's dissolve writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing workers
-/// at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until it reads
-/// 255.
+/// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
+/// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
+/// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
 /// U's stage controller test it for 255.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
 inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
-inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's last reply choice
+inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's variant 3 code 10
 // Stage F's home-placed actor answers by the first of these three that is not 255. An entry of stage Z's spawn list
 // stands while the first is done and the second is not, and its back-and-forth mover picks its sequence by the
 // second; stage G's spawn list and two-variant object test the first.
@@ -463,7 +464,7 @@ inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-m
 inline constexpr Cell<u8> watched_progress{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
-// freely once it is, and the gated script object speaks while it has not begun.
+// freely once it is, and the progress-gated state-table object takes its first waiting table while it has not begun.
 inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> effects_progress{0x800BF926};
@@ -471,9 +472,9 @@ inline constexpr Cell<u8> effects_progress{0x800BF926};
 /// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object tests it for 0 and 255.
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
 /// Stage B: bits that its actors set as their steps end: 0x02 the two-run-state actor's five steps and 0x04 its
-/// landing, 0x08 the receiver's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of placed
-/// actors 1 and 2; the mound and the spawn list read it signed. Stage Z's phased sequences and spawn list test it for 0
-/// and 255.
+/// landing, 0x08 the driven-record actor's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of
+/// placed actors 1 and 2; the typed actor driver's type 0 and the spawn list read it signed. Stage Z's phased sequences
+/// and spawn list test it for 0 and 255.
 inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
@@ -485,7 +486,7 @@ inline constexpr Cell<u8> answer_progress{0x800BF92B};
 inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
 inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
 inline constexpr Cell<u8> progress_800BF92F{0x800BF92F};
-inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
+inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later code
 /// Stage A's two-variant object: bit 7 once variant 0 leaves stage 0; its variant 0 also tests it for 255.
 inline constexpr Cell<u8> progress_800BF933{0x800BF933};
 /// Stage F: until it is done, the progress-stage actor runs its first program; its box contacts and two-sequence
@@ -500,9 +501,9 @@ inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// variant 1.
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
-// and counts one in stage K's tally. Stage F's walking point answers with its common reply while
-// third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once third_data_block_flag
-// is set.
+// and counts one in stage K's tally. Stage F's five-mode actor's mode 3 takes code 27 and its first second table
+// while third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once
+// third_data_block_flag is set.
 /// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
 /// actor sets bit 0x20 once its event is completed and reads it at set-up.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
@@ -525,8 +526,9 @@ inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
-/// Stage B: bits that its objects set and test: 0x01 the breakables' contents, 0x02 the plug, 0x04 the receiver, 0x08
-/// the hiding place, 0x10 the column prop and 0x20 the extending column; its spawn lists test them too.
+/// Stage B: bits that its actors set and test: 0x01 the typed actors' type-6 follow-up, 0x02 the area-gated actor's
+/// finish, 0x04 the driven-record actor's first-time actions, 0x08 the two-child trigger actor, 0x10 the variant
+/// actor and 0x20 the extending column actor; its spawn lists test them too.
 inline constexpr Cell<u8> progress_800BF9B4{0x800BF9B4};
 /// Stage Z: its progress-flag object sets bit 0 on a hit, and once bit 0 is set makes its variant 1 companion only
 /// while bit 1 is clear; the four-variant object sets bit 1 as its variant 0 finishes.
@@ -627,8 +629,9 @@ inline constexpr Cell<u8> pair_choice{0x800BF9EF};
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};          // the values that objects write for one another
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
-/// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
-/// runs, and lets the windowed actor's hold path show the first anchored variant.
+/// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
+/// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
+/// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
@@ -794,7 +797,7 @@ inline constexpr Cell<u8> progress_800BFA3F{0x800BFA3F};
 /// the main actor out from 3 on.
 inline constexpr Cell<u8> progress_800BFA40{0x800BFA40};
 /// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
-/// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.
+/// index, and the table-dispatched object appears at 6; the event object spawns and takes main state 4 while it is 0.
 inline constexpr Cell<u8> appearance_stage{0x800BFA41};
 /// Stage A's ordered sequence: 2 × (k + 1) while it is the turn of the sequence-gated object's variant k, bit 7 once
 /// it is complete. The follower objects drop at 2, 4 and 6, the turning object and the multi-kind actor wait for
@@ -890,7 +893,7 @@ inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
-inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks the summit talker's second table
+inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks placed actor 4's second sequence table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
                                                           // and holds the follower's second mode at its exit
