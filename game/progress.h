@@ -44,8 +44,8 @@ inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 
-// The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the floor
-// that bears the main actor.
+// The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the limit
+// level of the height limit.
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> start_point_z{0x800BF814};
