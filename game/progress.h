@@ -397,9 +397,9 @@ inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
 inline constexpr Cell<u8> chain_marks{0x800BF8FE};
 inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
-/// only while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
-/// early, and the sixth variant moves to its second phase once variant_release_mark is set. The stage hand-over writes
-/// 2 into area_signal while it is done, else 1.
+/// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
+/// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
+/// hand-over writes 2 into area_signal while it is done, else 1.
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
