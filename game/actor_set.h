@@ -9,7 +9,7 @@
 struct ActorSetMode {
     enum : u8 {
         first_dispatcher = 1,   // with the controller live
-        second_dispatcher = 4,  // with the scene's substitute buttons
+        second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
     };
 };
 
@@ -250,7 +250,7 @@ inline constexpr Fall stage_i_fall{
 inline constexpr s32 hard_landing_sound = 3;  // played as a fall lands fast
 
 /// A record taken by the hand-over check (an accepted action request): the actor goes over to the second dispatcher and
-/// the scene's substitute buttons are cleared. Stages G and I.
+/// the two substitute words are cleared. Stages G and I.
 inline void take_handed_over_record(Ptr<ActorSetActor> self) {
     self->flags() = 3;
     self->main_state() = ActorSetMode::second_dispatcher;

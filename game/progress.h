@@ -27,10 +27,10 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 /// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
 /// Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
-/// It has come to rest for a scene, or finished its move. What moves the main actor for a scene clears it as it takes
-/// over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
-/// driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and
-/// stage S's transfer actors wait for it before they go on.
+/// Nonzero once the main actor has finished its move or turn ("nonzero = go"). What moves the main actor clears it as
+/// it takes over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's
+/// frame driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
+/// and stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
@@ -287,8 +287,8 @@ inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 // Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
 inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
-/// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
-/// progress bytes in its code choice.
+/// Once done, stage G's five-variant object's triggered handler picks its later code, 32; stage F's four-routine actor
+/// ORs it with three other progress bytes in its code choice.
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
 /// Stage E's spawn tests read it; while it is 0, stage G's triggered wanderer takes variant 3.
 inline constexpr Cell<u8> progress_800BF8C3{0x800BF8C3};
@@ -380,8 +380,8 @@ inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets t
 /// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
-/// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
-/// the stage controller calls resident_80040C00(0x45) on each run until it reads progress_done.
+/// Stage D: once begun, the six-step sequence skips its resident_80040B48(69) step and the animation beside it no
+/// longer starts; stage I: the stage controller calls resident_80040C00(0x45) on each run until it reads progress_done.
 inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's code +0x7A. Once it reads 255
@@ -525,7 +525,7 @@ inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 /// first group handler 0 compare it with 255 too.
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
-// How far each area's scenes have come.
+// Each area's own progress bytes.
 /// Stage B: bits that its actors set and test: 0x01 the typed actors' type-6 follow-up, 0x02 the area-gated actor's
 /// finish, 0x04 the driven-record actor's first-time actions, 0x08 the two-child trigger actor, 0x10 the variant
 /// actor and 0x20 the extending column actor; its spawn lists test them too.
