@@ -605,14 +605,16 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> finishing_flags{0x800BF9DC};   // stage D: bit 0, set by the finishing sequence
-inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
+inline constexpr Cell<u8> finishing_flags{0x800BF9DC};  // stage D: bit 0, set by the finishing sequence
+inline constexpr Cell<u8> stage_d_progress{
+    0x800BF9DD};  // stage D: its handlers and spawn controller compare it with 14 and 15
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
-inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
+inline constexpr Cell<u8> script_progress{
+    0x800BF9E0};  // stage D: the eight-step actor script's progress value; emitters wait on it
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
@@ -747,7 +749,7 @@ inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged ev
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
-/// Stage I: the event step that its props wait on, 3 to 9 as the scene goes on.
+/// Stage I: the event-step byte that its props wait on, 3 to 9.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
@@ -832,8 +834,8 @@ inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping wa
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: the companion has run its course, and no other is made.
 inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
-/// Bit 0: stage D's strip actor's scene has handed its record over; bit 1: stage Z's four-part object has played its
-/// scene; bit 2: stage F's four-part triggered actor has played its own.
+/// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
+/// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 /// Stage A's falling object falls once it is above 14, then writes 20 and raises it to 40; the idle and shift actor
@@ -868,8 +870,7 @@ inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child req
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
-/// Stage L's follow point sequence: nonzero once the scene has run to its end, when the skip button may cut the path
-/// short.
+/// Stage L's follow point sequence: while it is nonzero, button 0x4000 in phase 4 moves the sequence word on to 2.
 inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
