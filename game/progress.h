@@ -606,8 +606,8 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // as its sequence ends.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> finishing_flags{0x800BF9DC};  // stage D: bit 0, set by the finishing sequence
-inline constexpr Cell<u8> stage_d_progress{
-    0x800BF9DD};  // stage D: its handlers and spawn controller compare it with 14 and 15
+/// Stage D: the turn and bob handler compares it with 14, the five-step sequence and the spawn controller with 15.
+inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
