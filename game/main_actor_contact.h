@@ -31,7 +31,7 @@ inline Call test_contact(Ptr<Actor> player, Ptr<Actor> object) { return resident
 inline constexpr Routine hand_over_object = resident_8001FDB4;
 
 /// The resident contact test of a first record against a second, with a reference record of the second's: zero when
-/// it declines, nonzero when it accepts. What it tests is the resident program's; callers read only that answer.
+/// there is no contact, nonzero for a hit. What it tests is the resident program's; callers read only that answer.
 inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr<Part> reference) {
     return resident_80024BD8(first, second, reference);
 }

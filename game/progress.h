@@ -614,15 +614,15 @@ inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
-inline constexpr Cell<u8> script_progress{
-    0x800BF9E0};  // stage D: the eight-step actor script's progress value; emitters wait on it
+/// Stage D: the eight-step actor script's progress value; emitters wait on it.
+inline constexpr Cell<u8> script_progress{0x800BF9E0};
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
 inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
-/// Stage D's slotted actors: a bit for each slot, the variant 0 actors' and those of variants 1 and 5, set when they
+/// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they
 /// finish.
-inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
+inline constexpr Cell<u8> variant_0_bits{0x800BF9E7}, later_variant_bits{0x800BF9E8};
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 /// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
