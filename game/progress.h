@@ -188,7 +188,7 @@ inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q:
 /// Stage B's springy object tests and writes it where stage A's uses area_latch.
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
-/// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
+/// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
 /// The head of the follower list: the member that joined last.
