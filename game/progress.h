@@ -374,9 +374,9 @@ inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
 /// while it is 0.
 inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
-// Stage D's progress script skips its companion once the first is done, and is let go once the second is; the
-// threshold toggle picks the entry of its resident_80077C40 call by the first.
-inline constexpr Cell<u8> companion_progress{0x800BF8F6};
+// Stage D's kind routine 95: at 255 the first makes its state 1 skip the spawn, and the second makes its idle branch
+// end it (main state 3); it and the threshold toggle pick the entry of their resident_80077C40 call by the first.
+inline constexpr Cell<u8> progress_800BF8F6{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
 /// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.

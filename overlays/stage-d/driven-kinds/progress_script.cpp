@@ -193,7 +193,7 @@ Answer progress_script() {
             CALL(resident_8007ADDC(self), 0x801221B0, 2);
         }
         CASE(0x801221B8, 4) {
-            if (companion_progress == progress_done) {
+            if (progress_800BF8F6 == progress_done) {
                 BLOCK(0x801221C8, 4);
                 self->state() = last_scene;
                 self->line_end() = line_down;
@@ -335,7 +335,7 @@ Answer progress_script() {
         BLOCK(0x80122488, 8);
         ++self->model_on();
         a2 = 15;
-        if (companion_progress == progress_done) {
+        if (progress_800BF8F6 == progress_done) {
             BLOCK(0x801224A8, 1);
             a2 = 4;
         }
