@@ -583,8 +583,9 @@ inline constexpr Cell<u8> ended_actor_bits{0x800BF9CC};  // stage D's indexed an
 /// Bit 7: the companion lets go of its parent; the spawn list tests it too.
 inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
-/// Stage D: the script progress of the companion actor; its spawner writes 1 and 2, other code 3 and 4.
-inline constexpr Cell<u8> companion_script_progress{0x800BF9B5};
+/// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
+/// states 2 and 3 wait for.
+inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
