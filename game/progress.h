@@ -834,7 +834,7 @@ inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
-/// Bit 0: the companion has run its course, and no other is made.
+/// Bit 0: the spawner's once-only gate, which the companion's closing step sets; while it is set no other is made.
 inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
 /// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
 /// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
