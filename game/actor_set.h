@@ -9,7 +9,7 @@
 struct ActorSetMode {
     enum : u8 {
         first_dispatcher = 1,   // with the controller live
-        second_dispatcher = 4,  // with the scene's substitute buttons
+        second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
     };
 };
 
@@ -127,7 +127,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(u8, fast_mode, 0x165)        // a button of button_mask_170 or a lasting condition sets it
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, ground_mode, 0x16B)  // 8: start_point_y bears it
+    FIELD(u8, ground_mode, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition
@@ -237,7 +237,7 @@ inline constexpr Routine probe_ground{0x8010DF90};
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {
-    s16 hard_landing = 0x1400;  // a landing from a faster fall thuds
+    s16 hard_landing = 0x1400;  // a landing from a faster fall calls the landing effect
     s16 gravity = 0x800;
     s16 top_speed = 0x3000;
     bool tests_the_stored_speed = false;  // stage G's texts: the clamp tests the sum it stored, without reading it back
@@ -250,7 +250,7 @@ inline constexpr Fall stage_i_fall{
 inline constexpr s32 hard_landing_sound = 3;  // played as a fall lands fast
 
 /// A record taken by the hand-over check (an accepted action request): the actor goes over to the second dispatcher and
-/// the scene's substitute buttons are cleared. Stages G and I.
+/// the two substitute words are cleared. Stages G and I.
 inline void take_handed_over_record(Ptr<ActorSetActor> self) {
     self->flags() = 3;
     self->main_state() = ActorSetMode::second_dispatcher;
@@ -274,10 +274,10 @@ inline Call spawn_at_actor_position(Ptr<ActorSetActor> self, LocalRecord<Positio
 
 namespace section {
 
-/// The landing and fall step after a ground probe: on the ground the fall ends, with a thud if it was fast; in the air
-/// the actor falls faster. RUN(first, first + 0x50, ...), where the caller's block before `first` held the probe's
-/// return and its test of the contact byte; the air path runs on into the caller's next block at first + 0x64, the
-/// ground path jumps to it. Where the caller leaves from the air path at once, its last block holds that jump too:
+/// The landing and fall step after a ground probe: on the ground the fall ends, with the landing effect if it was fast;
+/// in the air the actor falls faster. RUN(first, first + 0x50, ...), where the caller's block before `first` held the
+/// probe's return and its test of the contact byte; the air path runs on into the caller's next block at first + 0x64,
+/// the ground path jumps to it. Where the caller leaves from the air path at once, its last block holds that jump too:
 /// `tail` is then 6.
 inline Answer land_or_fall(Ref<ActorSetActor> self, Fall fall, int tail = 5) {
     SECTION(0) {

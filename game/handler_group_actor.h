@@ -95,8 +95,8 @@ inline void turn_round(Ptr<HandlerGroupActor> self) {
     self->reversed() ^= 1;
 }
 
-/// One frame of a flung actor's tumble. Leaves the distances moved in the three views.
-inline void tumble(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, Int step_z) {
+/// One frame of the launch flight. Leaves the distances moved in the three views.
+inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, Int step_z) {
     constexpr int spin = 384;
     const s16 speed = self->speed();
     step_x = mul(speed, self->motion_x());
@@ -199,8 +199,8 @@ inline Answer note_hit(Ptr<HandlerGroupActor> self, Int hit, HitTriples triples)
     }
 }
 
-/// Sends the actor along its path, away from the blow. Starts with a call: RUN(first, first + 0x54, ...).
-/// `last_count` is the length of the last block.
+/// Sends the actor along or against its heading, by the turn test toward 16 × +0x2B. Starts with a call: RUN(first,
+/// first + 0x54, ...). `last_count` is the length of the last block.
 inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
     constexpr int lift = -512, speed = 4096;
     constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0};
@@ -230,7 +230,7 @@ inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
 
 /// Launches the actor and passes the triple of its hit. Starts with a call: RUN(first, first + 0xA8, ...). Its last
 /// call returns to the caller's block at first + 0xB0.
-inline Answer fling(Ptr<HandlerGroupActor> self, HitTriples triples) {
+inline Answer launch_with_triple(Ptr<HandlerGroupActor> self, HitTriples triples) {
     constexpr Int hit{v1};
 
     SECTION(0) {
@@ -249,15 +249,15 @@ inline Answer fling(Ptr<HandlerGroupActor> self, HitTriples triples) {
     }
 }
 
-/// The pull on a flung actor: RUN(first, first + 0x24, ...).
+/// The pull downwards in the launch flight: RUN(first, first + 0x24, ...).
 inline Answer pull_down(Ptr<HandlerGroupActor> self) {
-    constexpr int pull = 48, fastest = 4096;
+    constexpr int pull = 48, at_most = 4096;
 
     SECTION(0) {
         BLOCK(0x00, 9);
-        if ((self->vertical_speed() += pull) > fastest) {
+        if ((self->vertical_speed() += pull) > at_most) {
             BLOCK(0x24, 1);
-            self->vertical_speed() = fastest;
+            self->vertical_speed() = at_most;
         }
         return done();
     }

@@ -3,9 +3,6 @@
 
 #include "game/contact.h"
 
-/// What object_gate_byte holds once a contact has begun a scene.
-inline constexpr int contact_scene = 2;
-
 /// Values of contact_code that a hit of the contact search or the support reaction leaves: it holds on to the record,
 /// or it has met a solid upright cylinder (the search's type 17).
 enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };
@@ -34,7 +31,7 @@ inline Call test_contact(Ptr<Actor> player, Ptr<Actor> object) { return resident
 inline constexpr Routine hand_over_object = resident_8001FDB4;
 
 /// The resident contact test of a first record against a second, with a reference record of the second's: zero when
-/// it declines, nonzero when it accepts. What it tests is the resident program's; callers read only that answer.
+/// there is no contact, nonzero for a hit. What it tests is the resident program's; callers read only that answer.
 inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr<Part> reference) {
     return resident_80024BD8(first, second, reference);
 }

@@ -17,22 +17,22 @@ struct PairedFlags {
     enum : u8 {
         passed_over = 2,     // left out as an outer record
         skipped_bit = 0x08,  // any value with this bit is left out too
-        flags_4 = 4,         // only these meet the hitting records of the second list (and, in some passes, relate)
+        flags_4 = 4,         // only these meet the type-24 records of the second list (and, in some passes, type 100)
         flags_10 = 10,       // what a hit or a meeting leaves: it has the skipped bit
     };
 };
 
 /// The type bytes of the second object list's records that choose their contact routine. The main actor holds records
-/// of the holdable and the linked-cylinder type; only the record-pair pass reacts to the last two.
+/// of type 1 and of the linked-cylinder type; only the record-pair pass reacts to the last two.
 struct ListedType {
     enum : u8 {
-        holdable = 1,        // met through a resident routine
+        type_1 = 1,          // met through a resident routine
         tilted_slab = 8,     // a ramp measured at its link record
         cylinder = 17,       // a solid upright cylinder
         two_step = 18,       // met through two resident routines in a row
         part_cylinder = 71,  // a cylinder measured at its link record
-        hitting = 24,        // hits an outer record whose flags are flags_4
-        related = 100,       // what an outer record of the relating type meets
+        type_24 = 24,        // hits an outer record whose flags are flags_4
+        related = 100,       // what the relation test meets, when the outer record is of type 103
     };
 };
 

@@ -95,9 +95,9 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
 }
 
 /// The last step's work: the record goes back to the driver, which finds it in the path phase, the camera is let go,
-/// the scene ends, the roll is cleared and the sequence is marked as played. The stores before the first call run in
-/// the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It runs on into the
-/// frame's end.
+/// resident_80042310 runs, the roll is cleared and the sequence is marked as played. The stores before the first call
+/// run in the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It runs on into
+/// the frame's end.
 inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     SECTION(0) {
         self->behaviour() = sequence.driver;

@@ -27,10 +27,10 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 /// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
 /// Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
-/// It has come to rest for a scene, or finished its move. What moves the main actor for a scene clears it as it takes
-/// over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
-/// driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and
-/// stage S's transfer actors wait for it before they go on.
+/// Nonzero once the main actor has finished its move or turn ("nonzero = go"). What moves the main actor clears it as
+/// it takes over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's
+/// frame driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
+/// and stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
@@ -44,8 +44,8 @@ inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 
-// The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the floor
-// that bears the main actor.
+// The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the limit
+// level of the height limit.
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> start_point_z{0x800BF814};
@@ -139,7 +139,7 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 /// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
 /// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
 inline constexpr Cell<s32> area_signal{0x800BF850};
-/// Stage A: nonzero makes the reach zone active and lets the fourth ambient emitter sound; the two-height object writes
+/// Stage A: nonzero makes the reach zone active and gives positional emitter 4 its pair; the two-height object writes
 /// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
 /// their follow path clears.
 inline constexpr Cell<s32> zone_active{0x800BF850};
@@ -188,13 +188,14 @@ inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q:
 /// Stage B's springy object tests and writes it where stage A's uses area_latch.
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
-/// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
+/// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
 /// The head of the follower list: the member that joined last.
 inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
 /// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
-/// read; stage Z's scene steps keep the effect that they start there; stage H's warp copies it on in area 13.
+/// read; stage Z keeps there the record that it last obtained from resident_800310F4, whose main state its state switch
+/// sets to 3; stage H's warp copies it on in area 13.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 /// Stage Z's springy object: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
@@ -203,9 +204,9 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
-/// The byte after area_number: the entrance, and so the stretch of the area, by which the set-ups, spawn lists and
-/// zone workers of stages A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as
-/// they end; stage K's scans and background take it as area_section too.
+/// The byte after area_number: the stretch of the area, by which the set-ups, spawn lists and zone workers of stages
+/// A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as they end;
+/// stage K's scans and background take it as area_section too.
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
@@ -222,7 +223,7 @@ inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared with the main actor's number_6F: stage A as it enters the rising passage, stage F as a load begins and
+/// Cleared with the main actor's number_6F: stage A's pass-through object in state 6, stage F as a load begins and
 /// stage Q's ten-phase sequence in its countdown test; cleared by stage H as an object asks to leave, with
 /// progress_800BF89E.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
@@ -287,8 +288,8 @@ inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 // Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
 inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
-/// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
-/// progress bytes in its code choice.
+/// Once done, stage G's five-variant object's triggered handler picks its later code, 32; stage F's four-routine actor
+/// ORs it with three other progress bytes in its code choice.
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
 /// Stage E's spawn tests read it; while it is 0, stage G's triggered wanderer takes variant 3.
 inline constexpr Cell<u8> progress_800BF8C3{0x800BF8C3};
@@ -300,16 +301,17 @@ inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
-/// Stage B's breakables: the seventh type leaves its child at 0, after resident_80040B48(23); the mound makes its
-/// companion while it reads 1.
+/// Stage B's typed actors, type 7: the follow-up spawn makes its child at 0, after resident_80040B48(23); the typed
+/// actor driver allocates its companion while it reads 1.
 inline constexpr Cell<u8> progress_800BF8CB{0x800BF8CB};
 inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
 /// At 255 stage Z's area limits leave their x and z bounds out; stage Z's props, fixed-place object, hopper, sequence
-/// chain and spawn list, stage B's spawn list and onlooker and stage D's three-child parent test it for 0 or 255.
+/// chain and spawn list, stage B's spawn list and scripted event actor and stage D's three-child parent test it for 0
+/// or 255.
 inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 // Stage Z's props, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
-/// Stage F: with the card's answer, the four-routine actor's last routine picks its reply by these two.
+/// Stage F: with the card's answer, the four-routine actor's routine 3 works out its code +0x7A by these two.
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
 /// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
@@ -372,18 +374,18 @@ inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
 /// while it is 0.
 inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
-// Stage D's progress script skips its companion once the first is done, and is let go once the second is; the
-// threshold toggle picks the entry of its resident_80077C40 call by the first.
-inline constexpr Cell<u8> companion_progress{0x800BF8F6};
+// Stage D's kind routine 95: at 255 the first makes its state 1 skip the spawn, and the second makes its idle branch
+// end it (main state 3); it and the threshold toggle pick the entry of their resident_80077C40 call by the first.
+inline constexpr Cell<u8> progress_800BF8F6{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
 /// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
-/// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
-/// progress_done once the ambient event has run its course.
+/// Stage D: once begun, the six-step sequence skips its resident_80040B48(69) step and the animation beside it no
+/// longer starts; stage I: the stage controller calls resident_80040C00(0x45) on each run until it reads progress_done.
 inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
-/// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
+/// pick that object's variant, and 0, 255 and the others the linked countdown object's code +0x7A. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> progress_800BF901{0x800BF901};
 inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
@@ -396,9 +398,9 @@ inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
 inline constexpr Cell<u8> chain_marks{0x800BF8FE};
 inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
-/// only while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
-/// early, and the sixth variant moves to its second phase once variant_release_mark is set. The stage hand-over writes
-/// 2 into area_signal while it is done, else 1.
+/// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
+/// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
+/// hand-over writes 2 into area_signal while it is done, else 1.
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
@@ -436,16 +438,16 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-/// Stage E: its copy of stage B's dissolve writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing workers
-/// at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until it reads
-/// 255.
+/// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
+/// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
+/// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
 /// U's stage controller test it for 255.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
 inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
-inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's last reply choice
+inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's variant 3 code 10
 // Stage F's home-placed actor answers by the first of these three that is not 255. An entry of stage Z's spawn list
 // stands while the first is done and the second is not, and its back-and-forth mover picks its sequence by the
 // second; stage G's spawn list and two-variant object test the first.
@@ -463,7 +465,7 @@ inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-m
 inline constexpr Cell<u8> watched_progress{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
-// freely once it is, and the gated script object speaks while it has not begun.
+// freely once it is, and the progress-gated state-table object takes its first waiting table while it has not begun.
 inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> effects_progress{0x800BF926};
@@ -471,9 +473,9 @@ inline constexpr Cell<u8> effects_progress{0x800BF926};
 /// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object tests it for 0 and 255.
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
 /// Stage B: bits that its actors set as their steps end: 0x02 the two-run-state actor's five steps and 0x04 its
-/// landing, 0x08 the receiver's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of placed
-/// actors 1 and 2; the mound and the spawn list read it signed. Stage Z's phased sequences and spawn list test it for 0
-/// and 255.
+/// landing, 0x08 the driven-record actor's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of
+/// placed actors 1 and 2; the typed actor driver's type 0 and the spawn list read it signed. Stage Z's phased sequences
+/// and spawn list test it for 0 and 255.
 inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
@@ -485,7 +487,7 @@ inline constexpr Cell<u8> answer_progress{0x800BF92B};
 inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
 inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
 inline constexpr Cell<u8> progress_800BF92F{0x800BF92F};
-inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
+inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later code
 /// Stage A's two-variant object: bit 7 once variant 0 leaves stage 0; its variant 0 also tests it for 255.
 inline constexpr Cell<u8> progress_800BF933{0x800BF933};
 /// Stage F: until it is done, the progress-stage actor runs its first program; its box contacts and two-sequence
@@ -500,9 +502,9 @@ inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// variant 1.
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
-// and counts one in stage K's tally. Stage F's walking point answers with its common reply while
-// third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once third_data_block_flag
-// is set.
+// and counts one in stage K's tally. Stage F's five-mode actor's mode 3 takes code 27 and its first second table
+// while third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once
+// third_data_block_flag is set.
 /// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
 /// actor sets bit 0x20 once its event is completed and reads it at set-up.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
@@ -524,9 +526,10 @@ inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 /// first group handler 0 compare it with 255 too.
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
-// How far each area's scenes have come.
-/// Stage B: bits that its objects set and test: 0x01 the breakables' contents, 0x02 the plug, 0x04 the receiver, 0x08
-/// the hiding place, 0x10 the column prop and 0x20 the extending column; its spawn lists test them too.
+// Each area's own progress bytes.
+/// Stage B: bits that its actors set and test: 0x01 the typed actors' type-6 follow-up, 0x02 the area-gated actor's
+/// finish, 0x04 the driven-record actor's first-time actions, 0x08 the two-child trigger actor, 0x10 the variant
+/// actor and 0x20 the extending column actor; its spawn lists test them too.
 inline constexpr Cell<u8> progress_800BF9B4{0x800BF9B4};
 /// Stage Z: its progress-flag object sets bit 0 on a hit, and once bit 0 is set makes its variant 1 companion only
 /// while bit 1 is clear; the four-variant object sets bit 1 as its variant 0 finishes.
@@ -587,8 +590,9 @@ inline constexpr Cell<u8> ended_actor_bits{0x800BF9CC};  // stage D's indexed an
 /// Bit 7: the companion lets go of its parent; the spawn list tests it too.
 inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
-/// Stage D: the script progress of the companion actor; its spawner writes 1 and 2, other code 3 and 4.
-inline constexpr Cell<u8> companion_script_progress{0x800BF9B5};
+/// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
+/// states 2 and 3 wait for.
+inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
@@ -610,21 +614,23 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> finishing_flags{0x800BF9DC};   // stage D: bit 0, set by the finishing sequence
-inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
+inline constexpr Cell<u8> finishing_flags{0x800BF9DC};  // stage D: bit 0, set by the finishing sequence
+/// Stage D: the turn and bob handler compares it with 14, the five-step sequence and the spawn controller with 15.
+inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
-inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
+/// Stage D: the eight-step actor script's progress value; emitters wait on it.
+inline constexpr Cell<u8> script_progress{0x800BF9E0};
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
 inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
-/// Stage D's slotted actors: a bit for each slot, the variant 0 actors' and those of variants 1 and 5, set when they
+/// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they
 /// finish.
-inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
+inline constexpr Cell<u8> variant_0_bits{0x800BF9E7}, later_variant_bits{0x800BF9E8};
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 /// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
@@ -634,8 +640,9 @@ inline constexpr Cell<u8> pair_choice{0x800BF9EF};
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};          // the values that objects write for one another
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
-/// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
-/// runs, and lets the windowed actor's hold path show the first anchored variant.
+/// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
+/// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
+/// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
@@ -751,7 +758,7 @@ inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged ev
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
-/// Stage I: the event step that its props wait on, 3 to 9 as the scene goes on.
+/// Stage I: the event-step byte that its props wait on, 3 to 9.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
@@ -801,7 +808,7 @@ inline constexpr Cell<u8> progress_800BFA3F{0x800BFA3F};
 /// the main actor out from 3 on.
 inline constexpr Cell<u8> progress_800BFA40{0x800BFA40};
 /// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
-/// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.
+/// index, and the table-dispatched object appears at 6; the event object spawns and takes main state 4 while it is 0.
 inline constexpr Cell<u8> appearance_stage{0x800BFA41};
 /// Stage A's ordered sequence: 2 × (k + 1) while it is the turn of the sequence-gated object's variant k, bit 7 once
 /// it is complete. The follower objects drop at 2, 4 and 6, the turning object and the multi-kind actor wait for
@@ -834,10 +841,10 @@ inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
-/// Bit 0: the companion has run its course, and no other is made.
+/// Bit 0: the spawner's once-only gate, which the companion's closing step sets; while it is set no other is made.
 inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
-/// Bit 0: stage D's strip actor's scene has handed its record over; bit 1: stage Z's four-part object has played its
-/// scene; bit 2: stage F's four-part triggered actor has played its own.
+/// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
+/// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 /// Stage A's falling object falls once it is above 14, then writes 20 and raises it to 40; the idle and shift actor
@@ -872,8 +879,7 @@ inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child req
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
-/// Stage L's follow point sequence: nonzero once the scene has run to its end, when the skip button may cut the path
-/// short.
+/// Stage L's follow point sequence: while it is nonzero, button 0x4000 in phase 4 moves the sequence word on to 2.
 inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
@@ -897,7 +903,7 @@ inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
-inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks the summit talker's second table
+inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks placed actor 4's second sequence table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
                                                           // and holds the follower's second mode at its exit

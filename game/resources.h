@@ -85,7 +85,7 @@ inline constexpr Address resident_800D3267{0x800D3267};
 inline constexpr Address resident_8001B860{0x8001B860};
 /// Stage F's position hand-off hands it to resident_80027768 as a0.
 inline constexpr Address resident_8009FAE8{0x8009FAE8};
-/// Stage A's flipbook writes it to the playback's +0x50 at set-up.
+/// Stage A's twelve-step burst writes it to its record's +0x50 at set-up.
 inline constexpr Address resident_800A0B38{0x800A0B38};
 /// A table of 8-byte entries; stage Z's attached objects keep the u16 at +2 of entry (kind - 16).
 inline constexpr Address resident_800A29CC{0x800A29CC};

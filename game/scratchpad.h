@@ -41,6 +41,11 @@ inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line str
 /// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
 /// approach test, a hit reaction, the live controller words).
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
+/// The value 2 of object_gate_byte, which no text names. Contacts and triggers store it as they take the main actor
+/// (a claim sets it around its call of resident_80054198), sequences and scene steps as they start, the workers'
+/// callers after a nonzero result and the stage changes and area menus as they hand over; stage N's path actor compares
+/// with it.
+inline constexpr u8 object_gate_2 = 2;
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
@@ -53,7 +58,7 @@ inline constexpr Cell<u8> toggle_level{0x1F800207};  // stage D's threshold togg
 
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it. Stage
 // Z's box range test and contact walk leave the object here (focus_object_ptr), stage G's posted requests and target
-// claims their record; stage E's set-ups and the set-ups and entrances of stages A, B, G and R clear it.
+// claims their record; stage E's set-ups and the set-ups and main actor placements of stages A, B, G and R clear it.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
@@ -153,7 +158,7 @@ inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
 inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
-/// The set-ups at an entrance copy the main actor's heading +0x140 here, or store a fixed heading.
+/// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
     0x1F800214};  // a record that routines beside the main actor work on
@@ -210,9 +215,9 @@ inline constexpr Cell<u16> probe_region_flags{0x1F800242};
 /// Stage N's main actor display: the low four bits are the pulse's phase; bits 0-1 and 4-5 time the flash.
 inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
-/// publish themselves here for the objects that ride on them or are placed from them. Under this name stage A's main
-/// actor clears it at an entrance, stage V's hover driver publishes itself, stage M's turn to face reads its target
-/// and stage O's view director points the view at it.
+/// publish themselves here for the objects that ride on them or are placed from them. Under this name stage A's actor
+/// set-up by progress byte clears it first, stage V's hover driver publishes itself, stage M's turn to face reads its
+/// target and stage O's view director points the view at it.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier

@@ -1,5 +1,5 @@
-// A sound that comes from a fixed place: it grows louder as the reference position nears it, and its weighted level
-// comes off the running total that goes to resident_80075D24.
+// A positional emitter: a sound that comes from a fixed place, whose level grows as the reference position nears it;
+// its weighted level comes off the running total that goes to resident_80075D24.
 #pragma once
 
 #include "game/game.h"
@@ -9,14 +9,14 @@ namespace sound_emitters {
 struct EmitterEntry : Record {
     static constexpr u32 size = 24;
     NESTED(ShortVector, position, 0)
-    FIELD(s16, range, 6)  // it is heard only nearer than this, compared unsigned
+    FIELD(s16, range, 6)  // in range only while the distance value is below it, compared unsigned
     FIELD(s16, distance_shift, 8)
     FIELD(s16, peak_level, 10)
     FIELD(s16, level_weight, 12)  // in 128ths
     FIELD(u8, status, 14)
     FIELD(u8, spare, 15)
     FIELD(u32, voice, 16)
-    FIELD(u8, first_zone, 20)  // stage A: it is heard in these zones only
+    FIELD(u8, first_zone, 20)  // stage A: active only while main_actor +0x2A lies in these
     FIELD(u8, last_zone, 21)
 };
 

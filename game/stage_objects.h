@@ -1,5 +1,5 @@
-// What the fixed objects of a stage share: the height-gap test, building their parts, holding a scene and leaving the
-// area.
+// What the fixed objects of a stage share: the height-gap test, building their parts, taking over the main actor and
+// leaving the area.
 #pragma once
 
 #include "game/game.h"
@@ -43,9 +43,8 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
     scale->z() = factor;
 }
 
-// ---- scenes ----
+// ---- taking over the main actor ----
 
-inline constexpr u8 scene_gate = 2;  // in object_gate_byte
 inline constexpr s32 effect_bias = -50;
 
 /// States that objects give the main actor under main state 4; the release gives it 36.
@@ -74,10 +73,10 @@ inline void snap_camera_to_main_actor() {
 
 // ---- leaving the area ----
 
-/// The writes that an area's three-choice menu makes for its result 2, and its setter the same: a scene holds the
-/// actors while the screen changes, and the boundary request byte is cleared.
+/// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
+/// 2 and events_held 3 while the screen changes, and the boundary request byte is cleared.
 inline void menu_result_2_writes() {
-    object_gate_byte = scene_gate;
+    object_gate_byte = object_gate_2;
     transition_state = 2;
     events_held = 3;
     boundary_request = 0;

@@ -121,10 +121,11 @@ inline constexpr Routine build_arc_points{0x80129E8C};
 /// must not appear, or when none is free.
 inline constexpr Routine spawn_flag_gated_actor{0x801252C0};
 
-// ---- companions of the swing actors ----
+// ---- companion records: the swing actors' ----
 
-/// (record): a companion record that points back at it through +0x10; 0 when none can be made.
-inline constexpr Routine make_swing_companion{0x8013A730};
+/// (record): a companion record that points back at it through +0x10, as the swing actors point at it through theirs;
+/// 0 when none can be made.
+inline constexpr Routine make_companion_record{0x8013A730};
 
 // ---- the indexed actor's leaf routines; the first is also the springy object's ----
 

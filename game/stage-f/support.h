@@ -66,8 +66,8 @@ inline constexpr Address routine_actor_parts = 0x80131AC8;
 /// The first and the plain sequences of the four-routine actor, which the actor with three progress-selected routines
 /// plays too.
 inline constexpr Address routine_actor_first_sequence = 0x80135118, routine_actor_plain_sequence = 0x80135168;
-/// A sequence table of overlay data: the first sequence that the value acceptor starts on event code 3, and the table
-/// that the mode-cycling object hands to resident_object_set_state_table.
+/// A sequence table of overlay data: the first sequence that the mode-cycling object's sub-state 0 starts on event code
+/// 3, and the table that the mode-cycling object hands to resident_object_set_state_table.
 inline constexpr Address sequence_801333F0 = 0x801333F0;
 
 /// A progress byte that the five-mode actor, the actor with three progress-selected routines and the large multi-state

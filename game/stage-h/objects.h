@@ -82,7 +82,7 @@ inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
 
 /// The stage's gate on its swinging and wobbling objects: below a kind's least value the object is not set up at all
 /// and goes at once.
-inline constexpr Cell<s16> presence_gate{0x800EE898};
+inline constexpr Cell<s16> set_up_gate{0x800EE898};
 /// One of the positions that the trail effect keeps of the state actor, newest first. The trail's own drawer reads
 /// them; other stage overlays keep the same table at their own addresses.
 struct TrailEntry : Record {

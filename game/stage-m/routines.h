@@ -76,7 +76,7 @@ inline constexpr Routine pair_list_zero_with_list_one{0x8010ACA8};
 /// The plank made solid for an actor: landing on it, bumping under it, pushed off a steep one's side.
 inline constexpr Routine make_plank_solid{0x80109630};
 /// A primary-chain record against the plank: the plank is pushed and the calling walk ends.
-inline constexpr Routine strike_plank{0x80109ACC};
+inline constexpr Routine chain_record_meets_plank{0x80109ACC};
 /// The actor's hand against a plank's ends: 1 when it took hold (the calling walk then ends), else 0.
 inline constexpr Routine grab_plank{0x80109F7C};
 /// A list-0 entry set on a plank's line when it lies close enough to it.

@@ -46,8 +46,8 @@ Answer walk_in() {
         BLOCK(0x8010BC1C, 4);
         if (!object_gate_byte) {
             BLOCK(0x8010BC2C, 2);
-            object_gate_byte = contact_scene;
-            hollow->scene_mark() = contact_scene;
+            object_gate_byte = object_gate_2;
+            hollow->scene_mark() = object_gate_2;
         }
         JOIN(0x8010BC34, 2);
         CALL(resident_80053D90(player), 0x8010BC3C, 11);

@@ -78,7 +78,7 @@ Answer strike_pillar() {
                 BLOCK(0x8010C31C, 5);
                 pillar->event() = 1;
                 CALL(react_to_contact(striker, pillar), 0x8010C330, 7);
-                object_gate_byte = contact_scene;
+                object_gate_byte = object_gate_2;
                 player->flags() |= ActorFlag::immovable;
                 goto finish;
             }

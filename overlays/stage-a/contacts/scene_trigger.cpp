@@ -68,7 +68,7 @@ Answer touch_scene_trigger() {
             if (!touching) goto finish;
             BLOCK(0x8010A644, 4);
             trigger->contact() = one;
-            object_gate_byte = contact_scene;
+            object_gate_byte = object_gate_2;
             progress_800BF841 = one;
         }
     finish:

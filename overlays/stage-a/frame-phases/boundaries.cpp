@@ -328,7 +328,7 @@ Answer check_boundaries() {
     STORES(0x8010B10C, 0x8010B114, 0x8010B118, 0x8010B160, 0x8010B17C, 0x8010B19C, 0x8010B1B0, 0x8010B1CC, 0x8010B1D0);
     ROUTINE(0x8010B104, 10) {
         frame.open();
-        s0 = contact_scene, s1 = progress_flags;
+        s0 = object_gate_2, s1 = progress_flags;
         IF (entry_flag, OR(0x8010B12C, 4, player->flags() == ActorFlag::dealt_with)) goto finish;
         BLOCK(0x8010B13C, 5);
         entrance = area_section;
@@ -338,7 +338,7 @@ Answer check_boundaries() {
             CALL(zone_worker_1(player), 0x8010B158, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B160, 6);
-            object_gate_byte = contact_scene;
+            object_gate_byte = object_gate_2;
             if (transition_byte == sliding) goto slide_out;
             BLOCK(0x8010B178, 2);
             transition_state = usual_start;
@@ -348,13 +348,13 @@ Answer check_boundaries() {
             CALL(zone_worker_2(player), 0x8010B190, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B198, 2);
-            object_gate_byte = contact_scene;
+            object_gate_byte = object_gate_2;
         } else {
             BLOCK(0x8010B1A0, 2);
             CALL(zone_worker_3(player), 0x8010B1A8, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B1B0, 6);
-            object_gate_byte = contact_scene;
+            object_gate_byte = object_gate_2;
             if (transition_byte == sliding) {
             slide_out:
                 BLOCK(0x8010B1C8, 2);

@@ -54,7 +54,7 @@ Answer hint_when_pushed() {
 }
 
 Answer start_scene_when_pushed() {
-    constexpr int scene_gate = 2, scripted_life = 4, scripted_state = 33, running_pose = 2, blend = 4;
+    constexpr int scripted_life = 4, scripted_state = 33, running_pose = 2, blend = 4;
 
     SECTION(0x80126F0C) {
         IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, self->turn_code())) {
@@ -64,7 +64,7 @@ Answer start_scene_when_pushed() {
                 self->flags() = ActorFlag::dealt_with;
                 self->state() = next;
             }
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             main_actor->main_state() = scripted_life;
             main_actor->state() = scripted_state;
             main_actor->sub_state() = 0;

@@ -290,7 +290,7 @@ Answer take_off() {
         self->status_flags() &= ~hit_call_made;
         CALL(set_part_1_model(self, Part1Model::model_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);
-        RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
+        RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));
         BLOCK(0x801346E0, 4);
         if (self->visible()) {
             BLOCK(0x801346F0, 3);
@@ -309,7 +309,7 @@ Answer fly() {
 
     SECTION(0x80134714) {
         BLOCK(0x80134714, 26);
-        tumble(self, step_x, step_y, step_z);
+        flight_frame(self, step_x, step_y, step_z);
         CALL(resident_8004766C(self, step_x, step_z), 0x8013477C, 4);
         grace = self->timer();
         if (grace) {

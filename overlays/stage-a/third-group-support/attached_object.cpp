@@ -140,7 +140,7 @@ Answer fly() {
 
     SECTION(0x80138184) {
         BLOCK(0x80138184, 27);
-        tumble(self, step_x, step_y, step_z);
+        flight_frame(self, step_x, step_y, step_z);
         CALL(resident_8004766C(self), 0x801381F0, 6);
         if (const s16 time = self->timer()) {
             self->timer() = time - 1;

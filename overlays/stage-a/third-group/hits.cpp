@@ -81,7 +81,7 @@ Answer take_off() {
             self->part(part)->model() = 0;
         } while (++part < part_total);
         BLOCK(0x80136FCC, 5);
-        RUN(0x80136FE0, 0x80137088, fling(self, hit_triples));
+        RUN(0x80136FE0, 0x80137088, launch_with_triple(self, hit_triples));
         BLOCK(0x80137090, 2);
         CALL(spawn_successor(self), 0x80137098, 4);
         RUN(0x801370A8, 0x801370B8, drop_item(self, 5));
@@ -98,7 +98,7 @@ Answer fly() {
 
     SECTION(0x801370FC) {
         BLOCK(0x801370FC, 26);
-        tumble(self, step_x, step_y, step_z);
+        flight_frame(self, step_x, step_y, step_z);
         CALL(resident_8004766C(self, step_y, step_z), 0x80137164, 4);
         CALL(test_flight_contact(self), 0x80137174, 2);
         if (impact) {

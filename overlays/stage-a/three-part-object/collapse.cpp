@@ -97,7 +97,7 @@ Answer take_stage(Ref<SceneView> view) {
     SECTION(0x80125418) {
         BLOCK(0x80125418, 15);
         ++self->state();
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         variant = self->variant();  // once, for the bit and for the camera
         sequence_started_bits |= 1u << (variant & 31);
         CALL(set_camera_mode_8(area_number.address, variant), 0x80125454, 24);

@@ -46,7 +46,7 @@ Answer take_type_1() {
         sub_kind = object->variant();
         if (sub_kind == sub_kind_99) {
             BLOCK(0x801104E8, 10);
-            object_gate_byte = contact_scene;
+            object_gate_byte = object_gate_2;
             player->main_state() = in_scene;
             player->contact_code() = Hold::took_hold;
             substitute_pad_buttons = 0;

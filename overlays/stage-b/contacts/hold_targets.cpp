@@ -91,7 +91,7 @@ Answer meet_fixed_object() {
         IF (AT(0x8010B374, 4, takes_hold(player)), AND(0x8010B384, 2, is_from_above())) {
             BLOCK(0x8010B38C, 4);
             CALL(hand_over(object, 2, 16), 0x8010B39C, 4);
-            object_gate_byte = contact_scene;
+            object_gate_byte = object_gate_2;
             goto finish;
         }
         IF (AT(0x8010B3AC, 2, dislodges), AND(0x8010B3B4, 4, object->flags() == fixed)) {

@@ -100,7 +100,7 @@ Answer leave_through_pit(Var<u16> surface) {
 
     SECTION(0x8010B070) {
         BLOCK(0x8010B070, 10);
-        object_gate_byte = contact_scene;
+        object_gate_byte = object_gate_2;
         transition_state = 2;
         pit_number = surface >> 12;
         boundary_request = 3;

@@ -44,7 +44,7 @@ Answer grip_pole() {
         variant = pole->variant();
         if (variant == with_scene) {
             BLOCK(0x801112B4, 10);
-            object_gate_byte = contact_scene;
+            object_gate_byte = object_gate_2;
             player->main_state() = in_scene;
             player->contact_code() = on_pole;
             substitute_pad_buttons = 0;

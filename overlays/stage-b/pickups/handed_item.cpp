@@ -18,7 +18,7 @@ enum HandOverStep { awaiting_offer, turning, reaching, letting_go };
 enum HandOverReport { taken = 1, finished };
 
 constexpr int offering_state = 18;  // of the main actor
-constexpr int turn_step = 256, scene_gate = 2;
+constexpr int turn_step = 256;
 constexpr int first_hand = 7, second_hand = 4;  // parts of the main actor
 
 constexpr Routine step_hand_over{0x80118858};
@@ -44,7 +44,7 @@ Answer hand_over() {
             if (giver->state() != offering_state) goto finish;
             BLOCK(0x801188D8, 5);
             self->state() = turning;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             CALL(resident_80054198(giver), 0x801188EC, 4);
             partner_x = partner->x();  // before the z
             CALL(heading_to_point(giver->position(), partner_x, partner->z()), 0x801188FC, 2);

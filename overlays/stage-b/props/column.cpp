@@ -22,7 +22,7 @@ constexpr int has_risen = 0x10;  // in progress_800BF9B4
 constexpr int scene_state_count = 8, scene_over = 7;
 constexpr int shake_frames = 10, pause_frames = 16, pan_frames = 16, rise_frames = 8;
 constexpr int shake_step = 6, pan_step = 100, rise_step = 128, risen_scale = 5120, risen_height = 2000;
-constexpr int scene_gate = 2, scene_camera_mode = 8;
+constexpr int scene_camera_mode = 8;
 
 constexpr Array<ColumnSize> column_sizes{0x80141318};
 constexpr Table<u32> scene_table{0x80109E60};
@@ -33,7 +33,7 @@ constexpr Ref<Actor> self{s0};
 
 /// Stops the stage, and moves the view over to the column without turning it.
 void begin_scene() {
-    object_gate_byte = scene_gate;
+    object_gate_byte = object_gate_2;
     const u8 flags = progress_800BF9B4;  // read before the scene is marked as running
     progress_800BF841 = true;
     progress_800BF9B4 = flags | has_risen;

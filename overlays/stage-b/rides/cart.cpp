@@ -201,7 +201,7 @@ Answer await_passenger(Ref<Cart> self) {
             AND(0x8011F178, 5, !events_held), AND(0x8011F18C, 4, !boundary_request)) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::starting;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             take_over_main_actor(state_33);
             seat_main_actor(self);
             CALL(change_main_actor_state(2, 6), 0x8011F1E4);
@@ -225,7 +225,7 @@ Answer roll_out(Ref<Cart> self) {
         if (--self->timer() == -1) {
             BLOCK(0x8011F280, 16);
             transition_byte = 2;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             make_boundary_request(destination);
             self->sub_state() = Departure::gone;
             CALL(resident_8005082C(0, 0, 0), 0x8011F2C0, 2);

@@ -134,8 +134,8 @@ Answer await_passenger(Ref<Lift> self) {
             OR(0x801209F4, 4, boundary_request))
             return done();
         BLOCK(0x80120A04, 5);
-        s1 = main_actor->position(), s4 = scene_gate;
-        object_gate_byte = scene_gate;
+        s1 = main_actor->position(), s4 = object_gate_2;
+        object_gate_byte = object_gate_2;
         CALL(watch_main_actor(), 0x80120A18, 16);
         s0 = quarter_turn;
         camera->mode() = alternate_view;

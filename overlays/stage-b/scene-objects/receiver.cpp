@@ -39,7 +39,7 @@ Answer start_drawing_in() {
         s2 = area_number.address;
         if (!(progress_800BF9B4 & has_delivered)) {
             BLOCK(0x80121868, 4);
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             CALL(resident_8006E1C0(alternate_view), 0x80121878, 2);
             CALL(resident_8006CBA8(self->position()), 0x80121880, 10);
             camera->pitch() = 288;

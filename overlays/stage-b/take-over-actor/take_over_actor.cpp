@@ -24,7 +24,7 @@ Answer await_main_actor() {
         if (take_over_flags & needed_ability) {
             BLOCK(0x8011EA1C, 7);
             ++self->state();
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             CALL(resident_80054198(main_actor), 0x8011EA38, 9);
             take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011EA5C);

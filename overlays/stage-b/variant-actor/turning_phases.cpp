@@ -234,7 +234,7 @@ Answer turn_second_phase() {
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);
                 self->state() = SecondPhase::opening;
-                object_gate_byte = scene_gate;
+                object_gate_byte = object_gate_2;
             }
         }
         WHEN(SecondPhase::opening) RUN(0x8011DDEC, 0x8011DE9C, open_and_leave());

@@ -163,7 +163,7 @@ Answer work_opening(Ref<VariantActor> opening) {
             IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !events_held)) {
                 BLOCK(0x8011E438, 10);
                 opening->sub_state() = leaving;
-                object_gate_byte = scene_gate;
+                object_gate_byte = object_gate_2;
                 progress_800BF841 = true;
                 CALL(resident_8005082C(0, 0, 0), 0x8011E460, 2);
             }

@@ -92,7 +92,7 @@ void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> caller, u8 kind) 
     made->kind() = kind;
 }
 
-Answer make_swing_companion() {
+Answer make_companion_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> caller{s0}, made{v0};
 
@@ -141,7 +141,7 @@ Answer spawn_box_child(ChildSpawner spawner) {
 
 BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_watcher());
 BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_companion());
-BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_swing_companion());
+BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_companion_record());
 BODY(stage_d, func_801360F4,
      stage_d::actor_spawners::spawn_box_child({2, stage_d::actor_spawners::bobbing_actor_behaviour, 7}));
 BODY(stage_d, func_80139838,

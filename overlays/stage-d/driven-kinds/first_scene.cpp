@@ -30,7 +30,7 @@ Answer play_first_scene() {
         BLOCK(0x80122FF4, 10);
         self->sub_state() = one;
         CALL(resident_80042354(1, 1), 0x8012301C, 3);
-        companion_script_progress = one;
+        kind_95_script_progress = one;
         goto answer_nothing;
 
     start:
@@ -47,7 +47,7 @@ Answer play_first_scene() {
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
         CALL(resident_80040B48(scene_end_event), 0x80123078, 4);
-        companion_script_progress = 2;
+        kind_95_script_progress = 2;
         v0 = one;
         goto finish;
 

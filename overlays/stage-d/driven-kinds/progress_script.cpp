@@ -62,7 +62,7 @@ Answer closing_scene_steps() {
         }
         ALSO(0x80121E84);
         CASE(0x80121EC4, 5) {
-            if (companion_script_progress != 4) goto answer_nothing;
+            if (kind_95_script_progress != 4) goto answer_nothing;
             BLOCK(0x80121ED8, 4);
             if (self->finish_byte() == 0) goto answer_nothing;
             BLOCK(0x80121EE8, 5);
@@ -193,7 +193,7 @@ Answer progress_script() {
             CALL(resident_8007ADDC(self), 0x801221B0, 2);
         }
         CASE(0x801221B8, 4) {
-            if (companion_progress == progress_done) {
+            if (progress_800BF8F6 == progress_done) {
                 BLOCK(0x801221C8, 4);
                 self->state() = last_scene;
                 self->line_end() = line_down;
@@ -205,7 +205,7 @@ Answer progress_script() {
             BLOCK(0x801221F8, 3);
             companion->behaviour() = companion_behaviour;
             JOIN(0x80122204, 6);
-            step = companion_script_progress;
+            step = kind_95_script_progress;
             spawned_actor_ptr = companion;
             v0 = repeated_scene;
             if (step == 0) {
@@ -216,7 +216,7 @@ Answer progress_script() {
             self->state() = v0;
         }
         CASE(0x8012222C, 5) {
-            if (companion_script_progress == 3) {
+            if (kind_95_script_progress == 3) {
                 BLOCK(0x80122240, 4);
                 self->state() = closing_scene;
                 self->sub_state() = awaiting_trigger;
@@ -235,7 +235,7 @@ Answer progress_script() {
             BLOCK(0x80122280, 10);
             self->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x801222A8, 2);
-            companion_script_progress = 1;
+            kind_95_script_progress = 1;
             goto advance;
 
         start_first:
@@ -252,12 +252,12 @@ Answer progress_script() {
             BLOCK(0x801222F0, 2);
             CALL(resident_80042310(), 0x801222F8, 2);
             CALL(resident_80040B48(scene_end_event), 0x80122300, 5);
-            companion_script_progress = 2;
+            kind_95_script_progress = 2;
             done = 1;
             goto advance;
         }
         CASE(0x80122314, 5) {
-            if (companion_script_progress == 3) {
+            if (kind_95_script_progress == 3) {
                 BLOCK(0x80122328, 4);
                 self->state() = closing_scene;
                 self->sub_state() = awaiting_trigger;
@@ -335,7 +335,7 @@ Answer progress_script() {
         BLOCK(0x80122488, 8);
         ++self->model_on();
         a2 = 15;
-        if (companion_progress == progress_done) {
+        if (progress_800BF8F6 == progress_done) {
             BLOCK(0x801224A8, 1);
             a2 = 4;
         }

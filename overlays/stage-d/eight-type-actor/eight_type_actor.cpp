@@ -150,7 +150,7 @@ Answer run_type() {
             JOIN(0x8012DD08, 7);
             CALL(keep_on_second_part(self, parent), 0x8012DD24, 8);
             self->visible() = parent->visible();
-            if (companion_script_progress != attach_until_5.closing_value) goto back;
+            if (kind_95_script_progress != attach_until_5.closing_value) goto back;
             BLOCK(0x8012DD44, 2);
             a0 = attach_until_5.close_code;
             goto close;
@@ -172,7 +172,7 @@ Answer run_type() {
             JOIN(0x8012DDA4, 7);
             CALL(keep_on_second_part(self, parent), 0x8012DDC0, 8);
             self->visible() = parent->visible();
-            if (companion_script_progress != attach_until_6.closing_value) goto back;
+            if (kind_95_script_progress != attach_until_6.closing_value) goto back;
             BLOCK(0x8012DDE0, 2);
             a0 = attach_until_6.close_code;
             goto close;

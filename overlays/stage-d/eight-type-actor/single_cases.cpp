@@ -185,7 +185,7 @@ Answer attach_until_scene(const AttachRow& row) {
         JOIN(0x8012E178, 7);
         CALL(keep_on_second_part(self, parent), 0x8012E194, 8);
         self->visible() = parent->visible();
-        if (companion_script_progress != row.closing_value) goto back;
+        if (kind_95_script_progress != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
         CALL(resident_8004D4C4(row.close_code, 1), 0x8012E1C0, 2);
         CALL(resident_8004B0D8(self), 0x8012E1C8, 2);

@@ -197,7 +197,7 @@ Answer behaviour() {
             goto back;
         }
         CASE(0x8012D89C, 5) {
-            if (companion_script_progress == 3) goto raise;
+            if (kind_95_script_progress == 3) goto raise;
             BLOCK(0x8012D8B0, 4);
             if (progress_800BF9DF != 0) goto raise;
             BLOCK(0x8012D8C0, 5);

@@ -100,7 +100,7 @@ Answer launch() {
         BLOCK(0x801278B0, 7);
         if (u32(scratch_code_byte - first_trigger_zone) >= trigger_zones) {
             BLOCK(0x801278CC, 4);
-            if (companion_script_progress != launch_triggered) goto out;
+            if (kind_95_script_progress != launch_triggered) goto out;
         }
         BLOCK(0x801278DC, 2);
         CALL(test_visibility(self), 0x801278E4, 2);
@@ -152,7 +152,7 @@ Answer launch() {
         BLOCK(0x8012799C, 7);
         JUMP(launch_cases[state])
         CASE(0x801279B8, 6) {  // the scene begins
-            companion_script_progress = launch_begun;
+            kind_95_script_progress = launch_begun;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(scene_event), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
@@ -242,7 +242,7 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
-            companion_script_progress = launch_ended;
+            kind_95_script_progress = launch_ended;
             player->x() = target_x;
             player->y() = target_y;
             player->z() = target_z;

@@ -33,7 +33,7 @@ Answer toggle_model_by_level() {
         BLOCK(0x80123250, 7);
         ++self->model_on();
         a2 = 15;
-        if (companion_progress == progress_done) {
+        if (progress_800BF8F6 == progress_done) {
             BLOCK(0x8012326C, 1);
             a2 = 4;
         }

@@ -60,7 +60,7 @@ Answer check_frame_end() {
             AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_mode == exit_room),
             AND(0x8010EA28, 5, self->y() < exit_box_y), AND(0x8010EA3C, 5, self->z() < exit_box_z)) {
             BLOCK(0x8010EA50, 8);
-            object_gate_byte = stage_objects::scene_gate;
+            object_gate_byte = object_gate_2;
             transition_state = 2;
             boundary_request_code = exit_way;
             boundary_request = 1;

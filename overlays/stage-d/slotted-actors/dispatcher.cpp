@@ -248,7 +248,7 @@ Answer behave() {
         variant = self->variant();
         if (variant != 0) goto later_variants;
         BLOCK(0x8012524C, 8);
-        mark_slot(variant_0_slots);
+        mark_slot(variant_0_bits);
         goto out;
     later_variants:
         BLOCK(0x8012526C, 2);
@@ -257,7 +257,7 @@ Answer behave() {
         if (variant != 5) goto out;
     mark_later:
         BLOCK(0x8012527C, 8);
-        mark_slot(later_variant_slots);
+        mark_slot(later_variant_bits);
         goto out;
 
     ran:

@@ -32,11 +32,11 @@ Answer spawn() {
         goto allocate;
     first_variant:
         BLOCK(0x80125318, 4);
-        bits = variant_0_slots;
+        bits = variant_0_bits;
         goto test;
     later_variant:
         BLOCK(0x80125328, 4);
-        bits = later_variant_slots;
+        bits = later_variant_bits;
     test:
         // Only slots 0 to 7 have a bit; any other slot is never held back.
         JOIN(0x80125338, 3);

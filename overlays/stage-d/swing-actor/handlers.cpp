@@ -56,7 +56,7 @@ Answer behave() {
         self->main_state() = v0 + 1;
         self->y() = v1 + raise;
         self->variant() = 0;
-        CALL(make_swing_companion(self), 0x801324D8, 2);
+        CALL(make_companion_record(self), 0x801324D8, 2);
         self->companion_record() = v0;
         goto back;
 
@@ -96,7 +96,7 @@ Answer set_up_lightly() {
         set_swing_limits(self);
         self->vertical_motion() = 0;
         self->variant() = 0;
-        CALL(make_swing_companion(self), 0x80132588, 5);
+        CALL(make_companion_record(self), 0x80132588, 5);
         self->companion_record() = v0;
         return frame.ret();
     }

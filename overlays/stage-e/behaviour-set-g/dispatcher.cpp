@@ -227,7 +227,7 @@ Answer run_80125D5C() {
         if (main_actor->state() != 0) return done();
         BLOCK(0x80125DC8, 4);
         self->state() = u8(one);
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         return done();
     entering:
         BLOCK(0x80125DD8, 8);

@@ -142,8 +142,8 @@ Answer mode_2_sequence() {
             if (!passed()) goto finish;
             BLOCK(0x80125670, 9);
             ++self->state();
-            v1 = scene_gate;
-            object_gate_byte = scene_gate;
+            v1 = object_gate_2;
+            object_gate_byte = object_gate_2;
             CALL(play_sound(23, 0, 15), 0x80125694, 2);
             goto finish;
         }

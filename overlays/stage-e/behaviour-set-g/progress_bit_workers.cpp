@@ -94,7 +94,7 @@ Answer bit_set_worker() {
             self->flags() = 2;
             self->state() = u8(v0 + 1);
             v0 = 0x1F800000;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             boundary_request = plain_transition;
             transition_state = 2;
             a1 = self->destination();
@@ -174,7 +174,7 @@ Answer bit_clear_worker() {
         self->delay() = turn_away_frames;
         v0 = 2;
         self->state() = u8(one);
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         CALL(resident_80054198(main, self, one), 0x8012515C, 6);
         a0 = barred_id;
         a1 = 65;

@@ -32,7 +32,7 @@ Answer run_handler_80125D5C() {
         if (main_actor->state() != 0) goto finish;
         BLOCK(0x801261C0, 4);
         self->state() = group_matched;
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         goto finish;
 
     entering:
@@ -84,7 +84,7 @@ Answer run_handler_80125D5C_with_tail() {
         if (main_actor->state() != 0) goto finish;
         BLOCK(0x801262B8, 5);
         self->state() = group_matched;
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         goto finish;
 
     entering:

@@ -74,9 +74,9 @@ Answer opening_step() {
         v1 = 0x1F800000;
         if (!passed()) goto finish;
         BLOCK(0x80124B24, 4);
-        v0 = scene_gate;
+        v0 = object_gate_2;
         self->state() = u8(a0);
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         goto finish;
 
     sub_state_wait:

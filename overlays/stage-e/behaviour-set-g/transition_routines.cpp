@@ -18,7 +18,7 @@ void arm_request(Ptr<SetGActor> actor, u8 flags) {
     boundary_request = request_manner;
     transition_state = 2;
     boundary_request_code = request_area_bit;
-    object_gate_byte = scene_gate;
+    object_gate_byte = object_gate_2;
     boundary_request_code = actor->destination() | request_area_bit;
 }
 

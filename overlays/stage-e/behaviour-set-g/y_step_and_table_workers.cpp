@@ -150,8 +150,8 @@ Answer table_driven_worker() {
             CALL(resident_80040B48(table_event), 0x80124884, 7);
             v0 = 0x1F800000;
             condition = main->condition();
-            a0 = scene_gate;
-            object_gate_byte = scene_gate;
+            a0 = object_gate_2;
+            object_gate_byte = object_gate_2;
             v0 = 1;
             if (condition & 1) {
                 BLOCK(0x801248A0, 3);
@@ -246,8 +246,8 @@ Answer table_driven_worker() {
             BLOCK(0x801249FC, 4);
             if (main->busy()) goto finish;
             BLOCK(0x80124A0C, 6);
-            v1 = scene_gate;
-            object_gate_byte = scene_gate;
+            v1 = object_gate_2;
+            object_gate_byte = object_gate_2;
             state_6_request_allowed = 0;
             self->state() = table_state_2;
             self->sub_state() = 0;

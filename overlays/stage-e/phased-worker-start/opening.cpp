@@ -58,7 +58,7 @@ Answer open_scene() {
         BLOCK(0x80124094, 9);
         self->counter() = hold_runs;
         self->lift_step() = one;
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
         CALL(play_sound(opening_sound, 0, 0), 0x801240C8, 2);
         a0 = self;

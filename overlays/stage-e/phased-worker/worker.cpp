@@ -69,7 +69,7 @@ Answer phased_worker() {
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x801245B8, 4);
         self->lift_step() = starting;
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         goto last_call;
 
     start:

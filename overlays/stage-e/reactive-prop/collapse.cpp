@@ -7,8 +7,6 @@
 namespace stage_e::reactive_prop {
 namespace {
 
-using stage_objects::scene_gate;
-
 enum LongCollapseStep : u8 { starting, squashing, sinking_focus, waiting };
 
 constexpr u8 held_camera_mode = 8;
@@ -54,7 +52,7 @@ Answer long_collapse() {
     start:
         BLOCK(0x8012B8F8, 7);
         self->flags() = ActorFlag::dealt_with;
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         ++self->action_step();
     squash_part:
         JOIN(0x8012B914, 9);

@@ -28,7 +28,7 @@ void take_plain_hold(Ptr<MainActor> actor, Ptr<ListedObject> object) {
 
 /// A record of a high variant takes the stage for a scene: the input that scenes play is cleared.
 void start_hold_scene(Ptr<MainActor> actor) {
-    object_gate_byte = contact_scene;
+    object_gate_byte = object_gate_2;
     actor->main_state() = scene_hold_state;
     substitute_pad_buttons = 0;
     substitute_input_bits = 0;

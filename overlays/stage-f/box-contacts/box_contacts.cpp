@@ -138,7 +138,7 @@ Answer meet_platform() {
             if (!(actor->status() & MainStatus::stops_contacts)) goto by_reach;
         }
         BLOCK(0x8010AD20, 11);
-        object_gate_byte = contact_scene;
+        object_gate_byte = object_gate_2;
         actor->main_state() = scene_state;
         actor->state() = scene_sub_state;
         actor->sub_state() = 0;

@@ -74,7 +74,7 @@ Answer meet_block() {
         BLOCK(0x8010B318, 4);
         if (!object->grab_allowed()) goto finish;
         BLOCK(0x8010B328, 15);
-        gate = contact_scene;
+        gate = object_gate_2;
         object->parent() = block;
         object_gate_byte = gate;
         grab_point_player->grab_point_x() = block->x();

@@ -128,7 +128,7 @@ Answer trigger_stage_exit() {
     take_exit:
         BLOCK(0x8010A89C, 9);
         transition_byte = exit_style;
-        object_gate_byte = contact_scene;
+        object_gate_byte = object_gate_2;
         stage_objects::make_boundary_request(destination);
     finish:
         JOIN(0x8010A8C0, 4);

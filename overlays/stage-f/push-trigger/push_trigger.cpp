@@ -80,7 +80,7 @@ Answer push_sequence() {
             BLOCK(0x8011B1FC, 10);
             self->push_direction() = fixed_push_direction;
             self->step() = PushStep::handing_over;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             CALL(resident_80054198(player), 0x8011B224, 9);
             take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011B248, 2);

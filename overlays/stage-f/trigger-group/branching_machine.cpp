@@ -46,7 +46,7 @@ Answer run_branching_machine() {
             if ((condition & first_branch) == 0) goto second;
             BLOCK(0x8011A020, 9);
             self->state() = first_taken;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             main->state() = first_main_state;
             answer = first_main_state;
             main->sub_state() = taken_sub_state;
@@ -56,7 +56,7 @@ Answer run_branching_machine() {
             if ((condition & second_branch) == 0) goto refuse;
             BLOCK(0x8011A050, 9);
             self->state() = second_taken;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             main->state() = second_main_state;
             answer = second_main_state;
             main->sub_state() = taken_sub_state;
@@ -105,7 +105,7 @@ Answer run_branching_machine() {
             BLOCK(0x8011A134, 5);
             if ((answer = main->condition() & first_branch) == 0) goto finish;
             BLOCK(0x8011A148, 4);
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             state_6_request_allowed = 0;
             answer = progress_flags;
             if (main_actor_ready == 0) goto finish;

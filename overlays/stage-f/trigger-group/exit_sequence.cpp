@@ -67,7 +67,7 @@ Answer run_exit_sequence() {
             BLOCK(0x80119EC4, 11);
             ++self->sub_state();
             start_cleared_half = 1;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             main->jump_phase() = 0;
             CALL(resident_80054198(main_actor), 0x80119EF0, 7);
             main->state() = 0;

@@ -10,7 +10,6 @@
 namespace stage_f_trigger_group {
 
 using kind_table_objects::Handshake;
-using stage_objects::scene_gate;
 
 /// An actor of the group. Its kind byte is its trigger number; `linked` is the object that it starts while it is
 /// passed, which is ended by writing `linked_ended` into its main state.

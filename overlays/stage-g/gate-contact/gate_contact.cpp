@@ -48,7 +48,7 @@ Answer touch_gate_object() {
         BLOCK(0x801105CC, 5);
         if (counter_steps & counter_steps_done) goto push_out;
         BLOCK(0x801105E0, 5);
-        object_gate_byte = contact_scene;
+        object_gate_byte = object_gate_2;
         goto mark_object;
 
     parent_way:
@@ -59,7 +59,7 @@ Answer touch_gate_object() {
         BLOCK(0x80110610, 6);
         parent = mover->parent();
         code = parent->gate_code();
-        if (code != contact_scene) goto push_out;
+        if (code != object_gate_2) goto push_out;
         BLOCK(0x80110628, 7);
         mover->sub_state() = parent_way_sub_state;
         mover->target_x() = parent_way_target_x;

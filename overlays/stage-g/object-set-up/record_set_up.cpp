@@ -41,7 +41,7 @@ Answer set_up_record() {
         BLOCK(0x8010FA30, 5);
         if (area_section != scene_stretch) goto at_0x8010FA5C;
         BLOCK(0x8010FA44, 6);
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         self->main_state() = held_main_state;
         heading = face_scene;
         self->heading() = s16(heading);

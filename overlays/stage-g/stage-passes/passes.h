@@ -62,7 +62,7 @@ constexpr u16 exit_to = 0x0102;  // area 1, section 2
 
 inline void take_exit() {
     transition_byte = 1;
-    object_gate_byte = contact_scene;
+    object_gate_byte = object_gate_2;
     stage_objects::make_boundary_request(exit_to);
 }
 

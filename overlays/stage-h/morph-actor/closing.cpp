@@ -32,7 +32,7 @@ constexpr s32 first_effect_bias = -80, second_effect_bias = -30;
 constexpr s32 first_effect_sound = 132, second_effect_sound = 133;
 constexpr s16 fade_step = 128, full_scale = 2048;
 constexpr u8 captured_gone = Life::released;
-constexpr u8 scene_gate = 2, rise_gate = 1;
+constexpr u8 rise_gate = 1;
 /// The main actor is taken over in this state and pose.
 constexpr u8 taken_main_state = 4, taken_state = 33;
 constexpr s32 taken_pose = 196;
@@ -138,7 +138,7 @@ Answer close_down(ClosingPlaces places) {
         area_13_progress = area_13_progress_value;
     gate:
         JOIN(0x80119828, 6);
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         goto out;
 
         // ---- 3: wait, then the main actor at the area's place and the morph actor below it ----

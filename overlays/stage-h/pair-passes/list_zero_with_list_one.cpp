@@ -151,14 +151,14 @@ Answer pair_lists(const PairKinds& kinds) {
                 BLOCK(0x8010A398, 4);
                 kind = inner->kind();
                 RUN(0x8010A3A8, 0x8010A3CC,
-                    section::pass_split_tree_of_three_keys(kind, ListOneKind::hitting, kinds.handed_on_kind,
+                    section::pass_split_tree_of_three_keys(kind, ListOneKind::type_24, kinds.handed_on_kind,
                                                            ListOneKind::related));
                 SELECT(kind)
                 WHEN(kinds.handed_on_kind) {
                     BLOCK(0x8010A3D4, 3);
                     CALL(kinds.hand_on(outer, inner, inner->part(0)), 0x8010A3E0, 2);
                 }
-                WHEN(ListOneKind::hitting) {
+                WHEN(ListOneKind::type_24) {
                     BLOCK(0x8010A3E8, 4);
                     if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x8010A3F8, 2);

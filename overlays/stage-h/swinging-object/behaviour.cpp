@@ -31,7 +31,7 @@ struct PartSlot : Record {
     FIELD(Ptr<SwingPart>, part, 0xC0)
 };
 
-constexpr s16 least_presence = 4;
+constexpr s16 least_for_set_up = 4;
 constexpr u8 part_count = 4, drawn_as = 12;
 constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
 
@@ -61,7 +61,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80116C88, 6);
-        if (!(presence_gate < least_presence)) goto take_parts;
+        if (!(set_up_gate < least_for_set_up)) goto take_parts;
         BLOCK(0x80116CA0, 4);
         self->main_state() = Life::released;
         goto back;

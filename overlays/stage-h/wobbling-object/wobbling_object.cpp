@@ -122,7 +122,7 @@ Answer set_up_object() {
         frame.open();
         self = a0;
         self->part_count() = 1;
-        if (presence_gate > 0) goto fill;
+        if (set_up_gate > 0) goto fill;
         BLOCK(0x80117A90, 3);
         self->main_state() = Life::released;
         goto leave;

@@ -66,7 +66,7 @@ void answer_2_writes() {
 }
 
 void answer_3_writes() {
-    object_gate_byte = stage_objects::scene_gate;
+    object_gate_byte = object_gate_2;
     boundary_request = leaving_exit;
     transition_state = changing_screen;
     events_held = 0;
@@ -224,7 +224,7 @@ Answer answer_2_progress() {
 /// The writes of the menu's third answer, for the stage's actors; challenge_state stays.
 Answer answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         transition_state = changing_screen;
         boundary_request = leaving_exit;
         events_held = 0;

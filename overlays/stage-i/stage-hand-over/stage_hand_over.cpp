@@ -48,7 +48,7 @@ Answer hand_over() {
         self->hand_over_step() = u8(one);
         CALL(resident_80042310(), 0x80113C9C, 10);
         a0 = handshake_base;
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         handshake_byte = u8(one);
         if (variant_mode_progress != progress_done) goto not_done;
         BLOCK(0x80113CC4, 4);

@@ -120,7 +120,7 @@ Answer timed_sequence() {
         CALL(spawn_child_prop(self, a1), 0x80113EF8, 9);
         self->pause() = outcome_pause;
         next_state(self);
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         goto leave;
     expiry_or_countdown:
         BLOCK(0x80113F1C, 3);

@@ -42,7 +42,7 @@ Answer chain_against_list_1() {
                 CALL(resident_800216B4(chain, plank, hand_on_mode), 0x8010B0D8);
             meet_plank:
                 BLOCK(0x8010B0D8, 4);
-                CALL(strike_plank(chain, plank, plank->part(0)), 0x8010B0E8, 1);
+                CALL(chain_record_meets_plank(chain, plank, plank->part(0)), 0x8010B0E8, 1);
             next_entry:
                 JOIN(0x8010B0EC, 4);
             } while (object_pass_cursor != 0);

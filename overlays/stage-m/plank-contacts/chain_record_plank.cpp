@@ -12,7 +12,7 @@ constexpr s32 rebound_from_under = 0x1200;  // the rebound's manner after the ch
 constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit points this way, whatever its code
 
 /// a0: the chain record, a1: the plank, a2: its pose. No result.
-Answer strike_plank() {
+Answer chain_record_meets_plank() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<PlankObject> plank{s5};
@@ -163,4 +163,4 @@ Answer strike_plank() {
 }  // namespace
 }  // namespace stage_m::plank_contacts
 
-BODY(stage_m, func_80109ACC, stage_m::plank_contacts::strike_plank());
+BODY(stage_m, func_80109ACC, stage_m::plank_contacts::chain_record_meets_plank());

@@ -61,7 +61,7 @@ Answer entry_routine() {
             boundary_request = leaving_exit;
             boundary_request_code = leaving_destination;
             sequence_selector = run_not_beaten;
-            object_gate_byte = stage_objects::scene_gate;
+            object_gate_byte = object_gate_2;
             // The step is counted on here and reset with the others below.
             modes = mode_record_ptr;
             {

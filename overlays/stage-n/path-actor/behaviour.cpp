@@ -179,7 +179,7 @@ Answer path_actor_life() {
 
     end_test:
         JOIN(0x8010B5D4, 5);
-        if (object_gate_byte != stage_objects::scene_gate) goto leave;
+        if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B5E8, 4);
         if (transition_state != 0) goto leave;
         BLOCK(0x8010B5F8, 3);
@@ -208,7 +208,7 @@ Answer path_actor_life() {
     follow:
         JOIN(0x8010B6E4, 2);
         CALL(update_path_actor(self), 0x8010B6EC, 5);
-        if (object_gate_byte != stage_objects::scene_gate) goto leave;
+        if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B700, 4);
         if (events_held != no_run_control) goto leave;
         BLOCK(0x8010B710, 2);

@@ -39,7 +39,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x58, 2);
             if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
             BLOCK(0x60, 2);
-            if (type == ListedType::holdable) goto holdable;
+            if (type == ListedType::type_1) goto holdable;
             BLOCK(0x68, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x70, 2);

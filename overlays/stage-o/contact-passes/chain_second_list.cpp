@@ -134,7 +134,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B428, 2);
                 if (below_18 == 0) goto above_17;
                 BLOCK(0x8010B430, 2);
-                if (type == ListedType::holdable) goto holdable;
+                if (type == ListedType::type_1) goto holdable;
                 BLOCK(0x8010B438, 2);
                 if (type == ListedType::tilted_slab) goto tilted_slab;
                 BLOCK(0x8010B440, 2);

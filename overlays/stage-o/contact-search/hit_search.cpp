@@ -41,7 +41,7 @@ Answer search_hit() {
             BLOCK(0x8010B90C, 2);
             if (s32(kind) >= 9) goto upper_kinds;
             BLOCK(0x8010B914, 2);
-            if (kind == ListedType::holdable) goto holdable;
+            if (kind == ListedType::type_1) goto holdable;
             BLOCK(0x8010B91C, 2);
             goto skipped;
         upper_kinds:

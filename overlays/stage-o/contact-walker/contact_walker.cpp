@@ -33,7 +33,7 @@ Answer walk_contacts() {
             BLOCK(0x8010BE80, 2);
             if (below_pair == 0) goto above;
             BLOCK(0x8010BE88, 2);
-            if (type == ListedType::holdable) goto holdable;
+            if (type == ListedType::type_1) goto holdable;
             BLOCK(0x8010BE90, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010BE98, 2);

@@ -62,7 +62,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AE48, 2);
                 if (s32(inner_type) >= ListedType::tilted_slab + 1) goto upper_types;
                 BLOCK(0x8010AE50, 2);
-                if (inner_type == ListedType::holdable) goto reach;
+                if (inner_type == ListedType::type_1) goto reach;
                 BLOCK(0x8010AE58, 2);
                 goto next_inner;
             upper_types:
@@ -103,7 +103,7 @@ Answer first_list_against_second() {
 
             other_outer:
                 BLOCK(0x8010AF3C, 4);
-                if (inner_type == ListedType::hitting) goto hitting;
+                if (inner_type == ListedType::type_24) goto hitting;
                 BLOCK(0x8010AF4C, 2);
                 if (inner_type == ListedType::related) goto related;
                 BLOCK(0x8010AF54, 2);

@@ -109,7 +109,7 @@ Answer play_event() {
             BLOCK(0x8010B53C, 6);
             self->sub_state() = taking_main_actor;
             self->step() = handing_over;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             goto not_ended;
         }
         WHEN(starting_script) {

@@ -221,7 +221,7 @@ Answer run_type_0_sequence() {
         if (progress_800BFA40 < progress_to_leave) goto refuse;
         BLOCK(0x8010A4D4, 10);
         ++self->state();
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         CALL(play_sound(23, 0, 15), 0x8010A4FC, 2);
         goto finish;
 

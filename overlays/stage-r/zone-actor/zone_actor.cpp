@@ -139,7 +139,7 @@ constexpr u8 child_flag = 0x80;
 
 // What variant 0 asks for once the main actor is back in its zone with its state at 0: a scene, and the exit to
 // area 8's section 11 with the screen changing in the first manner.
-constexpr u8 scene_gate = 2, exit_manner = 1, change_screen = 2;
+constexpr u8 exit_manner = 1, change_screen = 2;
 constexpr u16 exit_to = 2059;
 
 /// The pair entry of the actor's variant, through the table's address in `table`.
@@ -243,7 +243,7 @@ Answer run_zone_actor() {
             if (main_actor->state() != 0) goto timed_spawn;
             BLOCK(0x8010C84C, 12);
             self->watch_phase() = done_watching;
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             transition_byte = watch;  // the phase, 1, still in a0
             transfer_handshake = change_screen;
             boundary_request = exit_manner;

@@ -65,7 +65,7 @@ Answer run_exit_sequence() {
             if (player->busy() != 0) goto out;
             BLOCK(0x8010A758, 10);
             ++self->sequence_step();
-            object_gate_byte = stage_objects::scene_gate;
+            object_gate_byte = object_gate_2;
             if (self->cue_flag() == 0) goto out;
             BLOCK(0x8010A780, 3);
             CALL(give_transfer_cue(), 0x8010A78C, 2);

@@ -94,7 +94,7 @@ Answer run_transfer_or_hold() {
         BLOCK(0x8010AE64, 4);
         if (player->state() != 0) goto out;
         BLOCK(0x8010AE74, 7);
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         chosen = UnsidedState::departure;
         if ((player->condition() & MainCondition::bit_04) != 0) goto set_chosen_state;
         BLOCK(0x8010AE90, 1);
@@ -215,7 +215,7 @@ Answer run_plain_transfer() {
         BLOCK(0x8010B128, 4);
         if (player->state() != 0) goto out;
         BLOCK(0x8010B138, 4);
-        object_gate_byte = stage_objects::scene_gate;
+        object_gate_byte = object_gate_2;
         self->selector() = UnsidedState::departure;
         goto out;
 

@@ -73,7 +73,7 @@ Answer step_event_sequence(EventStepStage stage) {
             if (main_actor->state() != 0) goto out;
             BLOCK(0x8010A930, 10);
             ++self->event_step();
-            object_gate_byte = stage_objects::scene_gate;
+            object_gate_byte = object_gate_2;
             if (self->sound_cue() == 0) goto out;
             BLOCK(0x8010A958, 3);
             CALL(play_sound(return_sound, 0, return_sound_third), 0x8010A964, 2);

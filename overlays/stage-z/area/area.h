@@ -22,9 +22,6 @@ constexpr int start_turn_first = 1, start_turn_last = 2;
 /// flagged path.
 constexpr int bounded_entry = 2;
 
-/// The value of object_gate_byte while a scene has the stage.
-constexpr int scene_gate = 2;
-
 inline bool own_area_bit_set() { return area_bits & 1 << number; }
 inline bool in_sections_1_to_3() { return is_between(area_section, Section::section_1, Section::section_3); }
 

@@ -215,7 +215,7 @@ Answer enter_area() {
                 progress_800BF9C9 = 0;
             } else if (choice == answer_3) {
                 BLOCK(0x8010A79C, 12);
-                object_gate_byte = scene_gate;
+                object_gate_byte = object_gate_2;
                 boundary_request = leaving_exit;
                 transition_state = changing_screen;
                 events_held = 0;
@@ -243,7 +243,7 @@ Answer set_result_2() {
 
 Answer set_result_3() {
     ROUTINE(0x8010A824, 12) {
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         transition_state = changing_screen;
         boundary_request = leaving_exit;
         events_held = 0;

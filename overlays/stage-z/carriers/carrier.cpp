@@ -206,7 +206,7 @@ Answer board() {
             BLOCK(0x8012C6E8, 4);
             if (boundary_request != 0) goto tail;
             BLOCK(0x8012C6F8, 11);
-            object_gate_byte = stage_objects::scene_gate;
+            object_gate_byte = object_gate_2;
             self->step_timer() = boarding_lift_frames;
             ++self->sub_state();  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x8012C724, 9);

@@ -150,7 +150,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CC8, 4);
             if (boundary_request != 0) goto tail;
             BLOCK(0x80129CD8, 7);
-            object_gate_byte = stage_objects::scene_gate;
+            object_gate_byte = object_gate_2;
             ++carrier->sub_state();  // in the call's delay slot
             CALL(resident_8006CBA8(player->position()), 0x80129CF4, 15);
             heading = scene_camera_heading;

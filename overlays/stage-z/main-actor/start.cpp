@@ -28,7 +28,7 @@ void stand_level() {
 Answer start_on_flagged_path() {
     SECTION(0x8010F148) {
         BLOCK(0x8010F148, 20);
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         focus_object_ptr = nullptr;
         self->ground_mode() = on_fixed_ground;
         start_facing = flagged_path_facing;
@@ -61,21 +61,21 @@ Answer start_outside() {
         SELECT(area_section)
         WHEN(Section::section_0) {
             BLOCK(0x8010F238, 9);
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             start_scripted(Scripted::waiting, 0);
         }
         WHEN(Section::section_3) {
             BLOCK(0x8010F264, 10);
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             start_scripted(Scripted::arriving, 1);
         }
         WHEN(Section::section_4) {
             BLOCK(0x8010F294, 3);
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
         }
         else IF (AT(0x8010F2A0, 6, is_between(challenge_state, start_turn_first, start_turn_last))) {
             BLOCK(0x8010F2B8, 7);
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             self->state() = Scripted::waiting;
             self->main_state() = Control::scripted;
             self->sub_state() = 0;

@@ -6,7 +6,7 @@ namespace {
 
 enum Phase : u8 { starting, waiting };
 
-constexpr u8 scene_gate = 2, changing_screen = 2;
+constexpr u8 changing_screen = 2;
 constexpr u16 held_input = 0x20, next_sub_mode = 6;
 constexpr u8 challenge_pending = 0x80;
 
@@ -31,7 +31,7 @@ Answer hand_over() {
         BLOCK(0x8012251C, 3);
         self->step() = waiting;
         CALL(resident_80042310(), 0x80122528, 11);
-        object_gate_byte = scene_gate;
+        object_gate_byte = object_gate_2;
         transition_state = changing_screen;
         substitute_input_bits = 0;
         player->state() = 0;

@@ -17,7 +17,7 @@ constexpr u8 ends_the_fight = 0x80;                                   // in even
 constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
 constexpr int hit_sound = 14, flight_sound = 139, flight_sound_third = -40, hit_effect = 2;
-constexpr u8 scene_gate = 2, camera_watches_the_flight = 8, thrown_state = 3;
+constexpr u8 camera_watches_the_flight = 8, thrown_state = 3;
 
 constexpr Ref<Flier> self{s1};
 constexpr Int answer{v0};
@@ -58,7 +58,7 @@ Answer flight_phase() {
             self->speed() = flight_speed;
             ++self->sub_state();
             CALL(start_animation(self, stage_z_motion_table, flight_animation), 0x80124B1C, 8);
-            object_gate_byte = scene_gate;
+            object_gate_byte = object_gate_2;
             camera->mode() = camera_watches_the_flight;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
         }

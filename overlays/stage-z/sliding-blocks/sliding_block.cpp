@@ -145,7 +145,7 @@ Answer run_placement() {
             CALL(slide(self), 0x8012B520, 4);
             if (self->state() != 2) return done();
             BLOCK(0x8012B530, 9);
-            object_gate_byte = stage_objects::scene_gate;
+            object_gate_byte = object_gate_2;
             progress_800BF841 = 1;
             camera->mode() = stage_objects::camera_mode_8;
             one = 1;

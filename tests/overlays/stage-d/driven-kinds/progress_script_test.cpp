@@ -10,7 +10,7 @@ constexpr Address alloc = 0x80072DDC, resident_80042354 = 0x80042354, set_table 
                   model = 0x800518FC, params = 0x8014E4EC, closing_worker = 0x80121E30, last_worker = 0x80121FD8;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), shown = self.u8(1), main_state = self.u8(4);
-constexpr Place stage = mem.u8(0x800BF9B5), companion_progress = mem.u8(0x800BF8F6),
+constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6),
                 release_progress = mem.u8(0x800BF8F7), choice = mem.u8(0x800BFAF9), zone = mem.u8(0x1F800207),
                 spawned = mem.u32(0x800BF868);
 const Values states = {mem.u32(0x80109B00), {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
@@ -32,7 +32,7 @@ TEST(ProgressScript, States) {
                     {line_end, 3},
                     {state, 1}})},
              {"skips its companion once that is done",
-              {{state, 1}, {companion_progress, 0xFF}, {line_end, 3}},
+              {{state, 1}, {progress_800BF8F6, 0xFF}, {line_end, 3}},
               {},
               {},
               only({{state, 5}, {line_end, 0}})},
@@ -106,7 +106,7 @@ TEST(ProgressScript, CommonPart) {
                model},
               only({{toggle, 1}, {shown, 1}})},
              {"the other animation once the companion is done",
-              {{zone, 25}, {companion_progress, 0xFF}},
+              {{zone, 25}, {progress_800BF8F6, 0xFF}},
               {},
               {attach, {start_animation, self, params, 4}},
               only({toggle, 1})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place code = self.u16(0x6A), cleared_byte = mem.u8(0x800BF81E), scene_gate = mem.u8(0x1F800137),
+constexpr Place code = self.u16(0x6A), cleared_byte = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
                 events_held = mem.u8(0x800BF80D);
 
 const Values ending{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
@@ -15,7 +15,7 @@ const Rows end_rows{
     {"another code", {code, 0x8F00}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"not pending", {code, 0x7F00}, {}, {}, only()},
-    {"in a scene", {{scene_gate, 1}, {code, 0x8700}}, {}, {}, only()},
+    {"in a scene", {{object_gate, 1}, {code, 0x8700}}, {}, {}, only()},
     {"locked", {{events_held, 0x80}, {code, 0x8700}}, {}, {}, only()},
 };
 
