@@ -50,12 +50,12 @@ Answer set_up() {
         CALL(append_part(pump, plunger_seed, model_bank, plunger_model), 0x80123C88, 29);
         pump->heading() = 295;
         pump->reach() = 192;
-        pump->width() = 384;
+        pump->half_82() = 384;
         pump->height() = 256;
         pump->rotation_x() = 0;
         pump->rotation_z() = 0;
         pump->flags() = ActorFlag::active;
-        pump->top() = 0;
+        pump->vertical_offset() = 0;
         pump->shake_time() = 0;
         flags = progress_800BFA3F &= ~pump_working;
         pump->state() = flags & pump_primed ? primed : unprimed;

@@ -46,8 +46,8 @@ void grow() {
     const u16 size = self->size();
     self->scale_z() = size;
     self->scale_y() = size;
-    self->width() = 2 * (self->reach() = size * unit_reach / fixed_one);
-    self->height() = 2 * (self->top() = self->size() * unit_reach / fixed_one);
+    self->half_82() = 2 * (self->reach() = size * unit_reach / fixed_one);
+    self->height() = 2 * (self->vertical_offset() = self->size() * unit_reach / fixed_one);
 }
 
 /// follow_path is called next, and finds both amounts in its spare argument registers.

@@ -40,7 +40,7 @@ Answer opening_mode() {
         BLOCK(0x8012795C, 18);
         self->flags() = reacting;
         self->reach() = opening_radius;
-        self->width() = 2 * opening_radius;
+        self->half_82() = 2 * opening_radius;
         self->heading() = 0;
         self->rest_value() = opening_motion;
         CALL(set_actor_motion(self, opening_motion, 0), 0x801279A4, 2);
@@ -140,7 +140,7 @@ Answer first_scene_mode() {
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127B7C, 12);
         self->flags() = reacting;
         self->reach() = scene_radius;
-        self->width() = 2 * scene_radius;
+        self->half_82() = 2 * scene_radius;
         self->rest_value() = scene_motion;
         CALL(set_actor_motion(self, scene_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);

@@ -58,7 +58,7 @@ Answer test_target_point() {
             if (self->reach() + reach_allowance < distance) goto leave;
         }
         {
-            const s32 top = self->top();
+            const s32 top = self->vertical_offset();
             const s32 y = self->y();
             const s32 rise = s32((top + (y - point->y()) + window_lift) & 0xFFFF);
             if (self->height() + window_allowance < rise) goto leave;

@@ -13,7 +13,7 @@ constexpr u8 first_kind = 4, last_kind = 16, slow_carried_kind = 0x10;
 /// The spot of an effect at the actor's feet: the whole units only, the fractions being what the stack holds.
 void place_at_feet(Ptr<Position> spot, Ptr<ActorSetActor> self) {
     spot->x() = self->x();
-    spot->y() = self->y() + self->top();
+    spot->y() = self->y() + self->vertical_offset();
     spot->z() = self->z();
 }
 

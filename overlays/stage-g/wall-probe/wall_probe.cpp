@@ -20,7 +20,7 @@ Answer probe_wall_ahead() {
         scratch_offset_vector->x() = mul(v0, self->reach()) >> 12;
         {
             const u16 bottom = u16(self->height());
-            const u16 top = u16(self->top());
+            const u16 top = u16(self->vertical_offset());
             scratch_offset_vector->z() = ahead_z;
             scratch_offset_vector->y() = bottom - top;
         }

@@ -94,9 +94,9 @@ Answer touch_swing_point() {
         chain->x() = swing_x;
         chain->z() = swing_z;
         {
-            const u16 top = chain->top();
+            const u16 top = chain->vertical_offset();
             const u16 height = object->height();
-            const u16 object_top = object->top();
+            const u16 object_top = object->vertical_offset();
             chain->y() = top + ((height - object_top) + swing_y);
         }
         goto rebound_as_set;

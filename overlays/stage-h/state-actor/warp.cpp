@@ -65,7 +65,7 @@ void take_point(Ptr<WarpPoint> point) {
 /// The placed y less the sink and the actor's extent, so that the sink brings its feet onto the point.
 void raise_by_sink_and_extent() {
     const s16 height = self->height();
-    const s16 top = self->top();
+    const s16 top = self->vertical_offset();
     self->y() = self->y() - sink_depth - (height - top);
 }
 
@@ -244,7 +244,7 @@ Answer warp(WarpTables tables) {
             self->z() = point->z();
             const s16 y = point->y();
             const s16 height = self->height();
-            const s16 top = self->top();
+            const s16 top = self->vertical_offset();
             self->y() = y - sink_depth - (height - top);
             self->zone() = u8(point->zone_word());
         }

@@ -21,7 +21,7 @@ constexpr s32 lifting_answer =
 /// The listed record's own height span above the link record's point: its +0x86 is read before its +0x84.
 s32 stand_height(Ptr<Actor> listed) {
     const u16 height = listed->height();
-    const u16 top = listed->top();
+    const u16 top = listed->vertical_offset();
     return height - top;
 }
 
@@ -75,7 +75,7 @@ Answer put_against_listed_record() {
     lifted:
         BLOCK(0x8010AAAC, 9);
         {
-            const u16 top = chain->top();
+            const u16 top = chain->vertical_offset();
             const u16 link_y = link->y();
             chain->y() = top + link_y + stand_height(listed);
         }

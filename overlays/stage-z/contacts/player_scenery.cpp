@@ -12,13 +12,13 @@ constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling
 
 /// The main actor's height against a span that starts `above` over the object's y.
 bool is_level_with(Ptr<Actor> player, Ptr<Actor> object, s32 above, s32 span) {
-    const s32 dy = player->y() - object->y(), lead = player->top() + above;
+    const s32 dy = player->y() - object->y(), lead = player->vertical_offset() + above;
     return in_contact_window(dy, lead, player->height() + span);
 }
 /// The same over the object's own span, each pair of fields read after the heights.
 bool overlaps_in_height(Ptr<Actor> player, Ptr<Actor> object) {
     const s32 dy = player->y() - object->y();
-    const s32 lead = player->top() + object->top();
+    const s32 lead = player->vertical_offset() + object->vertical_offset();
     const s32 span = player->height() + object->height();
     return in_contact_window(dy, lead, span);
 }
@@ -88,7 +88,7 @@ constexpr int offer_half_width = 600, offer_code = 0xC100, offer_prompt = 0x4A;
 
 bool is_abreast(Ptr<Actor> player, Ptr<Actor> place) {
     const s32 dz = player->z() - place->z(), lead = reach_sum(player, place);
-    return in_contact_window(dz, lead, player->width() + place->width());
+    return in_contact_window(dz, lead, player->half_82() + place->half_82());
 }
 
 /// Within its box the place is marked, and outside a scene it is offered to the main actor.

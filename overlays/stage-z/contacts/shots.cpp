@@ -77,7 +77,7 @@ Answer shoot_springy(Ref<ChainRecord> shot, Ref<Springy> target) {
 void hang_under(Ptr<Actor> shot, Ptr<Actor> target) {
     shot->x() = target->x();
     shot->z() = target->z();
-    shot->y() = target->y() + (target->height() - target->top()) + shot->top();
+    shot->y() = target->y() + (target->height() - target->vertical_offset()) + shot->vertical_offset();
 }
 
 /// A free handhold is hooked, and a record that may be placed is put on it first.

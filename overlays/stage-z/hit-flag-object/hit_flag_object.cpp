@@ -45,9 +45,9 @@ void prepare() {
     self->reach() = 64;
     self->height() = 128;
     const s16 height = self->height();
-    self->top() = 128;
-    const s16 top = self->top();
-    self->width() = 128;
+    self->vertical_offset() = 128;
+    const s16 top = self->vertical_offset();
+    self->half_82() = 128;
     const u8 life = self->main_state();
     self->contact() = 0;
     self->rotation_x() = 0;

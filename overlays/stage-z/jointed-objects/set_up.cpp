@@ -18,7 +18,7 @@ constexpr int lift = 16;  // the test starts this far below its y
 
 /// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
 Call probe_under(Ptr<Walker> walker) {
-    return probe_for_ground(walker, 0, s16(u16(walker->height()) - u16(walker->top())));
+    return probe_for_ground(walker, 0, s16(u16(walker->height()) - u16(walker->vertical_offset())));
 }
 
 /// Answers 1 once the model is attached; 0 if it was refused, to be tried on a later frame. With `turning`, it also
@@ -53,8 +53,8 @@ Answer set_up() {
             const s16 heading = self->start_heading();
             self->flags() = ActorFlag::active;
             self->reach() = 96;
-            self->width() = 192;
-            self->top() = 64;
+            self->half_82() = 192;
+            self->vertical_offset() = 64;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->height() = 160;

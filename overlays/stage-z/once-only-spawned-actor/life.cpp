@@ -53,7 +53,7 @@ Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::foot_d
 /// On its parent, a little above its feet.
 void perch_on(Ptr<Carrier> parent) {
     self->parent_offset()->x() = 0;
-    const s16 top = parent->top();
+    const s16 top = parent->vertical_offset();
     self->parent_offset()->z() = 0;
     self->parent_offset()->y() = -(top / 2);
     self->x() = u16(parent->x());
