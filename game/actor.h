@@ -187,11 +187,11 @@ struct SequencedEffect : EffectActor {
     FIELD(u32, appearance, 0x50)
 };
 
-/// An effect whose frame is its own colour word, ramped by a step that shrinks while a top byte falls.
+/// An effect whose frame is its own colour word, ramped by a step that shrinks while its top-byte source falls.
 struct ColourRampEffect : SequencedEffect {
     FIELD(u32, colour, 0x54)  // 24 bits of colour under the top byte
     FIELD(u32, colour_step, 0x58)
-    FIELD(s32, top_byte, 0x5C)
+    FIELD(s32, top_byte_source, 0x5C)
 };
 
 /// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its phase
