@@ -100,8 +100,8 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
-    FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it
-    FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
+    FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
+    FIELD(u8, turn_code, 0x5F)  // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, script_extra, 0x64)  // four, from an extended entry
