@@ -201,8 +201,8 @@ constexpr int sought_item_kind = 1, sought_item_variant = 0;
 bool is_in_item_window(Ptr<Actor> actor, Ptr<Actor> item) {
     const s32 actor_y = actor->y();
     const s32 difference = actor_y - item->y();
-    const s32 item_top = item->vertical_offset();
-    const s32 top_to_height = item_top + actor->height();
+    const s32 item_offset = item->vertical_offset();
+    const s32 top_to_height = item_offset + actor->height();
     const s32 lead = top_to_height - actor->vertical_offset();
     const s32 height = actor->height();
     return in_contact_window(difference, lead, height + item->height());

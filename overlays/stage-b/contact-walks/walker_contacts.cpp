@@ -21,8 +21,8 @@ s32 foot_room(Ptr<Actor> walker) {
 }
 
 bool window_holds(Ptr<Actor> walker, Ptr<Actor> other, s32 dy) {
-    const s32 other_top = other->vertical_offset();
-    const s32 lead = other_top + foot_room(walker);
+    const s32 other_offset = other->vertical_offset();
+    const s32 lead = other_offset + foot_room(walker);
     const s32 walker_height = walker->height();
     return in_contact_window(dy, lead, walker_height + other->height());
 }

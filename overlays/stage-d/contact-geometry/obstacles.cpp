@@ -64,9 +64,9 @@ Answer meet_part() {
         gap = u16(mover->y()) + rise - u16(link->y());
         {
             // the lead first, then the two lengths
-            const s32 obstacle_top = u16(obstacle->vertical_offset());
+            const s32 obstacle_offset = u16(obstacle->vertical_offset());
             const s32 mover_length = u16(mover->height());
-            const s32 lead_up = obstacle_top + mover_length - u16(mover->vertical_offset());
+            const s32 lead_up = obstacle_offset + mover_length - u16(mover->vertical_offset());
             const s32 mover_span = mover->height();
             const s32 span = mover_span + obstacle->height();
             if (!in_contact_window(gap, lead_up, span)) {

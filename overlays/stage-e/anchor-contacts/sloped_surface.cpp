@@ -97,9 +97,9 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CD4C, 10);
             {
                 const u16 point_y = point->y();
-                const u16 surface_top = surface->vertical_offset();
+                const u16 surface_offset = surface->vertical_offset();
                 const u16 offset = surface_y;
-                mover->y() = point_y - surface_top - offset - u16(mover->vertical_offset());
+                mover->y() = point_y - surface_offset - offset - u16(mover->vertical_offset());
             }
             CALL(report_landing(mover, u16(mover->vertical_offset())), 0x8010CD74, 4);
             mover->motion_z() = 0;
@@ -115,9 +115,9 @@ Answer meet_sloped_surface() {
         }
         BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there
         {
-            const s16 surface_top = surface->vertical_offset();
+            const s16 surface_offset = surface->vertical_offset();
             const s16 height = mover->height();
-            if (line + surface_top < y - (height - mover->vertical_offset())) goto finish;
+            if (line + surface_offset < y - (height - mover->vertical_offset())) goto finish;
         }
         BLOCK(0x8010CDF4, 4);
         if (s16(dx) > 0) {
@@ -139,10 +139,10 @@ Answer meet_sloped_surface() {
         note_ceiling_bump();
         {
             const u16 point_y = point->y();
-            const u16 surface_top = surface->vertical_offset();
+            const u16 surface_offset = surface->vertical_offset();
             const u16 offset = surface_y;
             const u16 height = mover->height();
-            mover->y() = point_y + surface_top - offset + (height - u16(mover->vertical_offset()));
+            mover->y() = point_y + surface_offset - offset + (height - u16(mover->vertical_offset()));
         }
         if (mover->vertical_speed() >= 0) goto finish;
         BLOCK(0x8010CE7C, 2);

@@ -33,8 +33,8 @@ bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> object) {
     const s32 span = chain_height + object->height();
     const u16 chain_y = chain->y();
     const u16 object_y = object->y();
-    const u16 chain_top = chain->vertical_offset();
-    return !(span < s32(u16(chain_y - object_y + chain_top + u16(object->vertical_offset()))));
+    const u16 chain_offset = chain->vertical_offset();
+    return !(span < s32(u16(chain_y - object_y + chain_offset + u16(object->vertical_offset()))));
 }
 
 Answer chain_meets_first_list() {

@@ -78,10 +78,10 @@ Answer meet_from_above() {
         BLOCK(0x8010DA40, 14);
         state_6_request_allowed = 0;
         {
-            const u16 actor_top = actor->vertical_offset();
-            const u16 object_top = object->vertical_offset();
+            const u16 actor_offset = actor->vertical_offset();
+            const u16 object_offset = object->vertical_offset();
             const u16 object_y = object->y();
-            overlap = actor_top + object_top + overlap_lead - (object_y - u16(actor->y()));
+            overlap = actor_offset + object_offset + overlap_lead - (object_y - u16(actor->y()));
         }
         if (landing_code != 0) {
             BLOCK(0x8010DA78, 3);

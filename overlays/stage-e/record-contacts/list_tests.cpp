@@ -17,9 +17,9 @@ s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
     return width - reach + entry->reach();
 }
 s32 lift_above(Ptr<Actor> r, Ptr<Actor> entry) {
-    const u16 entry_top = entry->vertical_offset();
+    const u16 entry_offset = entry->vertical_offset();
     const u16 height = r->height();
-    return entry_top + (height - u16(r->vertical_offset()));
+    return entry_offset + (height - u16(r->vertical_offset()));
 }
 
 Answer test_against_lists() {

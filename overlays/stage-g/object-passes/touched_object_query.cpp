@@ -140,9 +140,9 @@ Answer touch_point_object() {
         point = object->linked_point();
         {
             const s32 actor_y = u16(actor->y()), point_y = u16(point->y());
-            const s32 actor_top = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
+            const s32 actor_offset = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
             const s32 actor_height = actor->height(), object_height = object->height();
-            if (!in_contact_window(actor_y - point_y, actor_top + object_top, actor_height + object_height))
+            if (!in_contact_window(actor_y - point_y, actor_offset + object_top, actor_height + object_height))
                 goto finish;
         }
     found:

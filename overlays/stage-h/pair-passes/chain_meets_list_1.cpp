@@ -96,8 +96,8 @@ Answer touch_swing_point() {
         {
             const u16 top = chain->vertical_offset();
             const u16 height = object->height();
-            const u16 object_top = object->vertical_offset();
-            chain->y() = top + ((height - object_top) + swing_y);
+            const u16 object_offset = object->vertical_offset();
+            chain->y() = top + ((height - object_offset) + swing_y);
         }
         goto rebound_as_set;
     mark:

@@ -419,8 +419,8 @@ Answer reach_test() {
         {
             const s32 main_y = u16(main->y());
             const s32 low_y = main_y - u16(self->y()) + vertical_slack;
-            const s32 main_top = u16(main->vertical_offset());
-            const s32 low = u16(low_y + main_top + u16(self->vertical_offset()));
+            const s32 main_offset = u16(main->vertical_offset());
+            const s32 low = u16(low_y + main_offset + u16(self->vertical_offset()));
             const s32 main_height = main->height();
             const s32 high = main_height + self->height() + vertical_slack;
             v0 = high >= low ? 1 : 0;

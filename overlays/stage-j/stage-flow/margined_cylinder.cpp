@@ -53,8 +53,8 @@ Answer meet_margined_cylinder() {
         JOIN(0x80109CCC, 19);
         dy = u16(actor->y()) - u16(centre->y());
         {
-            const s32 actor_top = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
-            span = actor_top - margin + object_top;
+            const s32 actor_offset = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
+            span = actor_offset - margin + object_top;
             const s32 actor_height = actor->height(), object_height = object->height();
             answer = actor_height - 2 * margin + object_height < s32(u16(dy + span));
             if (answer) goto finish;  // the answer is the compare's 1

@@ -77,11 +77,11 @@ Answer bear_up() {
         if (v0 == 0) goto no_contact;
         state_6_request_allowed = 0;
         {
-            const u32 actor_top = u16(actor->vertical_offset());
-            const u32 entry_top = u16(entry->vertical_offset());
+            const u32 actor_offset = u16(actor->vertical_offset());
+            const u32 entry_offset = u16(entry->vertical_offset());
             const u32 entry_y = u16(entry->y());
             const u32 actor_y = u16(actor->y());
-            depth = actor_top + entry_top + depth_lead - (entry_y - actor_y);
+            depth = actor_offset + entry_offset + depth_lead - (entry_y - actor_y);
         }
         if (landing_code != 0) goto coded_landing;
         BLOCK(0x8010AA3C, 6);
