@@ -24,8 +24,8 @@ s32 hand_reach(Ptr<Actor> object) {
 bool is_in_hand_window(Ptr<MainActor> player, Ptr<Actor> object, Ptr<Part> part) {
     const s32 point_y = player->probe_point_y();
     const s32 difference = point_y - part->y();
-    const s32 top = object->vertical_offset();
-    const s32 lead = top + player->probe_half_height();
+    const s32 offset = object->vertical_offset();
+    const s32 lead = offset + player->probe_half_height();
     const s32 height = object->height();
     return in_contact_window(difference, lead, height + 2 * player->probe_half_height());
 }

@@ -21,8 +21,8 @@ s32 foot_y(Ptr<Actor> object) { return object->y() + object->height() - object->
 /// The post's foot first, kept in `foot`; then the striker's difference from it, then its span.
 bool is_at_foot(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
     foot = foot_y(post);
-    const s32 top = striker->vertical_offset();
-    const s32 difference = top + striker->y() - foot;
+    const s32 offset = striker->vertical_offset();
+    const s32 difference = offset + striker->y() - foot;
     return in_contact_window(difference, foot_margin, striker->height() + 2 * foot_margin);
 }
 s32 way_back(Ptr<ChainRecord> striker) { return striker->direction_angle() + half_turn; }
@@ -111,8 +111,8 @@ Answer catch_on_hanger(Ptr<ChainRecord> striker, Ptr<Actor> hanger) {
             BLOCK(0x8010DBFC, 15);
             place_beside(striker, hanger, 0, 0);
             {
-                const s32 top = striker->vertical_offset();
-                striker->y() = top + foot_y(hanger);
+                const s32 offset = striker->vertical_offset();
+                striker->y() = offset + foot_y(hanger);
             }
         }
         JOIN(0x8010DC38, 1);

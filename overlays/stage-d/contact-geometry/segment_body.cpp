@@ -129,8 +129,8 @@ Answer keep_off_segment() {
         {
             const s32 y = actor->y();  // then its low end
             const s32 height = actor->height();
-            const s32 top = actor->vertical_offset();
-            if (line_y + slab_half < y - (height - top)) goto finish;
+            const s32 offset = actor->vertical_offset();
+            if (line_y + slab_half < y - (height - offset)) goto finish;
         }
         if (landing_replaced != 0) {
             // by the vertical overlap, toward the pivot, unless the end is near
@@ -140,8 +140,8 @@ Answer keep_off_segment() {
                 const s32 pivot_y = u16(pivot->y());
                 const s32 face = pivot_y - u16(level) + slab_half;
                 const s32 height = u16(actor->height());
-                const s32 top = u16(actor->vertical_offset());
-                overlap = y - (face + (height - top));
+                const s32 offset = u16(actor->vertical_offset());
+                overlap = y - (face + (height - offset));
             }
             if (h(dz) > 0) {
                 end_point = u16(pivot->z()) + end_z;

@@ -73,9 +73,9 @@ Answer place_at_anchor() {
     height_only:
         BLOCK(0x8010E054, 9);
         {
-            const u16 top = chain->vertical_offset();
+            const u16 offset = chain->vertical_offset();
             const u16 anchor_y = object->part(0)->y();
-            chain->y() = top + anchor_y + stand_height(object);
+            chain->y() = offset + anchor_y + stand_height(object);
         }
         JOIN(0x8010E078, 1);
     placed:

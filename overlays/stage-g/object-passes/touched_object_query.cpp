@@ -124,8 +124,8 @@ Answer touch_point_object() {
         if (u32(u16(v0)) >= u32(fixed_point_range)) goto finish;
         BLOCK(0x801116B4, 10);
         {
-            const s32 y = u16(actor->y()), top = u16(actor->vertical_offset());
-            if (!in_contact_window(y, fixed_point_rise + top, actor->height() + fixed_point_height)) goto finish;
+            const s32 y = u16(actor->y()), offset = u16(actor->vertical_offset());
+            if (!in_contact_window(y, fixed_point_rise + offset, actor->height() + fixed_point_height)) goto finish;
         }
         BLOCK(0x801116DC, 2);
         goto found;

@@ -27,8 +27,8 @@ constexpr s32 carry_step = 10;  // toward minus on the carried axis, each frame
 
 // Each of these reads the mover's half first.
 inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {
-    const s32 top = u16(mover->vertical_offset());
-    return top + u16(object->surface_height());
+    const s32 offset = u16(mover->vertical_offset());
+    return offset + u16(object->surface_height());
 }
 inline s32 vertical_span(Ptr<Actor> mover, Ptr<PartedObject> object) {
     const s32 height = mover->height();

@@ -63,8 +63,8 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         {
             const s32 rise = s32(self->height()) - s32(self->vertical_offset());
             half_rise = s16((rise + s32(u32(rise) >> 31)) >> 1);
-            const s32 top = self->vertical_offset();
-            half_top = (top + s32(u32(top) >> 31)) >> 1;
+            const s32 offset = self->vertical_offset();
+            half_top = (offset + s32(u32(offset) >> 31)) >> 1;
         }
         direction = self->base_direction();
         if (self->side() != 1) goto wall_direction_set;

@@ -255,8 +255,8 @@ Answer slope_and_fall() {
         BLOCK(0x80117500, 8);
         {
             const u16 height = self->height();
-            const u16 top = self->vertical_offset();
-            a2 = s16(height - top);
+            const u16 offset = self->vertical_offset();
+            a2 = s16(height - offset);
         }
         CALL(probe_for_ground(self, 0, a2), 0x80117520, 4);
         self->ground_code() = u8(v0);
