@@ -91,8 +91,8 @@ Answer clamp() {
             // The segment's start z, slope and start height, then the actor's y and offset, as the game reads them.
             const s32 start_z = segment->start_z(), slope = segment->slope();
             slope_term = mul(z - start_z, slope);
-            const s32 start_y = segment->start_y(), y = hero->y(), top = hero->vertical_offset();
-            depth = y + top - (start_y + (s32(slope_term) >> 12));
+            const s32 start_y = segment->start_y(), y = hero->y(), vertical_offset = hero->vertical_offset();
+            depth = y + vertical_offset - (start_y + (s32(slope_term) >> 12));
         }
         mark = set_on_while_falling;
         if (hero->jump_phase() != JumpPhase::falling) goto other_jump;
@@ -117,8 +117,8 @@ Answer clamp() {
         // The integer half first, then the slope term at full precision, so that the old fraction stays.
         BLOCK(0x80134B60, 14);
         {
-            const u16 start_y = segment->start_y_low(), top = hero->vertical_offset();
-            hero->y() = start_y - top;
+            const u16 start_y = segment->start_y_low(), vertical_offset = hero->vertical_offset();
+            hero->y() = start_y - vertical_offset;
         }
         hero->fine_y() = hero->fine_y() + (slope_term << 4);
         hero->contact() = 1;

@@ -77,8 +77,8 @@ Answer push_out_of_bar() {
             BLOCK(0x8010EB8C, 16);
             {
                 const s16 height = record->height();
-                const s16 top = record->vertical_offset();
-                if (y + height - top < line - bar->vertical_offset()) goto finish;
+                const s16 vertical_offset = record->vertical_offset();
+                if (y + height - vertical_offset < line - bar->vertical_offset()) goto finish;
             }
             BLOCK(0x8010EBCC, 7);
             {

@@ -77,8 +77,8 @@ Answer meet_sloped_surface() {
         if (y < line) {  // on the smaller-y side: the mover may land on it
             BLOCK(0x8010CCD4, 11);
             {
-                const s16 top = mover->vertical_offset();
-                if (y + top < line - surface->vertical_offset()) goto finish;
+                const s16 vertical_offset = mover->vertical_offset();
+                if (y + vertical_offset < line - surface->vertical_offset()) goto finish;
             }
             BLOCK(0x8010CD00, 2);
             if (s16(dx) > 0) {

@@ -85,8 +85,8 @@ Answer mark_on_tilted_slab() {
         if (!(subject_y - band_half_thickness < link_y - offset)) goto below_face;
         BLOCK(0x8010ACE8, 10);
         {
-            const s32 height = subject->height(), top = subject->vertical_offset();
-            if (subject_y + (height - top) < link_y - (offset + band_half_thickness)) goto finish;
+            const s32 height = subject->height(), vertical_offset = subject->vertical_offset();
+            if (subject_y + (height - vertical_offset) < link_y - (offset + band_half_thickness)) goto finish;
         }
         BLOCK(0x8010AD10, 2);
         subject->contact() = 1;
