@@ -47,7 +47,7 @@ struct MotionRecord : Record {
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
     FIELD(u8, flags, 0x00)
-    // In view this frame: it gates drawing, sounds and effects, and many dispatchers update the model by it.
+    // Visible this frame (stage G: the run mark): set on running frames; it gates drawing, sounds and the model update.
     FIELD(u8, visible, 0x01)
     FIELD(u8, kind, 0x02)  // the key of the contact walks
     FIELD(u8, variant, 0x03)
@@ -63,9 +63,9 @@ struct Actor : Record {
     FIELD(u8, part_count, 0x08)
     FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
     FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the model set-ups write
-    FIELD(u8, category, 0x0C)
-    FIELD(u8, flags_0D, 0x0D)  // a flag byte
-    FIELD(u16, half_0E, 0x0E)  // many set-ups clear it; some kinds keep a timer or an id in it
+    FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
+    FIELD(u8, flags_0D, 0x0D)           // a flag byte
+    FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Routine, drawing, 0x18)  // the resident program runs it when it draws the actor
@@ -73,8 +73,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
     FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
-    FIELD(u8, zone, 0x2A)          // the stretch of ground that it is on
-    FIELD(u8, event, 0x2B)         // what a contact did to it; on the main actor, the direction of the hit
+    FIELD(u8, zone, 0x2A)          // the zone byte, which objects compare with the main actor's; elsewhere a class byte
+    FIELD(u8, event, 0x2B)         // what a contact or other code did to it; stage L and the main actor: a direction
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -100,8 +100,8 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
-    FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it
-    FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
+    FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
+    FIELD(u8, turn_code, 0x5F)  // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, script_extra, 0x64)  // four, from an extended entry
@@ -114,10 +114,14 @@ struct Actor : Record {
     FIELD(u8, script_choice, 0x7A)     // what its choice step stores for the script
     FIELD(u8, rest_value, 0x7B)        // the code that the set-up gives resident_80041718, and an ended walk returns to
 
-    // The contact cylinder. It spans `height` units down from y - top.
+    // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
+    // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a
+    // width, stage O's slab as its window size, stage Z as a depth span. The vertical offset (stage O: the depth) and
+    // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
+    // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, width, 0x82)  // as a rule twice the reach
-    FIELD(s16, top, 0x84)
+    FIELD(s16, half_82, 0x82)
+    FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, height, 0x86)
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
@@ -183,11 +187,11 @@ struct SequencedEffect : EffectActor {
     FIELD(u32, appearance, 0x50)
 };
 
-/// An effect whose frame is its own colour word, ramped by a step that shrinks while a top byte falls.
+/// An effect whose frame is its own colour word, ramped by a step that shrinks while its top-byte source falls.
 struct ColourRampEffect : SequencedEffect {
     FIELD(u32, colour, 0x54)  // 24 bits of colour under the top byte
     FIELD(u32, colour_step, 0x58)
-    FIELD(s32, top_byte, 0x5C)
+    FIELD(s32, top_byte_source, 0x5C)
 };
 
 /// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its phase
@@ -199,17 +203,17 @@ struct PhaseByteEffect : EffectActor {
     FIELD(u32, source_word, 0x38)  // 0 ends the effect
 };
 
-inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 height) {
+inline void set_extents(Ptr<Actor> actor, s32 reach, s32 half_82, s32 vertical_offset, s32 height) {
     actor->reach() = reach;
-    actor->width() = width;
-    actor->top() = top;
+    actor->half_82() = half_82;
+    actor->vertical_offset() = vertical_offset;
     actor->height() = height;
 }
 
-/// The height of the actor's centre: half its top above its y, the half rounded toward zero.
+/// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.
 inline s16 centre_point_y(Ptr<Actor> actor) {
     const s16 y = actor->y();
-    return s16(y - actor->top() / 2);
+    return s16(y - actor->vertical_offset() / 2);
 }
 
 /// The bit of `spawn_flags` that several spawners set.

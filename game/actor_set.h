@@ -267,7 +267,7 @@ inline constexpr int actor_position_effect = 0x35, actor_position_effect_bias = 
 inline Call spawn_at_actor_position(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
     spot->x() = self->x();
     const u16 y = self->y();  // then the offset, on every compiler
-    spot->y() = y + u16(self->top());
+    spot->y() = y + u16(self->vertical_offset());
     spot->z() = self->z();
     return spawn_effect_at(actor_position_effect, word(spot), actor_position_effect_bias);
 }

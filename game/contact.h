@@ -142,9 +142,12 @@ inline s32 reach_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 distance) {
 constexpr bool in_contact_window(s32 difference, s32 lead, s32 span) { return u16(difference + lead) <= span; }
 
 /// How far above the other's y the mover rests on top of it, and how far below when it hangs under it.
-inline s32 clearance_above(Ptr<Actor> mover, Ptr<Actor> other) { return u16(mover->top()) + u16(other->top()); }
+inline s32 clearance_above(Ptr<Actor> mover, Ptr<Actor> other) {
+    return u16(mover->vertical_offset()) + u16(other->vertical_offset());
+}
 inline s32 clearance_below(Ptr<Actor> mover, Ptr<Actor> other) {
-    return (u16(other->height()) - u16(other->top())) + (u16(mover->height()) - u16(mover->top()));
+    return (u16(other->height()) - u16(other->vertical_offset()))
+           + (u16(mover->height()) - u16(mover->vertical_offset()));
 }
 
 /// dy is the mover's y less the other's.

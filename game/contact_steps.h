@@ -45,8 +45,8 @@ enum class Squares { dropped, kept };
 /// heights_overlap, leaving the bands in the held registers.
 inline bool hold_heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     held_dy = dy;
-    held_mover_offset = u16(mover->top());
-    held_other_offset = u16(other->top());
+    held_mover_offset = u16(mover->vertical_offset());
+    held_other_offset = u16(other->vertical_offset());
     held_lead = held_mover_offset + held_other_offset;
     held_mover_extent = u16(mover->height());
     held_other_extent = u16(other->height());

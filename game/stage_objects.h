@@ -21,7 +21,7 @@ inline bool area_bit_set() { return area_bits >> (area_number & 31) & 1; }
 /// How far the contact cylinder reaches below the object's position.
 inline s32 foot_depth(Ptr<Actor> object) {
     const s16 height = object->height();
-    return height - object->top();
+    return height - object->vertical_offset();
 }
 
 /// (object, 0, 1 or 2): performs a move of the object; resident_80041AC0 often follows it.

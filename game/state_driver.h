@@ -141,9 +141,9 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 hei
         BLOCK(0x00, 11);
         self->frame_flag() = 1;
         self->reach() = reach;
-        self->width() = width;
+        self->half_82() = width;
         if (read == countdown_amid_extents) countdown = self->skip_countdown();
-        self->top() = top;
+        self->vertical_offset() = top;
         self->height() = height;
         if (read == countdown_after_extents) countdown = self->skip_countdown();
         if (countdown == 0) return done(true);

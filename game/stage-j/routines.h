@@ -88,7 +88,7 @@ inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower,
         BLOCK(0x00, 15);
         {
             const s32 high = self->height();
-            const s32 low = self->top();
+            const s32 low = self->vertical_offset();
             a2 = s16((high - low) / 2);
             lower = s16(low / 2);
         }

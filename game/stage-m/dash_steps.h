@@ -58,7 +58,7 @@ inline Answer span_probe(Ref<MachineActor> self) {
         JOIN(0x2C, 9);
         {
             const u32 high = u16(self->height());
-            const u32 low = u16(self->top());
+            const u32 low = u16(self->vertical_offset());
             a2 = s16(high - low + span_probe_addend);
         }
         CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x50, 4);

@@ -24,8 +24,8 @@ s32 hand_reach(Ptr<Actor> object) {
 bool is_in_hand_window(Ptr<MainActor> player, Ptr<Actor> object, Ptr<Part> part) {
     const s32 point_y = player->probe_point_y();
     const s32 difference = point_y - part->y();
-    const s32 top = object->top();
-    const s32 lead = top + player->probe_half_height();
+    const s32 offset = object->vertical_offset();
+    const s32 lead = offset + player->probe_half_height();
     const s32 height = object->height();
     return in_contact_window(difference, lead, height + 2 * player->probe_half_height());
 }
@@ -201,9 +201,9 @@ constexpr int sought_item_kind = 1, sought_item_variant = 0;
 bool is_in_item_window(Ptr<Actor> actor, Ptr<Actor> item) {
     const s32 actor_y = actor->y();
     const s32 difference = actor_y - item->y();
-    const s32 item_top = item->top();
-    const s32 top_to_height = item_top + actor->height();
-    const s32 lead = top_to_height - actor->top();
+    const s32 item_offset = item->vertical_offset();
+    const s32 top_to_height = item_offset + actor->height();
+    const s32 lead = top_to_height - actor->vertical_offset();
     const s32 height = actor->height();
     return in_contact_window(difference, lead, height + item->height());
 }

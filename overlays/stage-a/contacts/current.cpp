@@ -112,7 +112,7 @@ Answer touch_spout() {
         lead = clearance_above(player, current);
         if (is_buoyant()) {
             BLOCK(0x8010D444, 10);
-            span = player->height() + current->top();
+            span = player->height() + current->vertical_offset();
         } else {
             BLOCK(0x8010D46C, 8);
             span = player->height() + current->height();
@@ -128,7 +128,7 @@ Answer touch_spout() {
             if (player->contact_code()) return done();
             BLOCK(0x8010D584, 14);
             player->speed() >>= 1;
-            lowest_y = current->y() + player->height() - player->top();
+            lowest_y = current->y() + player->height() - player->vertical_offset();
             return continue_at(gentle_press);
         }
         BLOCK(0x8010D4C8, 5);

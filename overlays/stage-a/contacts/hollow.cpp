@@ -37,7 +37,7 @@ Answer walk_in() {
             OR(0x8010BBDC, 4, hollow->contact()))
             return done(false);
         BLOCK(0x8010BBEC, 6);
-        player->y() = hollow->y() - player->top();
+        player->y() = hollow->y() - player->vertical_offset();
         CALL(report_landing(player), 0x8010BC04, 4);
         if (player->count_16E() == 0) {
             BLOCK(0x8010BC14, 2);

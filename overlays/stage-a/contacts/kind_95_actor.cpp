@@ -46,7 +46,7 @@ Answer classify_contact() {
         PASS(0x8010C494, 7, s16(dy) >= 0);
         choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset);
         JOIN(0x8010C4B0, 12);
-        if (s16(dy) < -(mover->top() / 2)) {
+        if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010C4E0, 5);
             result = s16(depth) < s16(overlap.in_height()) ? high_and_beside : high_and_within;
             PASS(0x8010C4F4, 2, result == high_and_within);

@@ -31,8 +31,8 @@ Answer test_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int dz_square
         if (!within_reach(player, ledge, v0)) return done(Separation::sideways);
         BLOCK(0x6C, 16);
         raised_dy = (player->y() - centre->y()) << 16;
-        player_offset = u16(player->top());
-        ledge_offset = u16(ledge->top());
+        player_offset = u16(player->vertical_offset());
+        ledge_offset = u16(ledge->vertical_offset());
         lead = player_offset + ledge_offset;
         player_extent = u16(player->height());
         ledge_extent = u16(ledge->height());

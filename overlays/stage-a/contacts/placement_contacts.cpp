@@ -16,13 +16,13 @@ constexpr int post_push = 256, hanger_push = 512;
 
 constexpr Int touching{v0}, outcome{v0}, aim{v1};
 
-s32 foot_y(Ptr<Actor> object) { return object->y() + object->height() - object->top(); }
+s32 foot_y(Ptr<Actor> object) { return object->y() + object->height() - object->vertical_offset(); }
 
 /// The post's foot first, kept in `foot`; then the striker's difference from it, then its span.
 bool is_at_foot(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
     foot = foot_y(post);
-    const s32 top = striker->top();
-    const s32 difference = top + striker->y() - foot;
+    const s32 offset = striker->vertical_offset();
+    const s32 difference = offset + striker->y() - foot;
     return in_contact_window(difference, foot_margin, striker->height() + 2 * foot_margin);
 }
 s32 way_back(Ptr<ChainRecord> striker) { return striker->direction_angle() + half_turn; }
@@ -104,15 +104,15 @@ Answer catch_on_hanger(Ptr<ChainRecord> striker, Ptr<Actor> hanger) {
             push_x = along_reach(striker, hanger, v0);
             CALL(resident_sin(way_back(striker)), 0x8010DBA4, 20);
             place_beside(striker, hanger, push_x, along_reach(striker, hanger, v0));
-            striker->y() = hanger->y() + striker->top();
+            striker->y() = hanger->y() + striker->vertical_offset();
         } else {
             BLOCK(0x8010DBF4, 2);
             if (aim >= aim_count) return done();
             BLOCK(0x8010DBFC, 15);
             place_beside(striker, hanger, 0, 0);
             {
-                const s32 top = striker->top();
-                striker->y() = top + foot_y(hanger);
+                const s32 offset = striker->vertical_offset();
+                striker->y() = offset + foot_y(hanger);
             }
         }
         JOIN(0x8010DC38, 1);
@@ -133,7 +133,7 @@ Answer strike_hanger() {
         frame.open();
         striker = a0, hanger = a1, s3 = word(striker) + 0x60;
         own_height = hanger->height();
-        hanger->height() = 2 * hanger->top() + hanger_margin;
+        hanger->height() = 2 * hanger->vertical_offset() + hanger_margin;
         CALL(test_actor_contact(striker, hanger), 0x8010DB2C, 2);
         if (!touching) {
             BLOCK(0x8010DB34, 2);

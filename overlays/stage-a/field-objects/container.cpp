@@ -78,10 +78,10 @@ constexpr Int state{v1};
 
 void set_up() {
     self->reach() = 64;
-    self->width() = 128;
+    self->half_82() = 128;
     self->main_state() = Life::running;
     self->flags() = ActorFlag::active;
-    self->top() = 150;
+    self->vertical_offset() = 150;
     self->height() = 150;
     self->hit_direction() = 0;
     self->contact() = 0;

@@ -25,8 +25,8 @@ Answer set_up() {
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
         self->flags_0B() = sprite_actor::model_set_up;
         self->reach() = 32;
-        self->width() = 64;
-        self->top() = 48;
+        self->half_82() = 64;
+        self->vertical_offset() = 48;
         self->flags_0D() = 0;
         self->sprite_offset() = 0;
         self->sprite_angle() = 0;

@@ -23,7 +23,9 @@ struct FieldObject : Actor {
 };
 
 /// Looks for ground as far down as the actor's cylinder reaches.
-inline Call probe_under(Ptr<Actor> actor) { return probe_for_ground(actor, 0, s16(actor->height() - actor->top())); }
+inline Call probe_under(Ptr<Actor> actor) {
+    return probe_for_ground(actor, 0, s16(actor->height() - actor->vertical_offset()));
+}
 
 /// Whether the contact that ended an item's run has gone far enough to collect it: RUN(first, first + 8, ...).
 inline Answer is_collected(Ptr<Actor> item) {

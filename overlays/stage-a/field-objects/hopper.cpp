@@ -143,8 +143,8 @@ Answer set_up() {
         self->mirrored() = false;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
         self->reach() = 30;
-        self->width() = 60;
-        self->top() = 60;
+        self->half_82() = 60;
+        self->vertical_offset() = 60;
         self->flags() = ActorFlag::active;
         self->height() = 90;
         self->bob_phase() = 0;

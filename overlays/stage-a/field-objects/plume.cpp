@@ -203,7 +203,7 @@ Answer step_animation() {
             ease_length(plume, 4);
         }
         JOIN(0x8012E7EC, 16);
-        plume->top() = plume->length() + top_margin;
+        plume->vertical_offset() = plume->length() + top_margin;
         plume->rotation_x() = 0;
         plume->height() = plume->length() + height_margin;
         plume->rotation_z() = 0;
@@ -280,8 +280,8 @@ Answer set_up() {
         self->fast_picture() = 0;
         self->fade() = 0;
         self->reach() = 70;
-        self->width() = 140;
-        self->top() = self->length() + top_margin;
+        self->half_82() = 140;
+        self->vertical_offset() = self->length() + top_margin;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
         self->contact() = 0;

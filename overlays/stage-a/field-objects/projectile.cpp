@@ -106,12 +106,12 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         if (self->variant() != level) {
             BLOCK(0x8012E2E0, 15);
-            self->width() = 50;
+            self->half_82() = 50;
             self->height() = 50;
             self->flags_0B() = custom_draw_type;
             self->drawer() = arc_drawer;
             self->reach() = 25;
-            self->top() = 25;
+            self->vertical_offset() = 25;
             self->texture_u() = 0;
             self->counter() = 30;
         } else {

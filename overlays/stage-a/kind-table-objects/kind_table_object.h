@@ -67,18 +67,18 @@ inline u8 announce_second_claim_and_read_gate() {
 
 /// Both reaches are read before either is stored.
 inline void extend_reach(Ptr<KindTableObject> object, s32 by) {
-    const u16 top = object->top(), height = object->height();
-    object->top() = top + by;
+    const u16 offset = object->vertical_offset(), height = object->height();
+    object->vertical_offset() = offset + by;
     object->height() = height + by;
 }
 
 /// The same where the sums wait in registers for a later block, which stores them with store_reach.
-inline void read_reach(Ptr<KindTableObject> object, s32 by, Int top, Int height) {
-    top = u16(object->top()) + by;
+inline void read_reach(Ptr<KindTableObject> object, s32 by, Int offset, Int height) {
+    offset = u16(object->vertical_offset()) + by;
     height = u16(object->height()) + by;
 }
-inline void store_reach(Ptr<KindTableObject> object, Int top, Int height) {
-    object->top() = top;
+inline void store_reach(Ptr<KindTableObject> object, Int offset, Int height) {
+    object->vertical_offset() = offset;
     object->height() = height;
 }
 

@@ -86,9 +86,9 @@ Answer place_trigger(Ref<KindTableObject> self) {
         JOIN(0x8011F2D4, 45);
         self->offset_y() = trigger_of(self)->y_offset();
         self->sequence_parameter() = trigger_of(self)->side();
-        self->reach() = (self->width() = trigger_of(self)->width()) / 2;
+        self->reach() = (self->half_82() = trigger_of(self)->width()) / 2;
         self->flags() = ActorFlag::active;
-        self->top() = (self->height() = trigger_of(self)->height()) / 2;
+        self->vertical_offset() = (self->height() = trigger_of(self)->height()) / 2;
         return done();
     }
 }

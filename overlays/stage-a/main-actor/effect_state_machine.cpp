@@ -92,7 +92,7 @@ Answer kind_2_path(EffectPair effects) {
             return done(idle);
         }
         BLOCK(0x80113274, 9);
-        if (player->y() + player->top() - ground_height < least_height) return done(code_4);
+        if (player->y() + player->vertical_offset() - ground_height < least_height) return done(code_4);
         BLOCK(0x80113298, 9);
         set_spot(self, ground_height);
         CALL(spawn_at_effect_point(effects.first, spot), 0x801132BC, 4);

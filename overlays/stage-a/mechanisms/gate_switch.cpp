@@ -152,9 +152,9 @@ Answer sequence() {
 
 void activate(s32 reach, s32 height) {
     self->reach() = reach;
-    self->width() = 2 * reach;
+    self->half_82() = 2 * reach;
     self->flags() = ActorFlag::active;
-    self->top() = height;
+    self->vertical_offset() = height;
     self->height() = height;
 }
 

@@ -29,7 +29,7 @@ Answer ride_plume() {
     SECTION(0x80122A5C) {
         BLOCK(0x80122A5C, 16);
         self->x() = plume->x();
-        self->y() = plume->y() - plume->top();
+        self->y() = plume->y() - plume->vertical_offset();
         self->z() = plume->z();
         IF (can_fall(), AND(0x80122AB8, 10, ordered_sequence_stage == (self->variant() + 1) * 2)) {
             BLOCK(0x80122AE0, 3);
@@ -93,9 +93,9 @@ Answer raft() {
             BLOCK(0x801229F4, 10);
             CALL(resident_80051B70(self, model_bank, can_fall() ? loose_model : lasting_model), 0x80122A24, 14);
             self->reach() = 83;
-            self->width() = 166;
+            self->half_82() = 166;
             clear_rotation(self);
-            self->top() = 0;
+            self->vertical_offset() = 0;
             self->height() = 63;
             ++self->main_state();
         }

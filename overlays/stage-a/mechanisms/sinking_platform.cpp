@@ -116,9 +116,9 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80121C9C, 17);
         self->reach() = 93;
-        self->width() = 186;
+        self->half_82() = 186;
         self->flags() = ActorFlag::active;
-        self->top() = 0;
+        self->vertical_offset() = 0;
         self->height() = 64;
         self->contact() = 0;
         self->hold_time() = 0;

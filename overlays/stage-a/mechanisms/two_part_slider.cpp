@@ -51,12 +51,12 @@ Answer set_up() {
         CALL(append_part(slider, part_2_seed, model_bank, part_2_model), 0x80123C88, 29);
         slider->heading() = 295;
         slider->reach() = 192;
-        slider->width() = 384;
+        slider->half_82() = 384;
         slider->height() = 256;
         slider->rotation_x() = 0;
         slider->rotation_z() = 0;
         slider->flags() = ActorFlag::active;
-        slider->top() = 0;
+        slider->vertical_offset() = 0;
         slider->shake_timer() = 0;
         flags = progress_800BFA3F &= ~shaking_bit;
         slider->state() = flags & latched_bit ? latched : not_latched;

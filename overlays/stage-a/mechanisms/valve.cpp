@@ -32,8 +32,8 @@ u8 set_up() {
         return self->main_state() = Life::state_2;
     }
     self->reach() = 64;
-    self->width() = 128;
-    self->top() = 128;
+    self->half_82() = 128;
+    self->vertical_offset() = 128;
     self->flags() = ActorFlag::active;
     self->height() = 256;
     return ++self->main_state();

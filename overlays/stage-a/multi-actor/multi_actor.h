@@ -114,8 +114,8 @@ inline void make_cache_item(Ptr<Actor> item, Ptr<Actor> cache) {
     constexpr int cache_item = 39;
     item->behaviour() = resident_8004C930;
     item->x() = cache->x();
-    const s32 half_top = cache->top() / 2;
-    item->y() = cache->y() - half_top;
+    const s32 half_offset = cache->vertical_offset() / 2;
+    item->y() = cache->y() - half_offset;
     const s32 z = cache->z();
     item->variant() = cache_item;
     item->z() = z;

@@ -100,9 +100,9 @@ inline s32 make_glow(Ptr<MultiActor> light) {
     light->flags_0B() = drawn_by_own_routine;
     light->draw_routine() = draw_four_particles;
     place(light, {12371, -4374, 6083});
-    light->top() = 200;
+    light->vertical_offset() = 200;
     light->glow() = 0;
-    light->width() = 0;
+    light->half_82() = 0;
     return light->height() = 400;
 }
 

@@ -37,7 +37,7 @@ void set_up() {
     self->flags_0B() = own_drawer;
     self->drawer() = draw_four_particles;
     self->height() = drop_height;
-    self->top() = 0;
+    self->vertical_offset() = 0;
     self->hold_time() = 0;
     if (is_turned_on()) {
         self->flow() = full_flow;
@@ -50,7 +50,7 @@ void set_up() {
         self->flow() = 0;
         self->flags() = ActorFlag::dealt_with;
     }
-    self->width() = 2 * self->reach();
+    self->half_82() = 2 * self->reach();
 }
 
 /// Passes while an item is in reach.

@@ -23,8 +23,8 @@ Answer set_up() {
         if (no_part_free) return done();
         BLOCK(0x80140E7C, 14);
         self->reach() = 60;
-        self->width() = 120;
-        self->top() = 160;
+        self->half_82() = 120;
+        self->vertical_offset() = 160;
         self->flags() = ActorFlag::active;
         self->height() = 136;
         self->contact() = 0;
@@ -47,7 +47,7 @@ Answer be_handled() {
         WHEN(held) {
             IF (AT(0x80140F14, 4, self->sub_state() == 0)) {
                 BLOCK(0x80140F24, 7);
-                self->top() = held_top;
+                self->vertical_offset() = held_top;
                 self->height() = held_height;
                 ++self->sub_state();
             }

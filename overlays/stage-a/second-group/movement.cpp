@@ -30,8 +30,8 @@ constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
     const Ptr<Extents> row = extents[extents_of_animation[animation]];
     self->reach() = row->reach();
-    self->width() = row->reach() * 2;
-    self->top() = row->top();
+    self->half_82() = row->reach() * 2;
+    self->vertical_offset() = row->top();
     self->height() = v0 = row->height();  // left in v0, as the game leaves it
 }
 

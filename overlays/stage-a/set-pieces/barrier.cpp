@@ -33,8 +33,8 @@ Answer set_up() {
         self->second_part_count() = 0;
         self->flags_0B() = 0;
         self->reach() = extents[self->variant()]->reach();
-        self->width() = extents[self->variant()]->width();
-        self->top() = extents[self->variant()]->top();
+        self->half_82() = extents[self->variant()]->width();
+        self->vertical_offset() = extents[self->variant()]->top();
         self->height() = extents[self->variant()]->height();
         self->event() = 0;
         self->zone() = zones[self->variant()];

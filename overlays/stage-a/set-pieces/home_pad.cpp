@@ -31,11 +31,11 @@ Answer home_pad() {
         WHEN(Life::set_up) {
             BLOCK(0x80124744, 4);
             CALL(resident_80051B70(self, model_bank, pad_model), 0x80124754, 13);
-            self->width() = 128;
+            self->half_82() = 128;
             self->reach() = 64;
             self->height() = 64;
             self->flags() = ActorFlag::active;
-            self->top() = 0;
+            self->vertical_offset() = 0;
             self->scale_y() = fixed_one / 2;
             ++self->main_state();
         }

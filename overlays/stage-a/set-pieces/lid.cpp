@@ -36,8 +36,8 @@ Answer lid() {
         WHEN(Life::set_up) {
             BLOCK(0x80122880, 12);
             self->reach() = 160;
-            self->width() = 320;
-            self->top() = 32;
+            self->half_82() = 320;
+            self->vertical_offset() = 32;
             self->flags() = ActorFlag::active;
             self->height() = 64;
             CALL(resident_80051B70(self, model_bank, lid_model), 0x801228B0, 8);

@@ -66,7 +66,7 @@ Answer shatter() {
         grey_object_bits |= bit_of(self);
         CALL(set_camera_mode_8(area_number.address), 0x80125CA0, 17);
         middle->x() = self->x();
-        top = self->top();  // before the height
+        top = self->vertical_offset();  // before the height
         middle->y() = self->y() - top / 2;
         middle->z() = self->z();
         CALL(resident_8006CBA8(middle), 0x80125CE4, 4);

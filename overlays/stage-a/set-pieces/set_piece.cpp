@@ -135,17 +135,17 @@ Answer set_up() {
         CASE(0x80123398, 9) {
             self->reach() = 64;
             self->heading() = 0;
-            self->width() = 128;
-            self->top() = 128;
+            self->half_82() = 128;
+            self->vertical_offset() = 128;
             self->height() = 128;
             CALL(resident_80051B70(self, model_bank, wheel_model), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
             self->flags() = ActorFlag::dealt_with;
             self->reach() = 32;
-            self->width() = 64;
+            self->half_82() = 64;
             self->heading() = 0;
-            self->top() = 128;
+            self->vertical_offset() = 128;
             self->height() = 128;
             CALL(resident_80051B70(self, model_bank, thing_model), 0x801233F8);
         }

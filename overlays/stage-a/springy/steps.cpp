@@ -140,10 +140,10 @@ Answer fit_extents(Base base) {
         const s32 reach = u16(self->drawn_part()->scale_x()) >> 5;
         const Ptr<DrawnPart> drawn_part = self->drawn_part();
         self->reach() = reach;
-        self->width() = 2 * reach;
+        self->half_82() = 2 * reach;
         const s32 top = u16(drawn_part->scale_y()) * unit_top >> 12;
         const s32 height = top + (base == Base::mirrored ? top : foot_depth);
-        self->top() = top;
+        self->vertical_offset() = top;
         self->height() = height;
         return ret(height);
     }

@@ -57,8 +57,8 @@ void set_up() {
     self->flags_0D() |= own_draw_mode;
     self->part_0()->byte_3F() = borne_draw_mode;
     self->reach() = 120;
-    self->width() = 240;
-    self->top() = 140;
+    self->half_82() = 240;
+    self->vertical_offset() = 140;
     self->flags() = ActorFlag::active;
     self->height() = 160;
     self->flag_47() = false;
@@ -93,7 +93,7 @@ void start_tug() {
         parent->state() = Hit::state_1;
         parent->flags() = ActorFlag::dealt_with;
     }
-    self->top() = 160;
+    self->vertical_offset() = 160;
     self->height() = 180;
     self->flags_0D() |= own_draw_mode;
     self->part_0()->byte_3F() = held_draw_mode;

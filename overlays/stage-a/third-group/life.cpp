@@ -52,8 +52,8 @@ Answer build_model() {
 }
 
 void reset_fields() {
-    self->width() = 240;
-    self->top() = 100;
+    self->half_82() = 240;
+    self->vertical_offset() = 100;
     self->reach() = 120;
     self->height() = 120;
     self->flag_47() = false;

@@ -41,7 +41,7 @@ bool main_actor_approaches() {
 void finish_meeting() {
     turning_object_stage = wants_first_thing;
     self->flags() = approachable;
-    self->top() = usual_top;
+    self->vertical_offset() = usual_top;
     self->height() = usual_height;
     self->sub_state() = 0;
     self->state() = Talk::waiting;
@@ -221,7 +221,7 @@ Answer take_post() {
         WHEN(unmet) {
             BLOCK(0x8013BDC4, 9);
             self->flags() = ActorFlag::dealt_with;
-            self->top() = 2000;  // too tall to jump over
+            self->vertical_offset() = 2000;  // too tall to jump over
             self->height() = 2192;
             self->heading() = 2350;
             self->selector() = unmet;

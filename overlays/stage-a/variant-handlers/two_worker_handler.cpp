@@ -159,8 +159,8 @@ Answer hinting_frame() {
 
 void take_post(Ptr<Actor> self) {
     self->flags() = approachable;
-    self->width() = 256;
-    self->top() = 160;
+    self->half_82() = 256;
+    self->vertical_offset() = 160;
     self->height() = 310;
     self->heading() = home_heading;
     self->flags_0B() = ground_shadow;

@@ -21,8 +21,8 @@ constexpr Int holds_still{s1};
 void start_running() {
     const u8 life = self->main_state();
     self->reach() = 110;
-    self->width() = 220;
-    self->top() = 170;
+    self->half_82() = 220;
+    self->vertical_offset() = 170;
     self->flags() = ActorFlag::active;
     self->height() = 205;
     self->event() = 0;

@@ -14,8 +14,8 @@ void set_up(Ptr<WornItem> self) {
     self->wearing_offset()->x() = -90;
     self->wearing_offset()->y() = 75;
     self->reach() = 60;
-    self->width() = 120;
-    self->top() = 150;
+    self->half_82() = 120;
+    self->vertical_offset() = 150;
     self->wearing_offset()->z() = 0;
     self->height() = 100;
     self->contact() = 0;

@@ -171,18 +171,18 @@ Answer fit_extents() {
         model = mound_models[self->variant()];
         if (model == small_model) {
             BLOCK(0x8011FEF0, 5);
-            self->reach() = 110, self->width() = 220, height = 300;
+            self->reach() = 110, self->half_82() = 220, height = 300;
         } else IF (AT(0x8011FF04, 3, model == large_model)) {
             BLOCK(0x8011FF10, 5);
-            self->reach() = 140, self->width() = 280, height = 426;
+            self->reach() = 140, self->half_82() = 280, height = 426;
         } else IF (AT(0x8011FF24, 3, model == wall_model)) {
             BLOCK(0x8011FF30, 4);
-            self->reach() = 310, self->width() = 620, height = 468;
+            self->reach() = 310, self->half_82() = 620, height = 468;
         } else {
             return done();
         }
         JOIN(0x8011FF40, 2);
-        self->top() = height;
+        self->vertical_offset() = height;
         self->height() = height;
         return done();
     }
@@ -243,7 +243,7 @@ Answer test_wall_outlook() {
 
 void add_height(s32 extra) {
     self->height() += extra;
-    self->top() += extra;
+    self->vertical_offset() += extra;
 }
 
 /// Waits two frames for the pieces to report, and then grows to the height of their stack.

@@ -84,8 +84,8 @@ constexpr Ref<Actor> self{s0};
 void start_standing() {
     self->part(0)->offset_x() = -232;
     self->reach() = 250;
-    self->width() = 500;
-    self->top() = 1250;
+    self->half_82() = 500;
+    self->vertical_offset() = 1250;
     self->event() = 0;
     self->contact() = 0;
     self->flags() = ActorFlag::active;

@@ -69,7 +69,7 @@ inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->rotation_z() += spin_rate(self); }
 inline s16 ground_clearance(Ptr<Catcher> self) {
     const s16 height = self->height();
-    return height - self->top();
+    return height - self->vertical_offset();
 }
 
 inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }

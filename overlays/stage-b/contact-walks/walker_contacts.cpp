@@ -17,12 +17,12 @@ constexpr int on_floor = 1, under_ceiling = 0x80;  // in the walker's contact by
 
 s32 foot_room(Ptr<Actor> walker) {
     const s32 height = walker->height();
-    return height - walker->top();
+    return height - walker->vertical_offset();
 }
 
 bool window_holds(Ptr<Actor> walker, Ptr<Actor> other, s32 dy) {
-    const s32 other_top = other->top();
-    const s32 lead = other_top + foot_room(walker);
+    const s32 other_offset = other->vertical_offset();
+    const s32 lead = other_offset + foot_room(walker);
     const s32 walker_height = walker->height();
     return in_contact_window(dy, lead, walker_height + other->height());
 }
@@ -192,7 +192,7 @@ Answer meet_slab() {
             walker->contact() = on_floor;
         } else {
             BLOCK(0x8010E4E0, 9);
-            resting_y = middle + Board::half_thickness + walker->top();
+            resting_y = middle + Board::half_thickness + walker->vertical_offset();
             IF (y > resting_y, OR(0x8010E504, 4, walker->vertical_speed() >= 0)) goto finish;
             BLOCK(0x8010E514, 6);
             walker->contact() = under_ceiling;

@@ -137,7 +137,7 @@ Answer meet_as_floor() {
         middle = part->y() - floor_height;
         y = player->y();
         if (y - half_thickness < middle) {
-            IF (AT(0x8010D080, 11, y + s16(top = player->top()) < middle - half_thickness),
+            IF (AT(0x8010D080, 11, y + s16(top = player->vertical_offset()) < middle - half_thickness),
                 OR(0x8010D0AC, 5, is_rising(player)))
                 return done();
             BLOCK(0x8010D0C0, 8);
@@ -154,7 +154,7 @@ Answer meet_as_floor() {
             return done();
         }
         BLOCK(0x8010D124, 14);
-        head_room = player->height() - player->top();
+        head_room = player->height() - player->vertical_offset();
         if (y - head_room > middle + half_thickness) return done();
         BLOCK(0x8010D15C, 10);
         note_ceiling_bump();
@@ -177,7 +177,7 @@ Answer meet_as_wall() {
         z = player->z();
         if (z > middle) {
             BLOCK(0x8010D1B4, 14);
-            limit = middle + wall_half_thickness + (player->width() - player->reach());
+            limit = middle + wall_half_thickness + (player->half_82() - player->reach());
             if (z > limit) return done();
             BLOCK(0x8010D1EC, 6);
         } else {
@@ -222,14 +222,14 @@ constexpr Int hanging{s6}, middle{a2};
 
 bool crosses_floor() {
     const s32 dy_to_middle = primary->y() - middle;
-    const s32 lead = half_thickness + primary->top();
+    const s32 lead = half_thickness + primary->vertical_offset();
     return in_contact_window(dy_to_middle, lead, primary->height() + 2 * half_thickness);
 }
 
 bool crosses_wall() {
     const s32 dz_to_middle = primary->z() - middle;
     const s32 lead = half_thickness + primary->reach();
-    return in_contact_window(dz_to_middle, lead, primary->width() + 2 * half_thickness);
+    return in_contact_window(dz_to_middle, lead, primary->half_82() + 2 * half_thickness);
 }
 
 /// Answers whether the primary record is in the board. One that may be placed and comes from below is hung
@@ -279,7 +279,7 @@ Answer test_primary_hit() {
             return done(crosses_wall());
         }
         JOIN(0x8010D5B8, 3);
-        primary->y() = middle + (primary->height() - primary->top());
+        primary->y() = middle + (primary->height() - primary->vertical_offset());
         hanging = true;
         return done(true);
     }

@@ -125,7 +125,7 @@ Answer land() {
                 rest_height = player->status() < 0 ? small_rest_height : full_rest_height;
                 PASS(0x8010DE5C, 1, rest_height == small_rest_height);
                 JOIN(0x8010DE60, 6);
-                player->y() = part->y() - (object->top() + rest_height);
+                player->y() = part->y() - (object->vertical_offset() + rest_height);
                 return done();
             }
             BLOCK(0x8010DE78, 3);

@@ -56,7 +56,7 @@ Answer meet_idle_object() {
             set_turn_code(player, v0);
         } else IF (AT(0x8010B2AC, 2, contact_class == ContactClass::top), AND(0x8010B2B4, 5, !is_rising(player))) {
             BLOCK(0x8010B2C8, 7);
-            CALL(land_on(player, object, object->top(), player->top()), 0x8010B2E4);
+            CALL(land_on(player, object, object->vertical_offset(), player->vertical_offset()), 0x8010B2E4);
         }
     finish:
         BLOCK(0x8010B2E4, 6);
@@ -182,7 +182,7 @@ Answer meet_loose_object() {
         } else IF (AT(0x8010BB58, 3, contact_class == ContactClass::top)) {
             IF (AT(0x8010BB64, 5, is_rising(player))) goto finish;
             BLOCK(0x8010BB78, 7);
-            CALL(land_on(player, object, player->top(), object->top()), 0x8010BB94, 2);
+            CALL(land_on(player, object, player->vertical_offset(), object->vertical_offset()), 0x8010BB94, 2);
         } else IF (AT(0x8010BB9C, 2, contact_class & ContactClass::lower_side)) {
             RUN(0x8010BBA4, 0x8010BC4C, shove(player, object));
         }

@@ -50,7 +50,7 @@ Answer test_linked_point() {
         if (u16(distance) > mover->reach() + point_margin) goto apart;
         BLOCK(0x8010BEC4, 15);
         dy = mover->y() - (part->y() + object->offset_y());
-        clearance = u16(mover->top()) + point_margin;
+        clearance = u16(mover->vertical_offset()) + point_margin;
         if (!in_contact_window(dy, clearance, mover->height() + 2 * point_margin)) {
         apart:
             BLOCK(0x8010BF00, 2);
@@ -66,12 +66,12 @@ Answer test_linked_point() {
             gap = -dy;
         } else {
             BLOCK(0x8010BF40, 5);
-            clearance = mover->height() - mover->top() + point_margin;
+            clearance = mover->height() - mover->vertical_offset() + point_margin;
             gap = dy;
         }
         JOIN(0x8010BF54, 12);
         vertical_depth = clearance - gap;
-        if (s16(dy) < -(mover->top() / 2)) {
+        if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010BF84, 5);
             v0 = sideways_depth < vertical_depth ? ContactClass::upper_side : ContactClass::top;
         } else IF (AT(0x8010BF98, 5, sideways_depth < vertical_depth)) {
@@ -80,7 +80,8 @@ Answer test_linked_point() {
             IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
                 BLOCK(0x8010BFC8, 12);
                 note_ceiling_bump();
-                mover->y() = part->y() + mover->height() - mover->top() + point_margin;  // without the object's offset
+                mover->y() = part->y() + mover->height() - mover->vertical_offset()
+                             + point_margin;  // without the object's offset
                 RUN(0x8010BFF8, 0x8010C008, stop_rising(mover));
             }
             v0 = ContactClass::bottom;

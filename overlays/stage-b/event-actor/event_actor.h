@@ -76,10 +76,10 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
         size = self->size();
         PASS(0x00, 1, size < 0);
         JOIN(0x04, 8);
-        self->width() = 2 * (self->reach() = size * unit_reach / fixed_one);
+        self->half_82() = 2 * (self->reach() = size * unit_reach / fixed_one);
         PASS(0x24, 1, size < 0);
         JOIN(0x28, 6);
-        self->top() = size * unit_top / fixed_one;
+        self->vertical_offset() = size * unit_top / fixed_one;
         PASS(0x40, 1, size < 0);
         JOIN(0x44, last_count);
         self->height() = extent_height(size);
@@ -100,7 +100,7 @@ inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) 
         BLOCK(0x08, 4);
         if (!self->contact()) {
             BLOCK(0x18, 7);
-            CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x34, 4);
+            CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x34, 4);
             IF (self->contact() = found, AND(0x44, 3, found & touched_floor)) {
                 BLOCK(0x50, 1);
                 self->contact() = found | on_ground;

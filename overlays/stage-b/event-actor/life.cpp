@@ -128,7 +128,7 @@ Answer prepare() {
         spread_size(self);
         RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
         // The height as it was worked out, before its cut to 16 bits, less the top as it reads back.
-        lift = extent_height(s16(size)) - self->top();
+        lift = extent_height(s16(size)) - self->vertical_offset();
         CALL(resident_80041194(self, lift, start->side(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores

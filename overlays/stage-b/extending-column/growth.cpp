@@ -44,10 +44,10 @@ Answer sprout(Ref<ExtendingColumn> self) {
 void become_climbable(Ptr<ExtendingColumn> self) {
     object_gate_byte = 0;
     self->reach() = grown_reach;
-    self->width() = grown_reach;
+    self->half_82() = grown_reach;
     self->contact() = 0;
     self->kind() = climbable_kind;
-    self->top() = grown_height;
+    self->vertical_offset() = grown_height;
     self->height() = grown_height;
 }
 

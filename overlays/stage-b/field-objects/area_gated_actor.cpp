@@ -16,8 +16,8 @@ constexpr Ref<Actor> self{s1};
 void start_running() {
     const u8 life = self->main_state();
     self->reach() = 110;
-    self->width() = 220;
-    self->top() = 80;
+    self->half_82() = 220;
+    self->vertical_offset() = 80;
     self->flags() = ActorFlag::active;
     self->height() = 128;
     self->contact() = 0;

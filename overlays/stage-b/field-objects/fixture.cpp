@@ -13,8 +13,8 @@ void take_place() {
     self->y() = -9300;
     self->z() = 9933;
     self->reach() = 62;
-    self->width() = 119;
-    self->top() = 100;
+    self->half_82() = 119;
+    self->vertical_offset() = 100;
     const u8 life = self->main_state();  // read before the rest is stored
     self->rotation_x() = 0;
     self->rotation_z() = 0;

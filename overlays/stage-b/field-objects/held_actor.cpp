@@ -47,8 +47,8 @@ void grow() {
     const u16 size = self->size();
     self->scale_z() = size;
     self->scale_y() = size;
-    self->width() = 2 * (self->reach() = size * unit_reach / fixed_one);
-    self->height() = 2 * (self->top() = self->size() * unit_reach / fixed_one);
+    self->half_82() = 2 * (self->reach() = size * unit_reach / fixed_one);
+    self->height() = 2 * (self->vertical_offset() = self->size() * unit_reach / fixed_one);
 }
 
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.

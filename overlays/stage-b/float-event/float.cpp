@@ -101,8 +101,8 @@ void advance_swing() {
         case starting:
             set_scale(self->scale(), full_size);
             self->reach() = 80;
-            self->width() = 160;
-            self->top() = 160;
+            self->half_82() = 160;
+            self->vertical_offset() = 160;
             self->state() = swinging_out;
             self->climbing() = false;
             self->angle() = 0;

@@ -114,8 +114,8 @@ Answer set_up() {
         variant = self->variant();  // read before the stores that follow
         self->flags() = set_up_flags;
         self->reach() = 85;
-        self->width() = 170;
-        self->top() = 144;
+        self->half_82() = 170;
+        self->vertical_offset() = 144;
         self->flags_0B() = 0;
         self->height() = 304;
         self->event() = 0;

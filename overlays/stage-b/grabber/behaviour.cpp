@@ -227,15 +227,15 @@ Answer set_size() {
     ROUTINE(0x8012F690, 20) {
         if (reach >= 0) {
             self->reach() = reach + extra_size(self, reach);
-            self->width() = 2 * self->reach();
+            self->half_82() = 2 * self->reach();
         }
         if (depth < 0) return ret();
         if (top >= 0) {
             BLOCK(0x8012F6EC, 3);
-            self->top() = top + extra_size(self, top);
+            self->vertical_offset() = top + extra_size(self, top);
         }
         JOIN(0x8012F6F8, 11);
-        plain_height = u16(self->top()) + depth;
+        plain_height = u16(self->vertical_offset()) + depth;
         self->height() = plain_height + extra_size(self, depth);
         return ret();
     }

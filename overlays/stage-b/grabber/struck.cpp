@@ -68,7 +68,7 @@ constexpr Int righted{s0};
 
 s16 first_probe_depth() { return self->ground_reach() + 50; }
 s16 probe_depth() { return self->ground_reach(); }
-s16 lying_probe_depth() { return self->height() - self->top(); }
+s16 lying_probe_depth() { return self->height() - self->vertical_offset(); }
 
 /// Answers whether it lies on something.
 Answer feel_ground(s16 (*depth)()) {

@@ -219,8 +219,8 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
         self->reach() = 100;
-        self->width() = 100;
-        self->top() = 110;
+        self->half_82() = 100;
+        self->vertical_offset() = 110;
         self->flags() = ActorFlag::active;
         self->height() = 220;
         ++self->main_state();

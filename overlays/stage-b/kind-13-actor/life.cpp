@@ -95,8 +95,8 @@ void take_shape() {
     self->scale_y() = fixed_one;
     self->scale_x() = fixed_one;
     self->reach() = 56;
-    self->width() = 112;
-    self->top() = 140;
+    self->half_82() = 112;
+    self->vertical_offset() = 140;
     self->forward_speed() = 0;
     self->fall_speed() = 0;
     self->height() = 240;

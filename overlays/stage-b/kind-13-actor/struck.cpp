@@ -79,7 +79,7 @@ Answer be_seized() {
         CALL(resident_80026100(8), 0x8012480C, 2);
         CALL(routine::sprawl(self), 0x80124814, 4);
         CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
-        self->top() = 50;
+        self->vertical_offset() = 50;
         self->height() = 90;
         self->effect_flags() &= ~wears_effect;
         self->sub_state() = 1;

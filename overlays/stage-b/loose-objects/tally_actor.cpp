@@ -15,7 +15,7 @@ constexpr Routine shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
 
-s16 depth_below_origin() { return self->height() - self->top(); }
+s16 depth_below_origin() { return self->height() - self->vertical_offset(); }
 
 Answer set_up() {
     SECTION(0x801356F0) {

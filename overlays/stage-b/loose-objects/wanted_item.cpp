@@ -20,9 +20,9 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x80131E74, 13);
         self->reach() = 60;
-        self->width() = 120;
+        self->half_82() = 120;
         self->flags() = ActorFlag::active;
-        self->top() = 160;
+        self->vertical_offset() = 160;
         self->height() = 160;
         self->contact() = 0;
         self->rotation_z() = 0;

@@ -56,7 +56,7 @@ Answer fall_to_ground() {
 
     SECTION(0x801192D0) {
         CALL(resident_8004766C(self), 0x801192D0, 8);
-        CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x801192F0, 2);
+        CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x801192F0, 2);
         if (landed) {
             BLOCK(0x801192F8, 5);
             self->timer() = rest_frames;

@@ -114,8 +114,8 @@ Answer set_up_pickup() {
             shape = sprite_shape;
         stand_up:
             self->reach() = reach;
-            self->width() = 2 * reach;
-            self->top() = height / 2;
+            self->half_82() = 2 * reach;
+            self->vertical_offset() = height / 2;
             JOIN(0x80118BD4, 2);
             self->height() = height;
             CALL(resident_8004B354(self, shape), 0x80118BDC, 2);

@@ -43,7 +43,7 @@ void set_first_down() {
     self->z() += gap;
     main_actor->z() -= gap;
     self->flags() = standing_flags;
-    self->top() = standing_top;
+    self->vertical_offset() = standing_top;
     self->height() = 224;
     prepare_fall();
 }
@@ -57,7 +57,7 @@ void set_second_down() {
     self->flags() = standing_flags;
     self->x() = 5235;
     self->z() = 15142;
-    self->top() = standing_top;
+    self->vertical_offset() = standing_top;
     self->height() = 208;
     self->y() = drop_y;
     prepare_fall();
@@ -105,7 +105,7 @@ Answer curl_up() {
         if (self->sub_state() != 0) return done();
         BLOCK(0x801317DC, 5);
         self->height() = 96;
-        self->top() = 0;
+        self->vertical_offset() = 0;
         if (self->motion_number() != carried_motion) {
             BLOCK(0x801317F0, 5);
             CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);

@@ -33,8 +33,8 @@ Answer set_up_body(Address part_table, int height) {
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x80136938, 18);
         self->flags() = talker_flags;
         self->reach() = 100;
-        self->width() = 200;
-        self->top() = 144;
+        self->half_82() = 200;
+        self->vertical_offset() = 144;
         self->flags_0B() = 0;
         self->height() = height;
         self->event() = 0;

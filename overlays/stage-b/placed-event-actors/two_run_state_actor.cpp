@@ -326,7 +326,7 @@ Answer relocate() {
         main_actor->z() = 4712;
         self->flags() = set_up_flags;
         self->z() = 4910;
-        self->top() = 128;
+        self->vertical_offset() = 128;
         self->height() = 256;
         self->y() = relocation_y;
         self->reversed() = true;
@@ -356,7 +356,7 @@ Answer second_run_state() {
         WHEN(one_request) {
             if (self->sub_state() != 0) return done();
             self->height() = 96;
-            self->top() = 0;
+            self->vertical_offset() = 0;
             RUN(0x80130E54, 0x80130E60, request_motion(motion_21, 0, use_own_motions));
             BLOCK(0x80130E70, 5);
             ++self->sub_state();

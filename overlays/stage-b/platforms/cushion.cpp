@@ -48,11 +48,11 @@ Answer set_up() {
         place_base(base);
         CALL(set_part_model(base, stage_b_assets::models_12, base_model), 0x80121018, 17);
         self->reach() = 160;
-        self->width() = 320;
+        self->half_82() = 320;
         self->height() = cushion_height;
         self->flags() = ActorFlag::active;
         self->contact() = 0;
-        self->top() = 0;
+        self->vertical_offset() = 0;
         self->rotation_x() = -96;
         self->heading() = 0;
         self->rotation_z() = 0;
@@ -77,7 +77,7 @@ Answer change_shape() {
                 self->state() = flattening;
             }
             JOIN(0x801210A8, 2);
-            self->top() = 0;
+            self->vertical_offset() = 0;
             return done();
         }
         WHEN(flattening) {
@@ -104,7 +104,7 @@ Answer change_shape() {
         height_lost = cushion_height - (u16(self->part(0)->scale_y()) * cushion_height >> 12);
         PASS(0x80121174, 1, height_lost < 0);
         JOIN(0x80121178, 2);
-        self->top() = height_lost / 4;
+        self->vertical_offset() = height_lost / 4;
         return done();
     }
 }

@@ -43,9 +43,9 @@ Answer set_up() {
         BLOCK(0x80121B88, 21);
         self->flags_0B() = block_draw_type;
         self->reach() = 150;
-        self->width() = 300;
+        self->half_82() = 300;
         self->height() = 120;
-        self->top() = 120;
+        self->vertical_offset() = 120;
         self->flags() = ActorFlag::active;
         self->contact() = 0;
         self->zone() = 0;

@@ -25,8 +25,8 @@ constexpr Int step{a1};
 void start_level() {
     self->heading() = 3 * quarter_turn;
     self->reach() = 423;
-    self->width() = 846;
-    self->top() = 62;
+    self->half_82() = 846;
+    self->vertical_offset() = 62;
     self->flags() = ActorFlag::active;
     self->height() = 114;
     self->event() = 0;

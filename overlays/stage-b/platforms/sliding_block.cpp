@@ -29,8 +29,8 @@ Answer set_up() {
         BLOCK(0x80120364, 23);
         self->reach() = half_size;
         self->height() = 2 * half_size;
-        self->top() = 2 * half_size;
-        self->width() = 2 * half_size;
+        self->vertical_offset() = 2 * half_size;
+        self->half_82() = 2 * half_size;
         self->zone() = block_zone;
         self->flags() = ActorFlag::active;
         self->pushed() = false;

@@ -24,7 +24,7 @@ constexpr Ref<Pillar> self{s0};
 Call shed_splinter(s32 kind, s32 above_top, s32 z_offset) {
     const s32 x = self->x();
     const s32 y = self->y();
-    const s32 top = self->top();
+    const s32 top = self->vertical_offset();
     const s32 z = self->z();
     return spawn_splinter(kind, x, s16(y - top - above_top), s16(z + z_offset));
 }

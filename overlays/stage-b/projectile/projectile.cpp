@@ -173,8 +173,8 @@ Answer toss() {
 
 void set_up() {
     self->reach() = 56;
-    self->width() = 112;
-    self->top() = 140;
+    self->half_82() = 112;
+    self->vertical_offset() = 140;
     self->flags() = ActorFlag::active;
     self->contact() = 0;
     self->height() = 240;

@@ -127,8 +127,8 @@ Answer rising_scene() {
 
 void take_size(Ptr<ColumnSize> size) {
     const s32 reach = self->reach() = size->reach();
-    self->width() = 2 * reach;
-    self->top() = size->top();
+    self->half_82() = 2 * reach;
+    self->vertical_offset() = size->top();
     const s16 height = size->height();  // read before the event is cleared
     self->event() = 0;
     self->height() = height;

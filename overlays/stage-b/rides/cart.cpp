@@ -61,7 +61,7 @@ void start_run_up(Ptr<Cart> self) {
     self->stop_z() = z;
     self->z() = z - run_up;
     main_actor->z() = z - run_up;
-    main_actor->y() = self->y() - main_actor->top();
+    main_actor->y() = self->y() - main_actor->vertical_offset();
     camera->target()->x() = main_actor->x();
     camera->target()->z() = main_actor->z();
     camera->target()->y() = main_actor->y();
@@ -84,7 +84,7 @@ Answer throw_main_actor(Ref<Cart> self) {
         self->throw_step()->x() = quotient();
         main_actor->contact() = 0;
         self->timer() = flight_frames;
-        distance = (landing_y - main_actor->y() - main_actor->top()) * 256, frames = self->timer();
+        distance = (landing_y - main_actor->y() - main_actor->vertical_offset()) * 256, frames = self->timer();
         RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, frames));
         JOIN(0x8011EEB8, 8);
         self->throw_step()->y() = quotient();
@@ -191,7 +191,9 @@ struct Departure {
     enum : u8 { awaiting_passenger, starting, rolling, gone };
 };
 
-void seat_main_actor(Ptr<Cart> self) { main_actor->y() = self->y() - (self->top() + main_actor->height_62()); }
+void seat_main_actor(Ptr<Cart> self) {
+    main_actor->y() = self->y() - (self->vertical_offset() + main_actor->height_62());
+}
 
 /// The main actor boards by walking to the cart's middle, and cannot get past it.
 Answer await_passenger(Ref<Cart> self) {
@@ -289,11 +291,11 @@ Answer build(Ref<Cart> self) {
         BLOCK(0x8011F470, 16);
         self->second_part_count() = cart_parts;
         self->reach() = 220;
-        self->width() = 440;
+        self->half_82() = 440;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->flags() = ActorFlag::active;
-        self->top() = 0;
+        self->vertical_offset() = 0;
         self->height() = 128;
         BLOCK(0x8011F4B0, 3);
         slots = self, description = part_descriptions, built = 0;

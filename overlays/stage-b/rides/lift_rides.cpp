@@ -41,7 +41,7 @@ Answer start_at_top(Ref<Lift> self) {
         self->timer() = start_delay;
         self->platform()->offset_y() -= descent_frames * ride_speed;
         main_actor->x() = self->x();
-        main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->top();
+        main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->vertical_offset();
         main_actor->z() = self->z();
         CALL(watch_main_actor(), 0x801207A4, 11);
         camera->distance() = view_distance_on_ride;

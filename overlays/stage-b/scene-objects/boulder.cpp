@@ -78,13 +78,14 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::models_12, boulder_model), 0x80122020, 2);
         if (no_part_free) return done();
         BLOCK(0x80122028, 16);
-        self->top() = radius;
+        self->vertical_offset() = radius;
         self->reach() = radius;
-        self->width() = 2 * radius;
+        self->half_82() = 2 * radius;
         self->height() = 2 * radius;
         self->flags() = ActorFlag::active;
         ++self->main_state();
-        CALL(resident_80041194(self, 2 * radius - self->top(), 0, 0), 0x80122068, 7);  // only the top is read back
+        CALL(resident_80041194(self, 2 * radius - self->vertical_offset(), 0, 0), 0x80122068,
+             7);  // only the top is read back
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->contact() = 0;

@@ -23,8 +23,8 @@ void set_appearance() {
     set_sprite_scale(self, 7168);
     self->byte_08() = -32;
     self->reach() = 256;
-    self->width() = 512;
-    self->top() = 64;
+    self->half_82() = 512;
+    self->vertical_offset() = 64;
     self->flags_0D() = 1;
     clear_set_up_fields(self);
     self->flags() = ActorFlag::active;

@@ -151,8 +151,8 @@ Answer receiver() {
         WHEN(Life::set_up) {
             BLOCK(0x80121AAC, 12);
             self->reach() = 118;
-            self->width() = 236;
-            self->top() = 200;
+            self->half_82() = 236;
+            self->vertical_offset() = 200;
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
             self->height() = 400;

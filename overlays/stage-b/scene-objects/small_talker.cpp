@@ -36,8 +36,8 @@ Answer set_up() {
         self->heading() = 3 * quarter_turn;
         self->flags() = talker_flags;
         self->reach() = 60;
-        self->width() = 120;
-        self->top() = 80;
+        self->half_82() = 120;
+        self->vertical_offset() = 80;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->height() = 144;

@@ -76,7 +76,7 @@ constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, take_shape{0
 constexpr Var<s16> answer{v0};
 
 inline bool dust_is_due() { return run_pass_count % 4 == 0; }
-inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->top(); }
+inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->vertical_offset(); }
 
 /// With a turn code set: whether the push came from behind, and so does not stop it.
 inline bool pushed_from_behind(Ptr<SpinActor> self, s32 turn_code) { return (self->facing_flag() ^ turn_code) & 1; }

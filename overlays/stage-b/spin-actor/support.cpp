@@ -84,8 +84,8 @@ Answer copy_shape() {
     ROUTINE(0x80135300, 16) {
         shape = spin_shape_table[a1];
         self->reach() = shape->reach();
-        self->width() = shape->width();
-        self->top() = shape->top();
+        self->half_82() = shape->width();
+        self->vertical_offset() = shape->top();
         self->height() = v0 = shape->height();
         return ret();
     }
@@ -193,7 +193,7 @@ Answer spawn_dust() {
             point->fine_y() = self->fine_y();
         } else {
             BLOCK(0x801354DC, 5);
-            point->fine_y() = self->fine_y() + self->top() * 0x10000;
+            point->fine_y() = self->fine_y() + self->vertical_offset() * 0x10000;
         }
         JOIN(0x801354F0, 3);
         point->fine_z() = self->fine_z();

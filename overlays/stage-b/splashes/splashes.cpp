@@ -30,7 +30,7 @@ constexpr LocalRecord<Position> spot{16};
 s32 surface_under(Ptr<MainActor> player) { return player->surface_flags() >> 8 & 0xF; }
 /// Reads the feet's height, then the top, then the ground.
 s32 depth_of_feet(Ptr<MainActor> player) {
-    const s32 y = player->y(), top = player->top();
+    const s32 y = player->y(), top = player->vertical_offset();
     return y + top - ground_height;
 }
 

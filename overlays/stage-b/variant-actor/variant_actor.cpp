@@ -202,11 +202,11 @@ Answer place_trigger() {
         JOIN(0x8011E030, 45);
         self->offset_y() = trigger->y();
         self->sequence_parameter() = trigger->side();
-        self->width() = trigger->width();
+        self->half_82() = trigger->width();
         self->reach() = trigger->width() / 2;
         self->flags() = ActorFlag::active;
         self->height() = trigger->height();
-        self->top() = trigger->height() / 2;
+        self->vertical_offset() = trigger->height() / 2;
         return done();
     }
 }

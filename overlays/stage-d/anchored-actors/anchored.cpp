@@ -221,7 +221,7 @@ Answer fly_away() {
         v1 = t1 << 4;
         self->fine_z() = v0 += v1;
         CALL(resident_8004766C(self, a1, a2, a3), 0x80118AC8, 8);
-        CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118AE8, 2);
+        CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x80118AE8, 2);
         if (v0 != 0) {
             BLOCK(0x80118AF0, 4);
             ++self->sub_state();

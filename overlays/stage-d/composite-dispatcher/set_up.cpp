@@ -215,8 +215,8 @@ Answer set_up() {
     placed:
         BLOCK(0x8012F188, 9);
         self->reach() = 100;
-        self->width() = 200;
-        self->top() = 125;
+        self->half_82() = 200;
+        self->vertical_offset() = 125;
         self->height() = 250;
         if ((bits & SetUpBit::leaning) == 0) goto lengths;
         BLOCK(0x8012F1AC, 3);

@@ -23,13 +23,14 @@ constexpr s32 no_allowance = 0, small_allowance = 36, full_allowance = 72;
 constexpr s32 small_hang = 55, full_hang = 110;  // how far below the object's low end it hangs
 
 s32 height_lead(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
-    return u16(actor->top()) - allowance + u16(object->top());
+    return u16(actor->vertical_offset()) - allowance + u16(object->vertical_offset());
 }
 s32 height_span(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
     return actor->height() - 2 * allowance + object->height();
 }
 s32 far_end(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
-    return (u16(object->height()) - u16(object->top())) + (u16(actor->height()) - u16(actor->top())) - allowance;
+    return (u16(object->height()) - u16(object->vertical_offset()))
+           + (u16(actor->height()) - u16(actor->vertical_offset())) - allowance;
 }
 
 bool pushed_sideways(Ptr<Player> actor, Ptr<Actor> object, s32 distance) {
@@ -154,7 +155,7 @@ Answer meet_circling_cylinder() {
                     v1 = small_hang;
                 }
                 JOIN(0x8010EFAC, 5);
-                v0 = centre_y - (u16(object->top()) + v1);
+                v0 = centre_y - (u16(object->vertical_offset()) + v1);
                 goto store_y;
             }
             BLOCK(0x8010EFC0, 1);
@@ -287,7 +288,7 @@ Answer meet_linked_cylinder() {
                     v1 = small_hang;
                 }
                 JOIN(0x8010F2EC, 6);
-                v0 = u16(link->y()) - (u16(object->top()) + v1);
+                v0 = u16(link->y()) - (u16(object->vertical_offset()) + v1);
                 goto store_y;
             }
             BLOCK(0x8010F304, 3);

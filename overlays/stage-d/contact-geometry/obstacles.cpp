@@ -56,7 +56,7 @@ Answer meet_part() {
             distance = v0;
         }
         JOIN(0x801117C0, 12);
-        if (mover->width() - mover->reach() + obstacle->reach() < s32(u16(distance))) {
+        if (mover->half_82() - mover->reach() + obstacle->reach() < s32(u16(distance))) {
             v0 = Contact::none;
             goto finish;
         }
@@ -64,9 +64,9 @@ Answer meet_part() {
         gap = u16(mover->y()) + rise - u16(link->y());
         {
             // the lead first, then the two lengths
-            const s32 obstacle_top = u16(obstacle->top());
+            const s32 obstacle_offset = u16(obstacle->vertical_offset());
             const s32 mover_length = u16(mover->height());
-            const s32 lead_up = obstacle_top + mover_length - u16(mover->top());
+            const s32 lead_up = obstacle_offset + mover_length - u16(mover->vertical_offset());
             const s32 mover_span = mover->height();
             const s32 span = mover_span + obstacle->height();
             if (!in_contact_window(gap, lead_up, span)) {
@@ -78,13 +78,13 @@ Answer meet_part() {
         if (h(gap) < 0) {
             BLOCK(0x80111834, 6);
             gap = -gap;
-            lead = u16(obstacle->top()) + u16(mover->height()) - u16(mover->top());
+            lead = u16(obstacle->vertical_offset()) + u16(mover->height()) - u16(mover->vertical_offset());
             end_offset = -lead;
             CALL(measure_direction(dx, dz), 0x80111884);
         } else {
             BLOCK(0x8011184C, 14);
-            v1 = u16(mover->top());
-            v0 = u16(obstacle->height()) - u16(obstacle->top());
+            v1 = u16(mover->vertical_offset());
+            v0 = u16(obstacle->height()) - u16(obstacle->vertical_offset());
             // another module enters here, with the registers as they stand
             ENTRY(0x8011185C, 10);
             lead = end_offset = v1 + v0;
@@ -93,7 +93,7 @@ Answer meet_part() {
         BLOCK(0x80111884, 18);
         contact_angle = v0;
         s3 = scratchpad;  // the base of that store, which the rest of the routine keeps
-        if (h(mover->width()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(lead) - h(gap)) {
+        if (h(mover->half_82()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(lead) - h(gap)) {
             BLOCK(0x801118CC, 4);
             if (mover->category() == StepMover::turning) {
                 BLOCK(0x801118DC, 4);

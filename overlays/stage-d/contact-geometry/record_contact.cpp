@@ -28,8 +28,8 @@ Answer test_record_contact() {
         gap = u16(first->y()) - u16(second->y());
         // from the second's low end to the first's high end, less the gap; and from the first's low end to the
         // second's high end, with it
-        reach_up = u16(first->height()) + u16(second->top()) - u16(first->top());
-        below = u16(second->height()) - u16(second->top()) + u16(first->top());
+        reach_up = u16(first->height()) + u16(second->vertical_offset()) - u16(first->vertical_offset());
+        below = u16(second->height()) - u16(second->vertical_offset()) + u16(first->vertical_offset());
         if (in_contact_window(gap, reach_up, first->height() + second->height())) {
             BLOCK(0x80110D7C, 5);
             horizontal = u16(first->reach()) + u16(second->reach()) - distance;

@@ -40,7 +40,7 @@ Answer attach_to_segment() {
             goto refused;
         dz = u16(actor->probe_point_z()) - u16(pivot->z());
         length = u16(segment->reach());  // read once for both boxes, before their bound
-        width = segment->width();
+        width = segment->half_82();
         if (!in_contact_window(dz, length, width)) goto refused;
         dy = u16(actor->probe_point_y()) - u16(pivot->y());
         if (!in_contact_window(dy, length, width)) goto refused;

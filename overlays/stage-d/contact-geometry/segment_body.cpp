@@ -26,7 +26,7 @@ Answer keep_off_segment() {
         if (!in_contact_window(u16(actor->x()) - u16(pivot->x()), lengthwise_window, lengthwise_window)) goto finish;
         dz = u16(actor->z()) - u16(pivot->z());
         length = u16(segment->reach());  // read once for both boxes, before their bound
-        width = segment->width();
+        width = segment->half_82();
         if (!in_contact_window(dz, length, width)) goto finish;
         dy = u16(actor->y()) - u16(pivot->y());
         if (!in_contact_window(dy, length, width)) goto finish;
@@ -72,7 +72,7 @@ Answer keep_off_segment() {
         if (actor->y() >= line_y) goto above;
         // below the slab
         BLOCK(0x8010F878, 8);
-        if (actor->top() + actor->y() < line_y - slab_half) goto finish;
+        if (actor->vertical_offset() + actor->y() < line_y - slab_half) goto finish;
         BLOCK(0x8010F898, 15);
         if (landing_replaced != 0) {  // moved in z, not put on the slab
             if (h(dz) > 0) {
@@ -85,10 +85,10 @@ Answer keep_off_segment() {
         }
         BLOCK(0x8010F8F8, 8);
         if (actor->jump_phase() & 1) goto finish;
-        actor->y() = u16(pivot->y()) - level - slab_half - u16(actor->top());
+        actor->y() = u16(pivot->y()) - level - slab_half - u16(actor->vertical_offset());
         JOIN(0x8010F918, 19);
         segment->hold_offset() = dz;
-        CALL(report_landing(actor, u16(actor->top())), 0x8010F964, 4);
+        CALL(report_landing(actor, u16(actor->vertical_offset())), 0x8010F964, 4);
         actor->motion_x() = 0;
         CALL(resident_cos(pivot->roll()), 0x8010F974, 5);
         actor->motion_z() = v0 >> 4;
@@ -108,11 +108,11 @@ Answer keep_off_segment() {
             BLOCK(0x8010F9D4, 13);
             {
                 const s32 z = actor->z();  // then its far side
-                const s32 width = actor->width();
+                const s32 width = actor->half_82();
                 const s32 reach = actor->reach();
                 if (wall_z + wall_half < z - (width - reach)) goto finish;
             }
-            actor->z() = u16(pivot->z()) + crossing + wall_half + (u16(actor->width()) - u16(actor->reach()));
+            actor->z() = u16(pivot->z()) + crossing + wall_half + (u16(actor->half_82()) - u16(actor->reach()));
             goto finish;
         }
         BLOCK(0x8010FA08, 16);
@@ -129,8 +129,8 @@ Answer keep_off_segment() {
         {
             const s32 y = actor->y();  // then its low end
             const s32 height = actor->height();
-            const s32 top = actor->top();
-            if (line_y + slab_half < y - (height - top)) goto finish;
+            const s32 offset = actor->vertical_offset();
+            if (line_y + slab_half < y - (height - offset)) goto finish;
         }
         if (landing_replaced != 0) {
             // by the vertical overlap, toward the pivot, unless the end is near
@@ -140,8 +140,8 @@ Answer keep_off_segment() {
                 const s32 pivot_y = u16(pivot->y());
                 const s32 face = pivot_y - u16(level) + slab_half;
                 const s32 height = u16(actor->height());
-                const s32 top = u16(actor->top());
-                overlap = y - (face + (height - top));
+                const s32 offset = u16(actor->vertical_offset());
+                overlap = y - (face + (height - offset));
             }
             if (h(dz) > 0) {
                 end_point = u16(pivot->z()) + end_z;
@@ -159,7 +159,7 @@ Answer keep_off_segment() {
         }
         BLOCK(0x8010FB00, 23);
         note_ceiling_bump();
-        actor->y() = u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->top()));
+        actor->y() = u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->vertical_offset()));
         if (actor->vertical_speed() < 0) {
             BLOCK(0x8010FB5C, 1);
             actor->vertical_speed() = 0;

@@ -81,7 +81,7 @@ Answer ride_part() {
         rider->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
             BLOCK(0x80111CA8, 12);
-            height = u16(object->part(end)->y()) - u16(rider->height_62()) - u16(object->top());
+            height = u16(object->part(end)->y()) - u16(rider->height_62()) - u16(object->vertical_offset());
         } else {
             BLOCK(0x80111CD8, 9);
             height = u16(link->y()) - drop - u16(rider->height_62()) - slope_clearance;

@@ -7,10 +7,11 @@ namespace {
 
 /// Where the far faces meet: the object's span less its offset, and the actor's, in x and in y.
 s32 far_edges_x(Ptr<Player> actor, Ptr<Actor> object) {
-    return (u16(object->width()) - u16(object->reach())) + (u16(actor->width()) - u16(actor->reach()));
+    return (u16(object->half_82()) - u16(object->reach())) + (u16(actor->half_82()) - u16(actor->reach()));
 }
 s32 far_edges_y(Ptr<Player> actor, Ptr<Actor> object) {
-    return (u16(object->height()) - u16(object->top())) + (u16(actor->height()) - u16(actor->top()));
+    return (u16(object->height()) - u16(object->vertical_offset()))
+           + (u16(actor->height()) - u16(actor->vertical_offset()));
 }
 
 /// a0 the actor, a1 the object, a2 its link, a3 nonzero where a push in x is allowed. Answers a Contact.
@@ -27,11 +28,11 @@ Answer meet_tilted_box() {
         actor = a0, object = a1, link = a2, push_allowed = a3;
         dx = u16(actor->x()) - u16(link->x());
         lead_x = u16(actor->reach()) + u16(object->reach());
-        if (!in_contact_window(dx, lead_x, actor->width() + object->width())) goto apart;
+        if (!in_contact_window(dx, lead_x, actor->half_82() + object->half_82())) goto apart;
         CALL(resident_sin(link->roll()), 0x8010F40C, 16);
         rise = fixed_mul(h(dx), v0);
         dy = u16(actor->y()) - (u16(link->y()) + rise);
-        lead_y = u16(actor->top()) + u16(object->top());
+        lead_y = u16(actor->vertical_offset()) + u16(object->vertical_offset());
         if (!in_contact_window(dy, lead_y, actor->height() + object->height())) goto apart;
         BLOCK(0x8010F44C, 4);
         if (h(dx) < 0) {

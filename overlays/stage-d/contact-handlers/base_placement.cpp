@@ -80,12 +80,12 @@ Answer place_on_base() {
             end_part = parent->part(end_index);
             height = u16(end_part->y());  // then the rider's length before its offset
             height = height - u16(rider->height());
-            height = height + u16(rider->top()) - u16(parent->top());
+            height = height + u16(rider->vertical_offset()) - u16(parent->vertical_offset());
         } else {
             BLOCK(0x8011108C, 7);
             height = u16(base->y()) - y_term;
             height = height - u16(rider->height());
-            height = height + u16(rider->top()) - base_clearance;
+            height = height + u16(rider->vertical_offset()) - base_clearance;
         }
         JOIN(0x801110A8, 6);
         if (rider->y() < s16(height)) goto unmoved;

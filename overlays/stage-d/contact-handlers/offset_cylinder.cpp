@@ -43,7 +43,8 @@ Answer meet_offset_cylinder_test() {
         if (reach_sum(mover, object) < u16(distance)) goto miss;
         BLOCK(0x8010E0B0, 17);
         dy = u16(mover->y()) - (u16(object->y()) + object->level_raise());
-        if (!(s16(mover->height()) + s16(object->height()) < s32(u16(u16(object->top()) + u16(mover->top()) + dy))))
+        if (!(s16(mover->height()) + s16(object->height())
+              < s32(u16(u16(object->vertical_offset()) + u16(mover->vertical_offset()) + dy))))
             goto measure;
     miss:
         BLOCK(0x8010E0F4, 2);
@@ -56,17 +57,17 @@ Answer meet_offset_cylinder_test() {
         reach_depth = u16(mover->reach()) + u16(object->reach()) - distance;
         if (s16(dy) < 0) {
             BLOCK(0x8010E12C, 2);
-            height_depth = u16(object->top()) + u16(mover->top()) + dy;
+            height_depth = u16(object->vertical_offset()) + u16(mover->vertical_offset()) + dy;
         } else {
             BLOCK(0x8010E134, 7);
             // the mover's extent first, then the object's
             height_depth = u16(mover->height());
-            height_depth = height_depth - u16(mover->top());
+            height_depth = height_depth - u16(mover->vertical_offset());
             height_depth = height_depth + u16(object->height());
-            height_depth = height_depth - u16(object->top()) - dy;
+            height_depth = height_depth - u16(object->vertical_offset()) - dy;
         }
         JOIN(0x8010E150, 12);
-        if (s16(dy) < -(mover->top() / 2)) {
+        if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010E180, 5);
             v0 = s16(reach_depth) >= s16(height_depth) ? below : below_taller;
             goto finish;
@@ -84,8 +85,8 @@ Answer meet_offset_cylinder_test() {
         if (no_placement) goto above_only;
         BLOCK(0x8010E1D8, 15);
         note_ceiling_bump();
-        mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->top()))
-                     + (u16(mover->height()) - u16(mover->top()));
+        mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->vertical_offset()))
+                     + (u16(mover->height()) - u16(mover->vertical_offset()));
         if (mover->jump_phase() == 1) {
             BLOCK(0x8010E214, 4);
             if (mover->vertical_speed() < 0) mover->vertical_speed() = 0;
@@ -127,7 +128,7 @@ Answer meet_offset_cylinder() {
         span = mover->height() + near_height;
         rise = u16(mover->y());
         rise = rise - u16(point->y());
-        if (!in_contact_window(rise, u16(mover->top()) + near_lead, span)) goto out_of_reach;
+        if (!in_contact_window(rise, u16(mover->vertical_offset()) + near_lead, span)) goto out_of_reach;
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;

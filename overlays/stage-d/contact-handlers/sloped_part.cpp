@@ -40,10 +40,10 @@ Answer meet_sloped_part() {
         if (u16(u16(record->x()) - u16(part->x()) + x_window) > x_window) goto finish;
         BLOCK(0x8010FBDC, 11);
         dz = u16(record->z()) - u16(part->z());
-        if (object->width() < s32(u16(u16(object->reach()) + dz))) goto finish;
+        if (object->half_82() < s32(u16(u16(object->reach()) + dz))) goto finish;
         BLOCK(0x8010FC08, 10);
         dy = u16(record->y()) - u16(part->y());
-        if (object->width() < s32(u16(u16(object->reach()) + dy))) goto finish;
+        if (object->half_82() < s32(u16(u16(object->reach()) + dy))) goto finish;
         BLOCK(0x8010FC30, 3);
         CALL(resident_cos(part->roll()), 0x8010FC3C, 7);
         along_z = along_z_too = fixed_mul(answer, object->reach());
@@ -115,7 +115,7 @@ Answer meet_sloped_part() {
         JOIN(0x8010FD78, 15);
         {
             // the difference first, then the window's length that it is held against
-            const u16 y = record->y(), base = part->y(), lead = record->top();
+            const u16 y = record->y(), base = part->y(), lead = record->vertical_offset();
             const s32 v = y - (base - height) + window_lead + lead;
             const s32 margin = record->height();
             if (!within(v, margin)) goto finish;
@@ -150,7 +150,7 @@ Answer meet_sloped_part() {
     flat_slope:
         BLOCK(0x8010FE80, 13);
         {
-            const u16 y = record->y(), base = part->y(), lead = record->top();
+            const u16 y = record->y(), base = part->y(), lead = record->vertical_offset();
             const s32 v = y - base + window_lead + lead;
             const s32 margin = record->height();
             if (!within(v, margin)) goto finish;
@@ -163,7 +163,7 @@ Answer meet_sloped_part() {
         edge = u16(part->y());
     lift:  // the level slopes share the store, the steep ones the z window below
         JOIN(0x8010FEDC, 3);
-        record->y() = edge + window_lead + (u16(record->height()) - u16(record->top()));
+        record->y() = edge + window_lead + (u16(record->height()) - u16(record->vertical_offset()));
         lifted = 1;
         goto push;
 
@@ -176,7 +176,7 @@ Answer meet_sloped_part() {
         {
             const u16 lead = record->reach();
             const s32 v = record_z - edge + window_lead + lead;
-            const s32 margin = record->width();
+            const s32 margin = record->half_82();
             if (!within(v, margin)) goto finish;
         }
 

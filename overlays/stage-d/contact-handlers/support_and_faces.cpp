@@ -53,7 +53,7 @@ Answer meet_support_or_faces() {
         CALL(resident_sin(support->pitch()), 0x801126A4, 14);
         // the slope's height under the record, then the record's y
         dy = u16(support->y()) - fixed_mul(answer, dz);
-        dy = s16(dy - (u16(record->top()) + support_clearance));
+        dy = s16(dy - (u16(record->vertical_offset()) + support_clearance));
         if (record->y() < dy) goto faces;
         BLOCK(0x801126DC, 4);
         if (object->slide_locked()) goto slide_sound;
@@ -114,7 +114,8 @@ Answer meet_support_or_faces() {
         JOIN(0x80112804, 21);
         record->x() = part->x();
         record->z() = part->z();
-        record->y() = u16(part->y()) + (u16(object->height()) - u16(object->top())) + u16(record->top());
+        record->y() =
+            u16(part->y()) + (u16(object->height()) - u16(object->vertical_offset())) + u16(record->vertical_offset());
         goto placed;
     ring:
         BLOCK(0x80112858, 3);
@@ -171,7 +172,7 @@ Answer meet_support_or_faces() {
             size = -dy;
         }
         JOIN(0x8011298C, 8);
-        if (s16(size) < s16(object->top()) >> 2) goto level;
+        if (s16(size) < s16(object->vertical_offset()) >> 2) goto level;
         BLOCK(0x801129B4, 1);
         mark = s16(dy) >= 0 ? mark_above : mark_below;
         goto side_mark;

@@ -91,7 +91,7 @@ Answer push_slope() {
         CALL(resident_sin(slope->pitch()), 0x8011515C, 14);
         {
             const s32 drop = mul(v0, dz) >> 12;
-            const s16 top = s16(u16(slope->y()) - drop - (u16(actor->top()) + slope_top_margin));
+            const s16 top = s16(u16(slope->y()) - drop - (u16(actor->vertical_offset()) + slope_top_margin));
             if (actor->y() < top) {
                 v0 = 0;
                 goto out;

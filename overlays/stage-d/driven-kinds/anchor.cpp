@@ -82,7 +82,7 @@ Answer draw_anchor_line() {
         if (end_kind != line_to_offset) goto to_companion;
         BLOCK(0x80122A3C, 10);
         end->x() = u16(self->anchor_x()) + u16(self->reach());
-        end->y() = u16(self->top()) + offset_line_drop;
+        end->y() = u16(self->vertical_offset()) + offset_line_drop;
         end->z() = u16(self->anchor_z());
         CALL(draw_segment(start, end), 0x80122A64, 2);
         goto finish;

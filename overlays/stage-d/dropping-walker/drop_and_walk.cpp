@@ -84,8 +84,8 @@ Answer drop() {
         self->speed() = landed_speed;
         self->flags() = ActorFlag::active;
         self->reach() = 30;
-        self->width() = 60;
-        self->top() = 60;
+        self->half_82() = 60;
+        self->vertical_offset() = 60;
         self->height() = 90;
         self->state() = walking;
         self->sub_state() = range_check;

@@ -47,8 +47,8 @@ Answer set_up() {
             v1 = 20;
             v0 = 40;
             self->reach() = v1;
-            self->width() = v0;
-            self->top() = v1;
+            self->half_82() = v0;
+            self->vertical_offset() = v1;
             goto at_0x80118450;
         }
         WHEN(variant_1) {
@@ -73,8 +73,8 @@ Answer set_up() {
             self->resource() = v0;
             CALL(attach_sprite(self, image_ptr_table.address, 2), 0x801183D0, 9);
             self->reach() = 30;
-            self->width() = 40;
-            self->top() = 16;
+            self->half_82() = 40;
+            self->vertical_offset() = 16;
             self->height() = 32;
             goto advance;
         }
@@ -83,8 +83,8 @@ Answer set_up() {
             clear_for_sprite();
             CALL(attach_sprite(self, stage_d_sprite_table, 26), 0x80118428, 10);
             self->reach() = 32;
-            self->width() = 64;
-            self->top() = 20;
+            self->half_82() = 64;
+            self->vertical_offset() = 20;
             v0 = 40;
             self->flags() = one;
             JOIN(0x80118450, 2);

@@ -79,11 +79,11 @@ Answer fit_extents() {
         drawn_part = self->drawn_part();
         extent = mul(first_factor, u16(drawn_part->scale_x())) >> 12;
         self->reach() = extent;
-        self->width() = extent * 2;
+        self->half_82() = extent * 2;
         drawn_part = self->drawn_part();
         product = mul(second_factor, u16(drawn_part->scale_y()));
         extent = s32(product) >> 12;
-        self->top() = extent;
+        self->vertical_offset() = extent;
         extent = extent * 2;
         self->height() = extent;
         return ret();

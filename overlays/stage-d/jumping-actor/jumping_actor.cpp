@@ -76,8 +76,8 @@ Answer jump_about() {
         self->spare_flag() = 0;
         CALL(resident_8004766C(self), 0x80127DC0, 20);
         self->reach() = 30;
-        self->width() = 60;
-        self->top() = 60;
+        self->half_82() = 60;
+        self->vertical_offset() = 60;
         self->height() = 90;
         self->fall_acceleration() = gravity;
         self->flags() = one;

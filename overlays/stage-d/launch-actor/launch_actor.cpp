@@ -89,8 +89,8 @@ Answer launch() {
         self->scale_y() = 5120;
         self->scale_z() = 5120;
         self->reach() = 48;
-        self->width() = 96;
-        self->top() = 64;
+        self->half_82() = 96;
+        self->vertical_offset() = 64;
         self->height() = 64;
         self->zone() = first_trigger_zone;
         CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);

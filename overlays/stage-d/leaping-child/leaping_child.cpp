@@ -125,8 +125,8 @@ Answer leaping_child() {
             self->image_address() = set_up_image_address;
             self->flags() = 2;
             self->reach() = 100;
-            self->width() = 200;
-            self->top() = 80;
+            self->half_82() = 200;
+            self->vertical_offset() = 80;
             self->main_state() = Life::running;
             self->height() = 160;
             self->phase() = 0;

@@ -139,7 +139,7 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E68C, 10);
             {
                 const s32 span = self->height() + circle_span;  // the length first, then the offset and the y
-                const s32 lead = u16(self->top()) + circle_depth;
+                const s32 lead = u16(self->vertical_offset()) + circle_depth;
                 if (!in_contact_window(u16(self->y()), lead, span)) goto finish;
             }
             BLOCK(0x8010E6B4, 4);

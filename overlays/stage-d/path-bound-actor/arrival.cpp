@@ -53,7 +53,7 @@ Answer arrive() {
             self->step_y() = v0;
             self->vertical_mode() = 1;
             self->reach() = 30;
-            self->width() = 60;
+            self->half_82() = 60;
             ++self->step();
             goto tail;
         }
@@ -177,7 +177,7 @@ Answer arrive() {
     heights:
         JOIN(0x80125A14, 9);
         v0 = (self->step_y() >> 5) + 100;
-        self->top() = v0;
+        self->vertical_offset() = v0;
         self->height() = v0 * 2;
 
     tail:

@@ -101,8 +101,8 @@ Answer set_up() {
         self->flags_0D() = 4;
         self->flags() = 1;
         self->reach() = 80;
-        self->width() = 160;
-        self->top() = 200;
+        self->half_82() = 160;
+        self->vertical_offset() = 200;
         self->height() = 220;
         self->flags_0B() = 0;
         self->contact() = 0;

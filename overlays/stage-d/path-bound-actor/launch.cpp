@@ -41,7 +41,7 @@ Answer launch() {
         v0 = self->y();
         self->y() = v0 + self->part()[0]->offset_y();
         self->part()[0]->offset_y() = 0;
-        self->top() = 80;
+        self->vertical_offset() = 80;
         self->height() = 160;
         CALL(resident_turn_direction(self->direction() << 4, self->heading(), 0), 0x80125D38, 2);
         if (v0 == 0) goto turn_on;

@@ -70,7 +70,7 @@ Answer behaviour() {
         self->reach() = contact_reach;
         v1 = self->flags();
         self->contact() = 0;
-        self->width() = contact_width;
+        self->half_82() = contact_width;
         self->flags() = v1 | ActorFlag::active;
         CALL(resident_8004766C(self), 0x801361E8, 2);
         CALL(resident_80048750(self), 0x801361F0, 16);

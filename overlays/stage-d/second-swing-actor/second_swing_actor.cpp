@@ -314,8 +314,8 @@ constexpr s16 visibility_offset = -200;
 void set_up_actor(Ptr<SwingActor> self) {
     self->zone() = handler_zone;
     self->reach() = 30;
-    self->width() = 60;
-    self->top() = 50;
+    self->half_82() = 60;
+    self->vertical_offset() = 50;
     self->main_state() = Life::running;
     self->flags() = 1;
     self->attached() = 0;

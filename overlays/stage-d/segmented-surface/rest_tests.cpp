@@ -128,7 +128,7 @@ Answer place_mover() {
         term = slope_term(part);
         {
             const s32 start_y = part->start_y(), y = mover->y(), height = mover->height();
-            rest = height - mover->top();
+            rest = height - mover->vertical_offset();
             v0 = y + s32(offset) + s32(rest) - (start_y + (s32(term) >> 12));
         }
         if (s32(v0) < 0) goto back;

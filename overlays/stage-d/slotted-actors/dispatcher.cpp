@@ -21,8 +21,8 @@ void set_up() {
     v0 = resource_800ECF80;  // loaded here, stored last
     self->flags_0B() = 18;
     self->reach() = 30;
-    self->width() = 40;
-    self->top() = 16;
+    self->half_82() = 40;
+    self->vertical_offset() = 16;
     self->spin() = 0;
     self->hop_phase() = 0;
     self->direction() = 0;

@@ -62,7 +62,7 @@ Answer ride() {
         if (v0 != 0) goto out;
         BLOCK(0x80124280, 12);
         owner = self->parent();
-        v1 = owner->top();
+        v1 = owner->vertical_offset();
         self->hold_height() = -((s32(v1) + (u32(v1) >> 31)) >> 1);  // halved toward zero
         CALL(swing_step(self), 0x801242B0, 7);
         scratchpad_base = scratchpad;
@@ -119,7 +119,7 @@ Answer hop_about() {
             a2 = self->pull();
             self->vertical_speed() = speed + a2;
             CALL(resident_8004766C(self, step, a2), 0x8012414C, 8);
-            CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x8012416C, 2);
+            CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x8012416C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80124174, 3);
             CALL(play_sound(landing_sound, 0, 0), 0x80124180, 4);

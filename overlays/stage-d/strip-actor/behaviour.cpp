@@ -202,8 +202,8 @@ Answer behave() {
             BLOCK(0x80136B74, 12);
             self->flags() = armed;
             self->reach() = scene_reach;
-            self->width() = scene_width;
-            self->top() = scene_top;
+            self->half_82() = scene_width;
+            self->vertical_offset() = scene_top;
             self->height() = scene_height;
             CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136BA4, 4);
             v0 = in_scene;

@@ -91,8 +91,8 @@ Answer clamp() {
             // The segment's start z, slope and start height, then the actor's y and offset, as the game reads them.
             const s32 start_z = segment->start_z(), slope = segment->slope();
             slope_term = mul(z - start_z, slope);
-            const s32 start_y = segment->start_y(), y = main->y(), top = main->top();
-            depth = y + top - (start_y + (s32(slope_term) >> 12));
+            const s32 start_y = segment->start_y(), y = main->y(), vertical_offset = main->vertical_offset();
+            depth = y + vertical_offset - (start_y + (s32(slope_term) >> 12));
         }
         mark = set_on_while_falling;
         if (main->jump_phase() != JumpPhase::falling) goto other_jump;
@@ -117,8 +117,8 @@ Answer clamp() {
         // The integer half first, then the slope term at full precision, so that the old fraction stays.
         BLOCK(0x80134B60, 14);
         {
-            const u16 start_y = segment->start_y_low(), top = main->top();
-            main->y() = start_y - top;
+            const u16 start_y = segment->start_y_low(), vertical_offset = main->vertical_offset();
+            main->y() = start_y - vertical_offset;
         }
         main->fine_y() = main->fine_y() + (slope_term << 4);
         main->contact() = 1;

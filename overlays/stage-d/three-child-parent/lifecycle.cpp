@@ -16,7 +16,7 @@ constexpr Int resources{s1};
 void size_as_sequence_kind() {
     self->reach() = 200;
     self->flags() = 1;
-    self->width() = 400;
+    self->half_82() = 400;
     self->rest_value() = 1;
 }
 
@@ -24,7 +24,7 @@ void size_as_waiting_kind() {
     self->heading() = 0x800;
     self->flags() = 9;
     self->reach() = 80;
-    self->width() = 160;
+    self->half_82() = 160;
     self->rest_value() = 0;
 }
 
@@ -73,7 +73,7 @@ Answer parent_life() {
             size_as_waiting_kind();
         }
         JOIN(0x8011AA24, 8);
-        self->top() = 128;
+        self->vertical_offset() = 128;
         self->height() = 288;
         CALL(resident_80041718(self, self->rest_value(), 0), 0x8011AA44, 5);
         ++self->main_state();

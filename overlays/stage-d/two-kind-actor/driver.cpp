@@ -18,8 +18,8 @@ void set_up(Int images) {
     images = actor_images;
     self->flags_0B() = 64;
     self->reach() = 100;
-    self->width() = 200;
-    self->top() = 192;
+    self->half_82() = 200;
+    self->vertical_offset() = 192;
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;

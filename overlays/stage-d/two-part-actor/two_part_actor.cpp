@@ -34,9 +34,9 @@ constexpr s32 first_step = 5, second_step = 10;
 constexpr u8 quiet_zone = 22;  // the main actor's zone from which on the actor is neither tested nor turned
 
 void set_up_actor(Ptr<TwoPartActor> self) {
-    self->width() = 140;
+    self->half_82() = 140;
     self->reach() = 140;
-    self->top() = 10;
+    self->vertical_offset() = 10;
     self->second_part_count() = part_count;
     self->main_state() = Life::running;
     self->flags() = 1;

@@ -20,8 +20,8 @@ void set_up_fields() {
     self->flags_0B() = 0x40;
     self->flags() = 9;
     self->reach() = 80;
-    self->width() = 160;
-    self->top() = 160;
+    self->half_82() = 160;
+    self->vertical_offset() = 160;
     self->height() = 288;
     self->fine_x() = 0x26DE0000;
     self->fine_y() = s32(0xFC040000);

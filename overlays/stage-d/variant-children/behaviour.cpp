@@ -35,8 +35,8 @@ void clear_for_set_up(Int images) {
 void size_for_contacts() {
     variant = self->variant();
     self->reach() = 50;
-    self->width() = 100;
-    self->top() = 70;
+    self->half_82() = 100;
+    self->vertical_offset() = 70;
     self->height() = 100;
     self->contact() = 0;
     self->home_y() = 0;

@@ -12,8 +12,8 @@ constexpr Int life{a0}, variant{v1}, test{v0}, table_base{s1};
 
 void fill_in_motion() {
     self->reach() = 140;
-    self->width() = 280;
-    self->top() = 128;
+    self->half_82() = 280;
+    self->vertical_offset() = 128;
     self->height() = 256;
     self->flags_0B() = 0;
     self->event() = 0;

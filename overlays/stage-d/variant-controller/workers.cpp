@@ -15,8 +15,8 @@ Call play(Address table) { return resident_object_set_state_table(self, driver_p
 
 void set_extents(s16 reach, s16 width) {
     self->reach() = reach;
-    self->width() = width;
-    self->top() = 128;
+    self->half_82() = width;
+    self->vertical_offset() = 128;
     self->state() = one;
     self->height() = 224;
 }

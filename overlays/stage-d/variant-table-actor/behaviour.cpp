@@ -91,11 +91,11 @@ Answer behaviour() {
         self->point_z() = v0;
         self->point_y() = placement->y();
         self->side() = placement->side();
-        self->width() = placement->size_a();
+        self->half_82() = placement->size_a();
         self->reach() = half(placement->size_a());
         self->flags() = one;
         self->height() = placement->size_b();
-        self->top() = half(placement->size_b());
+        self->vertical_offset() = half(placement->size_b());
     set_up_case:
         JOIN(0x801391D0, 5);
         v1 = self->variant();

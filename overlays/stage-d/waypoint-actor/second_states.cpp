@@ -98,7 +98,7 @@ Answer count_down_lifted() {
 
         BLOCK(second_set_up, 4);
         CALL(start_animation(self, param_table_d, 10), 0x80120810, 6);
-        self->top() = 150;
+        self->vertical_offset() = 150;
         self->step() = 0;
         self->height() = 300;
         CALL(resident_rand(), 0x80120828, 3);
@@ -135,7 +135,7 @@ Answer count_down_lifted() {
         if (left) return continue_at(counting);
         BLOCK(0x801208B8, 5);  // the countdown is over: back to the first states
         CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x801208CC, 17);
-        self->top() = 40;
+        self->vertical_offset() = 40;
         self->height() = 80;
         self->state() = 3;
         self->flags() = sub_state;
@@ -184,7 +184,7 @@ Answer count_down_lifted() {
         BLOCK(firing, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
         self->flags() = 7;
-        self->top() = 40;
+        self->vertical_offset() = 40;
         self->height() = 80;
         self->spin() = self->spin() & angle_mask;
         ++self->step();

@@ -29,8 +29,8 @@ Answer set_up_waypoint_actor() {
         BLOCK(0x8011DCF0, 20);
         self->flags() = 1;
         self->reach() = 120;
-        self->width() = 240;
-        self->top() = 40;
+        self->half_82() = 240;
+        self->vertical_offset() = 40;
         self->height() = 80;
         self->scale_z() = fixed_one;
         self->scale_y() = fixed_one;

@@ -24,7 +24,7 @@ Answer start_up_in_second_states() {
             CALL(start_animation(self, param_table_d, start_up_animation), 0x80121798, 2);
             CALL(resident_80026100(start_up_id), 0x801217A0, 4);
             CALL(play_sound(start_up_sound, 0, 0), 0x801217B0, 8);
-            self->top() = 40;
+            self->vertical_offset() = 40;
             self->height() = 80;
             ++self->sub_state();
         }

@@ -19,7 +19,7 @@ constexpr Int across{v1};  // the sine's share, formed before the anchor is read
 /// The object's own height span above the anchor point.
 s32 stand_height(Ptr<Actor> object) {
     const u16 height = object->height();
-    return height - u16(object->top());
+    return height - u16(object->vertical_offset());
 }
 s32 circle_reach(Ptr<ChainRecord> chain, Ptr<Actor> object) {
     const s16 reach = chain->reach();
@@ -73,9 +73,9 @@ Answer place_at_anchor() {
     height_only:
         BLOCK(0x8010E054, 9);
         {
-            const u16 top = chain->top();
+            const u16 offset = chain->vertical_offset();
             const u16 anchor_y = object->part(0)->y();
-            chain->y() = top + anchor_y + stand_height(object);
+            chain->y() = offset + anchor_y + stand_height(object);
         }
         JOIN(0x8010E078, 1);
     placed:

@@ -32,7 +32,9 @@ inline bool in_depth_band(Ptr<Actor> record, Ptr<Part> point) {
 }
 
 /// Whether `difference` from the point lies within the bar's box along one axis.
-inline bool in_box(Ptr<Bar> bar, s32 difference) { return !(bar->width() < s32(u16(difference + u16(bar->reach())))); }
+inline bool in_box(Ptr<Bar> bar, s32 difference) {
+    return !(bar->half_82() < s32(u16(difference + u16(bar->reach()))));
+}
 
 /// Where the bar's two halves end, from the point: `along_x` in x and `along_y` in y.
 inline s32 bar_along(Ptr<Bar> bar, s32 factor) { return fixed_mul(bar->reach(), factor); }

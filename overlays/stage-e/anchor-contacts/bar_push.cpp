@@ -77,23 +77,23 @@ Answer push_out_of_bar() {
             BLOCK(0x8010EB8C, 16);
             {
                 const s16 height = record->height();
-                const s16 top = record->top();
-                if (y + height - top < line - bar->top()) goto finish;
+                const s16 vertical_offset = record->vertical_offset();
+                if (y + height - vertical_offset < line - bar->vertical_offset()) goto finish;
             }
             BLOCK(0x8010EBCC, 7);
             {
                 const u16 point_y = point->y();
-                const u16 bar_top = bar->top();
+                const u16 bar_offset = bar->vertical_offset();
                 const u16 offset = bar_y;
                 const u16 height = record->height();
-                record->y() = point_y - bar_top - offset - (height - u16(record->top()));
+                record->y() = point_y - bar_offset - offset - (height - u16(record->vertical_offset()));
             }
             goto finish;
         }
         BLOCK(0x8010EBE8, 11);
         {
-            const s16 bar_top = bar->top();
-            if (line + bar_top < y - record->top()) goto finish;
+            const s16 bar_offset = bar->vertical_offset();
+            if (line + bar_offset < y - record->vertical_offset()) goto finish;
         }
         BLOCK(0x8010EC14, 4);
         if (s16(dx) > 0) {
@@ -114,9 +114,9 @@ Answer push_out_of_bar() {
         BLOCK(0x8010EC64, 9);
         {
             const u16 point_y = point->y();
-            const u16 bar_top = bar->top();
+            const u16 bar_offset = bar->vertical_offset();
             const u16 offset = bar_y;
-            record->y() = point_y + bar_top - offset + u16(record->top());
+            record->y() = point_y + bar_offset - offset + u16(record->vertical_offset());
         }
         goto finish;
 

@@ -42,7 +42,7 @@ Answer meet_chain_bar() {
             RUN(0x8010D728, 0x8010D740, divide_along_bar(along));
             JOIN(0x8010D744, 12);
             offset = quotient();
-            window = u16(u16(chain->y()) - (u16(point->y()) - offset) + window_lead + u16(chain->top()));
+            window = u16(u16(chain->y()) - (u16(point->y()) - offset) + window_lead + u16(chain->vertical_offset()));
             limit = chain->height();
             goto windowed;
         }
@@ -59,19 +59,19 @@ Answer meet_chain_bar() {
             RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
             JOIN(0x8010D7DC, 9);
             window = u16(u16(chain->x()) - (u16(point->x()) - s32(quotient())) + window_lead + u16(chain->reach()));
-            limit = chain->width();
+            limit = chain->half_82();
             goto windowed;
         }
         WHEN(flat) {
             BLOCK(0x8010D800, 10);
-            window = u16(u16(chain->y()) - u16(point->y()) + window_lead + u16(chain->top()));
+            window = u16(u16(chain->y()) - u16(point->y()) + window_lead + u16(chain->vertical_offset()));
             limit = chain->height();
             goto windowed;
         }
         WHEN(upright) {
             BLOCK(0x8010D828, 7);
             window = u16(u16(chain->x()) - u16(point->x()) + window_lead + u16(chain->reach()));
-            limit = chain->width();
+            limit = chain->half_82();
         }
         else {
             goto finish;
@@ -88,7 +88,7 @@ Answer meet_chain_bar() {
         BLOCK(0x8010D884, 5);
         manner = set_manner;
         JOIN(0x8010D898, 12);
-        chain->y() = u16(point->y()) - (offset - window_lead) + (u16(chain->height()) - u16(chain->top()));
+        chain->y() = u16(point->y()) - (offset - window_lead) + (u16(chain->height()) - u16(chain->vertical_offset()));
         goto rebound;
     rebound_as_it_is:
         BLOCK(0x8010D8C8, 1);

@@ -77,15 +77,15 @@ Answer meet_sloped_surface() {
         if (y < line) {  // on the smaller-y side: the mover may land on it
             BLOCK(0x8010CCD4, 11);
             {
-                const s16 top = mover->top();
-                if (y + top < line - surface->top()) goto finish;
+                const s16 vertical_offset = mover->vertical_offset();
+                if (y + vertical_offset < line - surface->vertical_offset()) goto finish;
             }
             BLOCK(0x8010CD00, 2);
             if (s16(dx) > 0) {
                 BLOCK(0x8010CD08, 4);
                 if (landing_replaced != 0) {
                     BLOCK(0x8010CD18, 5);
-                    if (-surface->top() < s16(dy)) {
+                    if (-surface->vertical_offset() < s16(dy)) {
                         BLOCK(0x8010CD2C, 3);
                         mover->x() = u16(point->x()) + along;
                         goto finish;
@@ -97,11 +97,11 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CD4C, 10);
             {
                 const u16 point_y = point->y();
-                const u16 surface_top = surface->top();
+                const u16 surface_offset = surface->vertical_offset();
                 const u16 offset = surface_y;
-                mover->y() = point_y - surface_top - offset - u16(mover->top());
+                mover->y() = point_y - surface_offset - offset - u16(mover->vertical_offset());
             }
-            CALL(report_landing(mover, u16(mover->top())), 0x8010CD74, 4);
+            CALL(report_landing(mover, u16(mover->vertical_offset())), 0x8010CD74, 4);
             mover->motion_z() = 0;
             CALL(resident_cos(surface->rotation_z()), 0x8010CD84, 5);
             mover->motion_x() = v0 >> 4;
@@ -115,9 +115,9 @@ Answer meet_sloped_surface() {
         }
         BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there
         {
-            const s16 surface_top = surface->top();
+            const s16 surface_offset = surface->vertical_offset();
             const s16 height = mover->height();
-            if (line + surface_top < y - (height - mover->top())) goto finish;
+            if (line + surface_offset < y - (height - mover->vertical_offset())) goto finish;
         }
         BLOCK(0x8010CDF4, 4);
         if (s16(dx) > 0) {
@@ -139,10 +139,10 @@ Answer meet_sloped_surface() {
         note_ceiling_bump();
         {
             const u16 point_y = point->y();
-            const u16 surface_top = surface->top();
+            const u16 surface_offset = surface->vertical_offset();
             const u16 offset = surface_y;
             const u16 height = mover->height();
-            mover->y() = point_y + surface_top - offset + (height - u16(mover->top()));
+            mover->y() = point_y + surface_offset - offset + (height - u16(mover->vertical_offset()));
         }
         if (mover->vertical_speed() >= 0) goto finish;
         BLOCK(0x8010CE7C, 2);
@@ -156,11 +156,11 @@ Answer meet_sloped_surface() {
         if (line < mover_x) {
             BLOCK(0x8010CEAC, 14);
             {
-                const s16 width = mover->width();
+                const s16 width = mover->half_82();
                 if (line + wall_gap < mover_x - (width - mover->reach())) goto finish;
             }
             BLOCK(0x8010CEE4, 6);
-            mover->x() = u16(surface_x) + wall_gap + u16(point->x()) + (u16(mover->width()) - u16(mover->reach()));
+            mover->x() = u16(surface_x) + wall_gap + u16(point->x()) + (u16(mover->half_82()) - u16(mover->reach()));
             goto finish;
         }
         BLOCK(0x8010CEFC, 11);

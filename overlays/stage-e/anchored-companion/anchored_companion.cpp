@@ -55,8 +55,8 @@ Answer behave() {
         BLOCK(0x80133DC4, 27);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         self->flags_0B() = drawn;
         self->drawing() = index_sequence_drawing;

@@ -70,8 +70,8 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->rotation_z() = entry->rotation()->z();
     self->hanging_part()->hang_length() = entry->size_value();
     self->reach() = entry->reach();
-    self->width() = entry->width();
-    self->top() = entry->top();
+    self->half_82() = entry->width();
+    self->vertical_offset() = entry->top();
     self->height() = entry->height();
 }
 
@@ -134,7 +134,7 @@ Answer set_up() {
     anchored:
         BLOCK(0x80129564, 9);
         self->hanging_part()->offset_y() = u16(self->hanging_part()->hang_length()) >> 1;
-        if (self->width() != 0) goto common;
+        if (self->half_82() != 0) goto common;
         BLOCK(0x80129588, 3);
         self->flags() = 2;
         goto common;

@@ -25,8 +25,8 @@ inline void place_strip_object(Ptr<SetObject> self) {
     self->rotation_x() = 0;
     self->y() = u16(self->y()) - 32;
     self->reach() = 64;
-    self->width() = 128;
-    self->top() = 100;
+    self->half_82() = 128;
+    self->vertical_offset() = 100;
     self->height() = 100;
     self->z() = s16(z);
 }

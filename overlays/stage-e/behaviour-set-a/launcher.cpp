@@ -19,7 +19,7 @@ void follow_stretch(Ptr<SetObject> self) {
     self->part(1)->offset_y() = s16((offset + (offset < 0 ? 4095 : 0)) >> 12);
     const s32 reach = (157 * s32(factor)) >> 12;
     self->height() = s16(reach + 68);
-    self->top() = s16(reach + 68);
+    self->vertical_offset() = s16(reach + 68);
 }
 
 Answer launcher_cycle() {

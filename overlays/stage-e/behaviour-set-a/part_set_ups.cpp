@@ -248,7 +248,7 @@ Answer set_up_launcher() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
-        self->width() = 176;
+        self->half_82() = 176;
         self->contact() = 0;
         self->parameter() = s16(v1);
     done:

@@ -54,8 +54,8 @@ Answer set_up_object() {
         JOIN(0x8011C79C, 12);
         self->flags() = ActorFlag::active;
         self->reach() = 80;
-        self->width() = 160;
-        self->top() = 80;
+        self->half_82() = 160;
+        self->vertical_offset() = 80;
         self->height() = 150;
         CALL(resident_8004766C(self), 0x8011C7CC, 2);
         CALL(resident_80048894(self), 0x8011C7D4, 27);

@@ -349,7 +349,7 @@ Answer behaviour() {
         {
             const u16 level = self->part(0)->scale_y();
             const u16 extent = (25 * s32(level)) >> 10;
-            self->top() = extent;
+            self->vertical_offset() = extent;
             self->height() = extent;
         }
         goto pushed_tail;

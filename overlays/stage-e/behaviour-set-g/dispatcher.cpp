@@ -43,11 +43,11 @@ void apply_placement(Ptr<Placement> place, u8 zone) {
     self->offset_y() = place->y();
     self->offset_z() = place->z() - u16(self->z());
     self->sequence_parameter() = place->side();
-    self->width() = place->width();
+    self->half_82() = place->width();
     self->reach() = half(place->width());
     self->flags() = ActorFlag::active;
     self->height() = place->height();
-    self->top() = half(place->height());
+    self->vertical_offset() = half(place->height());
 }
 
 /// The values that set-up handlers 80125BD0 to 80125C8C give +0x7C and +0x7A, by variant.

@@ -83,8 +83,8 @@ Answer bobbing_object() {
         {
             const u16 height = self->y();
             self->reach() = 30;
-            self->width() = 60;
-            self->top() = 60;
+            self->half_82() = 60;
+            self->vertical_offset() = 60;
             self->flags() = bobber_flags;
             self->height() = 90;
             self->bob_angle() = 0;

@@ -75,8 +75,8 @@ Answer behave() {
         self->y() = start_y;
         self->z() = start_z;
         self->reach() = 280;
-        self->width() = 560;
-        self->top() = 3000;
+        self->half_82() = 560;
+        self->vertical_offset() = 3000;
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

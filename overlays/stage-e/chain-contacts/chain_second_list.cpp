@@ -67,8 +67,9 @@ Answer chain_meets_second_list() {
                     BLOCK(0x8010FEAC, 4);
                     if (chain->placement_enable() == ChainRecord::placement_enabled) {
                         BLOCK(0x8010FEBC, 10);
-                        chain->y() = u16(object->part(0)->y()) + (u16(object->height()) - u16(object->top()))
-                                     + u16(chain->top());
+                        chain->y() = u16(object->part(0)->y())
+                                     + (u16(object->height()) - u16(object->vertical_offset()))
+                                     + u16(chain->vertical_offset());
                     }
                     BLOCK(0x8010FEE4, 4);
                     CALL(contact_response(chain, object, object->part(0), part_manner), 0x8010FEF4, 2);

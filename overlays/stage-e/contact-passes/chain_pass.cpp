@@ -25,7 +25,7 @@ bool heights_meet(Ptr<Actor> chain, Ptr<Actor> object, s32 object_top, s32 objec
     const s32 span = chain->height() + object_height;
     const u16 chain_y = chain->y();
     const u16 object_y = object->y();
-    return !(span < s32(u16(chain_y - object_y + object_top + u16(chain->top()))));
+    return !(span < s32(u16(chain_y - object_y + object_top + u16(chain->vertical_offset()))));
 }
 
 /// The same with the object's own offset and span, read where the sums take them.
@@ -34,8 +34,8 @@ bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> object) {
     const s32 span = chain_height + object->height();
     const u16 chain_y = chain->y();
     const u16 object_y = object->y();
-    const u16 chain_top = chain->top();
-    return !(span < s32(u16(chain_y - object_y + chain_top + u16(object->top()))));
+    const u16 chain_offset = chain->vertical_offset();
+    return !(span < s32(u16(chain_y - object_y + chain_offset + u16(object->vertical_offset()))));
 }
 
 Answer chain_meets_first_list() {
@@ -103,7 +103,7 @@ Answer chain_meets_first_list() {
                     CALL(test_actor_contact(chain, object), 0x8010FA44, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA4C, 5);
-                    if (object->top() > high_window) {
+                    if (object->vertical_offset() > high_window) {
                         BLOCK(0x8010FA60, 12);
                         if (heights_meet(chain, object, high_window, high_window)) goto react;
                         goto missed;

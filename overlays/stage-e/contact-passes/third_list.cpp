@@ -108,8 +108,8 @@ Answer test_cylinders() {
         dy = dy - u16(b->y());
         {
             const u16 height = a->height();
-            const u16 other_top = b->top();
-            lead = height + other_top - u16(a->top());
+            const u16 other_offset = b->vertical_offset();
+            lead = height + other_offset - u16(a->vertical_offset());
             const s16 span = a->height();
             const s32 extent = span + b->height();
             // The penetration is formed before the test leaves: the block that follows holds only the side's branch.
@@ -124,8 +124,8 @@ Answer test_cylinders() {
         } else {
             BLOCK(0x8010EE50, 4);
             const u16 other_height = b->height();
-            const u16 other_top = b->top();
-            gap = dy, depth = side = other_height - other_top + u16(a->top());
+            const u16 other_offset = b->vertical_offset();
+            gap = dy, depth = side = other_height - other_offset + u16(a->vertical_offset());
         }
         JOIN(0x8010EE60, 3);
         if (s16(penetration) < s16(depth - gap)) {

@@ -27,7 +27,7 @@ Answer glow() {
         BLOCK(0x8012E390, 28);
         self->appearance() = glow_appearance;
         self->colour_step() = first_step;
-        self->top_byte() = first_top_byte;
+        self->top_byte_source() = first_top_byte;
         self->frame() = self->colour().address;  // its frame is its own colour word
         self->depth_bias() = glow_bias;
         self->x() = glow_x;
@@ -47,9 +47,9 @@ Answer glow() {
         self->frame_flag() = 1;
         {
             const u32 step = self->colour_step();
-            const s32 top = self->top_byte();
+            const s32 top = self->top_byte_source();
             self->colour() = ((u32(colour) + step) & 0x00FFFFFF) | (u32(top) << 24);
-            self->top_byte() = top - top_byte_fall;
+            self->top_byte_source() = top - top_byte_fall;
             if (step > step_floor) self->colour_step() = step - step_shrink;
         }
         goto leave;

@@ -20,8 +20,8 @@ void link_plain_effect(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
 void plain_extents(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->effect() = effect;
     self->reach() = 100;
-    self->width() = 200;
-    self->top() = 256;
+    self->half_82() = 200;
+    self->vertical_offset() = 256;
 }
 
 /// The large effect stands at the carrier, a little higher.
@@ -35,8 +35,8 @@ void link_large_effect(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
 
 void large_extents(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->reach() = 200;
-    self->width() = 400;
-    self->top() = 720;
+    self->half_82() = 400;
+    self->vertical_offset() = 720;
     self->effect() = effect;
 }
 

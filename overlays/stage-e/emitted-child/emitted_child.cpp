@@ -64,8 +64,8 @@ Answer behave() {
     set_up:
         BLOCK(0x801339B0, 20);
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         self->flags() = ActorFlag::active;
         self->flags_0B() = drawn;

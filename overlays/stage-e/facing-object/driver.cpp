@@ -41,7 +41,7 @@ Answer behave() {
             if (entry_flag != 0) goto leave;
             BLOCK(0x8011B994, 5);
             self->reach() = object_reach;
-            self->width() = object_width;
+            self->half_82() = object_width;
             flag = self->variant_flag();
             if (flag == 0) goto set_up_by_slot;
             BLOCK(0x8011B9A8, 2);
@@ -57,12 +57,12 @@ Answer behave() {
             top = large_top;
         set_up_top:
             JOIN(0x8011B9D0, 1);
-            self->top() = top;
+            self->vertical_offset() = top;
         set_up_kept:
             JOIN(0x8011B9D4, 3);
             JOIN(0x8011B9E0, 8);
             // The game forms the first argument as the signed top less itself, from the value it copies.
-            kept_top = self->top();
+            kept_top = self->vertical_offset();
             self->height() = kept_top;
             CALL(resident_80041194(self, s16(kept_top) - s16(kept_top), 1, 0), 0x8011BA00, 8);
             self->effect() = 0;
@@ -258,12 +258,12 @@ Answer behave() {
         top = large_top;
     store_top:
         JOIN(0x8011BD94, 1);
-        self->top() = top;
+        self->vertical_offset() = top;
     close_frame:
         JOIN(0x8011BD98, 5);
         self->contact() = 0;
         self->event() = 0;
-        self->height() = self->top();
+        self->height() = self->vertical_offset();
     leave:
         BLOCK(0x8011BDB4, 4);
         return frame.ret();

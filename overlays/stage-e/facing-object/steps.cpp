@@ -113,10 +113,10 @@ Answer set_extent() {
         top = large_top;
     store:
         JOIN(0x8011C18C, 1);
-        object->top() = top;
+        object->vertical_offset() = top;
     copy:
         JOIN(0x8011C190, 3);
-        top = u16(object->top());
+        top = u16(object->vertical_offset());
         object->height() = top;
         return ret();
     }

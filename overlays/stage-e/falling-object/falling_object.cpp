@@ -41,7 +41,7 @@ Answer fall() {
         if (self->contact() != 0) goto hand_on;
         BLOCK(0x80113510, 2);
         CALL(resident_8004766C(self), 0x80113518, 8);
-        CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80113538);
+        CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x80113538);
     hand_on:
         BLOCK(0x80113538, 2);
         CALL(test_visibility(self), 0x80113540, 5);

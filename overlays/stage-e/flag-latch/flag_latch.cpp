@@ -43,13 +43,13 @@ Answer behave() {
     set_up:
         BLOCK(0x8012B374, 17);
         self->reach() = 200;
-        self->width() = 400;
+        self->half_82() = 400;
         self->part_count() = 0;
         self->second_part_count() = 0;
         self->flags() = 1;
         self->flags_0B() = 0;
         self->contact() = 0;
-        self->top() = 500;
+        self->vertical_offset() = 500;
         self->height() = 500;
         self->main_state() = u8(state) + 1;
         goto leave;

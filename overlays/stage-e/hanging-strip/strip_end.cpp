@@ -98,8 +98,8 @@ void start_running() {
 
 void set_up_cylinder() {
     self->reach() = end_reach;
-    self->width() = end_width;
-    self->top() = end_top;
+    self->half_82() = end_width;
+    self->vertical_offset() = end_top;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->flags() = 1;

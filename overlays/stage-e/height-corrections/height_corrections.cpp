@@ -16,7 +16,7 @@ constexpr s16 floor_drop = 0x28;
 constexpr s16 least_x = 0x19DF;  // the second keeps the record at or beyond it
 
 /// The reach of the snap: the record's width less its reach, and the other's reach.
-s32 snap_reach(Ptr<Actor> record, Ptr<Actor> other) { return record->width() - record->reach() + other->reach(); }
+s32 snap_reach(Ptr<Actor> record, Ptr<Actor> other) { return record->half_82() - record->reach() + other->reach(); }
 
 /// The record is snapped onto the height of the other's anchor when it is within reach and lies
 /// no more than a span below that height.
@@ -42,7 +42,7 @@ Answer snap_to_anchor() {
         BLOCK(0x80110720, 17);
         {
             // The anchor's y is read once, for the target and for the record's height above it.
-            const s32 depth = u16(other->top()) + (u16(record->height()) - u16(record->top()));
+            const s32 depth = u16(other->vertical_offset()) + (u16(record->height()) - u16(record->vertical_offset()));
             const u16 anchor_y = anchor->y();
             target = anchor_y - depth;
             const s32 above = u16(u16(record->y()) - anchor_y + depth);
@@ -71,8 +71,8 @@ Answer kick_on_hit() {
         v0 = unhit_variant;
         if (other->variant() == unhit_variant) goto out;
         BLOCK(0x80110994, 10);
-        top = u16(other->top());
-        other->top() = top + hit_reach_raise;
+        top = u16(other->vertical_offset());
+        other->vertical_offset() = top + hit_reach_raise;
         height = u16(other->height());
         other->height() = height + hit_reach_raise;
         CALL(test_actor_hit(record, other), 0x801109BC, 2);
@@ -89,7 +89,7 @@ Answer kick_on_hit() {
         record->contact() = v0;
     restore:
         JOIN(0x801109F4, 2);
-        other->top() = top;
+        other->vertical_offset() = top;
         other->height() = height;
     out:
         JOIN(0x801109FC, 7);

@@ -76,11 +76,11 @@ Answer set_up() {
         CALL(resident_80051B70(self, plain_bank, plain_model), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
-        self->width() = 40;
+        self->half_82() = 40;
         self->height() = 40;
         self->flags() = ActorFlag::active;
         self->reach() = 20;
-        self->top() = 20;
+        self->vertical_offset() = 20;
         self->parent() = 0;
         self->heading() = plain_heading;
         CALL(resident_8004B354(self, 1), 0x80112218, 5);
@@ -105,8 +105,8 @@ Answer set_up() {
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;
         self->reach() = sized->reach();
-        self->width() = 2 * sized->reach();
-        self->top() = sized->top();
+        self->half_82() = 2 * sized->reach();
+        self->vertical_offset() = sized->top();
         self->height() = 2 * sized->top();
         self->heading() = 0;
         self->rotation_x() = 0;

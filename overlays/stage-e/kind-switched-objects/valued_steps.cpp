@@ -59,8 +59,8 @@ Answer set_up_valued() {
         kind = self->variant();
         self->flags_0B() = 17;
         self->reach() = 25;
-        self->width() = 50;
-        self->top() = 50;
+        self->half_82() = 50;
+        self->vertical_offset() = 50;
         self->byte_47() = 0;
         self->byte_08() = 0;
         self->half_5A() = 0;

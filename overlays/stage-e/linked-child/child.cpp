@@ -45,8 +45,8 @@ void set_up(Ptr<LinkedChild> child) {
 void set_up_place_and_cylinder(Ptr<LinkedChild> child, Int x) {
     child->x() = x;
     child->reach() = child_reach;
-    child->width() = child_width;
-    child->top() = child_top;
+    child->half_82() = child_width;
+    child->vertical_offset() = child_top;
     child->height() = child_height;
     child->y() = hanging_y;
     child->z() = hanging_z;

@@ -15,9 +15,9 @@ constexpr s16 first_variant_heading = 384, second_variant_heading = 2970, third_
 /// The cylinder from the variant's entry of `bases`, read after the reach and the width are stored.
 void set_extents_from(Ptr<LinkedDriver> driver, Table<u16> bases) {
     driver->reach() = driver_reach;
-    driver->width() = driver_width;
+    driver->half_82() = driver_width;
     const u16 base = bases[driver->variant()];
-    driver->top() = u16(base + driver_top_above_base);
+    driver->vertical_offset() = u16(base + driver_top_above_base);
     driver->height() = u16(base + driver_height_above_base);
 }
 
@@ -59,7 +59,7 @@ void place_from_table(Ptr<LinkedDriver> driver) {
     driver->heading() = partner->heading();
     const s16 roll = partner->rotation_z();
     driver->reach() = driver_reach;
-    driver->width() = driver_width;
+    driver->half_82() = driver_width;
     driver->rotation_z() = roll;
 }
 
@@ -85,10 +85,10 @@ Answer drive_builder() {
             self->role() = 0;
             CALL(spawn_linked_group(self), 0x80126CC0, 23);
             self->reach() = driver_reach;
-            self->width() = driver_width;
+            self->half_82() = driver_width;
             {
                 const u16 base = builder_extent_base[self->variant()];
-                self->top() = u16(base + driver_top_above_base);
+                self->vertical_offset() = u16(base + driver_top_above_base);
                 self->y() += driver_lift;
                 self->height() = u16(base + driver_height_above_base);
             }
@@ -126,7 +126,7 @@ Answer drive_placed() {
             place_from_table(self);
             {
                 const u16 base = placed_extent_base[self->variant()];
-                self->top() = u16(base + driver_top_above_base);
+                self->vertical_offset() = u16(base + driver_top_above_base);
                 self->y() += driver_lift;
                 self->height() = u16(base + driver_height_above_base);
             }
@@ -172,7 +172,7 @@ Answer place_driver() {
         place_from_table(driver);
         {
             const u16 base = placed_extent_base[driver->variant()];
-            driver->top() = u16(base + driver_top_above_base);
+            driver->vertical_offset() = u16(base + driver_top_above_base);
             driver->height() = u16(base + driver_height_above_base);
         }
         return ret();

@@ -105,8 +105,8 @@ Answer set_up_lookup_object() {
             self->heading() = half_turn;
             self->flags() = 9;
             self->reach() = 180;
-            self->width() = 360;
-            self->top() = 120;
+            self->half_82() = 360;
+            self->vertical_offset() = 120;
             self->rotation_x() = 0;
             self->rotation_z() = 0;
             self->flags_0B() = 0;

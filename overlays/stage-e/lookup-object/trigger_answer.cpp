@@ -40,7 +40,7 @@ Answer answer_trigger() {
         if (id == second_id || id == last_id || id == first_id) {
             self->form() = looked_up_form;
             self->reach() = looked_up_reach;
-            self->width() = looked_up_width;
+            self->half_82() = looked_up_width;
         } else if (id == companion_id) {
             self->form() = companion_form;
             self->jitter() = 0;

@@ -47,8 +47,8 @@ Answer meet_from_above() {
             if (landing_replaced != 0) goto finish;
             BLOCK(0x8010D984, 23);
             slow_down(actor);
-            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->top()) + u16(object->height())
-                                    - u16(object->top()) + u16(object->y()) - u16(actor->y()))
+            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->vertical_offset()) + u16(object->height())
+                                    - u16(object->vertical_offset()) + u16(object->y()) - u16(actor->y()))
                                 << 16)
                                >> 4;
             state_6_request_allowed = 0;
@@ -56,17 +56,17 @@ Answer meet_from_above() {
         }
 
         BLOCK(0x8010D9E0, 5);  // the span widened for the test, and given back after it
-        saved_top = u16(object->top()), saved_height = u16(object->height());
+        saved_top = u16(object->vertical_offset()), saved_height = u16(object->height());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
             if (actor->status() & wide_reach) {
                 BLOCK(0x8010DA08, 4);
-                object->top() = saved_top + wide_margin;
+                object->vertical_offset() = saved_top + wide_margin;
                 widened_height = saved_height + wide_margin;
                 goto store_height;
             }
             BLOCK(0x8010DA18, 4);
-            object->top() = saved_top + margin;
+            object->vertical_offset() = saved_top + margin;
             widened_height = u16(object->height()) + margin;
         store_height:
             JOIN(0x8010DA28, 2);
@@ -78,10 +78,10 @@ Answer meet_from_above() {
         BLOCK(0x8010DA40, 14);
         state_6_request_allowed = 0;
         {
-            const u16 actor_top = actor->top();
-            const u16 object_top = object->top();
+            const u16 actor_offset = actor->vertical_offset();
+            const u16 object_offset = object->vertical_offset();
             const u16 object_y = object->y();
-            overlap = actor_top + object_top + overlap_lead - (object_y - u16(actor->y()));
+            overlap = actor_offset + object_offset + overlap_lead - (object_y - u16(actor->y()));
         }
         if (landing_code != 0) {
             BLOCK(0x8010DA78, 3);
@@ -150,7 +150,7 @@ Answer meet_from_above() {
         contact_flag_byte = rising_landing;
     give_back:
         JOIN(0x8010DBC4, 1);
-        object->top() = saved_top;
+        object->vertical_offset() = saved_top;
         JOIN(0x8010DBC8, 1);
         object->height() = saved_height;
     finish:

@@ -39,7 +39,7 @@ Answer meet_margined_cylinder() {
     narrowed:
         JOIN(0x8010DCB8, 19);
         dy = u16(actor->y()) - u16(point->y());
-        height_reach = u16(actor->top()) - narrowing + u16(object->top());
+        height_reach = u16(actor->vertical_offset()) - narrowing + u16(object->vertical_offset());
         if (actor->height() - 2 * narrowing + object->height() < s32(u16(dy + height_reach))) goto finish;
         BLOCK(0x8010DD04, 3);
         if (s16(dy) < 0) {
@@ -48,8 +48,8 @@ Answer meet_margined_cylinder() {
             offset = -height_reach;
         } else {
             BLOCK(0x8010DD20, 5);
-            height_reach = offset =
-                u16(object->height()) - u16(object->top()) + u16(actor->height()) - u16(actor->top()) - narrowing;
+            height_reach = offset = u16(object->height()) - u16(object->vertical_offset()) + u16(actor->height())
+                                    - u16(actor->vertical_offset()) - narrowing;
         }
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);

@@ -70,10 +70,10 @@ Answer meet_object_by_byte_47() {
         BLOCK(0x80110468, 4);
         if (chain->placement_enable() == ChainRecord::placement_enabled) {
             BLOCK(0x80110478, 10);
-            const u16 top = chain->top();
+            const u16 top = chain->vertical_offset();
             const u16 anchor_y = object->part(0)->y();
             const u16 height = object->height();
-            chain->y() = top + anchor_y + (height - u16(object->top()));
+            chain->y() = top + anchor_y + (height - u16(object->vertical_offset()));
         }
         JOIN(0x801104A0, 4);
         CALL(contact_response(chain, object, object->part(0), part_manner), 0x801104B0, 3);
@@ -112,7 +112,7 @@ Answer react_within_band() {
         {
             const u16 y = actor->y();
             const s32 dy = y - u16(object->y());
-            const s32 lead = u16(actor->top()) + band_reach;
+            const s32 lead = u16(actor->vertical_offset()) + band_reach;
             const bool within = in_contact_window(dy, lead, actor->height() + band_reach);
             v0 = within ? 0 : 1;
         }

@@ -28,14 +28,14 @@ Answer react_in_band() {
         CALL(test_actor_contact(mover, other), 0x80110BD4, 2);
         if (!answer) goto out;
         BLOCK(0x80110BDC, 5);
-        if (other->top() > tallest_offset) goto capped;
+        if (other->vertical_offset() > tallest_offset) goto capped;
         BLOCK(0x80110BF0, 12);
-        lead = u16(mover->y()) - u16(other->y()) + u16(mover->top()) + u16(other->top());
+        lead = u16(mover->y()) - u16(other->y()) + u16(mover->vertical_offset()) + u16(other->vertical_offset());
         span = mover->height() + other->height();
         goto test_band;
     capped:
         BLOCK(0x80110C20, 11);
-        lead = u16(mover->y()) - u16(other->y()) + u16(mover->top()) + tallest_offset;
+        lead = u16(mover->y()) - u16(other->y()) + u16(mover->vertical_offset()) + tallest_offset;
         span = mover->height() + tallest_offset;
     test_band:
         JOIN(0x80110C4C, 2);

@@ -57,8 +57,8 @@ Answer placed_object() {
         BLOCK(0x8011F858, 21);
         self->flags_0B() = flags_0B_value;
         self->reach() = 160;
-        self->width() = 320;
-        self->top() = 224;
+        self->half_82() = 320;
+        self->vertical_offset() = 224;
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

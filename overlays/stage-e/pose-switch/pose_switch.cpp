@@ -65,7 +65,7 @@ Answer set_up() {
     double_extents:
         // On the way to its end too, whatever the extents held.
         JOIN(0x8012CA08, 6);
-        self->top() = self->top() << 1;
+        self->vertical_offset() = self->vertical_offset() << 1;
         self->height() = self->height() << 1;
         return done();
     }

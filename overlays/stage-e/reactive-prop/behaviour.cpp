@@ -38,9 +38,9 @@ Answer behave() {
                 CALL(resident_80051B70(self, model_bank, pulse_model), 0x8012BC38, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC40, 9);
-                self->top() = 138;
+                self->vertical_offset() = 138;
                 self->reach() = 64;
-                self->width() = 164;
+                self->half_82() = 164;
                 self->height() = 138;
                 self->base_extent() = 138;
                 goto set_up_done;
@@ -79,9 +79,9 @@ Answer behave() {
                 CALL(resident_80051B70(self, model_bank, companion_pulse_model), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BDC8, 10);
-                self->top() = 130;
+                self->vertical_offset() = 130;
                 self->reach() = 100;
-                self->width() = 200;
+                self->half_82() = 200;
                 self->height() = 130;
                 self->base_extent() = 130;
                 CALL(spawn_prop_companion(self), 0x8012BDF0, 3);

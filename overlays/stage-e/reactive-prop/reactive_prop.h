@@ -74,7 +74,7 @@ inline void scale_extents(Ptr<ReactiveProp> self) {
     if (size < 0) size += 4095;
     size >>= 12;
     self->height() = size;
-    self->top() = size;
+    self->vertical_offset() = size;
 }
 
 /// Below the trigger code the prop goes back to idle.

@@ -12,14 +12,14 @@ constexpr s16 least_vertical_speed = -0x2000;
 
 /// r's reach against an entry, and the height that its foot keeps above the entry's anchor, read field by field.
 s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
-    const s16 width = r->width();
+    const s16 width = r->half_82();
     const s16 reach = r->reach();
     return width - reach + entry->reach();
 }
 s32 lift_above(Ptr<Actor> r, Ptr<Actor> entry) {
-    const u16 entry_top = entry->top();
+    const u16 entry_offset = entry->vertical_offset();
     const u16 height = r->height();
-    return entry_top + (height - u16(r->top()));
+    return entry_offset + (height - u16(r->vertical_offset()));
 }
 
 Answer test_against_lists() {
@@ -87,9 +87,9 @@ Answer test_against_lists() {
             if (listed->variant() == hitting_passive) goto next_in_first;
             BLOCK(0x8010F19C, 10);
             // The entry's extent is raised for the test alone.
-            saved_top = u16(listed->top());
+            saved_top = u16(listed->vertical_offset());
             saved_height = u16(listed->height());
-            listed->top() = saved_top + hit_extent_raise;
+            listed->vertical_offset() = saved_top + hit_extent_raise;
             listed->height() = saved_height + hit_extent_raise;
             CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
@@ -104,7 +104,7 @@ Answer test_against_lists() {
             r->contact() = 1;
         restore:
             JOIN(0x8010F1FC, 2);
-            listed->top() = saved_top;
+            listed->vertical_offset() = saved_top;
             listed->height() = saved_height;
         next_in_first:
             JOIN(0x8010F204, 1);

@@ -67,8 +67,8 @@ Answer behave() {
         self->flags_0B() = drawn;
         self->drawing() = draw_routine;
         self->reach() = set_up_reach;
-        self->width() = set_up_width;
-        self->top() = set_up_top;
+        self->half_82() = set_up_width;
+        self->vertical_offset() = set_up_top;
         self->main_state() = Life::running;
         self->flags() = ActorFlag::active;
         self->height() = set_up_height;

@@ -50,8 +50,8 @@ Answer behave() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012ACFC, 23);
         self->reach() = 352;
-        self->width() = 704;
-        self->top() = 162;
+        self->half_82() = 704;
+        self->vertical_offset() = 162;
         self->height() = 324;
         self->x() = start_x;
         self->y() = start_y;

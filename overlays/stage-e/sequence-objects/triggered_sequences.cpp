@@ -53,8 +53,8 @@ Answer behave() {
                 self->heading() = quarter_turn;
                 self->flags() = 9;
                 self->reach() = 90;
-                self->width() = 180;
-                self->top() = 80;
+                self->half_82() = 180;
+                self->vertical_offset() = 80;
                 self->rotation_x() = 0;
                 self->rotation_z() = 0;
                 self->height() = 144;

@@ -42,8 +42,8 @@ Answer set_up_object() {
         self->flags_0B() = 0x40;
         self->flags() = 9;
         self->reach() = 170;
-        self->width() = 340;
-        self->top() = 192;
+        self->half_82() = 340;
+        self->vertical_offset() = 192;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->height() = 352;

@@ -74,7 +74,7 @@ Answer phase_step() {
     rest:
         BLOCK(0x801208FC, 26);
         pose_model(self, resting_poses[cycle_pose(self->phase_steps())]);
-        self->top() = rest_extent;
+        self->vertical_offset() = rest_extent;
         self->height() = rest_extent;
         self->phase_steps() = u16(self->phase_steps() + 1);
         return ret();
@@ -93,12 +93,12 @@ Answer phase_step() {
         self->phase_steps() = steps;
         if (large != one) goto rise_small;
         BLOCK(0x801209E8, 14);
-        self->top() = large_slope * steps + rest_extent;
+        self->vertical_offset() = large_slope * steps + rest_extent;
         self->height() = large_slope * steps + rest_extent;
         goto risen;
     rise_small:
         BLOCK(0x80120A20, 9);
-        self->top() = small_slope * steps + rest_extent;
+        self->vertical_offset() = small_slope * steps + rest_extent;
         self->height() = small_slope * steps + rest_extent;
     risen:
         JOIN(0x80120A44, 9);
@@ -144,12 +144,12 @@ Answer phase_step() {
         self->phase_steps() = steps;
         if (large != one) goto fall_small;
         BLOCK(0x80120B84, 19);
-        self->top() = large_peak - large_slope * steps;
+        self->vertical_offset() = large_peak - large_slope * steps;
         self->height() = large_peak - large_slope * steps;
         goto fallen;
     fall_small:
         BLOCK(0x80120BD0, 14);
-        self->top() = small_peak - small_slope * steps;
+        self->vertical_offset() = small_peak - small_slope * steps;
         self->height() = small_peak - small_slope * steps;
     fallen:
         JOIN(0x80120C08, 5);
@@ -160,7 +160,7 @@ Answer phase_step() {
         extent = rest_extent;
     set_extents:
         JOIN(0x80120C24, 4);
-        self->top() = extent;
+        self->vertical_offset() = extent;
         self->height() = extent;
         return ret();
     }

@@ -78,7 +78,7 @@ Answer behave() {
         self->flags_0B() = drawn;
         self->drawing() = draw_routine;
         self->reach() = set_up_reach;
-        self->width() = set_up_width;
+        self->half_82() = set_up_width;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
         self->state() = 0;
@@ -213,16 +213,16 @@ Answer behave() {
         JOIN(0x801333C0, 44);
         self->draw_scale() = 16 * size;
         if (self->variant() == flat_place) {
-            self->top() = 0;
+            self->vertical_offset() = 0;
             value = self->y() - s16(self->draw_y());
             self->height() = (value < 0 ? -value : value) + extent_margin;
         } else {
             value = u16(self->y()) - self->draw_y() + extent_margin;
             self->height() = value;
-            self->top() = value;
+            self->vertical_offset() = value;
         }
         self->reach() = reach;
-        self->width() = width;
+        self->half_82() = width;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->heading() = -u16(view_heading);

@@ -91,7 +91,7 @@ Answer behave() {
         object->x() = self->x();
         {
             const u16 y = self->y();
-            object->y() = y - u16(self->top());
+            object->y() = y - u16(self->vertical_offset());
         }
         object->z() = self->z();
         v0 = self->slot();

@@ -89,7 +89,7 @@ Answer flash() {
         if (u32(state) >= running + 1) goto later;
         BLOCK(0x8012E76C, 20);
         self->appearance() = flash_appearance;
-        self->top_byte() = first_top_byte;
+        self->top_byte_source() = first_top_byte;
         self->frame() = self->colour().address;  // its frame is its own colour word
         self->colour() = 0;
         self->colour_step() = first_step;
@@ -108,10 +108,10 @@ Answer flash() {
         {
             const u32 brighter = (u32(colour) + self->colour_step()) & 0x00FFFFFF;
             self->colour() = brighter;
-            self->colour() = brighter | (u32(self->top_byte()) << 24);
+            self->colour() = brighter | (u32(self->top_byte_source()) << 24);
         }
         self->colour_step() += ~step_shrink + 1;
-        self->top_byte() -= top_byte_fall;
+        self->top_byte_source() -= top_byte_fall;
         goto leave;
     bright_enough:
         BLOCK(0x8012E7D8, 3);

@@ -27,8 +27,8 @@ constexpr Preset presets[] = {
 
 void write_preset(Ptr<Actor> object, const Preset& preset) {
     object->reach() = preset.reach;
-    object->width() = preset.width;
-    object->top() = preset.top;
+    object->half_82() = preset.width;
+    object->vertical_offset() = preset.top;
     object->height() = preset.height;
     object->zone() = preset.zone;
     object->fine_x() = s32(preset.x);

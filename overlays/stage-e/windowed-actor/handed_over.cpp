@@ -188,7 +188,7 @@ Answer run_handed_over() {
             CALL(start_animation(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
         glide_sequence_started:
             BLOCK(0x80116D38, 12);
-            self->top() = 20;
+            self->vertical_offset() = 20;
             self->height() = 100;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             CALL(play_sound(144, 0, 0), 0x80116D68, 10);

@@ -109,8 +109,8 @@ Answer set_up() {
         self->variant_copy() = self->variant();
         self->flags() = ActorFlag::active;
         self->scale_z() = unit_scale, self->scale_y() = unit_scale, self->scale_x() = unit_scale;
-        self->reach() = extent_reach, self->width() = extent_width;
-        self->top() = extent_top, self->height() = extent_height;
+        self->reach() = extent_reach, self->half_82() = extent_width;
+        self->vertical_offset() = extent_top, self->height() = extent_height;
         self->sub_word() = 0;
         self->sub_half() = 0;
         CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x801165E4, 3);

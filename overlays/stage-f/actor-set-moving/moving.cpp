@@ -98,7 +98,7 @@ Answer move() {
         if (run_pass_count & effect_cadence) goto effect_timer;
         BLOCK(0x80110160, 12);
         spot->x() = self->x();
-        spot->y() = u16(self->y()) + u16(self->top());
+        spot->y() = u16(self->y()) + u16(self->vertical_offset());
         spot->z() = self->z();
         CALL(spawn_effect_at(turnaround_effect, word(spot), turnaround_effect_bias), 0x80110190, 3);
         if (answer != 0) {

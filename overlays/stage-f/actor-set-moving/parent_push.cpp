@@ -76,7 +76,7 @@ Answer push_parent() {
         scratch_offset_vector->x() = 0;
         {
             const s32 height = parent->height();
-            scratch_offset_vector->y() = height - parent->top();
+            scratch_offset_vector->y() = height - parent->vertical_offset();
         }
         scratch_offset_vector->z() = 0;
         CALL(stage_f_wall_push_out(parent + 0x2C, scratch_offset_vector, 1), 0x80110554, 3);

@@ -117,7 +117,7 @@ Answer run_sequence(FixedPointSequence copy) {
             if (self->x() > trail_x_limit) goto count_down;
             BLOCK(0x8010F3F0, 12);
             spot->x() = self->x();
-            spot->y() = u16(self->y()) + u16(self->top());
+            spot->y() = u16(self->y()) + u16(self->vertical_offset());
             spot->z() = self->z();
             CALL(spawn_effect_at(trail_effect, word(spot), trail_bias), 0x8010F420);
         count_down:

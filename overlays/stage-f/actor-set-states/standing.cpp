@@ -107,7 +107,7 @@ Answer stand() {
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_moving_mode), 0x8010FE80, 13);
         spot->x() = self->x();
-        spot->y() = u16(self->y()) + u16(self->top());
+        spot->y() = u16(self->y()) + u16(self->vertical_offset());
         spot->z() = self->z();
         CALL(spawn_effect_at(start_effect, word(spot), start_effect_bias), 0x8010FEB4, 3);
         if (answer != 0) {

@@ -111,9 +111,9 @@ Answer behave() {
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
         CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x8011D63C, 17);
         {
-            const s32 top = self->top();
+            const s32 offset = self->vertical_offset();
             point->x() = self->x();
-            point->y() = self->y() - ((top + s32(u32(top) >> 31)) >> 1);
+            point->y() = self->y() - ((offset + s32(u32(offset) >> 31)) >> 1);
             point->z() = self->z();
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);

@@ -28,7 +28,7 @@ bool within_box_z(Ptr<Actor> mover, Ptr<Box> box, Lead lead, Span span) {
 /// The same in height, from the mover's own top down its own height and the given margins.
 bool within_height(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {
     const s32 difference = mover->y() - box->y();
-    const s32 from = u16(mover->top()) + lead;
+    const s32 from = u16(mover->vertical_offset()) + lead;
     return in_contact_window(difference, from, mover->height() + span);
 }
 
@@ -50,7 +50,7 @@ Answer meet_wall_or_top() {
         BLOCK(0x8010A93C, 14);
         if (!within_box_x(
                 actor, box, [&] { return u16(box->reach()) + u16(actor->reach()); },
-                [&] { return box->width() + actor->width(); }))
+                [&] { return box->half_82() + actor->half_82(); }))
             goto finish;
         BLOCK(0x8010A974, 8);
         if ((limit = box->z() + wall_margin + actor->reach()) < actor->z()) goto finish;
@@ -60,7 +60,7 @@ Answer meet_wall_or_top() {
     top:
         BLOCK(0x8010A9A0, 14);
         if (!within_box_x(
-                actor, box, [&] { return top_margin + u16(box->reach()); }, [&] { return box->width() + top_span; }))
+                actor, box, [&] { return top_margin + u16(box->reach()); }, [&] { return box->half_82() + top_span; }))
             goto finish;
         BLOCK(0x8010A9D8, 14);
         if (!within_box_z(
@@ -82,7 +82,7 @@ Answer meet_wall_or_top() {
         }
     set_on_top:
         JOIN(0x8010AA84, 5);
-        actor->y() = box->y() - u16(actor->top());
+        actor->y() = box->y() - u16(actor->vertical_offset());
         CALL(report_landing(actor, box), 0x8010AA98);
     finish:
         BLOCK(0x8010AA98, 4);
@@ -115,7 +115,7 @@ Answer meet_platform() {
         JOIN(0x8010AC28, 14);
         if (!within_box_x(
                 actor, platform, [&] { return u16(platform->reach()) + margin; },
-                [&] { return platform->width() + 2 * margin; }))
+                [&] { return platform->half_82() + 2 * margin; }))
             goto finish;
         BLOCK(0x8010AC60, 14);
         if (!within_box_z(
@@ -212,11 +212,11 @@ Answer push_out_of_box() {
         v0 = BoxSide::none;
         dx = actor->x() - box->x();
         x_reach = u16(actor->reach()) + u16(box->reach());
-        if (!in_contact_window(dx, x_reach, box->width() + actor->width())) goto finish;
+        if (!in_contact_window(dx, x_reach, box->half_82() + actor->half_82())) goto finish;
         BLOCK(0x8010AE88, 14);
         dz = actor->z() - box->z();
         z_reach = u16(actor->reach()) + u16(box->z_half());
-        if (!in_contact_window(dz, z_reach, box->z_span() + actor->width())) goto finish;
+        if (!in_contact_window(dz, z_reach, box->z_span() + actor->half_82())) goto finish;
         BLOCK(0x8010AEC0, 12);
         if (!within_height(actor, box, height_lead, height_span)) goto finish;
         BLOCK(0x8010AEF0, 10);
@@ -290,7 +290,7 @@ Answer meet_solid_box() {
         BLOCK(0x8010B0B0, 12);
         {
             const s32 difference = actor->y() - box->y();
-            const s32 lead = u16(actor->top()) + u16(box->top());
+            const s32 lead = u16(actor->vertical_offset()) + u16(box->vertical_offset());
             if (!in_contact_window(difference, lead, actor->height() + box->height())) goto finish;
         }
         BLOCK(0x8010B0E0, 4);

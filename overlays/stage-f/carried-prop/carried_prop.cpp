@@ -111,10 +111,10 @@ Answer spawn_carried_prop() {
 void set_up_fields(Ptr<CarriedProp> self, Int state) {
     state = self->main_state();
     self->reach() = 100;
-    self->width() = 200;
+    self->half_82() = 200;
     self->keyframe() = 0;
     self->flags() = 1;
-    self->top() = 140;
+    self->vertical_offset() = 140;
     self->height() = 140;
     self->rotation_z() = 0;
     self->heading() = 0;

@@ -14,7 +14,7 @@ constexpr u8 first_kind = 4, last_kind = 16, long_first_path_kind = 0x10;
 /// The effect position vector: the whole units only, the fractions being what the stack holds.
 void place_effect(Ptr<Position> spot, Ptr<ActorSetActor> self) {
     spot->x() = self->x();
-    spot->y() = self->y() + self->top();
+    spot->y() = self->y() + self->vertical_offset();
     spot->z() = self->z();
 }
 

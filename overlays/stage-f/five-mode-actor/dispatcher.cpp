@@ -48,8 +48,8 @@ Answer five_mode_actor() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x8012845C, 35);
         self->flags_0B() = draw_style;
         self->reach() = radius;
-        self->width() = 2 * radius;
-        self->top() = top;
+        self->half_82() = 2 * radius;
+        self->vertical_offset() = top;
         self->height() = height;
         self->rotation_z() = 0;
         self->rotation_x() = 0;

@@ -40,7 +40,7 @@ Answer mode_0() {
         BLOCK(0x8012795C, 18);
         self->flags() = reacting;
         self->reach() = mode_0_radius;
-        self->width() = 2 * mode_0_radius;
+        self->half_82() = 2 * mode_0_radius;
         self->heading() = 0;
         self->rest_value() = mode_0_motion;
         CALL(resident_80041718(self, mode_0_motion, 0), 0x801279A4, 2);
@@ -140,7 +140,7 @@ Answer mode_1() {
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127B7C, 12);
         self->flags() = reacting;
         self->reach() = mode_1_radius;
-        self->width() = 2 * mode_1_radius;
+        self->half_82() = 2 * mode_1_radius;
         self->rest_value() = modes_1_to_4_motion;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);

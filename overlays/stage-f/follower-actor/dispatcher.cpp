@@ -165,8 +165,8 @@ Answer follower() {
         CALL(change_actor_motion(self, stand_motion, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = 288;
-        self->width() = 576;
-        self->top() = 384;
+        self->half_82() = 576;
+        self->vertical_offset() = 384;
         self->height() = 400;
         self->flags_0B() = 0;
         self->mode() = progress_800BF9D7 == post_stretch ? Mode::post : Mode::walk_in;

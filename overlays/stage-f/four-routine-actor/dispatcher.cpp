@@ -42,8 +42,8 @@ Answer four_routine_actor() {
             self->flags_0B() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;
-            self->top() = top;
-            self->width() = width;
+            self->vertical_offset() = top;
+            self->half_82() = width;
             self->height() = height;
             self->rotation_z() = 0;
             self->rotation_x() = 0;

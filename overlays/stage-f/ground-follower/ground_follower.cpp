@@ -104,7 +104,7 @@ Answer follow() {
         if (!parent->contact()) goto floor;
         BLOCK(0x8010FAAC, 12);
         self->ground_x() = parent->x();
-        self->ground_y() = u16(parent->y()) + u16(parent->top());
+        self->ground_y() = u16(parent->y()) + u16(parent->vertical_offset());
         self->ground_z() = parent->z();
         self->ground_facing() = parent->facing();
         self->ground_slope() = parent->slope();

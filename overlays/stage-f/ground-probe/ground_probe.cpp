@@ -58,9 +58,9 @@ Answer test_target_point() {
             if (self->reach() + reach_allowance < distance) goto leave;
         }
         {
-            const s32 top = self->top();
+            const s32 offset = self->vertical_offset();
             const s32 y = self->y();
-            const s32 rise = s32((top + (y - point->y()) + window_lift) & 0xFFFF);
+            const s32 rise = s32((offset + (y - point->y()) + window_lift) & 0xFFFF);
             if (self->height() + window_allowance < rise) goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;

@@ -28,7 +28,7 @@ Answer probe_contact(Routine ground_query) {
         offsets->z() = 0;
         {
             const u16 height = self->height();
-            offsets->y() = height - u16(self->top());
+            offsets->y() = height - u16(self->vertical_offset());
         }
         CALL(ground_query(self->position(), offsets, 0), 0x80130F98, 2);
         v1 = grounded;

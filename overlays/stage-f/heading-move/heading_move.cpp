@@ -52,7 +52,7 @@ Answer probe_ahead() {
         scratch_offset_vector->z() = ahead_z;
         {
             const u16 height = self->height();
-            scratch_offset_vector->y() = height - u16(self->top());
+            scratch_offset_vector->y() = height - u16(self->vertical_offset());
         }
         CALL(stage_f_wall_push_out(self->position(), scratch_offset_vector, with_requested_blocks), 0x80130F38, 6);
         v0 = v0 != 0;

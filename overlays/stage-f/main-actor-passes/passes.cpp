@@ -136,8 +136,8 @@ Answer meet_second_list() {
                 BLOCK(0x8010C898, 7);
                 if (actor->reach() + inline_reach < s32(u16(distance))) goto pushed;
                 BLOCK(0x8010C8B4, 11);
-                if (!in_window(
-                        {actor->y() - object->y() + inline_lead, u16(actor->top()), actor->height() + inline_lead}))
+                if (!in_window({actor->y() - object->y() + inline_lead, u16(actor->vertical_offset()),
+                                actor->height() + inline_lead}))
                     goto pushed;
                 BLOCK(0x8010C8E0, 4);
                 object->contact() = 1;

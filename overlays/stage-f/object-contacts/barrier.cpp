@@ -20,7 +20,7 @@ constexpr Ref<Actor> object{a2};
 constexpr Ref<Barrier> barrier{t0};
 
 /// How far the object's bottom lies below its y.
-s32 depth_below(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->top()); }
+s32 depth_below(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->vertical_offset()); }
 
 Answer meet_barrier() {
     constexpr Int limit{v0};
@@ -35,7 +35,7 @@ Answer meet_barrier() {
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
         if (!in_window({object->x() - barrier->x(), u16(barrier->reach()) + u16(object->reach()),
-                        barrier->width() + object->width()}))
+                        barrier->half_82() + object->half_82()}))
             return leave(shared_return);
         BLOCK(0x8010B480, 10);
         if ((limit = barrier->z() + barrier_margin + object->reach()) < object->z()) return leave(shared_return);
@@ -51,11 +51,11 @@ Answer carry_object() {
     STORES(0x8010B598, 0x8010B5B0);
     ROUTINE(0x8010B4B0, 14) {
         if (!in_window({object->x() - barrier->x(), u16(object->reach()) + u16(barrier->reach()),
-                        object->width() + barrier->width()}))
+                        object->half_82() + barrier->half_82()}))
             goto finish;
         BLOCK(0x8010B4E8, 14);
         if (!in_window({object->z() - barrier->z(), u16(object->reach()) + u16(barrier->z_half()),
-                        object->width() + barrier->z_span()}))
+                        object->half_82() + barrier->z_span()}))
             goto finish;
         BLOCK(0x8010B520, 12);
         if (!in_window({object->y() - barrier->y(), depth_below(object), object->height() + platform_span}))

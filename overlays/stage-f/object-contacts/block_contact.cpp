@@ -40,16 +40,17 @@ Answer meet_block() {
         object = a0, block = a1;
         if (object_gate_byte) goto finish;
         BLOCK(0x8010B220, 12);
-        if (!in_window({object->y() - block->y() + u16(object->top()), height_lead, object->height() + height_span}))
+        if (!in_window({object->y() - block->y() + u16(object->vertical_offset()), height_lead,
+                        object->height() + height_span}))
             goto finish;
         BLOCK(0x8010B250, 14);
         dx = object->x() - block->x();
         x_reach = u16(object->reach()) + u16(block->reach());
-        if (!in_window({dx, x_reach, block->width() + object->width()})) goto finish;
+        if (!in_window({dx, x_reach, block->half_82() + object->half_82()})) goto finish;
         BLOCK(0x8010B288, 14);
         dz = object->z() - block->z();
         z_reach = u16(object->reach()) + u16(block->z_half());
-        if (!in_window({dz, z_reach, block->z_span() + object->width()})) goto finish;
+        if (!in_window({dz, z_reach, block->z_span() + object->half_82()})) goto finish;
         BLOCK(0x8010B2C0, 5);
         x_offset = x_reach, x_distance = dx;
         if (s16(dx) < 0) {

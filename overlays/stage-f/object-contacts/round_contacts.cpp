@@ -44,7 +44,8 @@ Answer meet_round_obstacle() {
         CALL(measure_distance(dx, dz), 0x8010CAC8, 7);
         if (!within_reach(object, obstacle, v0)) goto finish;
         BLOCK(0x8010CAE4, 14);
-        if (!in_window({object->y() - obstacle->y(), u16(obstacle->top()) + u16(object->height()) - u16(object->top()),
+        if (!in_window({object->y() - obstacle->y(),
+                        u16(obstacle->vertical_offset()) + u16(object->height()) - u16(object->vertical_offset()),
                         object->height() + obstacle->height()}))
             goto finish;
         BLOCK(0x8010CB1C, 5);
@@ -87,7 +88,7 @@ Answer catch_record() {
         BLOCK(0x8010AB4C, 6);
         if (catcher->reach() + catch_reach < s32(u16(v0))) goto finish;
         BLOCK(0x8010AB64, 13);
-        hang = u16(record->height()) - u16(record->top());
+        hang = u16(record->height()) - u16(record->vertical_offset());
         if (!in_window({catcher->y() - record->y() + hang, catch_lead, record->height() + catch_span})) goto finish;
         BLOCK(0x8010AB98, 11);
         record->y() = catcher->y() - hang - catch_lead;

@@ -120,8 +120,8 @@ Answer set_up() {
     extents:
         JOIN(0x8011B6E8, 11);
         self->reach() = 300;
-        self->width() = 600;
-        self->top() = 450;
+        self->half_82() = 600;
+        self->vertical_offset() = 450;
         self->height() = 600;
         index = 0;
         slot = self;

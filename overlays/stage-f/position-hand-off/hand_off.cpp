@@ -31,7 +31,7 @@ Answer draw_fixed_model() {
     ROUTINE(0x801150DC, 28) {
         frame.open();
         point->x() = self->x();
-        point->y() = u16(self->y()) + u16(self->height()) - u16(self->top());
+        point->y() = u16(self->y()) + u16(self->height()) - u16(self->vertical_offset());
         {
             const s32 reach = self->reach();
             quarter = reach >> 2;

@@ -92,7 +92,7 @@ Answer progress_bit_actor() {
         JOIN(0x8011C120, 2);
         CALL(start_animation(a0.as<Record>(), a1, a2), 0x8011C128, 15);
         self->flags() = 1;
-        self->top() = 180;
+        self->vertical_offset() = 180;
         self->height() = 180;
         self->contact() = 0;
         self->event() = 0;
@@ -108,7 +108,7 @@ Answer progress_bit_actor() {
     spawn:
         JOIN(0x8011C174, 8);
         self->reach() = 240;
-        self->width() = 480;
+        self->half_82() = 480;
         CALL(resident_actor_alloc(self, 1, 3, 16), 0x8011C194, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011C19C, 11);

@@ -389,8 +389,8 @@ Answer progress_routine_actor() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = draw_style;
         self->reach() = radius;
-        self->top() = top;
-        self->width() = 2 * radius;
+        self->vertical_offset() = top;
+        self->half_82() = 2 * radius;
         self->height() = height;
         self->rotation_z() = 0;
         self->rotation_x() = 0;

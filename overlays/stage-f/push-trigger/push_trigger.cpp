@@ -176,8 +176,8 @@ Answer push_trigger() {
         if (v0 != 0) goto frame_end;
         BLOCK(0x8011B414, 11);
         self->reach() = 156;
-        self->width() = 312;
-        self->top() = 200;
+        self->half_82() = 312;
+        self->vertical_offset() = 200;
         self->height() = 300;
         goto frame_end;
 

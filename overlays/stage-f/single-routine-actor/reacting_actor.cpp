@@ -63,8 +63,8 @@ Answer reacting_actor() {
             self->flags_0B() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;
-            self->width() = width;
-            self->top() = top;
+            self->half_82() = width;
+            self->vertical_offset() = top;
             self->height() = height;
             self->script_status() = held_status;
             self->event() = 0;

@@ -40,8 +40,8 @@ Answer behave() {
             if (v0 != 0) goto finish;
             BLOCK(0x8012596C, 7);
             self->reach() = first_extent[0];
-            self->width() = first_extent[1];
-            self->top() = first_extent[2];
+            self->half_82() = first_extent[1];
+            self->vertical_offset() = first_extent[2];
             self->height() = first_extent[3];
             goto set_up_common;
 
@@ -51,8 +51,8 @@ Answer behave() {
             if (v0 != 0) goto finish;
             BLOCK(0x801259A8, 6);
             self->reach() = second_extent[0];
-            self->width() = second_extent[1];
-            self->top() = second_extent[2];
+            self->half_82() = second_extent[1];
+            self->vertical_offset() = second_extent[2];
             self->height() = second_extent[3];
         set_up_common:
             JOIN(0x801259C0, 10);

@@ -161,7 +161,7 @@ Answer fifth_routine() {
         BLOCK(0x80125424, 10);
         reached_routine = 5;
         self->reach() = last_reach;
-        self->width() = last_width;
+        self->half_82() = last_width;
         self->phase() = 0;
         self->routine() = 5;
         goto finish;
@@ -180,7 +180,7 @@ Answer fifth_routine() {
             BLOCK(0x80125488, 15);
             self->flags_0B() = fifth_draw_type;
             self->reach() = fifth_reach;
-            self->width() = fifth_width;
+            self->half_82() = fifth_width;
             self->heading() = fifth_heading;
             self->rest_value() = idle_motion;
             self->spawn_flags() = self->spawn_flags() & ~held_back;

@@ -23,8 +23,8 @@ Answer stand() {
             // The state is set outright, not stepped on.
             BLOCK(0x8011D458, 11);
             self->reach() = reach;
-            self->width() = width;
-            self->top() = top;
+            self->half_82() = width;
+            self->vertical_offset() = top;
             self->main_state() = one;
             self->flags() = one;
             v0 = height;

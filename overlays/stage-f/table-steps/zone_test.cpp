@@ -19,7 +19,7 @@ Answer main_actor_in_zone() {
         if (main_actor->state() != tested_state) return leave(answer_as_found);
         BLOCK(0x80125D80, 10);
         extent = u16(main_actor->reach());
-        allowance = main_actor->width();
+        allowance = main_actor->half_82();
         offset = u16(u16(main_actor->x()) - zone_x + extent);
         if (s32(allowance) + zone_width < s32(offset)) return leave(answer_no);
         BLOCK(0x80125DA8, 8);

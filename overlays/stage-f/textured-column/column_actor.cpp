@@ -82,8 +82,8 @@ Answer set_up() {
         self->rotation_z() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
         self->reach() = column_setup_table[7];
-        self->width() = column_setup_table[8];
-        self->top() = column_setup_table[9];
+        self->half_82() = column_setup_table[8];
+        self->vertical_offset() = column_setup_table[9];
         self->height() = column_setup_table[10];
         part = self->part()[0];
         part->offset_y() = part_length;

@@ -81,8 +81,8 @@ Answer dispatch() {
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->reach() = 100;
-        self->width() = 200;
-        self->top() = 100;
+        self->half_82() = 200;
+        self->vertical_offset() = 100;
         self->height() = 200;
         self->rotation_z() = 0;
         self->heading() = 0;

@@ -58,8 +58,8 @@ Answer behave() {
                 const bool has_parts = self->part_count() != 0;
                 self->second_part_count() = parts;
                 self->reach() = 80;
-                self->width() = 160;
-                self->top() = 300;
+                self->half_82() = 160;
+                self->vertical_offset() = 300;
                 self->flags() = one;
                 self->height() = 600;
                 self->flags_0D() = 0;

@@ -55,8 +55,8 @@ Answer triggered_animation() {
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8011B4F8, 20);
         self->flags_0B() = flags_0B_value;
         self->reach() = 170;
-        self->width() = 340;
-        self->top() = 100;
+        self->half_82() = 340;
+        self->vertical_offset() = 100;
         self->flags_0D() = 0;
         self->sprite_timer() = 0;
         self->sprite_frame() = 0;

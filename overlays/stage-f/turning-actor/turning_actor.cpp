@@ -120,11 +120,11 @@ Answer set_up() {
         CALL(resident_80041718(self, motion, 0), 0x8011E2A8, 22);
         met_before = turning_actor_stage;
         self->reach() = reach;
-        self->top() = top;
+        self->vertical_offset() = top;
         life = self->main_state();
         self->flags_0B() = flags_0B_value;
         self->flags() = kind_byte;
-        self->width() = width;
+        self->half_82() = width;
         actor_presets::clear_rotation(self);
         self->height() = height;
         self->event() = 0;

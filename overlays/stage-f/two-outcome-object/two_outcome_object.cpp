@@ -61,8 +61,8 @@ Answer behave() {
         self->heading() = 2048;
         self->flags() = 9;
         self->reach() = 100;
-        self->width() = 200;
-        self->top() = 80;
+        self->half_82() = 200;
+        self->vertical_offset() = 80;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->height() = 144;

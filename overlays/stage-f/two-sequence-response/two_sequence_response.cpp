@@ -172,8 +172,8 @@ Answer two_sequence_response() {
         self->flags_0B() = draw_style;
         self->flags() = standing;
         self->reach() = radius;
-        self->width() = 2 * radius;
-        self->top() = top;
+        self->half_82() = 2 * radius;
+        self->vertical_offset() = top;
         self->height() = height;
         self->placement_pending() = 1;
         self->mode() = opening_stage != 0 ? Mode::second_sequence : Mode::first_sequence;

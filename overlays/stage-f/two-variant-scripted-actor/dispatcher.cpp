@@ -26,13 +26,13 @@ Answer set_up_beside_parent_body() {
         self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8012ACEC, 19);
         self->flags_0B() = sprite_actor::model_set_up;
-        self->width() = 80;
+        self->half_82() = 80;
         self->height() = 80;
         self->flags_0D() = 0;
         sprite_actor::clear_set_up_fields(self);
         self->byte_08() = 0;
         self->reach() = 40;
-        self->top() = 40;
+        self->vertical_offset() = 40;
         if (story_step < step_at_rest) goto beside;
         BLOCK(0x8012AD38, 10);
         self->flags() = 1;
@@ -60,10 +60,10 @@ Answer set_up_beside_parent_body() {
 
 /// Variant 1's fields once its model is attached: at its resting point already, or at the start of its drop.
 void set_up_dropping(Ptr<TwoVariantActor> self) {
-    self->width() = 200;
+    self->half_82() = 200;
     self->height() = 200;
     self->reach() = 100;
-    self->top() = 100;
+    self->vertical_offset() = 100;
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;

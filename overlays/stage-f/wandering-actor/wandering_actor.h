@@ -94,8 +94,8 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         self->resource() = v0;
         if (!(area_bits & second_form)) goto first_form;
         BLOCK(0x00, 8);
-        self->width() = 256;
-        self->top() = 160;
+        self->half_82() = 256;
+        self->vertical_offset() = 160;
         v1 = self->variant();
         self->reach() = 128;
         self->height() = 325;
@@ -106,8 +106,8 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
     first_form:
         BLOCK(0x2C, 10);
         self->reach() = 192;
-        self->width() = 384;
-        self->top() = 224;
+        self->half_82() = 384;
+        self->vertical_offset() = 224;
         self->height() = 364;
         return done();
     }

@@ -107,7 +107,7 @@ Answer behave() {
             BLOCK(0x8012A090, 13);
             self->flags_0B() = second_form_draw_type;
             self->reach() = second_form_reach;
-            self->width() = second_form_width;
+            self->half_82() = second_form_width;
             self->y() = u16(self->y()) - second_form_drop;
             a3 = second_form_parts;
             goto attach;

@@ -147,8 +147,8 @@ Answer set_up() {
         life = self->main_state();
         self->flags() = 9;
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;

@@ -94,7 +94,7 @@ Answer carry_out() {
             if (self->vertical_speed() < 0) goto finish;
             BLOCK(0x8011B004, 6);
             {
-                const s16 top = rider->top();
+                const s16 top = rider->vertical_offset();
                 a0 = land_sound;
                 if (rider->y() < s32(level) - top) goto finish;
             }
@@ -106,7 +106,7 @@ Answer carry_out() {
             poses[3] = a3;
             CALL(play_sound(land_sound, 0, 0), 0x8011B054, 6);
             {
-                const s16 top = rider->top();
+                const s16 top = rider->vertical_offset();
                 rider->x() = mount_x;
                 rider->y() = s32(level) - top;
             }
@@ -214,7 +214,7 @@ Answer carry_back() {
         JUMP(carry_back_steps[step])
         CASE(0x8011B248, 23) {
             // The main actor rides on the object, far out and facing in.
-            const s16 top = rider->top();
+            const s16 top = rider->vertical_offset();
             rider->flags() = main_actor_carried;
             rider->x() = far_x_half;
             rider->z() = rest_z_half;
@@ -368,7 +368,7 @@ Answer carry_back() {
         {
             const s16 speed = self->glide_speed();
             const s32 y = rider->fine_y();
-            const s16 top = rider->top();
+            const s16 top = rider->vertical_offset();
             held = step_off_level;
             rider->fine_y() = y + s32(speed) * 256;
             if (rider->y() < step_off_level - top) goto landed;
@@ -384,7 +384,7 @@ Answer carry_back() {
         CALL(play_sound(land_sound, 0, 0), 0x8011B568, 4);
         CALL(resident_80054DAC(rider, step_off_pose, pose_mode), 0x8011B578, 13);
         {
-            const s16 top = rider->top();
+            const s16 top = rider->vertical_offset();
             rider->x() = step_off_x;
             rider->y() = step_off_level - top;
         }

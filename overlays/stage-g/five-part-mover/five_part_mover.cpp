@@ -89,8 +89,8 @@ Answer run_five_part_mover() {
             variant = self->variant();
             self->flags() = 1;
             self->reach() = reach;
-            self->width() = width;
-            self->top() = top;
+            self->half_82() = width;
+            self->vertical_offset() = top;
             self->height() = height;
             self->rotation_z() = 0;
             self->heading() = 0;

@@ -180,24 +180,24 @@ Answer set_up_parts() {
         CASE(0x80118A60, 5) {
             CALL(start_animation(record, animation_set, 0), 0x80118A74, 6);
             record->reach() = 400;
-            record->width() = 800;
+            record->half_82() = 800;
             v0 = 0x5A7;
             goto last_two_extents;
         }
         CASE(0x80118A8C, 4) {
             v0 = 10;
             record->reach() = 10;
-            record->width() = 10;
+            record->half_82() = 10;
             goto last_two_extents;
         }
         CASE(0x80118A9C, 5) {
             CALL(start_animation(record, animation_set, 2), 0x80118AB0, 5);
             record->reach() = 220;
-            record->width() = 440;
+            record->half_82() = 440;
             v0 = 0x1B3;
         last_two_extents:
             JOIN(0x80118AC4, 3);
-            record->top() = s16(v0);
+            record->vertical_offset() = s16(v0);
             record->height() = s16(v0);
             goto finish;
         }

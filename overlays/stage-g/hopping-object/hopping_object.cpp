@@ -96,12 +96,12 @@ Answer run() {
         v1 = 100;
         if (v0 != 0) goto leave;
         BLOCK(0x8011BEAC, 30);
-        self->width() = 200;
+        self->half_82() = 200;
         self->height() = 200;
         spot = ground_spots[self->variant()];
         self->flags() = u8(one);
         self->reach() = 100;
-        self->top() = 100;
+        self->vertical_offset() = 100;
         self->event() = 0;
         self->x() = spot->x();
         self->y() = spot->y();

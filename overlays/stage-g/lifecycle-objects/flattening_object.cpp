@@ -46,14 +46,14 @@ Answer flattening_object() {
             } else {
                 BLOCK(0x80117DD8, 15);
                 self->reach() = 80;
-                self->width() = 160;
+                self->half_82() = 160;
                 next = self->main_state();
                 self->second_part_count() = one;
                 self->flags() = ActorFlag::active;
                 self->flags_0D() = 0;
                 self->flags_0B() = 0;
                 self->contact() = 0;
-                self->top() = 196;
+                self->vertical_offset() = 196;
                 self->height() = 196;
                 next = next + 1;
                 self->main_state() = next;

@@ -96,8 +96,8 @@ Answer fourteen_part_object() {
             }
             BLOCK(0x801184D8, 10);
             self->reach() = 570;
-            self->width() = 1140;
-            self->top() = 128;
+            self->half_82() = 1140;
+            self->vertical_offset() = 128;
             self->height() = 210;
             CALL(resident_80051C8C(self), 0x80118500, 2);
         }

@@ -52,10 +52,10 @@ Answer lowering_object() {
             base = part_resource;
             self->flags_0D() = part_modes_apply;
             self->reach() = 60;
-            self->width() = 120;
+            self->half_82() = 120;
             self->flags_0B() = 0;
             self->contact() = 0;
-            self->top() = 196;
+            self->vertical_offset() = 196;
             self->height() = 196;
             CALL(allocate_part_record(), 0x80118074, 36);
             self->part(0) = part;

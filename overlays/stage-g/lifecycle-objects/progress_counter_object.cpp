@@ -48,9 +48,9 @@ Answer progress_counter_object() {
             BLOCK(0x80118600, 17);
             next = self->main_state();
             self->reach() = 187;
-            self->width() = 384;
+            self->half_82() = 384;
             self->flags() = one;
-            self->top() = 400;
+            self->vertical_offset() = 400;
             self->height() = 400;
             self->contact() = 0;
             self->event() = 0;

@@ -52,9 +52,9 @@ Answer table_sized_object() {
                 value = size->reach();
                 self->reach() = value;
                 value = s16(value) * 2;
-                self->width() = value;
+                self->half_82() = value;
                 value = size->depth();
-                self->top() = value;
+                self->vertical_offset() = value;
                 self->height() = value;
             }
         }

@@ -119,8 +119,8 @@ Answer set_up() {
         self->heading() = heading_at_start;
         self->flags() = 9;
         self->reach() = rest_reach;
-        self->width() = rest_width;
-        self->top() = rest_top;
+        self->half_82() = rest_width;
+        self->vertical_offset() = rest_top;
         self->height() = rest_height;
         {
             const u8 next = self->main_state() + 1;
@@ -190,7 +190,7 @@ Answer rest_state() {
     start_active_phase:
         JOIN(0x80121E2C, 5);
         self->reach() = 0;
-        self->width() = 0;
+        self->half_82() = 0;
         self->marker() = u8(started);
         self->state() = u8(started);
         goto leave;
@@ -314,7 +314,7 @@ Answer play_state() {
         JOIN(0x80121F88, 3);
         CALL(start_sequence_table(self, rest_sequence), 0x80121F94, 7);
         self->reach() = rest_reach;
-        self->width() = rest_width;
+        self->half_82() = rest_width;
         self->state() = resting;
         self->sub_state() = 0;
         goto selector_cue;

@@ -37,7 +37,8 @@ Answer meet_kind_five_objects() {
             BLOCK(0x80112094, 14);
             {
                 const s32 dy = u16(record->y()) - u16(object->y());
-                const s32 lead = u16(object->top()) + (u16(record->height()) - u16(record->top()));
+                const s32 lead =
+                    u16(object->vertical_offset()) + (u16(record->height()) - u16(record->vertical_offset()));
                 if (!in_contact_window(dy, lead, record->height() + object->height())) goto finish;
             }
             BLOCK(0x801120CC, 5);

@@ -203,9 +203,9 @@ Answer push_out_around_linked_point() {
         point = object->linked_point();
         {
             const s32 mover_y = u16(mover->y()), point_y = u16(point->y());
-            const s32 mover_top = u16(mover->top()), object_top = u16(object->top());
+            const s32 mover_offset = u16(mover->vertical_offset()), object_top = u16(object->vertical_offset());
             const s32 mover_height = mover->height(), object_height = object->height();
-            if (!in_contact_window(mover_y - point_y, mover_top + object_top, mover_height + object_height))
+            if (!in_contact_window(mover_y - point_y, mover_offset + object_top, mover_height + object_height))
                 goto finish;
         }
         BLOCK(0x801115A0, 4);

@@ -45,9 +45,9 @@ Answer claim_side_point() {
         BLOCK(0x80111E08, 14);
         {
             const s32 mover_y = u16(mover->y()), object_y = u16(object->y());
-            const s32 mover_top = u16(mover->top()), object_top = u16(object->top());
+            const s32 mover_offset = u16(mover->vertical_offset()), object_top = u16(object->vertical_offset());
             const s32 mover_height = mover->height(), object_height = object->height();
-            if (!in_contact_window(mover_y - object_y, mover_top + object_top, mover_height + object_height))
+            if (!in_contact_window(mover_y - object_y, mover_offset + object_top, mover_height + object_height))
                 goto push_out;
         }
         BLOCK(0x80111E40, 12);

@@ -124,8 +124,8 @@ Answer touch_point_object() {
         if (u32(u16(v0)) >= u32(fixed_point_range)) goto finish;
         BLOCK(0x801116B4, 10);
         {
-            const s32 y = u16(actor->y()), top = u16(actor->top());
-            if (!in_contact_window(y, fixed_point_rise + top, actor->height() + fixed_point_height)) goto finish;
+            const s32 y = u16(actor->y()), offset = u16(actor->vertical_offset());
+            if (!in_contact_window(y, fixed_point_rise + offset, actor->height() + fixed_point_height)) goto finish;
         }
         BLOCK(0x801116DC, 2);
         goto found;
@@ -140,9 +140,9 @@ Answer touch_point_object() {
         point = object->linked_point();
         {
             const s32 actor_y = u16(actor->y()), point_y = u16(point->y());
-            const s32 actor_top = u16(actor->top()), object_top = u16(object->top());
+            const s32 actor_offset = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
             const s32 actor_height = actor->height(), object_height = object->height();
-            if (!in_contact_window(actor_y - point_y, actor_top + object_top, actor_height + object_height))
+            if (!in_contact_window(actor_y - point_y, actor_offset + object_top, actor_height + object_height))
                 goto finish;
         }
     found:

@@ -95,7 +95,7 @@ Answer carry_along_x_with_state_switch() {
         if (mover->y() < standing_height(mover, object, part->y())) goto at_0x80110AA8;
         BLOCK(0x80110A94, 5);
         surface = u16(object->surface_height());
-        mover->y() = u16(part->y()) - surface - u16(mover->top());
+        mover->y() = u16(part->y()) - surface - u16(mover->vertical_offset());
         CALL(report_landing(mover), 0x80110AA8, 4);
         return frame.ret();
     }
@@ -160,7 +160,7 @@ Answer carry_along_x() {
         if (mover->y() < standing_height(mover, object, part->y())) goto at_0x80110C6C;
         BLOCK(0x80110C58, 5);
         surface = u16(object->surface_height());
-        mover->y() = u16(part->y()) - surface - u16(mover->top());
+        mover->y() = u16(part->y()) - surface - u16(mover->vertical_offset());
         CALL(report_landing(mover), 0x80110C6C, 4);
         return frame.ret();
     }
@@ -218,7 +218,7 @@ Answer carry_along_z() {
         if (mover->y() < height) goto at_0x80110E10;
         BLOCK(0x80110DF4, 7);
         surface = u16(object->surface_height());
-        mover->y() = u16(part->y()) - surface - u16(mover->top());
+        mover->y() = u16(part->y()) - surface - u16(mover->vertical_offset());
         CALL(report_landing(mover), 0x80110E10, 4);
         return frame.ret();
     }

@@ -27,8 +27,8 @@ constexpr s32 carry_step = 10;  // toward minus on the carried axis, each frame
 
 // Each of these reads the mover's half first.
 inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {
-    const s32 top = u16(mover->top());
-    return top + u16(object->surface_height());
+    const s32 offset = u16(mover->vertical_offset());
+    return offset + u16(object->surface_height());
 }
 inline s32 vertical_span(Ptr<Actor> mover, Ptr<PartedObject> object) {
     const s32 height = mover->height();
@@ -69,7 +69,7 @@ inline bool in_span_window(s32 (*along)(Ptr<Actor>, Ptr<Part>), Ptr<Actor> mover
 
 /// The height that the mover stands at on the part, with the part's y as `part_y`.
 inline s32 standing_height(Ptr<Actor> mover, Ptr<PartedObject> object, s32 part_y) {
-    return part_y - object->surface_height() - mover->top();
+    return part_y - object->surface_height() - mover->vertical_offset();
 }
 
 }  // namespace stage_g::part_collision

@@ -129,7 +129,7 @@ Answer ramp_along_x_or_block() {
         {
             // The mover's offset is read once, into a1, for the slope and the top alike.
             const s32 part_y = part->y();
-            mover_top = mover->top();
+            mover_top = mover->vertical_offset();
             surface = part_y - (s16(rise) - ramp_along_x.base) - s32(mover_top);
         }
         top = object->top_part();
@@ -138,7 +138,7 @@ Answer ramp_along_x_or_block() {
         BLOCK(0x8011110C, 2);
         CALL(report_landing(mover), 0x80111114, 8);
         top = object->top_part();
-        v0 = u16(top->y()) - u16(object->surface_height()) - u16(mover->top());
+        v0 = u16(top->y()) - u16(object->surface_height()) - u16(mover->vertical_offset());
         mover->y() = v0;
         goto at_0x80111168;
 
@@ -148,7 +148,7 @@ Answer ramp_along_x_or_block() {
         if (mover->y() < surface) goto at_0x80111168;
         BLOCK(0x80111148, 2);
         CALL(report_landing(mover), 0x80111150, 6);
-        mover->y() = u16(part->y()) - (rise - ramp_along_x.base) - u16(mover->top());
+        mover->y() = u16(part->y()) - (rise - ramp_along_x.base) - u16(mover->vertical_offset());
         v0 = rise - ramp_along_x.base;
         JOIN(0x80111168, 7);
         return frame.ret();
@@ -264,12 +264,12 @@ Answer ramp_along_z_or_block() {
         along = from_foot_z(mover, object, part);
         CALL(resident_sin(ramp_along_z.angle), 0x80111438, 16);
         rise = mul(s16(along), v0) >> 12;
-        surface = part->y() - (s16(rise) - ramp_along_z.base) - mover->top();
+        surface = part->y() - (s16(rise) - ramp_along_z.base) - mover->vertical_offset();
         v0 = 1;
         if (mover->y() < surface) goto at_0x80111498;
         BLOCK(0x80111478, 2);
         CALL(report_landing(mover), 0x80111480, 6);
-        mover->y() = u16(part->y()) - (rise - ramp_along_z.base) - u16(mover->top());
+        mover->y() = u16(part->y()) - (rise - ramp_along_z.base) - u16(mover->vertical_offset());
         v0 = rise - ramp_along_z.base;
         JOIN(0x80111498, 6);
         return frame.ret();

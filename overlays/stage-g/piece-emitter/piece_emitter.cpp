@@ -106,14 +106,14 @@ Answer run() {
         self->sprite_scale()->x() = unit;
         self->sprite_scale()->z() = unit;
         self->byte_08() = s8(piece_depth_bias);
-        self->width() = contact_width;
+        self->half_82() = contact_width;
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
         self->reach() = contact_reach;
-        self->top() = contact_top;
+        self->vertical_offset() = contact_top;
         self->height() = contact_height;
         self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_g_table_80139100, piece_sprite), 0x80122BA8, 3);

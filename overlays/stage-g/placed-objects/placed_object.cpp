@@ -96,8 +96,8 @@ Answer behave() {
         self->flags_0B() = 0x40;
         self->flags() = at_rest;
         self->reach() = 170;
-        self->width() = 340;
-        self->top() = 200;
+        self->half_82() = 340;
+        self->vertical_offset() = 200;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->height() = 360;

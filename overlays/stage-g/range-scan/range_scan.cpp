@@ -49,7 +49,7 @@ Answer scan_for_reach() {
         BLOCK(0x8010FE18, 12);
         {
             const s32 rise = u16(point->y()) - u16(entry->y());
-            const s32 lead = u16(entry->top()) + height_margin;
+            const s32 lead = u16(entry->vertical_offset()) + height_margin;
             if (!in_contact_window(rise, lead, entry->height() + height_margins)) goto out_of_reach;
         }
         BLOCK(0x8010FE48, 3);

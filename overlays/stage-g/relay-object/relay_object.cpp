@@ -199,8 +199,8 @@ Answer set_up() {
             self->rotation_x() = 0;
             self->rotation_z() = 0;
             self->reach() = set_up_reach;
-            self->width() = set_up_width;
-            self->top() = set_up_top;
+            self->half_82() = set_up_width;
+            self->vertical_offset() = set_up_top;
             self->height() = set_up_height;
             self->event() = 0;
             self->contact() = 0;

@@ -56,8 +56,8 @@ void set_up_swing() {
     link->byte_3F() = link_draw_mode;
     self->flags() = 1;
     self->reach() = reach;
-    self->width() = width;
-    self->top() = top;
+    self->half_82() = width;
+    self->vertical_offset() = top;
     self->height() = height;
     self->pitch_speed() = pitch_speed;
     v0 = roll_speed;

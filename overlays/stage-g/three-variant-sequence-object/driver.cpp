@@ -58,8 +58,8 @@ Answer run() {
         self->flags_0B() = 64;
         self->flags() = 9;
         self->reach() = 170;
-        self->width() = 340;
-        self->top() = 144;
+        self->half_82() = 340;
+        self->vertical_offset() = 144;
         self->height() = 240;
         self->event() = 0;
         self->contact() = 0;

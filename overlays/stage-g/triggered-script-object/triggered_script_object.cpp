@@ -52,8 +52,8 @@ Answer run() {
         {
             const u8 next = self->main_state() + 1;
             self->reach() = 60;
-            self->width() = 120;
-            self->top() = 100;
+            self->half_82() = 120;
+            self->vertical_offset() = 100;
             self->flags() = u8(one);
             self->height() = 200;
             self->event() = 0;

@@ -96,8 +96,8 @@ Answer drive() {
         self->flags_0B() = 64;
         self->flags() = 9;
         self->reach() = 170;
-        self->width() = 340;
-        self->top() = 224;
+        self->half_82() = 340;
+        self->vertical_offset() = 224;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->height() = 384;
@@ -321,7 +321,7 @@ Answer run_touched_series() {
         BLOCK(0x80120B5C, 9);
         self->reach() = 90;
         self->handler_choice() = placed_series;
-        self->width() = 180;
+        self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 3;

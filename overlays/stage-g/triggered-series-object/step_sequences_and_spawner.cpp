@@ -98,7 +98,7 @@ Answer run_placed_series() {
         if (counted_out_progress != progress_done) goto plain_reply;
         BLOCK(0x801209AC, 7);
         self->reach() = 90;
-        self->width() = 180;
+        self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x801209C8, 2);
         goto advance;
     plain_reply:
@@ -216,7 +216,7 @@ Answer run_fourth_variant() {
         }
         CASE(0x801210D8, 6) {
             object->reach() = 30;
-            object->width() = 60;
+            object->half_82() = 60;
             a1 = series_last_table;
         hand_sequence:
             JOIN(0x801210F0, 3);

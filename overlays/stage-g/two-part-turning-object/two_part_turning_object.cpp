@@ -77,8 +77,8 @@ Answer drive() {
         if (v0 != 0) goto leave;
         BLOCK(0x80127F44, 15);
         self->reach() = 80;
-        self->width() = 160;
-        self->top() = 150;
+        self->half_82() = 160;
+        self->vertical_offset() = 150;
         self->height() = 150;
         {
             const u8 old_life = self->main_state();

@@ -14,8 +14,8 @@ void set_up_common(Ref<TwoVariantObject> self, u32 animations) {
     self->flags_0B() = 0x40;
     self->flags() = 9;
     self->reach() = 170;
-    self->width() = 340;
-    self->top() = 128;
+    self->half_82() = 340;
+    self->vertical_offset() = 128;
     self->height() = 240;
     self->event() = 0;
     self->contact() = 0;

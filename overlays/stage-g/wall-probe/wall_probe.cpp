@@ -20,9 +20,9 @@ Answer probe_wall_ahead() {
         scratch_offset_vector->x() = mul(v0, self->reach()) >> 12;
         {
             const u16 bottom = u16(self->height());
-            const u16 top = u16(self->top());
+            const u16 offset = u16(self->vertical_offset());
             scratch_offset_vector->z() = ahead_z;
-            scratch_offset_vector->y() = bottom - top;
+            scratch_offset_vector->y() = bottom - offset;
         }
         CALL(stage_g_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010A850, 6);
         v0 = v0 != 0 ? 1 : 0;

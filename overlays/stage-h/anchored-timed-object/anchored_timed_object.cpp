@@ -101,8 +101,8 @@ Answer run() {
         a2 = sound_third;
         self->flags_0B() = set_up_draw_type;
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         v0 = self->main_state();
         self->window() = u8(armed);

@@ -138,8 +138,8 @@ Answer drive(DriverTables tables) {
         self->rotation_z() = 0;
         self->flags() = 1;
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         self->main_state() = self->main_state() + 1;
         goto leave;

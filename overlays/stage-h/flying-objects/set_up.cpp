@@ -47,8 +47,8 @@ Answer set_up_flying_object() {
     sizes:
         JOIN(0x8010D444, 4);
         self->reach() = reach;
-        self->width() = width;
-        self->top() = reach;
+        self->half_82() = width;
+        self->vertical_offset() = reach;
         self->height() = width;
     common:
         JOIN(0x8010D454, 7);

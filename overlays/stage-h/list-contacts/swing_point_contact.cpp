@@ -24,10 +24,10 @@ bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingR
     const s32 anchor_y = u16(anchor->y());  // point_y's register held the anchor until now
     point_y = anchor_y + along_swing_arm(v0);
     dy = u16(record->y()) - point_y;
-    const s32 record_top = u16(record->top()), object_top = u16(object->top());
+    const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
     const s32 record_height = record->height(), object_height = object->height();
-    low = (record_top - offset) + object_top;
-    clearance = (u16(object_height) - object_top) + (u16(record_height) - record_top) - offset;
+    low = (record_offset - offset) + object_top;
+    clearance = (u16(object_height) - object_top) + (u16(record_height) - record_offset) - offset;
     return record_height - 2 * offset + object_height >= u16(low + dy);
 }
 
@@ -177,7 +177,7 @@ Answer resolve_swing_point() {
         offset = full_hang_depth;
     hang_depth_set:
         JOIN(0x8010A24C, 5);
-        v0 = point_y - (u16(object->top()) + offset);
+        v0 = point_y - (u16(object->vertical_offset()) + offset);
         goto height_set;
     attached:
         BLOCK(0x8010A260, 1);

@@ -34,8 +34,8 @@ void advance_sway() {
 
 void set_up_fields() {
     self->reach() = set_up_reach;
-    self->width() = set_up_width;
-    self->top() = set_up_top;
+    self->half_82() = set_up_width;
+    self->vertical_offset() = set_up_top;
     self->height() = set_up_height;
     self->roam_heading() = quarter_turn;
     self->sway_amplitude() = sway_reach;

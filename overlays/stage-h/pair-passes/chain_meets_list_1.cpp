@@ -94,10 +94,10 @@ Answer touch_swing_point() {
         chain->x() = swing_x;
         chain->z() = swing_z;
         {
-            const u16 top = chain->top();
+            const u16 offset = chain->vertical_offset();
             const u16 height = object->height();
-            const u16 object_top = object->top();
-            chain->y() = top + ((height - object_top) + swing_y);
+            const u16 object_offset = object->vertical_offset();
+            chain->y() = offset + ((height - object_offset) + swing_y);
         }
         goto report_as_set;
     mark:

@@ -70,7 +70,7 @@ Answer reach_swing_point() {
             const s32 swing_y = along_swing_arm(v0) + u16(anchor->y());
             a1 = u16(holder->probe_half_height());
             const s32 dy = u16(holder->probe_point_y()) - swing_y;
-            const s32 window = u16(dy + (u16(object->top()) + a1));
+            const s32 window = u16(dy + (u16(object->vertical_offset()) + a1));
             const s32 extent =
                 object->height() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half
             v0 = 0;

@@ -69,8 +69,8 @@ Answer behave() {
             self->rest_value() = set_up_idle_animation;
             CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
             self->reach() = set_up_reach;
-            self->width() = set_up_width;
-            self->top() = set_up_top;
+            self->half_82() = set_up_width;
+            self->vertical_offset() = set_up_top;
             self->height() = set_up_height;
             self->x() = home_x;
             self->y() = home_y;

@@ -53,7 +53,7 @@ Answer move_along_aim() {
         BLOCK(0x8010F7C0, 15);
         {
             const s16 second = self->height();
-            const s16 first = self->top();
+            const s16 first = self->vertical_offset();
             a2 = s16((second - first) / 2);
             lower_height = s16(-(first / 2));
         }
@@ -97,7 +97,7 @@ Answer probe_floor() {
         JOIN(0x8010F8C0, 9);
         {
             const u16 second = u16(self->height());
-            const u16 first = u16(self->top());
+            const u16 first = u16(self->vertical_offset());
             a2 = s16(second - first + floor_allowance);
         }
         CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F8E4, 4);

@@ -61,10 +61,10 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         if (self->wall_flag() != 0) goto walls_done;
         BLOCK(0x8C, 3);
         {
-            const s32 rise = s32(self->height()) - s32(self->top());
+            const s32 rise = s32(self->height()) - s32(self->vertical_offset());
             half_rise = s16((rise + s32(u32(rise) >> 31)) >> 1);
-            const s32 top = self->top();
-            half_top = (top + s32(u32(top) >> 31)) >> 1;
+            const s32 offset = self->vertical_offset();
+            half_top = (offset + s32(u32(offset) >> 31)) >> 1;
         }
         direction = self->base_direction();
         if (self->side() != 1) goto wall_direction_set;
@@ -96,7 +96,7 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         JOIN(0x144, 9);
         {
             const s32 height = u16(self->height());
-            a2 = s16(height - u16(self->top()) + floor_probe_depth);
+            a2 = s16(height - u16(self->vertical_offset()) + floor_probe_depth);
         }
         CALL(query_ground_contact(self, 0, a2, s16(direction)), 0x168, 4);
         self->floor_flag() = v0;
@@ -419,8 +419,8 @@ Answer reach_test() {
         {
             const s32 main_y = u16(main->y());
             const s32 low_y = main_y - u16(self->y()) + vertical_slack;
-            const s32 main_top = u16(main->top());
-            const s32 low = u16(low_y + main_top + u16(self->top()));
+            const s32 main_offset = u16(main->vertical_offset());
+            const s32 low = u16(low_y + main_offset + u16(self->vertical_offset()));
             const s32 main_height = main->height();
             const s32 high = main_height + self->height() + vertical_slack;
             v0 = high >= low ? 1 : 0;

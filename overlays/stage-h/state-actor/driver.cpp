@@ -48,8 +48,8 @@ Answer set_up_model_and_marker() {
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;
         self->reach() = detection_reach;
-        self->width() = detection_width;
-        self->top() = detection_top;
+        self->half_82() = detection_width;
+        self->vertical_offset() = detection_top;
         self->height() = detection_height;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
@@ -132,11 +132,11 @@ Answer drive() {
         BLOCK(0x80112648, 10);
         self->frame_flag() = 1;
         self->reach() = detection_reach;
-        self->width() = detection_width;
+        self->half_82() = detection_width;
         countdown = self->skip_countdown();
         extent = detection_top;
         ENTRY(0x80112660, 4);
-        self->top() = extent;
+        self->vertical_offset() = extent;
         self->height() = detection_height;
         if (countdown == 0) goto state_step;
         BLOCK(0x80112670, 3);

@@ -73,7 +73,7 @@ Answer mark_facing_wall() {
     SECTION(0x80111E38) {
         BLOCK(0x80111E38, 15);
         offset = self->height();
-        half_top = self->top();
+        half_top = self->vertical_offset();
         offset = s16((offset - half_top) / 2);
         half_top = half_top / 2;
         reach = self->reach();
@@ -100,7 +100,7 @@ Answer probe_floor() {
         RUN(0x80111F1C, 0x80111F28, face_side(facing, false));
         JOIN(0x80111F38, 9);
         a2 = u16(self->height());
-        a3 = u16(self->top());
+        a3 = u16(self->vertical_offset());
         a2 = s16(a2 - a3 + probe_clearance);
         CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x80111F5C, 4);
         self->floor_flag() = u8(found);

@@ -39,11 +39,11 @@ Answer test_proximity() {
         {
             const u16 other_y = other->y();
             const u16 own_y = self->y();
-            const u16 other_top = other->top();
-            const u16 own_top = u16(self->top());  // one load, taken as u16 here and as s16 below
-            const s32 v = (other_y - own_y + height_margin + other_top + own_top) & 0xFFFF;
+            const u16 other_offset = other->vertical_offset();
+            const u16 own_offset = u16(self->vertical_offset());  // one load, taken as u16 here and as s16 below
+            const s32 v = (other_y - own_y + height_margin + other_offset + own_offset) & 0xFFFF;
             const s16 other_height = other->height();
-            const s32 w = other_height + s16(own_top) + height_margin;
+            const s32 w = other_height + s16(own_offset) + height_margin;
             v0 = v <= w ? 1 : 0;
         }
         goto finish;

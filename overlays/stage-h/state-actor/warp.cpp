@@ -65,8 +65,8 @@ void take_point(Ptr<WarpPoint> point) {
 /// The placed y less the sink and the actor's extent, so that the sink brings its feet onto the point.
 void raise_by_sink_and_extent() {
     const s16 height = self->height();
-    const s16 top = self->top();
-    self->y() = self->y() - sink_depth - (height - top);
+    const s16 offset = self->vertical_offset();
+    self->y() = self->y() - sink_depth - (height - offset);
 }
 
 void lift_by(s32 amount) { self->y() = self->y() - amount; }
@@ -244,8 +244,8 @@ Answer warp(WarpTables tables) {
             self->z() = point->z();
             const s16 y = point->y();
             const s16 height = self->height();
-            const s16 top = self->top();
-            self->y() = y - sink_depth - (height - top);
+            const s16 offset = self->vertical_offset();
+            self->y() = y - sink_depth - (height - offset);
             self->zone() = u8(point->zone_word());
         }
 

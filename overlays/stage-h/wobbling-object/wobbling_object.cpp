@@ -163,8 +163,8 @@ Answer set_up_object() {
             self->wobbling_part()->size() = size;
         }
         self->reach() = s16(set_up_entry(7));
-        self->width() = s16(set_up_entry(8));
-        self->top() = s16(set_up_entry(9));
+        self->half_82() = s16(set_up_entry(8));
+        self->vertical_offset() = s16(set_up_entry(9));
         self->height() = s16(set_up_entry(10));
 
         self->wobbling_part()->offset_y() = part_height;

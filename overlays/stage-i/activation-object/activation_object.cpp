@@ -47,7 +47,7 @@ constexpr LocalRecord<Position> effect_point{0x10};
 /// The y at which the child and the effects stand: half the object's top above its y, halved toward zero.
 s32 raised_y(Ptr<ActivationObject> object) {
     const s32 y = object->y();
-    return y - s16(object->top()) / 2;
+    return y - s16(object->vertical_offset()) / 2;
 }
 
 Answer activation_object() {
@@ -69,8 +69,8 @@ Answer activation_object() {
             if (v0 != 0) goto leave;
             BLOCK(0x801101BC, 22);
             self->reach() = set_up_reach;
-            self->width() = set_up_width;
-            self->top() = set_up_top;
+            self->half_82() = set_up_width;
+            self->vertical_offset() = set_up_top;
             self->height() = set_up_height;
             self->flags() = shown;
             self->activated() = 0;

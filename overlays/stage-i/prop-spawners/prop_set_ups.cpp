@@ -96,8 +96,8 @@ Answer set_up_cylinder_model() {
         CALL(resident_80051B70(self, stage_bank, cylinder_model), 0x80112234, 13);
         self->flags() = ActorFlag::active;
         self->reach() = cylinder_reach;
-        self->width() = cylinder_width;
-        self->top() = cylinder_top;
+        self->half_82() = cylinder_width;
+        self->vertical_offset() = cylinder_top;
         self->height() = cylinder_height;
         return frame.ret();
     }

@@ -251,8 +251,8 @@ Answer run_prop() {
             CALL(resident_80051B70(self, model_bank, reaching_model), 0x80111968, 10);
             self->flags() = 1;
             self->reach() = reach;
-            self->width() = width;
-            self->top() = top;
+            self->half_82() = width;
+            self->vertical_offset() = top;
             self->height() = height;
             goto done;
         }

@@ -75,7 +75,7 @@ Answer point_contact_test() {
         }
         BLOCK(0x80109FAC, 13);
         {
-            const u16 actor_y = u16(actor->y()), point_y = u16(point->y()), lead = u16(actor->top());
+            const u16 actor_y = u16(actor->y()), point_y = u16(point->y()), lead = u16(actor->vertical_offset());
             const s16 half_height = trigger_size_table[size_index]->half_height();
             const s32 gap = u16(actor_y - point_y + lead + u16(half_height));
             const s32 span = actor->height() + 2 * half_height;

@@ -37,8 +37,8 @@ Call request_companion(Ptr<Record> object, u32 resource) { return resident_80033
 void start_running() {
     self->flags() = running_flags;
     self->reach() = 180;
-    self->width() = 360;
-    self->top() = 80;
+    self->half_82() = 360;
+    self->vertical_offset() = 80;
     self->height() = 144;
     self->event() = 0;
     self->contact() = 0;

@@ -65,8 +65,8 @@ void set_up_fields() {
     self->rest_height() = rest_height;
     self->y() = rest_height;
     self->reach() = set_up_reach;
-    self->width() = set_up_width;
-    self->top() = set_up_top;
+    self->half_82() = set_up_width;
+    self->vertical_offset() = set_up_top;
     self->height() = set_up_height;
     self->circle_radius() = circle_radius;
     self->circle_centre_x() = circle_centre_x;

@@ -32,8 +32,8 @@ Answer make_end_parts() {
         self->second_part_count() = end_parts;
         self->flags() = 1;
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         {
             const u8 state = self->main_state();

@@ -182,7 +182,7 @@ Answer launch() {
             JOIN(0x8010F088, 9);
             {
                 const u16 high = u16(self->height());
-                const u16 low = u16(self->top());
+                const u16 low = u16(self->vertical_offset());
                 a2 = s16(high - low + ground_depth);
             }
             CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);

@@ -45,15 +45,15 @@ inline Answer capture_reaction() {
         WHEN(take_reach) {
             BLOCK(0x8010DCB8, 8);
             reacting->reach() = reach;
-            reacting->width() = width;
+            reacting->half_82() = width;
             if (area_number != tall_area) goto low_reach;
             BLOCK(0x8010DCD8, 4);
-            reacting->top() = tall_top;
+            reacting->vertical_offset() = tall_top;
             reacting->height() = tall_height;
             goto reach_taken;
         low_reach:
             BLOCK(0x8010DCE8, 2);
-            reacting->top() = low_top;
+            reacting->vertical_offset() = low_top;
             reacting->height() = low_height;
         reach_taken:
             JOIN(0x8010DCF0, 9);

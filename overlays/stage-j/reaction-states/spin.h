@@ -63,11 +63,11 @@ inline Answer spin_reaction(Address step_table) {
             // Set-up: the reach, the scene bytes, a turn toward the anchor point and the walk's start.
             rush_flag = 0;
             reacting->flags() = spinning;
-            reacting->width() = width;
+            reacting->half_82() = width;
             reacting->height() = height;
             reacting->skip_countdown() = 0;
             reacting->reach() = reach;
-            reacting->top() = top;
+            reacting->vertical_offset() = top;
             progress_800BF841 = scene_on;
             objects_held = scene_on;
             a1 = anchor_point->x();

@@ -53,8 +53,8 @@ Answer meet_margined_cylinder() {
         JOIN(0x80109CCC, 19);
         dy = u16(actor->y()) - u16(centre->y());
         {
-            const s32 actor_top = u16(actor->top()), object_top = u16(object->top());
-            span = actor_top - margin + object_top;
+            const s32 actor_offset = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
+            span = actor_offset - margin + object_top;
             const s32 actor_height = actor->height(), object_height = object->height();
             answer = actor_height - 2 * margin + object_height < s32(u16(dy + span));
             if (answer) goto finish;  // the answer is the compare's 1
@@ -66,8 +66,8 @@ Answer meet_margined_cylinder() {
             offset = -span;
         } else {
             BLOCK(0x80109D34, 5);
-            const s32 object_below = u16(object->height()) - u16(object->top());
-            const s32 actor_below = u16(actor->height()) - u16(actor->top());
+            const s32 object_below = u16(object->height()) - u16(object->vertical_offset());
+            const s32 actor_below = u16(actor->height()) - u16(actor->vertical_offset());
             span = offset = object_below + actor_below - margin;
         }
         JOIN(0x80109D48, 7);

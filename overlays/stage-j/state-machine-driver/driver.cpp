@@ -57,8 +57,8 @@ Answer set_up_model_and_companions() {
         if (v0 != 0) return done();
         BLOCK(0x8010F2DC, 26);
         self->reach() = body_radius;
-        self->width() = outer_radius;
-        self->top() = height_low;
+        self->half_82() = outer_radius;
+        self->vertical_offset() = height_low;
         self->height() = height_high;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;

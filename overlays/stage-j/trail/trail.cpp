@@ -52,7 +52,7 @@ struct TrailLauncher : Actor {
 void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
     self->growth() = 2 * capped;
     self->reach() = 8 * capped + first_size;
-    self->width() = 2 * (8 * capped + first_size);
+    self->half_82() = 2 * (8 * capped + first_size);
     self->lower_extent() = first_size;
     self->upper_extent() = first_size + size_gap;
     self->age() = 0;

@@ -127,8 +127,8 @@ Answer hover() {
             if (!passed()) goto leave;
             BLOCK(0x8010D9D0, 19);
             self->reach() = 140;
-            self->width() = 280;
-            self->top() = 136;
+            self->half_82() = 280;
+            self->vertical_offset() = 136;
             self->height() = 272;
             self->script_status() = u8(one);
             self->scale_x() = 3072;
@@ -229,8 +229,8 @@ Answer launched() {
             if (!passed()) goto leave;
             BLOCK(0x8010DC48, 19);
             self->reach() = 96;
-            self->width() = 192;
-            self->top() = 128;
+            self->half_82() = 192;
+            self->vertical_offset() = 128;
             self->height() = 240;
             self->script_status() = u8(one);
             self->hold_motion() = 0;

@@ -71,7 +71,7 @@ Answer draw_label() {
         } while (s32(v1) < cleared_half_count);
         BLOCK(0x80111334, 15);
         self->bob_angle() = 0;
-        self->width() = label_width;  // the second of the extents
+        self->half_82() = label_width;  // the second of the extents
         self->slow_counter() = 0;
         self->call_count() = 0;
         count = self->character_count();

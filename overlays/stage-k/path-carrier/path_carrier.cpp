@@ -95,8 +95,8 @@ Answer run_carrier() {
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         self->resource() = own_resource;
         self->main_state() = u8(state + 1);

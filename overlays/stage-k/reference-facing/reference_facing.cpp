@@ -123,8 +123,8 @@ Answer face_reference() {
         self->resource() = own_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         raise_flags_0B_top_bit(self);
         if (area_section != script_section) goto face;

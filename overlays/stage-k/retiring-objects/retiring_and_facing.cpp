@@ -43,13 +43,13 @@ constexpr Int life{v1};
 /// The set-up's stores after the animation has started, in the order of the game's code.
 void set_up_extents_and_run(const Member& member, bool width_first = false) {
     if (width_first) {
-        self->width() = member.extents[1];
+        self->half_82() = member.extents[1];
         self->reach() = member.extents[0];
     } else {
         self->reach() = member.extents[0];
-        self->width() = member.extents[1];
+        self->half_82() = member.extents[1];
     }
-    self->top() = member.extents[2];
+    self->vertical_offset() = member.extents[2];
     self->main_state() = u8(self->main_state() + 1);
     raise_flags_0B_top_bit(self);
     self->height() = member.extents[3];

@@ -37,8 +37,8 @@ Answer set_up_model_and_marker() {
         if (v0 != 0) return done();
         BLOCK(0x8010FA58, 26);
         self->reach() = opponent_reach;
-        self->width() = opponent_width;
-        self->top() = opponent_top;
+        self->half_82() = opponent_width;
+        self->vertical_offset() = opponent_top;
         self->height() = opponent_height;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
@@ -105,8 +105,8 @@ Answer drive() {
         BLOCK(0x8010FBEC, 10);
         self->frame_flag() = 1;
         self->reach() = opponent_reach;
-        self->width() = opponent_width;
-        self->top() = opponent_top;
+        self->half_82() = opponent_width;
+        self->vertical_offset() = opponent_top;
         self->height() = opponent_height;
         countdown = self->skip_countdown();  // read after the sizes are written
         if (countdown == 0) goto run_step;

@@ -254,7 +254,7 @@ Answer spin_hop() {
             JOIN(0x8010F7BC, 10);
             {
                 const u32 high = u16(self->height());
-                const u32 low = u16(self->top());
+                const u32 low = u16(self->vertical_offset());
                 a2 = s16(high - low + probe_clearance);
             }
             CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
@@ -267,7 +267,7 @@ Answer spin_hop() {
             {
                 const u32 y = u16(self->y());
                 const u32 high = u16(self->height());
-                const u32 low = u16(self->top());
+                const u32 low = u16(self->vertical_offset());
                 landing_y = y + (high - low + probe_clearance);
             }
             landing_z = u16(self->z());

@@ -61,8 +61,8 @@ void set_up_fields() {
     self->base_height() = base_height;
     self->y() = base_height;
     self->reach() = set_up_reach;
-    self->width() = set_up_width;
-    self->top() = set_up_top;
+    self->half_82() = set_up_width;
+    self->vertical_offset() = set_up_top;
     self->height() = set_up_height;
     self->orbit_radius() = orbit_radius;
     self->orbit_centre_x() = orbit_centre_x;

@@ -89,7 +89,7 @@ Answer change_shape() {
                 self->state() = squashing;
             }
             JOIN(0x801154D0, 2);
-            self->top() = 0;
+            self->vertical_offset() = 0;
             return done(false);
         }
         WHEN(squashing) {
@@ -119,7 +119,7 @@ Answer follow_scale() {
         JOIN(0x80115558, 4);
         if (self->contact() != full_trigger) return done();
         BLOCK(0x80115568, 12);
-        self->top() = divide_by<6>(cylinder_top - (u16(self->part(0)->scale_y()) >> 4));
+        self->vertical_offset() = divide_by<6>(cylinder_top - (u16(self->part(0)->scale_y()) >> 4));
         return done();
     }
 }

@@ -85,8 +85,8 @@ Answer set_up_step() {
         self->path_slope() = 0;
         self->call_timer() = 0;
         self->reach() = probe_reach;
-        self->width() = probe_width;
-        self->top() = set_up_top;
+        self->half_82() = probe_width;
+        self->vertical_offset() = set_up_top;
         self->height() = set_up_height;
         return done();
     }
@@ -209,7 +209,7 @@ Answer behave() {
         {
             const s32 size = (s32(v0) * pulse_size) >> 12;
             self->height() = s16(size);
-            self->top() = s16(size + pulse_margin);
+            self->vertical_offset() = s16(size + pulse_margin);
         }
         CALL(test_visibility(self), 0x801178FC);
 
@@ -255,8 +255,8 @@ Answer slope_and_fall() {
         BLOCK(0x80117500, 8);
         {
             const u16 height = self->height();
-            const u16 top = self->top();
-            a2 = s16(height - top);
+            const u16 offset = self->vertical_offset();
+            a2 = s16(height - offset);
         }
         CALL(probe_for_ground(self, 0, a2), 0x80117520, 4);
         self->ground_code() = u8(v0);

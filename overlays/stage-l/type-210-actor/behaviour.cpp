@@ -43,13 +43,13 @@ Answer set_up() {
 
     SECTION(0x80117D68) {
         BLOCK(0x80117D68, 15);
-        self->width() = 100;
+        self->half_82() = 100;
         self->height() = 100;
         self->flags() = ActorFlag::active;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->reach() = 50;
-        self->top() = 50;
+        self->vertical_offset() = 50;
         self->flags_0B() = 0xFF;
         CALL(spawn_effect(linked_effect_kind, linked_effect_bias), 0x80117DA4, 2);
         if (effect) {

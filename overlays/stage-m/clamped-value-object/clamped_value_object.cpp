@@ -33,9 +33,9 @@ constexpr Ref<ClampedValueObject> self{s0};
 
 void set_up() {
     self->reach() = reach;
-    self->width() = width;
+    self->half_82() = width;
     self->flags() = 1;
-    self->top() = top;
+    self->vertical_offset() = top;
     self->height() = height;
     self->event() = 0;
     self->contact() = 0;

@@ -109,7 +109,7 @@ Answer set_up() {
         self->flags_0B() = no_draw_type;
         self->size() = start_size;
         self->reach() = start_reach;
-        self->width() = start_width;
+        self->half_82() = start_width;
         self->contact() = 0;
         self->blocked() = 0;
         self->blocking() = 0;
@@ -119,7 +119,7 @@ Answer set_up() {
         self->timer() = lifetime;
         size = self->size();
         self->height() = depth_for(size);
-        self->top() = depth_for(size);
+        self->vertical_offset() = depth_for(size);
         CALL(resident_80041AC0(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
         CALL(spawn_effect(companion_effect, 0), 0x80117A88, 2);
@@ -362,8 +362,8 @@ Answer run() {
         size = self->size();
         reach = reach_for(size);
         self->reach() = reach;
-        self->width() = reach * 2;
-        self->top() = depth_for(size);
+        self->half_82() = reach * 2;
+        self->vertical_offset() = depth_for(size);
         self->height() = depth_for(size);
 
     tail:

@@ -60,16 +60,16 @@ Answer bear_up() {
         if ((actor->flags() & busy_flags) != 0) goto finish;
 
         BLOCK(0x8010A9A8, 7);
-        top = u16(entry->top());
+        top = u16(entry->vertical_offset());
         height = u16(entry->height());
         if ((u16(actor->status()) & wide_contact_status) == 0) goto narrow;
         BLOCK(0x8010A9C4, 5);
-        entry->top() = top + wide_enlargement;
+        entry->vertical_offset() = top + wide_enlargement;
         entry->height() = height + wide_enlargement;
         goto test;
     narrow:
         BLOCK(0x8010A9D8, 4);
-        entry->top() = top + narrow_enlargement;
+        entry->vertical_offset() = top + narrow_enlargement;
         entry->height() = height + narrow_enlargement;
     test:
         BLOCK(0x8010A9E8, 3);
@@ -77,11 +77,11 @@ Answer bear_up() {
         if (v0 == 0) goto no_contact;
         state_6_request_allowed = 0;
         {
-            const u32 actor_top = u16(actor->top());
-            const u32 entry_top = u16(entry->top());
+            const u32 actor_offset = u16(actor->vertical_offset());
+            const u32 entry_offset = u16(entry->vertical_offset());
             const u32 entry_y = u16(entry->y());
             const u32 actor_y = u16(actor->y());
-            depth = actor_top + entry_top + depth_lead - (entry_y - actor_y);
+            depth = actor_offset + entry_offset + depth_lead - (entry_y - actor_y);
         }
         if (landing_code != 0) goto coded_landing;
         BLOCK(0x8010AA3C, 6);
@@ -179,7 +179,7 @@ Answer bear_up() {
         entry->touched() = 1;
     restore_box:
         BLOCK(0x8010AC78, 3);
-        entry->top() = top;
+        entry->vertical_offset() = top;
         entry->height() = height;
         goto finish;
 

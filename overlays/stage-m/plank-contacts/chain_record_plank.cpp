@@ -85,8 +85,8 @@ Answer chain_record_meets_plank() {
     across_band:
         BLOCK(0x80109D80, 12);
         {
-            const s32 y = u16(chain->y()), centre_y = u16(pose->y()), top = u16(chain->top());
-            const s32 overlap = (y - (centre_y - offset) + face_distance + top) & 0xFFFF;
+            const s32 y = u16(chain->y()), centre_y = u16(pose->y()), vertical_offset = u16(chain->vertical_offset());
+            const s32 overlap = (y - (centre_y - offset) + face_distance + vertical_offset) & 0xFFFF;
             if (chain->height() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109DB0, 4);
@@ -98,8 +98,9 @@ Answer chain_record_meets_plank() {
         }
         BLOCK(0x80109DD8, 12);
         {
-            const s32 centre_y = u16(pose->y()), height = u16(chain->height()), top = u16(chain->top());
-            chain->y() = centre_y - offset + face_distance + height - top;
+            const s32 centre_y = u16(pose->y()), height = u16(chain->height()),
+                      vertical_offset = u16(chain->vertical_offset());
+            chain->y() = centre_y - offset + face_distance + height - vertical_offset;
         }
         set_under = 1;
     across_facing:
@@ -114,7 +115,7 @@ Answer chain_record_meets_plank() {
         {
             const s32 x = u16(chain->x()), centre_x = u16(pose->x()), reach = u16(chain->reach());
             const s32 overlap = (x - (centre_x - offset) + face_distance + reach) & 0xFFFF;
-            if (chain->width() + band_width < overlap) goto finish;
+            if (chain->half_82() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109E50, 6);
         facing = (u16(pose->angle()) >> 4) & 0xFF;

@@ -78,25 +78,27 @@ Answer support_on_plank() {
         }
         if (point < line) goto above_line;
         BLOCK(0x8010A870, 6);
-        if (line < point - entry->top()) goto finish;
+        if (line < point - entry->vertical_offset()) goto finish;
         BLOCK(0x8010A888, 9);
         entry->contact() = 1;
         {
-            const s32 offset = rise, centre_y = u16(pose->y()), top = u16(entry->top());
-            entry->y() = offset + centre_y + top;
+            const s32 offset = rise, centre_y = u16(pose->y()), vertical_offset = u16(entry->vertical_offset());
+            entry->y() = offset + centre_y + vertical_offset;
         }
         goto finish;
     above_line:
         BLOCK(0x8010A8AC, 9);
         {
-            const s32 height = entry->height(), top = entry->top(), offset = rise, centre_y = s16(pose->y());
-            if (height - top + point < offset - face_distance + centre_y) goto finish;
+            const s32 height = entry->height(), vertical_offset = entry->vertical_offset(), offset = rise,
+                      centre_y = s16(pose->y());
+            if (height - vertical_offset + point < offset - face_distance + centre_y) goto finish;
         }
         BLOCK(0x8010A8D0, 18);
         entry->contact() = 1;
         {
-            const s32 offset = rise, centre_y = u16(pose->y()), height = u16(entry->height()), top = u16(entry->top());
-            entry->y() = offset - face_distance + centre_y - (height - top);
+            const s32 offset = rise, centre_y = u16(pose->y()), height = u16(entry->height()),
+                      vertical_offset = u16(entry->vertical_offset());
+            entry->y() = offset - face_distance + centre_y - (height - vertical_offset);
         }
 
     finish:

@@ -88,13 +88,13 @@ Answer make_plank_solid() {
             if (y - face_distance >= line) goto lower_face;
         }
         BLOCK(0x801098BC, 10);
-        if (point + actor->top() < line - face_distance) goto finish;
+        if (point + actor->vertical_offset() < line - face_distance) goto finish;
         BLOCK(0x801098E4, 4);
         if ((actor->jump_phase() & JumpPhase::rising) != 0) goto finish;
         BLOCK(0x801098F4, 26);
         {
-            const s32 centre_y = u16(pose->y()), offset = rise, top = u16(actor->top());
-            actor->y() = centre_y - offset - face_distance - top;
+            const s32 centre_y = u16(pose->y()), offset = rise, vertical_offset = u16(actor->vertical_offset());
+            actor->y() = centre_y - offset - face_distance - vertical_offset;
         }
         plank->contact_offset() = dx;
         CALL(report_landing(actor, line_centre_y), 0x8010995C, 3);
@@ -110,15 +110,16 @@ Answer make_plank_solid() {
     lower_face:
         BLOCK(0x801099A0, 10);
         {
-            const s32 height = actor->height(), top = actor->top();
-            if (line + face_distance < point - (height - top)) goto finish;
+            const s32 height = actor->height(), vertical_offset = actor->vertical_offset();
+            if (line + face_distance < point - (height - vertical_offset)) goto finish;
         }
         BLOCK(0x801099C8, 14);
         ceiling_bump_byte = 4;
         rising = actor->vertical_speed();
         {
-            const s32 centre_y = u16(pose->y()), offset = rise, height = u16(actor->height()), top = u16(actor->top());
-            actor->y() = centre_y - offset + face_distance + height - top;
+            const s32 centre_y = u16(pose->y()), offset = rise, height = u16(actor->height()),
+                      vertical_offset = u16(actor->vertical_offset());
+            actor->y() = centre_y - offset + face_distance + height - vertical_offset;
         }
         if (s16(rising) >= 0) goto finish;
         BLOCK(0x80109A00, 2);
@@ -136,12 +137,13 @@ Answer make_plank_solid() {
         }
         BLOCK(0x80109A28, 8);
         {
-            const s32 reach = actor->reach(), width = actor->width();
+            const s32 reach = actor->reach(), width = actor->half_82();
             if (line + side_distance < point + reach - width) goto finish;
         }
         BLOCK(0x80109A48, 10);
         {
-            const s32 centre_x = u16(pose->x()), offset = run, width = u16(actor->width()), reach = u16(actor->reach());
+            const s32 centre_x = u16(pose->x()), offset = run, width = u16(actor->half_82()),
+                      reach = u16(actor->reach());
             actor->x() = centre_x + offset + side_distance + width - reach;
         }
         goto finish;

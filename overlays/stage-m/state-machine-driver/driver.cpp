@@ -41,8 +41,8 @@ Answer set_up_model_and_follower() {
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
         self->reach() = contact_radius;
-        self->width() = box_width;
-        self->top() = lower_extent;
+        self->half_82() = box_width;
+        self->vertical_offset() = lower_extent;
         self->height() = upper_extent;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;

@@ -29,8 +29,8 @@ constexpr Ref<TableObject> self{a0};
 void set_up() {
     const u8 life = self->main_state();
     self->reach() = kind_extent_table[self->variant()]->reach();
-    self->width() = kind_extent_table[self->variant()]->width();
-    self->top() = kind_extent_table[self->variant()]->top();
+    self->half_82() = kind_extent_table[self->variant()]->width();
+    self->vertical_offset() = kind_extent_table[self->variant()]->top();
     self->part_count() = 0;
     self->second_part_count() = 0;
     self->flags() = 1;

@@ -29,8 +29,8 @@ constexpr Ref<TailObject> self{s0};
 
 void set_up_fields() {
     self->reach() = set_up_reach;
-    self->width() = set_up_width;
-    self->top() = set_up_top;
+    self->half_82() = set_up_width;
+    self->vertical_offset() = set_up_top;
     self->height() = set_up_height;
     self->idle_angle() = quarter_turn;
     v1 = self->idle_angle();

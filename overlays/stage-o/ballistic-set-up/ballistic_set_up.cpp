@@ -40,7 +40,7 @@ Answer set_up_ballistic_object() {
         self->flags_0B() = flags_0B_value;
         self->image_address() = image_address;
         self->data_address() = data_address;
-        self->width() = width;
+        self->half_82() = width;
         self->height() = height;
         self->flags_0D() = 1;
         self->flags() = 1;
@@ -52,7 +52,7 @@ Answer set_up_ballistic_object() {
         self->heading() = 0;
         self->rotation_z() = 0;
         self->reach() = reach;
-        self->top() = top;
+        self->vertical_offset() = top;
         self->fall_speed() = 0;
         self->path_heading() = 0;
         {

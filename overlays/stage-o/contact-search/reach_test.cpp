@@ -33,10 +33,10 @@ Answer test_reach() {
         {
             const u16 subject_y = subject->y();
             const u16 link_y = link->y();
-            const u16 other_top = other->top();
+            const u16 other_offset = other->vertical_offset();
             const u16 subject_height = subject->height();
-            const u16 subject_top = subject->top();
-            const s32 offset = u16(subject_y - link_y + other_top + subject_height - subject_top);
+            const u16 subject_offset = subject->vertical_offset();
+            const s32 offset = u16(subject_y - link_y + other_offset + subject_height - subject_offset);
             const s16 own_span = subject->height();
             const s16 other_span = other->height();
             v0 = 1;

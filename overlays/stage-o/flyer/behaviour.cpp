@@ -219,7 +219,7 @@ Answer burst() {
             BLOCK(0x80117664, 4);
             if (self->sub_state() == starting) {
                 BLOCK(0x80117674, 9);
-                self->top() = burst_top;
+                self->vertical_offset() = burst_top;
                 self->height() = burst_height;
                 CALL(resident_80077CFC(self, flyer_animations, 3, 4), 0x80117698, 5);
                 ++self->sub_state();

@@ -176,8 +176,8 @@ Answer run_homing_object() {
     extents:
         JOIN(0x80118530, 9);
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         CALL(spawn_effect(companion_effect, 0), 0x80118554, 2);
         self->companion() = Ptr<Actor>(u32(v0));

@@ -65,8 +65,8 @@ Answer set_up_homing_object() {
     extent:
         JOIN(0x80118BE8, 9);
         self->reach() = reach;
-        self->width() = width;
-        self->top() = top;
+        self->half_82() = width;
+        self->vertical_offset() = top;
         self->height() = height;
         CALL(spawn_effect(companion_effect, 0), 0x80118C0C, 2);
         self->companion() = v0;

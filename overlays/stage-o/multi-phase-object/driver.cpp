@@ -60,8 +60,8 @@ Answer set_up() {
         if (v0 != 0) return done();
         BLOCK(0x8011108C, 26);
         self->reach() = detection_reach;
-        self->width() = detection_width;
-        self->top() = detection_top;
+        self->half_82() = detection_width;
+        self->vertical_offset() = detection_top;
         self->height() = detection_height;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
@@ -151,8 +151,8 @@ Answer drive() {
         self->frame_flag() = 1;
         countdown = self->skip_countdown();
         self->reach() = detection_reach;
-        self->width() = detection_width;
-        self->top() = detection_top;
+        self->half_82() = detection_width;
+        self->vertical_offset() = detection_top;
         self->height() = detection_height;
         if (countdown == 0) goto move_step;
         BLOCK(0x80111254, 3);

@@ -41,9 +41,9 @@ Answer set_up() {
         BLOCK(0x8010C38C, 17);
         state = self->main_state();
         self->reach() = reach;
-        self->width() = width;
+        self->half_82() = width;
         self->flags() = ActorFlag::active;
-        self->top() = top;
+        self->vertical_offset() = top;
         self->height() = height;
         self->event() = 0;
         self->contact() = 0;

@@ -35,7 +35,7 @@ void start_drop(Ptr<IndexedObject> self) {
     self->y() = y - drop_height;
     camera->focus()->x() = self->x();
     const s16 home = self->home_y();
-    camera->focus()->y() = home - self->top() / 2;
+    camera->focus()->y() = home - self->vertical_offset() / 2;
     camera->focus()->z() = self->z();
 }
 

@@ -44,7 +44,7 @@ Answer watch_record() {
         view->heading() = watching_heading;
         view->distance() = distance << distance_shift;
         view->focus()->x() = u16(self->x()) - focus_x_offset;
-        half_top = self->top();
+        half_top = self->vertical_offset();
         half_top = (half_top + s32(u32(half_top) >> 31)) >> 1;  // rounded toward zero
         view->focus()->y() = u16(self->y()) - half_top;
         view->focus()->z() = u16(self->z());

@@ -61,8 +61,8 @@ constexpr Routine appear_routine{0x8010C588};
 void set_up() {
     v1 = self->appearance_phase();
     self->reach() = reach;
-    self->width() = width;
-    self->top() = top;
+    self->half_82() = width;
+    self->vertical_offset() = top;
     self->height() = height;
     self->rotation_x() = 0;
     self->heading() = set_up_heading;

@@ -83,13 +83,13 @@ void apply_placement() {
     self->sequence_parameter() = placement()->side();
     // Each extent is read once: its half comes from the value just stored whole.
     const u16 width = placement()->width();
-    self->width() = width;
+    self->half_82() = width;
     const Ptr<TypePlacementRecord> place = placement();
     self->reach() = half(width);
     const u16 height = place->height();
     self->flags() = one;
     self->height() = height;
-    self->top() = half(height);
+    self->vertical_offset() = half(height);
 }
 
 /// Sets the object up on its first run, and waits while no part record is free; then runs the sequence of the

@@ -59,8 +59,8 @@ Answer run_staged_event_actor() {
             life_again = self->main_state();
             self->flags() = set_up_flags;
             self->reach() = set_up_reach;
-            self->width() = set_up_width;
-            self->top() = set_up_top;
+            self->half_82() = set_up_width;
+            self->vertical_offset() = set_up_top;
             self->height() = set_up_height;
             self->trigger() = 0;
             self->contact() = 0;

@@ -192,12 +192,12 @@ Answer run_zone_actor() {
             self->point_dz() = value - coordinate;
             self->point_code() = placement->code();
             extent = placement->width();
-            self->width() = extent;
+            self->half_82() = extent;
             self->reach() = extent / 2;
             self->flags() = ActorFlag::active;
             extent = placement->height();
             self->height() = extent;
-            self->top() = extent / 2;
+            self->vertical_offset() = extent / 2;
 
         set_up_done:
             JOIN(0x8010C7AC, 4);

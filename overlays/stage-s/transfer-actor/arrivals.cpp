@@ -22,10 +22,10 @@ constexpr u16 arrived_mark = 1024;
 void place_main_actor(Ptr<TransferActor> self) {
     main_actor->zone() = self->zone();
     main_actor->x() = self->x();
-    const s32 height_term = self->top();
+    const s32 height_term = self->vertical_offset();
     const s32 y = self->y();
     const s32 rise = transfer_offset_table[self->link_id()]->y();
-    const s32 main_height_term = main_actor->top();
+    const s32 main_height_term = main_actor->vertical_offset();
     main_actor->y() = height_term + y + rise - main_height_term;
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;

@@ -115,14 +115,14 @@ Answer run_transfer_actor() {
         self->offset_byte() = offset_entry()->extra();
         {
             const u16 extent = offset_entry()->first_extent();
-            self->width() = extent;
+            self->half_82() = extent;
             self->reach() = half_toward_zero(s16(extent));
         }
         self->flags() = one;
         {
             const u16 extent = offset_entry()->second_extent();
             self->height() = extent;
-            self->top() = half_toward_zero(s16(extent));
+            self->vertical_offset() = half_toward_zero(s16(extent));
         }
 
     common_fields:

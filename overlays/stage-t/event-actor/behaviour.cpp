@@ -85,12 +85,12 @@ Answer run_event_actor(EventActorStage stage) {
             self->point_z() = value - own;
             self->side() = placement->side();
             value = placement->width();
-            self->width() = value;
+            self->half_82() = value;
             self->reach() = half(value);
             self->flags() = ActorFlag::active;
             value = placement->height();
             self->height() = value;
-            self->top() = half(value);
+            self->vertical_offset() = half(value);
         placed:
             JOIN(0x8010AB7C, 6);
             self->contact() = 0;

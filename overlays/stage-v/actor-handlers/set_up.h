@@ -15,8 +15,8 @@ struct Cylinder {
 /// The set-up's first stores. The reach comes from v0, which the branch's delay slot set to it.
 inline void give_cylinder(Ptr<Actor> self, const Cylinder& cylinder) {
     self->reach() = v0;
-    self->width() = cylinder.width;
-    self->top() = cylinder.top;
+    self->half_82() = cylinder.width;
+    self->vertical_offset() = cylinder.top;
     self->height() = cylinder.height;
 }
 

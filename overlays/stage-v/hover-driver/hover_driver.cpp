@@ -69,14 +69,14 @@ Answer place_on_circle(s32 after_sine) {
 void set_up_fields() {
     self->placement_angle() = start_angle;
     self->reach() = set_up_reach;
-    self->top() = set_up_top;
+    self->vertical_offset() = set_up_top;
     self->height() = set_up_height;
     self->centre_x() = circle_centre_x;
     self->base_height() = start_base;
     self->centre_z() = circle_centre_z;
     self->flags() = ActorFlag::active;
     self->contact() = 0;
-    self->width() = set_up_width;
+    self->half_82() = set_up_width;
     self->morph_bob_phase() = 0;
     self->rest_heading() = start_angle;
     self->morph_frame() = 0;

@@ -22,7 +22,7 @@ constexpr Int one{s1}, in_view{v0};
 /// The height of the burst: the object's y is read before its height.
 s32 below_top_centre() {
     const s32 y = self->y();
-    return y - self->top() / 2;
+    return y - self->vertical_offset() / 2;
 }
 
 /// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once the actors

@@ -167,7 +167,7 @@ Answer held() {
                 main_actor->z() = u16(main_actor->z()) + hand_over_gap;
             }
             JOIN(0x80114064, 10);
-            self->top() = 128;
+            self->vertical_offset() = 128;
             self->height() = 224;
             self->vertical_speed() = 0;
             self->rise_acceleration() = rise_acceleration;
@@ -184,7 +184,7 @@ Answer held() {
                 BLOCK(0x801140DC, 8);
                 self->height() = 96;
                 clear_step(self);
-                self->top() = 0;
+                self->vertical_offset() = 0;
                 self->speed() = 0;
                 self->vertical_speed() = 0;
                 RUN(0x801140FC, 0x8011411C, switch_entry(self, held_entry, 0));

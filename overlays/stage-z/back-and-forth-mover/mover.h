@@ -29,7 +29,7 @@ inline void clear_step(Ptr<Mover> self) { self->step_flags() = self->step_flags(
 /// The height that its contact works at: its height is read before its top.
 inline s32 foot_offset(Ptr<Mover> self) {
     const s16 height = self->height();
-    return s16(height - self->top());
+    return s16(height - self->vertical_offset());
 }
 
 /// Selects an entry of its state_table_80140F7C from their table unless it is current: RUN(first, first + 0x20, ...);

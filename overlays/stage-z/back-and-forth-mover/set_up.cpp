@@ -32,8 +32,8 @@ Answer set_up() {
         self->step_flags() = 0;
         flags = self->step_flags();
         self->reach() = 80;
-        self->width() = 160;
-        self->top() = 128;
+        self->half_82() = 160;
+        self->vertical_offset() = 128;
         self->flags() = one;
         self->height() = 224;
         self->event() = 0;

@@ -119,7 +119,7 @@ Answer arrive() {
             main_actor->x() = stop_x;
             {
                 const u16 y = self->y();
-                const u16 foot = main_actor->top();
+                const u16 foot = main_actor->vertical_offset();
                 main_actor->z() = stop_z;
                 main_actor->flags() = ActorFlag::dealt_with;
                 main_actor->y() = y - foot;

@@ -27,7 +27,7 @@ void place_on_arrival(Ptr<Position> spot) {
     part->lift() = part->lift() + arrival_drop;
     const s16 x = self->x();
     main_actor->x() = x;
-    main_actor->y() = self->y() + part->lift() - main_actor->top();
+    main_actor->y() = self->y() + part->lift() - main_actor->vertical_offset();
     const s16 z = self->z();
     spot->x() = x;
     spot->y() = arrival_view_y;

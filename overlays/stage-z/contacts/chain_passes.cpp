@@ -76,7 +76,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<Springy> other) {
 void place_onto(Ptr<Actor> record, Ptr<Actor> other) {
     record->x() = other->x();
     record->z() = other->z();
-    record->y() = other->y() + (other->height() - other->top()) + record->top();
+    record->y() = other->y() + (other->height() - other->vertical_offset()) + record->vertical_offset();
 }
 
 /// With the other's byte +0x5E clear, a record whose byte +0x5F is 0x10 is placed onto the other first.

@@ -61,7 +61,7 @@ struct Depths {
             offset = -standing_height(mover, other);
             upright = dy - offset;
         } else {
-            offset = other->height() - other->top() + mover->top();
+            offset = other->height() - other->vertical_offset() + mover->vertical_offset();
             upright = offset - dy;
         }
         return measure_direction(dx, dz);

@@ -94,7 +94,9 @@ void push_player_aside(Ptr<Player> player, const Centre& centre) {
 }
 
 /// Between actor_lists, heights count from the mover's foot. This is how far above the other's y it stands on it.
-inline s32 standing_height(Ptr<Actor> mover, Ptr<Actor> other) { return mover->height() + other->top() - mover->top(); }
+inline s32 standing_height(Ptr<Actor> mover, Ptr<Actor> other) {
+    return mover->height() + other->vertical_offset() - mover->vertical_offset();
+}
 
 /// `centre` is where the other stands.
 template <class Centre>

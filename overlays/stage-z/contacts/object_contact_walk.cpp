@@ -13,13 +13,13 @@ constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling
 
 /// The main actor's height against a span that starts `above` over the object's y.
 bool is_level_with(Ptr<Actor> player, Ptr<Actor> object, s32 above, s32 span) {
-    const s32 dy = player->y() - object->y(), lead = player->top() + above;
+    const s32 dy = player->y() - object->y(), lead = player->vertical_offset() + above;
     return in_contact_window(dy, lead, player->height() + span);
 }
 /// The same over the object's own span, each pair of fields read after the heights.
 bool overlaps_in_height(Ptr<Actor> player, Ptr<Actor> object) {
     const s32 dy = player->y() - object->y();
-    const s32 lead = player->top() + object->top();
+    const s32 lead = player->vertical_offset() + object->vertical_offset();
     const s32 span = player->height() + object->height();
     return in_contact_window(dy, lead, span);
 }
@@ -89,7 +89,7 @@ constexpr int box_half_width = 600, code_0xC100 = 0xC100, code_0x4A = 0x4A;
 
 bool is_abreast(Ptr<Actor> player, Ptr<Actor> other) {
     const s32 dz = player->z() - other->z(), lead = reach_sum(player, other);
-    return in_contact_window(dz, lead, player->width() + other->width());
+    return in_contact_window(dz, lead, player->half_82() + other->half_82());
 }
 
 /// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.

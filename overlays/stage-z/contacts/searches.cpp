@@ -149,7 +149,7 @@ Answer grip_block(Ref<Player> player, Ref<Actor> block) {
             edge = small_grip_depth;
         }
         JOIN(0x8010E2C0, 6);
-        edge -= block->top();
+        edge -= block->vertical_offset();
         IF (edge < player->hold_height(), OR(0x8010E2D8, 5, block->contact() & Stacking::carrying)) {
             BLOCK(0x8010E308, 1);
             player->hold_mode() = Grip::on_face;

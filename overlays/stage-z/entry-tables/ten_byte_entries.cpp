@@ -68,14 +68,14 @@ Answer set_up_from_long_entry() {
         self->state() = 1;
         self->flags() = 1;
         self->reach() = 64;
-        self->width() = 128;
+        self->half_82() = 128;
         self->main_state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
         self->contact() = 0;
         self->event() = 0;
         v0 = extent;
-        self->top() = extent;
+        self->vertical_offset() = extent;
         self->height() = extent;
         self->current_entry() = 0;
         return ret();

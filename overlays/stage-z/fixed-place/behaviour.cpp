@@ -68,8 +68,8 @@ Answer behave() {
         self->resource() = resource_ptr_table[14];
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x8011A32C, 26);
         self->reach() = 120;
-        self->width() = 240;
-        self->top() = 144;
+        self->half_82() = 240;
+        self->vertical_offset() = 144;
         self->flags_0B() = 0;
         self->height() = 340;
         draw = self->flags_0B();

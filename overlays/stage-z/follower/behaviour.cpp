@@ -31,7 +31,7 @@ Answer wait() {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
             CALL(resident_8004766C(self), 0x8011E98C, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E9AC, 2);
+            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x8011E9AC, 2);
             if (found == one) {
                 BLOCK(0x8011E9B4, 4);
                 self->contact() |= on_ground;
@@ -107,8 +107,8 @@ Answer behave() {
             BLOCK(0x8011E8C8, 15);
             self->motion_table() = stage_z_motion_table;
             self->reach() = 96;
-            self->width() = 192;
-            self->top() = 64;
+            self->half_82() = 192;
+            self->vertical_offset() = 64;
             {
                 const u8 state = self->main_state();
                 self->flags() = one;

@@ -155,7 +155,7 @@ Answer fly() {
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E6DC, 2);
+            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x8011E6DC, 2);
             if (found == one) {
                 BLOCK(0x8011E6E4, 4);
                 self->contact() |= on_ground;

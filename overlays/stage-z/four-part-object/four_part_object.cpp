@@ -114,8 +114,8 @@ Answer wait_for_progress() {
         JOIN(0x80128294, 13);
         // The active flag goes in between the extents, as the game stores it.
         self->reach() = scene_reach;
-        self->width() = 2 * scene_reach;
-        self->top() = scene_top;
+        self->half_82() = 2 * scene_reach;
+        self->vertical_offset() = scene_top;
         self->flags() = ActorFlag::active;
         self->height() = 2 * scene_top;
         CALL(show_part_model(plain_model), 0x801282C8, 3);

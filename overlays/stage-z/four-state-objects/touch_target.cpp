@@ -25,8 +25,8 @@ Answer touch_target() {
         WHEN(Life::set_up) {
             BLOCK(0x80129784, 16);
             self->reach() = 64;
-            self->width() = 128;
-            self->top() = 500;
+            self->half_82() = 128;
+            self->vertical_offset() = 500;
             const u8 state = self->main_state();
             self->part_count() = 0;
             self->second_part_count() = 0;

@@ -32,14 +32,14 @@ Answer set_up() {
             BLOCK(0x80112958, 2);
             if (variant < variant_count) {
                 BLOCK(0x80112960, 11);
-                self->width() = 80;
+                self->half_82() = 80;
                 self->height() = 80;
                 self->flags() = ActorFlag::active;
                 self->byte_47() = 0;
                 self->half_5A() = 0;
                 self->half_5C() = 0;
                 self->reach() = 40;
-                self->top() = 40;
+                self->vertical_offset() = 40;
                 BLOCK(0x801129DC, 4);
                 if (variant == follower) {
                     BLOCK(0x801129FC, 3);
@@ -83,8 +83,8 @@ Answer run_sprite() {
                 self->reach() = 32;
                 self->done_once() = 1;
                 self->flags() = ActorFlag::active;
-                self->width() = 64;
-                self->top() = 64;
+                self->half_82() = 64;
+                self->vertical_offset() = 64;
                 a1 = 64 - self->reach();
                 self->height() = 128;
                 CALL(resident_80041194(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);

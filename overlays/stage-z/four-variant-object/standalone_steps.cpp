@@ -42,8 +42,8 @@ Answer set_up_once() {
             self->done_once() = 1;
             self->flags() = ActorFlag::active;
             self->reach() = 32;
-            self->width() = 64;
-            self->top() = 64;
+            self->half_82() = 64;
+            self->vertical_offset() = 64;
             a1 = 64 - self->reach();
             self->height() = 128;
             CALL(resident_80041194(self, a1, 0, 0), 0x80112E20, 2);
@@ -86,8 +86,8 @@ Answer run_sprite() {
             if (self->done_once() == 0) {
                 BLOCK(0x80112EBC, 18);
                 self->reach() = 32;
-                self->width() = 64;
-                self->top() = 64;
+                self->half_82() = 64;
+                self->vertical_offset() = 64;
                 self->done_once() = 1;
                 self->flags() = ActorFlag::active;
                 a1 = 64 - self->reach();

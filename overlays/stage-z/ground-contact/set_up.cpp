@@ -18,7 +18,7 @@ constexpr int lift = 16;                                                   // th
 
 /// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
 Call probe_under(Ptr<GroundContactRecord> record) {
-    return probe_for_ground(record, 0, s16(u16(record->height()) - u16(record->top())));
+    return probe_for_ground(record, 0, s16(u16(record->height()) - u16(record->vertical_offset())));
 }
 
 /// Answers 1 once the model is attached; 0 if it was refused, to be tried on a later frame. With `turning`, it also
@@ -52,8 +52,8 @@ Answer set_up() {
             const s16 heading = self->start_heading();
             self->flags() = ActorFlag::active;
             self->reach() = 96;
-            self->width() = 192;
-            self->top() = 64;
+            self->half_82() = 192;
+            self->vertical_offset() = 64;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->height() = 160;

@@ -45,15 +45,15 @@ void prepare() {
     self->reach() = 64;
     self->height() = 128;
     const s16 height = self->height();
-    self->top() = 128;
-    const s16 top = self->top();
-    self->width() = 128;
+    self->vertical_offset() = 128;
+    const s16 offset = self->vertical_offset();
+    self->half_82() = 128;
     const u8 life = self->main_state();
     self->contact() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->main_state() = life + 1;
-    a0 = self, a1 = height - top, a2 = 0, a3 = 0;
+    a0 = self, a1 = height - offset, a2 = 0, a3 = 0;
 }
 
 Answer behave() {

@@ -41,10 +41,10 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->flags() = ActorFlag::active;
         self->table() = own_table;
         self->table_lead() = table_lead;
-        self->width() = 80;
+        self->half_82() = 80;
         self->height() = 80;
         self->reach() = 40;
-        self->top() = 40;
+        self->vertical_offset() = 40;
         self->main_state() = Life::running;
         self->worker() = bursting;
         self->frames_left() = flight_frames;

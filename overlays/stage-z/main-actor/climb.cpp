@@ -81,7 +81,7 @@ Answer take_stride() {
         SELECT(way)
         WHEN(upward) {
             BLOCK(0x80110AD0, 12);
-            edge = grip - block->top();
+            edge = grip - block->vertical_offset();
             IF ((climber->hold_height() += stride) <= edge,
                 AND(0x80110B00, 5, !(block->contact() & Stacking::carrying))) {
                 BLOCK(0x80110B14, 1);

@@ -77,9 +77,9 @@ Answer set_up() {
         self->resource() = resource_ptr_table[32];
         CALL(start_animation(self, stage_z_motion_table, standing), 0x80125DD4, 20);
         self->reach() = 72;
-        self->top() = 80;
+        self->vertical_offset() = 80;
         self->flags_0B() = 15;
-        self->width() = 144;
+        self->half_82() = 144;
         self->height() = 144;
         self->event() = 0;
         self->contact() = 0;
@@ -257,7 +257,7 @@ Answer drive() {
             JOIN(0x80126074, 1);
         tail:
             BLOCK(tail, 6);
-            CALL(resident_800493E8(self, 0, s16(-self->top())), 0x80126090, 4);
+            CALL(resident_800493E8(self, 0, s16(-self->vertical_offset())), 0x80126090, 4);
             if (self->zone() == limited_zone) {
                 BLOCK(0x801260A0, 8);
                 if (below_floor(lowest_z_above_base)) {
@@ -344,7 +344,7 @@ Answer drive() {
             BLOCK(second_set_end, 3);
             if (value != 1) {
                 BLOCK(0x801262AC, 6);
-                CALL(resident_800493E8(self, 0, s16(-self->top())), 0x801262C4, 4);
+                CALL(resident_800493E8(self, 0, s16(-self->vertical_offset())), 0x801262C4, 4);
                 if (self->zone() == limited_zone) {
                     BLOCK(0x801262D4, 8);
                     if (below_floor(lowest_z_above_base_later)) {

@@ -16,7 +16,7 @@ inline bool in_main_actors_zone(Ptr<PhaseObject> self) {
 /// The span of its contact cylinder, as the ground probe takes it: its depth first, then its top.
 inline s16 contact_span(Ptr<PhaseObject> self) {
     const u16 depth = self->height();
-    return s16(depth - u16(self->top()));
+    return s16(depth - u16(self->vertical_offset()));
 }
 
 /// The heading that the contact walks left, held from its read until the landing faces it.

@@ -25,7 +25,7 @@ Answer take_hold() {
         self->part()[1]->scale_y() = unit_scale;
         self->part()[1]->scale_z() = unit_scale;
         CALL(resident_80026100(4), 0x8011CC90, 7);
-        self->top() = held_top;
+        self->vertical_offset() = held_top;
         self->height() = held_height;
         ++self->sub_state();
     out:

@@ -42,7 +42,7 @@ Answer move() {
             BLOCK(0x8011C06C, 5);
             if ((self->contact() & pushed_up) == 0) {
                 BLOCK(0x8011C080, 6);
-                CALL(resident_800493E8(self, 0, s16(-u16(self->top()))), 0x8011C098, 2);
+                CALL(resident_800493E8(self, 0, s16(-u16(self->vertical_offset()))), 0x8011C098, 2);
                 if (v0 == 0) goto settle;
             }
             BLOCK(0x8011C0A0, 5);
@@ -51,7 +51,7 @@ Answer move() {
             goto settle;
         }
         BLOCK(0x8011C0B4, 3);
-        CALL(probe_for_ground(self, 0, self->top()), 0x8011C0C0, 4);
+        CALL(probe_for_ground(self, 0, self->vertical_offset()), 0x8011C0C0, 4);
         contacts = v0;
         if (self->contact() == touched) {
             BLOCK(0x8011C0D0, 3);
@@ -131,7 +131,7 @@ Answer start_fall() {
         self->y() += ground_pull;
         JOIN(0x8011C224, 5);
         CALL(resident_8004766C(self), 0x8011C238, 4);
-        CALL(probe_for_ground(self, 0, self->top()), 0x8011C248, 2);
+        CALL(probe_for_ground(self, 0, self->vertical_offset()), 0x8011C248, 2);
         if (v0 == one) {
             v0 = 0;
             goto out;

@@ -73,11 +73,11 @@ Answer set_up() {
             JOIN(0x80129098, 45);
             self->offset_y() = placements[self->kind_byte()]->trigger_y();
             self->sequence_parameter() = placements[self->kind_byte()]->side();
-            self->width() = placements[self->kind_byte()]->width();
+            self->half_82() = placements[self->kind_byte()]->width();
             self->reach() = half(placements[self->kind_byte()]->width());
             self->flags() = ActorFlag::active;
             self->height() = placements[self->kind_byte()]->height();
-            self->top() = half(placements[self->kind_byte()]->height());
+            self->vertical_offset() = half(placements[self->kind_byte()]->height());
         }
         JOIN(0x8012914C, 8);
         self->turning_offset() = 0;

@@ -53,9 +53,9 @@ Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::foot_d
 /// On its parent, a little above its feet.
 void perch_on(Ptr<Carrier> parent) {
     self->parent_offset()->x() = 0;
-    const s16 top = parent->top();
+    const s16 offset = parent->vertical_offset();
     self->parent_offset()->z() = 0;
-    self->parent_offset()->y() = -(top / 2);
+    self->parent_offset()->y() = -(offset / 2);
     self->x() = u16(parent->x());
     const u16 parent_y = parent->y();
     self->y() = parent_y + u16(self->parent_offset()->y());

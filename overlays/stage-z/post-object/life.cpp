@@ -96,8 +96,8 @@ Answer set_up() {
         self->motion_table() = stage_z_motion_table;
         self->flags() = one;
         self->reach() = 96;
-        self->width() = 192;
-        self->top() = 64;
+        self->half_82() = 192;
+        self->vertical_offset() = 64;
         self->height() = 160;
         self->phase() = free;
         self->action_set() = 3;

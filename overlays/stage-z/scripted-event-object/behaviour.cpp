@@ -49,7 +49,7 @@ void prepare() {
     self->height() = 256;
     self->flags_0B() = drawn_flags;
     self->flags() = placed_flags;
-    self->top() = 128;
+    self->vertical_offset() = 128;
     self->event() = 0;
     self->contact() = 0;
     self->resource() = resource_ptr_table[image_word];
@@ -64,7 +64,7 @@ void place(s32 x, s32 y, s32 z) {
 
 void set_plain_extents() {
     self->reach() = 100;
-    self->width() = 200;
+    self->half_82() = 200;
 }
 
 Answer behave() {
@@ -113,7 +113,7 @@ Answer behave() {
                 kept_width = 128;
                 CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
                 self->reach() = 64;
-                self->width() = kept_width;
+                self->half_82() = kept_width;
                 CALL(start_animation(self, state_table_80140F7C, form_motion), 0x80122194, 2);
                 goto leave;
             }

@@ -24,8 +24,8 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8012E070, 10);
             self->reach() = reach;
-            self->width() = width;
-            self->top() = top;
+            self->half_82() = width;
+            self->vertical_offset() = top;
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
             self->height() = height;

@@ -65,7 +65,7 @@ Answer settle() {
         }
         BLOCK(0x8012A2F0, 7);
         corner = s16(u16(self->reach()) - corner_inset);
-        bottom = s16(u16(self->height()) - u16(self->top()));
+        bottom = s16(u16(self->height()) - u16(self->vertical_offset()));
         CALL(resident_cos(self->tilt()), 0x8012A30C, 3);
         CALL(resident_sin(self->tilt()), 0x8012A318, 7);
         choice = shifted(-mul(bottom, answer));  // the first probe's x, kept over the calls

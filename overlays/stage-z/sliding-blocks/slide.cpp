@@ -160,7 +160,7 @@ Answer slide_step() {
                 a1 = s16(-self->reach());
             probe:
                 BLOCK(0x8012A83C, 4);
-                a2 = s16(u16(self->height()) - u16(self->top()) - probe_inset);
+                a2 = s16(u16(self->height()) - u16(self->vertical_offset()) - probe_inset);
                 JOIN(0x8012A84C, 9);
                 a0 = self;
                 a3 = self->ground_reference();

@@ -52,14 +52,14 @@ constexpr Ref<SwingingObject> self{s0};
 
 void set_up_first_form() {
     self->flags_0B() = model_set_up;
-    self->top() = 40;
+    self->vertical_offset() = 40;
     self->flags_0D() = 0;
     self->height() = 80;
 }
 
 void set_up_second_form() {
     self->flags_0B() = second_form_draw_type;
-    self->top() = 100;
+    self->vertical_offset() = 100;
     self->height() = 140;
     self->data_cursor() = data_block;
     self->flags_0D() = 1;
@@ -68,7 +68,7 @@ void set_up_second_form() {
 
 void set_up_common(Int one) {
     self->reach() = 40;
-    self->width() = 80;
+    self->half_82() = 80;
     self->contact_step_byte() = let_go;
     self->half_5C() = 0;
     self->byte_47() = 0;

@@ -37,7 +37,7 @@ Answer restore_first_form() {
             self->resource() = model_images;
             CALL(attach_sprite(self, stage_z_model_table, first_form_image), 0x8012DED4, 4);
             CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
-            self->top() = 40;
+            self->vertical_offset() = 40;
             self->flags_0D() = 0;
             self->height() = 80;
         }
@@ -63,7 +63,7 @@ Answer restore_second_form() {
             self->form() = one;
             self->resource() = model_images;
             CALL(attach_sprite(self, stage_z_model_table, second_form_image), 0x8012DF64, 5);
-            self->top() = 100;
+            self->vertical_offset() = 100;
             self->flags_0D() = one;
             self->height() = 140;
         }
