@@ -154,11 +154,10 @@ inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transf
 inline constexpr Cell<s32> progress_800BF854{0x800BF854};
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
-/// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
-/// stage I: the clock of the on-screen timer, in thirtieths of a second.
+/// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: the challenge countdown of
+/// its scripted event object, which its oscillating object's steps compare unsigned with 90; stage I: the clock of the
+/// on-screen timer, in thirtieths of a second.
 inline constexpr Cell<s32> area_latch{0x800BF858};
-/// This area counts a time down in the latch
-inline constexpr Cell<u32> time_left{0x800BF858};            // stage Z's oscillating object steps
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
 /// high word is the value by itself.
@@ -470,8 +469,10 @@ inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> effects_progress{0x800BF926};
 /// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
-/// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object tests it for 0 and 255.
-inline constexpr Cell<u8> two_height_progress{0x800BF928};
+/// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object reads it as stage
+/// selector Y, tested for 0 and 255, which also picks its second state table.
+inline constexpr Cell<u8> progress_800BF928{0x800BF928};
+inline constexpr Cell<u8> stage_selector_y{0x800BF928};  // stage Z's progress-staged object
 /// Stage B: bits that its actors set as their steps end: 0x02 the two-run-state actor's five steps and 0x04 its
 /// landing, 0x08 the driven-record actor's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of
 /// placed actors 1 and 2; the typed actor driver's type 0 and the spawn list read it signed. Stage Z's phased sequences
@@ -533,7 +534,7 @@ inline constexpr Cell<u8> slider_progress{0x800BF93E};
 inline constexpr Cell<u8> progress_800BF9B4{0x800BF9B4};
 /// Stage Z: its progress-flag object sets bit 0 on a hit, and once bit 0 is set makes its variant 1 companion only
 /// while bit 1 is clear; the four-variant object sets bit 1 as its variant 0 finishes.
-inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};
+inline constexpr Cell<u8> progress_800BF9BA{0x800BF9BA};
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
 /// Stage Z's contest: its start case sets 1; its special path, and its first variant at set-up and in main state 3,
@@ -660,9 +661,9 @@ inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph ac
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
 /// Picks the placement lists of both sets.
 inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed objects
-/// Stage E: how far the strip event has come, 21 to 27 and on: the strip, burst, reactive and placed objects, the
+/// Stage E: a progress byte that counts from 21 to 27 and on: the strip, burst, reactive and placed objects, the
 /// linked child and the spawn list wait on it and step it, and the main actor's sequences write 23 and 24.
-inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};
+inline constexpr Cell<u8> progress_800BF9FA{0x800BF9FA};
 /// Stage G's scene phase: its hopping and two-variant objects step it, and its stage event's spawn list and its
 /// triggered series object read it.
 inline constexpr Cell<u8> scene_phase{0x800BF9FA};

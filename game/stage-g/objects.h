@@ -31,14 +31,15 @@ struct ClassObject : Actor {
     // stage G's number check object: while it rests: passes left until its next idle motion
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object
     // stage G's number check object: while it plays: nonzero until its watched cue has fired
-    FIELD(s16, armed, 0x40)      // stage G's number check object
-    FIELD(u16, side, 0x42)       // bit 0: the half of the turn that the last heading home lay in
-    FIELD(u8, direction, 0x47)   // where a wander turns to: the turn target over 128
-    FIELD(u8, mode, 0x5F)        // ObjectMode
-    FIELD(u8, marker, 0x70)      // written whenever the class hands a sequence to start_sequence_table
-    FIELD(u8, condition, 0x71)   // written outside the class; 255 lets a waiting handler go on
-    FIELD(u8, step, 0x78)        // progress of a sequence step routine
-    FIELD(u8, stop_index, 0x7B)  // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
+    FIELD(s16, armed, 0x40)     // stage G's number check object
+    FIELD(u16, side, 0x42)      // bit 0: the half of the turn that the last heading home lay in
+    FIELD(u8, direction, 0x47)  // where a wander turns to: the turn target over 128
+    FIELD(u8, mode, 0x5F)       // ObjectMode
+    FIELD(u8, request_byte,
+          0x70)  // the sequence handshake: set whenever the class hands a sequence to start_sequence_table
+    FIELD(u8, status_byte, 0x71)  // the sequence handshake: set outside the class; 255 lets a waiting handler go on
+    FIELD(u8, step, 0x78)         // progress of a sequence step routine
+    FIELD(u8, stop_index, 0x7B)   // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
 
 /// Bits of ClassObject::mode.

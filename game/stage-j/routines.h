@@ -66,8 +66,8 @@ namespace stage_j::state_machine {
 /// Stage J's state machine actor is of stage H's state actor's family and keeps its names: `timer` is the
 /// state timer, `speed` the move speed, `roll` the tilt about z, `selector` the contact flag, `wall_flag` the blocked
 /// side, `floor_flag` the ground probe's answer, `base_direction` and `side` the axis and its reversal,
-/// `pattern_value` the next pattern, `finish_byte` the motion signal, and `reach`, `top`, `height` the body radius
-/// and the two heights, `path_index` the view offset angle and `run_counter` the remaining count.
+/// `pattern_value` the next pattern, `finish_byte` the `motion_signal`, and `reach`, `vertical_offset`, `height` the
+/// body radius and the two heights, `path_index` the view offset angle and `run_counter` the remaining count.
 struct StateMachineActor : stage_h::state_actor::StateActor {
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)

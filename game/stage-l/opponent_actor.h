@@ -9,13 +9,13 @@ namespace stage_l {
 
 /// The opponent actor is of stage H's state actor's family and keeps its names: `frame_flag` is the tail enable,
 /// `lifecycle` the main state, `running_state` the step selector (the set-up step during set-up), `state_count` the
-/// step counter, `skip_countdown` the hold counter, `reach`, `top` and `height` the horizontal reach, the vertical
-/// extent and the upper bound term of the contact test, `pattern_value` the attack kind, `pattern_cursor` the step
-/// chooser's pattern counter, `run_counter` the level that the steps compare, `base_direction` the base axis angle,
-/// `side` the side flag, `status_record` the record whose `status_word` the launch waits on and `timer` the step timer.
-/// The spin-hop step counts its hops in `state_count`, leaves the ground probe's answer in `floor_flag`, runs its two
-/// emitters on `timer` and `counter` (`timer` is also its closing wait) and keeps the sideways speed of a hop in
-/// `speed`.
+/// step counter, `skip_countdown` the hold counter, `reach`, `vertical_offset` and `height` the horizontal reach, the
+/// vertical extent and the upper bound term of the contact test, `pattern_value` the attack kind, `pattern_cursor` the
+/// step chooser's pattern counter, `run_counter` the level that the steps compare, `base_direction` the base axis
+/// angle, `side` the side flag, `status_record` the record whose `status_word` the launch waits on and `timer` the step
+/// timer. The spin-hop step counts its hops in `state_count`, leaves the ground probe's answer in `floor_flag`, runs
+/// its two emitters on `timer` and `counter` (`timer` is also its closing wait) and keeps the sideways speed of a hop
+/// in `speed`.
 struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(s16, spin_speed, 0x50)  // heading units a frame, while the spin-hop step spins
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing

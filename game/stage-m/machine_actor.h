@@ -9,11 +9,11 @@ namespace stage_m {
 
 /// The machine actor is of stage H's state actor's family and keeps its names: `frame_flag` is the tail flag,
 /// `lifecycle` the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte,
-/// `skip_countdown` the hold counter, `reach` the horizontal contact radius, `width` the box width, `top` and `height`
-/// the lower and upper vertical extents, `pattern_value` the action kind, `pattern_cursor` the action pattern index,
-/// `run_counter` the level counter that picks the pattern row, `side` the side flag of the turn-and-spawn state,
-/// `timer` the frame timer of the pause, `wall_flag` the direction contact byte and `floor_flag` the span contact byte
-/// that the dash's and the retreat's probes write.
+/// `skip_countdown` the hold counter, `reach` the horizontal contact radius, `half_82` the box width, `vertical_offset`
+/// and `height` the lower and upper vertical extents, `pattern_value` the action kind, `pattern_cursor` the action
+/// pattern index, `run_counter` the level counter that picks the pattern row, `side` the side flag of the
+/// turn-and-spawn state, `timer` the frame timer of the pause, `wall_flag` the direction contact byte and `floor_flag`
+/// the span contact byte that the dash's and the retreat's probes write.
 struct MachineActor : stage_h::state_actor::StateActor {};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.

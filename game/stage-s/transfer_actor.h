@@ -16,8 +16,9 @@ namespace stage_s::transfer_actor {
 /// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 released. `part_count` is cleared by one set-up variant.
 /// `contact` is set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up
 /// table. `selector` is the sub-state of the state routines, 0 after the set-up. `timer` is the step timer of the
-/// sequences, and `reach`, `width`, `top` and `height` hold half the first extent, the first extent, half the second
-/// and the second, from its offset entry; `top` is the height term with which an arrival places the main actor.
+/// sequences, and `reach`, `half_82`, `vertical_offset` and `height` hold half the first extent, the first extent, half
+/// the second and the second, from its offset entry; `vertical_offset` is the height term with which an arrival places
+/// the main actor.
 struct TransferActor : Actor {
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines

@@ -125,7 +125,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(allocate_companion(), 0x80121CE0, 16);
         set_up_companion(allocated);
-        progress = two_height_progress;
+        progress = progress_800BF928;
         if (progress == progress_done) {
             BLOCK(0x80121D20, 10);
             self->state() = pinned;

@@ -137,7 +137,7 @@ inline Answer start_carried_prop(Ref<MultiActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (two_height_progress == progress_done) {
+        if (progress_800BF928 == progress_done) {
             BLOCK(0x10, 8);
             self->state() = prop_set_down;
             result = place(self, resting_spot);

@@ -25,7 +25,7 @@ constexpr Routine five_step_sequence{0x8013A7D4};
 
 bool either_progress_bit_set() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
 Address choose_sub_state_1_table() { return either_progress_bit_set() ? table_80147694 : table_8014767C; }
-Address choose_sub_state_3_table() { return two_height_progress == progress_done ? table_80147924 : table_8014791C; }
+Address choose_sub_state_3_table() { return progress_800BF928 == progress_done ? table_80147924 : table_8014791C; }
 
 /// Goes with every new state table.
 void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus::started; }

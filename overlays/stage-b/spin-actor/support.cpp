@@ -176,7 +176,7 @@ Answer half_turn_step() {
     }
 }
 
-/// (actor, lowered): a puff near the actor, with `lowered` one that is its `top` further down.
+/// (actor, lowered): a puff near the actor, with `lowered` one that is its `vertical_offset` further down.
 Answer spawn_dust() {
     constexpr int soft_ground_effect = 13, hard_ground_effect = 0, dust_sound = 146;
     constexpr Frame frame{40, 32, ra};

@@ -12,7 +12,7 @@ struct Watcher : Actor {
     FIELD(u8, latch, 0x5F)  // the watched record's `riding`, as last tested
 };
 
-/// The record watched: its `riding` byte arms the trigger, `top` lifts its y for the second kind.
+/// The record watched: its `riding` byte arms the trigger, `vertical_offset` lifts its y for the second kind.
 using Watched = MainActor;
 
 /// Values of the watcher's `state`: 0 watches, the others hold.

@@ -5,7 +5,7 @@
 
 namespace stage_d::geometry {
 
-/// An object whose `reach` is the segment's half-length and whose `width` bounds the boxes about it.
+/// An object whose `reach` is the segment's half-length and whose `half_82` bounds the boxes about it.
 struct Segment : Actor {
     FIELD(s16, hold_offset, 0x60)  // where along it, or on which side, an actor holds it
 };

@@ -13,8 +13,8 @@
 
 namespace stage_e_anchors {
 
-/// The record that holds the bar. `roll` is the bar's angle, `reach` its half length and the lead of the box, `width`
-/// the box's size and `top` the half thickness of the bar.
+/// The record that holds the bar. `roll` is the bar's angle, `reach` its half length and the lead of the box, `half_82`
+/// the box's size and `vertical_offset` the half thickness of the bar.
 using Bar = Actor;
 
 /// How the bar lies: mostly level (0 and 2) or mostly upright (1 and 3); 2 and 3 lie exactly along an axis.

@@ -1,4 +1,4 @@
-// Type 5, an object that follows strip_event_stage: it stands midway between the two records that the main actor
+// Type 5, an object that follows progress_800BF9FA: it stands midway between the two records that the main actor
 // holds while the stage is 22, then at a fixed spot, and draws a row of textured quads from its linked record's
 // position toward a far end until the stage reaches 26, when it bursts its linked record's model and ends.
 #include "game/draw.h"
@@ -59,7 +59,7 @@ Answer follow_stage() {
     place:
         BLOCK(0x801150C8, 6);
         self->visible() = 1;
-        if (strip_event_stage != averaging_stage) goto fixed_spot;
+        if (progress_800BF9FA != averaging_stage) goto fixed_spot;
         BLOCK(0x801150E0, 30);
         take_held_midpoint(self);
         goto closing;
@@ -78,19 +78,19 @@ Answer follow_stage() {
         BLOCK(0x801151A0, 3);
         if (wait != waiting_to_leave) goto strip;
         BLOCK(0x801151AC, 4);
-        if (strip_event_stage == leaving_stage) goto strip;
+        if (progress_800BF9FA == leaving_stage) goto strip;
         BLOCK(0x801151BC, 2);
         self->sub_state() = waiting_for_end;
         goto strip;
     wait_for_end:
         BLOCK(0x801151C4, 4);
-        if (strip_event_stage != end_stage) goto strip;
+        if (progress_800BF9FA != end_stage) goto strip;
         BLOCK(0x801151D4, 9);
         spot = self->position();
         CALL(resident_80027144(self->linked()->model(), spot, 2048, burst_style), 0x801151F8, 6);
         CALL(resident_80027144(self->linked()->model(), spot, 1024, burst_style), 0x80115210, 4);
         CALL(spawn_effect_at(end_effect, word(spot), end_effect_bias), 0x80115220, 5);
-        strip_event_stage = ended_stage;
+        progress_800BF9FA = ended_stage;
         self->main_state() = Life::released;
     strip:
         JOIN(0x80115234, 5);

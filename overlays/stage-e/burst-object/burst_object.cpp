@@ -23,7 +23,7 @@ constexpr u8 burst_kind = 29;
 
 constexpr s32 model_bank = 12, model_number = 21;
 constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
-constexpr u8 awaited_stage = 27;  // of strip_event_stage; each series leaves its step index above it
+constexpr u8 awaited_stage = 27;  // of progress_800BF9FA; each series leaves its step index above it
 constexpr s32 raised_effect = 520, raised_bias = -50;
 constexpr s16 raise_height = 200;
 constexpr s32 ramp_effect = 518, burst_effect = 517, spark_bias = -10;
@@ -94,7 +94,7 @@ Answer behave() {
         JUMP(burst_steps[state])
         CASE(0x8012B000, 2) {  // waits for the strip event to reach this object
             CALL(resident_80077870(self), 0x8012B008, 5);
-            if (strip_event_stage != awaited_stage) goto tail;
+            if (progress_800BF9FA != awaited_stage) goto tail;
             BLOCK(0x8012B01C, 12);
             place_raised_spot(self);
             CALL(spawn_effect_at(raised_effect, word(spot), raised_bias), 0x8012B04C, 5);
@@ -167,7 +167,7 @@ Answer behave() {
             self->bursts() = 0;
             self->countdown() = 0;
             self->ramp() = 0;
-            strip_event_stage = u8(self->state()) + awaited_stage;
+            progress_800BF9FA = u8(self->state()) + awaited_stage;
             {
                 const u8 next_step = u8(self->state() + 1);
                 self->state() = next_step;

@@ -91,7 +91,7 @@ Answer behave() {
         placed:
             JOIN(0x80127BC8, 28);
             set_up_place_and_cylinder(self, x);
-            if (strip_event_stage == settled_stage) goto unlowered;
+            if (progress_800BF9FA == settled_stage) goto unlowered;
             BLOCK(0x80127C38, 4);
             if (area_section == settled_section) goto unlowered;
             BLOCK(0x80127C48, 4);
@@ -109,7 +109,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80127C80, 4);
-            if (strip_event_stage != settled_stage) {
+            if (progress_800BF9FA != settled_stage) {
                 BLOCK(0x80127C90, 4);
                 if (grey_mode_flag == 0) goto phases;
             }

@@ -10,7 +10,7 @@ namespace {
 constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
 constexpr s32 handed_id = 43;  // the id that the first sequence hands to resident_8004D604
 constexpr s32 closing_sound = 150;
-constexpr u8 strip_opened = 23, strip_opened_with_prop = 24;  // of strip_event_stage
+constexpr u8 strip_opened = 23, strip_opened_with_prop = 24;  // of progress_800BF9FA
 
 constexpr Ref<Actor> self{s0};
 
@@ -54,7 +54,7 @@ Answer strip_sequence() {
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
-        strip_event_stage = strip_opened;
+        progress_800BF9FA = strip_opened;
         CALL(resident_80074810(closing_sound, 0), 0x8011FC6C, 3);
         v0 = 1;
         goto leave;
@@ -102,7 +102,7 @@ Answer prop_sequence() {
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
-        strip_event_stage = strip_opened_with_prop;
+        progress_800BF9FA = strip_opened_with_prop;
         CALL(resident_80074810(closing_sound, 0), 0x8011FD68, 3);
         v0 = 1;
         goto leave;

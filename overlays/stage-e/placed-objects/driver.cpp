@@ -11,7 +11,7 @@ constexpr Routine placed_object_behaviour{0x8011F7CC};
 constexpr Address model_parts{0x801357A4};
 constexpr s32 part_count = 15, companion_id = 44;
 constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, flags_0B_value = 64;
-constexpr u8 swing_start_stage = 24;  // of strip_event_stage: the second type starts at its swing
+constexpr u8 swing_start_stage = 24;  // of progress_800BF9FA: the second type starts at its swing
 constexpr s16 first_x = 13800, first_y = -6147, first_z = 15200;
 constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024;
 constexpr s16 companion_offset = -128;
@@ -96,7 +96,7 @@ Answer placed_object() {
         companion->selector() = type;
         companion->turn_code() |= 1;
         JOIN(0x8011F998, 6);
-        if (strip_event_stage != swing_start_stage) goto first_place;
+        if (progress_800BF9FA != swing_start_stage) goto first_place;
         BLOCK(0x8011F9B0, 4);
         CALL(spawn_strip_object(self), 0x8011F9C0, 2);
         CALL(spawn_variant_2_prop(self), 0x8011F9C8, 4);

@@ -13,7 +13,7 @@ constexpr Address greeting_script{0x80136B58}, strip_script{0x80136BA8}, routele
     routed_script{0x80136C08};
 constexpr Address lift_script{0x80136CE0}, swing_script{0x80136DA0};
 constexpr s16 far_end_x = 19300;  // ref_position x from which the main actor sets it off
-constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of strip_event_stage
+constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of progress_800BF9FA
 
 constexpr s16 swing_start_x = 18551;  // the object's own x below which the companion begins to rise
 constexpr s16 raised_y = -7052, rise_step = 30;
@@ -63,9 +63,9 @@ Answer approach_stage() {
         BLOCK(0x8011F34C, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F35C, 5);
-        if (strip_event_stage != strip_waiting) goto by_route;
+        if (progress_800BF9FA != strip_waiting) goto by_route;
         BLOCK(0x8011F370, 5);
-        strip_event_stage = strip_answered;  // in the call's delay slot
+        progress_800BF9FA = strip_answered;  // in the call's delay slot
         CALL(start_sequence_table(self, strip_script), 0x8011F384, 2);
         next = answering_strip;
         goto set_state;
@@ -156,7 +156,7 @@ Answer swing_stage() {
 
     wait:
         BLOCK(0x8011F514, 4);
-        if (strip_event_stage != strip_swing) goto mark;
+        if (progress_800BF9FA != strip_swing) goto mark;
         BLOCK(0x8011F524, 3);
         CALL(start_sequence_table(self, lift_script), 0x8011F530, 6);
         self->script_status() = ScriptStatus::playing;

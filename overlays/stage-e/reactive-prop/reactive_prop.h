@@ -34,7 +34,7 @@ struct ReactiveProp : Actor {
 
 inline constexpr u8 triggered = 6;
 inline constexpr s32 model_bank = 12;
-inline constexpr u8 midpoint_stage = 23;  // of strip_event_stage: variant 2 keeps to the midpoint
+inline constexpr u8 midpoint_stage = 23;  // of progress_800BF9FA: variant 2 keeps to the midpoint
 inline constexpr u8 plain_draw_flag = 0x02;
 
 /// Half the sum, rounded toward zero, as the compiled code forms it.
@@ -101,7 +101,7 @@ inline Answer place_event_prop(Ptr<ReactiveProp> self) {
         BLOCK(0x00, 2);
         if (code != 0) return done(false);
         BLOCK(0x08, 5);
-        if (strip_event_stage != midpoint_stage) goto fixed_point;
+        if (progress_800BF9FA != midpoint_stage) goto fixed_point;
         BLOCK(0x1C, 35);
         self->flags() = ActorFlag::dealt_with;
         place_x_at_midpoint(self);
@@ -178,7 +178,7 @@ inline Answer set_off_event(Ptr<ReactiveProp> self) {
     act:
         BLOCK(0x18, 8);
         CALL(resident_800521F4(0, 1, 192, 4), 0x38, 6);
-        strip_event_stage = event_stage;
+        progress_800BF9FA = event_stage;
         CALL(resident_80042354(1, 1), 0x50, 3);
         CALL(resident_80054198(main_actor), 0x5C, 6);
         CALL(burst_part(self, 1536, 8), 0x74, 4);

@@ -91,7 +91,7 @@ Answer walk_spawn_list() {
             BLOCK(0x80110F28, 3);
             if (variant != 3) goto spawn;
             BLOCK(0x80110F34, 5);
-            if (u32(strip_event_stage - low_stage) < high_stage - low_stage) goto spawn;
+            if (u32(progress_800BF9FA - low_stage) < high_stage - low_stage) goto spawn;
             BLOCK(0x80110F48, 2);
             goto step_past;
         first_variant:
@@ -103,7 +103,7 @@ Answer walk_spawn_list() {
             goto step_past;
         }
         CASE(0x80110F74, 5) {  // past the stage, the palette row is copied in place of the actor
-            if ((v1 = strip_event_stage) < low_stage) goto step_past;
+            if ((v1 = progress_800BF9FA) < low_stage) goto step_past;
             BLOCK(0x80110F88, 2);
             if (v1 < high_stage) goto spawn;
             BLOCK(0x80110F90, 2);
@@ -139,7 +139,7 @@ Answer walk_spawn_list() {
             BLOCK(0x80111010, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x8011101C, 3);
-            if (strip_event_stage != exact_stage) goto step_past;
+            if (progress_800BF9FA != exact_stage) goto step_past;
             BLOCK(0x80111028, 2);
             goto spawn;
         }

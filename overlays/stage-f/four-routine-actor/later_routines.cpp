@@ -98,7 +98,7 @@ Answer second_routine_body() {
             CALL(narrow_test(), 0x801292C4, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x801292CC, 2);
-            a1 = stage_f::routine_actor_plain_sequence;
+            a1 = stage_f::routine_actor_second_sequence;
             goto start;
 
         gate_open:
@@ -311,7 +311,7 @@ Answer last_routine_body() {
             CALL(narrow_test(), 0x80129808, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129810, 2);
-            a1 = stage_f::routine_actor_plain_sequence;
+            a1 = stage_f::routine_actor_second_sequence;
             goto start;
 
         gate_open:

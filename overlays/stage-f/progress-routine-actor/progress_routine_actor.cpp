@@ -327,7 +327,7 @@ Answer third_routine() {
 
     plain:
         BLOCK(0x80128B48, 1);
-        table = stage_f::routine_actor_plain_sequence;
+        table = stage_f::routine_actor_second_sequence;
     start_reply:
         JOIN(0x80128B4C, 4);
         CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);

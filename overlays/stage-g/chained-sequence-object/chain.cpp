@@ -27,7 +27,7 @@ Answer run_chain_state() {
         frame.open();
         self = a0;
         step = 0;
-        status = self->condition();
+        status = self->status_byte();
         if (status != ScriptStatus::finished) goto not_ended;
         BLOCK(0x8012398C, 4);
         link = self->selector();
@@ -91,7 +91,7 @@ Answer run_chain_state() {
     restart_count:
         JOIN(0x80123A78, 3);
         self->sub_state() = 0;
-        self->marker() = value;
+        self->request_byte() = value;
         goto link_step;
 
     not_ended:
@@ -99,7 +99,7 @@ Answer run_chain_state() {
         if (status != 0) goto link_step;
         BLOCK(0x80123A8C, 4);
         value = self->sub_state();
-        self->marker() = 1;
+        self->request_byte() = 1;
         self->sub_state() = value + 1;
 
     link_step:

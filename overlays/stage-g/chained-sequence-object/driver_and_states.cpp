@@ -202,7 +202,7 @@ Answer wait_for_event_state() {
     start_hand_over:
         JOIN(0x801238D4, 4);
         CALL(start_sequence_table(object, sequence_8012C8BC), 0x801238E4, 4);
-        object->marker() = 1;
+        object->request_byte() = 1;
         next = handing_over;
         goto set_state;
 
@@ -230,7 +230,7 @@ Answer wait_for_event_state() {
     start_sequence:
         JOIN(0x80123944, 2);
         CALL(start_sequence_table(object, sequence), 0x8012394C, 2);
-        object->marker() = 1;
+        object->request_byte() = 1;
         next = opening;
     set_state:
         JOIN(0x80123954, 1);
@@ -247,7 +247,7 @@ Answer await_close_state() {
     constexpr Int status{v1}, finished{v0};
 
     ROUTINE(0x80123D38, 4) {
-        status = object->condition();
+        status = object->status_byte();
         finished = ScriptStatus::finished;
         if (status != finished) goto leave;
         BLOCK(0x80123D48, 1);
@@ -265,7 +265,7 @@ Answer hand_over_state() {
     ROUTINE(0x80123D54, 8) {
         frame.open();
         self = a0;
-        if (self->condition() != ScriptStatus::finished) goto leave;
+        if (self->status_byte() != ScriptStatus::finished) goto leave;
         BLOCK(0x80123D74, 3);
         CALL(resident_8004D4F4(s16(self->handed_id()), 1), 0x80123D80, 1);
         self->state() = waiting;

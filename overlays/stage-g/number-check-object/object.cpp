@@ -191,7 +191,7 @@ Answer rest_state() {
         JOIN(0x80121E2C, 5);
         self->reach() = 0;
         self->half_82() = 0;
-        self->marker() = u8(started);
+        self->request_byte() = u8(started);
         self->state() = u8(started);
         goto leave;
 
@@ -237,13 +237,13 @@ Answer await_sequence() {
         frame.open();
         self = a0;
         {
-            const bool taken = self->condition() == ScriptStatus::finished;
+            const bool taken = self->status_byte() == ScriptStatus::finished;
             v1 = selector_sequences_page;
             if (!taken) goto leave;
         }
         BLOCK(0x80122160, 7);
         CALL(start_sequence_table(self, selector_sequences[self->selector()]), 0x8012217C, 7);
-        self->marker() = 1;
+        self->request_byte() = 1;
         self->armed() = 1;
         self->state() = playing;
         self->sub_state() = 0;
@@ -263,7 +263,7 @@ Answer play_state() {
     ROUTINE(0x80121ED8, 8) {
         frame.open();
         self = a0;
-        status = self->condition();
+        status = self->status_byte();
         one = 1;
         if (status != ScriptStatus::finished) goto still_playing;
         BLOCK(0x80121EF8, 4);
@@ -326,7 +326,7 @@ Answer play_state() {
         BLOCK(0x80121FB8, 4);
         {
             const u8 ready_passes = self->sub_state();
-            self->marker() = 1;
+            self->request_byte() = 1;
             self->sub_state() = u8(ready_passes + 1);
         }
     selector_cue:

@@ -240,7 +240,7 @@ Answer wait() {
         }
         CASE(0x801219DC, 8) {
             CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x801219FC, 5);
-            self->marker() = u8(one);
+            self->request_byte() = u8(one);
             self->state() = finishing;
             relay = relay_passed;
             goto leave;
@@ -254,7 +254,7 @@ Answer wait() {
 
     to_playing:
         BLOCK(0x80121A10, 3);
-        self->marker() = u8(one);
+        self->request_byte() = u8(one);
         self->state() = playing;
         goto leave;
 
@@ -270,7 +270,7 @@ Answer wait() {
     relayed_start:
         BLOCK(0x80121A3C, 8);
         CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121A5C, 5);
-        self->marker() = u8(one);
+        self->request_byte() = u8(one);
         self->state() = finishing;
         relay = relay_passed;
         goto leave;
@@ -278,7 +278,7 @@ Answer wait() {
     relayed_pass:
         BLOCK(0x80121A70, 5);
         CALL(start_sequence_table(self, shared_sequence), 0x80121A84, 2);
-        self->marker() = u8(one);
+        self->request_byte() = u8(one);
         self->state() = playing;
     leave:
         JOIN(0x80121A8C, 6);
@@ -294,10 +294,10 @@ Answer play() {
     ROUTINE(0x80121BB4, 8) {
         frame.open();
         self = a0;
-        if (self->condition() != done) goto leave;
+        if (self->status_byte() != done) goto leave;
         BLOCK(0x80121BD4, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121BF0, 4);
-        self->marker() = 1;
+        self->request_byte() = 1;
         self->state() = finishing;
     leave:
         JOIN(0x80121C00, 4);
@@ -312,7 +312,7 @@ Answer finish() {
     constexpr Int variant{v1};
 
     ROUTINE(0x80121C10, 4) {
-        v1 = self->condition();
+        v1 = self->status_byte();
         v0 = 2;
         if (v1 != done) goto tail_return;
         BLOCK(0x80121C20, 4);

@@ -133,7 +133,7 @@ Answer wander() {
         if (self->event() == triggered) {
             BLOCK(0x8011E694, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8011E6A4, 5);
-            self->marker() = 1;
+            self->request_byte() = 1;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6B8, 3);
             self->state() = opening_script;
             goto leave;
@@ -157,7 +157,7 @@ Answer open_sequence() {
     ROUTINE(0x8011E6EC, 8) {
         frame.open();
         self = a0;
-        if (self->condition() != ScriptStatus::finished) goto leave;
+        if (self->status_byte() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E70C, 7);
         CALL(start_sequence_table(self, opening_scripts[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
@@ -167,7 +167,7 @@ Answer open_sequence() {
     change_motion:
         JOIN(0x8011E740, 3);
         CALL(change_actor_motion(self, motion, motion_blend), 0x8011E74C, 4);
-        self->marker() = 1;
+        self->request_byte() = 1;
         self->state() = closing_script;
     leave:
         JOIN(0x8011E75C, 4);
@@ -183,7 +183,7 @@ Answer close_sequence() {
     ROUTINE(0x8011E76C, 8) {
         frame.open();
         self = a0;
-        if (self->condition() != ScriptStatus::finished) goto leave;
+        if (self->status_byte() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E78C, 4);
         if (self->variant() != sequence_unplayed) goto change_motion;
         BLOCK(0x8011E79C, 1);

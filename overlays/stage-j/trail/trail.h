@@ -30,7 +30,7 @@ struct TrailEmitter : TrailRecord {
     FIELD(s16, ground_hits, 0x66)  // obstacles met on the ground
 };
 
-/// A segment. `reach` and `width` take sizes from its number, for what draws it.
+/// A segment. `reach` and `half_82` take sizes from its number, for what draws it.
 struct TrailSegment : TrailRecord {
     FIELD(s16, age, 0x40)
     FIELD(u16, growth, 0x42)  // per frame

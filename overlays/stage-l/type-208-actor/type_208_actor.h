@@ -20,7 +20,8 @@ struct SubKind {
 enum State : u8 { set_up, active, ended, refused };
 
 /// `speed` is the speed along `path_heading`, and `reach` the distance that the obstacle probe looks ahead.
-/// `height` - `top` is what the ground query is handed; the pulsing sub-kind swells both, and its drawer reads `top`.
+/// `height` - `vertical_offset` is what the ground query is handed; the pulsing sub-kind swells both, and its drawer
+/// reads `vertical_offset`.
 struct Type208Actor : PathActor {
     FIELD(u8, ground_code, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed

@@ -150,7 +150,7 @@ Answer finish() {
             BLOCK(0x80112C20, 3);
             CALL(resident_8004D4C4(sprite_number, 1), 0x80112C2C, 2);
             CALL(resident_8004B0D8(self), 0x80112C34, 7);
-            hit_object_flags |= sprite_finished;
+            progress_800BF9BA |= sprite_finished;
             CALL(resident_80040B48(sprite_event), 0x80112C50, 2);
             goto released;
         }

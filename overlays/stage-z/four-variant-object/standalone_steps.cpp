@@ -114,7 +114,7 @@ Answer finish_sprite() {
         self = a0;
         CALL(resident_8004D4C4(sprite_number, 1), 0x80112F4C, 2);
         CALL(resident_8004B0D8(self), 0x80112F54, 7);
-        hit_object_flags |= sprite_finished;
+        progress_800BF9BA |= sprite_finished;
         CALL(resident_80040B48(sprite_event), 0x80112F70, 6);
         self->main_state() = Life::released;
         return frame.ret();

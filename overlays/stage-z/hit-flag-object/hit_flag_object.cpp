@@ -19,7 +19,7 @@ struct HitFlagObject : Actor {
     FIELD(Ptr<ModelHolder>, model_holder, 0xC0)
 };
 
-/// Bits of hit_object_flags.
+/// Bits of progress_800BF9BA.
 struct HitFlag {
     enum : u8 {
         hit = 1,         // it has been hit: it never comes back
@@ -69,7 +69,7 @@ Answer behave() {
         SELECT(life)
         WHEN(setting_up) {
             BLOCK(0x801201B4, 5);
-            flags = hit_object_flags;
+            flags = progress_800BF9BA;
             if (!(flags & HitFlag::hit)) {
                 BLOCK(0x801201C8, 3);
                 CALL(spawn_four_variant_object(self, counting_sprite), 0x801201D4, 2);
@@ -117,7 +117,7 @@ Answer behave() {
             CALL(resident_80027144(self->model_holder()->model(), self->position(), burst_speed, burst_style),
                  0x8012031C, 11);
             self->main_state() = released;
-            hit_object_flags = hit_object_flags | HitFlag::hit;
+            progress_800BF9BA = progress_800BF9BA | HitFlag::hit;
             CALL(play_sound(hit_sound, hit_sound_second, 0), 0x80120348);
         }
         WHEN(live) {

@@ -89,7 +89,7 @@ Answer part_sequence() {
         BLOCK(0x8012CAD4, 7);
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
-            if (time_left < parking_time) {
+            if (u32(area_latch) < parking_time) {
                 BLOCK(0x8012CB08, 2);
                 self->step() = parked;
                 goto exit;
@@ -125,7 +125,7 @@ Answer part_sequence() {
             left = self->wait() = u16(self->wait() - 1);
             if (left != 0) {
                 BLOCK(0x8012CC7C, 5);
-                if (time_left >= parking_time) goto exit;
+                if (u32(area_latch) >= parking_time) goto exit;
             }
             BLOCK(0x8012CC90, 9);
             self->step_timer() = step_frames;

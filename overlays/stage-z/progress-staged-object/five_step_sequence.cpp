@@ -47,7 +47,7 @@ Answer run_five_steps() {
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x80120450, 9);
             ++self->sub_state();
-            if (!two_height_progress) {
+            if (!stage_selector_y) {
                 BLOCK(0x80120474, 5);
                 a2 = plain_second_table;
                 goto set_up_table;

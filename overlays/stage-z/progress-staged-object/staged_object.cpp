@@ -81,7 +81,7 @@ Answer behave() {
             if (progress >= 7) {
                 BLOCK(0x801205F8, 4);
                 stage = 6;
-                if (two_height_progress != progress_done) goto plain_heading;
+                if (stage_selector_y != progress_done) goto plain_heading;
                 BLOCK(0x80120608, 2);
                 stage = 7;
                 goto plain_heading;
@@ -90,7 +90,7 @@ Answer behave() {
             if (progress == 5) {
                 BLOCK(0x80120618, 4);
                 stage = 4;
-                if (!two_height_progress) goto plain_heading;
+                if (!stage_selector_y) goto plain_heading;
                 BLOCK(0x80120628, 2);
                 stage = 5;
                 goto plain_heading;
@@ -226,7 +226,7 @@ Answer behave() {
                 CALL(run_five_steps(self), 0x801208CC, 2);
                 if (!answer) goto tail;
                 BLOCK(0x801208D4, 4);
-                if (two_height_progress) {
+                if (stage_selector_y) {
                     BLOCK(0x801208E4, 3);
                     stage = 6;
                     goto store_stage;
