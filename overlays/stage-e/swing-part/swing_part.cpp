@@ -1,6 +1,6 @@
 // The swing-part object: a frame with two side parts that swing apart. It stands only while its key is listed, waits
 // until the main actor comes near, then opens, draws the main actor in and sends it on to another area; when the main
-// actor comes back by its entrance it shakes and bursts instead.
+// actor comes back with the matching area_section it shakes and bursts instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
