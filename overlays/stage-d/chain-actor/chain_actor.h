@@ -43,7 +43,7 @@ struct ChainActor : Actor {
 /// The chain's sub-states in its run state.
 enum ChainPhase : u8 { waiting = 0, pulsing = 1, region_phase = 2 };
 
-inline constexpr u8 headless = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;
+inline constexpr u8 plain_chain = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;  // of `variant`
 inline constexpr s16 unit_scale = 0x1000;
 
 /// Steps and tests of the mesh morph of the chain's head.

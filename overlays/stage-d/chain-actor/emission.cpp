@@ -45,7 +45,7 @@ Answer emit() {
         BLOCK(0x80137C14, 6);
         quiet = u16(self->orders_from()->quiet());
         variant = self->variant();
-        if (variant != headless) goto with_head;
+        if (variant != plain_chain) goto with_head;
         BLOCK(0x80137C2C, 3);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80137C38, 34);

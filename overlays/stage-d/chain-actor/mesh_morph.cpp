@@ -61,7 +61,7 @@ Answer start_morph() {
 
     ROUTINE(0x80137E70, 7) {
         frame.open();
-        if (self->variant() == headless) goto back;
+        if (self->variant() == plain_chain) goto back;
         BLOCK(0x80137E8C, 7);
         self->morph_steps_left() = steps;
         block = morph_keyframes;
@@ -147,7 +147,7 @@ Answer step_morph() {
     constexpr Int live{a1}, triangle_steps{a2}, quad_steps{a3}, count{v1}, left{v0}, index{t0}, quads{t1};
 
     ROUTINE(0x801386A0, 4) {
-        if (self->variant() == headless) goto nothing;
+        if (self->variant() == plain_chain) goto nothing;
         BLOCK(0x801386B0, 10);
         live = live_mesh(self);
         if ((self->variant() & 1) == 0) goto not_odd;

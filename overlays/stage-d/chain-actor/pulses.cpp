@@ -106,7 +106,7 @@ Answer run() {
         if (!(s32(self->second_part_count()) - 2 < s32(index))) goto middle_part;
     last_part:
         BLOCK(0x80137248, 7);
-        if (self->variant() != headless) goto with_head;
+        if (self->variant() != plain_chain) goto with_head;
         BLOCK(0x80137264, 4);
         self->link(self->second_part_count() - 1)->pulse_state() = idle;
         v1 = plain_pulses;
@@ -154,7 +154,7 @@ Answer run() {
             self->countdown() = left;
             if (u16(left) != 0) goto scaled;
             BLOCK(0x801373A8, 3);
-            if (self->variant() != headless) goto stop_ordered_test;
+            if (self->variant() != plain_chain) goto stop_ordered_test;
             BLOCK(0x801373B4, 3);
             if (self->counter() == 0) goto stop_ordered_test;
             BLOCK(0x801373C0, 4);
@@ -409,7 +409,7 @@ Answer run() {
         self->mode() = order;
         if (s16(order) != attack_order) goto other_order;
         BLOCK(0x80137AF4, 3);
-        if (self->variant() == headless) goto stop;
+        if (self->variant() == plain_chain) goto stop;
         BLOCK(0x80137B00, 4);
         self->mode() = attack_ordered;
         goto back;
@@ -427,7 +427,7 @@ Answer run() {
         goto back;
     other_order:
         BLOCK(0x80137B7C, 3);
-        if (self->variant() == headless) goto back;
+        if (self->variant() == plain_chain) goto back;
         BLOCK(0x80137B88, 3);
         if (order != 0) goto back;
         // A head withdraws.

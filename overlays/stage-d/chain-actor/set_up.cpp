@@ -89,7 +89,7 @@ Answer set_up() {
         self->spare_54() = 0;
         self->spare_58() = 0;
         CALL(resident_80051C8C(self), 0x801370E8, 4);
-        if (self->variant() == headless) goto copy_head;
+        if (self->variant() == plain_chain) goto copy_head;
         BLOCK(0x801370F8, 3);
         CALL(start_head_morph(self, first_morph_steps, first_morph), 0x80137104);
     copy_head:

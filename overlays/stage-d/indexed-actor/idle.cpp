@@ -82,7 +82,7 @@ constexpr s32 grow_sound = 0x90, shrink_sound = 0x91;
 Answer choose_form_by_turn() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int full{s1}, angle{v1}, mean{v0}, heard{v1};
+    constexpr Int full{s1}, angle{v1}, mean{v0}, is_visible{v1};
     constexpr Ref<MultiPartActor> parent{a1};
 
     ROUTINE(0x801332C4, 10) {
@@ -125,25 +125,25 @@ Answer choose_form_by_turn() {
         self->state() = changing_form;
         if (full == 0) goto shrink;
         BLOCK(0x801333B0, 10);
-        heard = self->visible();
+        is_visible = self->visible();
         self->rest_scale_x() = full_width;
         self->rest_scale_y() = full_height;
         self->x_scale_step() = grow_x_scale_step;
         self->sub_state() = growing;
         self->y_scale_step() = grow_y_scale_step;
-        if (heard == 0) goto changed;
+        if (is_visible == 0) goto changed;
         BLOCK(0x801333D8, 2);
         a0 = grow_sound;
         goto sound;
     shrink:
         BLOCK(0x801333E0, 12);
-        heard = self->visible();
+        is_visible = self->visible();
         self->sub_state() = shrinking;
         self->rest_scale_x() = small_width;
         self->rest_scale_y() = small_height;
         self->x_scale_step() = -grow_x_scale_step;
         self->y_scale_step() = -grow_y_scale_step;
-        if (heard == 0) goto changed;
+        if (is_visible == 0) goto changed;
         BLOCK(0x80133410, 1);
         a0 = shrink_sound;
     sound:

@@ -10,7 +10,7 @@ struct PushMode {
     enum : u8 { fixed = 0x01, by_speed = 0x04, backward = 0x80 };
 };
 
-enum PushAnswer : s32 { unmoored, along, against };
+enum PushAnswer : s32 { neither_mode, along, against };
 
 constexpr s16 fixed_change = 256, free_change = 128;
 
@@ -89,7 +89,7 @@ Answer test_push() {
         self->push_change() = change;
     no_direction:
         JOIN(0x801308D0, 2);
-        return ret(unmoored);
+        return ret(neither_mode);
     push_along:
         BLOCK(0x801308D8, 2);
         return ret(along);

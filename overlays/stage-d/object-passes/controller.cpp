@@ -9,8 +9,8 @@ constexpr Table<u32> state_steps{0x80109620};
 constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
 constexpr int part_type = 1, carried_type = 4, thrown_type = 7;
-constexpr int loose_variant = 1;     // a part that meets the lists like a loose one
-constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
+constexpr int passing_part_variant = 1;  // the one variant (+3) of a part that meets the lists
+constexpr Address held_nothing = 1;      // MainActor::held holds 0 or 1 when nothing is held
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
     chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
@@ -72,7 +72,7 @@ Answer run_object_passes() {
             goto next;
         part:
             BLOCK(0x80113D7C, 4);
-            if (listed->variant() != loose_variant) goto next;
+            if (listed->variant() != passing_part_variant) goto next;
         meet:
             BLOCK(0x80113D8C, 2);
             CALL(list_2_meets_lists(listed), 0x80113D94);

@@ -14,7 +14,7 @@ constexpr int grip_allowance = 12;                         // taken off the summ
 constexpr int edge_hold_height = 20;                       // of a hold past the far edge of part 1
 constexpr int variant_1_height = -88, other_height = -30;  // of a hold on an object found by the resident test
 
-/// How the acting record clings to what it touches (MainActor::contact_code).
+/// Values of MainActor::contact_code that the acting record's contact steps test.
 enum Hold { face_hold = 1, edge_hold = 2, turned_hold = 3, chain_hold = 5 };
 
 constexpr Routine meet_hand_point{0x80111A00}, meet_turned_point{0x8011040C};

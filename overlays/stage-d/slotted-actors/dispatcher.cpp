@@ -234,12 +234,12 @@ Answer behave() {
         CALL(test_visibility(self), 0x801251F8, 4);
         // Cases 2 and 3 finish it; the compiled switch tests for 2, below 2, then 3.
         v1 = self->state();
-        if (v1 == 2) goto award;
+        if (v1 == 2) goto finish_calls;
         BLOCK(0x80125208, 2);
         if (v1 < 2) goto out;
         BLOCK(0x80125210, 2);
         if (v1 != 3) goto out;
-    award:
+    finish_calls:
         BLOCK(0x80125218, 3);
         CALL(resident_8004D4C4(119, 1), 0x80125224, 2);
         CALL(resident_8004B0D8(self), 0x8012522C, 4);

@@ -8,7 +8,7 @@ namespace {
 
 enum SubStep : u8 { facing, choosing_mode };
 
-constexpr u8 met_event = 3, main_actor_state_while_spawning = 38;
+constexpr u8 trigger_event = 3, main_actor_state_while_spawning = 38;
 constexpr int child_count = 3;
 constexpr Address first_pass_alone = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
 constexpr Address later_pass_alone = 0x80148718, later_pass_some = 0x80148720;
@@ -65,7 +65,7 @@ Answer choose_pending_children() {
         BLOCK(0x80119858, 4);
         event = self->event();
         v0 = scratchpad;
-        if (event == met_event) {
+        if (event == trigger_event) {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
             CALL(start_sequence_table(self, first_state_table), 0x80119884, 6);

@@ -7,7 +7,7 @@ namespace {
 
 enum WaitMode : u8 { waiting, playing };
 
-constexpr u8 wanted_room = 2, wanted_zone = 42, met_event = 3;
+constexpr u8 wanted_room = 2, wanted_zone = 42, trigger_event = 3;
 constexpr u8 usual_choice = 37, later_choice = 38;
 constexpr Address activation_script = 0x80148884;
 
@@ -35,7 +35,7 @@ Answer waiting_parent() {
         BLOCK(0x8011A85C, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);
-        if (self->event() != met_event) goto tail;
+        if (self->event() != trigger_event) goto tail;
         BLOCK(0x8011A878, 4);
         if (scratch_code_byte != wanted_zone) goto tail;
         BLOCK(0x8011A888, 3);

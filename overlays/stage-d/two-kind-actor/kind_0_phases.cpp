@@ -13,7 +13,7 @@ constexpr Address scene_data = 0x8014DC2C;
 constexpr Address first_scene = 0x80148924, repeat_scene = 0x80148974, collected_scene = 0x801489A4;
 constexpr Cell<u8> items_collected = progress_800BFAD8[0];
 
-constexpr u8 wanted_room = 1, met_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;
+constexpr u8 wanted_room = 1, trigger_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;
 constexpr u8 companion_variant = 129;
 
 constexpr Ref<TwoKindActor> self{s1};
@@ -79,7 +79,7 @@ Answer kind_0_phases_body() {
             CALL(test_visibility(self), 0x8011C74C, 2);
             if (!answer) goto tail;
             BLOCK(0x8011C754, 4);
-            if (self->event() != met_event) goto tail;
+            if (self->event() != trigger_event) goto tail;
             BLOCK(0x8011C764, 5);
             v0 = items_collected;
             signal_byte = 0;

@@ -1,12 +1,12 @@
-// The kind-1 actor: placed turned round, it waits for the main actor to stand by it and then plays one of its
-// dialogues, chosen by how far the game has come, again on every later meeting.
+// The kind-1 actor: placed turned round, it waits for the main actor to stand by it and then starts one of its
+// state tables with a selection value, chosen by how far the game has come, again on every later trigger.
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {
 namespace {
 
 constexpr Address scene_data = 0x8014DC2C, early_dialogues = 0x80148C7C, late_dialogues = 0x80148CC4;
-constexpr u8 met_event = 3, placed_flags = 9;
+constexpr u8 trigger_event = 3, placed_flags = 9;
 enum Phase : u8 { placing, waiting, talking };
 
 constexpr Ref<TwoKindActor> self{s0};
@@ -59,7 +59,7 @@ Answer kind_1_phases_body() {
         CALL(test_visibility(self), 0x8011CAB4, 2);
         if (!answer) goto tail;
         BLOCK(0x8011CABC, 4);
-        if (self->event() != met_event) goto tail;
+        if (self->event() != trigger_event) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
         if (turned_entry_progress == progress_done) goto late;

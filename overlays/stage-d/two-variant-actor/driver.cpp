@@ -6,10 +6,10 @@
 namespace stage_d::two_variant_actor {
 namespace {
 
-constexpr Address greeting_script = 0x80148D2C;
+constexpr Address state_table_80148D2C = 0x80148D2C;
 constexpr Cell<u32> model_block = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
 constexpr Table<u8> record_sets{0x8014934C};  // by pose: which pair of data offsets the linked records take
-constexpr u8 met_event = 3, greeting_choice = 20, near_zone = 10;
+constexpr u8 trigger_event = 3, action_choice = 20, near_zone = 10;
 constexpr s16 near_x = 8000;
 enum WaitStep : u8 { waiting, acting };
 
@@ -126,19 +126,19 @@ Answer drive() {
     look:
         BLOCK(0x8011D740, 2);
         CALL(test_visibility(self), 0x8011D748, 2);
-        if (answer) goto greet;
+        if (answer) goto visible;
         BLOCK(0x8011D750, 5);
         if (turned_entry_progress != progress_done) goto step_table;  // out of view, it ends
         BLOCK(0x8011D764, 2);
         self->main_state() = Life::released;
         goto step_table;
-    greet:
+    visible:
         BLOCK(0x8011D76C, 4);
-        if (self->event() != met_event) goto step_table;
+        if (self->event() != trigger_event) goto step_table;
         BLOCK(0x8011D77C, 4);
-        self->script_choice() = greeting_choice;
+        self->script_choice() = action_choice;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
-        CALL(start_sequence_table(self, greeting_script), 0x8011D79C, 5);
+        CALL(start_sequence_table(self, state_table_80148D2C), 0x8011D79C, 5);
         v0 = self->state() + 1;
         self->script_status() = 2;
         goto store_step;

@@ -7,23 +7,23 @@ namespace stage_d::two_variant_actor {
 namespace {
 
 enum State : u8 { waiting, acting, first_sequence, second_sequence };
-enum Action : u8 { first_meeting, second_meeting, follow_up = 10 };
+enum Action : u8 { first_trigger, second_trigger, follow_up = 10 };
 
 constexpr Address idle_actions = 0x80109954;  // four action numbers
 constexpr Table<u32> second_steps{0x80109958};
 constexpr u32 second_step_count = 10;
-constexpr Address meeting_script = 0x80149174, second_meeting_script = 0x8014932C;
+constexpr Address first_trigger_action = 0x80149174, second_trigger_action = 0x8014932C;
 constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0x80148EC4;
 constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
                   usual_follow_up = 0x8014924C;
 constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
-constexpr u8 near_zone = 10, met_event = 3, late_stage = 10, child_variant = 2;
-constexpr u32 second_meeting_ids = 0x63010000;
+constexpr u8 near_zone = 10, trigger_event = 3, late_stage = 10, child_variant = 2;
+constexpr u32 second_trigger_ids = 0x63010000;
 constexpr s16 near_origin_x = 7000;  // the view origin's x, below which the actor closes
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
-constexpr Int state{s0}, meeting{s0}, one{s2}, answer{v0}, choice{v1}, step{v1}, status{a0};
+constexpr Int state{s0}, trigger_kind{s0}, one{s2}, answer{v0}, choice{v1}, step{v1}, status{a0};
 
 void start_sequence(u8 next) {
     self->state() = next;
@@ -83,36 +83,36 @@ Answer variant_0_machine_body() {
         CALL(test_visibility(self), 0x8011D1B8, 2);
         if (!answer) goto closing;
         BLOCK(0x8011D1C0, 4);
-        if (self->event() == met_event) {
+        if (self->event() == trigger_event) {
             BLOCK(0x8011D1D0, 5);
-            meeting = scratch_code_byte == near_zone;
+            trigger_kind = scratch_code_byte == near_zone;
             goto chosen;
         }
         BLOCK(0x8011D1E4, 2);
         v0 = visit_word;
         JOIN(0x8011D1EC, 6);
-        meeting = (u32(v0) & 0xFFFF0000) == second_meeting_ids ? 2 : 0;
+        trigger_kind = (u32(v0) & 0xFFFF0000) == second_trigger_ids ? 2 : 0;
         JOIN(0x8011D204, 1);
     chosen:
         JOIN(0x8011D208, 2);
-        if (meeting == 0) goto idle;
+        if (trigger_kind == 0) goto idle;
         BLOCK(0x8011D210, 2);
         CALL(resident_80042354(1, 3), 0x8011D218, 3);
         one = 1;
-        if (meeting == 1) goto first_meeting_script;
+        if (trigger_kind == 1) goto first_trigger_start;
         BLOCK(0x8011D224, 2);
-        if (meeting == 2) goto second_meeting_script_;
+        if (trigger_kind == 2) goto second_trigger_start;
         BLOCK(0x8011D22C, 2);
         self->script_status() = 2;
         goto start_acting;
-    first_meeting_script:
+    first_trigger_start:
         BLOCK(0x8011D234, 4);
-        CALL(start_sequence_table(self, meeting_script), 0x8011D244, 2);
-        self->sub_state() = first_meeting;
+        CALL(start_sequence_table(self, first_trigger_action), 0x8011D244, 2);
+        self->sub_state() = first_trigger;
         goto armed;
-    second_meeting_script_:
+    second_trigger_start:
         BLOCK(0x8011D24C, 4);
-        CALL(start_sequence_table(self, second_meeting_script), 0x8011D25C, 1);
+        CALL(start_sequence_table(self, second_trigger_action), 0x8011D25C, 1);
         self->sub_state() = one;
     armed:
         JOIN(0x8011D260, 2);
@@ -140,11 +140,11 @@ Answer variant_0_machine_body() {
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
         choice = self->sub_state();
-        if (choice == second_meeting) goto sequence_after_meeting;
+        if (choice == second_trigger) goto sequence_after_meeting;
         BLOCK(0x8011D2F4, 2);
         if (choice >= 2) goto maybe_follow_up_over;
         BLOCK(0x8011D2FC, 2);
-        if (choice == first_meeting) goto choose_follow_up;
+        if (choice == first_trigger) goto choose_follow_up;
         BLOCK(0x8011D304, 2);
         goto closing;
     maybe_follow_up_over:

@@ -21,7 +21,7 @@ constexpr int rise_sound = 0, sound_second = 5, rise_sound_third = -15, landing_
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
-/// The runs on which a rising child is heard: one in eight.
+/// The runs on which a rising child plays its sound: one in eight.
 bool on_sound_beat() { return (run_pass_count & 7) == 0; }
 Call rise_sound_call() { return play_sound(rise_sound, sound_second, rise_sound_third); }
 

@@ -10,7 +10,7 @@ namespace {
 enum State : u8 { setting_up, normal, released, waiting_for_screen, holding_rider, carrying_rider, idle };
 constexpr u32 state_count = 7;
 
-/// An entry of the arrival tables, chosen by the entrance.
+/// An entry of the arrival tables, chosen by area_section.
 struct Arrival : Record {
     static constexpr u32 size = 6;
     FIELD(u8, direction, 0)
@@ -20,7 +20,7 @@ struct Arrival : Record {
 
 constexpr Table<u32> state_blocks{0x80109D24};
 constexpr Address first_arrivals = 0x801379B4, second_arrivals = 0x801379E0;
-constexpr u32 first_table_entrance = 7, table_entrances = 15;  // from table_entrances on, no table
+constexpr u32 first_table_section = 7, table_sections = 15;  // from table_sections on, no table
 constexpr Table<s16> zone_range_index{0x80137A0C};
 constexpr u8 first_zoned_type = 11;
 
@@ -38,8 +38,8 @@ constexpr u16 screen_wait_input = 16, hold_input = 64, near_side_input = 32, far
 constexpr u8 carried_transition = 2, carried_exit = 3;
 constexpr u16 exit_key_bias = 8, exit_section_bit = 0x100;
 
-Ptr<Arrival> arrival_entry(Address table, u32 entrance) {
-    return Ptr<Arrival>{table + Arrival::size * (entrance - first_table_entrance)};
+Ptr<Arrival> arrival_entry(Address table, u32 section) {
+    return Ptr<Arrival>{table + Arrival::size * (section - first_table_section)};
 }
 
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
@@ -77,7 +77,7 @@ s32 height_difference(Ref<AttachedObject> self) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
-    constexpr Int one{s0}, state{v1}, entrance{v1}, mode{v1}, type{v1}, sub{v1}, q{v0};
+    constexpr Int one{s0}, state{v1}, section{v1}, mode{v1}, type{v1}, sub{v1}, q{v0};
 
     ROUTINE(0x8012A454, 12) {
         frame.open();
@@ -99,35 +99,35 @@ Answer behave() {
             self->flags_0B() = flashing_draw;
         arrival:
             JOIN(0x8012A4D8, 5);
-            entrance = area_section;
-            if (u32(entrance) >= table_entrances) goto past_tables;
+            section = area_section;
+            if (u32(section) >= table_sections) goto past_tables;
             BLOCK(0x8012A4EC, 3);
             if (self->arrival_enabled() == 0) goto stay_normal;
             BLOCK(0x8012A4F8, 3);
-            if (self->first_key() != entrance) goto second_test;
+            if (self->first_key() != section) goto second_test;
             BLOCK(0x8012A504, 23);
             one = 1;
             self->contact() = one;
             self->state() = one;
-            take_arrival(self, arrival_entry(first_arrivals, u32(entrance)));
+            take_arrival(self, arrival_entry(first_arrivals, u32(section)));
             CALL(follow_reference(self), 0x8012A560, 4);
             self->main_state() = holding_rider;
             self->contact() = one;
             goto attach;
         second_test:
             BLOCK(0x8012A570, 3);
-            if (self->second_key() != entrance) goto stay_normal;
+            if (self->second_key() != section) goto stay_normal;
             BLOCK(0x8012A57C, 34);
             self->contact() = 0;
             self->state() = 0;
-            take_arrival(self, arrival_entry(second_arrivals, u32(entrance)));
+            take_arrival(self, arrival_entry(second_arrivals, u32(section)));
             CALL(follow_reference(self), 0x8012A604, 2);
             goto stay_normal;
         past_tables:
             BLOCK(0x8012A60C, 3);
             if (self->arrival_enabled() == 0) goto stay_normal;
             BLOCK(0x8012A618, 3);
-            if (self->first_key() != entrance) goto stay_normal;
+            if (self->first_key() != section) goto stay_normal;
             BLOCK(0x8012A624, 6);
             self->main_state() = carrying_rider;
             self->state() = 1;

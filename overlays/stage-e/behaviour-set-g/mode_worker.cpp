@@ -1,6 +1,6 @@
 // The mode worker of behaviour set G: in mode 0 it turns the main actor away until release_sequence_stage reaches 2,
 // in mode 1 it counts down after three bursts and a new part model, and in mode 2 it runs a sequence that lets the
-// main actor in from its own entrance or out to the actor's exit.
+// main actor in when area_section matches or out to the actor's exit.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -88,8 +88,8 @@ constexpr Table<u32> sequence_handlers{0x80109C18};
 constexpr u32 sequence_handler_count = 5;
 enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
-/// The sequence of mode 2, five handlers in the table's order: a main actor coming in from its entrance finds the
-/// swing offset preset and it swings back behind it; a touch swings it again and asks for the exit.
+/// The sequence of mode 2, five handlers in the table's order: a main actor coming in with a matching area_section
+/// finds the swing offset preset and it swings back behind it; a touch swings it again and asks for the exit.
 Answer mode_2_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};

@@ -29,7 +29,7 @@ Answer bit_set_worker() {
         CASE(0x80124F54, 6) {
             v0 = progress_page;
             v1 = area_section;
-            v0 = self->entrance();
+            v0 = self->matched_area_section();
             {
                 const bool came_in = v0 == v1;
                 step = unmatched_state;

@@ -77,7 +77,7 @@ Answer first_transition() {
     entered:
         BLOCK(0x8012527C, 6);
         v1 = area_section;
-        v0 = self->entrance();
+        v0 = self->matched_area_section();
         {
             const bool came_in = v0 == v1;
             v0 = 2;
@@ -156,7 +156,7 @@ Answer second_transition() {
     entered:
         BLOCK(0x80125364, 5);
         v1 = area_section;
-        v0 = self->entrance();
+        v0 = self->matched_area_section();
         {
             const bool came_in = v0 == v1;
             v0 = 2;

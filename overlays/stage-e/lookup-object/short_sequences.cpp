@@ -5,15 +5,15 @@
 namespace stage_e::lookup_object {
 namespace {
 
-constexpr u16 first_chime = 8, chimes_end = 16;
-constexpr s32 chime_sound = 146;
+constexpr u16 first_count = 8, count_end = 16;
+constexpr s32 counted_sound = 146;
 constexpr u8 animation_played = 1, animation_busy = 2;  // of Actor::finish_byte
 constexpr u8 reset_form = 2;
 constexpr s16 reset_offset = 48;
 constexpr s16 answering_id = 98;
 
-/// Waits for the animation to play through; an odd form then chimes eight times, and an even one has done.
-Answer chime_sequence() {
+/// Waits for the animation to play through; an odd form then plays its sound on eight calls, and an even one has done.
+Answer counted_sound_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Int step{v1}, count{v0};
@@ -25,26 +25,26 @@ Answer chime_sequence() {
         step = self->script_step();
         if (step == 0) goto first_step;
         BLOCK(0x80120600, 3);
-        if (step == 1) goto chime;
+        if (step == 1) goto counting;
         BLOCK(0x8012060C, 2);
         goto leave_with_zero;
 
     first_step:
         BLOCK(0x80120614, 6);
-        self->timer() = first_chime;
+        self->timer() = first_count;
         self->script_step() = step + 1;
         goto leave_with_zero;
 
-    chime:
+    counting:
         BLOCK(0x8012062C, 4);
         if (self->finish_byte() != animation_played) goto leave_with_zero;
         BLOCK(0x8012063C, 4);
         if ((self->form() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
-        CALL(play_sound(chime_sound, s8(self->timer()), 0), 0x80120664, 7);
+        CALL(play_sound(counted_sound, s8(self->timer()), 0), 0x80120664, 7);
         count = u16(self->timer() + 1);
         self->timer() = count;
-        if (s16(count) < s16(chimes_end)) goto leave_with_zero;
+        if (s16(count) < s16(count_end)) goto leave_with_zero;
         BLOCK(0x80120680, 4);
         if (self->form() & 1) goto at_0x801206BC;
         BLOCK(0x80120690, 4);
@@ -143,6 +143,6 @@ Answer lookup_answers() {
 }  // namespace
 }  // namespace stage_e::lookup_object
 
-BODY(stage_e, func_801205E4, stage_e::lookup_object::chime_sequence());
+BODY(stage_e, func_801205E4, stage_e::lookup_object::counted_sound_sequence());
 BODY(stage_e, func_801206D8, stage_e::lookup_object::motion_sequence());
 BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_answers());

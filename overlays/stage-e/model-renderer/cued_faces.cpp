@@ -1,5 +1,5 @@
-// The everyday renderer pair: every corner fades toward the far colour with its depth, by a random flicker where the
-// flags ask for it. Triangles can sway as a wave instead; quads can shade single corners.
+// The depth-cued renderer pair, the third: every corner fades toward the far colour with its depth, by a random
+// flicker where the flags ask for it. Triangles can sway as a wave instead; quads can shade single corners.
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {

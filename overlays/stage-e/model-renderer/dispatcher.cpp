@@ -23,7 +23,7 @@ constexpr Routine waving_sheet{0x801311FC};
 
 /// The sheet is drawn only in the first stretches of the area.
 constexpr u8 last_sheet_section = 14;
-/// The far colour of the everyday pair: a dark red.
+/// The far colour of the third pair: a dark red.
 constexpr s32 far_red = 1280;
 
 constexpr s32 wave_phase_step = 32, scroll_step = 64, scroll_period = 3, scroll_u_wrap = 256, scroll_v_mask = 0x7F;

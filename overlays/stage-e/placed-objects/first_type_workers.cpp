@@ -1,6 +1,6 @@
-// The three workers of the first type of placed object. The first waits for the anchored level's task and plays the
-// object's reply on each trigger; the second brings a companion and plays the approach; the third, which the driver
-// may also start with, plays the closing and ends the object.
+// The three workers of the first type of placed object. The first waits for the anchored level's task and starts a
+// state table on each trigger; the second brings a companion and starts its four tables; the third, which the driver
+// may also start with, starts the last ones and ends the object.
 #include "overlays/stage-e/placed-objects/placed_objects.h"
 
 namespace stage_e::placed_objects {
@@ -8,18 +8,18 @@ namespace {
 
 constexpr Table<Address> second_stage_steps{0x80109A68}, third_stage_steps{0x80109A80};
 
-constexpr Address approach_script{0x8013687C}, reply_script{0x80136808};
-constexpr Address arrival_script{0x8013694C}, greeting_script{0x80136974}, lifted_farewell{0x801369BC},
-    farewell_script{0x80136A1C};
-constexpr Address summons_script{0x80136A54}, closing_approach{0x8013690C}, closing_script{0x80136A7C};
+constexpr Address state_table_8013687C{0x8013687C}, state_table_80136808{0x80136808};
+constexpr Address state_table_8013694C{0x8013694C}, state_table_80136974{0x80136974}, state_table_801369BC{0x801369BC},
+    state_table_80136A1C{0x80136A1C};
+constexpr Address state_table_80136A54{0x80136A54}, state_table_8013690C{0x8013690C}, state_table_80136A7C{0x80136A7C};
 constexpr s16 first_reach_z = 14750, later_reach_z = 14900;  // ref_position z from which the main actor sets it off
 constexpr u8 lifted_flags = 2, scene_sound = 154;
-constexpr u8 first_dialogue = 0, repeated_dialogue = 1;
+constexpr u8 choice_bit_clear = 0, choice_bit_set = 1;  // script_choice by fired_once_bit before the trigger
 
 constexpr Ref<PlacedObject> self{s0};
 
 /// Values of Actor::state in the first worker.
-enum FirstStage : u8 { waiting_for_level, waiting_for_trigger, replying };
+enum FirstStage : u8 { waiting_for_level, waiting_for_trigger, status_wait };
 
 Answer first_stage() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -34,7 +34,7 @@ Answer first_stage() {
         BLOCK(0x8011ED28, 2);
         if (state == waiting_for_level) goto level;
         BLOCK(0x8011ED30, 3);
-        if (state == replying) goto reply;
+        if (state == status_wait) goto waiting;
         BLOCK(0x8011ED3C, 2);
         goto closing;
 
@@ -57,9 +57,9 @@ Answer first_stage() {
         if (v0 == 0) goto closing;
         BLOCK(0x8011EDB4, 2);
         CALL(resident_80042354(1, 1), 0x8011EDBC, 4);
-        CALL(start_sequence_table(self, approach_script), 0x8011EDCC, 4);
+        CALL(start_sequence_table(self, state_table_8013687C), 0x8011EDCC, 4);
         self->script_status() = ScriptStatus::playing;
-        self->state() = replying;
+        self->state() = status_wait;
         goto closing;
 
     trigger:
@@ -79,20 +79,20 @@ Answer first_stage() {
         BLOCK(0x8011EE28, 2);
         CALL(resident_80042354(1, 1), 0x8011EE30, 4);
         bits = progress_800BF9F0;
-        if (bits & reply_heard) goto at_0x8011EE50;
+        if (bits & fired_once_bit) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
-        progress_800BF9F0 = bits | reply_heard;
-        self->script_choice() = first_dialogue;
+        progress_800BF9F0 = bits | fired_once_bit;
+        self->script_choice() = choice_bit_clear;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);
-        self->script_choice() = repeated_dialogue;
+        self->script_choice() = choice_bit_set;
         JOIN(0x8011EE54, 4);
-        CALL(start_sequence_table(self, reply_script), 0x8011EE64, 6);
+        CALL(start_sequence_table(self, state_table_80136808), 0x8011EE64, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto closing;
 
-    reply:
+    waiting:
         BLOCK(0x8011EE7C, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011EE8C, 1);
@@ -143,7 +143,7 @@ Answer second_stage() {
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF64, 2);
         CALL(resident_80042354(1, 1), 0x8011EF6C, 4);
-        CALL(start_sequence_table(self, arrival_script), 0x8011EF7C, 6);
+        CALL(start_sequence_table(self, state_table_8013694C), 0x8011EF7C, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto closing;
@@ -151,20 +151,20 @@ Answer second_stage() {
         BLOCK(0x8011EF94, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011EFA4, 3);
-        script = greeting_script;
+        script = state_table_80136974;
         goto start;
 
         BLOCK(0x8011EFB0, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011EFC0, 5);
-        if (progress_800BF8BE != progress_done) goto farewell;
+        if (progress_800BF8BE != progress_done) goto not_done;
         BLOCK(0x8011EFD4, 5);
         self->flags() = lifted_flags;
-        script = lifted_farewell;
+        script = state_table_801369BC;
         goto start;
-    farewell:
+    not_done:
         BLOCK(0x8011EFE8, 2);
-        script = farewell_script;
+        script = state_table_80136A1C;
     start:
         JOIN(0x8011EFF0, 4);
         CALL(start_sequence_table(self, script), 0x8011F000, 6);
@@ -234,7 +234,7 @@ Answer third_stage() {
         BLOCK(0x8011F134, 2);
         CALL(resident_80042354(1, 1), 0x8011F13C, 4);
         CALL(resident_80070724(1, 0, scene_sound), 0x8011F14C, 3);
-        script = summons_script;
+        script = state_table_80136A54;
         goto start;
 
         BLOCK(0x8011F158, 4);
@@ -255,7 +255,7 @@ Answer third_stage() {
         if (v0 == 0) goto closing;
         BLOCK(0x8011F1C4, 2);
         CALL(resident_80042354(1, 1), 0x8011F1CC, 2);
-        script = closing_approach;
+        script = state_table_8013690C;
     start:
         JOIN(0x8011F1D4, 3);
         CALL(start_sequence_table(self, script), 0x8011F1E0, 6);
@@ -266,7 +266,7 @@ Answer third_stage() {
         BLOCK(0x8011F1F8, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011F208, 4);
-        CALL(start_sequence_table(self, closing_script), 0x8011F218, 6);
+        CALL(start_sequence_table(self, state_table_80136A7C), 0x8011F218, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto mark;

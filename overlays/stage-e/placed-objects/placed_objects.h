@@ -26,8 +26,9 @@ struct SwungCompanion : Actor {
 enum Type : u8 { first_type = 0, second_type = 3 };
 
 // The saved game's marks of how far the placed objects have come: placed_object_progress, placed_object_bits (bit 1:
-// the first type has ended) and progress_800BF9F0 (bit 0: the first type's reply has been heard) in game/progress.h.
-inline constexpr u8 first_type_ended = 2, reply_heard = 1;
+// the first type has ended) and progress_800BF9F0 (bit 0: set the first time the first type's trigger fires) in
+// game/progress.h.
+inline constexpr u8 first_type_ended = 2, fired_once_bit = 1;
 
 /// scratch_code_byte values at which the main actor can set each type off.
 inline constexpr u8 first_type_zone = 16, second_type_zone = 10;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<Address> approach_steps{0x80109A98}, swing_steps{0x80109AB0};
 
-constexpr Address greeting_script{0x80136B58}, strip_script{0x80136BA8}, routeless_script{0x80136BF8},
+constexpr Address state_table_80136B58{0x80136B58}, strip_script{0x80136BA8}, routeless_script{0x80136BF8},
     routed_script{0x80136C08};
 constexpr Address lift_script{0x80136CE0}, swing_script{0x80136DA0};
 constexpr s16 far_end_x = 19300;  // ref_position x from which the main actor sets it off
@@ -24,7 +24,7 @@ constexpr s32 swing_sound = 152, lift_motion = 32948, lift_blend = 4;
 constexpr Ref<PlacedObject> self{s0};
 
 /// Values of Actor::state in the first worker.
-enum Approach : u8 { waiting, greeting, answering_strip, watching, leaving };
+enum Approach : u8 { waiting, first_status_wait, answering_strip, watching, leaving };
 /// Values of Actor::state in the second worker, and of Actor::sub_state while it swings.
 enum Swing : u8 { waiting_for_strip, lifting, swinging, finishing };
 enum SwingStep : u8 { waiting_to_rise, rising, first_shake, turning, last_shake };
@@ -55,7 +55,7 @@ Answer approach_stage() {
         if (v0 == 0) goto tail;
         BLOCK(0x8011F31C, 2);
         CALL(resident_80042354(1, 1), 0x8011F324, 4);
-        CALL(start_sequence_table(self, greeting_script), 0x8011F334, 6);
+        CALL(start_sequence_table(self, state_table_80136B58), 0x8011F334, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto tail;

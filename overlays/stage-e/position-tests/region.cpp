@@ -1,11 +1,11 @@
-// Whether ref_position lies in the region of an actor's variant while the main actor clings to something: an x
+// Whether ref_position lies in the region of an actor's variant while main_actor's contact_code is 1: an x
 // range for variant 3, a z bound for variant 4. Its four bodies leave to each other through the host.
 #include "overlays/stage-e/position-tests/position_tests.h"
 
 namespace position_tests {
 namespace {
 
-constexpr u8 clinging = 1;
+constexpr u8 region_contact_code = 1;
 constexpr u8 x_range_variant = 3, z_bound_variant = 4;
 constexpr u16 region_from_x = 17101, region_x_span = 899;  // up to 17999
 constexpr s16 region_before_z = 6800;
@@ -18,7 +18,7 @@ Answer reference_in_region() {
     ROUTINE(0x8011A03C, 5) {
         v0 = main_actor_page;
         hold = main_actor->contact_code();
-        v0 = clinging;
+        v0 = region_contact_code;
         {
             const bool held = hold == v0;
             v0 = x_range_variant;

@@ -1,6 +1,6 @@
 // The swing-part object: a frame with two side parts that swing apart. It stands only while its key is listed, waits
 // until the main actor comes near, then opens, draws the main actor in and sends it on to another area; when the main
-// actor comes back by its entrance it shakes and bursts instead.
+// actor comes back with the matching area_section it shakes and bursts instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -41,7 +41,7 @@ Call measure_distance_to_main_actor() {
 
 Answer wait() {
     constexpr int opening_range = 1000;
-    constexpr int preoccupied = 6;  // the main actor's flags
+    constexpr int skipping_flags = 6;  // main_actor byte +0: the wait returns at once
     constexpr Int step{v1}, distance{v0};
 
     SECTION(0x8012D828) {
@@ -75,7 +75,7 @@ Answer wait() {
         BLOCK(0x8012D8F8, 4);
         if (scratchpad_gate) return done();
         BLOCK(0x8012D908, 4);
-        if (main_actor->flags() == preoccupied) return done();
+        if (main_actor->flags() == skipping_flags) return done();
         BLOCK(0x8012D918, 4);
         if (events_held) return done();
         BLOCK(0x8012D928, 4);

@@ -1,5 +1,5 @@
 // The table-switch object of behaviour set E: on each trigger it starts a scene and picks the state table and the
-// dialogue that the saved game calls for, then waits until that table has run out.
+// script choice that the saved game calls for, then waits until that table has run out.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -11,8 +11,8 @@ enum Step : u8 { awaiting_trigger, playing };
 
 constexpr u16 late_choice_area = 1 << 2;  // in area_bits
 
-constexpr Address first_script{0x8013618C}, fallback_script{0x801361B4};
-constexpr u8 begun_dialogue = 16, unfinished_dialogue = 17, closing_dialogue = 18, late_choice_dialogue = 19;
+constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x801361B4};
+constexpr u8 begun_choice = 16, unfinished_choice = 17, done_choice = 18, late_area_choice = 19;
 constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1, scene_sound = 154;
 
 struct TableSwitchObject : Actor {
@@ -22,22 +22,22 @@ struct TableSwitchObject : Actor {
 constexpr Routine step_routine{0x8011E1D4};
 constexpr Ref<TableSwitchObject> self{s0};
 
-/// The state table of one trigger, and the dialogue it plays: the second task, once begun, decides by the first.
+/// The state table of one trigger, and the script choice it sets: the second task, once begun, decides by the first.
 void choose_script(Ptr<Actor> object, Int script) {
     if (progress_800BFAB8 != 0) {
-        script = first_script;
+        script = state_table_8013618C;
         if (table_switch_progress != progress_done) {
-            object->script_choice() = unfinished_dialogue;
+            object->script_choice() = unfinished_choice;
         } else if (area_bits & late_choice_area) {
-            object->script_choice() = late_choice_dialogue;
+            object->script_choice() = late_area_choice;
         } else {
-            object->script_choice() = closing_dialogue;
+            object->script_choice() = done_choice;
         }
     } else if (table_switch_progress != 0) {
-        script = first_script;
-        object->script_choice() = begun_dialogue;
+        script = state_table_8013618C;
+        object->script_choice() = begun_choice;
     } else {
-        script = fallback_script;
+        script = state_table_801361B4;
     }
 }
 

@@ -1,18 +1,18 @@
-// Sets a variant object to its second reply in form 4, for code that cuts its cycle short.
+// Sets a variant object to the second row of its answering state in form 4, for code that cuts its cycle short.
 #include "overlays/stage-e/variant-object/variant_object.h"
 
 namespace stage_e::variant_object {
 namespace {
 
-constexpr u8 second_reply = 2, cut_short_form = 4;
+constexpr u8 second_row = 2, cut_short_form = 4;
 
 /// Answers 1.
-Answer set_to_second_reply() {
+Answer set_to_second_row() {
     constexpr Ref<VariantObject> record{a0};
 
     ROUTINE(0x8011EAE4, 7) {
         record->state() = answering;
-        record->sub_state() = second_reply;
+        record->sub_state() = second_row;
         record->form() = cut_short_form;
         return ret(1);
     }
@@ -21,4 +21,4 @@ Answer set_to_second_reply() {
 }  // namespace
 }  // namespace stage_e::variant_object
 
-BODY(stage_e, func_8011EAE4, stage_e::variant_object::set_to_second_reply());
+BODY(stage_e, func_8011EAE4, stage_e::variant_object::set_to_second_row());

@@ -6,15 +6,15 @@ namespace stage_e::variant_object {
 namespace {
 
 /// Values of Actor::sub_state while answering.
-enum Answering : u8 { closing, first_reply, second_reply };
+enum Answering : u8 { form_check, first_row, second_row };
 /// Values of Actor::sub_state while arriving.
 enum Arrival : u8 { approach, first_arrival_script, settle, second_arrival_script };
 
 // Rows of state tables, a word or a byte for each form.
-constexpr Table<u32> opening_scripts{0x8013677C}, first_replies{0x80136798}, second_replies{0x801367B4},
+constexpr Table<u32> opening_scripts{0x8013677C}, state_tables_80136798{0x80136798}, state_tables_801367B4{0x801367B4},
     first_arrival_scripts{0x80136584}, second_arrival_scripts{0x80136598};
-constexpr Table<u8> reply_starts{0x801367D0}, arrival_steps{0x801365AC};
-constexpr Address answered_script{0x801365B4};
+constexpr Table<u8> state_2_starts{0x801367D0}, arrival_steps{0x801365AC};
+constexpr Address state_table_801365B4{0x801365B4};
 
 constexpr s32 opening_motion = 5, opening_blend = 4;
 constexpr s16 arrival_depth = 16401;  // the main actor arrives once ref_position z is below it
@@ -64,7 +64,7 @@ Answer open_up() {
         CALL(start_sequence_table(self, opening_scripts[self->form()]), 0x8011EAA8, 11);
         self->script_status() = 1;
         self->state() = answering;
-        self->sub_state() = reply_starts[self->form()];
+        self->sub_state() = state_2_starts[self->form()];
     leave:
         JOIN(0x8011EAD4, 4);
         return frame.ret();
@@ -82,30 +82,30 @@ Answer answer() {
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E6F8, 3);
         step = self->sub_state();
-        if (step == first_reply) goto first;
+        if (step == first_row) goto first;
         BLOCK(0x8011E704, 2);
-        if (step < second_reply) goto close;
+        if (step < second_row) goto check_form;
         BLOCK(0x8011E70C, 3);
-        if (step == second_reply) goto second;
+        if (step == second_row) goto second;
         BLOCK(0x8011E718, 2);
         goto leave;
 
-    close:
+    check_form:
         BLOCK(0x8011E720, 3);
         old_form = self->form();
         if (old_form != 0) goto back_to_waiting;
         BLOCK(0x8011E72C, 5);
-        if (progress_800BF906 != progress_done) goto reply;
+        if (progress_800BF906 != progress_done) goto not_done;
         BLOCK(0x8011E740, 3);
         self->form() = u8(old_form + 1);
         goto back_to_waiting;
-    reply:
+    not_done:
         BLOCK(0x8011E74C, 5);
-        if (progress_800BFAFA == 0) goto late_reply;
+        if (progress_800BFAFA == 0) goto progress_clear;
         BLOCK(0x8011E760, 6);
-        CALL(start_sequence_table(self, answered_script), 0x8011E778, 2);
+        CALL(start_sequence_table(self, state_table_801365B4), 0x8011E778, 2);
         goto at_0x8011E78C;
-    late_reply:
+    progress_clear:
         BLOCK(0x8011E780, 3);
         CALL(start_sequence_table(self, common_closing_sequence), 0x8011E78C, 1);
         self->script_status() = one;
@@ -116,7 +116,7 @@ Answer answer() {
 
     first:
         BLOCK(0x8011E7A0, 6);
-        CALL(start_sequence_table(self, first_replies[self->form()]), 0x8011E7B8, 5);
+        CALL(start_sequence_table(self, state_tables_80136798[self->form()]), 0x8011E7B8, 5);
         {
             const u8 step_now = self->sub_state();
             self->script_status() = one;
@@ -125,9 +125,9 @@ Answer answer() {
         goto leave;
     second:
         BLOCK(0x8011E7CC, 7);
-        CALL(start_sequence_table(self, second_replies[self->form()]), 0x8011E7E8, 2);
+        CALL(start_sequence_table(self, state_tables_801367B4[self->form()]), 0x8011E7E8, 2);
         self->script_status() = one;
-        self->sub_state() = closing;
+        self->sub_state() = form_check;
     leave:
         JOIN(0x8011E7F0, 5);
         return frame.ret();

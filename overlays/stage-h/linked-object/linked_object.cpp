@@ -21,8 +21,8 @@ void full_wait_and_step(Ref<MainActor> self, u8 next_step) {
     self->step() = next_step;
 }
 
-/// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when it has come loose of its
-/// link, else 0.
+/// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when its link word is 0 at the
+/// placement, else 0 after a full placement.
 Answer run_linked_state() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Ref<MainActor> self{s1};

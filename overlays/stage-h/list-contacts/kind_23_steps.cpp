@@ -8,8 +8,8 @@
 namespace stage_h::list_contacts {
 namespace {
 
-/// The span that the resident program's contact of a loose record is given.
-constexpr int loose_span = 0x1200;
+/// The span that the resident program's contact of a record that is not anchored is given.
+constexpr int unanchored_span = 0x1200;
 
 /// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `cylinder` is the
 /// stage's own contact measured from the placement record.
@@ -22,12 +22,12 @@ Answer meet_listed_object(Routine cylinder) {
         frame.open();
         v1 = object->contact_form();
         v0 = ListedObject::anchored;
-        if (v1 != v0) goto loose;
+        if (v1 != v0) goto unanchored;
         BLOCK(0x8010AE3C, 3);
         a2 = object->part(0);
         CALL(cylinder(), 0x8010AE48, 2);
         goto finish;
-    loose:
+    unanchored:
         BLOCK(0x8010AE50, 3);
         a2 = object->part(0);
         CALL(resident_8001F650(), 0x8010AE5C);
@@ -37,9 +37,9 @@ Answer meet_listed_object(Routine cylinder) {
     }
 }
 
-/// a0: the record, a1: the listed record. Only a loose record is met, and a record of kind 0 never meets the one
-/// that the main actor holds.
-Answer meet_loose_object() {
+/// a0: the record, a1: the listed record. Only a record that is not anchored is met, and a record of kind 0 never meets
+/// the one that the main actor holds.
+Answer meet_unanchored_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<ListedRecord> object{a1};
@@ -63,7 +63,7 @@ Answer meet_loose_object() {
     meet:
         BLOCK(0x8010AEA4, 3);
         a2 = object->part(0);
-        a3 = loose_span;
+        a3 = unanchored_span;
         CALL(resident_80020F7C(), 0x8010AEB0);
     finish:
         BLOCK(0x8010AEB0, 4);
@@ -76,5 +76,5 @@ Answer meet_loose_object() {
 
 BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(meet_at_placement));
 BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::meet_at_placement));
-BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_loose_object());
-BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_loose_object());
+BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_unanchored_object());
+BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_unanchored_object());

@@ -86,7 +86,7 @@ TEST(PushOut, SolidObjectsPushTheMainActorOut) {
              {classify, 1},
              {classify, {0x8001F830, mover, first}}},
             {"no contact", {}, {classify, -1}, {classify}, only()},
-            {"not while intangible", {mover.u16(0x17E), 0x200}, {}, {}, only()},
+            {"not while its status stops contacts", {mover.u16(0x17E), 0x200}, {}, {}, only()},
         });
     play({"stage-d-05", push_out, {mover, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
          {

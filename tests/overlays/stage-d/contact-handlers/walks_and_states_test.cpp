@@ -95,7 +95,7 @@ TEST(StateEntries, KnockBackAndRecovery) {
               .holds = knocked,
               // the direction is read before the state is stored
               .accesses = {etc, load(mover.u8(0x164)), load(sequence), load(angle), store(mover.u8(4), 2), etc}},
-             {"not while it clings", {mover.u8(0x164), 1}, {}, {classify}, only({left, 0}), 0x800C0000},
+             {"not while its contact code is 1", {mover.u8(0x164), 1}, {}, {classify}, only({left, 0}), 0x800C0000},
              {"no contact", {}, {classify, -1}, {classify}, only(), 0x1F800000},
          });
     play({"stage-d-05", recovery, {mover}, {mover.u8(0x149), 0xFD}},

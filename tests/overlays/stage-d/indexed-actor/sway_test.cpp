@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1), rewarded = record(2);
-constexpr Address reward = 0x8004CBD8, turn = 0x80077768, sound = 0x80074590;
+constexpr Record self = record(0), drawn_part = record(1), returned = record(2);
+constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768, sound = 0x80074590;
 constexpr Place stage = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
                 acceleration = self.s16(0x52), swing = drawn_part.s16(0x0C);
 
@@ -18,14 +18,14 @@ TEST(IndexedActor, SwayLaunch) {
     const Call aim = {turn, 0x120, 0x345, 1};
     play({"stage-d-03", 0x80132A88, {self}, launching},
          {
-             {"strong launch, full form, with a reward",
+             {"strong launch, full form, with resident_8004CBD8",
               full + Values{{request, 0x81}, {self.u8(3), 1}, {self.u8(1), 1}},
-              {reward, rewarded},
-              {{reward, self, 7}, aim, {sound, 15, -5, 0}},
+              {resident_8004CBD8, returned},
+              {{resident_8004CBD8, self, 7}, aim, {sound, 15, -5, 0}},
               only({{speed, 0x200},
                     {limit, 0x200},
                     {acceleration, -8},
-                    {rewarded.u16(0x78), 0x200},
+                    {returned.u16(0x78), 0x200},
                     {request, 0},
                     {self.u8(0x5F), 1},
                     {stage, 2}})},
@@ -36,8 +36,8 @@ TEST(IndexedActor, SwayLaunch) {
               only({{speed, 0x200}, {limit, 0x200}, {acceleration, -8}, {request, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
              {"strong launch on a high index takes entry 6 on",
               full + Values{{request, 0x80}, {self.u8(3), 0x41}},
-              {{reward, 0}, {turn, 1}},
-              {{reward, self, 9}, aim},
+              {{resident_8004CBD8, 0}, {turn, 1}},
+              {{resident_8004CBD8, self, 9}, aim},
               {{speed, -0x200}, {acceleration, 8}}},
              {"strong launch, small form",
               {{request, 0x80}, {self.u8(3), 1}},

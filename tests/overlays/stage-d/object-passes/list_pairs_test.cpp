@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, list_2_pass = 0x80112A60, pairs = 0x80112F14;
 constexpr Address barrier = 0x80111620, face_test = 0x80023D48, plain_test = 0x80023870, carried = 0x8002423C,
-                  turn = 0x80077768, bearer = 0x80023A04;
+                  turn = 0x80077768, resident_80023A04 = 0x80023A04;
 constexpr Record fourth = record(5);
 
 Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * type), block}; }
@@ -166,14 +166,14 @@ TEST(ListPairs, PairsWithinList0) {
              {"the type 3 or 7 object comes first",
               {},
               {},
-              {{bearer, first, mover, 0}, {bearer, second, mover, 0}},
+              {{resident_80023A04, first, mover, 0}, {resident_80023A04, second, mover, 0}},
               {{outer_left, 0}, {left, 0}}},
              {"a pair of bearers meets nothing",
               {first.u8(2), 8},
               {},
-              {{bearer, second, mover, 0}, {bearer, second, first, 0}}},
+              {{resident_80023A04, second, mover, 0}, {resident_80023A04, second, first, 0}}},
              {"a pair of 3 and 7 neither", {mover.u8(2), 3}, {}, {}},
-             {"an object in state 7 takes no part", {first.u8(0), 7}, {}, {{bearer, second, mover, 0}}},
+             {"an object in state 7 takes no part", {first.u8(0), 7}, {}, {{resident_80023A04, second, mover, 0}}},
              {"nor one in state 2", {mover.u8(0), 2}, {}, {}},
              {"one object", listed(actors, {mover}), {}, {}, {outer_left, 1}},
          });

@@ -43,7 +43,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {},
               {classify},
               {{actor.u8(4), 0}, {left, 0}}},
-             {"nor while it clings", {actor.u8(0x164), 1}, {}, {classify}, {actor.u8(4), 0}},
+             {"nor while its contact code is 1", {actor.u8(0x164), 1}, {}, {classify}, {actor.u8(4), 0}},
              {"no contact", {}, {classify, -1}, {classify}, {{actor.u8(4), 0}, {left, 0}}},
          });
     play({"stage-d-05", first_pass, {actor}, first_case(10, 0x80113300)},

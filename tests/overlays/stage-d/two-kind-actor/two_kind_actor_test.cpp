@@ -113,7 +113,7 @@ TEST(TwoKindActor, Kind1Dialogues) {
               {0x8007778C, 1},
               {etc},
               {self.u8(0x7A), 2}},
-             {"the dialogue is over",
+             {"the state table is over",
               {{phase, 2}, {status, 255}},
               {},
               {submit, 0x8004190C},

@@ -71,7 +71,7 @@ TEST(TwoVariantActor, Variant0Machine) {
               {0x8007778C, 0x8009A450, {0x80041768, self, 13, 4}, 0x8009A450, closing},
               only({self.u16(0x40), 47})},
              {"too far away", {{mem.u8(0x1F800207), 10}, {mem.s16(0x1F8000D2), 6999}}, {}, closing, only()},
-             {"the second meeting",
+             {"the second trigger",
               {{mem.u32(0x800BF808), 0x63010000}},
               {0x8007778C, 1},
               {0x8007778C, {0x80042354, 1, 3}, {script, self, 0x8014932C}, closing},

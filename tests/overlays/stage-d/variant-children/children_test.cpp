@@ -190,7 +190,7 @@ TEST(VariantChildren, DiagonalPhases) {
               {},
               tail,
               only({{self.u8(8), 216}, {spin, 0xF80}})},
-             {"drifts and is heard",
+             {"drifts and plays its sound",
               {{variant, 12}, {sub, 1}, {mem.u32(phases + 4), 0x8011AE60}, {pause, 2}, {mem.u16(0x1F80017C), 8}},
               {},
               {{0x80074590, 0, 5, -15}, etc},

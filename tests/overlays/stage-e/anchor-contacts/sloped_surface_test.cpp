@@ -28,7 +28,7 @@ TEST(SlopedSurface, AFloor) {
               {},
               {cosine, sine, {landing, actor, 0x20}, cosine, sine},
               {{y, 0xFD0}, {actor.s16(0x48), {0x100, 0, 0}}, {actor.s16(0x142), 0x123}, {surface.u8(0x29), 1}}},
-             {"clinging, the surface is not marked",
+             {"contact code 1, the surface is not marked",
               {{y, 0xFE0}, {actor.u8(0x164), 1}},
               {},
               {etc},

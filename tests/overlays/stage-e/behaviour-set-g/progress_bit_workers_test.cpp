@@ -13,11 +13,11 @@ TEST(BitSetWorker, LetsTheMainActorThrough) {
     play({"stage-e-07", passable, {self}, {passable_states}},
          {
              {"came in through it",
-              {{entrance, 9}, {section, 9}},
+              {{matched_area_section, 9}, {section, 9}},
               {},
               {{set_up_call, self}},
               only({{countdown, 15}, {swing, 1024}, {state, 1}, {flags, 2}})},
-             {"came in elsewhere", {{entrance, 9 - 256}, {section, 9}}, {}, {}, only({state, 4})},
+             {"came in elsewhere", {{matched_area_section, 9 - 256}, {section, 9}}, {}, {}, only({state, 4})},
              {"counts down", {{state, 1}, {countdown, 3}}, {}, {}, only({countdown, 2})},
              {"has counted down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
              {"shuts", {state, 2}, {swing_shut, 1}, {{swing_shut, self}}, only({state, 3})},

@@ -13,7 +13,7 @@ inline constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.
                        state = self.u8(5), sub_state = self.u8(6), contact = self.u8(0x29), zone = self.u8(0x2A),
                        direction = self.u8(0x46), swing = self.s16(0x50), heading = self.u16(0x56),
                        shut_heading = self.u16(0x5A), mode = self.u8(0x5E), side = self.u8(0x5F),
-                       destination = self.u16(0x7A), entrance = self.s16(0x7C);
+                       destination = self.u16(0x7A), matched_area_section = self.s16(0x7C);
 inline constexpr Place main_state = mem.u8(0x800E7E84), main_sub = mem.u8(0x800E7E85), main_step = mem.u8(0x800E7E86),
                        main_contact = mem.u8(0x800E7EA9), main_zone = mem.u8(0x800E7EAA),
                        main_side = mem.u8(0x800E7FC7), main_condition = mem.u8(0x800E7FF4),

@@ -36,7 +36,7 @@ TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheSound) {
 TEST(SetGSwingWorkers, TheReturnLetsTheMainActorBackThrough) {
     play({"stage-e-07", returning, {self}},
          {
-             {"from its entrance",
+             {"with the matching area_section",
               {section, 6},
               {},
               {{set_up_call, self}},

@@ -12,8 +12,8 @@ const Values request_stores = {{state, 3},       {flags, 2}, {boundary_request, 
 
 TEST(SetGTransitionRoutines, TheFirstWaitsForTheMainActorToComeBack) {
     const Rows rows = {
-        {"came in through it", {{entrance, 7}, {section, 7}}, {}, {}, only({{state, 1}, {flags, 2}})},
-        {"came in elsewhere", {{entrance, 256 + 7}, {section, 7}}, {}, {}, only({state, 2})},
+        {"came in through it", {{matched_area_section, 7}, {section, 7}}, {}, {}, only({{state, 1}, {flags, 2}})},
+        {"came in elsewhere", {{matched_area_section, 256 + 7}, {section, 7}}, {}, {}, only({state, 2})},
         {"still in its zone", {state, 1}, {}, {}, only()},
         {"has left its zone", {{state, 1}, {zone, 5}}, {}, {}, only({{state, 2}, {flags, 1}})},
         {.name = "is back and free", .given = {state, 2}, .holds = only(requested), .stores = request_stores},
@@ -29,7 +29,7 @@ TEST(SetGTransitionRoutines, TheFirstWaitsForTheMainActorToComeBack) {
 TEST(SetGTransitionRoutines, TheSecondWaitsForATouch) {
     const Values ready = {{state, 2}, at_the_gate};
     const Rows rows = {
-        {"came in through it", {{entrance, 7}, {section, 7}}, {}, {}, only({state, 1})},
+        {"came in through it", {{matched_area_section, 7}, {section, 7}}, {}, {}, only({state, 1})},
         {"came in elsewhere", {section, 7}, {}, {}, only({state, 2})},
         {"waits for the screen", {{state, 1}, {transition, 2}}, {}, {}, only()},
         {"the screen has settled", {state, 1}, {}, {}, only({state, 2})},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record seeker = record(0), chain = record(1), later = record(2);
+constexpr Record record_x = record(0), chain = record(1), later = record(2);
 constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, rebound = 0x8001E860, effect = 0x80031470,
                   sound = 0x80074590;
 constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
@@ -21,29 +21,29 @@ Values classed(Record record, int base, Address step) {
 
 TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
     const Values met = {
-        {chain.u8(0), 2}, {chain.u8(4), 3}, {chain.u8(0x2B), 2}, {seeker.u8(0), 2}, {seeker.u8(4), {2, 1, 0}}};
-    play({"stage-e-05", scan, {seeker}, {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)}, {touch, 1}},
+        {chain.u8(0), 2}, {chain.u8(4), 3}, {chain.u8(0x2B), 2}, {record_x.u8(0), 2}, {record_x.u8(4), {2, 1, 0}}};
+    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)}, {touch, 1}},
          {
              {"its class byte with 2 added",
               {},
               {},
-              {{touch, chain, seeker}, {effect, 2, chain + 0x2C, 0, chain + 0x68}, {sound, 0xE, 0, 0}},
+              {{touch, chain, record_x}, {effect, 2, chain + 0x2C, 0, chain + 0x68}, {sound, 0xE, 0, 0}},
               only(met),
               0,
               {{chain.u8(4), 3},
                {chain.u8(0), 2},
                {chain.u8(0x2B), 2},
-               {seeker.u8(0), 2},
-               {seeker.u8(4), 2},
-               {seeker.u8(5), 1},
-               {seeker.u8(6), 0}}},
+               {record_x.u8(0), 2},
+               {record_x.u8(4), 2},
+               {record_x.u8(5), 1},
+               {record_x.u8(6), 0}}},
              {"a byte of 2 with the step that adds 1 makes 3", classed(chain, 2, 0x8010FC48), {}, {{touch}}, only(), 0},
              {"the step that clears it", classed(chain, 2, 0x8010FC50), {}, {{touch}}, only(), 0},
              {"a strong record adds 8", {chain.u8(0x5E), 1}, {}, {{touch}}, only(), 0},
              {"a refusal goes on to the next record, not to the plain test",
               {{chain.u32(0x24), later}, {later.u8(0), 1}},
               {{touch, 0}, {within, 1}},
-              {{touch, chain, seeker}, {within, later, seeker}, {rebound, later, seeker, 0, 0}},
+              {{touch, chain, record_x}, {within, later, record_x}, {rebound, later, record_x, 0, 0}},
               only(),
               1},
              {"a kind above 10 reads its byte but never meets",
@@ -55,19 +55,19 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
              {"from stage 8 on only the plain test is made",
               {stage, 8},
               {within, 1},
-              {{within, chain, seeker}, {rebound}},
+              {{within, chain, record_x}, {rebound}},
               only(),
               1},
          });
 }
 
 TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
-    play({"stage-e-05", scan, {seeker}, {{chain_head, chain}, {chain.u8(0), 1}, {seeker.s16(0x80), 0x20}}},
+    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, {chain.u8(0), 1}, {record_x.s16(0x80), 0x20}}},
          {
              {"reach and margin",
               {},
               {within, 1},
-              {{within, chain, seeker, 0x84}, {rebound, chain, seeker, 0, 0}},
+              {{within, chain, record_x, 0x84}, {rebound, chain, record_x, 0, 0}},
               only(),
               1},
              {"out of reach", {}, {}, {{within}}, only(), 0},
@@ -78,7 +78,7 @@ TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
 }
 
 TEST(StageEChainScan, AForeignClassWordLeavesToTheHost) {
-    play({"stage-e-05", scan, {seeker}, {{chain_head, chain}, classed(chain, 0, 0x80123450)}, {touch, 1}},
+    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, classed(chain, 0, 0x80123450)}, {touch, 1}},
          {{.name = "leaves at the word", .calls = {{touch}}, .exit = 0x80123450}});
 }
 

@@ -93,7 +93,7 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
               {touch, 1},
               {{touch, chain, first}, {rebound, chain, first, 0, 0}},
               only({{first.u8(0x2B), 1}, {left, 0}})},
-             {"or by any aim with the weapon's high bit",
+             {"or by any aim with the high bit of +0x5F",
               touching + Values{chain.u8(0x5F), 0x80},
               {touch, 1},
               {{touch}, {rebound}}},

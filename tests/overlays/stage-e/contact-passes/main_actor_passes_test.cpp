@@ -73,7 +73,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {},
               {classify, 0},
               {{classify, actor, first, 1}, {pass_on_class, actor, first, 0, 1}}},
-             {"clinging, with a3 = 4",
+             {"contact code 0x0C, with a3 = 4",
               {actor.u8(0x164), 0x0C},
               {classify, 1},
               {classify, {pass_on_class, actor, first, 1, 4}}},
@@ -98,7 +98,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {contact_test, hit_notice},
               {actor.u8(0x2B), 0}},
              {"no touch", {}, {}, {contact_test}, {actor.u8(0x2B), 0}},
-             {"intangible", {actor.u16(0x17E), 0x200}, {contact_test, 1}, {}},
+             {"status stops contacts", {actor.u16(0x17E), 0x200}, {contact_test, 1}, {}},
          });
     play({"stage-e-01", first_pass, {actor}, first_case(9, 0x8010F650)},
          {

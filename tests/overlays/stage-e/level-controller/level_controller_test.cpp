@@ -67,7 +67,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
 }
 
 TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
-    // Point 0 at the listener's height, point 1 64 steps of 32 above it; the direction answers 1024 + heading.
+    // Point 0 at ref_position's height, point 1 64 steps of 32 above it; the direction answers 1024 + heading.
     const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
     const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
     const Answers common = {{levels, 1}, {atan2, 1024}, {sin, pan}};

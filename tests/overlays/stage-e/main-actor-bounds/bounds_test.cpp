@@ -72,18 +72,20 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
 TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
     const Values with_area_1_bit{{areas, 2}, {y, -0x8FB}};
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
-    play(
-        {"stage-e-01", 0x8010C7BC, {self}, {}},
-        {
-            {"zone exit", with_area_1_bit, {}, {{zone_exit, self}}, only()},
-            {"too high for it", {with_area_1_bit, {y, -0x8FC}}, {}, {}, only()},
-            {"a late section", {with_area_1_bit, {section, 0xF}}, {}, {}, only()},
-            {"an exit under way", {with_area_1_bit, {boundary_request, 1}}, {}, {}, only()},
-            {"exit surface", {with_area_1_bit, {request, 0x8700}}, {}, {}, only(state_change)},
-            {"exit surface while clinging", {with_area_1_bit, {request, 0x8700}, {self.u8(0x164), 1}}, {}, {zone_exit}},
-            {"other surface", {with_area_1_bit, {request, 0x8600}}, {}, {}, only()},
-            {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
-        });
+    play({"stage-e-01", 0x8010C7BC, {self}, {}},
+         {
+             {"zone exit", with_area_1_bit, {}, {{zone_exit, self}}, only()},
+             {"too high for it", {with_area_1_bit, {y, -0x8FC}}, {}, {}, only()},
+             {"a late section", {with_area_1_bit, {section, 0xF}}, {}, {}, only()},
+             {"an exit under way", {with_area_1_bit, {boundary_request, 1}}, {}, {}, only()},
+             {"exit surface", {with_area_1_bit, {request, 0x8700}}, {}, {}, only(state_change)},
+             {"exit surface with contact code 1",
+              {with_area_1_bit, {request, 0x8700}, {self.u8(0x164), 1}},
+              {},
+              {zone_exit}},
+             {"other surface", {with_area_1_bit, {request, 0x8600}}, {}, {}, only()},
+             {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
+         });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
     play({"stage-e-01", 0x8010C7BC, {self}, lifting},
          {

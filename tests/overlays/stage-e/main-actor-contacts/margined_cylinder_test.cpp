@@ -74,7 +74,7 @@ TEST(MarginedCylinder, TheMarginNarrowsTheMainActor) {
               {etc, direction, {landing, actor, -0x3C}, turn, footing_step},
               {fine_y, 0xA00000}},
              {"full size: out of reach", {}, {}, {etc}, {fine_y, 0xD00000}},
-             {"crouching: no margin",
+             {"state 0x0F: no margin",
               {actor.u8(5), 0x0F},
               {},
               {etc, direction, {landing, actor, -0x60}, etc},

@@ -67,7 +67,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               {contact_test, 1},
               {contact_test, notice},
               {direction, 0}},
-             {"intangible", {actor.u16(0x17E), 0x200}, {}, {}},
+             {"status stops contacts", {actor.u16(0x17E), 0x200}, {}, {}},
              {"busy", {actor.u8(0), 4}, {}, {}},
          });
 }
@@ -100,7 +100,7 @@ TEST(PushOuts, ByTable) {
               {direction, 0}},
              {"a barred hit, before any call", {{object.u8(3), 1}, {barred, 1}}, {}, {touch}},
              {"no contact", {}, {touch, 0}, {touch}},
-             {"intangible", {actor.u16(0x17E), 0x200}, {}, {}},
+             {"status stops contacts", {actor.u16(0x17E), 0x200}, {}, {}},
          });
 }
 
@@ -114,7 +114,7 @@ TEST(PushOuts, OrPassOn) {
               {{x, 0x440}, {z, 0x500}, {direction, 0x23}}},
              {"immovable", {actor.u8(0), 4}, {}, {classify, notice, report_contact}, {x, 0}},
              {"a barred hit", {barred, 1}, {}, {classify, cosine, sine, notice}, {{x, 0x440}, {direction, 0}}},
-             {"intangible", {actor.u16(0x17E), 0x200}, {}, {classify}},
+             {"status stops contacts", {actor.u16(0x17E), 0x200}, {}, {classify}},
              {"selector 0 is passed on, waking a waiting object",
               {{object.u8(0x5E), 0}, {object.u8(0), 2}, {actor.u16(0x17E), 0x200}, {barred, 1}},
               {classify, 3},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record player{0x800E7E80};
-constexpr Address resident_80054198 = 0x80054198, register_callback = 0x80044BD4, music = 0x80074F24,
+constexpr Address resident_80054198 = 0x80054198, register_callback = 0x80044BD4, resident_80074F24 = 0x80074F24,
                   area_call = 0x800782F0;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), facing_copy = mem.u16(0x1F800210),
@@ -14,7 +14,8 @@ const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {view_mode, 0x11}, {
 const Values entered{{player.u8(5), {0x24, 0}}, {entry_flag, 1}, {focus, 0}, {floor_mode, 8}, {facing_copy, 0x900}};
 
 Calls loaded(int set) {
-    return {{register_callback, 0x8010BAA4, set, 0, 3, with({registering, 3})}, {music, 4, with({registering, 0})}};
+    return {{register_callback, 0x8010BAA4, set, 0, 3, with({registering, 3})},
+            {resident_80074F24, 4, with({registering, 0})}};
 }
 
 TEST(MainActorStateSetUp, WithTheEntryFlagLoadsByTheEntryByte) {
@@ -38,9 +39,13 @@ TEST(MainActorStateSetUp, WithTheEntryFlagLoadsByTheEntryByte) {
              {"entry byte 1",
               {entry_byte, 1},
               {},
-              {{resident_80054198, player}, {music, 4}},
+              {{resident_80054198, player}, {resident_80074F24, 4}},
               only({entered, {view_mode, 0x80}})},
-             {"entry byte 4", {entry_byte, 4}, {}, {resident_80054198, music}, only({entered, {view_mode, 0x80}})},
+             {"entry byte 4",
+              {entry_byte, 4},
+              {},
+              {resident_80054198, resident_80074F24},
+              only({entered, {view_mode, 0x80}})},
          });
 }
 

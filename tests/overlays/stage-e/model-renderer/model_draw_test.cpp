@@ -55,7 +55,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                         {uncued_quads, 0x222, table, 5},
                         {uncued_triangles, polygons + 404, table, 0},
                         {uncued_quads, 0x222, table, 2}}},
-             {.name = "the everyday pair and the sheet",
+             {.name = "the third pair and the sheet",
               .given = {section, 14},
               .calls = {rand,
                         rand,
@@ -102,7 +102,7 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
               {areas, 2},
               {},
               {uncued_triangles, uncued_quads, {uncued_triangles, polygons + 404}, uncued_quads}},
-             {"the everyday pair", {}, {}, {cued_triangles, cued_quads, cued_triangles, cued_quads}},
+             {"the third pair", {}, {}, {cued_triangles, cued_quads, cued_triangles, cued_quads}},
          });
 }
 

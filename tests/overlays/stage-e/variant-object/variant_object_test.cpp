@@ -92,21 +92,20 @@ TEST(VariantObject, CyclesThroughItsStates) {
          });
     const Values tables{
         {flags, 255}, {form, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
-    play(
-        {"stage-e-01", answer, {self}, tables},
-        {
-            {"waits", {flags, 0}, {}, {}, only()},
-            {"another form closes", {step, 0}, {}, {}, only({state, 0})},
-            {"form 0 with the fourth task", {{form, 0}, {progress_d, 255}}, {}, {}, only({form, 1})},
-            {.name = "the form read once for its test and its step",
-             .given = {{form, 0}, {progress_d, 255}},
-             .accesses = {load(flags), load(step), load(form), load(progress_d), store(form, 1), store(state, 0)}},
-            {"form 0, item", {{form, 0}, {item_g, 1}}, {}, {{script, self, 0x801365B4}}, only({status, 1})},
-            {"form 0, no item", {form, 0}, {}, {{script, self, 0x800A3E58}}, only({status, 1})},
-            {"first reply", {step, 1}, {}, {{script, self, 0x80139100}}, only({{status, 1}, {step, 2}, {state, 0}})},
-            {"second reply", {{step, 2}, {state, 2}}, {}, {{script, self, 0x80139200}}, only({{status, 1}, {step, 0}})},
-            {"no such reply", {step, 3}, {}, {}, only()},
-        });
+    play({"stage-e-01", answer, {self}, tables},
+         {
+             {"waits", {flags, 0}, {}, {}, only()},
+             {"another form closes", {step, 0}, {}, {}, only({state, 0})},
+             {"form 0 with the fourth task", {{form, 0}, {progress_d, 255}}, {}, {}, only({form, 1})},
+             {.name = "the form read once for its test and its step",
+              .given = {{form, 0}, {progress_d, 255}},
+              .accesses = {load(flags), load(step), load(form), load(progress_d), store(form, 1), store(state, 0)}},
+             {"form 0, item", {{form, 0}, {item_g, 1}}, {}, {{script, self, 0x801365B4}}, only({status, 1})},
+             {"form 0, no item", {form, 0}, {}, {{script, self, 0x800A3E58}}, only({status, 1})},
+             {"first row", {step, 1}, {}, {{script, self, 0x80139100}}, only({{status, 1}, {step, 2}, {state, 0}})},
+             {"second row", {{step, 2}, {state, 2}}, {}, {{script, self, 0x80139200}}, only({{status, 1}, {step, 0}})},
+             {"no such row", {step, 3}, {}, {}, only()},
+         });
 }
 
 TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {

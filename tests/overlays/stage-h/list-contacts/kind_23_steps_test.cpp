@@ -19,7 +19,7 @@ TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
                   {{meet_cylinder, self, object, anchor, 0x77}},
                   only(),
                   -1},
-                 {"loose",
+                 {"not anchored",
                   {contact_form, 0},
                   {meet_resident, 5},
                   {{meet_resident, self, object, anchor, 0x77}},
