@@ -149,7 +149,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
               {etc, {rebound, actor, plank, pose, 0}},
               only({{plank_speed, 2560}, {cursor, 0}})},
              {"nor with +0x5F other than 16", at(0, 1) + Values{{actor.u8(0x5F), 17}}, {}, {etc}, {y, 2001}},
-             {"a strong chain_record pushes harder", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
+             {"a nonzero +0x5E selects the larger plank speed", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
              {"left of the centre the plank's angle turns", at(-1, 0), {}, {etc}, {plank_speed, -2560}},
              {"an aim code takes its direction from the table",
               {{actor.u8(0x46), 2}, {mem.u8(0x80118276), 200}},
