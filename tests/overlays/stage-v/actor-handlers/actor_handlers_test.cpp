@@ -5,7 +5,7 @@ namespace {
 
 constexpr const char* module = "stage-v-01";
 constexpr Record self = record(0), part = record(1);
-constexpr Address tall = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, shown = 0x80115228;
+constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, shown = 0x80115228;
 constexpr Address attach = 0x80051B70, update = 0x800517F8, visibility = 0x8007778C, height_visibility = 0x800778E4,
                   show = 0x80077EBC, release = 0x8007A624;
 constexpr Address back = 0x80101234;
@@ -31,7 +31,11 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {"tall", tall, 1, {{self.s16(0x80), {32, 64, 0, 2172}}, {flags, 1}, {life, 1}}, {{update, self, with({life, 1})}}},
+    {"height gap",
+     height_gap,
+     1,
+     {{self.s16(0x80), {32, 64, 0, 2172}}, {flags, 1}, {life, 1}},
+     {{update, self, with({life, 1})}}},
     {"stepping",
      stepping,
      3,
@@ -86,11 +90,11 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
 
 // ---- the four active states ----
 
-TEST(StageVActorHandlers, TallActorIsJudgedByHeightUnlessASceneHoldsTheStage) {
+TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet) {
     play(
-        {module, tall, {self}, {{life, 1}, {y, 300}}},
+        {module, height_gap, {self}, {{life, 1}, {y, 300}}},
         {
-            {"during a scene", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
+            {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
             {"the height gap", {reference_y, 100}, {}, {{height_visibility, self, -200}}, only()},
             {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_visibility, self, -25536}}, only()},
         });
@@ -106,7 +110,7 @@ TEST(StageVActorHandlers, ShownActorFollowsItsPlaceOnlyInView) {
 
 const Values aimer{{life, 1}, {linked, part}, {aim_distance, 166}, {main_angle, 0x100}};
 
-TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileTouched) {
+TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
     const Answers answers{{visibility, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
     // -(1000 * 8) >> 12 and 4000 >> 9; the second angle is negated, then turned back by a half.
     const Values aimed{{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xF3AA}};
@@ -115,8 +119,8 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileTouched) {
         {module, aiming, {self}, aimer, answers},
         {
             {"out of view", {contact, 1}, {visibility, 0}, {{visibility, self}}, only()},
-            {"not touched", {}, {}, {{visibility, self}, {update, self}}, only()},
-            {.name = "touched",
+            {"flag +0x29 clear", {}, {}, {{visibility, self}, {update, self}}, only()},
+            {.name = "flag +0x29 set",
              .given = {{contact, 1}, {main_side, 0xFE}},
              .calls = Calls{{visibility, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
              .holds = only(aimed),
@@ -214,7 +218,7 @@ TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
              {"toward zero", {{push, -10}, {reach, 100}}, {}, stepper_calls, {{accumulator, 99}, {contact, 0}}},
              // The console answers -1 for a non-negative number over 0.
              {"over a zero reach", {{push, 10}, {reach, 0}}, {}, stepper_calls, {{accumulator, 99}, {contact, 0}}},
-             {"untouched, no push",
+             {"flag clear, no push",
               {{contact, 0}, {push, 100}},
               {},
               stepper_calls,
@@ -226,20 +230,20 @@ TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
 
 TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
     // The frame open as the prologue leaves it, with its saved return address.
-    const Values tall_frame{{s0, self}, {stack.u32(0x18), back}, {linked, part}};
+    const Values height_gap_frame{{s0, self}, {stack.u32(0x18), back}, {linked, part}};
     const Values stepping_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, part}};
-    play({module, tall, {}, tall_frame},
+    play({module, height_gap, {}, height_gap_frame},
          {
              {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
-             {.name = "the tall set-up",
+             {.name = "the height_gap set-up",
               .given = {a0, self},
               .answers = {attach, 1},
               .calls = {{attach, self, 12, 1}},
               .holds = only(),
               .exit = back,
               .start = 0x80114D50},
-             {.name = "the scene's test", .calls = {{visibility, self}}, .exit = back, .start = 0x80114DB0},
-             {.name = "the tall release", .calls = {{release, self}}, .exit = back, .start = 0x80114DE4},
+             {.name = "the gated test", .calls = {{visibility, self}}, .exit = back, .start = 0x80114DB0},
+             {.name = "the height_gap release", .calls = {{release, self}}, .exit = back, .start = 0x80114DE4},
          });
     play({module, stepping, {}, stepping_frame},
          {
@@ -274,7 +278,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80115008},
          });
-    play({module, aiming, {}, tall_frame},
+    play({module, aiming, {}, height_gap_frame},
          {
              // The state is held against what v0 holds, not against 3.
              {.name = "the test against v0",
@@ -302,7 +306,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x801151D8},
          });
-    play({module, shown, {}, tall_frame},
+    play({module, shown, {}, height_gap_frame},
          {
              {.name = "after the test", .given = {v0, 1}, .calls = {{update, self}}, .exit = back, .start = 0x801152CC},
              {.name = "out of view", .given = {v0, 0}, .calls = {}, .exit = back, .start = 0x801152CC},
