@@ -27,7 +27,7 @@ constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second
               counts_per_hour = 60 * counts_per_minute;
 constexpr u32 shown_limit = 1000;  // numbers are shown with three digits at most
 
-// Texts of the overlay: formats for the printer, and two fixed texts.
+// Texts of the overlay: format texts for resident_print_to_buffer, and two fixed texts.
 constexpr Address slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
                   panel_label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
                   free_slot_text = 0x8018A110;

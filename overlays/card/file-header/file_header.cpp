@@ -1,5 +1,5 @@
 // The header block of a save file: the card's magic, the title with the slot, the play time and two counts, the
-// handheld fields, and the icon's palette and images from the overlay's data.
+// PocketStation fields, and the icon's palette and images from the overlay's data.
 #include "game/card_record.h"
 #include "game/copy.h"
 #include "game/mode.h"
@@ -15,10 +15,10 @@ struct FileHeader : Record {
     FIELD(u8, icon_flag, 0x02)
     FIELD(u8, block_count, 0x03)
     TABLE(u8, title, 0x04)  // two-byte characters
-    FIELD(u16, handheld_image_count, 0x50)
-    TABLE(u8, handheld_magic, 0x52)
-    TABLE(u8, handheld_flags, 0x56)
-    FIELD(u32, handheld_word, 0x5C)
+    FIELD(u16, pocketstation_image_count, 0x50)
+    TABLE(u8, pocketstation_magic, 0x52)
+    TABLE(u8, pocketstation_56, 0x56)
+    FIELD(u32, pocketstation_5c, 0x5C)
     TABLE(u8, icon_palette, 0x60)
 };
 
@@ -52,8 +52,8 @@ constexpr u32 ticks_per_second = 30, ticks_per_minute = 60 * ticks_per_second, t
 constexpr u32 hours_shown = 1000;
 
 constexpr u8 magic[] = {'S', 'C'}, icon_shown = 0x11, block_count = 1;
-constexpr u16 handheld_image_count = 3;
-constexpr u8 handheld_magic[] = {'C', 'R', 'D', '0'};
+constexpr u16 pocketstation_image_count = 3;
+constexpr u8 pocketstation_magic[] = {'C', 'R', 'D', '0'};
 
 constexpr Ref<FileHeader> header{s6};
 constexpr Int value{s0}, digit{s1}, digits_start{s2}, field{s3}, play_time{s4}, digit_texts{s5};
@@ -181,10 +181,10 @@ Answer fill_header() {
         } while (--count >= 0);
 
         BLOCK(0x8018AC94, 14);
-        header->handheld_image_count() = handheld_image_count;
-        for (u32 i = 0; i < sizeof handheld_magic; ++i) header->handheld_magic(i) = handheld_magic[i];
-        header->handheld_flags(0) = 0;
-        header->handheld_flags(1) = 0;
+        header->pocketstation_image_count() = pocketstation_image_count;
+        for (u32 i = 0; i < sizeof pocketstation_magic; ++i) header->pocketstation_magic(i) = pocketstation_magic[i];
+        header->pocketstation_56(0) = 0;
+        header->pocketstation_56(1) = 0;
         start_clearing(0x58, 4);
         do {
             JOIN(0x8018ACCC, 4);
@@ -193,7 +193,7 @@ Answer fill_header() {
         } while (--count >= 0);
 
         BLOCK(0x8018ACDC, 23);
-        header->handheld_word() = 0;
+        header->pocketstation_5c() = 0;
         copy_words(header->icon_palette().address, icon_palette, palette_size);
         RUN(0x8018AD38, 0x8018AD38, section::copy_word_rounds(header + images[0].offset, images[0].source, image_size));
         BLOCK(0x8018AD64, 4);

@@ -1,5 +1,6 @@
 // Small steps that a state table or the resident program runs on an object: each applies the operand that the
-// installed table entry left in the record, or sets a flag, and answers 1 (the scene test answers whether it holds).
+// installed table entry left in the record, or sets a flag, and answers 1 (the 0x800BF841 test answers whether that
+// byte is nonzero).
 #include "game/game.h"
 #include "game/progress.h"
 
@@ -20,8 +21,9 @@ struct CountedByte : Record {
 
 constexpr Address set_flag_from_v0 = 0x8010DFE0;
 
-/// Holds or frees the scene flag that stops the hovering and other per-frame steps.
-Answer set_scene_running() {
+/// Stores the operand's low byte in progress byte 0x800BF841, which stops the hovering and other per-frame steps while
+/// it is nonzero.
+Answer set_progress_800BF841() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010D468);
@@ -70,8 +72,8 @@ Answer set_flag() {
     }
 }
 
-/// Answers whether a scene holds the stage; when one does, it also sets the flag, through the next routine.
-Answer set_flag_while_scene_runs() {
+/// Answers whether progress byte 0x800BF841 is nonzero; when it is, it also sets the flag, through the next routine.
+Answer set_flag_while_800BF841_set() {
     ROUTINE(0x8010DFC4, 5) {
         v1 = progress_800BF841;
         v0 = 1;
@@ -107,11 +109,11 @@ Answer signal_operand() {
 }  // namespace
 }  // namespace stage_k::operand_routines
 
-BODY(stage_k, func_8010D460, stage_k::operand_routines::set_scene_running());
+BODY(stage_k, func_8010D460, stage_k::operand_routines::set_progress_800BF841());
 BODY(stage_k, func_8010D474, stage_k::operand_routines::add_operand_to_step());
 BODY(stage_k, func_8010DB44, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DF90, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_flag());
-BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_flag_while_scene_runs());
+BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_flag_while_800BF841_set());
 BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_flag_from_answer());
 BODY(stage_k, func_8010E51C, stage_k::operand_routines::signal_operand());

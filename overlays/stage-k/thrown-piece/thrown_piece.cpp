@@ -11,12 +11,12 @@ namespace stage_k::thrown_piece {
 namespace {
 
 /// The record that the piece is fixed to: its orientation block, and the record whose position it takes.
-struct PieceHolder : OrientedActor {
+struct PieceParent : OrientedActor {
     FIELD(Ptr<Part>, anchor, 0xDC)
 };
 
 struct ThrownPiece : KindObject {
-    FIELD(Ptr<PieceHolder>, holder, 0x10)
+    FIELD(Ptr<PieceParent>, parent, 0x10)
     FIELD(s16, arc_frames, 0x40)  // left after this frame; the arc ends when it reaches -1
     FIELD(s16, rise_gain, 0x50)
     NESTED(ShortVector, hold_offset, 0x60)
@@ -33,14 +33,14 @@ constexpr u8 landed_step = 3, released_step = 4;
 Answer move_piece() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ThrownPiece> self{s0};
-    constexpr Ref<PieceHolder> holder{s1};
+    constexpr Ref<PieceParent> parent{s1};
     constexpr Ref<Part> anchor{v1};
     constexpr Int phase{v1}, frames_left{v0};
 
     ROUTINE(0x801115A4, 12) {
         frame.open();
         self = a0;
-        holder = self->holder();
+        parent = self->parent();
         phase = self->phase();
         if (phase == flying) goto arc;
         BLOCK(0x801115D4, 2);
@@ -95,8 +95,8 @@ Answer move_piece() {
 
     follow:
         BLOCK(0x801116C8, 5);
-        CALL(turn_offset(holder->orientation(), self->hold_offset(), turned_offset), 0x801116DC, 17);
-        anchor = holder->anchor();
+        CALL(turn_offset(parent->orientation(), self->hold_offset(), turned_offset), 0x801116DC, 17);
+        anchor = parent->anchor();
         {
             const s16 x = anchor->x();
             self->x() = x + turned_offset->x();

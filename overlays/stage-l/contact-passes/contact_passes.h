@@ -17,8 +17,8 @@ namespace stage_l::contact_passes {
 struct FirstListKind {
     enum : u8 {
         reacting = 105,  // meets the main actor through its own reaction, and kind-100 records through the relation
-        kind_208 = 208,  // hits the main actor when they touch
-        spent = 210,     // hits it when they touch, unless progress byte 0x800BFAD7 is set, and leaves the walks
+        kind_208 = 208,  // the main actor reacts to it through the resident reaction routine when they touch
+        kind_210 = 210,  // the same, unless progress byte 0x800BFAD7 is set, and then leaves the walks
     };
 };
 

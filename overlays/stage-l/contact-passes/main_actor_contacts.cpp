@@ -10,7 +10,7 @@ namespace {
 /// How a touch is reported: the manner of report_contact.
 constexpr s32 touch_hit = 1;
 /// What a record that is reported once is left with after its touch: out of the walks, with its turn code set.
-constexpr u8 spent_flags = 2, spent_turn_code = 1;
+constexpr u8 kind_210_flags = 2, kind_210_turn_code = 1;
 
 /// a0: the main actor. v0 is left with the last count read, 0.
 Answer meet_first_list() {
@@ -36,7 +36,7 @@ Answer meet_first_list() {
             kind = object->kind();
             RUN(0x80109E40, 0x80109E64,
                 section::pass_split_tree_of_three_keys(kind, FirstListKind::kind_208, FirstListKind::reacting,
-                                                       FirstListKind::spent));
+                                                       FirstListKind::kind_210));
             SELECT(kind)
             WHEN(FirstListKind::kind_208) {
                 BLOCK(0x80109E6C, 3);
@@ -45,18 +45,18 @@ Answer meet_first_list() {
                 BLOCK(0x80109E80, 8);
                 CALL(report_contact_at_angle(actor, object, touch_hit), 0x80109EA0, 2);
             }
-            WHEN(FirstListKind::spent) {
+            WHEN(FirstListKind::kind_210) {
                 BLOCK(0x80109EA8, 3);
                 CALL(test_actor_contact(actor, object), 0x80109EB4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109EBC, 4);
-                if (progress_800BFAD7 != 0) goto spent;
+                if (progress_800BFAD7 != 0) goto kind_210_marks;
                 BLOCK(0x80109ECC, 8);
                 CALL(report_contact_at_angle(actor, object, touch_hit), 0x80109EEC);
-            spent:
+            kind_210_marks:
                 BLOCK(0x80109EEC, 5);
-                object->flags() = spent_flags;
-                object->turn_code() = spent_turn_code;
+                object->flags() = kind_210_flags;
+                object->turn_code() = kind_210_turn_code;
             }
             WHEN(FirstListKind::reacting) {
                 BLOCK(0x80109F00, 3);
@@ -72,7 +72,7 @@ Answer meet_first_list() {
 }
 
 /// a0: the main actor, a1: a kind-208 record. v0: 0 when they do not touch, else what the hit answers.
-Answer meet_hurting_record() {
+Answer meet_kind_208_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> other{s1};
@@ -92,7 +92,7 @@ Answer meet_hurting_record() {
 
 /// a0: the main actor, a1: a record that is reported once. v0: 1 when they touch; else it holds what the way out
 /// loaded.
-Answer meet_spent_record() {
+Answer meet_kind_210_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> other{s1};
@@ -108,13 +108,13 @@ Answer meet_spent_record() {
             if (!touched) goto finish;
         }
         BLOCK(0x8010A544, 5);
-        if (progress_800BFAD7 != 0) goto spent;
+        if (progress_800BFAD7 != 0) goto kind_210_marks;
         BLOCK(0x8010A558, 8);
         CALL(report_contact_at_angle(actor, other, touch_hit), 0x8010A578);
-    spent:
+    kind_210_marks:
         BLOCK(0x8010A578, 4);
-        other->flags() = spent_flags;
-        other->turn_code() = spent_turn_code;
+        other->flags() = kind_210_flags;
+        other->turn_code() = kind_210_turn_code;
         v0 = 1;
     finish:
         JOIN(0x8010A588, 5);
@@ -126,5 +126,5 @@ Answer meet_spent_record() {
 }  // namespace stage_l::contact_passes
 
 BODY(stage_l, func_80109DB8, stage_l::contact_passes::meet_first_list());
-BODY(stage_l, func_8010A4C8, stage_l::contact_passes::meet_hurting_record());
-BODY(stage_l, func_8010A520, stage_l::contact_passes::meet_spent_record());
+BODY(stage_l, func_8010A4C8, stage_l::contact_passes::meet_kind_208_record());
+BODY(stage_l, func_8010A520, stage_l::contact_passes::meet_kind_210_record());

@@ -28,7 +28,7 @@ constexpr u8 hop_count = 6;
 /// Added to the height span of the ground probe, and so to the landing effect's height.
 constexpr s32 probe_clearance = 80;
 /// The ground probe's answers: 0 still in the air; 2 a landing with sound and effect; any other a plain landing.
-constexpr u8 in_the_air = 0, loud_landing = 2, landed_mark = 0x80;
+constexpr u8 in_the_air = 0, landing_kind_2 = 2, landed_mark = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_bias = -30;
 
 using state_driver::contact_blend, state_driver::contact_motion;
@@ -218,7 +218,8 @@ Answer spin_hop() {
             goto finish;
         }
 
-        // Fall at most at the limit until the ground probe finds ground; a loud landing brings its sound and effect.
+        // Fall at most at the limit until the ground probe finds ground; a landing of kind 2 brings its sound and
+        // effect.
         CASE(0x8010F614, 6) {
             RUN(0x8010F62C, 0x8010F638, emitter(self, false));
             JOIN(0x8010F640, 6);
@@ -261,7 +262,7 @@ Answer spin_hop() {
             self->floor_flag() = u8(answer);
             if (u8(answer) == in_the_air) goto finish;
             BLOCK(0x8010F7F4, 2);
-            if (u8(answer) != loud_landing) goto mark_landing;
+            if (u8(answer) != landing_kind_2) goto mark_landing;
             BLOCK(0x8010F7FC, 13);
             landing_x = u16(self->x());
             {

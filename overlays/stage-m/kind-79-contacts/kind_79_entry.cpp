@@ -34,10 +34,10 @@ struct HitEntry : Actor {
 };
 
 /// The jump table of the chain routine's hit weights, by the entry's state +5, and the kind of chain record that, when
-/// not strong, leaves the entry active and counts no hit.
+/// its +0x5E is 0, leaves the entry active and counts no hit.
 constexpr Table<u32> hit_weight_table{0x80108FA0};
 constexpr u32 weighted_states = 12;
-constexpr u8 sparing_kind = 2;
+constexpr u8 uncounted_kind = 2;
 
 constexpr s32 contact_side_code = 1;  // the third argument of every turn direction asked here
 
@@ -146,8 +146,8 @@ Answer meet_chain_record() {
         entry->sub_state() = 0;
         if (record->fast_flag() != 0) goto weigh;
         BLOCK(0x8010A5CC, 4);
-        if (record->kind() != sparing_kind) goto weigh;
-        // A record of kind 2 that is not strong leaves the entry active and counts no hit.
+        if (record->kind() != uncounted_kind) goto weigh;
+        // A record of kind 2 with +0x5E at 0 leaves the entry active and counts no hit.
         BLOCK(0x8010A5DC, 3);
         entry->state() = HitEntry::State::hit;
         entry->flags() = HitEntry::Flags::active;

@@ -7,7 +7,7 @@ namespace stage_m::plank_contacts {
 namespace {
 
 constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
-constexpr s16 push_speed = 2560, strong_push_speed = 3584;
+constexpr s16 plank_speed = 2560, larger_plank_speed = 3584;
 constexpr s32 rebound_from_under = 0x1200;  // the rebound's manner after the chain record was set under the plank
 constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit points this way, whatever its code
 
@@ -142,7 +142,7 @@ Answer chain_record_meets_plank() {
         direction = fixed_direction;
     pushed:
         JOIN(0x80109EC0, 10);
-        speed = chain->fast_flag() != 0 ? strong_push_speed : push_speed;
+        speed = chain->fast_flag() != 0 ? larger_plank_speed : plank_speed;
         if (((direction - facing) & 0xFF) >= 128) goto backward;
         BLOCK(0x80109EE8, 3);
         plank->swing_speed() = speed;

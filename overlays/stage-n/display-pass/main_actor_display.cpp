@@ -22,7 +22,7 @@ constexpr u8 flash_shade = 0xD0, bright_shade = 0x80, dim_shade = 0x20, pulse_ba
 constexpr Ref<ShadedMainActor> self{s0};
 constexpr Int mode{v0}, phase{v1}, shade{a1}, sine{v0};
 
-void paint(u8 value) {
+void set_colour_bytes(u8 value) {
     self->colour_bytes(0) = value;
     self->colour_bytes(1) = value;
     self->colour_bytes(2) = value;
@@ -34,7 +34,7 @@ void set_pulse_angle() {
     a0 = (a0 & 0x0F) << 7;
 }
 
-void paint_pulse() {
+void set_pulse_colour_bytes() {
     self->colour_bytes(0) = (s16(sine) >> 6) + pulse_base;
     shade = dim_shade;
     self->colour_bytes(1) = shade;
@@ -66,7 +66,7 @@ Answer display_main_actor() {
         if ((phase & 0x30) != 0) goto between_flashes;
         BLOCK(0x80109D3C, 3);
         shade = flash_shade;
-        if ((phase & 3) >= 2) goto paint_all;
+        if ((phase & 3) >= 2) goto set_all_colour_bytes;
     between_flashes:
         BLOCK(0x80109D48, 5);
         mode = self->colour_mode_byte();
@@ -74,29 +74,29 @@ Answer display_main_actor() {
         BLOCK(0x80109D5C, 5);
         set_pulse_angle();
         CALL(resident_sin(a0), 0x80109D70, 8);
-        paint_pulse();
+        set_pulse_colour_bytes();
         goto update;
     flash_steady:
         BLOCK(0x80109D90, 2);
         shade = bright_shade;
-        if (!(mode & ColourMode::dim)) goto paint_all;
+        if (!(mode & ColourMode::dim)) goto set_all_colour_bytes;
         BLOCK(0x80109D98, 2);
         shade = dim_shade;
-        goto paint_all;
+        goto set_all_colour_bytes;
 
     steady:
         BLOCK(0x80109DA0, 3);
         shade = dim_shade;
-        if (!(mode & ColourMode::pulse)) goto paint_all;
+        if (!(mode & ColourMode::pulse)) goto set_all_colour_bytes;
         BLOCK(0x80109DAC, 5);
         set_pulse_angle();
         CALL(resident_sin(a0), 0x80109DC0, 8);
-        paint_pulse();
+        set_pulse_colour_bytes();
         goto update;
 
-    paint_all:
+    set_all_colour_bytes:
         BLOCK(0x80109DE0, 3);
-        paint(shade);
+        set_colour_bytes(shade);
     update:
         JOIN(0x80109DEC, 3);
         CALL(place_on_carrier(self), 0x80109DF8, 4);

@@ -13,7 +13,7 @@ enum EntryStep : u16 { opening, choosing };
 enum Choice { undecided, answer_1, answer_2, answer_3 };
 
 constexpr u8 changing_screen = 2, leaving_exit = 3, run_not_beaten = 3;
-constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, its fourth entrance
+constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, with 4 for the byte 0x800BF871
 
 constexpr Routine run_menu{0x80111484};
 

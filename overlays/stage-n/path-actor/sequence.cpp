@@ -14,10 +14,10 @@ struct Stage {
     enum : u8 { start, approach, crossing, waiting };
 };
 
-/// The record that the first stage asks the resident program for; it is woken by state 2.
+/// The record that the first stage asks the resident program for; the second stage puts 2 in its byte +4.
 constexpr Cell<Ptr<Actor>> partner_record_ptr{0x8011BB60};
 constexpr s32 partner_id = 23, partner_link_kind = 3;
-constexpr u8 partner_woken = 2;
+constexpr u8 partner_main_state = 2;
 
 /// The approach ends at partner_z; before it, the phase counts down toward 0 in stretches of z, the nearest first.
 constexpr s32 partner_z = -1466;
@@ -76,7 +76,7 @@ Answer run_sequence() {
         {
             // The game writes through the partner without a test; a partner that was never had is passed over.
             const Ptr<Actor> partner = partner_record_ptr;
-            if (word(partner) != 0) partner->main_state() = partner_woken;
+            if (word(partner) != 0) partner->main_state() = partner_main_state;
         }
         goto advance;
     approaching:

@@ -1,5 +1,5 @@
 // The search of the second descriptor's second list for the record that a subject touches: each active listed
-// record meets the test of its kind, and the first hit of a gripping kind is marked, readies the subject and ends
+// record meets the test of its kind, and a hit marks the record, readies the subject and, for most kinds, ends
 // the walk. The answer is the hit word, which a miss leaves as it was.
 #include "game/contact.h"
 #include "game/main_actor.h"

@@ -1,6 +1,6 @@
 // The pass that pairs every record of the first object list with every active record of the second. An outer record
 // of the reaching type is marked where it reaches a solid record or overlaps a tilted slab; any other outer record may
-// be hit by a hitting record, and one of the relating type meets the records that it relates to.
+// be hit in a type-24 contact, and one of the relating type meets the records that it relates to.
 #include "game/contact_steps.h"
 #include "game/maths.h"
 #include "game/object_walk.h"
@@ -48,7 +48,7 @@ Answer first_list_against_second() {
             BLOCK(0x8010ADE4, 8);
             if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
             // A hit leaves the outer record finished, and it stays the outer record to the end of the inner loop:
-            // later hitting records then find it not ready.
+            // later type-24 records then find it not ready.
             do {
                 BLOCK(0x8010AE04, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
@@ -104,12 +104,12 @@ Answer first_list_against_second() {
 
             other_outer:
                 BLOCK(0x8010AF3C, 4);
-                if (inner_type == ListedType::type_24) goto hitting;
+                if (inner_type == ListedType::type_24) goto type_24;
                 BLOCK(0x8010AF4C, 2);
                 if (inner_type == ListedType::related) goto related;
                 BLOCK(0x8010AF54, 2);
                 goto next_inner;
-            hitting:
+            type_24:
                 BLOCK(0x8010AF5C, 4);
                 if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                 BLOCK(0x8010AF6C, 3);

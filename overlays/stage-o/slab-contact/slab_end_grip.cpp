@@ -1,4 +1,4 @@
-// The grip of a record's hand point on an end of a tilted slab: close to the centre line, near an end, and on the
+// The grip of a subject's second point on an end of a tilted slab: close to the centre line, near an end, and on the
 // end that the record's side allows.
 #include "game/main_actor.h"
 #include "game/stage-o/tilted_slab.h"
@@ -12,14 +12,14 @@ constexpr int grip_inset = 30;  // the grip offset's distance inside the end
 constexpr s16 grip_height = -64;
 constexpr u8 slab_grip = 8;  // in contact_code
 
-/// Whether the hand point lies within band_half of the centre line.
+/// Whether the second point lies within band_half of the centre line.
 bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLink> link, s32 face_offset) {
     const u16 y = u16(self->probe_point_y());
     const s32 centre = u16(link->y()) - face_offset;
     return u16(y - centre + band_half) <= 2 * band_half;
 }
 
-/// a0: the gripping record, a1: the slab, a2: its link record. v0 = 1 when it takes hold of the slab's end.
+/// a0: the subject, a1: the slab, a2: its link record. v0 = 1 when it takes hold of the slab's end.
 Answer test_slab_end_grip() {
     constexpr Frame frame{48, 24, s2, s3, ra, s4, s1, s0};
     constexpr Ref<MainActor> self{s2};

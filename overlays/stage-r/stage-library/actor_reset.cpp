@@ -1,11 +1,12 @@
-// Puts an actor back to its standing pose: shown, level, with its stance and side reset, in pose 2.
+// The actor reset sequence: a fixed run of resident object routines that sets +1, clears +0x58 and +0x142 and changes
+// the actor to state 2.
 #include "game/main_actor.h"
 #include "game/services.h"
 
 namespace stage_r::stage_library {
 namespace {
 
-constexpr int standing_pose = 2;
+constexpr int reset_state = 2;
 
 /// a0: the actor.
 Answer reset_actor() {
@@ -17,14 +18,14 @@ Answer reset_actor() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(self), 0x80109F64, 4);
-        // Shown before the path is faced.
+        // +1 is 1 before resident_80055D5C runs.
         self->visible() = 1;
         CALL(resident_80055D5C(self), 0x80109F74, 4);
         self->slope() = 0;
         self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x80109F84, 2);
         CALL(resident_80055284(self), 0x80109F8C, 4);
-        CALL(resident_object_change_state(self, standing_pose, 0), 0x80109F9C, 2);
+        CALL(resident_object_change_state(self, reset_state, 0), 0x80109F9C, 2);
         CALL(resident_8003315C(self), 0x80109FA4, 4);
         return frame.ret();
     }

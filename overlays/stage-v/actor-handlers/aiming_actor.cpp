@@ -1,5 +1,5 @@
-// An actor that aims its first part along the main actor's angle in each frame in which it is in view and something
-// touches it: the part takes a short vector from the sine and the cosine of that angle, and two angles toward the
+// An actor that aims its first part along the main actor's angle in each frame in which it is in view and its flag
+// +0x29 is set: the part takes a short vector from the sine and the cosine of that angle, and two angles toward the
 // vector's ends, seen from a fixed distance.
 #include "overlays/stage-v/actor-handlers/set_up.h"
 

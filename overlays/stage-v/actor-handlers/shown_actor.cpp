@@ -1,4 +1,4 @@
-// An actor that stands and is drawn: in each active frame in which it is in view its model follows its place.
+// An actor that only has to be shown: in each active frame in which it is in view it calls resident_800517F8.
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::shown_actor {

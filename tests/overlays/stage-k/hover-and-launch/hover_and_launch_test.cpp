@@ -11,7 +11,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80
 constexpr Place shown = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
-constexpr Place section = mem.u8(0x800BF871), scene_flag = mem.u8(0x800BF841);
+constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841);
 
 const Values resources{{mem.u32(0x800ECF90), 0x80201490},
                        {mem.u32(0x800ECFA0), 0x802014A0},
@@ -50,7 +50,7 @@ TEST(HoverObject, SetUpWaitsForTheModelThenTakesTheSectionsTables) {
 
 const Calls hover_upkeep{{submit, self, with({{shown, 1}})}, {step_table, self}};
 
-TEST(HoverObject, BobsWhileNoSceneHoldsTheStage) {
+TEST(HoverObject, BobsWhileByte841IsClear) {
     const s32 bob = *math::compute(math::sin, 164);
     play({"stage-k", hover, {self}, {{life, 1}, {self.u16(0x50), 100}, {fine_y, 0x00100000}}},
          {
@@ -60,12 +60,16 @@ TEST(HoverObject, BobsWhileNoSceneHoldsTheStage) {
               hover_upkeep
                   + Calls{{math::sin, 164, with({{self.u16(0x50), 164}})}, {animate, self}, {update_model, self}},
               only({{shown, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
-             {"held by a scene", {scene_flag, 1}, {}, hover_upkeep + Calls{{update_model, self}}, only({shown, 1})},
+             {"held by byte 0x800BF841",
+              {byte_841, 1},
+              {},
+              hover_upkeep + Calls{{update_model, self}},
+              only({shown, 1})},
          });
 }
 
 TEST(HoverObject, SectionSteps) {
-    play({"stage-k", hover, {self}, {{life, 1}, {scene_flag, 1}}},
+    play({"stage-k", hover, {self}, {{life, 1}, {byte_841, 1}}},
          {
              {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{shown, 1}, {y, -2008}})},
              {"sunk",

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place operand = self.u16(0x72), flag = self.u8(0x5E), step = self.u8(7);
-constexpr Place scene_flag = mem.u8(0x800BF841), signal = mem.u32(0x800BF850);
+constexpr Place byte_841 = mem.u8(0x800BF841), signal = mem.u32(0x800BF850);
 
-TEST(OperandSteps, SceneFlagTakesTheOperandsLowByte) {
+TEST(OperandSteps, Byte841TakesTheOperandsLowByte) {
     play({"stage-k", 0x8010D460, {self}},
          {
-             {"sets", {operand, 0x0107}, {}, {}, only({scene_flag, 7}), 1, {{scene_flag, 7}}},
-             {"clears", {{operand, 0}, {scene_flag, 9}}, {}, {}, only({scene_flag, 0}), 1},
+             {"sets", {operand, 0x0107}, {}, {}, only({byte_841, 7}), 1, {{byte_841, 7}}},
+             {"clears", {{operand, 0}, {byte_841, 9}}, {}, {}, only({byte_841, 0}), 1},
          });
 }
 
@@ -44,8 +44,8 @@ TEST(OperandSteps, FlagSteps) {
          });
     play({"stage-k", 0x8010DFC4, {self}},
          {
-             {"no scene", {{scene_flag, 0}, {flag, 9}}, {}, {}, only(), 0, {}},
-             {"scene", {{scene_flag, 0x80}, {flag, 9}}, {}, {}, only({flag, 1}), 1, {{flag, 1}}},
+             {"byte clear", {{byte_841, 0}, {flag, 9}}, {}, {}, only(), 0, {}},
+             {"byte set", {{byte_841, 0x80}, {flag, 9}}, {}, {}, only({flag, 1}), 1, {{flag, 1}}},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), holder = record(1), placer = record(2);
+constexpr Record self = record(0), parent = record(1), position_record = record(2);
 constexpr Address move_piece = 0x801115A4;
 constexpr Address turn_offset = 0x80084470, hand_back = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
@@ -13,7 +13,7 @@ constexpr Place shown = self.u8(1), life = self.u8(4), phase = self.u8(5), frame
                 y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place step = mem.u8(0x800BFA58);
 
-const Values placed{{self.u32(0x10), holder}, {holder.u32(0xDC), placer}, {life, 1}};
+const Values placed{{self.u32(0x10), parent}, {parent.u32(0xDC), position_record}, {life, 1}};
 
 TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     Machine m("stage-k");
@@ -55,18 +55,19 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndLandsOnTheThirdStep) {
 }
 
 TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
-    const Values held = placed + Values{{phase, 2},
-                                        {self.s16(0x60), {64, -16, 0}},
-                                        {placer.u32(0x2C), {0x7FFF0100, 0x12340200, 0x00000300}},
-                                        {x, 1},
-                                        {y, 2},
-                                        {z, 3}};
+    const Values held = placed
+                        + Values{{phase, 2},
+                                 {self.s16(0x60), {64, -16, 0}},
+                                 {position_record.u32(0x2C), {0x7FFF0100, 0x12340200, 0x00000300}},
+                                 {x, 1},
+                                 {y, 2},
+                                 {z, 3}};
     const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
     play({"stage-k", move_piece, {self}, held, {turn_offset, turns}},
          {
              {.name = "third step: x and z take the turned offset, y only the linked record's",
               .given = {step, 3},
-              .calls = {{turn_offset, holder + 0x98, self + 0x60, turned}},
+              .calls = {{turn_offset, parent + 0x98, self + 0x60, turned}},
               .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {shown, 1}})},
              {.name = "fourth step: retired and handed back, where it was",
               .given = {step, 4},

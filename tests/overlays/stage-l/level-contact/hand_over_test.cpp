@@ -4,29 +4,30 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), rise = self.u16(0x4A), fall = self.u16(0x50),
-                roll = self.u16(0x58), jump = self.u8(0x145), action = self.u8(0x146), dashing = self.u8(0x165);
+constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), vertical_speed = self.u16(0x4A),
+                fall = self.u16(0x50), roll = self.u16(0x58), jump = self.u8(0x145), action = self.u8(0x146),
+                fast_mode = self.u8(0x165);
 constexpr Address direction = 0x80055E28, face = 0x80055D5C, settle = 0x80055F48, resident_80053D90 = 0x80053D90,
-                  pose = 0x80054D14, finish = 0x800551C4, animate = 0x80076D68, boost = 0x80055844, sound = 0x80074590,
-                  place = 0x800538E0;
+                  pose = 0x80054D14, finish = 0x800551C4, animate = 0x80076D68, resident_80055844 = 0x80055844,
+                  sound = 0x80074590, place = 0x800538E0;
 
 TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
     const Calls waiting{{direction, self, 1}, {face, self}, {animate, self}};
-    const Values ready{{sub, 15}, {rise, 5000}, {fall, 7}, {step, 3}, {state, 9}};
-    const auto handed_over = [](int lifted) {
-        return Values{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {rise, lifted}};
+    const Values ready{{sub, 15}, {vertical_speed, 5000}, {fall, 7}, {step, 3}, {state, 9}};
+    const auto handed_over = [](int cut_to) {
+        return Values{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {vertical_speed, cut_to}};
     };
-    // The state is handed over before the lift is asked for, and the lift is made before the sounds.
-    const auto jump_calls = [&](int rise_before, int lifted) {
+    // The state is handed over before resident_80055844 is asked, and the vertical-speed cut is made before the sounds.
+    const auto jump_calls = [&](int speed_before, int cut_to) {
         return waiting
-               + Calls{{boost, with(handed_over(rise_before))},
-                       {sound, 15, 0, 0, with({rise, lifted})},
+               + Calls{{resident_80055844, with(handed_over(speed_before))},
+                       {sound, 15, 0, 0, with({vertical_speed, cut_to})},
                        {sound, 37, 0, 0},
                        {pose, self, 18, 4},
                        {place, self, self + 0x2C, 0},
                        {finish, self}};
     };
-    play({"stage-l", 0x8010AF4C, {self}, {}, {{animate, 1}, {boost, 1}}},
+    play({"stage-l", 0x8010AF4C, {self}, {}, {{animate, 1}, {resident_80055844, 1}}},
          {
              {"another sub-state", {sub, 13}, {}, {}, only()},
              {"gets ready",
@@ -45,14 +46,14 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
               .given = ready,
               .calls = jump_calls(5000, 3976),
               .holds = only(handed_over(3976)),
-              .stores = {{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {rise, 3976}}},
-             {"hands over dashing",
-              {ready, {dashing, 1}},
+              .stores = {{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {vertical_speed, 3976}}},
+             {"hands over fast_mode",
+              {ready, {fast_mode, 1}},
               {},
               jump_calls(5000, 2952),
-              only(handed_over(2952) + Values{{dashing, 1}})},
-             {"no lift asked", ready, {boost, 0}, jump_calls(5000, 5000), only(handed_over(5000))},
-             {"the lift wraps", {ready, {rise, 512}}, {}, jump_calls(512, 65024), only(handed_over(65024))},
+              only(handed_over(2952) + Values{{fast_mode, 1}})},
+             {"no cut asked", ready, {resident_80055844, 0}, jump_calls(5000, 5000), only(handed_over(5000))},
+             {"the cut wraps", {ready, {vertical_speed, 512}}, {}, jump_calls(512, 65024), only(handed_over(65024))},
          });
 }
 

@@ -175,7 +175,7 @@ TEST(SpinHop, FallsAndLands) {
               {ground, 0x301},
               {move, path, ground},
               only(fell + Values{{landed, 0x81}, {step, 6}})},
-             {"a loud landing raises its effect by the probe height",
+             {"a landing of kind 2 raises its effect by the probe height",
               falling,
               {ground, 0x102},
               {move, path, ground, {sound, 7, -3, 0}, {effect, 0xF04, halves({any, 100, any, 174, any, -50}), -30}},

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record visitor = record(5), pose = record(6), fourth = record(7), fifth = record(8), sixth = record(9);
+constexpr Record given = record(5), pose = record(6), fourth = record(7), fifth = record(8), sixth = record(9);
 constexpr Address walk_zero = 0x8010B590, walk_one = 0x8010B680, kind_85 = 0x8010A93C, kind_79 = 0x8010A3D0,
                   kind_102 = 0x801093F4, plank = 0x80109630;
 
@@ -11,12 +11,12 @@ TEST(StageMRecordListWalks, ListZeroMeetsTheRecordByKind) {
     const Values lists = listed(actors, {first, second, third, fourth, fifth, sixth}) + active(first, 102)
                          + active(second, 85) + active(third, 79) + active(fourth, 103) + active(fifth, 80)
                          + Values{{sixth.u8(0), {0xFE, 0, 79}}};
-    play({"stage-m-01", walk_zero, {visitor}, lists},
+    play({"stage-m-01", walk_zero, {given}, lists},
          {
              {"each kind, inactive ones counted",
               {},
               {},
-              {{kind_102, visitor, first}, {kind_85, visitor, second}, {kind_79, visitor, third}},
+              {{kind_102, given, first}, {kind_85, given, second}, {kind_79, given, third}},
               {{left, 0}}},
              {"a handler that ends the walk", {}, {kind_102, [](Machine& m) { m.set(left, 0); }}, {kind_102}},
              {"a count of 0", {{mem.u8(actors.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
@@ -26,14 +26,14 @@ TEST(StageMRecordListWalks, ListZeroMeetsTheRecordByKind) {
 TEST(StageMRecordListWalks, ListOneHandsItsPlanksOn) {
     const Values lists = listed(objects, {first, second, third, fourth}) + active(first, 9) + active(second, 8)
                          + active(fourth, 8) + Values{{third.u8(0), {0, 0, 8}}, {second.u32(0xC0), pose}};
-    play({"stage-m-01", walk_one, {visitor}, lists},
+    play({"stage-m-01", walk_one, {given}, lists},
          {
              {"planks alone, inactive ones counted",
               {},
               {},
-              {{plank, visitor, second, pose}, {plank, visitor, fourth, 0}},
+              {{plank, given, second, pose}, {plank, given, fourth, 0}},
               {{left, 0}}},
-             {"whatever the record holds", {visitor.u32(0x158), 2}, {}, {plank, plank}},
+             {"whatever the record holds", {given.u32(0x158), 2}, {}, {plank, plank}},
              {"a handler that ends the walk", {}, {plank, [](Machine& m) { m.set(left, 0); }}, {plank}},
              {"a count of 0", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
          });
@@ -44,9 +44,9 @@ TEST(StageMRecordListWalks, TheEntriesGoOnFromTheirPlace) {
     constexpr Address back = 0x80109000;
     const Values walking =
         listed(actors, {first, second}) + active(second, 79)
-        + Values{{s0, actors.entries + 4}, {s1, visitor}, {s2, 0x1F800000}, {left, 1}, {stack.u32(0x1C), back}};
+        + Values{{s0, actors.entries + 4}, {s1, given}, {s2, 0x1F800000}, {left, 1}, {stack.u32(0x1C), back}};
     play({"stage-m-09", 0x8010B634, {}, walking},
-         {{.name = "list 0's loop", .calls = {{kind_79, visitor, second}}, .exit = back}});
+         {{.name = "list 0's loop", .calls = {{kind_79, given, second}}, .exit = back}});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr Address cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place cursor = mem.u8(0x1F800182), hit = mem.u32(0x1F800080), hit_link = mem.u32(0x1F800084),
                 point_y = self.u16(0x14E), point_z = self.u16(0x150), side = self.u8(0x147), sense = slab.u8(3);
 
-// A level slab 200 long each way of its link point (1000, 500, 2000), with a window of 500; the hand point 150 into
+// A level slab 200 long each way of its link point (1000, 500, 2000), with a window of 500; the second point 150 into
 // the end at negative dz', 50 from that end.
 const Values level_slab{{self.u16(0x14C), 800}, {point_y, 500},
                         {point_z, 2150},        {slab.u8(2), 8},
@@ -52,7 +52,7 @@ TEST(StageOSlabEndGrip, TakesHoldOfTheEndThatItsSideAllows) {
          });
 }
 
-TEST(StageOSlabEndGrip, TheHandPointMustBeNearAnEndAndTheCentreLine) {
+TEST(StageOSlabEndGrip, TheSecondPointMustBeNearAnEndAndTheCentreLine) {
     const Rows misses{
         {"its position on the slab does not count",
          {{self.u16(0x14C), 2000}, {self.u16(0x2E), 800}, {self.u16(0x32), 500}, {self.u16(0x36), 2150}},

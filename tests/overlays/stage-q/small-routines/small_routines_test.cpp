@@ -104,18 +104,18 @@ TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
 
 // The separate body that the game flow controller enters in the event object's shake.
 constexpr Record event_object = record(1), part_0 = record(2);
-constexpr Address roll_dice = 0x8009A450;
+constexpr Address resident_rand = 0x8009A450;
 
 TEST(StageQEventObjectTail, ShakesPartZeroAndCountsTheLastWaitDown) {
     const Values scene{{s1, event_object}, {event_object.u32(0xC0), part_0}};
     play({"stage-q-04", 0x8010B328, {}, scene},
          {
-             {"dice 0", {v0, 0}, {roll_dice, 0}, {roll_dice}, only({part_0.s16(0), {-12, 0}})},
-             {"dice 1", {v0, 1}, {roll_dice, 5}, {roll_dice}, only({part_0.s16(0), {-6, 6}})},
-             {"dice 2", {v0, 0}, {roll_dice, 0x7E}, {roll_dice}, only({part_0.s16(0), {0, 0}})},
-             {"dice 3", {v0, 1}, {roll_dice, -1}, {roll_dice}, only({part_0.s16(0), {6, 6}})},
+             {"random 0", {v0, 0}, {resident_rand, 0}, {resident_rand}, only({part_0.s16(0), {-12, 0}})},
+             {"random 1", {v0, 1}, {resident_rand, 5}, {resident_rand}, only({part_0.s16(0), {-6, 6}})},
+             {"random 2", {v0, 0}, {resident_rand, 0x7E}, {resident_rand}, only({part_0.s16(0), {0, 0}})},
+             {"random 3", {v0, 1}, {resident_rand, -1}, {resident_rand}, only({part_0.s16(0), {6, 6}})},
              // The offsets pass through v1: the rise is there at the call, the sway after the return.
-             {"the offsets in v1", {v0, 1}, {roll_dice, 5}, {{roll_dice, with({v1, 6})}}, {{v1, -6}}},
+             {"the offsets in v1", {v0, 1}, {resident_rand, 5}, {{resident_rand, with({v1, 6})}}, {{v1, -6}}},
          });
     const Place timer = event_object.s16(0x40), gate = mem.u8(0x1F800137);
     play({"stage-q-04", 0x8010B360, {}, {scene, {event_object.u8(1), 1}, {gate, 2}}},

@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Address kind_table = 0x80109070, by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
-constexpr Record visitor = mover, fourth = record(5), last_kind = record(6), below = record(7), beyond = record(8),
-                 inactive = record(9);
+constexpr Record argument_record = mover, fourth = record(5), last_kind = record(6), below = record(7),
+                 beyond = record(8), inactive = record(9);
 
 /// `shift`: how far the routine stands from stage T's. The table's words lead to its four cases for kinds 12 to 15
 /// and for kind 32, its last word; the words around the table would leave the walk if they were read.
@@ -25,11 +25,11 @@ Rows kind_walk_rows(Address shift) {
         {"each kind",
          {},
          {},
-         {{by_kind[0], visitor, first, with({{ra, 0x80109D0C + shift}})},
-          {by_kind[1], visitor, second, with({{ra, 0x80109D1C + shift}})},
-          {by_kind[2], visitor, third, with({{ra, 0x80109D2C + shift}})},
-          {by_kind[3], visitor, fourth, with({{ra, 0x80109D3C + shift}})},
-          {by_kind[0], visitor, last_kind}},
+         {{by_kind[0], argument_record, first, with({{ra, 0x80109D0C + shift}})},
+          {by_kind[1], argument_record, second, with({{ra, 0x80109D1C + shift}})},
+          {by_kind[2], argument_record, third, with({{ra, 0x80109D2C + shift}})},
+          {by_kind[3], argument_record, fourth, with({{ra, 0x80109D3C + shift}})},
+          {by_kind[0], argument_record, last_kind}},
          only({left, 0})},
         {"a routine that ends the walk",
          {},
@@ -38,14 +38,14 @@ Rows kind_walk_rows(Address shift) {
         {"whatever the main actor holds",
          {mem.u32(0x800E7E80 + 0x158), 2},
          {},
-         {etc, {by_kind[0], visitor, last_kind}}},
+         {etc, {by_kind[0], argument_record, last_kind}}},
         {"an empty list", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
     };
 }
 
 TEST(StageTRecordKindWalk, TheRecordMeetsTheSecondListThroughItsOwnTable) {
-    play({"stage-t-01 stage-t-02", 0x80109C6C, {visitor}, kind_walk_scene(0)}, kind_walk_rows(0));
-    play({"stage-u", 0x80109FAC, {visitor}, kind_walk_scene(0x340)}, kind_walk_rows(0x340));
+    play({"stage-t-01 stage-t-02", 0x80109C6C, {argument_record}, kind_walk_scene(0)}, kind_walk_rows(0));
+    play({"stage-u", 0x80109FAC, {argument_record}, kind_walk_scene(0x340)}, kind_walk_rows(0x340));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr const char* module = "stage-v-01";
 constexpr Record self = record(0), part = record(1);
-constexpr Address tall = 0x80114CF8, rolling = 0x80114E00, aiming = 0x80115048, shown = 0x80115228;
+constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, shown = 0x80115228;
 constexpr Address attach = 0x80051B70, update = 0x800517F8, visibility = 0x8007778C, height_visibility = 0x800778E4,
                   show = 0x80077EBC, release = 0x8007A624;
 constexpr Address back = 0x80101234;
@@ -13,12 +13,12 @@ constexpr Address back = 0x80101234;
 constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), contact = self.u8(0x29),
                 event = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
                 heading = self.u16(0x56), push = self.s16(0x60), reach = self.s16(0x80), cleared = self.s16(0x96),
-                setting_out = self.u8(0xBF), linked = self.u32(0xC0);
+                motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
 constexpr Place aim_distance = self.s16(0x60);  // the same word in the aiming actor
 constexpr Place gate = mem.u8(0x1F800137), reference_y = mem.s16(0x1F800162), main_angle = mem.s16(0x800E7ED8),
                 main_side = mem.u8(0x800E7FC7);
 constexpr Place aim_x = part.s16(0x00), aim_y = part.s16(0x02), first_angle = part.u16(0x08),
-                second_angle = part.u16(0x0A), roll = part.s16(0x0C);
+                second_angle = part.u16(0x0A), accumulator = part.s16(0x0C);
 
 // ---- what all four share ----
 
@@ -31,16 +31,20 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {"tall", tall, 1, {{self.s16(0x80), {32, 64, 0, 2172}}, {flags, 1}, {life, 1}}, {{update, self, with({life, 1})}}},
-    {"rolling",
-     rolling,
+    {"height gap",
+     height_gap,
+     1,
+     {{self.s16(0x80), {32, 64, 0, 2172}}, {flags, 1}, {life, 1}},
+     {{update, self, with({life, 1})}}},
+    {"stepping",
+     stepping,
      3,
      {{self.s16(0x80), {383, 766, 80, 170}},
       {event, 0},
       {contact, 0},
       {push, 0},
       {cleared, 0},
-      {setting_out, 0},
+      {motion_byte, 0},
       {direction, 0},
       {flags, 1},
       {life, 1}},
@@ -86,11 +90,11 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
 
 // ---- the four active states ----
 
-TEST(StageVActorHandlers, TallActorIsJudgedByHeightUnlessASceneHoldsTheStage) {
+TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet) {
     play(
-        {module, tall, {self}, {{life, 1}, {y, 300}}},
+        {module, height_gap, {self}, {{life, 1}, {y, 300}}},
         {
-            {"during a scene", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
+            {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
             {"the height gap", {reference_y, 100}, {}, {{height_visibility, self, -200}}, only()},
             {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_visibility, self, -25536}}, only()},
         });
@@ -106,7 +110,7 @@ TEST(StageVActorHandlers, ShownActorFollowsItsPlaceOnlyInView) {
 
 const Values aimer{{life, 1}, {linked, part}, {aim_distance, 166}, {main_angle, 0x100}};
 
-TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileTouched) {
+TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
     const Answers answers{{visibility, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
     // -(1000 * 8) >> 12 and 4000 >> 9; the second angle is negated, then turned back by a half.
     const Values aimed{{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xF3AA}};
@@ -115,8 +119,8 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileTouched) {
         {module, aiming, {self}, aimer, answers},
         {
             {"out of view", {contact, 1}, {visibility, 0}, {{visibility, self}}, only()},
-            {"not touched", {}, {}, {{visibility, self}, {update, self}}, only()},
-            {.name = "touched",
+            {"flag +0x29 clear", {}, {}, {{visibility, self}, {update, self}}, only()},
+            {.name = "flag +0x29 set",
              .given = {{contact, 1}, {main_side, 0xFE}},
              .calls = Calls{{visibility, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
              .holds = only(aimed),
@@ -129,92 +133,96 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileTouched) {
         });
 }
 
-// ---- the rolling actor ----
+// ---- the stepping actor ----
 
-const Values roller{{life, 1}, {linked, part}, {reach, 383}};
-const Calls roller_calls{{show, self, with({visible, 1})}, {update, self}};
+const Values stepper{{life, 1}, {linked, part}, {reach, 383}};
+const Calls stepper_calls{{show, self, with({visible, 1})}, {update, self}};
 
-TEST(StageVActorHandlers, RollingActorStepsBySpeedThatDiesAway) {
-    play({module, rolling, {self}, roller},
+TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
+    play({module, stepping, {self}, stepper},
          {
              {.name = "at rest",
               .given = {{direction, 1}, {event, 7}},
-              .calls = roller_calls,
+              .calls = stepper_calls,
               .holds = only({{visible, 1}, {event, 0}}),
-              .stores = {{visible, 1}, {setting_out, 0}, {contact, 0}, {event, 0}}},
+              .stores = {{visible, 1}, {motion_byte, 0}, {contact, 0}, {event, 0}}},
              {"a small speed stops without a step",
-              {{speed, 20}, {direction, 1}, {setting_out, 5}, {roll, 100}},
+              {{speed, 20}, {direction, 1}, {motion_byte, 5}, {accumulator, 100}},
               {},
-              roller_calls,
-              only({{visible, 1}, {speed, 0}, {setting_out, 0}})},
+              stepper_calls,
+              only({{visible, 1}, {speed, 0}, {motion_byte, 0}})},
              {"a small negative speed steps down once",
-              {{speed, -20}, {roll, 100}},
+              {{speed, -20}, {accumulator, 100}},
               {},
-              roller_calls,
-              only({{visible, 1}, {speed, 0}, {roll, 99}, {direction, 0xFF}, {setting_out, 1}})},
+              stepper_calls,
+              only({{visible, 1}, {speed, 0}, {accumulator, 99}, {direction, 0xFF}, {motion_byte, 1}})},
              {"up",
-              {{speed, 768}, {roll, 100}},
+              {{speed, 768}, {accumulator, 100}},
               {},
-              roller_calls,
-              only({{visible, 1}, {speed, 736}, {roll, 103}, {direction, 1}, {setting_out, 1}})},
+              stepper_calls,
+              only({{visible, 1}, {speed, 736}, {accumulator, 103}, {direction, 1}, {motion_byte, 1}})},
              {"down",
-              {{speed, -768}, {roll, 100}},
+              {{speed, -768}, {accumulator, 100}},
               {},
-              roller_calls,
-              only({{visible, 1}, {speed, -736}, {roll, 97}, {direction, 0xFF}, {setting_out, 1}})},
+              stepper_calls,
+              only({{visible, 1}, {speed, -736}, {accumulator, 97}, {direction, 0xFF}, {motion_byte, 1}})},
          });
 }
 
-TEST(StageVActorHandlers, RollingActorKeepsItsRollWithinBounds) {
-    const Values moving_up{{speed, 768}, {direction, 1}, {setting_out, 1}};
-    const Values moving_down{{speed, -768}, {direction, 0xFF}, {setting_out, 1}};
-    play({module, rolling, {self}, roller},
+TEST(StageVActorHandlers, SteppingActorKeepsItsAccumulatorWithinBounds) {
+    const Values moving_up{{speed, 768}, {direction, 1}, {motion_byte, 1}};
+    const Values moving_down{{speed, -768}, {direction, 0xFF}, {motion_byte, 1}};
+    play({module, stepping, {self}, stepper},
          {
              {.name = "stops at 511",
-              .given = moving_up + Values{{roll, 597}},
-              .holds = {roll, 511},
-              .stores = {{visible, 1}, {speed, 736}, {roll, 600}, {roll, 511}, {contact, 0}, {event, 0}}},
-             {"stops at -511", moving_down + Values{{roll, -597}}, {}, {etc}, {roll, -511}},
+              .given = moving_up + Values{{accumulator, 597}},
+              .holds = {accumulator, 511},
+              .stores = {{visible, 1}, {speed, 736}, {accumulator, 600}, {accumulator, 511}, {contact, 0}, {event, 0}}},
+             {"stops at -511", moving_down + Values{{accumulator, -597}}, {}, {etc}, {accumulator, -511}},
              {.name = "-511 itself stays",
-              .given = moving_down + Values{{roll, -508}},
-              .stores = {{visible, 1}, {speed, -736}, {roll, -511}, {contact, 0}, {event, 0}}},
+              .given = moving_down + Values{{accumulator, -508}},
+              .stores = {{visible, 1}, {speed, -736}, {accumulator, -511}, {contact, 0}, {event, 0}}},
          });
 }
 
-TEST(StageVActorHandlers, RollingActorSetsOutAfreshOnlyOnATurn) {
-    play({module, rolling, {self}, roller + Values{{speed, 768}}},
+TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
+    play({module, stepping, {self}, stepper + Values{{speed, 768}}},
          {
              {.name = "the same way keeps the byte",
-              .given = {{direction, 1}, {setting_out, 5}},
-              .holds = {{setting_out, 5}, {direction, 1}},
-              .stores = {{visible, 1}, {speed, 736}, {roll, 3}, {contact, 0}, {event, 0}}},
+              .given = {{direction, 1}, {motion_byte, 5}},
+              .holds = {{motion_byte, 5}, {direction, 1}},
+              .stores = {{visible, 1}, {speed, 736}, {accumulator, 3}, {contact, 0}, {event, 0}}},
              {.name = "a turn sets it out again",
-              .given = {{direction, 0xFF}, {setting_out, 5}},
-              .holds = {{setting_out, 1}, {direction, 1}},
+              .given = {{direction, 0xFF}, {motion_byte, 5}},
+              .holds = {{motion_byte, 1}, {direction, 1}},
               .stores = {{visible, 1},
                          {speed, 736},
-                         {roll, 3},
-                         {setting_out, 0},
+                         {accumulator, 3},
+                         {motion_byte, 0},
                          {direction, 1},
-                         {setting_out, 1},
+                         {motion_byte, 1},
                          {contact, 0},
                          {event, 0}}},
          });
 }
 
-TEST(StageVActorHandlers, RollingActorTakesAPushForOneTouchedFrame) {
+TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
     // The push counts 48 times over the reach, divided toward zero, and the sum is quartered.
-    play({module, rolling, {self}, roller + Values{{contact, 1}, {roll, 100}}},
+    play({module, stepping, {self}, stepper + Values{{contact, 1}, {accumulator, 100}}},
          {
              {"with the speed",
               {{speed, 0x200}, {push, 100}},
               {},
-              roller_calls,
-              {{roll, 103}, {speed, 0x1E0}, {contact, 0}}},
-             {"toward zero", {{push, -10}, {reach, 100}}, {}, roller_calls, {{roll, 99}, {contact, 0}}},
+              stepper_calls,
+              {{accumulator, 103}, {speed, 0x1E0}, {contact, 0}}},
+             {"toward zero", {{push, -10}, {reach, 100}}, {}, stepper_calls, {{accumulator, 99}, {contact, 0}}},
              // The console answers -1 for a non-negative number over 0.
-             {"over a zero reach", {{push, 10}, {reach, 0}}, {}, roller_calls, {{roll, 99}, {contact, 0}}},
-             {"untouched, no push", {{contact, 0}, {push, 100}}, {}, roller_calls, {{roll, 100}, {setting_out, 0}}},
+             {"over a zero reach", {{push, 10}, {reach, 0}}, {}, stepper_calls, {{accumulator, 99}, {contact, 0}}},
+             {"flag clear, no push",
+              {{contact, 0}, {push, 100}},
+              {},
+              stepper_calls,
+              {{accumulator, 100}, {motion_byte, 0}}},
          });
 }
 
@@ -222,29 +230,29 @@ TEST(StageVActorHandlers, RollingActorTakesAPushForOneTouchedFrame) {
 
 TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
     // The frame open as the prologue leaves it, with its saved return address.
-    const Values tall_frame{{s0, self}, {stack.u32(0x18), back}, {linked, part}};
-    const Values rolling_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, part}};
-    play({module, tall, {}, tall_frame},
+    const Values height_gap_frame{{s0, self}, {stack.u32(0x18), back}, {linked, part}};
+    const Values stepping_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, part}};
+    play({module, height_gap, {}, height_gap_frame},
          {
              {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
-             {.name = "the tall set-up",
+             {.name = "the height_gap set-up",
               .given = {a0, self},
               .answers = {attach, 1},
               .calls = {{attach, self, 12, 1}},
               .holds = only(),
               .exit = back,
               .start = 0x80114D50},
-             {.name = "the scene's test", .calls = {{visibility, self}}, .exit = back, .start = 0x80114DB0},
-             {.name = "the tall release", .calls = {{release, self}}, .exit = back, .start = 0x80114DE4},
+             {.name = "the gated test", .calls = {{visibility, self}}, .exit = back, .start = 0x80114DB0},
+             {.name = "the height_gap release", .calls = {{release, self}}, .exit = back, .start = 0x80114DE4},
          });
-    play({module, rolling, {}, rolling_frame},
+    play({module, stepping, {}, stepping_frame},
          {
              {.name = "the test for 3",
               .given = {{v1, 3}, {v0, 3}},
               .calls = {{release, self}},
               .exit = back,
               .start = 0x80114E50},
-             {.name = "the rolling set-up takes v0",
+             {.name = "the stepping set-up takes v0",
               .given = {{v0, 999}, {s2, 1}},
               .calls = {},
               .holds = {{reach, 999}, {self.s16(0x82), 766}, {flags, 1}, {life, 1}},
@@ -254,23 +262,23 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
              {.name = "the overflow check",
               .given = {{v0, 4800}, {v1, 100}, {lo, 8}, {s1, 4}},
               .calls = {{update, self}},
-              .holds = only({{roll, 3}, {direction, 1}, {setting_out, 1}}),
+              .holds = only({{accumulator, 3}, {direction, 1}, {motion_byte, 1}}),
               .exit = back,
               .start = 0x80114F54},
              {.name = "the upper clamp",
-              .given = {{s1, 5}, {roll, 600}},
+              .given = {{s1, 5}, {accumulator, 600}},
               .calls = {{update, self}},
-              .holds = only({{roll, 511}, {direction, 1}, {setting_out, 1}}),
+              .holds = only({{accumulator, 511}, {direction, 1}, {motion_byte, 1}}),
               .exit = back,
               .start = 0x80114F94},
              {.name = "the motion byte",
               .given = {{v0, 1}, {contact, 3}, {event, 3}},
               .calls = {{update, self}},
-              .holds = only({{setting_out, 1}, {contact, 0}, {event, 0}}),
+              .holds = only({{motion_byte, 1}, {contact, 0}, {event, 0}}),
               .exit = back,
               .start = 0x80115008},
          });
-    play({module, aiming, {}, tall_frame},
+    play({module, aiming, {}, height_gap_frame},
          {
              // The state is held against what v0 holds, not against 3.
              {.name = "the test against v0",
@@ -298,7 +306,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x801151D8},
          });
-    play({module, shown, {}, tall_frame},
+    play({module, shown, {}, height_gap_frame},
          {
              {.name = "after the test", .given = {v0, 1}, .calls = {{update, self}}, .exit = back, .start = 0x801152CC},
              {.name = "out of view", .given = {v0, 0}, .calls = {}, .exit = back, .start = 0x801152CC},

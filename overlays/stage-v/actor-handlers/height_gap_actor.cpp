@@ -1,9 +1,9 @@
-// A tall actor that only has to be shown: while no scene holds the stage it is judged by how far the reference point
-// lies below it, during a scene by the plain visibility test.
+// An actor that only has to be shown: while `object_gate_byte` is clear it is judged by the height gap between the
+// reference point and it, while the byte is set by the plain visibility test.
 #include "game/stage_objects.h"
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
-namespace stage_v::tall_actor {
+namespace stage_v::height_gap_actor {
 namespace {
 
 using namespace actor_handlers;
@@ -12,7 +12,7 @@ constexpr s32 model = 1;
 constexpr Cylinder cylinder{32, 64, 0, 2172};
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
-Answer run_tall_actor() {
+Answer run_height_gap_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     // The compiler keeps 1 in s1 for the state test and for the set-up's flag store after the call.
@@ -58,6 +58,6 @@ Answer run_tall_actor() {
 }
 
 }  // namespace
-}  // namespace stage_v::tall_actor
+}  // namespace stage_v::height_gap_actor
 
-BODY(stage_v, func_80114CF8, stage_v::tall_actor::run_tall_actor());
+BODY(stage_v, func_80114CF8, stage_v::height_gap_actor::run_height_gap_actor());

@@ -1,18 +1,18 @@
-// An actor that rolls its first part back and forth: each active frame the part's roll moves by a step taken from a
-// speed that outside code gives it and that dies away, and, in a frame in which something touches the actor, from a
-// push as well. The roll stays within an eighth of a turn either way, and the actor notes the way of the last step
-// and whether it has just set out that way.
+// An actor that moves halfword +0x0C of its first part by a step each active frame: the step comes from a speed that
+// outside code gives it and that decays toward zero and, in a frame in which the flag +0x29 is set, from the push
+// value as well. The halfword stays within -511 to 511, and the direction and motion bytes follow the sign of the
+// step.
 #include "game/stage_objects.h"
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
-namespace stage_v::rolling_actor {
+namespace stage_v::stepping_actor {
 namespace {
 
-struct RollingActor : Actor {
+struct SteppingActor : Actor {
     FIELD(u8, direction, 0x46)  // of the last step: 1 up, 0xFF down; 0 from the set-up
     FIELD(s16, push, 0x60)      // set by outside code; it counts in a frame in which `contact` is set
     FIELD(s16, cleared_word, 0x96)
-    FIELD(u8, setting_out, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
+    FIELD(u8, motion_byte, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
 };
 
 using namespace actor_handlers;
@@ -23,13 +23,13 @@ constexpr Cylinder cylinder{383, 766, 80, 170};
 constexpr s32 speed_decay = 32;
 /// The push counts as this many times itself over the reach.
 constexpr s32 push_weight = 48;
-constexpr s16 roll_limit = 511;
+constexpr s16 step_limit = 511;
 constexpr u8 up = 1, down = 0xFF;
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
-Answer run_rolling_actor() {
+Answer run_stepping_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<RollingActor> self{s0};
+    constexpr Ref<SteppingActor> self{s0};
     constexpr Ref<Part> part{v1};
     // The compiler keeps 1 in s2 for the state test, the flag and the visible byte.
     constexpr Int state{v1}, scratch{v0}, step{s1}, one{s2};
@@ -63,7 +63,7 @@ Answer run_rolling_actor() {
             self->contact() = 0;
             self->push() = 0;
             self->cleared_word() = 0;
-            self->setting_out() = 0;
+            self->motion_byte() = 0;
             self->direction() = 0;
             {
                 const u8 next = self->main_state() + 1;
@@ -113,42 +113,42 @@ Answer run_rolling_actor() {
         BLOCK(0x80114F80, 5);
         part = self->part(0);
         part->roll() = u16(part->roll()) + u32(step);
-        if (step <= 0) goto rolled_down;
+        if (step <= 0) goto stepped_down;
         // Each clamp reads the part's address afresh.
         BLOCK(0x80114F94, 7);
         part = self->part(0);
         direction = up;
-        if (part->roll() <= roll_limit) goto turned;
+        if (part->roll() <= step_limit) goto turned;
         BLOCK(0x80114FB0, 3);
-        part->roll() = roll_limit;
+        part->roll() = step_limit;
         goto turned;
-    rolled_down:
+    stepped_down:
         BLOCK(0x80114FBC, 7);
         part = self->part(0);
         direction = down;
-        if (part->roll() >= -roll_limit) goto turned;
+        if (part->roll() >= -step_limit) goto turned;
         BLOCK(0x80114FD8, 2);
-        part->roll() = -roll_limit;
+        part->roll() = -step_limit;
 
     turned:
         JOIN(0x80114FE0, 4);
         if (self->direction() == u8(direction)) goto kept;
         BLOCK(0x80114FF0, 2);
-        self->setting_out() = 0;
+        self->motion_byte() = 0;
         self->direction() = direction;
     kept:
         JOIN(0x80114FF8, 4);
         {
-            const bool under_way = self->setting_out() != 0;
+            const bool under_way = self->motion_byte() != 0;
             v0 = 1;
             if (under_way) goto tail;
         }
         BLOCK(0x80115008, 2);
-        self->setting_out() = v0;
+        self->motion_byte() = v0;
         goto tail;
     still:
         BLOCK(0x80115010, 1);
-        self->setting_out() = 0;
+        self->motion_byte() = 0;
 
     tail:
         JOIN(0x80115014, 2);
@@ -168,6 +168,6 @@ Answer run_rolling_actor() {
 }
 
 }  // namespace
-}  // namespace stage_v::rolling_actor
+}  // namespace stage_v::stepping_actor
 
-BODY(stage_v, func_80114E00, stage_v::rolling_actor::run_rolling_actor());
+BODY(stage_v, func_80114E00, stage_v::stepping_actor::run_stepping_actor());
