@@ -78,8 +78,8 @@ struct CardSlotEntry : Record {
     // What a saved game's data tells of it, for the entry panel: the card file scan copies these from it.
     FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)
-    TABLE(u8, caption_key, 0x22)  // two bytes, from which a resident routine chooses a text
-    FIELD(s16, half_24, 0x24)     // the card file overlay: bit 9 adds an image to the icon row
+    TABLE(u8, header_bytes, 0x22)  // data header bytes 0x00 and 0x01; resident_80078798 takes them and answers a text
+    FIELD(s16, half_24, 0x24)      // the card file overlay: bit 9 adds an image to the icon row
     FIELD(u8, count_shown, 0x27)
     TABLE(u8, bytes_28, 0x28)  // eight bytes; the entry panel counts those with bit 7 set
     // Of the 256 data bytes of a loaded game, once it has been loaded: how many equal 255, and how many are nonzero.

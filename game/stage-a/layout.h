@@ -9,8 +9,8 @@ namespace stage_a_layout {
 inline constexpr int area_class_1_start = 9, area_class_2_start = 16, area_class_3_start = 21;
 
 /// 0 to 3.
-constexpr int area_class(s32 entrance) {
-    return (entrance >= area_class_1_start) + (entrance >= area_class_2_start) + (entrance >= area_class_3_start);
+constexpr int area_class(s32 section) {
+    return (section >= area_class_1_start) + (section >= area_class_2_start) + (section >= area_class_3_start);
 }
 
 /// Hands `callback` and `code` to register_callback with registering_callback set; the caller clears it once the

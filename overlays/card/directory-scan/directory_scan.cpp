@@ -14,7 +14,7 @@ namespace {
 /// The start of a saved game's data, past the file's header block: what the table keeps of the game.
 struct DataHeader : Record {
     static constexpr u32 size = 128;
-    TABLE(u8, caption_key, 0x00)
+    TABLE(u8, header_bytes, 0x00)
     FIELD(u32, shown_number, 0x04)
     FIELD(u32, play_time, 0x08)
     FIELD(u8, icon_flags, 0x11)
@@ -135,8 +135,8 @@ Answer enter_file() {
         CALL(copy_text(word(entry->path()), text.get()), 0x8018BC98, 22);
         entry->half_24() = header->half_2E();
         entry->icon_flags() = header->icon_flags();
-        entry->caption_key(0) = header->caption_key(0);
-        entry->caption_key(1) = header->caption_key(1);
+        entry->header_bytes(0) = header->header_bytes(0);
+        entry->header_bytes(1) = header->header_bytes(1);
         entry->count_shown() = header->count_shown();
         copy_words(word(entry->bytes_28()), word(header->bytes_14()), 8);
         entry->byte_255_count() = header->byte_255_count();

@@ -232,8 +232,8 @@ Answer entry_panel() {
 
     caption:
         BLOCK(0x8018CBF4, 4);
-        a0 = entry->caption_key(0);
-        a1 = entry->caption_key(1);
+        a0 = entry->header_bytes(0);
+        a1 = entry->header_bytes(1);
         CALL(resident_80078798(a0, a1), 0x8018CC04, 10);
         CALL(draw_label_text(x + 120, y + 16, panel_text, v0, panel_layer), 0x8018CC2C, 2);
         goto boxed;

@@ -27,7 +27,7 @@ Answer hit_springy() {
         CALL(contact_response(striker, springy, springy->drawn_part(), springy_push), 0x00, 10);
         springy->event() = soft_hit;
         springy->sway_direction() = to_byte_angle(contact_angle);
-        if (striker->fast_flag()) {
+        if (striker->byte_5E()) {
             BLOCK(0x28, 1);
             springy->event() = hard_hit;
         }

@@ -33,7 +33,7 @@ Answer hit_springy_object() {
         CALL(contact_response(primary, object, object->part(0), springy_rebound), 0x80110080, 9);
         object->event() = Scenery::hit;
         object->hit_direction() = to_byte_angle(contact_angle);
-        if (primary->fast_flag()) {
+        if (primary->byte_5E()) {
             BLOCK(0x801100A4, 2);
             object->event() = Scenery::hard_hit;
         }

@@ -328,7 +328,7 @@ Answer spin_board() {
             direction = aim_directions[aim & aim_mask];
         }
         JOIN(0x8010D668, 7);
-        speed = primary->fast_flag() ? strong_spin_speed : spin_speed;
+        speed = primary->byte_5E() ? strong_spin_speed : spin_speed;
         PASS(0x8010D684, 1, speed == strong_spin_speed);
         JOIN(0x8010D688, 3);
         if (u8(direction - arm) < half_byte_turn) {

@@ -55,7 +55,7 @@ inline Answer test_carrying_primary(Ptr<PrimaryRecord> primary, Table<u32> class
             class_bits = 0;
         }
         JOIN(0x68, 4);
-        if (primary->fast_flag()) {
+        if (primary->byte_5E()) {
             BLOCK(0x78, 2);
             class_bits |= strong_class;
         }

@@ -166,7 +166,7 @@ Answer catch_primary() {
             code = 0;
         }
         JOIN(0x80111060, 4);
-        if (primary->fast_flag()) {
+        if (primary->byte_5E()) {
             BLOCK(0x80111070, 2);
             code |= strong_bit;
         }

@@ -215,7 +215,7 @@ Answer meet_sloped_part() {
     heading_set:
         JOIN(0x8010FFAC, 3);
         speed = slow_push;
-        if (record->fast_flag()) {
+        if (record->byte_5E()) {
             BLOCK(0x8010FFB8, 2);
             speed = fast_push;
         }

@@ -60,7 +60,7 @@ Answer meet_support_or_faces() {
         BLOCK(0x801126EC, 6);
         object->contact() = sliding;
         speed = slow_slide;
-        if (record->fast_flag()) {
+        if (record->byte_5E()) {
             BLOCK(0x80112704, 1);
             speed = fast_slide;
         }
@@ -189,7 +189,7 @@ Answer meet_support_or_faces() {
         object->byte_47() = mark_lower;
     strength:
         JOIN(0x801129E4, 4);
-        if (record->fast_flag()) {
+        if (record->byte_5E()) {
             BLOCK(0x801129F4, 4);
             object->byte_47() = object->byte_47() | strong_face;
         }

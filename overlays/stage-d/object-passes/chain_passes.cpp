@@ -198,7 +198,7 @@ Answer chain_meets_list_1() {
                 mark:
                     object->event() = 1;
                     object->direction() = to_byte_angle(contact_angle);
-                    if (!record->fast_flag()) goto ends_walk;
+                    if (!record->byte_5E()) goto ends_walk;
                     BLOCK(0x80113AE8, 2);
                     object->event() = strong_mark;
                     goto ends_walk;

@@ -79,7 +79,7 @@ Answer scan_chain() {
             END_JUMP
         classed:
             JOIN(0x8010FC6C, 4);
-            if (chain->fast_flag()) {
+            if (chain->byte_5E()) {
                 BLOCK(0x8010FC7C, 2);
                 cls = cls | strong_class;
             }

@@ -144,7 +144,7 @@ Answer meet_chain_record() {
         CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
         entry->main_state() = HitEntry::MainState::struck;
         entry->sub_state() = 0;
-        if (record->fast_flag() != 0) goto weigh;
+        if (record->byte_5E() != 0) goto weigh;
         BLOCK(0x8010A5CC, 4);
         if (record->kind() != uncounted_kind) goto weigh;
         // A record of kind 2 with +0x5E at 0 leaves the entry active and counts no hit.

@@ -142,7 +142,7 @@ Answer chain_record_meets_plank() {
         direction = fixed_direction;
     pushed:
         JOIN(0x80109EC0, 10);
-        speed = chain->fast_flag() != 0 ? larger_plank_speed : plank_speed;
+        speed = chain->byte_5E() != 0 ? larger_plank_speed : plank_speed;
         if (((direction - facing) & 0xFF) >= 128) goto backward;
         BLOCK(0x80109EE8, 3);
         plank->swing_speed() = speed;

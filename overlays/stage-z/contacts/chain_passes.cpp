@@ -61,7 +61,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<Springy> other) {
             CALL(contact_response(record, other, other->part(0), quarter_turn), 0x40, 10);
             other->event() = event_1;
             other->hit_direction() = to_byte_angle(contact_angle);
-            if (record->fast_flag()) {
+            if (record->byte_5E()) {
                 BLOCK(0x68, 1);
                 other->event() = event_0x81;
             }
@@ -193,7 +193,7 @@ Answer meet_kind_47() {
         JUMP_OUT(record_kind_table[kind])
         CASE(0x8010DFC0, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010DFD4, 6);
-            other->step() = record->fast_flag() ? reaction_mark_2 : reaction_mark_1;
+            other->step() = record->byte_5E() ? reaction_mark_2 : reaction_mark_1;
             record->event() = event_2;
         }
         CASE(0x8010DFEC, 5) {
@@ -351,7 +351,7 @@ Answer kind_47() {
         JUMP(record_kind_table[kind])
         CASE(0x8010EE5C, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EE70, 4);
-            flag_5e = record->fast_flag();
+            flag_5e = record->byte_5E();
             PASS(0x8010EE80, 2, !flag_5e);
             PASS(0x8010EE88, 1, flag_5e);
             JOIN(0x8010EE8C, 3);
