@@ -5,12 +5,12 @@
 namespace stage_f_four_variant {
 namespace {
 
-constexpr Address scene_sequence = 0x80134030, closing_sequence = 0x801340D4;
+constexpr Address sequence_80134030 = 0x80134030, closing_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The scene of the second variant.
-constexpr u8 scene_pose = 33, scene_handshake = 6, scene_room = 6, stretch_after_scene = 3;
-constexpr u16 scene_surface = 0x2006;
+constexpr u8 pose_33 = 33, handshake_6 = 6, room_6 = 6, stretch_3 = 3;
+constexpr u16 surface_0x2006 = 0x2006;
 
 /// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
 Answer first_variant() {
@@ -178,12 +178,12 @@ Answer second_variant() {
             BLOCK(0x80121348, 2);
             if (script_step != 0) goto short_closing;
             BLOCK(0x80121350, 4);
-            a1 = scene_sequence;
+            a1 = sequence_80134030;
             goto start_sequence;
 
         pose_main_actor:
             BLOCK(0x80121360, 8);
-            main_actor->state() = scene_pose;
+            main_actor->state() = pose_33;
             main_actor->sub_state() = 0;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
@@ -197,7 +197,7 @@ Answer second_variant() {
             read = transition_state;
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
-            progress_800BF9D7 = stretch_after_scene;
+            progress_800BF9D7 = stretch_3;
             recreation_countdown = read;
             read = self->variant_step();
             self->sub_step() = 0;
@@ -206,8 +206,8 @@ Answer second_variant() {
 
         hand_over_controls:
             BLOCK(0x801213D0, 8);
-            handshake_byte = scene_handshake;
-            main_actor->surface_flags() = scene_surface;
+            handshake_byte = handshake_6;
+            main_actor->surface_flags() = surface_0x2006;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
         }
@@ -248,7 +248,7 @@ Answer second_variant() {
         JOIN(0x8012122C, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80121240, 5);
-        if (entry_byte != scene_room) goto finish;
+        if (entry_byte != room_6) goto finish;
         BLOCK(0x80121254, 2);
         CALL(test_visibility(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;

@@ -56,10 +56,10 @@ Answer set_argument_motion() {
 
 // ---- the five-step scene ----
 
-constexpr Table<u32> scene_steps{0x80109A7C};
-constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, scene_id = 52, animation_played = 1;
+constexpr Table<u32> five_steps{0x80109A7C};
+constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, id_52 = 52, animation_played = 1;
 constexpr s32 opening_motion = 207, opening_blend = 2, closing_motion = 2, closing_blend = 4;
-constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, scene_id_count = 1, scene_id_style = 4;
+constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, id_count = 1, id_style = 4;
 
 /// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
 constexpr Routine spawn_kind_18{0x801178E4};
@@ -78,7 +78,7 @@ Answer companion_scene() {
         v0 = 0;
         if (u32(step) >= step_count) goto not_done;
         BLOCK(0x80129384, 7);
-        JUMP(scene_steps[step])
+        JUMP(five_steps[step])
         CASE(0x801293A0, 5) {
             CALL(resident_800440E4(main_actor, opening_motion, opening_blend), 0x801293B4, 3);
             CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
@@ -93,11 +93,11 @@ Answer companion_scene() {
             goto set_motion;
         }
         CASE(0x801293F0, 6) {
-            a0 = scene_id;
+            a0 = id_52;
             if (self->motion_record()->byte_04() == 0) goto not_done;
             BLOCK(0x80129408, 2);
-            CALL(resident_8004D650(scene_id, scene_id_count), 0x80129410, 3);
-            CALL(resident_8004ED0C(scene_id, scene_id_style), 0x8012941C, 8);
+            CALL(resident_8004D650(id_52, id_count), 0x80129410, 3);
+            CALL(resident_8004ED0C(id_52, id_style), 0x8012941C, 8);
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();
