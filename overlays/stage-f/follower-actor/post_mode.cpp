@@ -1,5 +1,5 @@
 // The follower's second mode: it stands at its post until the reference point comes near, follows it, and either
-// takes its partner into a scene, hands itself back to the first mode, or turns back to its post.
+// takes its partner along, hands itself back to the first mode, or turns back to its post.
 #include "game/camera.h"
 #include "game/contact.h"
 #include "game/resources.h"
@@ -10,7 +10,7 @@ namespace stage_f_follower {
 namespace {
 
 struct Post {
-    enum : u8 { placing, watching, following, partner_scene, handing_back, returning };
+    enum : u8 { placing, watching, following, mode_3, handing_back, returning };
 };
 
 struct PartnerStep {
@@ -46,7 +46,7 @@ Answer post_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
-    constexpr Ref<Actor> partner{s1};  // the actor that the scene set in area_actor_ptr
+    constexpr Ref<Actor> partner{s1};  // the actor set in area_actor_ptr
 
     ROUTINE(0x801264C8, 9) {
         frame.open();
@@ -108,7 +108,7 @@ Answer post_mode() {
             CALL(play_sound(idle_sound, 0, 0), 0x8012673C, 4);
             CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x8012674C, 4);
             self->mode_step() = 0;
-            self->mode_state() = Post::partner_scene;
+            self->mode_state() = Post::mode_3;
             goto exit;
 
         far:

@@ -1,5 +1,5 @@
 // The first two variants of the four-variant scripted actor: the first turns back after its sequences and gives way to
-// the second once the stretch has come far enough; the second plays the scene that moves the stretch on.
+// the second once the stretch has come far enough; the second plays the sequence that moves the stretch on.
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
@@ -8,7 +8,7 @@ namespace {
 constexpr Address sequence_80134030 = 0x80134030, closing_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
-// The scene of the second variant.
+// The sequence of the second variant.
 constexpr u8 pose_33 = 33, handshake_6 = 6, room_6 = 6, stretch_3 = 3;
 constexpr u16 surface_0x2006 = 0x2006;
 
@@ -128,8 +128,8 @@ Answer first_variant() {
 
 constexpr Table<u32> second_variant_steps{0x80109908};
 
-/// The second variant: from its second place it waits for the room's event, then either turns back or plays the scene
-/// that moves the stretch on and gives way to the third variant.
+/// The second variant: from its second place it waits for the room's event, then either turns back or plays the
+/// sequence that moves the stretch on and gives way to the third variant.
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -213,14 +213,14 @@ Answer second_variant() {
         }
         CASE(0x801213F0, 4) {
             script_step = self->sub_step();
-            if (script_step == 0) goto end_of_scene;
+            if (script_step == 0) goto at_step_0;
             BLOCK(0x80121400, 2);
             a0 = self;
-            if (script_step == 1) goto leave_scene;
+            if (script_step == 1) goto at_step_1;
             BLOCK(0x80121408, 2);
             goto short_closing;
 
-        end_of_scene:
+        at_step_0:
             BLOCK(0x80121410, 7);
             main_actor->visible() = 1;
             if (transition_state != 0) goto short_closing;
@@ -231,7 +231,7 @@ Answer second_variant() {
             main_actor->surface_flags() = 0;
             goto start_sequence;
 
-        leave_scene:
+        at_step_1:
             BLOCK(0x8012146C, 3);
             main_actor->visible() = script_step;
             CALL(resident_80041098(self), 0x80121478, 4);

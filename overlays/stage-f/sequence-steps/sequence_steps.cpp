@@ -1,6 +1,7 @@
 // Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with
-// the object data and resource that go with it, a five-step scene with a companion, a call of the resident step with
-// a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its companion.
+// the object data and resource that go with it, a sequence of five steps with a companion, a call of the resident step
+// with a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its
+// companion.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -54,7 +55,7 @@ Answer set_argument_motion() {
     }
 }
 
-// ---- the five-step scene ----
+// ---- the sequence of five steps ----
 
 constexpr Table<u32> five_steps{0x80109A7C};
 constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, id_52 = 52, animation_played = 1;
@@ -64,9 +65,9 @@ constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, id_c
 /// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
 constexpr Routine spawn_kind_18{0x801178E4};
 
-/// One call of the scene: its opening spawns the companion, three waits follow, and the last step answers 1 once the
+/// One call of the sequence: its opening spawns the companion, three waits follow, and the last step answers 1 once the
 /// notice has gone. Only the last step keeps its place.
-Answer companion_scene() {
+Answer run_five_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepActor> self{s0};
     constexpr Int step{v1};
@@ -210,7 +211,7 @@ Answer stop_companion() {
 }  // namespace stage_f_sequence_steps
 
 BODY(stage_f, func_80128DA0, stage_f_sequence_steps::set_argument_motion());
-BODY(stage_f, func_80129360, stage_f_sequence_steps::companion_scene());
+BODY(stage_f, func_80129360, stage_f_sequence_steps::run_five_steps());
 BODY(stage_f, func_80129B38, stage_f_sequence_steps::step_and_spawn());
 BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_companion());
 BODY(stage_f, func_80129BF4, stage_f_sequence_steps::publish_area_actor());
