@@ -7,8 +7,8 @@
 namespace stage_g::finishing_steps {
 namespace {
 
-constexpr s32 scene_id = 147;  // the id that both sequences hand to the resident calls and to look_up_record
-constexpr s32 scene_id_count = 4, shown_count = 1;
+constexpr s32 id_147 = 147;  // the id that both sequences hand to the resident calls and to look_up_record
+constexpr s32 count_4 = 4, shown_count = 1;
 constexpr s32 reach_motion = 32, rest_motion = 0, motion_blend = 4;
 constexpr s32 hand_over_motion = 2, hand_over_frames = 4, receive_motion = 207, receive_frames = 2;
 constexpr s16 partner_lift = -16;
@@ -43,8 +43,8 @@ Answer hand_over_steps_run() {
         word = hand_over_steps[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
-            CALL(resident_8004ED0C(scene_id, scene_id_count), 0x8011F16C, 3);
-            CALL(resident_8004D650(scene_id, shown_count), 0x8011F178, 2);
+            CALL(resident_8004ED0C(id_147, count_4), 0x8011F16C, 3);
+            CALL(resident_8004D650(id_147, shown_count), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {
@@ -107,7 +107,7 @@ Answer receive_steps_run() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(look_up_record(self, scene_id), 0x8011F680, 2);
+        CALL(look_up_record(self, id_147), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);

@@ -25,7 +25,7 @@ constexpr Table<u32> scene_cases{0x80109A9C};
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
 constexpr int held_lift = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
 enum SceneMotion { first_scene_motion = 2, hand_over_motion = 3 };
-constexpr int scene_sound = 22, scene_sound_second = -8, scene_effect = 1558, scene_effect_bias = -10;
+constexpr int sound_22 = 22, sound_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
 constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 
 constexpr int target_x = 11933, target_z = 18685, throw_speed = 5120, throw_rise = -6144;
@@ -110,12 +110,12 @@ Answer play_scene() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F49C, 3);
-                CALL(play_sound(scene_sound, scene_sound_second, 0), 0x8011F4A8);
+                CALL(play_sound(sound_22, sound_22_second, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
             if ((run_pass_count & 0x1F) == 0) {
                 BLOCK(0x8011F4BC, 3);
-                CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F4C8);
+                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F4C8);
             }
             BLOCK(0x8011F4C8, 2);
         }
@@ -129,7 +129,7 @@ Answer play_scene() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F510, 3);
-                CALL(play_sound(scene_sound, scene_sound_second, 0), 0x8011F51C);
+                CALL(play_sound(sound_22, sound_22_second, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);
             RUN(0x8011F540, 0x8011F578, hand_over_parts());
@@ -142,7 +142,7 @@ Answer play_scene() {
             JOIN(0x8011F58C, 5);
             if ((run_pass_count & 0xF) == 0) {
                 BLOCK(0x8011F5A0, 3);
-                CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F5AC);
+                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
             CALL(run_motion_step(self), 0x8011F5B4, 2);

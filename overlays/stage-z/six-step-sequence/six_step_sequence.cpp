@@ -16,7 +16,7 @@ constexpr u8 begun = 1, finished = 2, turned = 0x80;
 
 constexpr u8 main_actor_ready_state = 18;
 constexpr int point_x = 15086, point_y = -6975, point_z = 5157;
-constexpr int facing_heading = 2048, turn_step = 256, scene_id = 54;
+constexpr int facing_heading = 2048, turn_step = 256, id_54 = 54;
 constexpr int motion_ended = 1, motion_settled = 2;
 
 constexpr Table<u32> step_cases{0x801097FC};
@@ -80,7 +80,7 @@ Answer run_scene() {
             if (v0 != motion_ended) goto hold_to_hand;
             BLOCK(0x8011263C, 6);
             ++self->state();
-            CALL(resident_8004ED94(scene_id, 65), 0x80112654, 4);
+            CALL(resident_8004ED94(id_54, 65), 0x80112654, 4);
             v0 = finished;
             v1 = progress_page;
             goto store_finished;
