@@ -1,5 +1,5 @@
-// Two step routines of stage G's scenes. Each runs one step of a short sequence per call on the record's step byte
-// and answers 1 while the sequence stands at its end condition: one hands the scene's partner record over and waits
+// Two step routines of stage G. Each runs one step of a short sequence per call on the record's step byte
+// and answers 1 while the sequence stands at its end condition: one hands the partner record over and waits
 // for the notices to clear, the other makes the partner record and waits for the main actor to be ready.
 #include "game/game.h"
 #include "game/progress.h"
@@ -17,7 +17,7 @@ constexpr Table<u32> hand_over_steps{0x8010973C};
 constexpr u32 hand_over_step_count = 5;
 
 /// The record that these steps run on. +0x38 names the record whose life the hand-over waits for.
-struct SceneStepper : Actor {
+struct StepRecord : Actor {
     FIELD(Ptr<Actor>, awaited, 0x38)
 };
 
@@ -30,7 +30,7 @@ struct Partner : Actor {
 /// over once the awaited record lives, waits for the record's animation, and answers 1 while no notice is up.
 Answer hand_over_steps_run() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SceneStepper> self{s0};
+    constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> awaited{v0}, partner{v0};
     constexpr Int step{v1}, word{v0}, motion{a1};
 
@@ -91,7 +91,7 @@ Answer hand_over_steps_run() {
 /// a0: the record. Makes the partner record and publishes it, then answers 1 whenever the main actor is ready.
 Answer receive_steps_run() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<SceneStepper> self{s0};
+    constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Partner> partner{s1};
     constexpr Int step{v1};
 
