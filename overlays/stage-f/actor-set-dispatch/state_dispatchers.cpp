@@ -16,9 +16,9 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
     drift_and_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
-constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, walk_pose = 4, stride_mode = 2;
+constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, moving_pose = 4, moving_mode = 2;
 constexpr int release_pause = 20;
-constexpr int stride_sound = 0, stride_cadence = 7;
+constexpr int moving_sound = 0, sound_cadence = 7;
 constexpr u8 from_parent = 1;  // in the parent's event byte
 constexpr u8 let_go = 3;       // in Actor::flags, as the gate byte takes the actor over
 constexpr u8 fade_settle_style = 5;
@@ -385,13 +385,13 @@ Answer dispatch_held() {
             pose = rest_pose;
             if (self->speed() == 0) goto change_pose;
             BLOCK(0x80112088, 16);
-            pose = walk_pose;
-            if (modulo(u16(run_pass_count), stride_cadence) != 0) goto change_pose;
+            pose = moving_pose;
+            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_pose;
             BLOCK(0x801120C8, 4);
-            CALL(play_sound(stride_sound, 5, 0), 0x801120D8);
+            CALL(play_sound(moving_sound, 5, 0), 0x801120D8);
         change_pose:
             BLOCK(0x801120D8, 4);
-            CALL(resident_object_change_state(self, pose, stride_mode), 0x801120E8, 2);
+            CALL(resident_object_change_state(self, pose, moving_mode), 0x801120E8, 2);
             CALL(stage_f::probe_ground(self), 0x801120F0, 4);
             RUN(0x80112100, 0x80112150, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;

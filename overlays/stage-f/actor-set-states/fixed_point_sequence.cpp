@@ -75,7 +75,8 @@ Answer run_sequence(FixedPointSequence copy) {
         BLOCK(0x8010F2B4, 8);
         JUMP(Table<u32>{copy.steps}[step])
         CASE(0x8010F2D4, 2) {
-            // Sets out for the point, or, in a scene, lets the predicate choose where the sequence goes on.
+            // Sets out for the point, or, while the object gate byte is set, lets the predicate choose where the
+            // sequence goes on.
             CALL(run_motion_step(self), 0x8010F2DC, 6);
             action_done = 0;
             if (object_gate_byte != event_holds_actor) goto aim;

@@ -15,11 +15,11 @@ constexpr u32 ground_point_follower = 0x8010F954;
 /// The upper half of that address as the game builds it, which stays in v0 when no follower comes.
 constexpr u32 ground_point_follower_upper = 0x80110000;
 
-constexpr u8 section_with_scene = 3;
-constexpr u8 scene_main_state = 4;
-constexpr s16 scene_heading = 0x400;
-constexpr u16 scene_sub_mode = 4;
-constexpr u8 scene_handshake = 2;
+constexpr u8 section_3 = 3;
+constexpr u8 main_state_4 = 4;
+constexpr s16 heading_0x400 = 0x400;
+constexpr u16 sub_mode_4 = 4;
+constexpr u8 handshake_2 = 2;
 constexpr int set_up_state_number = 2;
 
 Answer set_up_with_companions() {
@@ -36,20 +36,20 @@ Answer set_up_with_companions() {
         self->surface_flags() = 0;
         section = area_section;
         start_cleared_half = 0;
-        if (section != section_with_scene) goto plain;
+        if (section != section_3) goto plain;
         BLOCK(0x80112468, 8);
         entry_flag = 1;
         focus_object_ptr = 0;
         start_cleared_half = 0;
         CALL(resident_80054198(self), 0x80112488, 12);
-        self->main_state() = scene_main_state;
-        self->heading() = scene_heading;
+        self->main_state() = main_state_4;
+        self->heading() = heading_0x400;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
-            mode->sub_mode() = scene_sub_mode;
+            mode->sub_mode() = sub_mode_4;
             mode->step() = u16(section);
         }
-        handshake_byte = scene_handshake;
+        handshake_byte = handshake_2;
         goto turned;
     plain:
         BLOCK(0x801124B8, 1);

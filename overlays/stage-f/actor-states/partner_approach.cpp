@@ -1,6 +1,6 @@
-// A state of the steered actor that plays the short scene which a hand-over starts with its partner: by the event,
+// A state of the steered actor that plays the approach which a hand-over starts with its partner: by the event,
 // the actor glides to a point beside the partner and turns as the partner wants, or turns toward the partner and
-// then waits for the scene, holds, or hands itself on.
+// then waits, holds, or hands itself on.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/stage_objects.h"
@@ -8,8 +8,8 @@
 namespace stage_f::actor_states {
 namespace {
 
-/// The events of ActorSetActor::event_code that pick the scene.
-enum Scene : s16 {
+/// The events of ActorSetActor::event_code that pick the approach.
+enum PartnerEvent : s16 {
     beside = 0x1000,  // glide to the partner; in area 7 a turn toward it instead
     flank = 0x1100,   // glide, then turn to the partner's side
     face_and_wait = 0x1200,

@@ -1,4 +1,4 @@
-// A state of the steered actor that turns it to the angle that a scene has left in the scratchpad, a sixteenth of a
+// A state of the steered actor that turns it to the angle left in the scratchpad, a sixteenth of a
 // turn a frame, and tells the stage once it faces that way. The actor keeps to the ground, or falls onto it, all the
 // while.
 #include "game/actor_set.h"

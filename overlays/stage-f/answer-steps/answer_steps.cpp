@@ -99,7 +99,7 @@ Answer hold_main_actor() {
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{v1};
     constexpr u16 not_free = 0x0180;
-    constexpr u8 held = 4, scene_pose = 33, second_pose = 58, put_away = 16;
+    constexpr u8 held = 4, pose_33 = 33, second_pose = 58, put_away = 16;
 
     ROUTINE(0x80121C64, 9) {
         frame.open();
@@ -111,7 +111,7 @@ Answer hold_main_actor() {
         v0 = 1;
         if (phase != 1) goto not_done;
         BLOCK(0x80121C94, 4);
-        v0 = hero->state() == scene_pose;
+        v0 = hero->state() == pose_33;
         goto leave;
     take_over:
         BLOCK(0x80121CA4, 4);
@@ -120,7 +120,7 @@ Answer hold_main_actor() {
         BLOCK(0x80121CB4, 13);
         state_6_request_allowed = 0;
         hero->main_state() = held;
-        hero->state() = scene_pose;
+        hero->state() = pose_33;
         hero->sub_state() = 0;
         hero->step() = 0;
         v0 = hero->state_word();

@@ -98,7 +98,7 @@ Answer meet_platform() {
     constexpr Int margin{a1}, flag{v1}, limit{v0};
     constexpr u8 widened = 0x10;  // in the actor's draw flags
     constexpr int narrow_margin = 50, wide_margin = 90, near_half = 100, far_reach = 8900;
-    constexpr u8 scene_state = 4, scene_sub_state = 41;
+    constexpr u8 state_4 = 4, sub_state_41 = 41;
     constexpr int low_height = -2700, small_height = -2630;
     enum Contact : u8 { on_it = 2, at_the_near_end = 3 };
 
@@ -131,7 +131,7 @@ Answer meet_platform() {
         flag = on_it;
         if (first_program_progress != progress_done) goto mark;  // the scene may begin once the first program is done
         BLOCK(0x8010ACF0, 4);
-        if (actor->main_state() == scene_state) goto by_reach;
+        if (actor->main_state() == state_4) goto by_reach;
         BLOCK(0x8010AD00, 4);
         if (actor->condition() == 0) {
             BLOCK(0x8010AD10, 4);
@@ -139,8 +139,8 @@ Answer meet_platform() {
         }
         BLOCK(0x8010AD20, 11);
         object_gate_byte = object_gate_2;
-        actor->main_state() = scene_state;
-        actor->state() = scene_sub_state;
+        actor->main_state() = state_4;
+        actor->state() = sub_state_41;
         actor->sub_state() = 0;
         actor->step() = 0;
         substitute_pad_buttons = 0;

@@ -1,5 +1,5 @@
 // How the follow point closes on its place: a sixteenth of the way in the ground plane, an eighth in height, or at
-// once; and the fixed settings that a scene's view takes.
+// once; and the fixed distance and pitch that mode 1 keeps.
 #include "overlays/stage-f/follow-point/follow_point.h"
 
 namespace stage_f_follow {
@@ -15,7 +15,7 @@ Answer approach_beside() {
     ROUTINE(0x80112B1C, 15) {
         frame.open();
         record = a0, trailed = a1, angle = a2 & angle_mask;
-        if (record->mode() != scene_distance_mode) goto own_distance;
+        if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80112B58, 4);
         length = -record->distance();
         if (entry_flag == 0) goto own_elevation;
@@ -66,7 +66,7 @@ Answer approach_height() {
     ROUTINE(0x80112CE8, 9) {
         frame.open();
         record = a0, base = a1;
-        if (record->mode() != scene_distance_mode) goto own_distance;
+        if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80112D0C, 5);
         elevation = record->elevation();
         if (entry_flag == 0) goto rise;
@@ -113,7 +113,7 @@ Answer place_beside() {
     ROUTINE(0x80113550, 12) {
         frame.open();
         record = a0, trailed = a1, angle = a2 & angle_mask;
-        if (record->mode() != scene_distance_mode) goto own_distance;
+        if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80113580, 3);
         length = -record->distance();
         CALL(resident_cos(record->elevation()), 0x8011358C, 2);
@@ -157,11 +157,11 @@ Answer place_beside_main_actor() {
     }
 }
 
-/// The distance and pitch that a scene's view keeps, addressed where the record always lies.
-Answer set_scene_distance() {
+/// The distance and pitch that mode 1 keeps, addressed where the record always lies.
+Answer set_distance_and_pitch() {
     ROUTINE(0x80113644, 6) {
-        camera->distance() = scene_distance;
-        camera->pitch() = scene_pitch;
+        camera->distance() = distance_0x500;
+        camera->pitch() = pitch_0x100;
         return ret();
     }
 }
@@ -207,5 +207,5 @@ BODY(stage_f, func_80113550, stage_f_follow::place_beside());
 BODY(stage_f, func_80113394, stage_f_follow::place_beside_main_actor());
 BODY(stage_g, func_801167C4, stage_f_follow::place_beside_main_actor());
 BODY(stage_i, func_8010B470, stage_f_follow::place_beside_main_actor());
-BODY(stage_f, func_80113644, stage_f_follow::set_scene_distance());
+BODY(stage_f, func_80113644, stage_f_follow::set_distance_and_pitch());
 BODY(stage_f, func_801134E8, stage_f_follow::turn_by_depth());

@@ -1,5 +1,5 @@
 // The follow controller: each frame it sets the follow point up, trails the main actor with it, hands it fixed points
-// of the stage, or holds it while a scene has the object gate.
+// of the stage, or holds it while the object gate byte is set.
 #include "game/stage-f/follow_spots.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follow-point/follow_point.h"
@@ -43,8 +43,8 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
 /// +0x17A is set, or the stage's fixed point in one section.
 Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
-        camera->distance() = scene_distance;
-        camera->pitch() = scene_pitch;
+        camera->distance() = distance_0x500;
+        camera->pitch() = pitch_0x100;
         record->set_up_byte() = 0;
         record->distance_term() = 0;
         camera_distance = set_up_distance;

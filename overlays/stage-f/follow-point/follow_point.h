@@ -12,21 +12,21 @@
 
 namespace stage_f_follow {
 
-/// Camera::mode: the scene's own distance and pitch hold.
-inline constexpr u8 scene_distance_mode = 1;
+/// Camera::mode 1: its own distance and pitch hold.
+inline constexpr u8 distance_mode_1 = 1;
 
 /// What the set-up writes, and what the following modes keep.
 inline constexpr s16 set_up_elevation = 0x178, far_elevation = 0x160;
 inline constexpr s16 set_up_distance = -2570;
 inline constexpr s32 far_distance_term = 0x320, raised_distance_term = 0x360;
-inline constexpr s16 scene_distance = 0x500, scene_pitch = 0x100;
+inline constexpr s16 distance_0x500 = 0x500, pitch_0x100 = 0x100;
 
 /// How near the point counts as arrived: in the ground plane, and in height.
 inline constexpr s32 near_enough = 400, height_snap = 10;
 
 /// The length along the view from the point to the actor: negative, as camera_distance is.
 inline s32 follow_length(Ref<Camera> record) {
-    if (record->mode() == scene_distance_mode) return -record->distance();
+    if (record->mode() == distance_mode_1) return -record->distance();
     return camera_distance + record->distance_term();
 }
 

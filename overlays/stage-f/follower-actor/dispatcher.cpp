@@ -1,5 +1,5 @@
 // The follower's behaviour routine, and its first mode: it waits for the room and its cue, plays its arrival, walks
-// toward the reference point through two stretches of the scene, and is placed for the scene's last sequence before
+// toward the reference point through two stretches, and is placed for its last sequence before
 // it takes up its post.
 #include "game/resources.h"
 #include "game/stage-f/support.h"

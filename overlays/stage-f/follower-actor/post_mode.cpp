@@ -1,5 +1,5 @@
 // The follower's second mode: it stands at its post until the reference point comes near, follows it, and either
-// takes its partner into a scene, hands itself back to the first mode, or turns back to its post.
+// takes its partner along, hands itself back to the first mode, or turns back to its post.
 #include "game/camera.h"
 #include "game/contact.h"
 #include "game/resources.h"
@@ -10,7 +10,7 @@ namespace stage_f_follower {
 namespace {
 
 struct Post {
-    enum : u8 { placing, watching, following, partner_scene, handing_back, returning };
+    enum : u8 { placing, watching, following, mode_3, handing_back, returning };
 };
 
 struct PartnerStep {
@@ -27,11 +27,11 @@ constexpr s16 main_actor_x = 6000, main_actor_z = 6700, main_actor_limit_x = 600
 constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
-constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
+constexpr u8 motion_3 = 3, greeting_motion = 4, facing_turn = 16;
 constexpr s32 idle_sound = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
 constexpr s32 handed_id = 50;
-constexpr u8 scene_camera_mode = 7, partner_scene_state = 3;
-constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
+constexpr u8 partner_state_3 = 3;
+constexpr Address hand_back_sequence = 0x80134D64, sequence_80134D58 = 0x80134D58;
 
 /// Stands the follower at its post, facing 0.
 void stand_at_post(Ptr<Follower> self) {
@@ -46,7 +46,7 @@ Answer post_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
-    constexpr Ref<Actor> partner{s1};  // the actor that the scene set in area_actor_ptr
+    constexpr Ref<Actor> partner{s1};  // the actor set in area_actor_ptr
 
     ROUTINE(0x801264C8, 9) {
         frame.open();
@@ -108,7 +108,7 @@ Answer post_mode() {
             CALL(play_sound(idle_sound, 0, 0), 0x8012673C, 4);
             CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x8012674C, 4);
             self->mode_step() = 0;
-            self->mode_state() = Post::partner_scene;
+            self->mode_state() = Post::mode_3;
             goto exit;
 
         far:
@@ -151,7 +151,7 @@ Answer post_mode() {
                 BLOCK(0x80126848, 6);
                 tethered_drop_progress = tethered_drop_progress & ~following_bit;
                 CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x80126860, 4);
-                CALL(change_actor_motion(self, scene_motion, motion_blend), 0x80126870, 4);
+                CALL(change_actor_motion(self, motion_3, motion_blend), 0x80126870, 4);
                 partner->parent() = self;
                 partner->sub_state() = 0;
                 partner->state() = 1;
@@ -164,7 +164,7 @@ Answer post_mode() {
                 if (main_actor_ready == 0) goto exit;
                 BLOCK(0x801268A0, 2);
                 CALL(resident_8004D650(handed_id, 1), 0x801268A8, 6);
-                partner->main_state() = partner_scene_state;
+                partner->main_state() = partner_state_3;
                 CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
@@ -190,7 +190,7 @@ Answer post_mode() {
             view:
                 JOIN(0x80126954, 2);
                 CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8012695C, 5);
-                CALL(set_camera_key(camera, scene_shot), 0x80126970, 13);
+                CALL(set_camera_key(camera, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;
                 self->wait_count() = 0;
@@ -265,8 +265,8 @@ Answer post_mode() {
             BLOCK(0x80126B04, 5);
             if (transition_state != 0) goto exit;
             BLOCK(0x80126B18, 7);
-            camera->mode() = scene_camera_mode;
-            CALL(set_camera_key(camera, scene_shot), 0x80126B34, 13);
+            camera->mode() = stage_objects::camera_mode_7;
+            CALL(set_camera_key(camera, sequence_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->wait_count() = 0;
             transition_state = 1;

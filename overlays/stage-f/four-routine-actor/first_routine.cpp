@@ -20,8 +20,8 @@ constexpr u8 led_state = 33, handshake_value = 6, led_choice_value = 1;
 constexpr u16 led_surface = 8234;
 constexpr s16 partner_offset = 200;
 
-/// The record that the scene pairs with the main actor; the routine takes it to the point ahead of ref_position.
-struct ScenePartner : Actor {
+/// The record paired with the main actor; the routine takes it to the point ahead of ref_position.
+struct PairedRecord : Actor {
     FIELD(s16, target_x, 0x4E)
     FIELD(s16, target_z, 0x52)
 };
@@ -30,7 +30,7 @@ Answer first_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
     constexpr Int one{s1}, phase{v1}, part{v1}, step{v1};
-    constexpr Ref<ScenePartner> partner{v1};
+    constexpr Ref<PairedRecord> partner{v1};
 
     ROUTINE(0x80128E34, 10) {
         frame.open();

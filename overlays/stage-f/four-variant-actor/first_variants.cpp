@@ -1,16 +1,16 @@
 // The first two variants of the four-variant scripted actor: the first turns back after its sequences and gives way to
-// the second once the stretch has come far enough; the second plays the scene that moves the stretch on.
+// the second once the stretch has come far enough; the second plays the sequence that moves the stretch on.
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
 namespace {
 
-constexpr Address scene_sequence = 0x80134030, closing_sequence = 0x801340D4;
+constexpr Address sequence_80134030 = 0x80134030, closing_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
-// The scene of the second variant.
-constexpr u8 scene_pose = 33, scene_handshake = 6, scene_room = 6, stretch_after_scene = 3;
-constexpr u16 scene_surface = 0x2006;
+// The sequence of the second variant.
+constexpr u8 pose_33 = 33, handshake_6 = 6, room_6 = 6, stretch_3 = 3;
+constexpr u16 surface_0x2006 = 0x2006;
 
 /// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
 Answer first_variant() {
@@ -128,8 +128,8 @@ Answer first_variant() {
 
 constexpr Table<u32> second_variant_steps{0x80109908};
 
-/// The second variant: from its second place it waits for the room's event, then either turns back or plays the scene
-/// that moves the stretch on and gives way to the third variant.
+/// The second variant: from its second place it waits for the room's event, then either turns back or plays the
+/// sequence that moves the stretch on and gives way to the third variant.
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -178,12 +178,12 @@ Answer second_variant() {
             BLOCK(0x80121348, 2);
             if (script_step != 0) goto short_closing;
             BLOCK(0x80121350, 4);
-            a1 = scene_sequence;
+            a1 = sequence_80134030;
             goto start_sequence;
 
         pose_main_actor:
             BLOCK(0x80121360, 8);
-            main_actor->state() = scene_pose;
+            main_actor->state() = pose_33;
             main_actor->sub_state() = 0;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
@@ -197,7 +197,7 @@ Answer second_variant() {
             read = transition_state;
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
-            progress_800BF9D7 = stretch_after_scene;
+            progress_800BF9D7 = stretch_3;
             recreation_countdown = read;
             read = self->variant_step();
             self->sub_step() = 0;
@@ -206,21 +206,21 @@ Answer second_variant() {
 
         hand_over_controls:
             BLOCK(0x801213D0, 8);
-            handshake_byte = scene_handshake;
-            main_actor->surface_flags() = scene_surface;
+            handshake_byte = handshake_6;
+            main_actor->surface_flags() = surface_0x2006;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
         }
         CASE(0x801213F0, 4) {
             script_step = self->sub_step();
-            if (script_step == 0) goto end_of_scene;
+            if (script_step == 0) goto at_step_0;
             BLOCK(0x80121400, 2);
             a0 = self;
-            if (script_step == 1) goto leave_scene;
+            if (script_step == 1) goto at_step_1;
             BLOCK(0x80121408, 2);
             goto short_closing;
 
-        end_of_scene:
+        at_step_0:
             BLOCK(0x80121410, 7);
             main_actor->visible() = 1;
             if (transition_state != 0) goto short_closing;
@@ -231,7 +231,7 @@ Answer second_variant() {
             main_actor->surface_flags() = 0;
             goto start_sequence;
 
-        leave_scene:
+        at_step_1:
             BLOCK(0x8012146C, 3);
             main_actor->visible() = script_step;
             CALL(resident_80041098(self), 0x80121478, 4);
@@ -248,7 +248,7 @@ Answer second_variant() {
         JOIN(0x8012122C, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80121240, 5);
-        if (entry_byte != scene_room) goto finish;
+        if (entry_byte != room_6) goto finish;
         BLOCK(0x80121254, 2);
         CALL(test_visibility(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;

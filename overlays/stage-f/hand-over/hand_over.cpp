@@ -15,7 +15,7 @@ constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kin
 constexpr u8 partner_claimed = 5;  // its flags, once a plain scripted event has taken it
 
 /// What prompt_code shows for each hand-over.
-enum Prompt : u8 { plain_scene = 0x89, other_scene = 0x8B, pick_up_prompt = 0x8C, carry_prompt = 0x8D };
+enum Prompt : u8 { prompt_0x89 = 0x89, prompt_0x8B = 0x8B, pick_up_prompt = 0x8C, carry_prompt = 0x8D };
 
 /// One routine, though the game enters it at five places: the entry, the scripted event, the two takings and the
 /// walks of the two lists. The registers carry the actor and the scratchpad's base from one to the next.
@@ -47,15 +47,15 @@ Answer check_hand_over() {
         event = pending_event;
         actor->event_code() = event;
         actor->parent() = partner;
-        if (s16(event) != plain_scripted) goto other_scene;
+        if (s16(event) != plain_scripted) goto prompt_0x8B;
         BLOCK(0x8010D8B0, 7);
         partner = pending_partner;
-        prompt_code = plain_scene;
+        prompt_code = prompt_0x89;
         partner->flags() = partner_claimed;
         goto state_is_set;
-    other_scene:
+    prompt_0x8B:
         BLOCK(0x8010D8CC, 2);
-        prompt_code = Prompt::other_scene;
+        prompt_code = Prompt::prompt_0x8B;
     state_is_set:
         JOIN(0x8010D8D4, 2);
         return ret(HandOver::state_set);

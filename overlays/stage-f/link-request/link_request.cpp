@@ -76,15 +76,15 @@ Answer follow_link_request() {
         if (object_gate_byte == 0) goto gate_open;
         BLOCK(0x801151FC, 4);
         linked = self->link();
-        if (linked == 0) goto tick_in_scene;
+        if (linked == 0) goto tick_while_gated;
         BLOCK(0x8011520C, 5);
-        if (linked->state() >= still_owned) goto forget_in_scene;
+        if (linked->state() >= still_owned) goto forget_while_gated;
         BLOCK(0x80115220, 1);
         linked->state() = ended;
-    forget_in_scene:
+    forget_while_gated:
         JOIN(0x80115224, 1);
         self->link() = 0;
-    tick_in_scene:
+    tick_while_gated:
         JOIN(0x80115228, 2);
         CALL(tick_links(), 0x80115230, 2);
         goto consume;

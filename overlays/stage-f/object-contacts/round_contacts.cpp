@@ -27,7 +27,7 @@ struct Catchable : Actor {
 };
 
 constexpr int catch_reach = 80, catch_lead = 50, catch_span = 100;
-constexpr int caught_scene = 1, caught_scene_step = 3;
+constexpr int first_80042354 = 1, second_80042354 = 3;
 
 /// Places the object on the touching circle of the obstacle, in the direction from the obstacle to it.
 Answer meet_round_obstacle() {
@@ -94,7 +94,7 @@ Answer catch_record() {
         record->y() = catcher->y() - hang - catch_lead;
         record->caught() = 1;
         catcher->hold() = Catcher::holding;
-        CALL(resident_80042354(caught_scene, caught_scene_step), 0x8010ABC4, 2);
+        CALL(resident_80042354(first_80042354, second_80042354), 0x8010ABC4, 2);
         state_6_request_allowed = 0;
     finish:
         JOIN(0x8010ABCC, 6);

@@ -27,7 +27,7 @@ struct Phase {
 };
 
 constexpr u8 triggered = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
-constexpr u8 scene_start_cue = 10;
+constexpr u8 cue_10 = 10;
 constexpr s32 turn_step = 256;
 
 // The first routine.
@@ -42,7 +42,7 @@ struct SecondStep {
     enum : u8 { turning_back, handing_over };
 };
 constexpr s16 second_x = 5749, second_y = -3340, second_z = 7544, second_heading = 2300;
-constexpr Address scene_sequence = 0x8013535C;
+constexpr Address sequence_8013535C = 0x8013535C;
 
 // The third routine.
 struct ThirdStep {
@@ -178,10 +178,10 @@ Answer second_routine() {
     waiting:
         JOIN(0x80128828, 2);
         CALL(test_visibility(self), 0x80128830, 4);
-        if (progress_800BF9D8 != scene_start_cue) goto trigger_test;
+        if (progress_800BF9D8 != cue_10) goto trigger_test;
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;
-        CALL(start_sequence_table(self, scene_sequence), 0x80128864, 6);
+        CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = SecondStep::handing_over;
         self->phase() = Phase::reacting;
@@ -202,9 +202,9 @@ Answer second_routine() {
 
     gate_open:
         BLOCK(0x801288C0, 2);
-        CALL(start_sequence_table(self, scene_sequence), 0x801288C8, 5);
+        CALL(start_sequence_table(self, sequence_8013535C), 0x801288C8, 5);
         signal_byte = 0;
-        progress_800BF9D8 = scene_start_cue;
+        progress_800BF9D8 = cue_10;
         self->reaction_step() = SecondStep::handing_over;
     started:
         JOIN(0x801288DC, 4);

@@ -1,6 +1,7 @@
 // Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with
-// the object data and resource that go with it, a five-step scene with a companion, a call of the resident step with
-// a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its companion.
+// the object data and resource that go with it, a sequence of five steps with a companion, a call of the resident step
+// with a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its
+// companion.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -54,19 +55,19 @@ Answer set_argument_motion() {
     }
 }
 
-// ---- the five-step scene ----
+// ---- the sequence of five steps ----
 
-constexpr Table<u32> scene_steps{0x80109A7C};
-constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, scene_id = 52, animation_played = 1;
+constexpr Table<u32> five_steps{0x80109A7C};
+constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, id_52 = 52, animation_played = 1;
 constexpr s32 opening_motion = 207, opening_blend = 2, closing_motion = 2, closing_blend = 4;
-constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, scene_id_count = 1, scene_id_style = 4;
+constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, id_count = 1, id_style = 4;
 
 /// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
 constexpr Routine spawn_kind_18{0x801178E4};
 
-/// One call of the scene: its opening spawns the companion, three waits follow, and the last step answers 1 once the
+/// One call of the sequence: its opening spawns the companion, three waits follow, and the last step answers 1 once the
 /// notice has gone. Only the last step keeps its place.
-Answer companion_scene() {
+Answer run_five_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepActor> self{s0};
     constexpr Int step{v1};
@@ -78,7 +79,7 @@ Answer companion_scene() {
         v0 = 0;
         if (u32(step) >= step_count) goto not_done;
         BLOCK(0x80129384, 7);
-        JUMP(scene_steps[step])
+        JUMP(five_steps[step])
         CASE(0x801293A0, 5) {
             CALL(resident_800440E4(main_actor, opening_motion, opening_blend), 0x801293B4, 3);
             CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
@@ -93,11 +94,11 @@ Answer companion_scene() {
             goto set_motion;
         }
         CASE(0x801293F0, 6) {
-            a0 = scene_id;
+            a0 = id_52;
             if (self->motion_record()->byte_04() == 0) goto not_done;
             BLOCK(0x80129408, 2);
-            CALL(resident_8004D650(scene_id, scene_id_count), 0x80129410, 3);
-            CALL(resident_8004ED0C(scene_id, scene_id_style), 0x8012941C, 8);
+            CALL(resident_8004D650(id_52, id_count), 0x80129410, 3);
+            CALL(resident_8004ED0C(id_52, id_style), 0x8012941C, 8);
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();
@@ -210,7 +211,7 @@ Answer stop_companion() {
 }  // namespace stage_f_sequence_steps
 
 BODY(stage_f, func_80128DA0, stage_f_sequence_steps::set_argument_motion());
-BODY(stage_f, func_80129360, stage_f_sequence_steps::companion_scene());
+BODY(stage_f, func_80129360, stage_f_sequence_steps::run_five_steps());
 BODY(stage_f, func_80129B38, stage_f_sequence_steps::step_and_spawn());
 BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_companion());
 BODY(stage_f, func_80129BF4, stage_f_sequence_steps::publish_area_actor());

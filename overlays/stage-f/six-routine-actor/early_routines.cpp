@@ -26,7 +26,7 @@ constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808
 constexpr Address third_leaving_script{0x80134ACC};
 constexpr s16 third_x = 5800, third_y = -3294, third_z = 7850;
 constexpr s16 first_heading = 0, third_heading = 0x800;
-constexpr s32 reply_scene = 3;
+constexpr s32 choice_3 = 3;
 
 Answer first_routine() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -76,7 +76,7 @@ Answer first_routine() {
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
         self->flags() = seen;
-        CALL(wide_choice(reply_scene), 0x80123858, 4);
+        CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80123868, 5);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
@@ -186,7 +186,7 @@ Answer third_routine() {
         BLOCK(0x80125040, 4);
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x80125050, 3);
-        CALL(wide_choice(reply_scene), 0x8012505C, 2);
+        CALL(wide_choice(choice_3), 0x8012505C, 2);
         CALL(gate_query(), 0x80125064, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);

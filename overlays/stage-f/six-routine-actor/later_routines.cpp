@@ -33,7 +33,7 @@ constexpr s16 last_x = 9807, last_y = -2696, last_z = 11831, last_heading = 0;
 constexpr s16 fifth_reach = 384, fifth_width = 768, last_reach = 192, last_width = 384;
 constexpr u8 fifth_draw_type = 0x40, last_draw_type = 0x80;
 constexpr u8 second_form_idle = 50;
-constexpr s32 fourth_scene = 1;
+constexpr s32 choice_1 = 1;
 // script_choice before the later replies
 constexpr u8 fourth_choice_after_event = 26, fourth_choice = 24, fifth_choice = 4, last_choice = 28,
              last_second_form_choice = 29;
@@ -93,7 +93,7 @@ Answer fourth_routine() {
         CALL(test_visibility(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
-        CALL(wide_choice(fourth_scene), 0x801252BC, 4);
+        CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801252CC, 7);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
@@ -198,7 +198,7 @@ Answer fifth_routine() {
         CALL(test_visibility(self), 0x801254F0, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
-        CALL(wide_choice(fourth_scene), 0x80125508, 4);
+        CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80125518, 6);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;

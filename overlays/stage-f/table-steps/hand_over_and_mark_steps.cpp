@@ -1,5 +1,5 @@
 // Step routines that tables outside the overlay's code run, each answering 1 when its work is done: an effect burst
-// around the record, the hand-over of the main actor to a scene and the wait for it to come to rest, a companion with
+// around the record, the hand-over of the main actor and the wait for it to come to rest, a companion with
 // a raised sequence count, and the setting and testing of a mark.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -13,7 +13,7 @@ enum HandOverPhase : u8 { hand_over, wait_for_rest };
 
 constexpr int burst_sound = 7, burst_effect = 8, burst_bias = -32;
 constexpr s16 burst_ahead = 50, burst_low = 150, burst_high = 250, burst_side = 100;
-constexpr u8 scene_state = 41;
+constexpr u8 state_41 = 41;
 constexpr int companion_id = 54, companion_id_count = 1;
 
 constexpr Routine spawn_lone_variant{0x801173A8};
@@ -47,7 +47,7 @@ Answer effect_burst() {
     }
 }
 
-/// Hands the main actor to a scene on the first call, then answers whether it has come to rest.
+/// Hands the main actor over on the first call (state 41), then answers whether it has come to rest.
 Answer hand_over_main_actor() {
     constexpr Ref<Actor> self{a0};
     constexpr Ref<MainActor> player{a1};
@@ -65,15 +65,15 @@ Answer hand_over_main_actor() {
     }
 }
 
-/// The hand-over's first phase: the main actor, in a1, takes up the scene's state.
-Answer give_main_actor_to_scene() {
+/// The hand-over's first phase: the main actor, in a1, takes up state 41.
+Answer hand_over_phase_0() {
     constexpr Ref<Actor> self{a0};
     constexpr Ref<MainActor> player{a1};
 
     ROUTINE(0x8011EE98, 8) {
         self->script_step() = wait_for_rest;
         main_actor_ready = 0;
-        player->state() = scene_state;
+        player->state() = state_41;
         player->sub_state() = 0;
         return leave(0x8011EEC8);
     }
@@ -135,7 +135,7 @@ Answer unmarked() {
 
 BODY(stage_f, func_8011EDB8, stage_f::table_steps::effect_burst());
 BODY(stage_f, func_8011EE70, stage_f::table_steps::hand_over_main_actor());
-BODY(stage_f, func_8011EE98, stage_f::table_steps::give_main_actor_to_scene());
+BODY(stage_f, func_8011EE98, stage_f::table_steps::hand_over_phase_0());
 BODY(stage_f, func_8011EEB8, stage_f::table_steps::main_actor_at_rest());
 BODY(stage_f, func_8011EED4, stage_f::table_steps::spawn_companion_and_count());
 BODY(stage_f, func_8011EF18, stage_f::table_steps::set_mark());

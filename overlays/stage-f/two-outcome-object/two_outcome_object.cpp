@@ -1,6 +1,6 @@
-// The two-outcome state-table object: on each event it plays one of two state tables in a scripted scene. Once both
+// The two-outcome state-table object: on each event it plays one of two state tables in a scripted sequence. Once both
 // of its stages stand at 2 it plays the first, moves one of them on and is handed back; until then it plays the
-// second and waits for the next event. Beside it, the setter that moves the scene's sequence phase to its last value.
+// second and waits for the next event. Beside it, the setter that moves the sequence phase to its last value.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -94,7 +94,7 @@ Answer behave() {
             if (self->script_status() != ScriptStatus::finished) goto services;
             BLOCK(0x8011D944, 2);
             self->outcome_phase() = waiting;
-            goto end_scene;
+            goto end_of_sequence;
         }
         WHEN(first_playing) {
             BLOCK(0x8011D94C, 2);
@@ -102,7 +102,7 @@ Answer behave() {
             if (self->script_status() != ScriptStatus::finished) goto services;
             BLOCK(0x8011D964, 1);
             self->main_state() = phase;
-            goto end_scene;
+            goto end_of_sequence;
         }
         goto services;
 
@@ -126,7 +126,7 @@ Answer behave() {
         self->script_status() = ScriptStatus::started;
         goto services;
 
-    end_scene:
+    end_of_sequence:
         JOIN(0x8011D968, 2);
         CALL(resident_80042310(), 0x8011D970);
     services:
@@ -144,7 +144,7 @@ Answer behave() {
     }
 }
 
-/// Ends the scene's sequence: the trigger sequences use the phases below this one.
+/// Ends the sequence: the trigger sequences use the phases below this one.
 Answer close_sequence_phase() {
     ROUTINE(0x8011D9A0, 5) {
         handshake_byte = last_phase;

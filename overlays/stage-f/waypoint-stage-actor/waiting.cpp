@@ -42,11 +42,11 @@ Answer wait_hopping() {
         JOIN(0x8012A358, 4);
         if (self->event() != trigger_touch) goto count_down;
         BLOCK(0x8012A368, 5);
-        if (object_gate_byte != 0) goto scene_running;
+        if (object_gate_byte != 0) goto gate_set;
         BLOCK(0x8012A37C, 3);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8012A388, 2);
         goto ask_gate;
-    scene_running:
+    gate_set:
         BLOCK(0x8012A390, 3);
         CALL(change_actor_motion(self, touched_motion, motion_blend), 0x8012A39C);
     ask_gate:

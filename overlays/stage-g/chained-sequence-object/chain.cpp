@@ -6,7 +6,7 @@
 namespace stage_g::chained_sequence_object {
 namespace {
 
-constexpr s32 sequence_start_a0 = 1, fourth_link_scene = 3;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr s16 linked_turned_heading = 3072;
 constexpr u16 marked_value = 32;
 constexpr u8 marked = 0x01;
@@ -62,7 +62,7 @@ Answer run_chain_state() {
         BLOCK(0x801239E8, 5);
         if (progress_800BFAFE == 0) goto close_second;
         BLOCK(0x801239FC, 2);
-        CALL(resident_80042354(sequence_start_a0, fourth_link_scene), 0x80123A04, 2);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80123A04, 2);
         step = 2;
         goto start_next;
     close_second:

@@ -19,7 +19,7 @@ constexpr s16 reach = 170, width = 340, top = 200, height = 360;
 
 /// The ids in progress_800BF80B for which the object takes a linked record.
 constexpr u8 first_id = 128, second_id = 146, third_id = 127;
-constexpr Address sequence_8012C8BC = 0x8012C8BC, opening_scene_sequence = 0x8012C6BC;
+constexpr Address sequence_8012C8BC = 0x8012C8BC, sequence_8012C6BC = 0x8012C6BC;
 
 constexpr Routine set_up_object{0x801236C8}, wait_for_event{0x8012383C}, open_chain{0x80123CD8},
     await_close{0x80123D38}, hand_over{0x80123D54};
@@ -212,21 +212,21 @@ Answer wait_for_event_state() {
         link = object->selector();
         if (link == fifth_link) goto fifth;
         BLOCK(0x80123910, 3);
-        if (link != fourth_link) goto plain_scene;
+        if (link != fourth_link) goto mode_1;
         BLOCK(0x8012391C, 2);
         mode = 3;
-        goto begin_scene;
+        goto call_80042354;
     fifth:
         BLOCK(0x80123924, 2);
         sequence = common_script_800A3D08;
         goto start_sequence;
-    plain_scene:
+    mode_1:
         BLOCK(0x8012392C, 1);
         mode = 1;
-    begin_scene:
+    call_80042354:
         JOIN(0x80123930, 2);
         CALL(resident_80042354(1, mode), 0x80123938, 3);
-        sequence = opening_scene_sequence;
+        sequence = sequence_8012C6BC;
     start_sequence:
         JOIN(0x80123944, 2);
         CALL(start_sequence_table(object, sequence), 0x8012394C, 2);

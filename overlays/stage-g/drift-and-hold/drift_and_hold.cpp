@@ -11,7 +11,7 @@ enum Step : u8 { drift_start, drifting, hold_start, holding };
 
 constexpr u8 drift_pose = 224, hold_pose = 223, pose_mode = 4, drift_sound = 58;
 constexpr u8 drift_frames = 30;
-constexpr u16 hold_frames = 30, first_footfall = 7;
+constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 held_state = ActorSetState::state_32;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
 constexpr Fall fall{.hard_landing = 7680};
@@ -41,7 +41,7 @@ Answer drift_or_hold() {
                 const u8 next = self->sub_state() + 1;
                 self->drift_frames() = drift_frames;
                 self->step() = 0;
-                self->timer() = first_footfall;  // the step effect counts it down
+                self->timer() = first_effect_countdown;  // the step effect counts it down
                 self->effect_alternate() = 0;
                 self->sub_state() = next;
             }

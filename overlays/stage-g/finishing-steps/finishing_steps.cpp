@@ -1,5 +1,5 @@
-// Two step routines of stage G's scenes. Each runs one step of a short sequence per call on the record's step byte
-// and answers 1 while the sequence stands at its end condition: one hands the scene's partner record over and waits
+// Two step routines of stage G. Each runs one step of a short sequence per call on the record's step byte
+// and answers 1 while the sequence stands at its end condition: one hands the partner record over and waits
 // for the notices to clear, the other makes the partner record and waits for the main actor to be ready.
 #include "game/game.h"
 #include "game/progress.h"
@@ -7,8 +7,8 @@
 namespace stage_g::finishing_steps {
 namespace {
 
-constexpr s32 scene_id = 147;  // the id that both sequences hand to the resident calls and to look_up_record
-constexpr s32 scene_id_count = 4, shown_count = 1;
+constexpr s32 id_147 = 147;  // the id that both sequences hand to the resident calls and to look_up_record
+constexpr s32 count_4 = 4, shown_count = 1;
 constexpr s32 reach_motion = 32, rest_motion = 0, motion_blend = 4;
 constexpr s32 hand_over_motion = 2, hand_over_frames = 4, receive_motion = 207, receive_frames = 2;
 constexpr s16 partner_lift = -16;
@@ -17,7 +17,7 @@ constexpr Table<u32> hand_over_steps{0x8010973C};
 constexpr u32 hand_over_step_count = 5;
 
 /// The record that these steps run on. +0x38 names the record whose life the hand-over waits for.
-struct SceneStepper : Actor {
+struct StepRecord : Actor {
     FIELD(Ptr<Actor>, awaited, 0x38)
 };
 
@@ -30,7 +30,7 @@ struct Partner : Actor {
 /// over once the awaited record lives, waits for the record's animation, and answers 1 while no notice is up.
 Answer hand_over_steps_run() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SceneStepper> self{s0};
+    constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> awaited{v0}, partner{v0};
     constexpr Int step{v1}, word{v0}, motion{a1};
 
@@ -43,8 +43,8 @@ Answer hand_over_steps_run() {
         word = hand_over_steps[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
-            CALL(resident_8004ED0C(scene_id, scene_id_count), 0x8011F16C, 3);
-            CALL(resident_8004D650(scene_id, shown_count), 0x8011F178, 2);
+            CALL(resident_8004ED0C(id_147, count_4), 0x8011F16C, 3);
+            CALL(resident_8004D650(id_147, shown_count), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {
@@ -91,7 +91,7 @@ Answer hand_over_steps_run() {
 /// a0: the record. Makes the partner record and publishes it, then answers 1 whenever the main actor is ready.
 Answer receive_steps_run() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<SceneStepper> self{s0};
+    constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Partner> partner{s1};
     constexpr Int step{v1};
 
@@ -107,7 +107,7 @@ Answer receive_steps_run() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(look_up_record(self, scene_id), 0x8011F680, 2);
+        CALL(look_up_record(self, id_147), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);

@@ -16,8 +16,8 @@ constexpr s16 hard_landing = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
 constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
-constexpr s32 fall_mode = 4, walk_pose = 4, stride_mode = 2;
-constexpr int stride_sound = 0, stride_sound_second = 5, stride_cadence = 7;
+constexpr s32 fall_mode = 4, moving_pose = 4, moving_mode = 2;
+constexpr int moving_sound = 0, moving_sound_second = 5, sound_cadence = 7;
 constexpr u8 fade_style = 5, settle_area = 7;  // of transition_byte: the object settles after a fade
 constexpr s16 settle_lift = 10;
 
@@ -227,13 +227,13 @@ Answer dispatch_held() {
             pose = rest_pose;
             if (self->speed() == 0) goto change_pose;
             BLOCK(0x8010F4E8, 16);
-            pose = walk_pose;
-            if (modulo(u16(run_pass_count), stride_cadence) != 0) goto change_pose;
+            pose = moving_pose;
+            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_pose;
             BLOCK(0x8010F528, 4);
-            CALL(play_sound(stride_sound, stride_sound_second, 0), 0x8010F538);
+            CALL(play_sound(moving_sound, moving_sound_second, 0), 0x8010F538);
         change_pose:
             BLOCK(0x8010F538, 4);
-            CALL(resident_object_change_state(self, pose, stride_mode), 0x8010F548, 2);
+            CALL(resident_object_change_state(self, pose, moving_mode), 0x8010F548, 2);
             goto vertical_step;
         }
         CASE(0x8010F590, 2) {

@@ -11,7 +11,7 @@ enum ReleaseStep : u8 { release_start, releasing };
 
 inline constexpr u8 release_pause = 20;     // frames before the hand-over check takes anything again
 inline constexpr u8 released_by_child = 1;  // in the parent's event byte
-inline constexpr u8 let_go = 3;             // in Actor::flags, as a scene takes the object or gives it back
+inline constexpr u8 let_go = 3;             // in Actor::flags, as the gate byte takes the object over or gives it back
 inline constexpr s32 rest_pose = 2, rest_mode = 6;
 
 /// The first frame of a release: the parent is told, and the release runs on.

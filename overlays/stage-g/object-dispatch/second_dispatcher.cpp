@@ -47,7 +47,7 @@ Answer dispatch_own() {
             if (self->state() != standing_type) goto finish;
             BLOCK(0x8010EE30, 2);
             v0 = let_go;
-            goto let_go_to_scene;
+            goto let_go_and_rest;
         }
         CASE(0x8010EE38, 2) {
             CALL(move(self), 0x8010EE40, 2);
@@ -60,7 +60,7 @@ Answer dispatch_own() {
             if (self->state() != pushing_done_type) goto finish;
             BLOCK(0x8010EE74, 2);
             v0 = let_go;
-            goto let_go_to_scene;
+            goto let_go_and_rest;
         }
         CASE(0x8010EE7C, 2) {
             CALL(spawn_and_wait(self), 0x8010EE84, 2);
@@ -138,8 +138,8 @@ Answer dispatch_own() {
         ALSO(0x8010F00C);
         END_JUMP
 
-    let_go_to_scene:
-        // The scene takes the object over, and the stage learns that it has come to rest.
+    let_go_and_rest:
+        // The object's flags take the value chosen above, and the stage learns that it has come to rest.
         JOIN(0x8010EFE8, 3);
         self->flags() = v0;
         action_done = 1;

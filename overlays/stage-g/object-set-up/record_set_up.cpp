@@ -10,8 +10,8 @@ namespace {
 
 /// After a fade (transition_byte 5) the record faces by the stretch that it comes into; otherwise one stretch starts
 /// a scene with the record held.
-constexpr u8 fade_style = 5, back_stretch = 1, scene_stretch = 8;
-constexpr u16 face_back = 3072, face_forward = 1024, face_scene = 2048;
+constexpr u8 fade_style = 5, back_stretch = 1, stretch_8 = 8;
+constexpr u16 face_back = 3072, face_forward = 1024, face_2048 = 2048;
 constexpr u8 held_main_state = ActorSetMode::second_dispatcher;
 constexpr s32 first_pose = 2, first_mode = 0;
 
@@ -39,11 +39,11 @@ Answer set_up_record() {
         goto store_heading;
     other_entrance:
         BLOCK(0x8010FA30, 5);
-        if (area_section != scene_stretch) goto at_0x8010FA5C;
+        if (area_section != stretch_8) goto at_0x8010FA5C;
         BLOCK(0x8010FA44, 6);
         object_gate_byte = object_gate_2;
         self->main_state() = held_main_state;
-        heading = face_scene;
+        heading = face_2048;
         self->heading() = s16(heading);
         goto take_first_state;
         BLOCK(0x8010FA5C, 1);

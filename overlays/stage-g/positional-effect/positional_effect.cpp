@@ -14,7 +14,7 @@ constexpr int point_room = 7;
 constexpr s32 point_x = 8926, point_y = -1668, point_z = 9925;
 constexpr s32 near_distance = 700, near_level = 96, far_level = 15;
 constexpr u32 halved_levels_mask = 0x7FFF7FFF;
-constexpr s32 quiet_music = 0x7FFC, music_in_scene = 0x7FFF;
+constexpr s32 music_0x7FFC = 0x7FFC, music_0x7FFF = 0x7FFF;
 constexpr u8 halving_gate = 1;  // of object_gate_byte: only this value halves the levels
 
 /// The handles of the two effects, replaced when the resident program reports one ended.
@@ -32,7 +32,7 @@ Answer keep_effects_running() {
     ROUTINE(0x80113394, 12) {
         frame.open();
         self = a0;
-        one = 1, music_base = quiet_music;
+        one = 1, music_base = music_0x7FFC;
         life = self->main_state();
         below_two = s32(life) < 2;
         if (life == Life::running) goto running;
@@ -132,7 +132,7 @@ Answer keep_effects_running() {
         music_level = s32(music_base) >> 2;
         if (object_gate_byte != halving_gate) goto call_music;
         BLOCK(0x801135E8, 1);
-        music_level = music_in_scene;
+        music_level = music_0x7FFF;
     call_music:
         JOIN(0x801135EC, 4);
         CALL(resident_80075D24(music_level), 0x801135FC, 2);

@@ -1,5 +1,5 @@
-// An object of stage G that stands until something touches it with the scene request, then plays the common idle
-// script and a scene that the story's progress chooses, and holds a short while before it can be asked again.
+// An object of stage G that waits until its flag byte reads 3, then hands the common table and a second table that
+// the progress byte 0x800BF9F9 chooses to resident_80040D68, and counts down 16 frames before it can be asked again.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -11,19 +11,19 @@
 namespace stage_g::progress_selected_object {
 namespace {
 
-enum State : u8 { waiting, in_scene };
-/// The steps of the scene, on sub_state: each waits for the script before it to finish.
-enum SceneStep : u8 { choose_scene, arm_hold, hold };
+enum State : u8 { waiting, state_1 };
+/// The steps of state 1, on sub_state: each waits for the marker byte +0x70 to read 255.
+enum TableStep : u8 { choose_table, arm_countdown, count_down };
 
-constexpr u8 scene_request = 3;                // the value of Actor::event that starts the scene
-constexpr u8 scene_flags = 3, done_flags = 9;  // Actor::flags in the scene and after it
-constexpr s16 hold_frames = 16;
+constexpr u8 flag_3 = 3;                // the value of Actor::event, the flag byte +0x2B, that starts state 1
+constexpr u8 flags_3 = 3, flags_9 = 9;  // Actor::flags in state 1 and after it
+constexpr s16 countdown_frames = 16;
 constexpr s16 set_up_heading = 0x0C00;
 
-constexpr Table<u32> scene_cases{0x80109750};
-constexpr u32 scene_case_count = 6;
-constexpr Address first_scene = 0x8012B430, first_scene_again = 0x8012B450, other_scene = 0x8012B460,
-                  default_scene = 0x8012B470;
+constexpr Table<u32> table_cases{0x80109750};
+constexpr u32 table_case_count = 6;
+constexpr Address table_8012B430 = 0x8012B430, table_8012B450 = 0x8012B450, table_8012B460 = 0x8012B460,
+                  table_8012B470 = 0x8012B470;
 
 constexpr Routine run_state_routine{0x8011F6EC};
 
@@ -39,7 +39,7 @@ Answer run_state() {
         state = self->state();
         if (state == waiting) goto wait;
         BLOCK(0x8011F708, 2);
-        if (state == in_scene) goto play_scene;
+        if (state == state_1) goto run_state_1;
         BLOCK(0x8011F710, 2);
         goto tail;
 
@@ -50,54 +50,54 @@ Answer run_state() {
         BLOCK(0x8011F730, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x8011F744, 4);
-        if (self->event() != scene_request) goto tail;
+        if (self->event() != flag_3) goto tail;
         BLOCK(0x8011F754, 2);
-        self->flags() = scene_flags;
+        self->flags() = flags_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x8011F76C, 7);
         self->script_status() = ScriptStatus::playing;
-        self->sub_state() = choose_scene;
+        self->sub_state() = choose_table;
         self->state() = self->state() + 1;
         goto tail;
 
-    play_scene:
+    run_state_1:
         BLOCK(0x8011F788, 2);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011F790, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F7A0, 4);
         step = self->sub_state();
-        if (step == arm_hold) goto arm;
+        if (step == arm_countdown) goto arm;
         BLOCK(0x8011F7B0, 3);
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F7BC, 7);
         choice = jump_table_choice;
-        if (u32(choice - 1) >= scene_case_count) goto default_case;
+        if (u32(choice - 1) >= table_case_count) goto default_case;
         BLOCK(0x8011F7D8, 6);
-        word = scene_cases[choice - 1];
+        word = table_cases[choice - 1];
         JUMP(word)
         CASE(0x8011F80C, 7) {
             bits = placed_object_bits;
             if (bits & 1) goto first_again;
             BLOCK(0x8011F828, 5);
             placed_object_bits = bits | 1;
-            a1 = first_scene;
-            goto start_scene;
+            a1 = table_8012B430;
+            goto start_table;
         first_again:
             BLOCK(0x8011F83C, 4);
-            a1 = first_scene_again;
-            goto start_scene;
+            a1 = table_8012B450;
+            goto start_table;
         }
         CASE(0x8011F84C, 4) {
-            a1 = other_scene;
-            goto start_scene;
+            a1 = table_8012B460;
+            goto start_table;
         }
         CASE(0x8011F85C, 3) {
         default_case:
-            a1 = default_scene;
+            a1 = table_8012B470;
         }
         END_JUMP_WITH_WORD
-    start_scene:
+    start_table:
         JOIN(0x8011F868, 2);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F870, 7);
         self->script_status() = ScriptStatus::playing;
@@ -107,19 +107,19 @@ Answer run_state() {
     arm:
         BLOCK(0x8011F7F0, 7);
         count = self->sub_state();
-        self->timer() = hold_frames;
+        self->timer() = countdown_frames;
         self->sub_state() = count + 1;
         goto tail;
 
     later_steps:
         BLOCK(0x8011F88C, 3);
-        if (step != hold) goto tail;
+        if (step != count_down) goto tail;
         BLOCK(0x8011F898, 7);
         count = u16(self->timer()) - 1;
         self->timer() = count;
         if (u16(count) != 0) goto tail;
         BLOCK(0x8011F8B4, 2);
-        self->flags() = done_flags;
+        self->flags() = flags_9;
         self->state() = waiting;
     tail:
         JOIN(0x8011F8BC, 2);

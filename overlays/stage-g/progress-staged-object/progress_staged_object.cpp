@@ -1,6 +1,6 @@
 // An object of stage G whose part in the stage follows game progress: it wanders, plays scripts when its flag byte
 // asks, and at the right points of a progress counter plays a long sequence that makes two partner records, turns the
-// scene's second actor and the main actor toward it and pushes both along one step vector.
+// record in scratch_actor_ptr and the main actor toward it and pushes both along one step vector.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -24,8 +24,8 @@ struct StagedObject : ClassObject {
     FIELD(u8, variant, 0x5E)
 };
 
-/// The scene's second actor, which the long sequence turns and pushes.
-struct SceneActor : Actor {
+/// The record in scratch_actor_ptr, which the long sequence turns and pushes.
+struct ScratchActor : Actor {
     FIELD(s16, pushed_x, 0x4E)
     FIELD(s16, pushed_z, 0x52)
 };
@@ -334,13 +334,13 @@ Answer close_script() {
     }
 }
 
-/// The long sequence, one sub-state a run: it waits for the counter, makes the partners, turns the scene's second
-/// actor and the main actor toward the object, pushes both along the main actor's heading and hands back to the
-/// closing script.
+/// The long sequence, one sub-state a run: it waits for the counter, makes the partners, turns the record in
+/// scratch_actor_ptr and the main actor toward the object, pushes both along the main actor's heading and hands back to
+/// the closing script.
 Answer long_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
-    constexpr Ref<SceneActor> scene{v1};
+    constexpr Ref<ScratchActor> scratch{v1};
     constexpr Int step{v1}, dx{a0}, dz{v0};
 
     ROUTINE(0x8011ECC8, 9) {
@@ -379,10 +379,10 @@ Answer long_sequence_step() {
         }
         CASE(0x8011EDB8, 3) goto await_clear_test;
         CASE(0x8011EDC4, 9) {
-            scene = scratch_actor_ptr;
-            CALL(measure_heading_between(self, scene), 0x8011EDE8, 11);
-            scene = scratch_actor_ptr;
-            scene->heading() = v0 & 0xFFF;
+            scratch = scratch_actor_ptr;
+            CALL(measure_heading_between(self, scratch), 0x8011EDE8, 11);
+            scratch = scratch_actor_ptr;
+            scratch->heading() = v0 & 0xFFF;
             CALL(measure_heading_between(self, ref_position), 0x8011EE14, 3);
             main_actor->heading() = v0 & 0xFFF;
             JOIN(0x8011EE20, 3);
@@ -399,12 +399,12 @@ Answer long_sequence_step() {
             goto advance;
         }
         CASE(0x8011EE7C, 31) {
-            scene = scratch_actor_ptr;
+            scratch = scratch_actor_ptr;
             dz = self->push_z() >> push_shift;
             dx = self->push_x() >> push_shift;
-            scene->pushed_z() = scene->pushed_z() - dz;
+            scratch->pushed_z() = scratch->pushed_z() - dz;
             main_actor->z() = main_actor->z() - dz;
-            scene->pushed_x() = scene->pushed_x() - dx;
+            scratch->pushed_x() = scratch->pushed_x() - dx;
             main_actor->x() = main_actor->x() - dx;
             if (u16(--self->countdown()) == 0) goto mark_and_advance;
             BLOCK(0x8011EEF8, 2);

@@ -106,9 +106,9 @@ Answer move() {
         reversal = self->steering();
     dust_test:
         JOIN(0x8010D864, 2);
-        if (reversal != Steering::turnaround_braking) goto step_effects;
+        if (reversal != Steering::turnaround_braking) goto effect_timer;
         BLOCK(0x8010D86C, 5);
-        if (run_pass_count & dust_cadence) goto step_effects;
+        if (run_pass_count & dust_cadence) goto effect_timer;
         BLOCK(0x8010D880, 12);
         CALL(spawn_at_actor_position(self, spot), 0x8010D8B0, 3);
         if (answer != 0) {
@@ -116,7 +116,7 @@ Answer move() {
             answer.as<Actor>()->spawn_flags() |= 0x80;
         }
 
-    step_effects:
+    effect_timer:
         JOIN(0x8010D8CC, 2);
         CALL(stage_g_step_effect_timer(self), 0x8010D8D4, 2);
         CALL(stage_g_ground_probe(self), 0x8010D8DC, 4);

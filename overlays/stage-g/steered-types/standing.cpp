@@ -95,7 +95,7 @@ Answer stand() {
         BLOCK(0x8010D404, 5);
         if (!(self->input_direction() & InputDirection::none)) goto start_moving;
         BLOCK(0x8010D418, 4);
-        if (object_gate_byte) goto held_by_scene;
+        if (object_gate_byte) goto gate_set;
         BLOCK(0x8010D428, 2);
         CALL(run_motion_step(self), 0x8010D430, 4);
         animation_word = v0;
@@ -112,7 +112,7 @@ Answer stand() {
         JOIN(0x8010D478, 2);
         CALL(resident_8005A39C(self, animation_word), 0x8010D480, 2);
         goto floor;
-    held_by_scene:
+    gate_set:
         BLOCK(0x8010D488, 3);
         CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010D494, 2);
         CALL(run_motion_step(self), 0x8010D49C, 2);

@@ -13,7 +13,7 @@ namespace {
 enum Lifecycle : u8 { setting_up, running, idle, ending };
 enum Step : u8 { waiting, playing };
 /// Which of the two scripts plays while the step is `playing`: Actor::sub_state.
-enum Script : u8 { scene_script, own_script };
+enum Script : u8 { common_script, own_script };
 
 constexpr s32 model_bank = 12, model = 58;
 constexpr u8 progress_end = 3;  // progress_800BFA03 at this or above ends the object
@@ -92,7 +92,7 @@ Answer run() {
         CALL(resident_object_set_state_table(self, 0, common_script_800A3CD0), 0x8011BA2C, 7);
         v1 = self->state();
         self->script_status() = v0 = script_started;
-        self->sub_state() = scene_script;
+        self->sub_state() = common_script;
         v1 = v1 + 1;
         self->state() = u8(v1);
         goto leave;
@@ -104,7 +104,7 @@ Answer run() {
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
         if (self->script_status() != script_ended) goto step_script;
         BLOCK(0x8011BA64, 4);
-        if (self->sub_state() != scene_script) goto back_to_waiting;
+        if (self->sub_state() != common_script) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
         CALL(start_sequence_table(self, own_script_table), 0x8011BA80, 6);
         {

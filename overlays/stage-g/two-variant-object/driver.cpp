@@ -142,7 +142,7 @@ struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
 constexpr u8 phase_to_hop = 3;  // progress_phase_byte: the object has come to its near point
-constexpr u8 hop_done = 7, scene_answered = 10;
+constexpr u8 hop_done = 7, scene_phase_10 = 10;
 constexpr u8 status_offered = 2, status_taken = 3;
 
 /// A step of the arc toward `target` for a distance: the whole steps in the high byte and what is left in the low,
@@ -254,7 +254,7 @@ Answer hop() {
 
     wait_for_answer:
         BLOCK(0x8011C4D0, 5);
-        if (scene_phase != scene_answered) goto closing_calls;
+        if (scene_phase != scene_phase_10) goto closing_calls;
         BLOCK(0x8011C4E4, 2);
         v0 = self->state();
         self->script_status() = status_offered;

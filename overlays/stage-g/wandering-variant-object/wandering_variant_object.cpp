@@ -1,6 +1,6 @@
-// An object of stage G that wanders about its home area while nothing holds it, and plays a short scene of three
-// scripts when something touches it with the right flag. Which scripts it plays is its variant, chosen at set-up from
-// the progress flags; the first variant only ever waits for the scene.
+// An object of stage G that wanders about its home area while nothing holds it, and hands three tables in turn to
+// resident_80040D68 when its flag byte reads 3. Which tables it hands is its variant, chosen at set-up from the
+// progress flags; variant 1 only ever waits for the flag.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -17,13 +17,13 @@ struct WanderingObject : ClassObject {
     FIELD(u8, variant_chosen, 0x5E)  // Variant
 };
 
-enum State : u8 { waiting, wandering, in_scene };
-/// The scene's scripts, on sub_state.
-enum SceneStep : u8 { greeting, reply, closing };
-enum Variant : u8 { plain, waits_for_scene, late };
+enum State : u8 { waiting, wandering, state_2 };
+/// The steps of state 2, on sub_state.
+enum State2Step : u8 { step_0, step_1, step_2 };
+enum Variant : u8 { variant_0, variant_1, variant_2 };
 
 /// Values of Actor::event that this object answers.
-constexpr u8 held_bit = 2, scene_request = 3;
+constexpr u8 held_bit = 2, flag_3 = 3;
 /// Values of Actor::flags.
 constexpr u8 wandering_flags = 3, waiting_flags = 9;
 
@@ -32,10 +32,10 @@ constexpr s32 wander_blend = 8;
 constexpr u16 late_area_bit = 4;
 
 constexpr Ptr<ObjectParameters> parameters{0x8012B380};
-constexpr Address waiting_scene_script = 0x8012B400, plain_greeting = 0x8012B3DC, other_greeting = 0x8012B3E4,
-                  late_reply = 0x8012B394;
-/// Two bytes a variant; the first is the dialogue that the greeting plays.
-constexpr Address greeting_choices = 0x8012B3D4;
+constexpr Address table_8012B400 = 0x8012B400, table_8012B3DC = 0x8012B3DC, table_8012B3E4 = 0x8012B3E4,
+                  table_8012B394 = 0x8012B394;
+/// The step table: two bytes a variant; the first goes to +0x7A in step 0.
+constexpr Address step_table_8012B3D4 = 0x8012B3D4;
 
 constexpr Routine run_state_routine{0x8011F23C};
 
@@ -53,7 +53,7 @@ Answer run_state() {
         RUN(0x8011F260, 0x8011F284, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) goto wait;
-        WHEN(in_scene) goto play_scene;
+        WHEN(state_2) goto run_state_2;
         else goto leave;
 
     wait:
@@ -64,30 +64,30 @@ Answer run_state() {
         CALL(resident_8004190C(self), 0x8011F2A8, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x8011F2BC, 5);
-        if (self->event() & held_bit) goto scene_request_test;
+        if (self->event() & held_bit) goto flag_3_test;
         BLOCK(0x8011F2D0, 4);
-        if (self->variant_chosen() == waits_for_scene) goto scene_request_test;
+        if (self->variant_chosen() == variant_1) goto flag_3_test;
         BLOCK(0x8011F2E0, 5);
         self->flags() = wandering_flags;
         self->sub_state() = 0;
         self->state() = wandering;
         goto leave;
 
-    scene_request_test:
+    flag_3_test:
         BLOCK(0x8011F2F4, 4);
-        if (self->event() != scene_request) goto leave;
+        if (self->event() != flag_3) goto leave;
         BLOCK(0x8011F304, 2);
         CALL(resident_80042354(1, 1), 0x8011F30C, 5);
         a1 = common_script_800A3D18;
-        if (self->variant_chosen() != waits_for_scene) goto start_waiting_scene;
+        if (self->variant_chosen() != variant_1) goto start_variant_1_table;
         BLOCK(0x8011F320, 2);
-        a1 = waiting_scene_script;
-    start_waiting_scene:
+        a1 = table_8012B400;
+    start_variant_1_table:
         JOIN(0x8011F328, 4);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F338, 5);
         self->script_status() = ScriptStatus::playing;
-        self->sub_state() = greeting;
-        self->state() = in_scene;
+        self->sub_state() = step_0;
+        self->state() = state_2;
         goto leave;
 
     wander:
@@ -111,7 +111,7 @@ Answer run_state() {
         CALL(stage_g_home_wander(self), 0x8011F3B0, 2);
         goto leave;
 
-    play_scene:
+    run_state_2:
         BLOCK(0x8011F3B8, 2);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
@@ -119,41 +119,41 @@ Answer run_state() {
         if (self->script_status() != ScriptStatus::finished) goto step_script;
         BLOCK(0x8011F3D8, 4);
         step = self->sub_state();
-        if (step == reply) goto play_reply;
+        if (step == step_1) goto run_step_1;
         BLOCK(0x8011F3E8, 3);
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F3F4, 11);
         variant = self->variant_chosen();
-        self->script_choice() = at<u8>(greeting_choices + (u32(variant) << 1));
-        a1 = plain_greeting;
-        if (self->variant_chosen() == plain) goto start_script;
+        self->script_choice() = at<u8>(step_table_8012B3D4 + (u32(variant) << 1));
+        a1 = table_8012B3DC;
+        if (self->variant_chosen() == variant_0) goto start_script;
         BLOCK(0x8011F420, 3);
-        a1 = other_greeting;
+        a1 = table_8012B3E4;
         goto start_script;
 
     later_steps:
         BLOCK(0x8011F42C, 3);
-        if (step != closing) goto step_script;
+        if (step != step_2) goto step_script;
         BLOCK(0x8011F438, 2);
         self->state() = waiting;
         goto step_script;
 
-    play_reply:
+    run_step_1:
         BLOCK(0x8011F440, 5);
         variant = self->variant_chosen();
-        if (variant == waits_for_scene) goto waiting_reply;
+        if (variant == variant_1) goto variant_1_step_1;
         BLOCK(0x8011F454, 3);
         if (u32(variant) >= 3) goto next_step;
-    plain_reply:
+    table_800A3E58_step_1:
         BLOCK(0x8011F460, 2);
         a1 = common_closing_sequence;
         goto start_script;
-    waiting_reply:
+    variant_1_step_1:
         BLOCK(0x8011F468, 5);
-        if (progress_800BFB47 == 0) goto plain_reply;
+        if (progress_800BFB47 == 0) goto table_800A3E58_step_1;
         BLOCK(0x8011F47C, 13);
-        CALL(start_sequence_table(self, late_reply), 0x8011F4B0, 2);
-        self->variant_chosen() = late;
+        CALL(start_sequence_table(self, table_8012B394), 0x8011F4B0, 2);
+        self->variant_chosen() = variant_2;
         goto next_step;
 
     start_script:
@@ -192,13 +192,13 @@ Answer drive() {
     set_up:
         BLOCK(0x8011F558, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F570, 6);
-        variant = plain;
+        variant = variant_0;
         if ((area_bits & late_area_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);
-        variant = late;
+        variant = variant_2;
         if (progress_800BF93B == 255) goto keep_variant;
         BLOCK(0x8011F5A0, 1);
-        variant = waits_for_scene;
+        variant = variant_1;
     keep_variant:
         JOIN(0x8011F5A4, 8);
         self->variant_chosen() = u8(variant);

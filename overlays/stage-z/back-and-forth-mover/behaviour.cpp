@@ -14,7 +14,7 @@ constexpr Address final_script = 0x8013C5E0;
 constexpr int wait_entry = 36, wait_frames = 20, handed_entry = 25, held_entry = 35;
 constexpr int hand_over_line = 9500, hand_over_gap = 100, partner_heading = 1024;
 
-constexpr Routine set_up{0x80113348}, switch_motion{0x80114178}, move{0x801136A8}, play_first_scene{0x80113A6C};
+constexpr Routine set_up{0x80113348}, switch_motion{0x80114178}, move{0x801136A8}, play_first_sequence{0x80113A6C};
 
 constexpr Ref<Mover> self{s0};
 constexpr Int one{s2};
@@ -119,7 +119,7 @@ Answer run() {
                 CALL(move(self), 0x80113EC0, 2);
             }
             CASE(0x80113EC8, 2) {
-                CALL(play_first_scene(self), 0x80113ED0, 2);
+                CALL(play_first_sequence(self), 0x80113ED0, 2);
             }
             WHEN(0x80113ED8) RUN(0x80113ED8, 0x80113F8C, finish());
             END_JUMP
@@ -139,7 +139,7 @@ Answer run() {
     }
 }
 
-/// Someone outside holds it. In its running phases it is handed back to its first scene at once.
+/// Someone outside holds it. In its running phases it is handed back to its first sequence at once.
 Answer held() {
     constexpr Int reference_z{v1};
 
@@ -176,7 +176,7 @@ Answer held() {
             RUN(0x8011408C, 0x801140A8, switch_plain_entry(self, handed_entry, 0));
             BLOCK(0x801140B8, 5);
             self->main_state() = Life::running;
-            self->phase() = first_scene;
+            self->phase() = first_sequence;
             self->sub_state() = 0;
         } else {
             BLOCK(0x801140CC, 4);

@@ -1,4 +1,4 @@
-// The back-and-forth mover: a jointed figure that runs to and fro along z with hops, and plays two scenes.
+// The back-and-forth mover: a jointed figure that runs to and fro along z with hops, and plays two sequences.
 #pragma once
 
 #include "game/game.h"
@@ -18,7 +18,7 @@ struct Mover : PathActor {
     FIELD(u8, blocked_side, 0x5F)  // bits 0-1: 3 blocks it going forward, 2 going back
 };
 
-enum Phase { choosing, waiting, moving, first_scene, last_scene, phase_count };
+enum Phase { choosing, waiting, moving, first_sequence, final_sequence, phase_count };
 
 inline constexpr int start_speed = 6656, rise_acceleration = 896;
 

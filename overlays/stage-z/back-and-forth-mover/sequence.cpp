@@ -1,12 +1,12 @@
-// The mover's first scene: it drops until it lands, plays two state_table_80140F7C with the main actor, then holds
-// still a while.
+// The mover's first sequence: it drops until it lands, starts two motion descriptors one after the other once the
+// main actor is there, then holds still a while.
 #include "game/scratchpad.h"
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 
 namespace back_and_forth_mover {
 namespace {
 
-enum SceneStep { dropping, awaiting_main_actor, second_motion, starting_hold, holding, step_count };
+enum SequenceStep { dropping, awaiting_main_actor, second_motion, starting_hold, holding, step_count };
 
 constexpr Table<u32> step_cases{0x80109814};
 constexpr Address greeting = 0x8013C548, first_reply = 0x8013C570, second_reply = 0x8013C5C8;
@@ -24,7 +24,7 @@ u16 reference_sum() {
     return z + u16(ref_position->y());
 }
 
-Answer play_first_scene() {
+Answer play_first_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, next_phase{v1};
 
@@ -86,7 +86,7 @@ Answer play_first_scene() {
                 BLOCK(0x80113C80, 2);
                 CALL(resident_80042354(1, 3), 0x80113C88, 4);
                 self->category() = held_category;
-                next_phase = last_scene;
+                next_phase = final_sequence;
                 goto leave;
             }
             BLOCK(0x80113C98, 7);
@@ -120,4 +120,4 @@ Answer play_first_scene() {
 }  // namespace
 }  // namespace back_and_forth_mover
 
-BODY(stage_z, func_80113A6C, back_and_forth_mover::play_first_scene());
+BODY(stage_z, func_80113A6C, back_and_forth_mover::play_first_sequence());

@@ -1,4 +1,4 @@
-// The mover's set-up at its fixed place, and the switch to one of its state_table_80140F7C.
+// The mover's set-up at its fixed place, and the switch to one entry of its state_table_80140F7C.
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 
 namespace back_and_forth_mover {
@@ -58,7 +58,7 @@ Answer set_up() {
     }
 }
 
-/// (mover, entry, parameter, plain): selects the entry of its state_table_80140F7C unless it is current.
+/// (mover, entry, parameter, plain): selects the entry of state_table_80140F7C unless it is current.
 Answer switch_motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Mover> self{s0};

@@ -17,7 +17,7 @@ struct CarriedPart : Part {
 
 inline constexpr int carry_speed = 10;
 inline constexpr int moving_sound = 54, moving_sound_a1 = -9, moving_sound_a2 = -60;
-inline constexpr int scene_camera_distance = 1750, scene_camera_pitch = 64, scene_camera_heading = 3072;
+inline constexpr int camera_distance_1750 = 1750, camera_pitch_64 = 64, camera_heading_3072 = 3072;
 
 /// The sound of a moving carrier comes on every tenth frame.
 inline bool moving_sound_is_due() {
@@ -34,11 +34,11 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
     main_actor->y() = main_actor->y() + by;
 }
 
-inline void place_scene_camera() {
-    camera->distance() = scene_camera_distance;
-    camera->pitch() = scene_camera_pitch;
+inline void place_camera() {
+    camera->distance() = camera_distance_1750;
+    camera->pitch() = camera_pitch_64;
     camera->mode() = stage_objects::alternate_view;
-    camera->heading() = scene_camera_heading;
+    camera->heading() = camera_heading_3072;
 }
 
 /// The steps of a carrier's two carries: bringing the main actor in, and taking it away once it is aboard.

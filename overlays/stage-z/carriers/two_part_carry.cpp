@@ -57,7 +57,7 @@ Answer carry_on_arrival() {
             BLOCK(0x80129A08, 26);
             place_on_arrival(spot);
             CALL(resident_8006CBA8(spot), 0x80129A70, 11);
-            place_scene_camera();
+            place_camera();
             CALL(resident_8006E294(camera, word(camera) + 0x38), 0x80129A9C, 2);
         }
         WHEN(arrival_pause) {
@@ -153,10 +153,10 @@ Answer carry_on_boarding() {
             object_gate_byte = object_gate_2;
             ++carrier->sub_state();  // in the call's delay slot
             CALL(resident_8006CBA8(player->position()), 0x80129CF4, 15);
-            heading = scene_camera_heading;
-            camera->distance() = scene_camera_distance;
+            heading = camera_heading_3072;
+            camera->distance() = camera_distance_1750;
             camera->mode() = stage_objects::alternate_view;
-            camera->pitch() = scene_camera_pitch;
+            camera->pitch() = camera_pitch_64;
             camera->heading() = heading;
             carrier->step_timer() = boarding_lift_frames;  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x80129D30, 7);

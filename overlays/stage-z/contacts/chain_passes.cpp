@@ -48,19 +48,19 @@ Answer common_reaction(Ref<ChainRecord> record, Ref<Actor> other) {
     }
 }
 
-Answer meet_kind_3(Ref<ChainRecord> record, Ref<Springy> other) {
+Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
     SECTION(0) {
         CALL(test_part_contact(record, other, other->part(0)), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 4);
-        if (!other->flexible()) {
+        if (!other->half_62()) {
             BLOCK(0x18, 4);
             CALL(react_to_contact(record, other, mode_5), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
             CALL(contact_response(record, other, other->part(0), quarter_turn), 0x40, 10);
             other->event() = event_1;
-            other->hit_direction() = to_byte_angle(contact_angle);
+            other->direction_byte() = to_byte_angle(contact_angle);
             if (record->byte_5E()) {
                 BLOCK(0x68, 1);
                 other->event() = event_0x81;
@@ -238,7 +238,7 @@ Answer meet_second_list_entry() {
     SECTION(0x8010DE64) {
         BLOCK(0x8010DE64, 16);
         SELECT(other->kind())
-        WHEN(ListKind::kind_3) RUN(0x8010DEF4, 0x8010DF64, meet_kind_3(record, Ref<Springy>{other}));
+        WHEN(ListKind::kind_3) RUN(0x8010DEF4, 0x8010DF64, meet_kind_3(record, Ref<LinkedObject>{other}));
         WHEN(ListKind::kind_12) CALL(resident_80023618(record, other), 0x8010DF70, 2);
         WHEN(ListKind::kind_47) RUN(0x8010DF84, 0x8010E05C, meet_kind_47());
         WHEN(ListKind::kind_48) RUN(0x8010E070, 0x8010E0E4, meet_kind_48());
@@ -334,7 +334,7 @@ Answer kind_66() {
 Answer kind_3() {
     ROUTINE(0x8010ED00, 8) {
         take_pair();
-        RUN(0x8010ED20, 0x8010ED90, meet_kind_3(record, Ref<Springy>{other}));
+        RUN(0x8010ED20, 0x8010ED90, meet_kind_3(record, Ref<LinkedObject>{other}));
         JOIN(0x8010ED94, 5);
         return frame.ret();
     }

@@ -37,13 +37,13 @@ struct Stacking {
     enum : u8 { carrying = 0x01, resting = 0x80 };
 };
 
-/// A springy object's first part sways, and contacts go by that part unless the object is rigid.
-struct Springy : Actor {
-    FIELD(u8, hit_direction, 0x46)
-    FIELD(u8, bounce, 0x5E)
-    FIELD(u8, swaying_hard, 0x5F)
-    FIELD(s16, flexible, 0x62)
-    FIELD(s16, form, 0x62)  // stage Z's springy forms: which model its first part shows
+/// An object whose position is held in a second record, the link record that its +0xC0 points to: contacts go by
+/// that record unless +0x62 is 0, which leaves them to the resident alternative.
+struct LinkedObject : Actor {
+    FIELD(u8, direction_byte, 0x46)   // the contact_angle shifted right by 4, written by the kind-3 pass handler
+    FIELD(u8, top_contact_end, 0x5E)  // how the last contact on top ended
+    FIELD(u8, direct_switch, 0x5F)    // 1 switches a main actor met from the side into state 19 at once
+    FIELD(s16, half_62, 0x62)         // 0 selects the resident alternative
 };
 
 constexpr Int answer{v0};

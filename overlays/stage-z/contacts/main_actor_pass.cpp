@@ -11,13 +11,12 @@ constexpr int kind_count = 80;
 constexpr int value_120 = 120;                         // into the main actor's +0x172
 constexpr int contact_mode_1 = 1, contact_mode_2 = 2;  // values of MainActor::contact_mode
 
-/// Modes of meet_solid.
-enum SolidMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
+/// Values of the third argument of resident_80020364.
+enum ResidentMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
-constexpr Routine meet_character{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
+constexpr Routine meet_entry_9{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
     place_apart_from{0x8010B5E8};
-constexpr Routine meet_solid = resident_80020364;
 
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 
@@ -193,7 +192,7 @@ Answer store_turn_handler() {
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
-        CALL(meet_solid(player, other, mode_0x80), 0x8010E7B4, 3);
+        CALL(resident_80020364(player, other, mode_0x80), 0x8010E7B4, 3);
         if (answer == ContactResult::underneath) {
             BLOCK(0x8010E7C0, 4);
             CALL(measure_turn(player->facing()), 0x8010E7D0, 2);
@@ -214,7 +213,7 @@ Answer store_turn() {
             CALL(test_contact(player, other), 0x8010D580, 2);
             return done();
         }
-        CALL(meet_solid(player, other, mode_0x80), 0x8010D594, 8);
+        CALL(resident_80020364(player, other, mode_0x80), 0x8010D594, 8);
         if (answer == ContactResult::underneath) {
             CALL(measure_turn(player->facing()), 0x8010D5B4, 3);
             set_turn_code(other, answer);
@@ -223,7 +222,7 @@ Answer store_turn() {
     }
 }
 
-SolidMode mode_by_flags() {
+ResidentMode mode_by_flags() {
     if (stage_z_area::own_area_bit_set()) return mode_0x40;
     return is_dealt_with(other) ? mode_1 : mode_2;
 }
@@ -244,7 +243,7 @@ Answer main_actor_pass() {
             if (other->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::blocks_range_tests))
-                    CALL(meet_character(player, other), 0x8010D528, 2);
+                    CALL(meet_entry_9(player, other), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);
@@ -252,12 +251,12 @@ Answer main_actor_pass() {
             JUMP_OUT(kind_table[index])
             CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, store_turn());
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, other), 0x8010D5CC, 2);
-            CASE(0x8010D5D4, 15) CALL(meet_solid(player, other, mode_by_flags()), 0x8010D6F0);
+            CASE(0x8010D5D4, 15) CALL(resident_80020364(player, other, mode_by_flags()), 0x8010D6F0);
             CASE(0x8010D620, 3) CALL(run_placement_worker(player, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
             CASE(0x8010D6B4, 3) CALL(run_step_3_worker(player, other), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart_from(player, other), 0x8010D6D4, 2);
-            CASE(0x8010D6DC, 5) CALL(meet_solid(player, other, mode_0), 0x8010D6F0);
+            CASE(0x8010D6DC, 5) CALL(resident_80020364(player, other, mode_0), 0x8010D6F0);
             END_JUMP
         next:
             BLOCK(0x8010D6F0, 5);

@@ -8,7 +8,7 @@ using namespace stage_z_contacts;
 constexpr int first_kind = 3, kind_count = 101;
 
 constexpr Table<Address> kind_table{0x801093E0};
-constexpr Routine meet_solid{0x8010AF84}, meet_springy{0x8010BFAC}, meet_ceiling{0x8010C410},
+constexpr Routine meet_solid{0x8010AF84}, meet_platform{0x8010BFAC}, meet_ceiling{0x8010C410},
     run_interaction{0x8010B424};
 
 /// The main actor's height against a span that starts `above` over the object's y.
@@ -227,7 +227,7 @@ Answer meet_object() {
         if (u32(index = object->kind() - first_kind) >= kind_count) return done();
         BLOCK(0x8010D7AC, 7);
         JUMP(kind_table[index])
-        CASE(0x8010D7C8, 4) CALL(meet_springy(player, object, object->part(0)), 0x8010D7D8, 2);
+        CASE(0x8010D7C8, 4) CALL(meet_platform(player, object, object->part(0)), 0x8010D7D8, 2);
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(player, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(player, object), 0x8010D800, 2);
         CASE(0x8010D808, 3) CALL(resident_8002311C(player, object), 0x8010D814, 2);

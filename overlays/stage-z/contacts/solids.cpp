@@ -1,4 +1,4 @@
-// The main actor against solid object_lists: a block, a ceiling and a springy object.
+// The main actor against solid object_lists: a block, a ceiling and an object placed by its link record.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -158,15 +158,16 @@ Answer meet_ceiling() {
     }
 }
 
-// ---- a springy object ----
+// ---- an object placed by its link record ----
 
-namespace springy {
+namespace linked {
 
-enum Bounce { none, low, high };
-constexpr int no_contact = 0, grazing_depth = 2, ramming_speed = 0x1A00, rebound_fall_speed = 0x2C00;
-constexpr int rammed_from_front = 2, rammed_from_back = 3;
+/// Of LinkedObject::top_contact_end: 0 after a plain placement, 1 or 2 after the switch to state 23.
+enum TopContactEnd { plain_placement, end_1, end_2 };
+constexpr int no_contact = 0, grazing_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
+constexpr int event_2 = 2, event_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
-constexpr Ref<Springy> object{s2};
+constexpr Ref<LinkedObject> object{s2};
 constexpr Ref<Part> part{s7};
 constexpr Int dx{s0}, clearance{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
 
@@ -177,7 +178,8 @@ void repel() {
     note_contact_direction(player);
 }
 
-/// It throws back a main actor that faces it, if it sways hard or is rammed at a dash.
+/// From the side: a main actor that turns to it is switched into state 19 at once where the direct switch is 1,
+/// else only when it meets the object at speed.
 Answer meet_side() {
     SECTION(0x8010C148) {
         BLOCK(0x8010C148, 2);
@@ -188,7 +190,7 @@ Answer meet_side() {
         CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
         if (!answer) return done();
         BLOCK(0x8010C1E0, 12);
-        if (object->swaying_hard() == 1) {
+        if (object->direct_switch() == 1) {
             if (!can_be_repelled()) return done();
             BLOCK(0x8010C210, 7);
             repel();
@@ -197,29 +199,30 @@ Answer meet_side() {
         IF (AT(0x8010C22C, 8, !player->fast_mode() || ceiling_bump_gate != 1)) return done();
         BLOCK(0x8010C24C, 5);
         JOIN(0x8010C260, 13);
-        if (s16(abs(player->speed())) <= ramming_speed || !can_be_repelled()) return done();
+        if (s16(abs(player->speed())) <= state_19_speed || !can_be_repelled()) return done();
         BLOCK(0x8010C294, 14);
         repel();
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010C2CC, 3);
-            object->event() = rammed_from_front;
+            object->event() = event_2;
         } else {
             BLOCK(0x8010C2D8, 3);
-            object->event() = rammed_from_back;
+            object->event() = event_3;
         }
         return done();
     }
 }
 
-void start_bounce(Bounce bounce) {
+void switch_to_state_23(TopContactEnd end) {
     player->jump_phase() = JumpPhase::none;
-    object->bounce() = bounce;
+    object->top_contact_end() = end;
     player->airborne() = false;
     player->fall_speed() = 0;
     player->state() = Steered::bouncing;
 }
 
-/// A fall on it ends in a bounce, unless it is the gentle fall from the last one.
+/// On top: the main actor stands on it, or is switched into state 23, unless it is already there and falls no
+/// faster than state_23_speed.
 Answer meet_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
@@ -227,7 +230,7 @@ Answer meet_top() {
         place_at_height(player, part->world_y() + s16(offset));
         object->contact() = true;
         object->speed() = player->speed();
-        IF (!object->flexible(), OR(0x8010C32C, 5, is_immovable(player)),
+        IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(player)),
             OR(0x8010C340, 4, (s0 = player->jump_phase()) != JumpPhase::falling),
             OR(0x8010C350, 5, player->main_state() > Control::steered))
             goto stand;
@@ -235,13 +238,13 @@ Answer meet_top() {
         CALL(resident_80055844(), 0x8010C36C, 2);
         if (answer) {
             BLOCK(0x8010C374, 6);
-            start_bounce(high);
+            switch_to_state_23(end_2);
         } else {
             IF (AT(0x8010C38C, 4, player->state() == Steered::bouncing),
-                AND(0x8010C39C, 5, player->vertical_speed() <= rebound_fall_speed))
+                AND(0x8010C39C, 5, player->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010C3B0, 5);
-            start_bounce(low);
+            switch_to_state_23(end_1);
         }
         JOIN(0x8010C3C4, 3);
         player->sub_state() = 0;
@@ -250,7 +253,7 @@ Answer meet_top() {
     stand:
         BLOCK(0x8010C3D0, 2);
         CALL(report_landing(player), 0x8010C3D8, 1);
-        object->bounce() = none;
+        object->top_contact_end() = plain_placement;
         return done();
     }
 }
@@ -289,7 +292,7 @@ Answer meet() {
     ROUTINE(0x8010BFAC, 17) {
         frame.open();
         player = a0, object = a1, part = a2;
-        if (object->flexible()) {
+        if (object->half_62()) {
             RUN(0x8010C000, 0x8010C3DC, resolve());
             answer = verdict();
         } else {
@@ -301,9 +304,9 @@ Answer meet() {
     }
 }
 
-}  // namespace springy
+}  // namespace linked
 }  // namespace
 
 BODY(stage_z, func_8010AF84, block::meet());
-BODY(stage_z, func_8010BFAC, springy::meet());
+BODY(stage_z, func_8010BFAC, linked::meet());
 BODY(stage_z, func_8010C410, meet_ceiling());

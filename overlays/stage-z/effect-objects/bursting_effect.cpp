@@ -28,9 +28,9 @@ constexpr s32 start_x = 15032, start_y = -6850, start_z = 5092, start_depth_offs
 constexpr s32 resting_y = -7018, easing_shift = 3;
 constexpr s32 burst_effect = 13, burst_bias = -5, burst_interval = 256;
 constexpr s32 first_burst_size = 14, first_burst_spread = 5, later_burst_spread = 6;
-constexpr u8 placed = 255;  // the object starts at rest and runs whatever the scenes say
+constexpr u8 placed = 255;  // the object starts at rest and runs whatever progress_800BF9BF says
 
-constexpr s32 first_running_scene = 2;
+constexpr s32 progress_2 = 2;
 
 constexpr Ref<BurstingEffect> self{s1};
 constexpr Int state{v1}, random{v0}, remaining{s0}, spread{s2};
@@ -88,7 +88,7 @@ Answer bursting_effect() {
         if (!runs_freely()) {
         gated:
             BLOCK(0x80137340, 6);
-            if (u32(progress_800BF9BF & 0x7F) < first_running_scene) goto done;
+            if (u32(progress_800BF9BF & 0x7F) < progress_2) goto done;
         }
         BLOCK(0x80137358, 2);
         CALL(resident_8002B278(self), 0x80137360, 5);

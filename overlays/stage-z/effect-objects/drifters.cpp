@@ -7,7 +7,7 @@ namespace {
 
 using namespace effects;
 
-constexpr s32 last_scene = 18;  // either ends once the scenes reach it
+constexpr s32 progress_18 = 18;  // either ends once progress_800BF9C6 reaches it
 constexpr Int state{v1}, random{v0}, lifetime{v0};
 
 /// Counts the frames down; false once they are over, which makes the object end.
@@ -96,7 +96,7 @@ Answer rising_drifter() {
         JOIN(0x801377CC, 6);
         if (counts_down(self->frames_left())) {
             BLOCK(0x801377E4, 6);
-            if (progress_800BF9C6 < last_scene) {
+            if (progress_800BF9C6 < progress_18) {
                 BLOCK(0x80137808, 23);
                 drift();
                 CALL(resident_8002B278(self), 0x80137864, 2);

@@ -1,5 +1,5 @@
 // An effect that starts at one of four fixed points, chosen at random, and lives for ten frames while a byte of its
-// look steps through a short cycle; it ends early once the scenes have come far enough.
+// look steps through a short cycle; it ends early once progress_800BF9C6 reaches 18.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -31,7 +31,7 @@ constexpr LocalArray<StartPoint> own_start_points{16};
 constexpr s32 variant_mask = 3, first_bright_variant = 2, frames = 10;
 constexpr u32 dim_levels = 0x00202020, bright_levels = 0x00303030;
 constexpr s32 look_step = 40, look_cycle_end = 121;
-constexpr s32 last_scene = 18;
+constexpr s32 progress_18 = 18;
 
 constexpr Ref<FourStartEffect> self{s0};
 constexpr Ref<StartPoint> start{v1};
@@ -86,7 +86,7 @@ Answer four_start_effect() {
         self->frames_left() = frames_left;
         if (frames_left != 255) {
             BLOCK(0x80138080, 5);
-            if (progress_800BF9C6 < last_scene) {
+            if (progress_800BF9C6 < progress_18) {
                 BLOCK(0x801380A0, 8);
                 look = u8(self->look() + look_step);
                 self->look() = look;

@@ -1,5 +1,5 @@
 // An effect that picks one of four paths at random and glides along it in sixteen even steps, flickering through a
-// cycle of looks and a level that follows a wandering cosine; it ends early once the scenes have come far enough.
+// cycle of looks and a level that follows a wandering cosine; it ends early once progress_800BF9C6 reaches 18.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -31,7 +31,7 @@ constexpr Table<u8> glide_cycle_table{0x8014005C};
 constexpr u32 glide_cycle_length = 18;
 constexpr Address images = 0x8013FD34;
 constexpr s32 path_count_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
-constexpr s32 last_scene = 18;  // the glide ends once the scenes reach it
+constexpr s32 progress_18 = 18;  // the glide ends once progress_800BF9C6 reaches it
 
 // The level word: bytes k - 1, 0x0F, k - 1 and 0 from the lowest, for k of 12 to 20 around 16.
 constexpr u32 level_bias = 0xFFFEFEFF, level_middle = 0x1000;
@@ -102,7 +102,7 @@ Answer glider() {
         self->glide_countdown() = steps - 1;
         if (steps != 0) {
             BLOCK(0x801375D8, 6);
-            if (progress_800BF9C6 < last_scene) {
+            if (progress_800BF9C6 < progress_18) {
                 BLOCK(0x801375FC, 27);
                 glide();
                 if (u32(step) >= glide_cycle_length) {

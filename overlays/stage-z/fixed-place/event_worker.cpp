@@ -11,7 +11,7 @@ constexpr Table<Address> event_cases{0x8010997C};
 constexpr u32 event_steps = 9;
 constexpr Address opening = 0x8013DB64, branch_on = 0x8013DC40, counted = 0x8013DE00, closing = 0x8013DE28,
                   released = 0x8013DEA0;
-constexpr u8 scene_stage_reached = 21;
+constexpr u8 progress_21 = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
 constexpr int count_to = 4, countdown = 60, main_actor_motion = 226, partner_motion = 14, own_motion = 34;
@@ -117,7 +117,7 @@ Answer work() {
             CALL(resident_800440E4(main_actor, main_actor_motion, 0), 0x80119AA4, 5);
             CALL(change_actor_motion(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
             CALL(change_actor_motion(self, own_motion, 0), 0x80119AC8, 3);
-            progress_800BF9C6 = scene_stage_reached;
+            progress_800BF9C6 = progress_21;
         count_down:
             JOIN(0x80119AD4, 5);
             --self->step_count();
@@ -176,7 +176,7 @@ Answer work() {
             goto timer;
         spawning:
             BLOCK(0x80119C20, 4);
-            if (progress_800BF9C6 != scene_stage_reached) goto timer;
+            if (progress_800BF9C6 != progress_21) goto timer;
             BLOCK(0x80119C30, 5);
             if ((run_pass_count & 0xF) == 0) {
                 BLOCK(0x80119C44, 2);

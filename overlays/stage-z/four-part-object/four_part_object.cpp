@@ -1,12 +1,12 @@
 // An object of four parts that follows the area's progress: it turns two of its parts while a flag says so, and once
-// the main actor comes to it, takes the main actor over for a scene of its own.
+// the main actor comes to it, takes the main actor over and plays a state table.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
 struct FourPartObject : Actor {
-    FIELD(u8, flag_event, 0x2B)  // 3 asks for the scene
+    FIELD(u8, flag_event, 0x2B)  // 3 starts the take-over of the main actor
 };
 
 /// One entry per part, ten bytes.
@@ -24,22 +24,22 @@ struct PoseSource : Record {
     FIELD(u16, pose, 0x02)
 };
 
-enum Phase : u8 { waiting, awaiting_turn, turning, scene = 4, finished = 10 };
-enum SceneStep : u8 { awaiting_call, awaiting_cue, playing };
+enum Phase : u8 { waiting, awaiting_turn, turning, take_over = 4, finished = 10 };
+enum TakeOverStep : u8 { awaiting_call, awaiting_cue, playing };
 
 constexpr Array<PartEntry> part_entries{0x8013EF08};
-constexpr Address scene_script = 0x8013EF30;
+constexpr Address state_table_8013EF30 = 0x8013EF30;
 
 /// 255 once this stretch of the area is settled; until then the object only waits for the turn.
 constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
-constexpr u8 scene_played = 0x02;
+constexpr u8 bit_0x02 = 0x02;
 
 constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
 constexpr int called = 3;
 constexpr int turn_sound = 26, turn_sound_second = 27;
 constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
 constexpr int player_taken_state = 4, player_taken_sub_state = 33;
-constexpr int scene_reach = 550, scene_top = 200;
+constexpr int reach_550 = 550, top_200 = 200;
 
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
@@ -107,19 +107,19 @@ Answer wait_for_progress() {
             return continue_at(0x801282D4);
         }
         BLOCK(0x80128280, 5);
-        if (strip_actor_flags & scene_played) {
+        if (strip_actor_flags & bit_0x02) {
             v0 = finished;
             return continue_at(0x801282D4);
         }
         JOIN(0x80128294, 13);
         // The active flag goes in between the extents, as the game stores it.
-        self->reach() = scene_reach;
-        self->half_82() = 2 * scene_reach;
-        self->vertical_offset() = scene_top;
+        self->reach() = reach_550;
+        self->half_82() = 2 * reach_550;
+        self->vertical_offset() = top_200;
         self->flags() = ActorFlag::active;
-        self->height() = 2 * scene_top;
+        self->height() = 2 * top_200;
         CALL(show_part_model(plain_model), 0x801282C8, 3);
-        v0 = scene;
+        v0 = take_over;
         JOIN(0x801282D4, 2);
         self->state() = v0;
         return done();
@@ -152,8 +152,8 @@ Answer turn_parts() {
     }
 }
 
-/// The scene: the main actor is held while the object's script plays.
-Answer run_scene() {
+/// Sub-state 4, the take-over: the main actor is held while the object's state table plays.
+Answer run_take_over() {
     constexpr Int step{v1};
 
     SECTION(0x801283C4) {
@@ -171,7 +171,7 @@ Answer run_scene() {
                 main_actor->code_61() = 0;
                 self->flags() = ActorFlag::dealt_with;
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
-                CALL(resident_object_set_state_table(self, 0, scene_script), 0x80128448, 2);
+                CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
                 self->script_status() = ScriptStatus::playing;
                 self->sub_state() = awaiting_cue;
             }
@@ -184,7 +184,7 @@ Answer run_scene() {
                 if (progress_800BFAD8[1] != 0) {
                     BLOCK(0x80128470, 3);
                     CALL(show_part_model(cued_model), 0x8012847C, 8);
-                    strip_actor_flags = strip_actor_flags | scene_played;
+                    strip_actor_flags = strip_actor_flags | bit_0x02;
                     ++self->sub_state();
                 }
             }
@@ -233,7 +233,7 @@ Answer four_part_object() {
         PASS(0x80128228, 2, phase < waiting);
         PASS(0x80128230, 2, phase > awaiting_turn);
         PASS(0x80128238, 2, phase > turning);
-        PASS(0x80128240, 2, phase == scene);
+        PASS(0x80128240, 2, phase == take_over);
         SELECT(phase)
         WHEN(waiting) RUN(0x80128248, 0x801282DC, wait_for_progress());
         WHEN(awaiting_turn) {
@@ -246,7 +246,7 @@ Answer four_part_object() {
             }
         }
         WHEN(turning) RUN(0x8012832C, 0x801283A8, turn_parts());
-        WHEN(scene) RUN(0x801283C4, 0x801284BC, run_scene());
+        WHEN(take_over) RUN(0x801283C4, 0x801284BC, run_take_over());
     exit:
         BLOCK(0x801284D4, 7);
         return frame.ret();

@@ -194,7 +194,7 @@ bool status_clear() {
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, one{a1}, sub_state{v1};
-    constexpr int scene_effect = 1556, scene_effect_bias = -32, start_sound = 46, main_actor_move = 3;
+    constexpr int effect_1556 = 1556, effect_1556_bias = -32, start_sound = 46, main_actor_move = 3;
     constexpr u32 first_z = 10256, stretch = 144;
     enum State : u8 { starting, waiting, watching = 99 };
     enum Watch : u8 { ready, triggered };
@@ -217,7 +217,7 @@ Answer trigger_on_main_actor() {
                 if (entry_bits == progress_done) {
                     BLOCK(0x801321C4, 5);
                     self->state() = watching;
-                    CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x801321D8, 7);
+                    CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x801321D8, 7);
                     take_effect();
                     goto finish;
                 }
@@ -230,7 +230,7 @@ Answer trigger_on_main_actor() {
             if (entry_bits == progress_done) {
                 BLOCK(0x80132210, 5);
                 self->state() = watching;
-                CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x80132224, 9);
+                CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x80132224, 9);
                 take_effect();
                 CALL(play_sound(start_sound, -30, 50), 0x80132248, 2);
             }

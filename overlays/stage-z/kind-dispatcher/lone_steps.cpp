@@ -33,7 +33,7 @@ Answer update_at_entry_byte() {
 Answer show_count_while_posing() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
-    constexpr int scene_pose = 226;
+    constexpr int pose_226 = 226;
 
     STORES(0x801328E0, 0x801328EC, 0x801328F0);
     ROUTINE(0x801328DC, 10) {
@@ -41,7 +41,7 @@ Answer show_count_while_posing() {
         self = a0;
         pose_scene::actor = main_actor;
         state = self->state();
-        RUN(0x80132904, 0x8013299C, pose_scene::pose_and_show(state, scene_pose));
+        RUN(0x80132904, 0x8013299C, pose_scene::pose_and_show(state, pose_226));
         BLOCK(0x801329A4, 7);
         self->visible() = 1;
         return frame.ret();

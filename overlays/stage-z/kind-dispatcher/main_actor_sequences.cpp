@@ -11,7 +11,7 @@ using pose_scene::actor;
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
 
-constexpr int scene_effect = 1555, scene_effect_bias = -50;
+constexpr int effect_1555 = 1555, effect_1555_bias = -50;
 
 /// The low bits of the pass count that must be clear for the scene effect to be made again.
 constexpr u16 effect_period_mask = 0xF;
@@ -35,7 +35,7 @@ Answer lead_through_poses() {
             ++self->state();
             progress_800BF841 = 0;
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x801319EC, 3);
-            CALL(spawn_effect(scene_effect, scene_effect_bias), 0x801319F8);
+            CALL(spawn_effect(effect_1555, effect_1555_bias), 0x801319F8);
         }
         CASE(0x801319F8, 4) {
             if (actor->state() != 0) goto renew_effect;
@@ -73,7 +73,7 @@ Answer lead_through_poses() {
         JOIN(0x80131AE8, 5);
         if ((run_pass_count & effect_period_mask) == 0) {
             BLOCK(0x80131AFC, 2);
-            CALL(spawn_effect(scene_effect, scene_effect_bias), 0x80131B04);
+            CALL(spawn_effect(effect_1555, effect_1555_bias), 0x80131B04);
         }
         BLOCK(0x80131B04, 5);
         return frame.ret();
@@ -84,7 +84,7 @@ Answer lead_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int variant{v1};
     constexpr Routine through_poses{0x80131988};
-    constexpr int scene_pose = 226, first_sound = 146;
+    constexpr int pose_226 = 226, first_sound = 146;
     enum Variant : u8 { poses, one_pose, count_only, count_with_sound };
 
     ROUTINE(0x80131B18, 10) {
@@ -102,7 +102,7 @@ Answer lead_main_actor() {
             BLOCK(0x80131B84, 5);
             actor = main_actor;
             state = self->state();
-            RUN(0x80131B98, 0x80131C30, pose_scene::pose_and_show(state, scene_pose));
+            RUN(0x80131B98, 0x80131C30, pose_scene::pose_and_show(state, pose_226));
             BLOCK(0x80131C38, 3);
             self->visible() = s2;
         }

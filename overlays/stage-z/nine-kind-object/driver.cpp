@@ -23,7 +23,7 @@ constexpr Array<Placement> placements{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int entry_byte_2 = 2, placed_event = 120, grey_model = 94;
+constexpr int entry_byte_2 = 2, event_120 = 120, model_94 = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
 constexpr Routine run_steps{0x801284F0}, run_forward_sequence{0x80128694}, run_backward_sequence{0x80128904},
@@ -114,7 +114,7 @@ Answer set_up() {
             CASE(0x80129214, 5) {
                 self->approach_mode() = 0;
                 self->claim_sound() = true;
-                CALL(resident_80040C00(placed_event), 0x80129228, 2);
+                CALL(resident_80040C00(event_120), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
                 self->approach_mode() = 1;
@@ -130,7 +130,7 @@ Answer set_up() {
                 self->claim_sound() = true;
                 if (grey_mode_flag) {
                     BLOCK(0x80129288, 3);
-                    CALL(set_part_model(self->part(0), model_bank, grey_model), 0x80129294, 1);
+                    CALL(set_part_model(self->part(0), model_bank, model_94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD

@@ -1,5 +1,6 @@
-// The trigger-driven kind routines, which act when the main actor touches the object: a kind that it passes by a
-// move of its own, and a kind whose sequence has the shape of the sequenced kinds'.
+// The trigger-driven kind routines, which act when the main actor touches the object: a kind that sets the main
+// actor's state by two of its condition bits and trades an exchange with it, and a kind whose sequence has the shape
+// of the sequenced kinds'.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
@@ -9,27 +10,28 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr int id_43 = 43, entry_id = 80, leave_id = 81, touch_event = 87;
-constexpr int passing_sound = 148;
-constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what it touches
+constexpr int id_43 = 43, id_80 = 80, id_81 = 81, touch_event = 87;
+constexpr int sound_148 = 148;
+constexpr u8 contact_bit_0x80 = 0x80;  // of main_actor->contact(), with the object's +0x29 the trigger
 
-/// main_actor->condition() bits that decide how it passes.
-constexpr u8 passes_high = 0x02, passes_low = 0x01;
-constexpr int high_pass_state = 57, low_pass_state = 56, pass_sub_state = 2;
+/// main_actor->condition() bits that pick the main actor's state on the trigger, and the states they pick.
+constexpr u8 condition_0x02 = 0x02, condition_0x01 = 0x01;
+constexpr int state_57 = 57, state_56 = 56, main_sub_state_2 = 2;
 
 /// Values of the step byte +0x06 in the exchange, whose step 0 calls resident_8004ED94.
 enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 
 bool side_matches(Ptr<MainActor> player) { return self->sequence_parameter() == (player->side() & 1); }
 
-/// The kind of block F7, which the main actor passes high or low, as its condition allows.
+/// The kind of block F7: on the trigger it sets the main actor's state by its condition bits 0x02 and 0x01, then waits
+/// for resident_80073328 or for main_actor_ready and trades the exchange, whose hand-back test moves it to sub-state 2.
 Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CD0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int state{v1}, step{v1}, value{v0}, over{v0};
     constexpr Int condition{v1};  // read once for both of its tests
-    enum : u8 { waiting, passing_high, handing_back, awaiting_rest, passing_low, refusing_state, state_count };
+    enum : u8 { awaiting_trigger, sub_state_1, sub_state_2, sub_state_3, sub_state_4, sub_state_5, state_count };
 
     ROUTINE(0x80128A74, 12) {
         frame.open();
@@ -55,36 +57,36 @@ Answer kind_f7_routine() {
         CASE(0x80128B00, 4) {
             if (!self->contact()) goto exit;
             BLOCK(0x80128B10, 5);
-            if (!(player->contact() & reaching)) goto exit;
+            if (!(player->contact() & contact_bit_0x80)) goto exit;
             BLOCK(0x80128B24, 4);
             if (player->busy()) goto exit;
             BLOCK(0x80128B34, 2);
             CALL(resident_80040B48(touch_event), 0x80128B3C, 7);
             object_gate_byte = gate_value;
-            if ((condition = player->condition()) & passes_high) {
+            if ((condition = player->condition()) & condition_0x02) {
                 BLOCK(0x80128B58, 3);
-                self->state() = passing_high;
-                value = high_pass_state;
+                self->state() = sub_state_1;
+                value = state_57;
             } else {
                 BLOCK(0x80128B64, 3);
-                if (!(condition & passes_low)) {
+                if (!(condition & condition_0x01)) {
                     BLOCK(0x80128B84, 3);
-                    self->state() = refusing_state;
+                    self->state() = sub_state_5;
                     goto exit;
                 }
                 JOIN(0x80128B70, 2);
-                self->state() = passing_low;
-                value = low_pass_state;
+                self->state() = sub_state_4;
+                value = state_56;
             }
             JOIN(0x80128B78, 3);
             player->state() = value;
-            player->sub_state() = pass_sub_state;
+            player->sub_state() = main_sub_state_2;
         }
         CASE(0x80128B90, 9) {
             self->contact() = 1;
             self->state() = self->state() + 1;  // in the call's delay slot
-            CALL(play_sound(passing_sound, 0, 0), 0x80128BB4, 3);
-            CALL(resident_8004ED94(entry_id, 65), 0x80128BC0);
+            CALL(play_sound(sound_148, 0, 0), 0x80128BB4, 3);
+            CALL(resident_8004ED94(id_80, 65), 0x80128BC0);
             goto pass_through;
         }
         CASE(0x80128BC0, 2) {
@@ -92,7 +94,7 @@ Answer kind_f7_routine() {
             CALL(resident_80073328(self), 0x80128BC8, 2);
             if (over) {
                 BLOCK(0x80128BD0, 2);
-                self->state() = waiting;
+                self->state() = awaiting_trigger;
             }
         }
         CASE(0x80128BD8, 5) {
@@ -106,7 +108,7 @@ Answer kind_f7_routine() {
             if (step == exchange_step_0) {
                 BLOCK(0x80128C20, 4);
                 self->sub_state() = exchange_step_1;
-                CALL(resident_8004ED94(leave_id, 65), 0x80128C30, 4);
+                CALL(resident_8004ED94(id_81, 65), 0x80128C30, 4);
                 CALL(play_sound_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
@@ -119,7 +121,7 @@ Answer kind_f7_routine() {
                     if (side_matches(player)) {
                         BLOCK(0x80128C74, 3);
                         self->sub_state() = exchange_step_0;
-                        self->state() = waiting;
+                        self->state() = awaiting_trigger;
                         goto exit;
                     }
                 }
@@ -130,15 +132,15 @@ Answer kind_f7_routine() {
             JOIN(0x80128C84, 2);
         hand_back:
             BLOCK(0x80128C8C, 5);
-            if (!(player->condition() & passes_high)) goto exit;
+            if (!(player->condition() & condition_0x02)) goto exit;
             BLOCK(0x80128CA0, 5);
-            if (!(player->contact() & reaching)) goto exit;
+            if (!(player->contact() & contact_bit_0x80)) goto exit;
             BLOCK(0x80128CB4, 4);
             if (player->busy()) goto exit;
             BLOCK(0x80128CC4, 6);
             state_6_request_allowed = 0;
             object_gate_byte = gate_value;
-            self->state() = handing_back;
+            self->state() = sub_state_2;
             self->sub_state() = exchange_step_0;
         }
         END_JUMP_WITH_WORD

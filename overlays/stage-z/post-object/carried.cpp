@@ -1,4 +1,4 @@
-// The post object in the main actor's hands: held while a short scene hands its parts over, then thrown toward a
+// The post object in the main actor's hands: held while a short sequence hands its parts over, then thrown toward a
 // fixed point, where it bounces to a stop and leaves a patrolling object behind.
 #include "game/compare_tree.h"
 #include "game/maths.h"
@@ -7,9 +7,9 @@
 namespace stage_z::post_object {
 namespace {
 
-enum Carry : u8 { picked_up, held, in_scene, thrown };
-/// Values of signal_byte that the scene goes through; the others are the stage's.
-enum Scene : u8 {
+enum Carry : u8 { picked_up, held, in_sequence, thrown };
+/// Values of signal_byte, the sequence byte, that the sequence goes through; the others are the stage's.
+enum Sequence : u8 {
     taken = 1,
     first_motion_asked = 2,
     first_motion_playing = 3,
@@ -19,13 +19,13 @@ enum Scene : u8 {
     launch_asked = 7,
     landed = 8
 };
-constexpr u8 first_scene_case = first_motion_asked, scene_case_count = 6;
-constexpr Table<u32> scene_cases{0x80109A9C};
+constexpr u8 first_sequence_case = first_motion_asked, sequence_case_count = 6;
+constexpr Table<u32> sequence_cases{0x80109A9C};
 
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
 constexpr int held_lift = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
-enum SceneMotion { first_scene_motion = 2, hand_over_motion = 3 };
-constexpr int scene_sound = 22, scene_sound_second = -8, scene_effect = 1558, scene_effect_bias = -10;
+enum SequenceMotion { first_sequence_motion = 2, hand_over_motion = 3 };
+constexpr int sound_22 = 22, sound_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
 constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 
 constexpr int target_x = 11933, target_z = 18685, throw_speed = 5120, throw_rise = -6144;
@@ -95,27 +95,27 @@ Answer hand_over_parts() {
     }
 }
 
-Answer play_scene() {
+Answer play_sequence() {
     constexpr Int stage{v1}, scratch{s0};
 
     SECTION(0x8011F430) {
         BLOCK(0x8011F430, 7);
-        if (u32(stage = signal_byte - first_scene_case) >= scene_case_count) return done();
+        if (u32(stage = signal_byte - first_sequence_case) >= sequence_case_count) return done();
         BLOCK(0x8011F44C, 7);
-        JUMP(scene_cases[stage])
+        JUMP(sequence_cases[stage])
         CASE(0x8011F468, 4) {
-            CALL(resident_80041718(self, first_scene_motion, 0), 0x8011F478, 9);
+            CALL(resident_80041718(self, first_sequence_motion, 0), 0x8011F478, 9);
             signal_byte = first_motion_playing;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F49C, 3);
-                CALL(play_sound(scene_sound, scene_sound_second, 0), 0x8011F4A8);
+                CALL(play_sound(sound_22, sound_22_second, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
             if ((run_pass_count & 0x1F) == 0) {
                 BLOCK(0x8011F4BC, 3);
-                CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F4C8);
+                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F4C8);
             }
             BLOCK(0x8011F4C8, 2);
         }
@@ -129,20 +129,20 @@ Answer play_scene() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F510, 3);
-                CALL(play_sound(scene_sound, scene_sound_second, 0), 0x8011F51C);
+                CALL(play_sound(sound_22, sound_22_second, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);
             RUN(0x8011F540, 0x8011F578, hand_over_parts());
-            goto scene_effect_step;
+            goto sequence_effect_step;
         }
         ALSO(0x8011F4F8);
         CASE(0x8011F588, 1) {
             scratch = scratchpad;
-        scene_effect_step:
+        sequence_effect_step:
             JOIN(0x8011F58C, 5);
             if ((run_pass_count & 0xF) == 0) {
                 BLOCK(0x8011F5A0, 3);
-                CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F5AC);
+                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
             CALL(run_motion_step(self), 0x8011F5B4, 2);
@@ -206,9 +206,9 @@ Answer carry_off() {
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
         if (carry == thrown) {
             RUN(0x8011F6B0, 0x8011F778, fly());
-        } else if (carry <= in_scene) {
-            if (carry == in_scene) {
-                RUN(0x8011F430, 0x8011F640, play_scene());
+        } else if (carry <= in_sequence) {
+            if (carry == in_sequence) {
+                RUN(0x8011F430, 0x8011F640, play_sequence());
             } else {
                 if (carry == picked_up) {
                     BLOCK(0x8011F3DC, 7);

@@ -1,13 +1,13 @@
-// The prop that waits for its scene to play, then pulses and trembles with the sequence, and finally makes the prop
-// that follows it once the main actor has passed.
+// The prop that waits for its state table to play, then pulses and trembles with the sequence, and finally makes the
+// prop that follows it once the main actor has passed.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
 namespace {
 
-enum Phase : u8 { awaiting_scene, pulsing, awaiting_passage };
-enum SceneStep : u8 { starting_scene, playing_scene };
+enum Phase : u8 { awaiting_table, pulsing, awaiting_passage };
+enum TableStep : u8 { starting_table, playing_table };
 
 struct PulsingProp : Prop {
     FIELD(u8, pulse_first, 0x18)
@@ -15,9 +15,9 @@ struct PulsingProp : Prop {
     FIELD(u8, pulse_third, 0x1A)
 };
 
-constexpr u8 scene_cue = 1;  // of signal_byte
-constexpr Address scene_states = 0x8013F3A4;
-constexpr u8 in_scene = 0x02;  // in flags_0D, from the scene's end to the pulse's
+constexpr u8 cue_1 = 1;  // of signal_byte
+constexpr Address state_table_8013F3A4 = 0x8013F3A4;
+constexpr u8 flag_0x02 = 0x02;  // in flags_0D, from the table's end to the pulse's
 constexpr u8 pulse_rest = 127;
 
 constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of progress_800BF9C6
@@ -28,12 +28,12 @@ constexpr s32 part_bank = 12, pulsed_model = 44;
 constexpr s16 passage_x = 12761;  // the follower is made once the reference has gone below it
 constexpr u8 follower_variant = 5, follower_sub_type = 0;
 
-void end_scene(Ref<PulsingProp> self) {
+void end_table(Ref<PulsingProp> self) {
     self->pulse_third() = pulse_rest;
     self->pulse_second() = pulse_rest;
     self->pulse_first() = pulse_rest;
     self->part_index() = 0;
-    self->flags_0D() |= in_scene;
+    self->flags_0D() |= flag_0x02;
 }
 
 void pulse(Ref<PulsingProp> self, u8 level) {
@@ -46,7 +46,7 @@ void pulse(Ref<PulsingProp> self, u8 level) {
 Answer pulse_through_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<PulsingProp> self{s0};
-    constexpr Int phase{v1}, scene_step{v1}, area_base{s1}, count{v0}, level{v0};
+    constexpr Int phase{v1}, table_step{v1}, area_base{s1}, count{v0}, level{v0};
     constexpr Ref<Prop> follower{v0};
 
     ROUTINE(0x8012FCE4, 9) {
@@ -56,22 +56,22 @@ Answer pulse_through_sequence() {
         if (phase == pulsing) goto pulse_with_sequence;
         RUN(0x8012FD08, 0x8012FD28, section::pass_short_tree_of_three(phase));
         if (phase == awaiting_passage) goto await_passage;
-        if (phase != awaiting_scene) goto finish;
+        if (phase != awaiting_table) goto finish;
 
         BLOCK(0x8012FD30, 5);
         area_base = area_number.address;
-        if (signal_byte != scene_cue) goto finish;
+        if (signal_byte != cue_1) goto finish;
         BLOCK(0x8012FD44, 4);
-        scene_step = self->sub_state();
-        if (scene_step == starting_scene) {
+        table_step = self->sub_state();
+        if (table_step == starting_table) {
             BLOCK(0x8012FD64, 4);
-            CALL(resident_object_set_state_table(self, 0, scene_states), 0x8012FD74, 6);
+            CALL(resident_object_set_state_table(self, 0, state_table_8013F3A4), 0x8012FD74, 6);
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
             goto finish;
         }
         BLOCK(0x8012FD54, 2);
-        if (scene_step != playing_scene) {
+        if (table_step != playing_table) {
             BLOCK(0x8012FD5C, 2);
             goto finish;
         }
@@ -79,7 +79,7 @@ Answer pulse_through_sequence() {
         CALL(resident_80041098(self), 0x8012FD94, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x8012FDA4, 9);
-        end_scene(self);
+        end_table(self);
         signal_byte = 0;  // through area_base
         ++self->state();
         goto finish;
@@ -127,7 +127,7 @@ Answer pulse_through_sequence() {
         {
             const u8 flags = self->flags_0D();
             const u8 was = self->state();
-            self->flags_0D() = flags & ~in_scene;
+            self->flags_0D() = flags & ~flag_0x02;
             self->state() = was + 1;
         }
         goto finish;

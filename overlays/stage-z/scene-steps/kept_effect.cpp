@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr int scene_effect = 1557, start_sound = 56, start_sound_second = 13;
+constexpr int effect_1557 = 1557, start_sound = 56, start_sound_second = 13;
 constexpr int aim_x = 15744, aim_y = -7912, aim_z = 10370;
 
 /// The effect's record: where it starts and what it aims at.
@@ -20,7 +20,7 @@ Answer start_effect() {
     ROUTINE(0x801155A4, 7) {
         frame.open();
         self = a0;
-        CALL(spawn_effect(scene_effect, 0), 0x801155C0, 2);
+        CALL(spawn_effect(effect_1557, 0), 0x801155C0, 2);
         if (effect != 0) {
             BLOCK(0x801155C8, 29);
             {

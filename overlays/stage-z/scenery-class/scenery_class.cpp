@@ -45,10 +45,10 @@ constexpr Table<u32> scenery_part_lists{0x8013F2E0}, scenery_setup_table{0x80109
 constexpr s32 part_bank = 12;
 
 constexpr int moved_part = 1;
-constexpr s32 hum_sound = 132;
+constexpr s32 sound_132 = 132;
 constexpr s16 turned_heading = -375;
 constexpr s16 anchor_x = 13120, anchor_y = -12224, anchor_z = 6400;
-constexpr s32 placed_event = 87;
+constexpr s32 event_87 = 87;
 
 /// The sequence waits for two values of this byte.
 constexpr u8 first_cue = 2, second_cue = 3;
@@ -115,7 +115,7 @@ Answer set_up() {
         BLOCK(0x8012EAC0, 5);
         JUMP_OUT(scenery_setup_table[self->variant()])
         CASE(0x8012EAD4, 4) {
-            CALL(play_sound(hum_sound, 0, 0), 0x8012EAE4, 2);
+            CALL(play_sound(sound_132, 0, 0), 0x8012EAE4, 2);
             self->sound_handle() = v0;
         }
         CASE(0x8012EAEC, 3) {
@@ -127,7 +127,7 @@ Answer set_up() {
             self->part(moved_part)->offset_x() = anchor_x - u16(self->x());
             self->part(moved_part)->offset_y() = anchor_y - u16(self->y());
             self->part(moved_part)->offset_z() = anchor_z - u16(self->z());
-            CALL(resident_80040C00(placed_event), 0x8012EB48, 2);
+            CALL(resident_80040C00(event_87), 0x8012EB48, 2);
         }
         END_JUMP
         return done();

@@ -1,4 +1,4 @@
-// An object that holds to the main actor's hand through a scene of six steps, which a saved byte follows.
+// An object that holds to the main actor's hand through a sequence of six steps, which a saved byte follows.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
@@ -6,17 +6,17 @@ namespace {
 
 struct SequenceObject : Actor {
     FIELD(u8, held_back, 0x03)  // nonzero: it neither sets up nor runs
-    NESTED(ShortVector, scene_point, 0x60)
+    NESTED(ShortVector, point_60, 0x60)
 };
 
-enum Step { waiting, turning, waiting_for_release, waiting_for_scene, first_motion, last_motion, step_count };
+enum Step { waiting, turning, waiting_for_release, polling, first_motion, last_motion, step_count };
 
-/// The saved byte that follows the scene: `begun`, then `turned` too, then `finished`.
+/// The saved byte that follows the sequence: `begun`, then `turned` too, then `finished`.
 constexpr u8 begun = 1, finished = 2, turned = 0x80;
 
 constexpr u8 main_actor_ready_state = 18;
 constexpr int point_x = 15086, point_y = -6975, point_z = 5157;
-constexpr int facing_heading = 2048, turn_step = 256, scene_id = 54;
+constexpr int facing_heading = 2048, turn_step = 256, id_54 = 54;
 constexpr int motion_ended = 1, motion_settled = 2;
 
 constexpr Table<u32> step_cases{0x801097FC};
@@ -25,8 +25,8 @@ constexpr Routine run_sequence{0x801124FC};
 constexpr Ref<SequenceObject> self{s0};
 constexpr Ref<MainActor> player{s1};
 
-/// One frame of the scene, held to the main actor's hand from the second step on.
-Answer run_scene() {
+/// One frame of the sequence, held to the main actor's hand from the second step on.
+Answer run_steps() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Local<u32> hold_offset{16};
     constexpr Int step{v1};
@@ -45,9 +45,9 @@ Answer run_scene() {
             CALL(resident_80042354(1, 1), 0x80112568, 2);
             CALL(resident_80054198(player), 0x80112570, 10);
             progress_800BF9BF = begun;
-            self->scene_point()->x() = point_x;
-            self->scene_point()->y() = point_y;
-            self->scene_point()->z() = point_z;
+            self->point_60()->x() = point_x;
+            self->point_60()->y() = point_y;
+            self->point_60()->z() = point_z;
             goto finish;
         }
         CASE(0x80112598, 4) {
@@ -80,7 +80,7 @@ Answer run_scene() {
             if (v0 != motion_ended) goto hold_to_hand;
             BLOCK(0x8011263C, 6);
             ++self->state();
-            CALL(resident_8004ED94(scene_id, 65), 0x80112654, 4);
+            CALL(resident_8004ED94(id_54, 65), 0x80112654, 4);
             v0 = finished;
             v1 = progress_page;
             goto store_finished;
@@ -155,5 +155,5 @@ Answer behave() {
 
 }  // namespace
 
-BODY(stage_z, func_801124FC, run_scene());
+BODY(stage_z, func_801124FC, run_steps());
 BODY(stage_z, func_801126C0, behave());

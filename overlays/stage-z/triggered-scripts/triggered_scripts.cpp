@@ -1,4 +1,4 @@
-// Objects that wait for a trigger, then play a state table through as a scene of their own and hand themselves on.
+// Objects that wait for a trigger, then play a state table through and hand themselves on.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -67,8 +67,8 @@ Answer play_once(Address table) {
     }
 }
 
-/// Touched, it plays its table as a scene, which ends with it.
-Answer play_scene_once() {
+/// Touched, it plays its table, which ends with it.
+Answer play_table_once() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     STORES(0x801226A8, 0x801226B0, 0x801226B4, 0x80122700, 0x80122734, 0x8012273C, 0x80122768);
@@ -86,8 +86,8 @@ Answer play_scene_once() {
     }
 }
 
-/// Touched, it plays its table as a scene, and waits to be touched again.
-Answer play_scene_on_every_touch() {
+/// Touched, it plays its table, and waits to be touched again.
+Answer play_table_on_every_touch() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     STORES(0x80122A58, 0x80122A60, 0x80122A64, 0x80122AB0, 0x80122AE4, 0x80122AEC, 0x80122B0C);
@@ -105,8 +105,8 @@ Answer play_scene_on_every_touch() {
     }
 }
 
-/// Touched, it flags the touch and plays its table as a scene of its own, at whose end its life is over.
-Answer play_scene_and_end() {
+/// Touched, it flags the touch and plays its table, at whose end its life is over.
+Answer play_table_and_end() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{a2};
     constexpr Address epilogue_at = 0x801224D0;
@@ -147,9 +147,9 @@ Answer play_scene_and_end() {
     }
 }
 
-/// Touched, it plays one of two tables as a scene, and then waits to be touched again; at the area's finale it
+/// Touched, it plays one of two tables, and then waits to be touched again; at the area's finale it
 /// moves on.
-Answer play_scene_or_finale() {
+Answer play_table_or_finale() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1};
@@ -201,8 +201,8 @@ Answer play_scene_or_finale() {
     }
 }
 
-/// Once the screen has settled it raises the challenge, plays its table as a scene and hands itself on.
-Answer count_and_play_scene() {
+/// Once the screen has settled it raises the challenge, plays its table and hands itself on.
+Answer count_and_play_table() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1}, count{v0};
 
@@ -248,8 +248,8 @@ Answer count_and_play_scene() {
     }
 }
 
-/// Once the screen has settled it plays its table as a scene and hands itself on.
-Answer play_scene_and_hand_on(Address table) {
+/// Once the screen has settled it plays its table and hands itself on.
+Answer play_table_and_hand_on(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1};
 
@@ -292,12 +292,12 @@ Answer play_scene_and_hand_on(Address table) {
 }  // namespace
 }  // namespace stage_z::triggered_scripts
 
-BODY(stage_z, func_801223FC, stage_z::triggered_scripts::play_scene_and_end());
+BODY(stage_z, func_801223FC, stage_z::triggered_scripts::play_table_and_end());
 BODY(stage_z, func_801225CC, stage_z::triggered_scripts::play_once(0x8013E820));
-BODY(stage_z, func_801226A4, stage_z::triggered_scripts::play_scene_once());
-BODY(stage_z, func_80122780, stage_z::triggered_scripts::play_scene_or_finale());
+BODY(stage_z, func_801226A4, stage_z::triggered_scripts::play_table_once());
+BODY(stage_z, func_80122780, stage_z::triggered_scripts::play_table_or_finale());
 BODY(stage_z, func_80122888, stage_z::triggered_scripts::play_once(0x8013E868));
-BODY(stage_z, func_80122960, stage_z::triggered_scripts::count_and_play_scene());
-BODY(stage_z, func_80122A54, stage_z::triggered_scripts::play_scene_on_every_touch());
-BODY(stage_z, func_80122B24, stage_z::triggered_scripts::play_scene_and_hand_on(0x8013EDD0));
-BODY(stage_z, func_80122BFC, stage_z::triggered_scripts::play_scene_and_hand_on(0x8013EE10));
+BODY(stage_z, func_80122960, stage_z::triggered_scripts::count_and_play_table());
+BODY(stage_z, func_80122A54, stage_z::triggered_scripts::play_table_on_every_touch());
+BODY(stage_z, func_80122B24, stage_z::triggered_scripts::play_table_and_hand_on(0x8013EDD0));
+BODY(stage_z, func_80122BFC, stage_z::triggered_scripts::play_table_and_hand_on(0x8013EE10));

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
 constexpr Address beside = 0x80112B1C, height = 0x80112CE8, controller = 0x80112DEC, snap = 0x80113550,
-                  scene_distance = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
+                  set_distance_and_pitch = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
 constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fixed_resident = 0x8006CEC4,
                   focus_resident = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
@@ -93,7 +93,7 @@ TEST(Approach, BehindTheMainActorAtOnce) {
 }
 
 TEST(Approach, SceneDistanceStoresOnlyItsTwoHalves) {
-    play({"stage-f-01", scene_distance, {}, fill(follower, 0x70, 0xEE)},
+    play({"stage-f-01", set_distance_and_pitch, {}, fill(follower, 0x70, 0xEE)},
          {{"", {}, {}, {}, only({{follower.s16(0x6C), 0x500}, {follower.s16(0x6E), 0x100}})}});
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), main_actor{0x800E7E80};
-constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, scene = 0x80113A6C,
+constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
                   switch_motion = 0x80114178;
 constexpr Address view = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, animate = 0x8004190C,
                   update = 0x800518FC, start_script = 0x80040D68, table_entry = 0x800416A8, motion = 0x80041718,
@@ -37,7 +37,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {view, rand, frame_end},
            only({{phase, 1}, {step, 0}})},
           {"chooses a run", running, {{rand, 0x33}}, {view, rand, frame_end}, only({phase, 2})},
-          {"no choice in a scene", {running, {gate, 1}}, {}, {view, frame_end}, only()},
+          {"no choice with the object gate byte set", {running, {gate, 1}}, {}, {view, frame_end}, only()},
           {"none while frozen", {running, {frozen, 1}, {phase, 1}}, {}, {view, frame_end}, only()},
           {"starts waiting",
            {running, {phase, 1}},
@@ -51,12 +51,12 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            .accesses = {etc, load(step, 1), load(timer, 5), store(timer, 4), etc}},
           {"waited", {running, {phase, 1}, {step, 1}}, {}, {view, frame_end}, only({phase, 0})},
           {"moves", {running, {phase, 2}}, {}, {view, {move, self}, frame_end}, only()},
-          {"first scene", {running, {phase, 3}}, {}, {view, {scene, self}, frame_end}, only()},
+          {"first sequence", {running, {phase, 3}}, {}, {view, {first_sequence, self}, frame_end}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-TEST(BackAndForthMover, PlaysItsLastScene) {
+TEST(BackAndForthMover, PlaysItsFinalSequence) {
     const Values last{{life, 1}, phases, {phase, 4}};
     play(
         {"stage-z", behave, {self}, last},

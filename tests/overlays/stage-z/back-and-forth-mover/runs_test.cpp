@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), dust = record(1), main_actor{0x800E7E80};
-constexpr Address control = 0x80113468, move = 0x801136A8, scene = 0x80113A6C;
+constexpr Address control = 0x80113468, move = 0x801136A8, first_sequence = 0x80113A6C;
 constexpr Address rand = 0x8009A450, table_entry = 0x800416A8, motion = 0x80041718, align = 0x8004130C,
                   follow = 0x8004766C, along = 0x80041A1C, contact_at = 0x80041938, effect = 0x8003116C,
                   start_script = 0x80040D68;
@@ -30,7 +30,7 @@ TEST(BackAndForthMoverRun, StartsARun) {
            .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(side, 1), etc}},
           {"between, by chance", {{z, 5051}, {entry, 30}}, {{rand, {1, 0, 0, 0}}}, {rand, align, draws}, {{side, 1}}},
           {"at the high end of between", {{z, 5399}, {entry, 30}}, {{rand, 0}}, {rand, align, draws}, {{side, 0}}},
-          {"in a scene", {gate, 1}, {}, {}, only()},
+          {"the object gate byte set", {gate, 1}, {}, {}, only()},
           {"frozen", {mem.u8(0x800BF809), 1}, {}, {}, only()},
           {"another step", {step, 2}, {}, {}, only()}});
 }
@@ -136,12 +136,12 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
     }
 }
 
-TEST(BackAndForthMoverScene, DropsPlaysAndHolds) {
+TEST(BackAndForthMoverFirstSequence, DropsPlaysAndHolds) {
     constexpr Place ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164), flags_07 = mem.u8(0x800BFA07);
     const Values steps{{mem.u32(0x80109814), {0x80113AAC, 0x80113B54, 0x80113B84, 0x80113BD0, 0x80113C64}},
                        {entry, 36}};
     play(
-        {"stage-z", scene, {self}, steps},
+        {"stage-z", first_sequence, {self}, steps},
         {{.name = "drops",
           .given = {{rise, 100}, {lift, 896}, {self.s16(0x84), {0, 96}}},
           .calls = {{follow, self}, {contact_at, self, 0, 96}},

@@ -1,4 +1,4 @@
-// The four-part object: its parts, the turn of two of them and the scene in which it holds the main actor.
+// The four-part object: its parts, the turn of two of them and the take-over in which it holds the main actor.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -9,7 +9,7 @@ constexpr Record source = record(5), pose = record(6), player{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, matrix = 0x800517F8;
 constexpr Address sound = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC, step = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, release = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), scene_step = self.u8(6), event = self.u8(0x2B);
+constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), event = self.u8(0x2B);
 constexpr Place settled = mem.u8(0x800BF8CE), progress = mem.u8(0x800BF937), played = mem.u8(0x800BFA4B);
 constexpr Place turn = mem.u8(0x800BF9BE), cue = mem.u8(0x800BFAD9), status = self.u8(0x70);
 
@@ -45,13 +45,13 @@ TEST(FourPartObject, WaitsForTheAreasProgress) {
     play(scene, {{"unsettled", {settled, 3}, {}, {view}, only({phase, 1})},
                  {"in view", {settled, 3}, {view, 1}, {{view, self}, {matrix, self}}, only({phase, 1})},
                  {"task open", {progress, 0}, {}, {view, {set_model, p0, 12, 15}}, only({phase, 10})},
-                 {"scene played", {played, 2}, {}, {view}, only({phase, 10})},
-                 {"scene due",
+                 {"bit 0x02 of 0x800BFA4B set", {played, 2}, {}, {view}, only({phase, 10})},
+                 {"the take-over due",
                   {},
                   {},
                   {view, {set_model, p0, 12, 15}},
                   only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
-                 {.name = "scene due, the active flag stored among the extents",
+                 {.name = "the take-over due, the active flag stored among the extents",
                   .stores = {{self.u16(0x80), 550},
                              {self.u16(0x82), 1100},
                              {self.u16(0x84), 200},
@@ -103,25 +103,25 @@ TEST(FourPartObject, HoldsTheMainActorForItsScene) {
                         {player.u8(0x61), 0},
                         {self.u8(0), 2},
                         {status, 2},
-                        {scene_step, 1},
+                        {take_over_step, 1},
                         {event, 0}})},
-                 {"awaiting cue", {scene_step, 1}, {}, {view, {step, self}}, only()},
+                 {"awaiting cue", {take_over_step, 1}, {}, {view, {step, self}}, only()},
                  {"cue",
-                  {{scene_step, 1}, {cue, 1}, {played, 1}},
+                  {{take_over_step, 1}, {cue, 1}, {played, 1}},
                   {},
                   {view, {set_model, p0, 12, 19}, {step, self}},
-                  only({{played, 3}, {scene_step, 2}})},
+                  only({{played, 3}, {take_over_step, 2}})},
                  {"over before the cue",
-                  {{scene_step, 1}, {status, 255}},
+                  {{take_over_step, 1}, {status, 255}},
                   {},
                   {view, step, resident_80042310},
-                  only({{phase, 10}, {scene_step, 0}})},
+                  only({{phase, 10}, {take_over_step, 0}})},
                  {"playing",
-                  {{scene_step, 2}, {status, 255}},
+                  {{take_over_step, 2}, {status, 255}},
                   {},
                   {view, step, resident_80042310},
-                  only({{phase, 10}, {scene_step, 0}})},
-                 {"unknown step", {scene_step, 3}, {}, {view}, only()}});
+                  only({{phase, 10}, {take_over_step, 0}})},
+                 {"unknown step", {take_over_step, 3}, {}, {view}, only()}});
 }
 
 }  // namespace

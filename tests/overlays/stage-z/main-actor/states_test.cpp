@@ -46,7 +46,7 @@ TEST(Start, GoesByEntranceOrEntryByte) {
                  {mem.u8(0x800BF818), 2}})}});
 }
 
-const Values bath{
+const Values script{
     {mem.u32(0x801095F4),
      {0x8010F384, 0x8010F3C4, 0x8010F45C, 0x8010F4EC, 0x8010F57C, 0x8010F5FC, 0x8010F6B8, 0x8010F784, 0x8010F81C}},
     {mem.u32(0x1F800184), other},
@@ -55,9 +55,9 @@ const Values bath{
     {y, -500},
     {gate, 2}};
 
-TEST(BathScene, GoesThereAndBack) {
+TEST(ScriptedMoveSequence, GoesThereAndBack) {
     Machine machine("stage-z-01");
-    machine.given({bath, {self.u16(0x140), 0xE00}}).answer(approach, {0x100, 0x200});
+    machine.given({script, {self.u16(0x140), 0xE00}}).answer(approach, {0x100, 0x200});
     struct Stage {
         int frames, x, y, view_offset;
     };
@@ -79,16 +79,16 @@ TEST(BathScene, GoesThereAndBack) {
     EXPECT_THAT(machine, Holds({{x, 15500}, {state, {0x20, 0, 8}}, {gate, 0}, {other.u8(5), 1}, {contact, 1}}));
 }
 
-TEST(BathScene, SoundsFadesAndPauses) {
+TEST(ScriptedMoveSequence, SoundsFadesAndHolds) {
     constexpr Place colour = self.u8(0x18), flags_0D = self.u8(0xD);
-    const Values ailing{self.u8(0x174), 8}, fading{ailing, {step, 5}, {flags_0D, 0x21}};
+    const Values fade_on{self.u8(0x174), 8}, fading{fade_on, {step, 5}, {flags_0D, 0x21}};
     const Calls waits{animate, {0x80065478, self, 0}};
-    play({"stage-z-01", 0x8010F304, {self}, {bath, {contact, 1}}},
-         {{"footstep", {{step, 1}, {tick, 65534}}, {}, {{animate, self}, {sound, 0, 5, 0}}},
-          {"between footsteps", {{step, 3}, {tick, 8}}, {}, {animate}},
-          {"wading", {{step, 6}, {x, 0}}, {}, {animate, {motion, self, 4, 6}, {sound, 2, 0, 0}}},
-          {"darkens",
-           {ailing, {step, 4}},
+    play({"stage-z-01", 0x8010F304, {self}, {script, {contact, 1}}},
+         {{"the walking sound", {{step, 1}, {tick, 65534}}, {}, {{animate, self}, {sound, 0, 5, 0}}},
+          {"between walking sounds", {{step, 3}, {tick, 8}}, {}, {animate}},
+          {"walking back right", {{step, 6}, {x, 0}}, {}, {animate, {motion, self, 4, 6}, {sound, 2, 0, 0}}},
+          {"the fade starts",
+           {fade_on, {step, 4}},
            {approach, 0x400},
            {animate, {approach, 0x400, 0, 0x100}},
            {{colour, {32, 32, 32}}, {flags_0D, 0x20}}},
@@ -97,20 +97,20 @@ TEST(BathScene, SoundsFadesAndPauses) {
            {},
            {animate, {0x8003116C, 0x604, self + 0x2C, -50}},
            only({colour, {0x78, 0x78, 0x78}})},
-          {"cured",
+          {"the fade ends",
            {fading, {colour, 0x80}},
            {},
            {animate, {0x80058304, self, 2}},
            only({{colour, {0x80, 0x80, 0x80}}, {flags_0D, 1}, {timer, 30}, {step, 6}})},
-          {"not yet healed", {{step, 5}, {mem.u8(0x800BF87D), 4}}, {}, {animate}, only()},
-          {"screen changing", {{sub_state, 1}, {mem.u8(0x800BF80F), 1}}, {}, waits, only()},
-          {"pause starts", {sub_state, 1}, {}, waits, only({{step, 1}, {timer, 120}})},
-          {"pause ends",
+          {"byte 0x800BF87D not yet matched", {{step, 5}, {mem.u8(0x800BF87D), 4}}, {}, {animate}, only()},
+          {"the hold, byte 0x800BF80F set", {{sub_state, 1}, {mem.u8(0x800BF80F), 1}}, {}, waits, only()},
+          {"the hold starts", {sub_state, 1}, {}, waits, only({{step, 1}, {timer, 120}})},
+          {"the hold ends",
            {{sub_state, {1, 1}}, {timer, 1}},
            {},
            waits,
            only({{timer, 0}, {gate, 0}, {state, {0x20, 0}}})},
-          {"unknown scene", {sub_state, 2}, {}, {}, only()}});
+          {"another sub-state", {sub_state, 2}, {}, {}, only()}});
 }
 
 /// Stages Z and T hold the same slide, each with its phase table in its own overlay data, its phases at its own

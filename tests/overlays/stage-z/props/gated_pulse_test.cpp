@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), follower = record(2);
-constexpr Place visible = self.u8(1), phase = self.u8(5), scene_step = self.u8(6), flags = self.u8(0x0D),
+constexpr Place visible = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
 constexpr Address matrix = 0x800517F8, states = 0x80040CDC, step_states = 0x80041098, offset = 0x80070698,
@@ -13,23 +13,23 @@ constexpr Address matrix = 0x800517F8, states = 0x80040CDC, step_states = 0x8004
 const Calls closing{{matrix, self}};
 const Values shown{visible, 1};
 
-TEST(GatedPulse, WaitsForItsScene) {
+TEST(GatedPulse, WaitsForItsStateTable) {
     play({"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},
          {{"no cue", {signal, 2}, {}, closing, only(shown), 1},
-          {"starts the scene",
+          {"starts the state table",
            {},
            {},
            {{states, self, 0, 0x8013F3A4}, {matrix, self}},
-           only({shown, {script, 2}, {scene_step, 1}}),
+           only({shown, {script, 2}, {table_step, 1}}),
            1},
-          {"plays it", {{scene_step, 1}, {script, 2}}, {}, {{step_states, self}, {matrix, self}}, only(shown), 1},
+          {"plays it", {{table_step, 1}, {script, 2}}, {}, {{step_states, self}, {matrix, self}}, only(shown), 1},
           {"ends it",
-           {{scene_step, 1}, {script, 255}, {counter, 9}},
+           {{table_step, 1}, {script, 255}, {counter, 9}},
            {},
            {{step_states, self}, {matrix, self}},
            only({shown, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),
            1},
-          {"later scene steps", {scene_step, 2}, {}, closing, only(shown), 1},
+          {"later table steps", {table_step, 2}, {}, closing, only(shown), 1},
           {"done", {phase, 200}, {}, closing, only(shown), 1}});
 }
 

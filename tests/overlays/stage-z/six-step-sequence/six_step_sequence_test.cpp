@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), hand = record(1), arm = record(2), main_actor{0x800E7E80};
-constexpr Address behave = 0x801126C0, run_scene = 0x801124FC, scene_entry = 0x80112660;
+constexpr Address behave = 0x801126C0, run_steps = 0x801124FC, fixed_entry = 0x80112660;
 constexpr Address hold = 0x8004BD64, show = 0x80077EFC, turn = 0x80041438, poll = 0x80042728, motion = 0x8004B528;
 constexpr Place life = self.u8(4), step = self.u8(5), progress = mem.u8(0x800BF9BF);
 
@@ -17,7 +17,7 @@ const Values shown{self.u8(1), 1};
 TEST(SixStepSequence, SetsUpAndRunsUnlessHeldBack) {
     play({"stage-z", behave, {self}}, {{"set up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
                                        {"set up held back", {self.u8(3), 5}, {}, {}, only({life, 1})},
-                                       {"runs", {life, 1}, {}, {{run_scene, self}}, only()},
+                                       {"runs", {life, 1}, {}, {{run_steps, self}}, only()},
                                        {"held back", {{life, 1}, {self.u8(3), 1}}, {}, {}, only()},
                                        {"idle", {life, 2}, {}, {}, only()},
                                        {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
@@ -26,7 +26,7 @@ TEST(SixStepSequence, SetsUpAndRunsUnlessHeldBack) {
 
 TEST(SixStepSequence, StepsThroughTheScene) {
     constexpr Place ready = main_actor.u8(5);
-    play({"stage-z", run_scene, {self}, steps},
+    play({"stage-z", run_steps, {self}, steps},
          {{"main actor not there yet", {ready, 17}, {}, {}, only()},
           {"main actor past it", {ready, 19}, {}, {}, only()},
           {.name = "begins",
@@ -43,8 +43,8 @@ TEST(SixStepSequence, StepsThroughTheScene) {
            .holds = only({shown, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
           {"still turned", {{step, 2}, {progress, 0x81}}, {}, tail, only(shown)},
           {"released", {{step, 2}, {progress, 1}}, {}, tail, only({shown, {step, 3}})},
-          {"scene not ready", {step, 3}, {}, {poll, tail}, only(shown)},
-          {"scene ready", {step, 3}, {{poll, 1}}, {poll, tail}, only({shown, {step, 4}})},
+          {"step 3, the poll answering 0", {step, 3}, {}, {poll, tail}, only(shown)},
+          {"step 3, the poll answering 1", {step, 3}, {{poll, 1}}, {poll, tail}, only({shown, {step, 4}})},
           {.name = "first motion ends",
            .given = {step, 4},
            .answers = {motion, 1},
@@ -58,7 +58,7 @@ TEST(SixStepSequence, StepsThroughTheScene) {
 }
 
 TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
-    play({"stage-z-01", scene_entry, {}, steps},
+    play({"stage-z-01", fixed_entry, {}, steps},
          {{.name = "stores as told, then the last step",
            .given = {{v0, 0x1234}, {v1, 0x800C0010}, {s0, self}, {s1, main_actor}, {stack.u32(32), caller}},
            .answers = {motion, 2},

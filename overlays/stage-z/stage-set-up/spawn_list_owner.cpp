@@ -1,5 +1,6 @@
-// The stage keeper: spawns the stage's lists, spawns an entry byte's list again when asked, and keeps an eye on two
-// scenes.
+// The spawn-list owner object: spawns list 0 and, under a progress condition, list 3, which it remembers; then
+// spawns its remembered list again when asked, keeps the main actor's z within a limit and advances a progress byte
+// from 3 to 4.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_set_up.h"
@@ -8,18 +9,18 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr u8 styled_list_out = 3;  // in `state`
+constexpr u8 list_3_spawned = 3;  // in `state`
 
-constexpr int styled_entry_list = 3, styled_entry_byte = 2, far_entry_byte = 0;
-constexpr int far_entry_z_limit = 12950;
-constexpr int scene_waiting = 3, scene_leaving = 4;
-constexpr int opening_sound_bank = 8, all_voices = 0x1FFF;
+constexpr int list_3 = 3, entry_byte_2 = 2, entry_byte_0 = 0;
+constexpr int z_limit = 12950;
+constexpr int progress_3 = 3, progress_4 = 4;
+constexpr int first_8004D8D8 = 8, mask_0x1FFF = 0x1FFF;
 
 constexpr Routine spawn_list{0x80111B48};
 
 constexpr Ref<StageController> self{s0};
 
-Answer keep_stage() {
+Answer run_owner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -33,21 +34,21 @@ Answer keep_stage() {
             BLOCK(0x80112074, 3);
             self->main_state() = Life::running;
             CALL(spawn_list(self, base_list), 0x80112080, 3);
-            CALL(resident_8004D8D8(opening_sound_bank, 0), 0x8011208C, 2);
+            CALL(resident_8004D8D8(first_8004D8D8, 0), 0x8011208C, 2);
             CALL(build_blended_copies(), 0x80112094, 2);
             CALL(grey_listed_rectangles(), 0x8011209C, 2);
             CALL(resident_800752B4(0), 0x801120A4, 5);
             if (entry_flag != 0) {
                 BLOCK(0x801120B8, 5);
-                if (entry_byte == styled_entry_byte) {
+                if (entry_byte == entry_byte_2) {
                     BLOCK(0x801120CC, 4);
-                    self->list_number() = styled_entry_list;
-                    CALL(spawn_list(self, styled_entry_list), 0x801120DC, 2);
-                    self->state() = styled_list_out;
+                    self->list_number() = list_3;
+                    CALL(spawn_list(self, list_3), 0x801120DC, 2);
+                    self->state() = list_3_spawned;
                 }
             }
             JOIN(0x801120E4, 2);
-            CALL(resident_80075D24(all_voices), 0x801120EC, 2);
+            CALL(resident_80075D24(mask_0x1FFF), 0x801120EC, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x801120F4, 2);
@@ -59,20 +60,20 @@ Answer keep_stage() {
             BLOCK(0x80112110, 6);
             if (entry_flag != 0) {
                 BLOCK(0x80112128, 4);
-                if (entry_byte == far_entry_byte) {
+                if (entry_byte == entry_byte_0) {
                     BLOCK(0x80112138, 6);
-                    if (main_actor->z() > far_entry_z_limit) {
+                    if (main_actor->z() > z_limit) {
                         BLOCK(0x80112150, 1);
-                        main_actor->z() = far_entry_z_limit;
+                        main_actor->z() = z_limit;
                     }
                 }
             }
             JOIN(0x80112154, 6);
-            if (staged_progress == scene_waiting) {
+            if (staged_progress == progress_3) {
                 BLOCK(0x8011216C, 4);
                 if (boundary_request != 0) {
                     BLOCK(0x8011217C, 1);
-                    staged_progress = scene_leaving;
+                    staged_progress = progress_4;
                 }
             }
             JOIN(0x80112180, 3);
@@ -89,4 +90,4 @@ Answer keep_stage() {
 
 }  // namespace
 
-BODY(stage_z, func_80112020, keep_stage());
+BODY(stage_z, func_80112020, run_owner());

@@ -1,0 +1,280 @@
+// The scripted move sequence: the actor walks left to its partner, the focus object, drops 100 units, walks on to a
+// fixed x, turns, advances the partner's state, may fade its colour up, waits for a progress byte and 30 frames, walks
+// back right, rises 100 units and walks back to where it started. Also the hold, which waits for byte 0x800BF80F and
+// 120 frames. Both hand the actor back.
+#include "overlays/stage-z/main-actor/player.h"
+
+namespace {
+
+using namespace stage_z_player;
+
+struct ScriptedMover : Player {
+    FIELD(u8, red, 0x18)
+    FIELD(u8, green, 0x19)
+    FIELD(u8, blue, 0x1A)
+    FIELD(s16, start_x, 0x7A)
+    FIELD(s16, start_y_plus_100, 0x7C)
+};
+
+struct WalkSound {
+    int first, second;
+};
+
+enum SubState { script, hold };
+enum HoldPhase { awaiting_80F, counting };
+enum ConditionMask { progress_matched = 1, fade_done = 2 };
+
+constexpr int step_count = 9, blend = 6;
+constexpr int walk_step = 10, partner_distance = 50, drop_height = 100, fixed_x = 15186, script_half_26 = -400;
+constexpr int drop_acceleration = 0x100, top_drop_speed = 0x3000, rise_speed = -0x2600, rise_acceleration = 0x200,
+              slowest_rise = -0x300;
+constexpr int turn_rate = 256, wait_frames = 30, hold_frames = 120;
+constexpr u8 fading = 0x20;  // in flags_0D
+constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304 = 2, effect_0x604 = 0x604;
+constexpr int sound_7 = 7, sound_cadence = 7;
+constexpr WalkSound sound_0_5{0, 5}, sound_2_0{2, 0};
+
+constexpr Table<Address> step_cases{0x801095F4};
+
+constexpr Ref<ScriptedMover> self{s1};
+constexpr Ref<Actor> partner{s2};
+
+s32 beside_partner_x() { return partner->x() - partner_distance; }
+
+bool sound_is_due() {
+    const u32 tick = run_pass_count;
+    return tick == divide_unsigned_by<sound_cadence>(tick) * sound_cadence;
+}
+
+/// Ends in a block of `count` instructions.
+Answer walk(int dx, WalkSound sound, u32 count) {
+    SECTION(0) {
+        self->x() += dx;
+        if (sound_is_due()) {
+            BLOCK(0x00, 3);
+            CALL(play_sound(sound.first, sound.second, 0), 0x0C);
+        }
+        BLOCK(0x0C, count);
+        return done();
+    }
+}
+
+Call land_at(s32 y) {
+    self->fall_speed() = 0;
+    self->y() = y;
+    ++self->step();
+    return resident_object_change_state(self, Motion::walk, blend);
+}
+
+Answer walk_to_partner() {
+    SECTION(0x8010F414) {
+        RUN(0x8010F414, 0x8010F420, walk(-walk_step, sound_0_5, 7));
+        if (self->x() >= beside_partner_x()) return done();
+        BLOCK(0x8010F43C, 5);
+        self->x() = beside_partner_x();
+        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F450, 3);
+        self->fall_speed() = 0;
+        ++self->step();
+        return done();
+    }
+}
+
+Answer drop_down() {
+    SECTION(0x8010F4B0) {
+        if ((self->fall_speed() += drop_acceleration) > top_drop_speed) self->fall_speed() = top_drop_speed;
+        move_vertically(self, self->fall_speed());
+        if (self->y() <= self->start_y_plus_100()) return done();
+        BLOCK(0x8010F4B0, 3);
+        CALL(play_sound(sound_7, 0, 0), 0x8010F4BC, 10);
+        CALL(land_at(self->start_y_plus_100()), 0x8010F4E4, 2);
+        return done();
+    }
+}
+
+Answer walk_to_fixed_x() {
+    SECTION(0x8010F53C) {
+        RUN(0x8010F53C, 0x8010F548, walk(-walk_step, sound_2_0, 5));
+        if (self->x() >= fixed_x) return done();
+        BLOCK(0x8010F55C, 5);
+        self->x() = fixed_x;
+        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F570, 3);
+        ++self->step();
+        return done();
+    }
+}
+
+Answer turn_round() {
+    constexpr Int goal{s0};
+
+    SECTION(0x8010F598) {
+        goal = (self->facing() + quarter_turn) & angle_mask;
+        CALL(resident_angle_approach(goal, self->heading(), turn_rate), 0x8010F598, 25);
+        if ((self->heading() = v0) != goal) return done();
+        ++self->step();
+        ++partner->state();
+        if (self->condition() & colour_fade) {
+            self->red() = fade_start;
+            self->blue() = fade_start;
+            self->green() = fade_start;
+            self->flags_0D() |= fading;
+        }
+        return done();
+    }
+}
+
+/// Waits until byte 0x800BF87D equals its count_16E and, where the colour fade is on, until the fade is done.
+Answer await_progress_and_fade() {
+    constexpr Int mask{s0};
+
+    SECTION(0x8010F640) {
+        mask = progress_800BF87D == self->count_16E() ? progress_matched : 0;
+        if (self->condition() & colour_fade) {
+            if ((self->red() += fade_rate) >= fade_end) {
+                BLOCK(0x8010F640, 6);
+                mask |= fade_done;
+                self->flags_0D() &= ~fading;
+                CALL(resident_80058304(self, second_80058304), 0x8010F658, 2);
+                self->red() = fade_end;
+            }
+            JOIN(0x8010F660, 10);
+            self->blue() = self->red();
+            self->green() = self->red();
+            if (run_pass_count & 1) {
+                BLOCK(0x8010F688, 3);
+                CALL(spawn_effect_at(effect_0x604, self->position(), -50), 0x8010F694);
+            }
+        } else {
+            mask |= fade_done;
+        }
+        BLOCK(0x8010F694, 9);
+        if (mask == (progress_matched | fade_done)) {
+            self->timer() = wait_frames;
+            ++self->step();
+        }
+        return done();
+    }
+}
+
+Answer wait_and_walk_back() {
+    SECTION(0x8010F6C8) {
+        if (const s16 rest = self->timer()) {
+            self->timer() = rest - 1;
+            return done();
+        }
+        BLOCK(0x8010F6C8, 4);
+        CALL(resident_object_change_state(self, Motion::walk, blend), 0x8010F6D8, 20);
+        RUN(0x8010F728, 0x8010F734, walk(walk_step, sound_2_0, 7));
+        if (self->x() <= beside_partner_x()) return done();
+        BLOCK(0x8010F750, 5);
+        self->x() = beside_partner_x();
+        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F764, 6);
+        self->fall_speed() = rise_speed;
+        ++self->step();
+        return done();
+    }
+}
+
+Answer rise() {
+    SECTION(0x8010F7D8) {
+        if ((self->fall_speed() += rise_acceleration) > slowest_rise) self->fall_speed() = slowest_rise;
+        move_vertically(self, self->fall_speed());
+        if (self->y() >= self->start_y_plus_100() - drop_height) return done();
+        BLOCK(0x8010F7D8, 3);
+        CALL(play_sound(sound_7, 0, 0), 0x8010F7E4, 11);
+        CALL(land_at(self->start_y_plus_100() - drop_height), 0x8010F810, 3);
+        camera->half_26() = 0;
+        return done();
+    }
+}
+
+Answer walk_back() {
+    SECTION(0x8010F86C) {
+        RUN(0x8010F86C, 0x8010F878, walk(walk_step, sound_0_5, 13));
+        if (self->x() > self->start_x()) {
+            self->state() = Scripted::handed_back;
+            self->x() = self->start_x();
+            self->sub_state() = 0;
+            object_gate_byte = 0;
+        }
+        return done();
+    }
+}
+
+Answer script_frame() {
+    constexpr Int step{v1};
+
+    SECTION(0x8010F33C) {
+        BLOCK(0x8010F33C, 6);
+        partner = focus_object_ptr;
+        self->contact() = true;
+        CALL(run_motion_step(self), 0x8010F354, 12);
+        if ((step = self->step()) >= step_count) return done();
+        JUMP(step_cases[step])
+        CASE(0x8010F384, 9) {
+            self->start_x() = self->x();
+            self->start_y_plus_100() = self->y() + drop_height;
+            CALL(resident_object_change_state(self, Motion::walk, blend), 0x8010F3A8, 7);
+            ++self->step();
+            camera->half_26() = script_half_26;
+        }
+        CASE(0x8010F3C4, 20) RUN(0x8010F414, 0x8010F450, walk_to_partner());
+        CASE(0x8010F45C, 21) RUN(0x8010F4B0, 0x8010F4E4, drop_down());
+        CASE(0x8010F4EC, 20) RUN(0x8010F53C, 0x8010F570, walk_to_fixed_x());
+        CASE(0x8010F57C, 7) RUN(0x8010F598, 0x8010F598, turn_round());
+        CASE(0x8010F5FC, 17) RUN(0x8010F640, 0x8010F694, await_progress_and_fade());
+        CASE(0x8010F6B8, 4) RUN(0x8010F6C8, 0x8010F764, wait_and_walk_back());
+        CASE(0x8010F784, 21) RUN(0x8010F7D8, 0x8010F810, rise());
+        CASE(0x8010F81C, 20) RUN(0x8010F86C, 0x8010F878, walk_back());
+        END_JUMP
+        return done();
+    }
+}
+
+Answer hold_frame() {
+    SECTION(0x8010F8AC) {
+        BLOCK(0x8010F8AC, 2);
+        CALL(run_motion_step(self), 0x8010F8B4, 8);
+        SELECT(self->step())
+        WHEN(awaiting_80F) {
+            BLOCK(0x8010F8D4, 5);
+            if (transition_state) return done();
+            BLOCK(0x8010F8E8, 4);
+            self->step() = counting;
+            self->timer() = hold_frames;
+        }
+        WHEN(counting) {
+            BLOCK(0x8010F8F8, 7);
+            if (--self->timer() != 0) return done();
+            BLOCK(0x8010F914, 5);
+            object_gate_byte = 0;
+            self->state() = Scripted::handed_back;
+            self->sub_state() = 0;
+        }
+        return done();
+    }
+}
+
+Answer run_sequence() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Int selected{s0};
+
+    ROUTINE(0x8010F304, 12) {
+        frame.open();
+        self = a0;
+        selected = self->sub_state();
+        PASS(0x8010F334, 2, selected > hold);
+        SELECT(selected)
+        WHEN(script) RUN(0x8010F33C, 0x8010F878, script_frame());
+        WHEN(hold) {
+            RUN(0x8010F8AC, 0x8010F914, hold_frame());
+            JOIN(0x8010F928, 2);
+            CALL(resident_80065478(self, 0), 0x8010F930);
+        }
+        BLOCK(0x8010F930, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8010F304, run_sequence());
