@@ -20,7 +20,7 @@ Answer set_up() {
     constexpr Int progress{v1}, life{v1};
 
     SECTION(0x8013C900) {
-        RUN(0x8013C900, 0x8013C920, dress(self, look));
+        RUN(0x8013C900, 0x8013C920, try_set_up(self, look));
         if (!passed()) return done();
         BLOCK(0x8013C928, 7);
         CALL(load_motions(self, second_trigger_sequence), 0x8013C944, 4);
