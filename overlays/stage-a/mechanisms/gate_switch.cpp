@@ -42,7 +42,7 @@ Answer answer_use() {
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
-        if (self->event() != operated) return done();
+        if (self->event() != trigger_value) return done();
         BLOCK(0x80122314, 4);
         if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
@@ -54,7 +54,7 @@ Answer answer_use() {
         BLOCK(0x80122324, 6);
         self->timer() = reach_time;
         ++self->sub_state();
-        CALL(begin_object_scene(), 0x8012233C, 10);
+        CALL(resident_80042354(1, 2), 0x8012233C, 10);
         take_over_main_actor(state_33);
         player->code_61() = 0;
         CALL(change_main_actor_state(reaching_pose, 0), 0x80122364, 2);
@@ -219,7 +219,7 @@ Answer ride_gate() {
         CALL(resident_8005308C(self), 0x80122744, 2);
         if (!free) return done();
         BLOCK(0x8012274C, 5);
-        self->event() = operated;
+        self->event() = trigger_value;
         a1 = self->x();
         a2 = self->z();
         CALL(heading_to_point(player->position(), a1, a2), 0x80122760, 5);

@@ -85,7 +85,7 @@ Answer play_opening_scene() {
             player->x() = self->x();
             zone_active = true;
             player->z() = self->z();
-            CALL(begin_object_scene(), 0x80122210, 2);
+            CALL(resident_80042354(1, 2), 0x80122210, 2);
         }
         WHEN(starting_script) {
             BLOCK(0x80122218, 7);
@@ -160,7 +160,7 @@ Answer travel() {
         zone_active = true;
         if (progress_800BF80A && progress_800BF80B == pinning_item) {
             BLOCK(0x80121F64, 2);
-            CALL(begin_object_scene(), 0x80121F6C, 8);
+            CALL(resident_80042354(1, 2), 0x80121F6C, 8);
             ++self->state();
             CALL(allocate_weight(), 0x80121F8C, 7);
             set_up_weight(allocated);

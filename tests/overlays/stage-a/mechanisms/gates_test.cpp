@@ -114,40 +114,40 @@ TEST(GateSwitch, TakesItsItem) {
          });
 }
 
-TEST(KeeperGate, CallsItsKeeper) {
-    constexpr Place progress = mem.u8(0x800BF8F8), called = self.u8(0x5E);
+TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
+    constexpr Place progress = mem.u8(0x800BF8F8), triggered = self.u8(0x5E);
     const Values placed = {
         {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
     const Values inside = {{life, 1}, {entry_flag, 1}, {visible, 1}};
     const Calls shown = {{show, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
-             {"shut", {}, {}, {{attach, self, 12, 35}}, only({placed, {flags, 1}})},
-             {"open", {progress, 255}, {}, {attach}, only({placed, {state, 2}, {rotation, -1024}})},
-             {"room left", {life, 1}, {}, {}, only({life, 3})},
-             {"brushed", {inside, {event, 2}}, {}, shown, only({event, 0})},
-             {"tried",
+             {"armed", {}, {}, {{attach, self, 12, 35}}, only({placed, {flags, 1}})},
+             {"finished at once", {progress, 255}, {}, {attach}, only({placed, {state, 2}, {rotation, -1024}})},
+             {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
+             {"event 2", {inside, {event, 2}}, {}, shown, only({event, 0})},
+             {"triggered",
               {inside, {event, 3}, player_busy},
               {},
               {{resident_80042354, 1, 2}, shown},
-              only({player_held, {state, 1}, {called, 1}, {event, 0}})},
-             {"waiting", {inside, {state, 1}, {called, 1}}, {}, shown, only()},
-             {"refused", {inside, {state, 1}}, {}, shown, only({state, 0})},
-             {"allowed", {inside, {state, 1}, {progress, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},
+              only({player_held, {state, 1}, {triggered, 1}, {event, 0}})},
+             {"waits", {inside, {state, 1}, {triggered, 1}}, {}, shown, only()},
+             {"re-arms", {inside, {state, 1}}, {}, shown, only({state, 0})},
+             {"finishes", {inside, {state, 1}, {progress, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
-    play({"stage-a", 0x80124A48, {other}, {{called, 1}, {self.u8(0x28), 1}}},
+    play({"stage-a", 0x80124A48, {other}, {{triggered, 1}, {self.u8(0x28), 1}}},
          {
              {"spawned",
               {},
               {alloc, self},
               {{alloc, other, 1, 4, 89}},
-              only({{self.u32(0x1C), 0x8012485C}, {called, 0}, {self.u8(0x28), 0x81}}),
+              only({{self.u32(0x1C), 0x8012485C}, {triggered, 0}, {self.u8(0x28), 0x81}}),
               self},
              // The child's spawn flags are read before its first store.
              {.name = "reads its flags first",
               .answers = {alloc, self},
-              .accesses = {alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C), store(called, 0),
+              .accesses = {alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C), store(triggered, 0),
                            store(self.u8(0x28), 0x81)}},
              {"no room", {}, {}, {alloc}, only(), 0},
          });
