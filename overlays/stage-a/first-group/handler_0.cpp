@@ -69,10 +69,10 @@ Answer choose_start() {
 }
 
 /// RUN(first, first + 0x18, ...)
-Answer await_greeting(State talk, u32 last_count = 5) {
+Answer await_trigger(State next, u32 last_count = 5) {
     SECTION(0) {
-        RUN(0x00, 0x18, answer_greeting(self, common_trigger_sequence, last_count));
-        return passed() ? enter(talk) : done();
+        RUN(0x00, 0x18, start_on_trigger(self, common_trigger_sequence, last_count));
+        return passed() ? enter(next) : done();
     }
 }
 
@@ -148,14 +148,14 @@ Answer await_scene() {
     SECTION(0x80131300) {
         if (!(progress_800BFA3F & scene_due)) {
             BLOCK(0x80131348, 4);
-            RUN(0x80131358, 0x80131370, await_greeting(reminding));
+            RUN(0x80131358, 0x80131370, await_trigger(reminding));
             return done();
         }
         BLOCK(0x80131300, 4);
         if (slider_progress != progress_done) return done();
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
-        CALL(begin_talk(), 0x80131324, 4);
+        CALL(resident_80042354(1, 2), 0x80131324, 4);
         CALL(start_sequence_table(self, scene_script), 0x80131334, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
@@ -224,8 +224,8 @@ Answer chat() {
                 self->sub_state() = offered;
             } else {
                 BLOCK(0x8013156C, 4);
-                self->script_choice() = task_open_reply;
-                script = plain_reply_script;
+                self->script_choice() = choice_9;
+                script = sequence_80146674;
                 JOIN(0x8013157C, 2);  // play_then_step_two
                 CALL(start_sequence_table(self, script), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // step_two
@@ -237,7 +237,7 @@ Answer chat() {
         }
         WHEN(offered) {
             BLOCK(0x80131598, 4);
-            CALL(start_sequence_table(self, task_reply_script), 0x801315A8, 4);
+            CALL(start_sequence_table(self, sequence_8014683C), 0x801315A8, 4);
             self->script_status() = ScriptStatus::playing;
             self->sub_state() = answered;
         }
@@ -295,14 +295,14 @@ Answer run_handler_0() {
             BLOCK(0x80131110, 7);
             JUMP(state_cases[state])
             CASE(0x8013112C, 8) RUN(0x8013114C, 0x80131198, choose_start());
-            CASE(0x801311B0, 4) RUN(0x801311C0, 0x801311D8, await_greeting(requesting, 4));
+            CASE(0x801311B0, 4) RUN(0x801311C0, 0x801311D8, await_trigger(requesting, 4));
             CASE(0x801311E8, 2) RUN(0x801311F0, 0x801312DC, request());
             CASE(0x801312E4, 7) RUN(0x80131300, 0x80131370, await_scene());
             CASE(0x80131384, 2) RUN(0x8013138C, 0x801313D4, give_reminder());
             CASE(0x801313E8, 4) RUN(0x801313F8, 0x80131410, play_scene());
-            CASE(0x8013141C, 4) RUN(0x8013142C, 0x80131444, await_greeting(thanking));
+            CASE(0x8013141C, 4) RUN(0x8013142C, 0x80131444, await_trigger(thanking));
             CASE(0x80131458, 2) RUN(0x80131460, 0x801314A4, thank());
-            CASE(0x801314BC, 4) RUN(0x801314CC, 0x801314E4, await_greeting(chatting));
+            CASE(0x801314BC, 4) RUN(0x801314CC, 0x801314E4, await_trigger(chatting));
             CASE(0x801314F8, 2) RUN(0x80131500, 0x801315BC, chat());
             END_JUMP
         }
