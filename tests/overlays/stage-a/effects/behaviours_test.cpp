@@ -30,29 +30,28 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                         {player.s16(0x9E), -1},
                         {player.s16(0xA4), -2048},
                         {mem.s16(0x1F800160), {100, 200, 300}}};
-    play(
-        {"stage-a", 0x80116D3C, {self}, riding},
-        {
-            {"set up too late",
-             {fill(self + 5, 0x58, 9), {life, 0}, {player.u8(0x181), 0}, {player.u8(0x147), 1}},
-             {},
-             {},
-             only({{life, {2, 1}},
-                   {visible, 1},
-                   {phase, 0},
-                   {self.s16(0x2C), {130, 219, 285, -20}},
-                   {model, 0x80144BEC},
-                   {self.s16(0x48), {0, 500, 600, 0}},
-                   {size, {xy(21, 21), 4096, 1}}})},
-            {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{life, {1, 0}}, {phase, 0}}},
-            {"backward",
-             {{speed, -1040}, {strength, 1320}},
-             {},
-             {},
-             {{strength, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
-            {"flat out", {{speed, 12000}, {strength, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
-            {"turned round", {{player.u8(0x147), 1}, {strength, 6000}}, {}, {}, {{strength, 0}, {self.u32(0x58), 1}}},
-        });
+    play({"stage-a", 0x80116D3C, {self}, riding},
+         {
+             {"set up too late",
+              {fill(self + 5, 0x58, 9), {life, 0}, {player.u8(0x181), 0}, {player.u8(0x147), 1}},
+              {},
+              {},
+              only({{life, {2, 1}},
+                    {visible, 1},
+                    {phase, 0},
+                    {self.s16(0x2C), {130, 219, 285, -20}},
+                    {model, 0x80144BEC},
+                    {self.s16(0x48), {0, 500, 600, 0}},
+                    {size, {xy(21, 21), 4096, 1}}})},
+             {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{life, {1, 0}}, {phase, 0}}},
+             {"backward",
+              {{speed, -1040}, {strength, 1320}},
+              {},
+              {},
+              {{strength, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
+             {"flat out", {{speed, 12000}, {strength, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
+             {"turned round", {{player.u8(0x147), 1}, {strength, 6000}}, {}, {}, {{strength, 0}, {self.u32(0x58), 1}}},
+         });
 }
 
 TEST(ParentFollower, GrowsPulsesAndShrinks) {
