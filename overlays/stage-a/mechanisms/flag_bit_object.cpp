@@ -121,7 +121,7 @@ Answer sequence() {
             self->sub_state() = ending;
             CALL(set_second_record_model(), 0x8012244C, 12);
             opening_switch_bits |= bit_of(self);
-            CALL(play_sound(clunk_sound, 10, 0, area_number.address), 0x8012247C, 2);
+            CALL(play_sound(sound_26, 10, 0, area_number.address), 0x8012247C, 2);
         }
         WHEN(ending) {
             RUN(0x80122484, 0x801224C0, end_sequence());

@@ -28,7 +28,7 @@ constexpr Ref<Actor> allocated{v0};
 
 Call allocate_companion() { return resident_actor_alloc(nullptr, 1, 2, 206); }
 Call allocate_weight() { return resident_actor_alloc(nullptr, 1, 3, 16); }
-Call play_landing_sound() { return play_sound(clunk_sound, -8, 0); }
+Call play_landing_sound() { return play_sound(sound_26, -8, 0); }
 
 void set_up_companion(Ptr<Actor> companion) {
     if (!companion) return;
