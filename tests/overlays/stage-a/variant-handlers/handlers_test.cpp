@@ -36,9 +36,9 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     }
 }
 
-TEST(VariantHandlers, AnswerWhenAddressedAndWaitForTheirScripts) {
+TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
     const struct {
-        Address worker, view_test, greeting;
+        Address worker, view_test, trigger_sequence;
         bool needs_view;
     } workers[] = {
         {0x8013924C, 0x8012E168, 0x800A3D90, false}, {0x80139458, in_view, 0x800A3D70, false},
@@ -47,13 +47,13 @@ TEST(VariantHandlers, AnswerWhenAddressedAndWaitForTheirScripts) {
         {0x8013BB64, in_view, 0x800A3D70, true},     {0x8013C354, in_view, 0x800A3D90, true},
         {0x8013C530, in_view, 0x800A3D90, true},
     };
-    for (const auto& [worker, view_test, greeting, needs_view] : workers) {
+    for (const auto& [worker, view_test, trigger_sequence, needs_view] : workers) {
         play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
              {
-                 {"addressed", {}, {}, {{view_test, self}, greets(greeting)}, only(saying(0))},
-                 {"touched", {event, 2}, {}, {view_test, animate}, only()},
+                 {"trigger", {}, {}, {{view_test, self}, greets(trigger_sequence)}, only(saying(0))},
+                 {"event 2", {event, 2}, {}, {view_test, animate}, only()},
                  {.name = "out of view", .answers = {view_test, 0}, .holds = {state, !needs_view}},
-                 {"talking", saying(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
+                 {"phases", saying(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
              });
     }
 }
