@@ -1,4 +1,4 @@
-// The kind-95 actor as its contacts see it, those with the main actor and those with strikers.
+// The kind-95 actor as its contacts see it, those with the main actor and those with chain records.
 #pragma once
 
 #include "game/actor.h"

@@ -7,7 +7,7 @@ namespace {
 using namespace stage_a_contacts;
 
 constexpr int path_z = 4160;
-constexpr int wrong_side = 1;  // in a striker's aim
+constexpr int wrong_side = 1;  // in a chain record's aim
 
 Answer touch_pillar() {
     constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
@@ -53,31 +53,31 @@ Answer touch_pillar() {
 
 Answer strike_pillar() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
-    constexpr Ref<ChainRecord> striker{s0};
+    constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> pillar{s1};
     constexpr Ref<Player> player{s3};
 
     STORES(0x8010C230, 0x8010C238, 0x8010C240, 0x8010C244, 0x8010C248, 0x8010C32C, 0x8010C33C, 0x8010C348);
     ROUTINE(0x8010C22C, 25) {
         frame.open();
-        striker = a0, pillar = a1;
+        chain_record = a0, pillar = a1;
         {
-            const s32 dx = striker->x() - pillar->x();
-            (void)measure_distance(dx, striker->z() - path_z);
+            const s32 dx = chain_record->x() - pillar->x();
+            (void)measure_distance(dx, chain_record->z() - path_z);
         }
         CALL(resident_isqrt(a0), 0x8010C290, 8);
         s2 = main_actor_page, player = main_actor;
-        IF (!within_reach(striker, pillar, v0),
-            OR(0x8010C2B0, 14, !heights_overlap(striker, pillar, striker->y() - pillar->y())),
+        IF (!within_reach(chain_record, pillar, v0),
+            OR(0x8010C2B0, 14, !heights_overlap(chain_record, pillar, chain_record->y() - pillar->y())),
             OR(0x8010C2E8, 4, player->main_state() != Life::running))
             goto finish;
         BLOCK(0x8010C2F8, 4);
         if (pillar->flags() == ActorFlag::active) {
             BLOCK(0x8010C308, 5);
-            if (!(striker->direction_code() & wrong_side)) {
+            if (!(chain_record->direction_code() & wrong_side)) {
                 BLOCK(0x8010C31C, 5);
                 pillar->event() = 1;
-                CALL(react_to_contact(striker, pillar), 0x8010C330, 7);
+                CALL(react_to_contact(chain_record, pillar), 0x8010C330, 7);
                 object_gate_byte = object_gate_2;
                 player->flags() |= ActorFlag::immovable;
                 goto finish;
@@ -86,7 +86,7 @@ Answer strike_pillar() {
             BLOCK(0x8010C34C, 1);
         }
         JOIN(0x8010C350, 3);
-        CALL(contact_response(striker, pillar), 0x8010C35C);
+        CALL(contact_response(chain_record, pillar), 0x8010C35C);
     finish:
         BLOCK(0x8010C35C, 7);
         return frame.ret();

@@ -18,32 +18,32 @@ constexpr Int touching{v0}, outcome{v0}, aim{v1};
 
 s32 foot_y(Ptr<Actor> object) { return object->y() + object->height() - object->vertical_offset(); }
 
-/// The post's foot first, kept in `foot`; then the striker's difference from it, then its span.
-bool is_at_foot(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
+/// The post's foot first, kept in `foot`; then the chain record's difference from it, then its span.
+bool is_at_foot(Ptr<ChainRecord> chain_record, Ptr<Actor> post, Int foot) {
     foot = foot_y(post);
-    const s32 offset = striker->vertical_offset();
-    const s32 difference = offset + striker->y() - foot;
-    return in_contact_window(difference, foot_margin, striker->height() + 2 * foot_margin);
+    const s32 offset = chain_record->vertical_offset();
+    const s32 difference = offset + chain_record->y() - foot;
+    return in_contact_window(difference, foot_margin, chain_record->height() + 2 * foot_margin);
 }
-s32 way_back(Ptr<ChainRecord> striker) { return striker->direction_angle() + half_turn; }
+s32 way_back(Ptr<ChainRecord> chain_record) { return chain_record->direction_angle() + half_turn; }
 
-/// Holds the striker at the foot of the post, on the side that it came from or at the centre. `foot` holds the foot's
-/// y as the height test left it.
-Answer catch_on_post(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
+/// Holds the chain record at the foot of the post, on the side that it came from or at the centre. `foot` holds the
+/// foot's y as the height test left it.
+Answer catch_on_post(Ptr<ChainRecord> chain_record, Ptr<Actor> post, Int foot) {
     SECTION(0x8010A710) {
         BLOCK(0x8010A710, 5);
-        aim = striker->direction_code() >> 1;
+        aim = chain_record->direction_code() >> 1;
         IF (aim < first_upright_aim, AND(0x8010A724, 2, aim >= 0)) {
             BLOCK(0x8010A72C, 3);
-            CALL(resident_cos(way_back(striker)), 0x8010A738, 10);
-            push_x = fixed_mul(v0, striker->reach() + post_radius);
-            CALL(resident_sin(way_back(striker)), 0x8010A760, 20);
-            place_beside(striker, post, push_x, fixed_mul(v0, striker->reach() + post_radius));
-            striker->y() = foot_y(post);
+            CALL(resident_cos(way_back(chain_record)), 0x8010A738, 10);
+            push_x = fixed_mul(v0, chain_record->reach() + post_radius);
+            CALL(resident_sin(way_back(chain_record)), 0x8010A760, 20);
+            place_beside(chain_record, post, push_x, fixed_mul(v0, chain_record->reach() + post_radius));
+            chain_record->y() = foot_y(post);
         } else IF (AT(0x8010A7B0, 2, aim < aim_count)) {
             BLOCK(0x8010A7B8, 7);
-            striker->y() = foot;
-            place_beside(striker, post, 0, 0);
+            chain_record->y() = foot;
+            place_beside(chain_record, post, 0, 0);
         }
         return done();
     }
@@ -53,7 +53,7 @@ Answer catch_on_post(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
 template <auto take_hit>
 Answer strike_post() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
-    constexpr Ref<ChainRecord> striker{s1};
+    constexpr Ref<ChainRecord> chain_record{s1};
     constexpr Ref<Actor> post{s2};
     constexpr Int push{a3}, foot{a0};
 
@@ -62,16 +62,16 @@ Answer strike_post() {
     ROUTINE(0x8010A670, 11) {
         v0 = object_gate_byte;
         frame.open();
-        striker = a0, post = a1, s0 = word(striker) + 0x60;
+        chain_record = a0, post = a1, s0 = word(chain_record) + 0x60;
         IF (v0, OR(0x8010A69C, 5, events_held)) goto finish;
         BLOCK(0x8010A6B0, 2);
-        CALL(test_within_radius(striker, post, post_range), 0x8010A6B8, 2);
+        CALL(test_within_radius(chain_record, post, post_range), 0x8010A6B8, 2);
         if (!touching) goto finish;
         BLOCK(0x8010A6C0, 4);
-        if (striker->placement_enable() == ChainRecord::placement_enabled) {
+        if (chain_record->placement_enable() == ChainRecord::placement_enabled) {
             BLOCK(0x8010A6D0, 16);
-            if (is_at_foot(striker, post, foot)) {
-                RUN(0x8010A710, 0x8010A7B8, catch_on_post(striker, post, foot));
+            if (is_at_foot(chain_record, post, foot)) {
+                RUN(0x8010A710, 0x8010A7B8, catch_on_post(chain_record, post, foot));
                 JOIN(0x8010A7D4, 5);
                 push = post_push;
             } else {
@@ -79,10 +79,10 @@ Answer strike_post() {
                 push = 0;
             }
             JOIN(0x8010A7F4, 2);
-            CALL(contact_response(striker, post, nullptr, push), 0x8010A7FC, 2);
+            CALL(contact_response(chain_record, post, nullptr, push), 0x8010A7FC, 2);
         } else {
             BLOCK(0x8010A804, 4);
-            CALL(take_hit(striker, post, 0, 0), 0x8010A814, 3);
+            CALL(take_hit(chain_record, post, 0, 0), 0x8010A814, 3);
             if (outcome & ReactionAnswer::goes_on) goto finish;
         }
         BLOCK(0x8010A820, 1);
@@ -93,26 +93,26 @@ Answer strike_post() {
     }
 }
 
-/// Holds the striker at the side that it came from, or underneath.
-Answer catch_on_hanger(Ptr<ChainRecord> striker, Ptr<Actor> hanger) {
+/// Holds the chain record at the side that it came from, or underneath.
+Answer catch_on_hanger(Ptr<ChainRecord> chain_record, Ptr<Actor> hanger) {
     SECTION(0x8010DB50) {
         BLOCK(0x8010DB50, 5);
-        aim = striker->direction_code() >> 1;
+        aim = chain_record->direction_code() >> 1;
         IF (aim < first_upright_aim, AND(0x8010DB64, 2, aim >= 0)) {
             BLOCK(0x8010DB6C, 3);
-            CALL(resident_cos(way_back(striker)), 0x8010DB78, 11);
-            push_x = along_reach(striker, hanger, v0);
-            CALL(resident_sin(way_back(striker)), 0x8010DBA4, 20);
-            place_beside(striker, hanger, push_x, along_reach(striker, hanger, v0));
-            striker->y() = hanger->y() + striker->vertical_offset();
+            CALL(resident_cos(way_back(chain_record)), 0x8010DB78, 11);
+            push_x = along_reach(chain_record, hanger, v0);
+            CALL(resident_sin(way_back(chain_record)), 0x8010DBA4, 20);
+            place_beside(chain_record, hanger, push_x, along_reach(chain_record, hanger, v0));
+            chain_record->y() = hanger->y() + chain_record->vertical_offset();
         } else {
             BLOCK(0x8010DBF4, 2);
             if (aim >= aim_count) return done();
             BLOCK(0x8010DBFC, 15);
-            place_beside(striker, hanger, 0, 0);
+            place_beside(chain_record, hanger, 0, 0);
             {
-                const s32 offset = striker->vertical_offset();
-                striker->y() = offset + foot_y(hanger);
+                const s32 offset = chain_record->vertical_offset();
+                chain_record->y() = offset + foot_y(hanger);
             }
         }
         JOIN(0x8010DC38, 1);
@@ -120,10 +120,10 @@ Answer catch_on_hanger(Ptr<ChainRecord> striker, Ptr<Actor> hanger) {
     }
 }
 
-/// For strikers, a hanging object reaches further down than it does for the main actor.
+/// For chain records, a hanging object reaches further down than it does for the main actor.
 Answer strike_hanger() {
     constexpr Frame frame{40, 16, s2, s1, s3, ra, s0};
-    constexpr Ref<ChainRecord> striker{s2};
+    constexpr Ref<ChainRecord> chain_record{s2};
     constexpr Ref<Actor> hanger{s1};
     constexpr Var<u16> own_height{s0};
 
@@ -131,10 +131,10 @@ Answer strike_hanger() {
            0x8010DBD8, 0x8010DBF0, 0x8010DC04, 0x8010DC10, 0x8010DC34, 0x8010DC58, 0x8010DC60);
     ROUTINE(0x8010DAF0, 15) {
         frame.open();
-        striker = a0, hanger = a1, s3 = word(striker) + 0x60;
+        chain_record = a0, hanger = a1, s3 = word(chain_record) + 0x60;
         own_height = hanger->height();
         hanger->height() = 2 * hanger->vertical_offset() + hanger_margin;
-        CALL(test_actor_contact(striker, hanger), 0x8010DB2C, 2);
+        CALL(test_actor_contact(chain_record, hanger), 0x8010DB2C, 2);
         if (!touching) {
             BLOCK(0x8010DB34, 2);
             hanger->height() = own_height;
@@ -142,10 +142,10 @@ Answer strike_hanger() {
         }
         BLOCK(0x8010DB3C, 5);
         hanger->height() = own_height;
-        if (striker->placement_enable() == ChainRecord::placement_enabled)
-            RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(striker, hanger));
+        if (chain_record->placement_enable() == ChainRecord::placement_enabled)
+            RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(chain_record, hanger));
         JOIN(0x8010DC3C, 4);
-        CALL(contact_response(striker, hanger, nullptr, hanger_push), 0x8010DC4C, 4);
+        CALL(contact_response(chain_record, hanger, nullptr, hanger_push), 0x8010DC4C, 4);
         hanger->event() = 1;
         if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010DC5C, 2);

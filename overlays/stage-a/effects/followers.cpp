@@ -1,4 +1,4 @@
-// Effects that go with an actor: the wake of the main actor's ride, and a swell and a halo at their parent.
+// Effect objects that follow an actor: one follows the main actor, one its parent; and the parent-bound fade effect.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/effects/model_effect.h"
 
@@ -18,49 +18,49 @@ enum Axis { x_axis, y_axis, z_axis };
 
 constexpr Int state{v1};
 
-namespace wake {
+namespace main_actor_follower {
 
-struct Wake : ModelEffect {
+struct MainActorFollower : ModelEffect {
     FIELD(u8, phase_timer, 0x05)
-    FIELD(u32, side, 0x58)  // the rider's, as last seen
+    FIELD(u32, side, 0x58)  // the main actor's, as last seen
 };
 
-constexpr Address wake_model = 0x80144BEC;
-constexpr int depth_offset = -20, phase_frames = 3, phase_step = 32, below_rider = 20, lead = 30;
+constexpr Address follower_model = 0x80144BEC;
+constexpr int depth_offset = -20, phase_frames = 3, phase_step = 32, y_offset = 20, lead = 30;
 constexpr int least_size = 5, greatest_size = 15, slowest_seen = 40;
 
-constexpr Ref<Wake> self{a0};
-constexpr Ref<Oriented<MainActor>> rider{a2};
+constexpr Ref<MainActorFollower> self{a0};
+constexpr Ref<Oriented<MainActor>> followed{a2};
 
 void set_up() {
     self->main_state() = Life::running;
     self->phase_timer() = 0;
     self->texture_phase() = 0;
-    self->model() = wake_model;
+    self->model() = follower_model;
     self->strength() = 0;
     self->depth_bias() = depth_offset;
-    self->side() = rider->side();
+    self->side() = followed->side();
 }
 
-void keep_with_rider() {
+void keep_with_main_actor() {
     self->x() = ref_position->x();
     self->z() = ref_position->z();
-    self->y() = ref_position->y() + below_rider;
-    self->x() += rider->ahead(x_axis, lead);
-    self->y() += rider->ahead(y_axis, lead);
+    self->y() = ref_position->y() + y_offset;
+    self->x() += followed->ahead(x_axis, lead);
+    self->y() += followed->ahead(y_axis, lead);
     self->rotation()->x() = 0;
-    self->z() += rider->ahead(z_axis, lead);
-    self->rotation()->y() = rider->heading();
-    self->rotation()->z() = rider->rotation_z();
+    self->z() += followed->ahead(z_axis, lead);
+    self->rotation()->y() = followed->heading();
+    self->rotation()->z() = followed->rotation_z();
 }
 
-/// The faster the ride, the larger and the brighter the wake.
+/// Derives a size pair and a level from the magnitude of the main actor's speed.
 Answer match_speed() {
     constexpr Int speed{v1}, size{v1}, excess{v1}, fade{v0};
 
     SECTION(0x80116EAC) {
         JOIN(0x80116EAC, 6);
-        speed = rider->speed() >> 1;
+        speed = followed->speed() >> 1;
         PASS(0x80116EC4, 1, speed < 0);
         JOIN(0x80116EC8, 10);
         {
@@ -73,7 +73,7 @@ Answer match_speed() {
         }
         JOIN(0x80116EF4, 9);
         self->scale() = (size + 16) << 16 | size | 16;
-        speed = rider->speed();
+        speed = followed->speed();
         PASS(0x80116F18, 1, speed < 0);
         JOIN(0x80116F1C, 4);
         excess = abs(speed) - slowest_seen;
@@ -97,7 +97,7 @@ Answer follow() {
 
     SECTION(0x80116DB0) {
         JOIN(0x80116DB0, 4);
-        if (!rider->flag_181()) {
+        if (!followed->flag_181()) {
             BLOCK(0x80116DC0, 1);
             self->main_state() = Life::state_2;
         }
@@ -108,15 +108,15 @@ Answer follow() {
             self->texture_phase() += phase_step;
         }
         JOIN(0x80116DF4, 44);
-        keep_with_rider();
-        side = rider->side();
+        keep_with_main_actor();
+        side = followed->side();
         if (self->side() != word(side)) {
             BLOCK(0x80116EA4, 2);
             self->side() = side;
             self->strength() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());
-        self->frame_flag() = rider->visible();
+        self->frame_flag() = followed->visible();
         return done();
     }
 }
@@ -129,7 +129,7 @@ Answer run() {
            0x80116E74, 0x80116E80, 0x80116E8C, 0x80116EA4, 0x80116EA8, 0x80116EEC, 0x80116F04, 0x80116F48, 0x80116F54);
     ROUTINE(0x80116D3C, 7) {
         frame.open();
-        rider = main_actor, a1 = 1;
+        followed = main_actor, a1 = 1;
         state = self->main_state();
         RUN(0x80116D58, 0x80116D80, section::pass_long_effect_tree(state));
         SELECT(state)
@@ -149,26 +149,27 @@ Answer run() {
     }
 }
 
-}  // namespace wake
+}  // namespace main_actor_follower
 
-/// A model that widens and brightens until its time is up or its parent ends, and then dies down.
-namespace swell {
+/// The parent-bound fade effect: it raises its level while its parent's state is below 2 and a 45-frame countdown runs,
+/// then lowers it.
+namespace fade_effect {
 
-struct Swell : ModelEffect {
+struct FadeEffect : ModelEffect {
     FIELD(u8, time_left, 0x05)
 };
 
-constexpr Address swell_model = 0x80144508;
+constexpr Address effect_model = 0x80144508;
 constexpr int depth_offset = -20, lifetime = 45, full_level = 256, faintest_level = 33;
 constexpr int phase_step = 3, phase_period = 56, height_scale = 16;
 
-constexpr Ref<Swell> self{a0};
+constexpr Ref<FadeEffect> self{a0};
 constexpr Ref<Actor> parent{a1};
 
 void set_up() {
     self->main_state() = Life::running;
     self->time_left() = lifetime;
-    self->model() = swell_model;
+    self->model() = effect_model;
     self->texture_phase() = 0;
     self->level() = 0;
     self->depth_bias() = depth_offset;
@@ -246,33 +247,33 @@ Answer run() {
     }
 }
 
-}  // namespace swell
+}  // namespace fade_effect
 
-/// A sprite that opens over its parent, wobbles for a while and closes again.
-namespace halo {
+/// An effect that follows its parent: its size grows, pulses with resident_sin, and shrinks again.
+namespace parent_follower {
 
-struct Halo : EffectActor {
+struct ParentFollower : EffectActor {
     FIELD(u8, time_left, 0x06)
     FIELD(u32, sprite_frame, 0x34)
     FIELD(u32, next_sprite_frame, 0x38)  // the drawer leaves it; 0 after the last
     TABLE(u16, texture, 0x44)            // two halves
     FIELD(u32, opening, 0x50)            // an angle, whose sine is the sprite's height
-    FIELD(u32, wobble_angle, 0x54)
+    FIELD(u32, pulse_angle, 0x54)
     FIELD(u32, fade, 0x58)
 };
 
-enum State { opening, wobbling };
+enum State { opening, pulsing };
 
-constexpr FrameTable halo_sheet{0x80143CF8};
+constexpr FrameTable frame_sheet{0x80143CF8};
 constexpr int depth_offset = -40, lifetime = 50, height = 110, setback = 40;
-constexpr u32 opening_speed = 34, closing_speed = 102, closed = 128, wobble_speed = 409, fading_speed = 512;
+constexpr u32 opening_speed = 34, closing_speed = 102, closed = 128, pulse_speed = 409, fading_speed = 512;
 
-constexpr Ref<Halo> self{s0};
+constexpr Ref<ParentFollower> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
 
 /// The halves of the sheet's front word are read among the stores and stored last.
 void set_up() {
-    const Table<u16> front_word{halo_sheet.front_word().address};
+    const Table<u16> front_word{frame_sheet.front_word().address};
     self->depth_bias() = depth_offset;
     const u16 first_half = front_word[0];
     self->next_sprite_frame() = 0;
@@ -291,21 +292,21 @@ Answer animate() {
         JOIN(0x80117004, 4);
         if (!(self->sprite_frame() = self->next_sprite_frame())) {
             BLOCK(0x80117014, 4);
-            self->next_sprite_frame() = halo_sheet.frames();
-            self->sprite_frame() = halo_sheet.frames();
+            self->next_sprite_frame() = frame_sheet.frames();
+            self->sprite_frame() = frame_sheet.frames();
         }
         return done();
     }
 }
 
-Answer open_and_wobble() {
+Answer grow_and_pulse() {
     constexpr Int angle{v1}, sine{v0};
 
     SECTION(0x80117034) {
         BLOCK(0x80117034, 4);
         state = self->state();
         PASS(0x80117044, 2, state != opening);
-        PASS(0x8011704C, 2, state > wobbling);
+        PASS(0x8011704C, 2, state > pulsing);
         SELECT(state)
         WHEN(opening) {
             BLOCK(0x80117054, 10);
@@ -313,15 +314,15 @@ Answer open_and_wobble() {
             self->fade() >>= 1;
             if (word(angle) >= quarter_turn) {
                 BLOCK(0x8011707C, 5);
-                self->wobble_angle() = 0;
+                self->pulse_angle() = 0;
                 ++self->state();
             }
         }
-        WHEN(wobbling) {
+        WHEN(pulsing) {
             BLOCK(0x80117090, 3);
-            CALL(resident_sin(self->wobble_angle()), 0x8011709C, 7);
+            CALL(resident_sin(self->pulse_angle()), 0x8011709C, 7);
             self->opening() = quarter_turn + (sine * eighth_turn >> 12);
-            self->wobble_angle() += wobble_speed;
+            self->pulse_angle() += pulse_speed;
         }
         return done();
     }
@@ -387,7 +388,7 @@ Answer run() {
             RUN(0x80117004, 0x80117014, animate());
             JOIN(0x80117024, 4);
             if (self->main_state() == Life::running) {
-                RUN(0x80117034, 0x8011709C, open_and_wobble());
+                RUN(0x80117034, 0x8011709C, grow_and_pulse());
                 RUN(0x801170B8, 0x801170F0, keep_with_parent());
             } else {
                 RUN(0x80117144, 0x80117168, close());
@@ -447,11 +448,11 @@ Answer draw() {
     }
 }
 
-}  // namespace halo
+}  // namespace parent_follower
 
 }  // namespace
 
-BODY(stage_a, func_80116D3C, wake::run());
-BODY(stage_a, func_80116F70, halo::run());
-BODY(stage_a, func_80117198, swell::run());
-BODY(stage_a, func_8011B510, halo::draw());
+BODY(stage_a, func_80116D3C, main_actor_follower::run());
+BODY(stage_a, func_80116F70, parent_follower::run());
+BODY(stage_a, func_80117198, fade_effect::run());
+BODY(stage_a, func_8011B510, parent_follower::draw());

@@ -1,5 +1,5 @@
-// The objects of the first handler group: two large figures, one low in the area and one high up, that talk when
-// addressed.
+// The objects of the first handler group: the selector +0x5E picks one of three handlers, state machines whose trigger
+// steps wait for the trigger value in +0x2B.
 #pragma once
 
 #include "game/game.h"
@@ -27,11 +27,10 @@ struct Spot {
 inline constexpr s16 upper_standing_y = -8652, upper_sunken_y = -8452;
 inline constexpr Spot handler_1_spot{13106, upper_standing_y, 5968}, upper_ledge{13441, -8898, 5788};
 
-inline constexpr int addressed = 3;  // in the event byte
-inline constexpr Address plain_reply_script = 0x80146674, task_reply_script = 0x8014683C;
-inline constexpr int task_open_reply = 9;  // a choice of plain_reply_script
+inline constexpr int trigger_value = 3;  // in the flag byte +0x2B
+inline constexpr Address sequence_80146674 = 0x80146674, sequence_8014683C = 0x8014683C;
+inline constexpr int choice_9 = 9;  // +0x7A, stored with sequence_80146674
 
-inline Call begin_talk() { return resident_80042354(1, 2); }
 inline bool script_ended(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }
 
 inline void place(Ptr<Actor> self, Spot spot) {
@@ -40,13 +39,13 @@ inline void place(Ptr<Actor> self, Spot spot) {
     self->z() = spot.z;
 }
 
-/// Passes when the object has been addressed, and then starts `script`. Goes on from the block of its test:
-/// RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
-inline Answer answer_greeting(Ptr<FirstGroupObject> self, Address script, u32 last_count) {
+/// The trigger step: passes when +0x2B holds the trigger value, and then starts `script`. Goes on from the block of its
+/// test: RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
+inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address script, u32 last_count) {
     SECTION(0) {
-        if (self->event() != addressed) return done(false);
+        if (self->event() != trigger_value) return done(false);
         BLOCK(0x00, 2);
-        CALL(begin_talk(), 0x08, 4);
+        CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(start_sequence_table(self, script), 0x18, last_count);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;

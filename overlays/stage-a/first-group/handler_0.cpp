@@ -7,19 +7,8 @@ using namespace first_group;
 
 namespace {
 
-enum State {
-    placing,
-    awaiting_request,
-    requesting,
-    awaiting_scene,
-    reminding,
-    in_scene,
-    awaiting_thanks,
-    thanking,
-    at_ease,
-    chatting,
-    state_count
-};
+/// Values of `state` (+5): trigger steps in 1, 6 and 8 (and 3), sequence waits in 2, 4, 7 and 9.
+enum State { state_0, state_1, state_2, state_3, state_4, state_5, state_6, state_7, state_8, state_9, state_count };
 
 enum SceneFlag { scene_due = 0x08, scene_played = 0x10, thanked = 0x20 };
 enum Reply { item_missing_reply = 12, travel_open_reply = 14, travel_done_reply = 15 };
@@ -47,7 +36,7 @@ Answer choose_start() {
         self->effect_enable() = true;
         if (slider_progress != progress_done) {
             BLOCK(0x8013114C, 2);
-            self->state() = awaiting_request;
+            self->state() = state_1;
             return done();
         }
         BLOCK(0x80131154, 5);
@@ -55,24 +44,24 @@ Answer choose_start() {
         if (flags & thanked) {
             BLOCK(0x80131198, 6);
             place(self, after_thanks);
-            return enter(at_ease);
+            return enter(state_8);
         }
         BLOCK(0x80131168, 3);
         if (flags & scene_played) {
             BLOCK(0x8013117C, 7);
             place(self, after_scene);
-            return enter(awaiting_thanks);
+            return enter(state_6);
         }
         BLOCK(0x80131174, 2);
-        return enter(awaiting_scene);
+        return enter(state_3);
     }
 }
 
 /// RUN(first, first + 0x18, ...)
-Answer await_greeting(State talk, u32 last_count = 5) {
+Answer await_trigger(State next, u32 last_count = 5) {
     SECTION(0) {
-        RUN(0x00, 0x18, answer_greeting(self, common_trigger_sequence, last_count));
-        return passed() ? enter(talk) : done();
+        RUN(0x00, 0x18, start_on_trigger(self, common_trigger_sequence, last_count));
+        return passed() ? enter(next) : done();
     }
 }
 
@@ -106,7 +95,7 @@ Answer remind() {
 }
 
 /// Asks for the item, or takes it if the player has it.
-Answer request() {
+Answer state_2_sequence() {
     enum Step { greeted, item_missing, item_taken, reminded };
 
     SECTION(0x801311F0) {
@@ -133,37 +122,37 @@ Answer request() {
         }
         WHEN(item_missing) {
             BLOCK(0x801312A8, 2);
-            return enter(awaiting_request);
+            return enter(state_1);
         }
         WHEN(item_taken) RUN(0x801312B0, 0x801312C8, remind());
         WHEN(reminded) {
             BLOCK(0x801312DC, 2);
-            self->state() = awaiting_scene;
+            self->state() = state_3;
         }
         return done();
     }
 }
 
-Answer await_scene() {
+Answer state_3_step() {
     SECTION(0x80131300) {
         if (!(progress_800BFA3F & scene_due)) {
             BLOCK(0x80131348, 4);
-            RUN(0x80131358, 0x80131370, await_greeting(reminding));
+            RUN(0x80131358, 0x80131370, await_trigger(state_4));
             return done();
         }
         BLOCK(0x80131300, 4);
         if (slider_progress != progress_done) return done();
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
-        CALL(begin_talk(), 0x80131324, 4);
+        CALL(resident_80042354(1, 2), 0x80131324, 4);
         CALL(start_sequence_table(self, scene_script), 0x80131334, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
-        return enter(in_scene);
+        return enter(state_5);
     }
 }
 
-Answer give_reminder() {
+Answer state_4_sequence() {
     enum Step { greeted, reminded };
 
     SECTION(0x8013138C) {
@@ -172,11 +161,11 @@ Answer give_reminder() {
         PASS(0x801313AC, 2, step != greeted);
         PASS(0x801313B4, 2, step > reminded);
         if (step == greeted) RUN(0x801313BC, 0x801313D4, remind());
-        return step == reminded ? enter(awaiting_scene) : done();
+        return step == reminded ? enter(state_3) : done();
     }
 }
 
-Answer play_scene() {
+Answer state_5_wait() {
     SECTION(0x801313F8) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x801313F8, 2);
@@ -184,11 +173,11 @@ Answer play_scene() {
         if (!script_ended(self)) return done();
         BLOCK(0x80131410, 3);
         self->effect_enable() = true;
-        return enter(awaiting_thanks);
+        return enter(state_6);
     }
 }
 
-Answer thank() {
+Answer state_7_sequence() {
     enum Step { greeted, has_thanked };
 
     SECTION(0x80131460) {
@@ -196,7 +185,7 @@ Answer thank() {
         if (!passed()) return done();
         PASS(0x80131480, 2, step != greeted);
         PASS(0x80131488, 2, step > has_thanked);
-        if (step != greeted) return step == has_thanked ? enter(at_ease) : done();
+        if (step != greeted) return step == has_thanked ? enter(state_8) : done();
         BLOCK(0x80131490, 3);
         script = thanks_script;
         JOIN(0x8013149C, 2);  // play_then_advance
@@ -208,7 +197,7 @@ Answer thank() {
 }
 
 /// Offers the task of handler 1's object, unless that has begun.
-Answer chat() {
+Answer state_9_sequence() {
     enum Step { greeted, offered, answered };
 
     SECTION(0x80131500) {
@@ -224,8 +213,8 @@ Answer chat() {
                 self->sub_state() = offered;
             } else {
                 BLOCK(0x8013156C, 4);
-                self->script_choice() = task_open_reply;
-                script = plain_reply_script;
+                self->script_choice() = choice_9;
+                script = sequence_80146674;
                 JOIN(0x8013157C, 2);  // play_then_step_two
                 CALL(start_sequence_table(self, script), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // step_two
@@ -237,13 +226,13 @@ Answer chat() {
         }
         WHEN(offered) {
             BLOCK(0x80131598, 4);
-            CALL(start_sequence_table(self, task_reply_script), 0x801315A8, 4);
+            CALL(start_sequence_table(self, sequence_8014683C), 0x801315A8, 4);
             self->script_status() = ScriptStatus::playing;
             self->sub_state() = answered;
         }
         WHEN(answered) {
             BLOCK(0x801315B8, 1);
-            next_state = at_ease;
+            next_state = state_8;
             JOIN(0x801315BC, 1);  // change_state
             self->state() = next_state;
         }
@@ -260,7 +249,7 @@ Answer spawn_selected_effect() {
         IF (run_pass_count % effect_period != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
         BLOCK(0x80131618, 5);
         depth = effect_after_scene;
-        if (self->state() <= in_scene) {
+        if (self->state() <= state_5) {
             BLOCK(0x8013162C, 1);
             depth = effect_before_scene;
         }
@@ -295,15 +284,15 @@ Answer run_handler_0() {
             BLOCK(0x80131110, 7);
             JUMP(state_cases[state])
             CASE(0x8013112C, 8) RUN(0x8013114C, 0x80131198, choose_start());
-            CASE(0x801311B0, 4) RUN(0x801311C0, 0x801311D8, await_greeting(requesting, 4));
-            CASE(0x801311E8, 2) RUN(0x801311F0, 0x801312DC, request());
-            CASE(0x801312E4, 7) RUN(0x80131300, 0x80131370, await_scene());
-            CASE(0x80131384, 2) RUN(0x8013138C, 0x801313D4, give_reminder());
-            CASE(0x801313E8, 4) RUN(0x801313F8, 0x80131410, play_scene());
-            CASE(0x8013141C, 4) RUN(0x8013142C, 0x80131444, await_greeting(thanking));
-            CASE(0x80131458, 2) RUN(0x80131460, 0x801314A4, thank());
-            CASE(0x801314BC, 4) RUN(0x801314CC, 0x801314E4, await_greeting(chatting));
-            CASE(0x801314F8, 2) RUN(0x80131500, 0x801315BC, chat());
+            CASE(0x801311B0, 4) RUN(0x801311C0, 0x801311D8, await_trigger(state_2, 4));
+            CASE(0x801311E8, 2) RUN(0x801311F0, 0x801312DC, state_2_sequence());
+            CASE(0x801312E4, 7) RUN(0x80131300, 0x80131370, state_3_step());
+            CASE(0x80131384, 2) RUN(0x8013138C, 0x801313D4, state_4_sequence());
+            CASE(0x801313E8, 4) RUN(0x801313F8, 0x80131410, state_5_wait());
+            CASE(0x8013141C, 4) RUN(0x8013142C, 0x80131444, await_trigger(state_7));
+            CASE(0x80131458, 2) RUN(0x80131460, 0x801314A4, state_7_sequence());
+            CASE(0x801314BC, 4) RUN(0x801314CC, 0x801314E4, await_trigger(state_9));
+            CASE(0x801314F8, 2) RUN(0x80131500, 0x801315BC, state_9_sequence());
             END_JUMP
         }
         JOIN(0x801315C0, 5);

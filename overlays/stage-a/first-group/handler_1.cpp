@@ -78,7 +78,7 @@ Answer emerge() {
             self->y() = upper_standing_y;
             if (!progress_800BF8E0) {
                 BLOCK(0x80131D4C, 3);
-                script = task_reply_script;
+                script = sequence_8014683C;
             } else {
                 BLOCK(0x80131D58, 2);
                 script = task_known_script;
@@ -111,7 +111,7 @@ Answer await_talk() {
         CALL(test_visibility(self), 0x80131DC0, 2);
         if (!in_view) return done();
         BLOCK(0x80131DC8, 4);
-        RUN(0x80131DD8, 0x80131DF0, answer_greeting(self, second_trigger_sequence, 5));
+        RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, second_trigger_sequence, 5));
         if (passed()) {
             self->state() = talking;
             self->shows_last_part() = false;
@@ -134,8 +134,8 @@ Answer ask_for_item() {
             self->sub_state() = scene_begun;
         } else {
             BLOCK(0x80131E80, 5);
-            self->script_choice() = task_open_reply;
-            CALL(start_sequence_table(self, plain_reply_script), 0x80131E94, 2);
+            self->script_choice() = choice_9;
+            CALL(start_sequence_table(self, sequence_80146674), 0x80131E94, 2);
             self->sub_state() = item_missing;
         }
         JOIN(0x80131E9C, 2);

@@ -64,7 +64,7 @@ Answer run_handler_2() {
             CALL(test_visibility(self), 0x8013212C, 2);
             if (!in_view) goto finish;
             BLOCK(0x80132134, 4);
-            RUN(0x80132144, 0x8013215C, answer_greeting(self, second_trigger_sequence, 4));
+            RUN(0x80132144, 0x8013215C, start_on_trigger(self, second_trigger_sequence, 4));
             if (!passed()) goto finish;
             next_state = talking;
         }

@@ -11,7 +11,7 @@ struct ClosingPhases {
 
 constexpr ClosingPhases closing_phases{.surface_events = {0x8010B328}, .boundaries = {0x8010B104}};
 constexpr Routine player_meets_actors{0x8010E4CC}, player_meets_objects{0x8010E7C0};
-constexpr Routine strikers_meet_actors{0x8010EA88}, strikers_meet_objects{0x8010ED98};
+constexpr Routine chain_records_meet_actors{0x8010EA88}, chain_records_meet_objects{0x8010ED98};
 constexpr Routine items_meet_actors{0x8010E080}, actors_meet_objects{0x8010E2A4}, actors_meet_actors{0x8010E420};
 
 /// By the main actor's flags: the pass to start with.
@@ -90,8 +90,8 @@ Answer run_frame_phases() {
         }
         BLOCK(0x8010F018, 2);
         CALL(resident_80022554(), 0x8010F020, 2);
-        CALL(strikers_meet_actors(), 0x8010F028, 2);
-        CALL(strikers_meet_objects(), 0x8010F030, 2);
+        CALL(chain_records_meet_actors(), 0x8010F028, 2);
+        CALL(chain_records_meet_objects(), 0x8010F030, 2);
         CALL(items_meet_actors(), 0x8010F038, 2);
         CALL(actors_meet_objects(), 0x8010F040, 2);
         CALL(actors_meet_actors(), 0x8010F048, 6);

@@ -347,7 +347,7 @@ Answer second_variant_handshake() {
 /// Shakes for 17 frames and bursts, once.
 Answer shake_and_burst() {
     enum State { standing, shaking, bursting };
-    constexpr int shake_frames = 16, shake_unit = 6, break_sound = 12;
+    constexpr int shake_frames = 16, shake_unit = 6, sound_12 = 12;
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<KindTableObject> self{s1};
     constexpr Ref<Position> position{s0};
@@ -384,9 +384,9 @@ Answer shake_and_burst() {
             position = self->position();
             BLOCK(0x8011DF24, 6);
             CALL(resident_80027144(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
-            CALL(play_sound(break_sound, 0, 0), 0x8011DF4C, 6);
+            CALL(play_sound(sound_12, 0, 0), 0x8011DF4C, 6);
             CALL(resident_80027144(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
-            CALL(play_sound(break_sound, 0, 0), 0x8011DF74, 7);
+            CALL(play_sound(sound_12, 0, 0), 0x8011DF74, 7);
             {
                 self->part(0)->model() = 0;
                 const u8 burst = self->state() + 1;

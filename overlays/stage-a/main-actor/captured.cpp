@@ -24,7 +24,7 @@ Answer be_seized() {
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
         CALL(resident_80053D90(self), 0x80112C38, 4);
-        CALL(resident_object_change_state(self, held_pose, 4), 0x80112C48, 2);
+        CALL(resident_object_change_state(self, pose_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
         self->timer_172() = long_recovery;
         self->flags_0D() |= held_draw_flags;
@@ -95,7 +95,7 @@ Answer be_set_free() {
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->jump_phase() = JumpPhase::none;
         self->rotation_z() = 0;
-        CALL(resident_80054DAC(self, standing_pose, 0), 0x80112DD0, 9);
+        CALL(resident_80054DAC(self, pose_2, 0), 0x80112DD0, 9);
         self->flags() = untouchable;
         self->timer_172() = usual_recovery;
         set_state(self, state_0, 0);
@@ -144,7 +144,7 @@ Answer crouch() {
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
         self->rotation_z() = 0;
-        CALL(resident_object_change_state(self, crouching_pose, 3), 0x80112EA8, 2);
+        CALL(resident_object_change_state(self, pose_22, 3), 0x80112EA8, 2);
         CALL(resident_800551C4(self), 0x80112EB0, 3);
         CALL(resident_80056C00(self, 1), 0x80112EBC, 5);
         ++self->sub_state();
@@ -175,7 +175,7 @@ Answer show_spring() {
         JOIN(0x80112F2C, 2);
         CALL(play_sound(spring_sound, 0, 0), 0x80112F34, 4);
         CALL(play_sound(jump_cry, 0, 0), 0x80112F44, 4);
-        CALL(resident_object_change_state(self, jumping_pose, 4), 0x80112F54, 4);
+        CALL(resident_object_change_state(self, pose_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();
     }

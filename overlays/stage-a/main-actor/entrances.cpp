@@ -66,7 +66,7 @@ Answer start_indoors() {
             mode->sub_mode() = room_sub_mode;
             mode->step() = 1;
         }
-        CALL(resident_object_change_state(newcomer, standing_pose, 0), 0x801123DC, 2);
+        CALL(resident_object_change_state(newcomer, pose_2, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
         CALL(enter_room_routine(), 0x801123EC, 3);
         handshake_byte = answered;
@@ -104,7 +104,7 @@ Answer enter_area() {
                 OR(0x80112398, 2, entrance == third_indoors))
                 RUN(0x801123A0, 0x801123EC, start_indoors());
             JOIN(0x801123F8, 1);
-            pose = standing_pose;
+            pose = pose_2;
         }
         JOIN(0x801123FC, 2);
         CALL(resident_object_change_state(newcomer, pose, 0), 0x80112404);

@@ -116,7 +116,7 @@ Answer take_off() {
         self->rotation_z() = 0;
         self->vertical_speed() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_leap_speed(self, leap_speed, 5));
-        CALL(resident_object_change_state(self, leaping_pose, 0), 0x80110DB4, 6);
+        CALL(resident_object_change_state(self, pose_99, 0), 0x80110DB4, 6);
         self->contact() = 0;
         ++self->sub_state();
         return done();
@@ -134,7 +134,7 @@ Answer catch_hold() {
         self->flags_14A() = self->side() | idle_input;
         CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
         self->sub_state() = catching_hold;
-        CALL(resident_object_change_state(self, catching_pose, 2), 0x80110E9C, 3);
+        CALL(resident_object_change_state(self, pose_64, 2), 0x80110E9C, 3);
         self->timer() = catch_frames;
         return done();
     }
@@ -147,7 +147,7 @@ Answer leap() {
         CALL(run_motion_step(self), 0x80110DCC, 3);
         CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
-        RUN(0x80110DEC, 0x80110E28, fly_on(self, leap_falling_pose, 3, 5));
+        RUN(0x80110DEC, 0x80110E28, fly_on(self, pose_100, 3, 5));
         if (self->vertical_speed() >= fastest_rise_to_catch) {
             BLOCK(0x80110E3C, 2);
             CALL(resident_80024548(self, 1), 0x80110E44, 1);
@@ -162,7 +162,7 @@ Answer leap() {
         if (self->contact()) {
             BLOCK(0x80110EB8, 4);
             self->contact_mode() = 0;
-            CALL(resident_object_change_state(self, leap_landing_pose, 2), 0x80110EC8, 5);
+            CALL(resident_object_change_state(self, pose_101, 2), 0x80110EC8, 5);
             self->speed() = 0;
             self->state() = state_10;
             return continue_at(step_on);
@@ -249,7 +249,7 @@ Answer tighten_hold() {
         BLOCK(0x801111B8, 2);
         CALL(resident_80054198(self), 0x801111C0, 5);
         self->surface_flags() = 0;
-        CALL(resident_object_change_state(self, hauling_pose, 0), 0x801111D4, 3);
+        CALL(resident_object_change_state(self, pose_65, 0), 0x801111D4, 3);
         return continue_at(step_on_at_once);
     }
 }
@@ -315,7 +315,7 @@ Answer drop_from_hold() {
             self->vertical_speed() = 0;
             self->state() = state_10;
             CALL(let_go(), 0x80111374, 4);
-            CALL(resident_object_change_state(self, crouching_pose, pose_blend), 0x80111384, 2);
+            CALL(resident_object_change_state(self, pose_22, pose_blend), 0x80111384, 2);
             return done(frame_over);
         }
         BLOCK(0x8011138C, 4);

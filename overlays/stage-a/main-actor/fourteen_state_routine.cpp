@@ -47,7 +47,7 @@ Answer start_approach() {
         if (self->surface_flags() & Surface::to_sub_state_6) {
             BLOCK(0x801115F4, 6);
             self->sub_state() = handing_back;
-            pose = leaping_pose, blend = 2;
+            pose = pose_99, blend = 2;
             return continue_at(pose_and_finish_start);
         }
         BLOCK(0x8011154C, 4);
@@ -271,14 +271,14 @@ Answer land_on_foot() {
         BLOCK(0x80111CB4, 6);
         self->contact_mode() = 0;
         self->state() = state_11;
-        CALL(resident_object_change_state(self, landing_pose, 2), 0x80111CCC, 9);
+        CALL(resident_object_change_state(self, pose_23, 2), 0x80111CCC, 9);
         self->speed() = 0;
         ++self->sub_state();
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111CF0, 2);
             RUN(0x80111CF8, 0x80111D4C, cross_at_once());
         } else {
-            RUN(0x80111D64, 0x80111D78, resume_approach(walking_pose, 4));
+            RUN(0x80111D64, 0x80111D78, resume_approach(pose_4, 4));
             BLOCK(0x80111D9C, 2);
         }
         return done();
@@ -308,7 +308,7 @@ Answer leap() {
     SECTION(0x80111C54) {
         CALL(run_motion_step(self), 0x80111C54, 3);
         CALL(resident_80056B48(self, 1), 0x80111C60, 2);
-        RUN(0x80111C68, 0x80111CA4, fly_on(self, corner_falling_pose, 8, 4));
+        RUN(0x80111C68, 0x80111CA4, fly_on(self, pose_103, 8, 4));
         s2 = pause_frames;
         if (self->contact()) {
             RUN(0x80111CB4, 0x80111D9C, land_on_foot());

@@ -139,7 +139,7 @@ Answer lift() {
         } else {
             BLOCK(0x80113664, 8);
             end_caught_actor(caught, escaping);
-            CALL(resident_object_change_state(self, empty_handed_pose, 0), 0x80113684, 11);
+            CALL(resident_object_change_state(self, pose_38, 0), 0x80113684, 11);
             self->jump_phase() = JumpPhase::rising;
             self->step() = 1;
             self->sub_state() = empty_handed;

@@ -28,7 +28,7 @@ constexpr Ref<Actor> allocated{v0};
 
 Call allocate_companion() { return resident_actor_alloc(nullptr, 1, 2, 206); }
 Call allocate_weight() { return resident_actor_alloc(nullptr, 1, 3, 16); }
-Call play_landing_sound() { return play_sound(clunk_sound, -8, 0); }
+Call play_landing_sound() { return play_sound(sound_26, -8, 0); }
 
 void set_up_companion(Ptr<Actor> companion) {
     if (!companion) return;
@@ -85,7 +85,7 @@ Answer play_opening_scene() {
             player->x() = self->x();
             zone_active = true;
             player->z() = self->z();
-            CALL(begin_object_scene(), 0x80122210, 2);
+            CALL(resident_80042354(1, 2), 0x80122210, 2);
         }
         WHEN(starting_script) {
             BLOCK(0x80122218, 7);
@@ -160,7 +160,7 @@ Answer travel() {
         zone_active = true;
         if (progress_800BF80A && progress_800BF80B == pinning_item) {
             BLOCK(0x80121F64, 2);
-            CALL(begin_object_scene(), 0x80121F6C, 8);
+            CALL(resident_80042354(1, 2), 0x80121F6C, 8);
             ++self->state();
             CALL(allocate_weight(), 0x80121F8C, 7);
             set_up_weight(allocated);

@@ -43,7 +43,7 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
             if (transition_state) return done();
             BLOCK(0x80126858, 3);
             self->sub_state() = running;
-            CALL(begin_object_scene(), 0x80126864, 5);
+            CALL(resident_80042354(1, 2), 0x80126864, 5);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x80126878, 2);
             self->script_status() = ScriptStatus::started;
         }

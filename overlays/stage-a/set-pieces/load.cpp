@@ -23,7 +23,7 @@ constexpr Routine spawn_child{0x8012963C};
 constexpr Ref<Load> self{s1};
 
 Call play_rope_sound() { return play_sound(3, -30, -40); }
-Call play_grinding_sound() { return play_sound(grinding_sound, 7, 0); }
+Call play_grinding_sound() { return play_sound(sound_136, 7, 0); }
 
 void descend() { self->fine_y() += descent_speed; }
 

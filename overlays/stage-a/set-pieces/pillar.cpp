@@ -72,10 +72,10 @@ Answer shatter() {
         CALL(resident_8006CBA8(middle), 0x80125CE4, 4);
         CALL(spawn_effect_at(shatter_effect, word(middle), -32), 0x80125CF4, 6);
         CALL(resident_80027144(self->part(0)->model(), middle, fragment_speed, fragment_style), 0x80125D0C, 4);
-        CALL(play_break_sound(), 0x80125D1C, 6);
+        CALL(play_sound_12(), 0x80125D1C, 6);
         CALL(resident_80027144(self->part(0)->model(), self->position(), fragment_speed, fragment_style), 0x80125D34,
              4);
-        CALL(play_break_sound(), 0x80125D44, 2);
+        CALL(play_sound_12(), 0x80125D44, 2);
         return done();
     }
 }

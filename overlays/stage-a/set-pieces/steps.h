@@ -1,4 +1,4 @@
-// Steps that the area's set pieces, mechanisms, houses and portal have in common.
+// Steps that the area's set pieces and mechanisms have in common with other object handlers.
 #pragma once
 
 #include "game/stage_objects.h"
@@ -10,8 +10,10 @@ using namespace stage_objects;
 
 inline constexpr int model_bank = 12;
 inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts are given a draw mode
-inline constexpr int operated = 3;        // in the event byte: the main actor has turned to the object to use it
-inline constexpr int break_sound = 12, clunk_sound = 26, grinding_sound = 136;
+/// In the event byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
+/// passes.
+inline constexpr int trigger_value = 3;
+inline constexpr int sound_12 = 12, sound_26 = 26, sound_136 = 136;
 
 /// Marks the object visible and shows it, wherever it is.
 inline Call force_into_view(Ptr<Actor> object) {
@@ -25,8 +27,7 @@ Call set_camera_mode_8(const Extra&... extra) {
     return resident_8006E1C0(camera_mode_8, extra...);
 }
 
-inline Call begin_object_scene() { return resident_80042354(1, 2); }
-inline Call play_break_sound() { return play_sound(break_sound, 0, 0); }
+inline Call play_sound_12() { return play_sound(sound_12, 0, 0); }
 
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
 inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }

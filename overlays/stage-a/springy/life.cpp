@@ -9,7 +9,7 @@ using namespace springy;
 namespace {
 
 constexpr int model_bank = 12, model = 103, uncovered_model = 34, uncovered_draw_type = 15;
-constexpr int break_sound = 12, upper_half = 150, fragment_speed = 2560;
+constexpr int sound_12 = 12, upper_half = 150, fragment_speed = 2560;
 constexpr int break_event = 127, count_for_call = 10, count_id = 110;
 
 /// An overlay's copies of the object's routines.
@@ -247,7 +247,7 @@ Answer shatter_object(Breakage breakage) {
         position = self->position();
         CALL(resident_80027144(self->drawn_part()->model(), position, fragment_speed, breakage.lower_burst_style),
              0x8011C9F4, 4);
-        CALL(play_sound(break_sound, 0, 0), 0x8011CA04, 9);
+        CALL(play_sound(sound_12, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
             const Ptr<DrawnPart> drawn_part = self->drawn_part();
@@ -255,7 +255,7 @@ Answer shatter_object(Breakage breakage) {
             a0 = drawn_part->model();
         }
         CALL(resident_80027144(a0, position, fragment_speed, 44), 0x8011CA28, 4);
-        CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);
+        CALL(play_sound(sound_12, 0, 0), 0x8011CA38, 2);
         CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);

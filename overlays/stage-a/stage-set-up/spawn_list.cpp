@@ -260,7 +260,7 @@ Answer run_own_test() {
 
 // ---- the walk ----
 
-/// Takes the stage keeper and the number of a list.
+/// Takes the stage controller and the number of a list.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 

@@ -44,7 +44,7 @@ void finish_meeting() {
     self->vertical_offset() = usual_top;
     self->height() = usual_height;
     self->sub_state() = 0;
-    self->state() = Talk::waiting;
+    self->state() = WorkerSubState::trigger;
     self->selector() = wants_first_thing;
 }
 
@@ -69,7 +69,7 @@ Answer unmet_frame() {
             CALL(resident_8005308C(), 0x8013B298, 2);
             if (is_free) {
                 BLOCK(0x8013B2A0, 2);
-                CALL(begin_talk(), 0x8013B2A8, 4);
+                CALL(resident_80042354(1, 2), 0x8013B2A8, 4);
                 CALL(start_sequence_table(self, meeting_script), 0x8013B2B8, 6);
                 state = self->state();
                 mark_script_playing(self);
@@ -97,12 +97,12 @@ Answer attend(int zone) {
         self->flags() = scratch_code_byte == zone ? approachable : u8(ActorFlag::dealt_with);
         BLOCK(0x00, 6);
         SELECT(state = self->state())
-        WHEN(Talk::waiting) {
-            RUN(0x20, 0x58, await_greeting(self, common_trigger_sequence));
-            if (passed()) enter_talk(self);
+        WHEN(WorkerSubState::trigger) {
+            RUN(0x20, 0x58, start_on_trigger_in_view(self, common_trigger_sequence));
+            if (passed()) enter_phases(self);
         }
-        WHEN(Talk::talking) {
-            RUN(0x70, 0x80, play_talk(self));
+        WHEN(WorkerSubState::phases) {
+            RUN(0x70, 0x80, play_script_shown(self));
             return done(passed());
         }
         return done(false);
@@ -148,7 +148,7 @@ Answer first_wish_frame() {
             turning_object_stage = wants_second_thing;
             self->selector() = wants_second_thing;
             JOIN(0x8013B47C, 1);
-            self->state() = Talk::waiting;
+            self->state() = WorkerSubState::trigger;
         }
         JOIN(0x8013B480, 2);
         CALL(resident_8004190C(self), 0x8013B488, 5);
@@ -169,7 +169,7 @@ Answer second_wish_frame() {
             BLOCK(0x8013BB40, 1);
             self->selector() = machine_running;
             JOIN(0x8013BB44, 1);
-            self->state() = Talk::waiting;
+            self->state() = WorkerSubState::trigger;
         }
         JOIN(0x8013BB48, 2);
         CALL(resident_8004190C(self), 0x8013BB50, 5);
@@ -198,7 +198,7 @@ Answer running_frame() {
             }
             WHEN(parting) {
                 BLOCK(0x8013BC8C, 1);
-                self->state() = Talk::waiting;
+                self->state() = WorkerSubState::trigger;
             }
         }
         JOIN(0x8013BC90, 2);
@@ -298,7 +298,7 @@ Answer behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             s1 = resource_ptr_table;
-            RUN(0x8013BD04, 0x8013BD24, dress(self, look));
+            RUN(0x8013BD04, 0x8013BD24, try_set_up(self, look));
             if (!passed()) goto finish;
             BLOCK(0x8013BD2C, 7);
             CALL(load_motions(self), 0x8013BD48, 5);

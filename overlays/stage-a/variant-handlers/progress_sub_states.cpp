@@ -32,7 +32,7 @@ void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus
 
 Call enter_phase_1(Ptr<Actor> self) {
     self->sub_state() = phase_1;
-    return begin_talk();
+    return resident_80042354(1, 2);
 }
 
 Call leave_phase_1(Ptr<Actor> self) {
@@ -91,7 +91,7 @@ Answer run_five_step_sequence() {
             if (transition_state) goto go_on;
             BLOCK(0x8013A828, 6);
             ++self->sub_state();
-            CALL(begin_talk(), 0x8013A840, 6);
+            CALL(resident_80042354(1, 2), 0x8013A840, 6);
             CALL(resident_object_set_state_table(self, table_80148790, table_80147604), 0x8013A970);
         }
         CASE(0x8013A858, 2) {
@@ -205,7 +205,7 @@ Answer run_sub_state(Ref<Actor> self) {
             SELECT(self->sub_state())
             WHEN(phase_0) {
                 BLOCK(0x8013AD7C, 4);
-                if (self->event() != addressed) return done();
+                if (self->event() != trigger_value) return done();
                 BLOCK(0x8013AD8C, 3);
                 CALL(enter_phase_1(self), 0x8013AD98, 13);
                 CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013ADD8, 3);
@@ -241,7 +241,7 @@ Answer behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             s0 = resource_ptr_table;
-            RUN(0x8013AA50, 0x8013AA70, dress(self, plain_look));
+            RUN(0x8013AA50, 0x8013AA70, try_set_up(self, plain_look));
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
             self->resource() = resource_ptr_table[motion_slot];
@@ -351,7 +351,7 @@ Answer run_sub_state_3() {
         SELECT(self->sub_state())
         WHEN(phase_0) {
             BLOCK(0x8013B140, 4);
-            if (self->event() != addressed) goto finish;
+            if (self->event() != trigger_value) goto finish;
             BLOCK(0x8013B150, 4);
             CALL(enter_phase_1(self), 0x8013B160, 13);
             CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013B1A0, 3);

@@ -112,14 +112,14 @@ Answer variant_0_waits() {
             place_main_actor_watching();
             CALL(start_sequence_table(object, lifting_script), 0x80139F00, 6);
             mark_script_playing(object);
-            enter_talk(object, leaving);
+            enter_phases(object, leaving);
             return done();
         }
         // The greeting of the other handlers, but the state is read before the script is marked playing.
         BLOCK(0x80139F18, 4);
-        if (object->event() != addressed) return done();
+        if (object->event() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
-        CALL(begin_talk(), 0x80139F30, 4);
+        CALL(resident_80042354(1, 2), 0x80139F30, 4);
         CALL(start_sequence_table(object, common_trigger_sequence), 0x80139F40, 7);
         {
             const u8 talk = object->state();
@@ -150,7 +150,7 @@ Answer advance_variant_0_talk() {
         }
         WHEN(parting) {
             BLOCK(0x80139FFC, 2);
-            object->state() = Talk::waiting;
+            object->state() = WorkerSubState::trigger;
         }
         WHEN(leaving) {
             BLOCK(0x8013A004, 1);
@@ -175,9 +175,9 @@ Answer variant_0_frame() {
         state = object->state();
         companion = object->companion();
         SELECT(state)
-        WHEN(Talk::waiting) RUN(0x80139E90, 0x80139F40, variant_0_waits());
-        WHEN(Talk::talking) {
-            RUN(0x80139F5C, 0x80139F6C, play_talk(object));
+        WHEN(WorkerSubState::trigger) RUN(0x80139E90, 0x80139F40, variant_0_waits());
+        WHEN(WorkerSubState::phases) {
+            RUN(0x80139F5C, 0x80139F6C, play_script_shown(object));
             if (passed()) RUN(0x80139F7C, 0x8013A004, advance_variant_0_talk());
         }
         RUN(0x8013A008, 0x8013A1CC, place_companion());
@@ -224,7 +224,7 @@ Answer advance_variant_1_talk(Ref<Actor> self) {
         WHEN(parting) {
             BLOCK(0x8013A364, 3);
             CALL(turn_back(self, variant_1_heading), 0x8013A370, 3);
-            if (turned) self->state() = Talk::waiting;
+            if (turned) self->state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -241,12 +241,12 @@ Answer variant_1_frame() {
         worker_frame.open();
         self = a0;
         SELECT(state = self->state())
-        WHEN(Talk::waiting) {
-            RUN(0x8013A23C, 0x8013A274, await_greeting(self, common_trigger_sequence));
-            if (passed()) enter_talk(self);
+        WHEN(WorkerSubState::trigger) {
+            RUN(0x8013A23C, 0x8013A274, start_on_trigger_in_view(self, common_trigger_sequence));
+            if (passed()) enter_phases(self);
         }
-        WHEN(Talk::talking) {
-            RUN(0x8013A28C, 0x8013A29C, play_talk(self));
+        WHEN(WorkerSubState::phases) {
+            RUN(0x8013A28C, 0x8013A29C, play_script_shown(self));
             if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_variant_1_talk(self));
         }
         BLOCK(0x8013A37C, 2);
@@ -263,7 +263,7 @@ Answer set_up(Ref<Actor> self) {
 
     SECTION(0x8013A3F0) {
         s1 = resource_ptr_table;
-        RUN(0x8013A3F0, 0x8013A410, dress(self, plain_look));
+        RUN(0x8013A3F0, 0x8013A410, try_set_up(self, plain_look));
         if (!passed()) return done();
         BLOCK(0x8013A418, 3);
         CALL(set_part_model(self->part(0), accessory_bank, 15), 0x8013A424, 4);

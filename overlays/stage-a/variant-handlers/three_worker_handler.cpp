@@ -1,18 +1,20 @@
-// The object handler with three sub-state workers: a low figure that is always shown.
+// The object handler with three sub-state workers: the workers wait for the trigger, start the block that the phase
+// selects and advance the phase.
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
 using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `selector`: the dialogue that it has next.
-enum Topic { request, reminder, hand_over, thanks };
-enum State { waiting, greeting, talking };
+/// Values of `selector` (+0x5E), the phase: it selects the block of sub-state 1.
+enum Phase { phase_0, phase_1, phase_2, phase_3 };
+/// Values of `state` (+5), each selecting one worker.
+enum SubState { trigger, phase_block, phase_advance };
 
 constexpr Look look{15, 0x80141614};
-constexpr int waiting_motion = 11, requested = 0x40;
+constexpr int phase_0_ended = 0x40;  // of the progress byte, set by sub-state 2
 
-constexpr Routine await_address{0x8013CAC0}, open_topic{0x8013CB14}, close_topic{0x8013CB70};
+constexpr Routine await_trigger{0x8013CAC0}, start_phase_block{0x8013CB14}, advance_phase{0x8013CB70};
 
 constexpr Ref<Actor> self{s1};
 
@@ -20,28 +22,28 @@ Answer set_up() {
     constexpr Int progress{v1}, life{v1};
 
     SECTION(0x8013C900) {
-        RUN(0x8013C900, 0x8013C920, dress(self, look));
+        RUN(0x8013C900, 0x8013C920, try_set_up(self, look));
         if (!passed()) return done();
         BLOCK(0x8013C928, 7);
         CALL(load_motions(self, second_trigger_sequence), 0x8013C944, 4);
-        CALL(resident_80041718(self, waiting_motion, 0), 0x8013C954, 8);
+        CALL(resident_80041718(self, 11, 0), 0x8013C954, 8);
         self->heading() = 320;
         progress = fourth_counted_byte;
         if (progress == progress_done) {
             BLOCK(0x8013C974, 6);
-            self->selector() = thanks;
+            self->selector() = phase_3;
             CALL(change_actor_motion(self, 0, 0), 0x8013C98C, 2);
         } else {
             BLOCK(0x8013C994, 4);
-            if (!(progress & requested)) {
-                self->selector() = request;
+            if (!(progress & phase_0_ended)) {
+                self->selector() = phase_0;
             } else {
                 BLOCK(0x8013C9A4, 6);
                 if (progress_800BFB59) {
-                    self->selector() = hand_over;
+                    self->selector() = phase_2;
                 } else {
                     BLOCK(0x8013C9BC, 1);
-                    self->selector() = reminder;
+                    self->selector() = phase_1;
                 }
             }
         }
@@ -67,17 +69,17 @@ Answer run() {
         CALL(resident_80041098(self), 0x8013CA24, 2);
         CALL(resident_8004190C(self), 0x8013CA2C, 8);
         SELECT(self->state())
-        WHEN(waiting) {
+        WHEN(trigger) {
             BLOCK(0x8013CA64, 2);
-            CALL(await_address(self), 0x8013CA6C, 2);
+            CALL(await_trigger(self), 0x8013CA6C, 2);
         }
-        WHEN(greeting) {
+        WHEN(phase_block) {
             BLOCK(0x8013CA74, 2);
-            CALL(open_topic(self), 0x8013CA7C, 2);
+            CALL(start_phase_block(self), 0x8013CA7C, 2);
         }
-        WHEN(talking) {
+        WHEN(phase_advance) {
             BLOCK(0x8013CA84, 2);
-            CALL(close_topic(self), 0x8013CA8C, 1);
+            CALL(advance_phase(self), 0x8013CA8C, 1);
         }
         else BLOCK(0x8013CA5C, 2);
         self->event() = 0;

@@ -67,7 +67,7 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
         }
         WHEN(parting) {
             BLOCK(0x80139430, 1);
-            self->state() = Talk::waiting;
+            self->state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -88,14 +88,14 @@ Answer variant_0_work() {
         }
         BLOCK(0x80139288, 6);
         SELECT(self->state())
-        WHEN(Talk::waiting) {
+        WHEN(WorkerSubState::trigger) {
             BLOCK(0x801392A8, 2);
             CALL(test_visibility_by_zone(self), 0x801392B0, 4);
-            RUN(0x801392C0, 0x801392D8, answer_greeting(self, second_trigger_sequence));
-            if (passed()) enter_talk(self);
+            RUN(0x801392C0, 0x801392D8, start_on_trigger(self, second_trigger_sequence));
+            if (passed()) enter_phases(self);
         }
-        WHEN(Talk::talking) {
-            RUN(0x801392F0, 0x80139300, play_talk(self));
+        WHEN(WorkerSubState::phases) {
+            RUN(0x801392F0, 0x80139300, play_script_shown(self));
             if (passed()) RUN(0x80139310, 0x80139430, advance_variant_0_talk(self));
         }
         JOIN(0x80139434, 2);
@@ -182,7 +182,7 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
         WHEN(following_up) RUN(0x80139620, 0x801396E4, take_items(self));
         WHEN(parting) {
             BLOCK(0x801396F0, 1);
-            self->state() = Talk::waiting;
+            self->state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -197,15 +197,15 @@ Answer variant_1_work() {
         worker_frame.open();
         self = a0;
         SELECT(self->state())
-        WHEN(Talk::waiting) {
+        WHEN(WorkerSubState::trigger) {
             BLOCK(0x8013948C, 5);
             if (entry_flag) goto finish;
             BLOCK(0x801394A0, 2);
             CALL(test_visibility(self), 0x801394A8, 4);
-            RUN(0x801394B8, 0x801394D0, answer_greeting(self, common_trigger_sequence));
-            if (passed()) enter_talk(self);
+            RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_trigger_sequence));
+            if (passed()) enter_phases(self);
         }
-        WHEN(Talk::talking) {
+        WHEN(WorkerSubState::phases) {
             BLOCK(0x801394E8, 4);
             if (!entry_flag) {
                 BLOCK(0x801394F8, 3);
@@ -268,7 +268,7 @@ Answer behaviour() {
         RUN(0x80139738, 0x80139760, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x80139768, 0x80139788, dress(self, look));
+            RUN(0x80139768, 0x80139788, try_set_up(self, look));
             if (!passed()) goto finish;
             BLOCK(0x80139790, 7);
             CALL(load_motions(self), 0x801397AC, 5);

@@ -62,7 +62,7 @@ Answer advance_item_talk(Ref<Actor> self) {
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == item_brought) self->selector() = hinting;
             JOIN(0x8013C50C, 1);
-            self->state() = Talk::waiting;
+            self->state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -78,8 +78,8 @@ Answer awaiting_frame() {
         handler_frame.open();
         self = a0;
         SELECT(self->state())
-        WHEN(Talk::waiting) {
-            RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_trigger_sequence, 9));
+        WHEN(WorkerSubState::trigger) {
+            RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_in_view(self, second_trigger_sequence, 9));
             if (passed()) {
                 if (progress_800BFA36 == unmet) {
                     self->sub_state() = introducing;
@@ -88,11 +88,11 @@ Answer awaiting_frame() {
                     self->sub_state() = replying;
                 }
                 JOIN(0x8013C3EC, 3);
-                self->state() = Talk::talking;
+                self->state() = WorkerSubState::phases;
             }
         }
-        WHEN(Talk::talking) {
-            RUN(0x8013C3F8, 0x8013C408, play_talk(self));
+        WHEN(WorkerSubState::phases) {
+            RUN(0x8013C3F8, 0x8013C408, play_script_shown(self));
             if (passed()) RUN(0x8013C418, 0x8013C50C, advance_item_talk(self));
         }
         JOIN(0x8013C510, 2);
@@ -123,12 +123,12 @@ Answer hinting_frame() {
         worker_frame.open();
         self = a0;
         SELECT(self->state())
-        WHEN(Talk::waiting) {
-            RUN(0x8013C564, 0x8013C59C, await_greeting(self, second_trigger_sequence));
-            if (passed()) enter_talk(self);
+        WHEN(WorkerSubState::trigger) {
+            RUN(0x8013C564, 0x8013C59C, start_on_trigger_in_view(self, second_trigger_sequence));
+            if (passed()) enter_phases(self);
         }
-        WHEN(Talk::talking) {
-            RUN(0x8013C5B4, 0x8013C5C4, play_talk(self));
+        WHEN(WorkerSubState::phases) {
+            RUN(0x8013C5B4, 0x8013C5C4, play_script_shown(self));
             if (passed()) {
                 BLOCK(0x8013C5D4, 6);
                 SELECT(self->sub_state())
@@ -145,7 +145,7 @@ Answer hinting_frame() {
                 }
                 WHEN(hint_given) {
                     BLOCK(0x8013C694, 1);
-                    self->state() = Talk::waiting;
+                    self->state() = WorkerSubState::trigger;
                 }
             }
         }
@@ -184,7 +184,7 @@ Answer behaviour() {
         RUN(0x8013C6DC, 0x8013C704, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x8013C70C, 0x8013C72C, dress(self, plain_look));
+            RUN(0x8013C70C, 0x8013C72C, try_set_up(self, plain_look));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
             CALL(set_part_model(self->part(1), accessory_bank, 17), 0x8013C740, 8);

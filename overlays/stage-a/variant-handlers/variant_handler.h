@@ -1,5 +1,5 @@
-// The object handlers with variant workers: objects with a fixed place, which run a script when the main actor
-// addresses them.
+// The object handlers with variant workers: a handler sets its object up, then runs the worker that a variant byte
+// selects; a worker waits for the trigger and then runs its phases.
 //
 // Their scripts call step routines. Each runs once a frame, keeps its place in script_step, and answers true when done.
 #pragma once
@@ -12,9 +12,9 @@
 
 namespace stage_a::variant_handlers {
 
-/// Values of `state`.
-struct Talk {
-    enum : u8 { waiting, talking };
+/// Values of `state` (+5), the worker's sub-state: 0 waits for the trigger, 1 runs the phases.
+struct WorkerSubState {
+    enum : u8 { trigger, phases };
 };
 
 struct Look {
@@ -30,8 +30,8 @@ inline constexpr Look plain_look{30, 0x80141524};
 inline constexpr int accessory_bank = 30;  // the models that set one of the plain look apart
 inline constexpr int motion_slot = 14;     // of resource_ptr_table
 
-inline constexpr u8 approachable = 9;  // the flags of one that can be spoken to
-inline constexpr u8 addressed = 3;     // in the event byte
+inline constexpr u8 approachable = 9;   // the flags of one that can be spoken to
+inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
 inline constexpr u8 shadow_bits = 0xC0, ground_shadow = 0x80;
 inline constexpr int effect_bias = -10, machine_effect = 2316;
 inline constexpr s16 progress_driven_floor_y = -3870;
@@ -44,8 +44,7 @@ inline constexpr Int finished{v0};
 
 // ---- services ----
 
-inline Call begin_talk() { return resident_80042354(1, 2); }
-/// Nonzero once it looks the way it did before the talk.
+/// Nonzero once it faces `heading`.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
 inline Call load_motions(Ptr<Actor> self, Address first_script = common_script_800A3D18) {
@@ -70,9 +69,9 @@ inline Address with_choice(Ptr<Actor> self, Address script, s32 choice) {
     return script;
 }
 
-inline void enter_talk(Ptr<Actor> self, s32 first_phase = 0) {
+inline void enter_phases(Ptr<Actor> self, s32 first_phase = 0) {
     self->sub_state() = first_phase;
-    self->state() = Talk::talking;
+    self->state() = WorkerSubState::phases;
 }
 
 inline void hide_shadow(Ptr<Actor> self) { self->flags_0B() &= ~shadow_bits; }
@@ -103,25 +102,26 @@ constexpr s32 jitter(s32 random, s32 mask) { return (mask >> 1) - (random & mask
 
 // ---- sections ----
 
-/// Fails while too few part records are free: RUN(first, first + 0x20, ...).
-inline Answer dress(Ptr<Actor> self, Look look) {
-    constexpr int part_total = 15;
+/// Fails while `resident_800519E0` answers nonzero; the set-up is then tried again on the next call:
+/// RUN(first, first + 0x20, ...).
+inline Answer try_set_up(Ptr<Actor> self, Look look) {
+    constexpr int kind_code = 15;
     constexpr Int refused{v0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
+        CALL(resident_800519E0(self, kind_code, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
         return done(!refused);
     }
 }
 
-/// Passes when the object has been addressed, and then starts `script`. Goes on from the block of that test:
+/// Passes when the trigger byte holds the trigger value, and then starts `script`. Goes on from the block of that test:
 /// RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
-inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
+inline Answer start_on_trigger(Ptr<Actor> self, Address script, u32 last_count = 6) {
     SECTION(0) {
-        if (self->event() != addressed) return done(false);
+        if (self->event() != trigger_value) return done(false);
         BLOCK(0x00, 2);
-        CALL(begin_talk(), 0x08, 4);
+        CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(start_sequence_table(self, script), 0x18, last_count);
         mark_script_playing(self);
         return done(true);
@@ -129,7 +129,7 @@ inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 
 }
 
 /// The same for one who answers only while in view: RUN(first, first + 0x38, ...).
-inline Answer await_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
+inline Answer start_on_trigger_in_view(Ptr<Actor> self, Address script, u32 last_count = 6) {
     constexpr Int in_view{v0};
 
     SECTION(0) {
@@ -137,7 +137,7 @@ inline Answer await_greeting(Ptr<Actor> self, Address script, u32 last_count = 6
         CALL(test_visibility(self), 0x08, 2);
         if (!in_view) return done(false);
         BLOCK(0x10, 4);
-        RUN(0x20, 0x38, answer_greeting(self, script, last_count));
+        RUN(0x20, 0x38, start_on_trigger(self, script, last_count));
         return done(passed());
     }
 }
@@ -151,8 +151,8 @@ inline Answer play_script(Ptr<Actor> self) {
     }
 }
 
-/// The same, and the object is shown wherever the camera looks: RUN(first, first + 0x10, ...).
-inline Answer play_talk(Ptr<Actor> self) {
+/// The same, with +1 set so that the handler calls `resident_800518FC` after it: RUN(first, first + 0x10, ...).
+inline Answer play_script_shown(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->visible() = true;
@@ -162,7 +162,7 @@ inline Answer play_talk(Ptr<Actor> self) {
     }
 }
 
-/// Runs the worker of role 0 or 1, and poses the model if that has shown it. Goes on from the block that reads the
+/// Runs the worker of role 0 or 1, then calls `resident_800518FC` when +1 is set. Goes on from the block that reads the
 /// role: RUN(first, first + 0x28, ...). Its last call returns to the caller's block at first + 0x30.
 inline Answer work_as(Ptr<Actor> self, Int role, Routine first_worker, Routine second_worker) {
     SECTION(0) {

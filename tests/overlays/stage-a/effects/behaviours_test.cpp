@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), child = record(2), rider{0x800E7E80};
+constexpr Record self = record(0), parent = record(1), child = record(2), player{0x800E7E80};
 constexpr Address release = 0x8007A624, random = 0x8009A450, resident_test = 0x8002B278, spawn = 0x8003116C;
 constexpr Place life = self.u8(4), state = self.u8(5), visible = self.u8(1), depth_offset = self.s16(0x32),
                 phase = self.u8(0x29), model = self.u32(0x3C);
@@ -20,20 +20,20 @@ TEST(Effects, AreReleasedOnceTheyHaveEnded) {
     }
 }
 
-TEST(Wake, FollowsTheRide) {
-    constexpr Place speed = rider.s16(0x44), strength = self.s16(0x4E), size = self.u32(0x50), fade = self.u32(0x54);
+TEST(MainActorFollower, FollowsTheMainActor) {
+    constexpr Place speed = player.s16(0x44), strength = self.s16(0x4E), size = self.u32(0x50), fade = self.u32(0x54);
     const Values riding{{life, 1},
-                        {rider.u8(0x181), 1},
-                        {rider.u8(1), 1},
-                        {rider.s16(0x56), {500, 600}},
-                        {rider.s16(0x98), 4096},
-                        {rider.s16(0x9E), -1},
-                        {rider.s16(0xA4), -2048},
+                        {player.u8(0x181), 1},
+                        {player.u8(1), 1},
+                        {player.s16(0x56), {500, 600}},
+                        {player.s16(0x98), 4096},
+                        {player.s16(0x9E), -1},
+                        {player.s16(0xA4), -2048},
                         {mem.s16(0x1F800160), {100, 200, 300}}};
     play({"stage-a", 0x80116D3C, {self}, riding},
          {
              {"set up too late",
-              {fill(self + 5, 0x58, 9), {life, 0}, {rider.u8(0x181), 0}, {rider.u8(0x147), 1}},
+              {fill(self + 5, 0x58, 9), {life, 0}, {player.u8(0x181), 0}, {player.u8(0x147), 1}},
               {},
               {},
               only({{life, {2, 1}},
@@ -50,11 +50,11 @@ TEST(Wake, FollowsTheRide) {
               {},
               {{strength, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
              {"flat out", {{speed, 12000}, {strength, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
-             {"turned round", {{rider.u8(0x147), 1}, {strength, 6000}}, {}, {}, {{strength, 0}, {self.u32(0x58), 1}}},
+             {"turned round", {{player.u8(0x147), 1}, {strength, 6000}}, {}, {}, {{strength, 0}, {self.u32(0x58), 1}}},
          });
 }
 
-TEST(Halo, OpensWobblesAndCloses) {
+TEST(ParentFollower, GrowsPulsesAndShrinks) {
     constexpr Place timer = self.u8(6), opening = self.u32(0x50), angle = self.u32(0x54), fade = self.u32(0x58);
     const Values given{{self.u32(0x10), parent},
                        {parent.u8(1), 1},
@@ -83,7 +83,7 @@ TEST(Halo, OpensWobblesAndCloses) {
               {},
               {},
               {{state, 1}, {opening, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
-             {"wobbles", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {opening, {512, 1433}}},
+             {"pulses", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {opening, {512, 1433}}},
              {"time is up", {life, {1, 2, 0}}, {}, {}, {{life, {2, 2, 255}}, {self.s16(0x2C), 0}, {visible, 1}}},
              {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {timer, 9}}},
              {"closes", {{life, 2}, {opening, 129}}, {}, {}, {{life, 2}, {opening, 27}, {fade, 512}, {visible, 1}}},
@@ -91,21 +91,22 @@ TEST(Halo, OpensWobblesAndCloses) {
          });
 }
 
-// The wake eases its strength on one read of it; the halo reads its sheet's halves among its set-up stores.
+// The main actor's follower eases its strength on one read of it; the parent's follower reads its sheet's halves among
+// its set-up stores.
 TEST(Followers, ReadInTheOrderOfTheirSteps) {
     constexpr Place strength = self.s16(0x4E), sheet = mem.u16(0x80143CF8);
-    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {rider.s16(0x44), -1040}, {strength, 1320}}},
-         {{.name = "wake",
-           .accesses = {etc, load(rider.s16(0x44)), load(strength), store(strength, 1220), store(self.u32(0x50)),
+    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {player.s16(0x44), -1040}, {strength, 1320}}},
+         {{.name = "main actor's follower",
+           .accesses = {etc, load(player.s16(0x44)), load(strength), store(strength, 1220), store(self.u32(0x50)),
                         etc}}});
     play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {sheet, {7, 8}}}},
-         {{.name = "halo",
+         {{.name = "parent's follower",
            .accesses = {etc, store(depth_offset, -40), load(sheet, 7), store(self.u32(0x38), 0),
                         load(mem.u16(0x80143CFA), 8), store(life, 1), etc, store(self.u32(0x58), 4096),
                         store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
 }
 
-TEST(Swell, RisesAndDiesDown) {
+TEST(FadeEffect, RisesAndDiesDown) {
     constexpr Place level = self.s16(0x4E);
     play({"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},
          {
@@ -300,7 +301,7 @@ TEST(Flash, TwinklesAsItShrinks) {
 
 TEST(SpiralColumn, GrowsPulsesAndFades) {
     constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), sparks = self.s16(0x5C),
-                    zone = rider.u8(0x2A);
+                    zone = player.u8(0x2A);
     play({"stage-a", 0x80118514, {self}, {zone, 39}},
          {
              {"set up",

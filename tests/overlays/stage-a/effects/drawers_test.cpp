@@ -267,7 +267,7 @@ TEST(SingleModels, ArePlacedAndDrawn) {
          });
 }
 
-TEST(Halo, IsScaledByItsOpeningAndItsFade) {
+TEST(ParentFollower, IsScaledByItsOpeningAndItsFade) {
     constexpr Address sprite = 0x800328BC;
     constexpr Place next = self.u32(0x38);
     const Values given{

@@ -58,7 +58,7 @@ const Values lower_tables = {{mem.u32(0x8010A128),
 TEST(FirstGroupHandler0, GoesThroughItsTalks) {
     constexpr Place progress = mem.u8(0x800BF93E), scene = mem.u8(0x800BFA3F), asked = mem.u8(0x800BF8DE),
                     item = mem.u8(0x800BFB53), effect_enable = self.u8(0x47);
-    const Calls greeting = {{resident_80042354, 1, 2}, {start, self, 0x800A3D70}};
+    const Calls trigger_step = {{resident_80042354, 1, 2}, {start, self, 0x800A3D70}};
     play({.modules = "stage-a",
           .start = 0x801310D8,
           .arguments = {self},
@@ -69,11 +69,11 @@ TEST(FirstGroupHandler0, GoesThroughItsTalks) {
              {"before the scene", {progress, 255}, {}, {}, only({{state, 3}, {effect_enable, 1}})},
              {"after it", {{progress, 255}, {scene, 0x10}}, {}, {}, {{state, 6}, at(11883, -3668, 5992)}},
              {"at the end", {{progress, 255}, {scene, 0x30}}, {}, {}, {{state, 8}, at(11707, -3668, 5784)}},
-             {"not addressed", {{state, 1}, {event, 2}}, {}, {}, only()},
-             {"addressed in 1", {in(1, 9), {event, 3}}, {}, greeting, only(playing(2, 0))},
-             {"addressed in 3", {in(3, 9), {event, 3}}, {}, greeting, only(playing(4, 0))},
-             {"addressed in 6", {in(6, 9), {event, 3}}, {}, greeting, only(playing(7, 0))},
-             {"addressed in 8", {in(8, 9), {event, 3}}, {}, greeting, only(playing(9, 0))},
+             {"no trigger", {{state, 1}, {event, 2}}, {}, {}, only()},
+             {"trigger in 1", {in(1, 9), {event, 3}}, {}, trigger_step, only(playing(2, 0))},
+             {"trigger in 3", {in(3, 9), {event, 3}}, {}, trigger_step, only(playing(4, 0))},
+             {"trigger in 6", {in(6, 9), {event, 3}}, {}, trigger_step, only(playing(7, 0))},
+             {"trigger in 8", {in(8, 9), {event, 3}}, {}, trigger_step, only(playing(9, 0))},
              {"talking", in(2, 1), {}, {{run, self}}, only()},
              {"asks", ended(2, 0), {}, {run, {start, self, 0x80146694}}, only(playing(2, 1))},
              {"asks and takes", {ended(2, 0), {item, 1}}, {}, {run, {start, self, 0x80146694}}, only(playing(2, 2))},
@@ -167,7 +167,7 @@ TEST(FirstGroupHandler1, EmergesAndPlaysItsScene) {
               {submit, {start, self, 0x801468DC}, animate}},
              {"introduced", ended(1, 2), {}, {submit, run, animate}, {{stage, 2}, in(2, 0)}},
              {"out of view", {{state, 2}, {event, 3}}, {}, {in_view, animate}, only()},
-             {"addressed",
+             {"trigger",
               {in(2, 1), {event, 3}, {self.u8(0xBF), 1}},
               {in_view, 1},
               {in_view, {resident_80042354, 1, 2}, {start, self, 0x800A3D90}, animate},
@@ -206,7 +206,7 @@ TEST(FirstGroupHandler2, RemarksOnThePlayersProgress) {
     constexpr Place progress = mem.u8(0x800BF8E3), areas = mem.u16(0x800BFE56);
     play({"stage-a", 0x801320B4, {self}},
          {
-             {"placed and addressed at once",
+             {"placed and triggered at once",
               {{event, 3}, {self.u8(0x7B), 1}},
               {in_view, 1},
               {in_view, resident_80042354, {start, self, 0x800A3D90}, animate},

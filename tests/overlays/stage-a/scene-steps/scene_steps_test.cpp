@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0);
 
-TEST(PetitionerTalk, GreetsAndGoesThroughItsTopics) {
+TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
     constexpr Address start_script = 0x80040D68;
-    constexpr Place state = self.u8(5), topic = self.u8(0x5E), progress = mem.u8(0x800BF93D),
+    constexpr Place state = self.u8(5), phase = self.u8(0x5E), progress = mem.u8(0x800BF93D),
                     script_flags = self.u8(0x71);
     play({"stage-a", 0x8013CAC0, {self}}, {
-                                              {"not addressed", {self.u8(0x2B), 2}, {}, {}, only(), 3},
-                                              {"addressed",
+                                              {"no trigger", {self.u8(0x2B), 2}, {}, {}, only(), 3},
+                                              {"trigger",
                                                {self.u8(0x2B), 3},
                                                {},
                                                {{0x80042354, 1, 1}, {start_script, self, 0x800A3D90}},
@@ -19,25 +19,25 @@ TEST(PetitionerTalk, GreetsAndGoesThroughItsTopics) {
                                                1,
                                                {{self.u8(0x70), 1}, {state, 1}}},
                                           });
-    play({"stage-a", 0x8013CB14, {self}, {{topic, 2}, {mem.u32(0x80147E2C), 77}}},
+    play({"stage-a", 0x8013CB14, {self}, {{phase, 2}, {mem.u32(0x80147E2C), 77}}},
          {
-             {"still greeting", {script_flags, 254}, {}, {}, only(), 255},
-             {"opens", {script_flags, 255}, {}, {{start_script, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
+             {"block not ended", {script_flags, 254}, {}, {}, only(), 255},
+             {"starts", {script_flags, 255}, {}, {{start_script, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
          });
     play({"stage-a", 0x8013CB70, {self}, {{script_flags, 255}, {state, 2}, {progress, 1}}},
          {
-             {"still talking", {script_flags, 0}, {}, {}, only(), 255},
-             {"request", {}, {}, {}, {}, 1, {{progress, 0x41}, {topic, 1}, {state, 0}}},
-             {"reminder", {topic, 1}, {}, {}, only({state, 0}), 2},
-             {"hand-over", {topic, 2}, {}, {}, only({{topic, 3}, {state, 0}}), 3},
+             {"block not ended", {script_flags, 0}, {}, {}, only(), 255},
+             {"phase 0", {}, {}, {}, {}, 1, {{progress, 0x41}, {phase, 1}, {state, 0}}},
+             {"phase 1", {phase, 1}, {}, {}, only({state, 0}), 2},
+             {"phase 2", {phase, 2}, {}, {}, only({{phase, 3}, {state, 0}}), 3},
          });
-    play({"stage-a", 0x8013CBD4, {self}, {topic, 3}},
+    play({"stage-a", 0x8013CBD4, {self}, {phase, 3}},
          {
-             {"no item", {}, {}, {}, only(), 2},
-             {"item", {mem.u8(0x800BFB59), 1}, {}, {}, only({topic, 2}), 3},
+             {"progress byte clear", {}, {}, {}, only(), 2},
+             {"progress byte set", {mem.u8(0x800BFB59), 1}, {}, {}, only({phase, 2}), 3},
              {.name = "its tail stores v0",
               .given = {v0, 9},
-              .holds = only({topic, 9}),
+              .holds = only({phase, 9}),
               .result = 3,
               .start = 0x8013CBF0},
          });

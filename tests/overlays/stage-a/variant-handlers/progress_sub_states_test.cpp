@@ -7,7 +7,7 @@ constexpr Address behaviour = 0x8013A9F8, five_step_sequence = 0x8013A7D4;
 constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
                 word_800BF854 = mem.u32(0x800BF854);
 
-const Values first_form = {mem.u16(0x800BF89E), 0x200}, second_form = {mem.u8(0x800BF881), 4};
+const Values first_progress_bit = {mem.u16(0x800BF89E), 0x200}, second_progress_bit = {mem.u8(0x800BF881), 4};
 
 Calls opens(Address table) { return {{resident_80042354, 1, 2}, {install, self, motions, table}}; }
 Values ended(int at) { return {{phase, at}, {status, 255}}; }
@@ -25,8 +25,8 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {.name = "done", .given = {progress, 255}, .holds = only({dressed, {state, 3}, {y, -3870}, {z, 5634}})},
              {.name = "sub-state 2", .holds = {state, 2}},
              {.name = "0x800BFB04 clear", .given = {held, 0}, .holds = {state, 1}},
-             {.name = "first form", .given = first_form, .holds = {state, 1}},
-             {.name = "second form", .given = second_form, .holds = {state, 1}},
+             {.name = "first progress bit", .given = first_progress_bit, .holds = {state, 1}},
+             {.name = "second progress bit", .given = second_progress_bit, .holds = {state, 1}},
          });
     play({"stage-a", behaviour, {self}, {{life, 1}, {visible, 1}, {event, 1}}},
          {
@@ -89,7 +89,7 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
               only({started(2), {second_table_flag, 0}}),
               0},
              {"second table of step 1",
-              {ended(1), second_form},
+              {ended(1), second_progress_bit},
               {},
               goes_on(0x80147664),
               only({started(2), {second_table_flag, 1}}),
@@ -114,7 +114,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
     const Rows sub_state_1_rows = {
         {"transition under way", {transition, 1}, {}, {}, only()},
         {"first table", {}, {}, opens(0x8014767C), only(started(1))},
-        {"second table", first_form, {}, opens(0x80147694), only(started(1))},
+        {"second table", first_progress_bit, {}, opens(0x80147694), only(started(1))},
         {"table running", started(1), {}, {run_script}, only()},
         {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {word_800BF854, 1}})},
     };

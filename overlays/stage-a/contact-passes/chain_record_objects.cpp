@@ -1,7 +1,7 @@
-// Every striker meets this frame's objects. Two of the handlers also stand as routines of their own.
+// Every chain record meets this frame's objects. Two of the handlers also stand as routines of their own.
 #include "game/chain_record.h"
 #include "game/springy.h"
-#include "overlays/stage-a/contact-passes/strikers.h"
+#include "overlays/stage-a/contact-passes/chain_records.h"
 
 namespace {
 
@@ -16,18 +16,18 @@ constexpr int last_solid_variant = 5;            // from 1 on
 
 constexpr Routine strike_post{0x8010A670}, strike_pillar{0x8010C22C}, strike_hanger{0x8010DAF0};
 
-constexpr Ref<ChainRecord> striker{s1};
+constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Ref<Springy> springy{object};
 constexpr Int touching{v0}, variant{v1};
 
-/// Sets the object swaying; the striker hits nothing else.
+/// Sets the object swaying; the chain record hits nothing else.
 Answer hit_springy() {
     SECTION(0) {
-        CALL(contact_response(striker, springy, springy->drawn_part(), springy_push), 0x00, 10);
+        CALL(contact_response(chain_record, springy, springy->drawn_part(), springy_push), 0x00, 10);
         springy->event() = soft_hit;
         springy->sway_direction() = to_byte_angle(contact_angle);
-        if (striker->byte_5E()) {
+        if (chain_record->byte_5E()) {
             BLOCK(0x28, 1);
             springy->event() = hard_hit;
         }
@@ -37,7 +37,7 @@ Answer hit_springy() {
     }
 }
 
-Answer strikers_meet_objects() {
+Answer chain_records_meet_objects() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s2};
     constexpr Int index{v1};
@@ -49,14 +49,14 @@ Answer strikers_meet_objects() {
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010EDC0, 5);
-        striker = primary_object_ptr, s3 = scratchpad;
-        if (!striker) goto finish;
+        chain_record = primary_object_ptr, s3 = scratchpad;
+        if (!chain_record) goto finish;
         BLOCK(0x8010EDD4, 2);
         s4 = object_cases;
         do {
             JOIN(0x8010EDDC, 5);
-            RUN(0x8010EDF0, 0x8010EE00, begin_chain_record_walk(striker, entry, object_lists));
-            if (!passed()) goto next_striker;
+            RUN(0x8010EDF0, 0x8010EE00, begin_chain_record_walk(chain_record, entry, object_lists));
+            if (!passed()) goto next_chain_record;
             do {
                 BLOCK(0x8010EE20, 9);
                 if (!take_active(entry, object)) goto dealt_with;
@@ -65,28 +65,28 @@ Answer strikers_meet_objects() {
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {
-                    CALL(test_part_contact(striker, springy, springy->drawn_part()), 0x8010EE84, 2);
+                    CALL(test_part_contact(chain_record, springy, springy->drawn_part()), 0x8010EE84, 2);
                     if (!touching) goto next_object;
                     BLOCK(0x8010EE8C, 5);
                     RUN(0x8010EEA0, 0x8010EECC, hit_springy());
                     goto dealt_with;
                 }
-                CASE(0x8010EED4, 3) CALL(resident_80023618(striker, object), 0x8010EEE0, 2);
-                CASE(0x8010EEE8, 3) CALL(strike_pillar(striker, object), 0x8010EEF4, 2);
+                CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, object), 0x8010EEE0, 2);
+                CASE(0x8010EEE8, 3) CALL(strike_pillar(chain_record, object), 0x8010EEF4, 2);
                 CASE(0x8010EEFC, 5) {
                     IF ((variant = object->variant()) <= last_solid_variant, AND(0x8010EF10, 2, variant != 0)) {
                         BLOCK(0x8010EF18, 2);
                         goto solid;
                     }
                 }
-                CASE(0x8010EF20, 3) CALL(strike_post(striker, object), 0x8010EF2C, 2);
+                CASE(0x8010EF20, 3) CALL(strike_post(chain_record, object), 0x8010EF2C, 2);
                 CASE(0x8010EF34, 2) {
                 solid:
                     JOIN(0x8010EF3C, 2);
-                    CALL(resident_800216B4(striker, object, 0), 0x8010EF44, 2);
+                    CALL(resident_800216B4(chain_record, object, 0), 0x8010EF44, 2);
                 }
                 CASE(0x8010EF4C, 3) {
-                    CALL(strike_hanger(striker, object), 0x8010EF58);
+                    CALL(strike_hanger(chain_record, object), 0x8010EF58);
                 dealt_with:
                     BLOCK(0x8010EF58, 1);
                 }
@@ -95,9 +95,9 @@ Answer strikers_meet_objects() {
                 JOIN(0x8010EF5C, 4);
                 v0 = scratchpad;  // the base that the count's read goes through, which the exit keeps
             } while (object_pass_cursor != 0);
-        next_striker:
+        next_chain_record:
             BLOCK(0x8010EF6C, 4);
-        } while ((striker = striker->next()));
+        } while ((chain_record = chain_record->next()));
     finish:
         BLOCK(0x8010EF7C, 8);
         return frame.ret();
@@ -110,8 +110,8 @@ Answer strike_springy() {
     STORES(0x8010F400, 0x8010F404, 0x8010F40C, 0x8010F440, 0x8010F448, 0x8010F45C, 0x8010F464);
     ROUTINE(0x8010F3FC, 8) {
         frame.open();
-        striker = a0, object = a1;
-        CALL(test_part_contact(striker, springy, springy->drawn_part()), 0x8010F41C, 2);
+        chain_record = a0, object = a1;
+        CALL(test_part_contact(chain_record, springy, springy->drawn_part()), 0x8010F41C, 2);
         if (touching) {
             BLOCK(0x8010F424, 4);
             RUN(0x8010F434, 0x8010F460, hit_springy());
@@ -139,6 +139,6 @@ Answer strike_solid_variant() {
 
 }  // namespace
 
-BODY(stage_a, func_8010ED98, strikers_meet_objects());
+BODY(stage_a, func_8010ED98, chain_records_meet_objects());
 BODY(stage_a, func_8010F3FC, strike_springy());
 BODY(stage_a, func_8010F7C0, strike_solid_variant());

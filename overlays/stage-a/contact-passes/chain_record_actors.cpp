@@ -1,6 +1,6 @@
-// Every striker meets this frame's actors. Three of the handlers also stand as routines of their own.
+// Every chain record meets this frame's actors. Three of the handlers also stand as routines of their own.
 #include "game/chain_record.h"
-#include "overlays/stage-a/contact-passes/strikers.h"
+#include "overlays/stage-a/contact-passes/chain_records.h"
 #include "overlays/stage-a/contacts/kind_95_actor.h"
 
 namespace {
@@ -12,7 +12,7 @@ enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, 
 constexpr int common_push = 256;
 constexpr int kind_96_event = 2;  // plus bit 0 of the chain record's +0x46
 
-constexpr Ref<ChainRecord> striker{s1};
+constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Ref<Kind95Actor> kind_95_actor{actor};
 constexpr Int touching{v0}, outcome{v0};
@@ -21,18 +21,18 @@ void set_kind_96_event(Ptr<Actor> target, Ptr<ChainRecord> by) {
     target->event() = kind_96_event + (by->direction_code() & 1);
 }
 
-// A kind-95 actor's main part turns a blow away; its part 0 takes one while it has no companion. One striker may meet
-// both.
+// A kind-95 actor's main part turns a blow away; its part 0 takes one while it has no companion. One chain record may
+// meet both.
 
-Call test_body() { return resident_80022E04(striker, kind_95_actor, kind_95_actor->part_0()); }
+Call test_body() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->part_0()); }
 
 /// Passes if the body is to be tried too.
 Answer strike_head() {
     SECTION(0) {
-        CALL(resident_80022E04(striker, kind_95_actor, kind_95_actor->main_part()), 0x00, 2);
+        CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->main_part()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(contact_response(striker, kind_95_actor, kind_95_actor->main_part()), 0x18, 3);
+            CALL(contact_response(chain_record, kind_95_actor, kind_95_actor->main_part()), 0x18, 3);
             if (!(outcome & ReactionAnswer::goes_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
@@ -43,7 +43,7 @@ Answer strike_head() {
     }
 }
 
-/// Passes if the striker has been stopped.
+/// Passes if the chain record has been stopped.
 Answer strike_kind_95_actor() {
     SECTION(0x8010EBC4) {
         BLOCK(0x8010EBC4, 4);
@@ -51,10 +51,10 @@ Answer strike_kind_95_actor() {
         BLOCK(0x8010EBD4, 5);
         if (kind_95_actor->variant() & Kind95Actor::first_form) {
             BLOCK(0x8010EBE8, 2);
-            CALL(test_actor_contact(striker, kind_95_actor), 0x8010EBF0, 2);
+            CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010EBF0, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EBF8, 5);
-            CALL(contact_response(striker, kind_95_actor), 0x8010EC0C, 3);
+            CALL(contact_response(chain_record, kind_95_actor), 0x8010EC0C, 3);
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010EC18, 3);
@@ -64,7 +64,7 @@ Answer strike_kind_95_actor() {
             CALL(test_body(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(react_to_contact(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010EC88);
+            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
         return done(!(outcome & ReactionAnswer::goes_on));
@@ -75,10 +75,10 @@ Answer strike_kind_95_actor() {
 Answer react_to_kind_96() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
-        CALL(test_actor_contact(striker, actor), 0x8010ECA8, 2);
+        CALL(test_actor_contact(chain_record, actor), 0x8010ECA8, 2);
         if (!touching) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(contact_response(striker, actor, nullptr, springy_push), 0x8010ECC4, 4);
+        CALL(contact_response(chain_record, actor, nullptr, springy_push), 0x8010ECC4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) return done(true);
         BLOCK(0x8010ECD4, 2);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -86,12 +86,12 @@ Answer react_to_kind_96() {
             end_walk();
         }
         JOIN(0x8010ECE0, 6);
-        set_kind_96_event(actor, striker);
+        set_kind_96_event(actor, chain_record);
         return done(false);
     }
 }
 
-/// One striker and one actor.
+/// One chain record and one actor.
 Answer strike_by_kind() {
     constexpr Int kind{v1};
 
@@ -115,7 +115,7 @@ Answer strike_by_kind() {
         SELECT(kind)
         WHEN(kind_8) {
             BLOCK(0x8010EBAC, 4);
-            CALL(resident_80021394(striker, actor, common_push), 0x8010EBBC, 2);
+            CALL(resident_80021394(chain_record, actor, common_push), 0x8010EBBC, 2);
         }
         WHEN(kind_95) {
             RUN(0x8010EBC4, 0x8010EC88, strike_kind_95_actor());
@@ -131,21 +131,21 @@ Answer strike_by_kind() {
         }
         WHEN(kind_91) {
             BLOCK(0x8010ECF8, 3);
-            CALL(resident_80021F34(striker, actor), 0x8010ED04, 2);
+            CALL(resident_80021F34(chain_record, actor), 0x8010ED04, 2);
         }
         WHEN(kind_94) {
             BLOCK(0x8010ED0C, 4);
             if (actor->selector()) return done();
             BLOCK(0x8010ED1C, 4);
-            CALL(resident_8002192C(striker, actor, 0), 0x8010ED2C, 2);
+            CALL(resident_8002192C(chain_record, actor, 0), 0x8010ED2C, 2);
         }
         WHEN(kind_92) {
             BLOCK(0x8010ED34, 4);
-            CALL(resident_8002192C(striker, actor, 1), 0x8010ED44, 2);
+            CALL(resident_8002192C(chain_record, actor, 1), 0x8010ED44, 2);
         }
         WHEN(kind_80) {
             BLOCK(0x8010ED4C, 3);
-            CALL(resident_80021DF4(striker, actor), 0x8010ED58);
+            CALL(resident_80021DF4(chain_record, actor), 0x8010ED58);
         dealt_with:
             BLOCK(0x8010ED58, 1);
         }
@@ -153,7 +153,7 @@ Answer strike_by_kind() {
     }
 }
 
-Answer strikers_meet_actors() {
+Answer chain_records_meet_actors() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Entry entry{s3};
 
@@ -165,9 +165,9 @@ Answer strikers_meet_actors() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010EAAC, 5);
         s2 = scratchpad;
-        for (striker = primary_object_ptr; striker; striker = striker->next()) {
+        for (chain_record = primary_object_ptr; chain_record; chain_record = chain_record->next()) {
             BLOCK(0x8010EAC0, 5);
-            RUN(0x8010EAD4, 0x8010EAE4, begin_chain_record_walk(striker, entry, actor_lists));
+            RUN(0x8010EAD4, 0x8010EAE4, begin_chain_record_walk(chain_record, entry, actor_lists));
             if (passed()) {
                 do {
                     BLOCK(0x8010EB04, 9);
@@ -191,15 +191,15 @@ Answer strike_kind_95_actor_alone() {
     STORES(0x8010F4A0, 0x8010F4A8, 0x8010F4AC, 0x8010F4FC, 0x8010F534, 0x8010F578);
     ROUTINE(0x8010F49C, 9) {
         frame.open();
-        striker = a0, actor = a1;
+        chain_record = a0, actor = a1;
         if (kind_95_actor->flag_BF()) goto finish;
         BLOCK(0x8010F4C0, 5);
         if (kind_95_actor->variant() & Kind95Actor::first_form) {
             BLOCK(0x8010F4D4, 2);
-            CALL(test_actor_contact(striker, kind_95_actor), 0x8010F4DC, 2);
+            CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010F4DC, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F4E4, 4);
-            CALL(contact_response(striker, kind_95_actor), 0x8010F4F4, 3);
+            CALL(contact_response(chain_record, kind_95_actor), 0x8010F4F4, 3);
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010F500, 4);
@@ -209,7 +209,7 @@ Answer strike_kind_95_actor_alone() {
             CALL(test_body(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(react_to_contact(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010F56C);
+            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -271,7 +271,7 @@ Answer react_to_kind_94_alone() {
 
 }  // namespace
 
-BODY(stage_a, func_8010EA88, strikers_meet_actors());
+BODY(stage_a, func_8010EA88, chain_records_meet_actors());
 BODY(stage_a, func_8010F49C, strike_kind_95_actor_alone());
 BODY(stage_a, func_8010F590, react_to_kind_96_alone());
 BODY(stage_a, func_8010F790, react_to_kind_94_alone());

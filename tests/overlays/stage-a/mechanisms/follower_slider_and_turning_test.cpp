@@ -6,19 +6,19 @@ namespace {
 constexpr Place stage = mem.u8(0x800BFA42), flags_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
                 part_2_y = part2.s16(2);
 
-TEST(PlumeRaft, RidesItsPlumeAndDrops) {
+TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
     constexpr Place speed = self.s16(0x4A);
-    const Values plume = {
+    const Values with_parent = {
         parts, {self.u32(0x10), other}, {other.s16(0x2E), {10, 0, 200, 0, 30}}, {other.s16(0x84), 50}};
-    play({"stage-a", 0x80122998, {self}, plume},
+    play({"stage-a", 0x80122998, {self}, with_parent},
          {
              {"set-up",
               {variant, 2},
               {attach, 1},
               {{attach, self, 12, 18}},
               only({{life, 1}, {extents, {83, 166, 0, 63}}})},
-             {"lasting", {variant, 3}, {}, {{attach, self, 12, 93}}},
-             {"rides",
+             {"index 3", {variant, 3}, {}, {{attach, self, 12, 93}}},
+             {"follows",
               {{life, 1}, {variant, 3}, {stage, 8}, {tick, 1}},
               {math::sin, -4096},
               {{math::sin, 25 * 128}},
@@ -162,16 +162,16 @@ TEST(TwoPartSlider, ShakesPartOne) {
          });
 }
 
-TEST(Valve, WaitsForABlowFromNearby) {
+TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {64, 128, 128, 256}}};
     const Values near = {{life, 1}, {visible, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
              {"set-up", {}, {}, {{attach, self, 12, 68}}, only(ready)},
-             {"already shut", {stage, 0x80}, {}, {attach}, only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
+             {"sequence over", {stage, 0x80}, {}, {attach}, only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
              {"unseen", {life, 1}, {}, {{seen, self}}, only({flags, 3})},
              {"far", near, {math::isqrt, 1101}, {seen, {math::isqrt, 250000}}, only({flags, 3})},
-             {"struck",
+             {"event",
               {near, {event, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {seen, 1}},
               {seen, update, math::isqrt},
@@ -182,9 +182,9 @@ TEST(Valve, WaitsForABlowFromNearby) {
          });
 }
 
-TEST(Valve, PlaysItsScene) {
+TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
     constexpr Address track = 0x8006CDCC;
-    const Values scene = {
+    const Values running = {
         {life, 2},
         {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
         {mem.s16(0x1F800160), {1, 2, -3}},
@@ -195,7 +195,7 @@ TEST(Valve, PlaysItsScene) {
                          {camera.u8(0x66), 0},
                          {camera.s16(0x6C), {1152, 304, 1404}},
                          {camera.s32(0x38), {65536, -138 * 65536, -3 * 65536}}};
-    play({.modules = "stage-a", .start = 0x80124210, .arguments = {self}, .given = scene, .ignore = {seen}},
+    play({.modules = "stage-a", .start = 0x80124210, .arguments = {self}, .given = running, .ignore = {seen}},
          {
              {"starts",
               {},
@@ -203,7 +203,7 @@ TEST(Valve, PlaysItsScene) {
               {{resident_80042354, 1, 1}},
               only({{mem.u8(0x800BF841), 1}, {flags, 2}, {heading, 4096}, {sub_state, 1}})},
              {"turns", {{sub_state, 1}, {heading, 3232}}, {}, {}, only({heading, 3072})},
-             {"shut",
+             {"turned",
               {{sub_state, 1}, {heading, 3136}},
               {},
               {{sound, 47, -12, 0}, {resident_8006E1C0, 7}, {aim, 0x1F8000DC}, {0x8006CC1C, camera, 0x80145668, 48}},
@@ -211,7 +211,7 @@ TEST(Valve, PlaysItsScene) {
              {"camera under way", {sub_state, 2}, {track, 2}, {{track, camera}}, only()},
              {"camera there", {sub_state, 2}, {track, 1}, {track}, only({{stage, 2}, {sub_state, 3}})},
              {"other stage", {{sub_state, 3}, {stage, 133}}, {}, {}, only()},
-             {"plumes down", {{sub_state, 3}, {stage, 130}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 4}})},
+             {"stage 130", {{sub_state, 3}, {stage, 130}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 4}})},
              {"pauses", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
              {"first view", {{sub_state, 4}, {timer, 29}}, {}, {}, only({view, {timer, 30}, {sub_state, 5}})},
              {"waits", {{sub_state, 5}, {stage, 130}}, {}, {}, only()},

@@ -1,4 +1,5 @@
-// The five switches of the sliding gate. Each is set with an item; one of them is fixed to the gate itself.
+// The flag-bit object: its index, 0 to 4, numbers one bit of a progress byte, which its sequence sets; when bits 0 to 4
+// are all set it sets bit 7. Index 2 follows its parent and starts the interaction with the main actor itself.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
@@ -6,75 +7,76 @@ using namespace object_steps;
 
 namespace {
 
-struct Switch : Actor {
-    FIELD(u8, is_set, 0x05)
-    FIELD(Ptr<Part>, mount, 0x10)  // of the switch on the gate
+struct FlagBitObject : Actor {
+    FIELD(u8, sequences_ended, 0x05)        // 0 while the sequence may run; counts its ends
+    FIELD(Ptr<Part>, parent_as_part, 0x10)  // the parent record, whose halves +0x2C, +0x30, +0x34 index 2 takes
 };
 
-enum Step { armed, reaching, fitting, fitted, flag_clear_wait, awaiting_release, rearming = 99 };
-enum Model { empty_model = 62, set_model = 63, gate_model = 64 };
+/// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
+enum Step { armed, count_45, count_30, ending, other_count, event_clear_wait, rearming = 99 };
+enum Model { model_62 = 62, model_63 = 63, model_64 = 64 };
 
-constexpr int on_gate = 2;                              // the variant
-constexpr int all_switches = 0x1F, gate_opened = 0x80;  // in opening_switch_bits
-constexpr int reach_time = 45, fit_time = 30, flag_clear_time = 30;
-constexpr int reaching_pose = 114, fitting_pose = 115;
+constexpr int following_index = 2;                    // the variant
+constexpr int all_index_bits = 0x1F, all_set = 0x80;  // in opening_switch_bits
+constexpr int first_count = 45, second_count = 30, other_branch_count = 30;
+constexpr int pose_114 = 114, pose_115 = 115;
 
 constexpr Routine run_sequence{0x80122280};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Switch> self{s0};
+constexpr Ref<FlagBitObject> self{s0};
 constexpr Ref<MainActor> player{s1};
 
-bool is_on_gate() { return self->variant() == on_gate; }
-bool was_set_before() { return opening_switch_bits & bit_of(self); }
+bool is_following_index() { return self->variant() == following_index; }
+bool own_bit_set() { return opening_switch_bits & bit_of(self); }
 
-/// The switch shows its item in place. The variant is read before the part.
-Call show_fitted() {
-    const int model = is_on_gate() ? gate_model : set_model;
+/// resident_80051B04 on the second record +0xC0. The variant is read before the part.
+Call set_second_record_model() {
+    const int model = is_following_index() ? model_64 : model_63;
     const Ptr<Part> part = self->part(0);
     return set_part_model(part, model_bank, model);
 }
 
-/// With the item, the main actor begins to fit it; without, it calls resident_8004ED94.
-Answer answer_use() {
-    constexpr Routine spawn_fitted_item{0x801294B4};
-    constexpr int switch_event = 59, switch_item = 53, flag_clear_id = 114;
+/// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the
+/// other.
+Answer await_trigger() {
+    constexpr Routine spawn_further_record{0x801294B4};
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
-        if (self->event() != operated) return done();
+        if (self->event() != trigger_value) return done();
         BLOCK(0x80122314, 4);
         if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
-            self->timer() = flag_clear_time;
-            CALL(resident_8004ED94(flag_clear_id, 65), 0x801223A0, 3);
-            self->sub_state() = flag_clear_wait;
+            self->timer() = other_branch_count;
+            CALL(resident_8004ED94(114, 65), 0x801223A0, 3);
+            self->sub_state() = other_count;
             return done();
         }
         BLOCK(0x80122324, 6);
-        self->timer() = reach_time;
+        self->timer() = first_count;
         ++self->sub_state();
-        CALL(begin_object_scene(), 0x8012233C, 10);
+        CALL(resident_80042354(1, 2), 0x8012233C, 10);
         take_over_main_actor(state_33);
         player->code_61() = 0;
-        CALL(change_main_actor_state(reaching_pose, 0), 0x80122364, 2);
-        CALL(resident_80040B48(switch_event), 0x8012236C, 3);
-        CALL(spawn_fitted_item(self->variant()), 0x80122378, 3);
-        CALL(resident_8004D604(switch_item, 1), 0x80122384, 2);
+        CALL(change_main_actor_state(pose_114, 0), 0x80122364, 2);
+        CALL(resident_80040B48(59), 0x8012236C, 3);
+        CALL(spawn_further_record(self->variant()), 0x80122378, 3);
+        CALL(resident_8004D604(53, 1), 0x80122384, 2);
         return done();
     }
 }
 
-/// The last switch leaves the scene running, for the gate to take over.
-Answer finish_fitting() {
+/// Sub-state 3: sets bit 7 once bits 0 to 4 are all set; otherwise +0 = 2 and resident_80042310.
+Answer end_sequence() {
     constexpr Int bits{a0};
 
     SECTION(0x80122484) {
         BLOCK(0x80122484, 8);
         bits = opening_switch_bits;
-        if ((bits & all_switches) == all_switches) {
+        if ((bits & all_index_bits) == all_index_bits) {
             BLOCK(0x801224A4, 3);
-            opening_switch_bits = bits | gate_opened;
+            opening_switch_bits = bits | all_set;
         } else {
             BLOCK(0x801224B0, 4);
             self->flags() = ActorFlag::dealt_with;
@@ -86,9 +88,9 @@ Answer finish_fitting() {
     }
 }
 
-/// Answers whether the switch has just been set.
+/// Answers 1 when the sequence ended in this call.
 Answer sequence() {
-    constexpr Int now_set{v0};
+    constexpr Int ended{v0};
 
     ROUTINE(0x80122280, 18) {
         frame.open();
@@ -98,42 +100,42 @@ Answer sequence() {
             BLOCK(0x801222F8, 3);
             self->sub_state() = armed;
             self->flags() = ActorFlag::active;
-            goto await_use;
+            goto armed_step;
         }
         WHEN(armed) {
-        await_use:
-            RUN(0x80122304, 0x801223A0, answer_use());
+        armed_step:
+            RUN(0x80122304, 0x801223A0, await_trigger());
         }
-        WHEN(reaching) {
+        WHEN(count_45) {
             BLOCK(0x801223AC, 8);
             if (--self->timer() != -1) goto not_yet;
             BLOCK(0x801223CC, 8);
-            self->timer() = fit_time;
-            self->sub_state() = fitting;
-            CALL(change_main_actor_state(fitting_pose, 0), 0x801223EC, 2);
+            self->timer() = second_count;
+            self->sub_state() = count_30;
+            CALL(change_main_actor_state(pose_115, 0), 0x801223EC, 2);
         }
-        WHEN(fitting) {
+        WHEN(count_30) {
             BLOCK(0x801223F4, 8);
             if (--self->timer() != -1) goto not_yet;
             BLOCK(0x80122414, 14);
-            self->sub_state() = fitted;
-            CALL(show_fitted(), 0x8012244C, 12);
+            self->sub_state() = ending;
+            CALL(set_second_record_model(), 0x8012244C, 12);
             opening_switch_bits |= bit_of(self);
-            CALL(play_sound(clunk_sound, 10, 0, area_number.address), 0x8012247C, 2);
+            CALL(play_sound(sound_26, 10, 0, area_number.address), 0x8012247C, 2);
         }
-        WHEN(fitted) {
-            RUN(0x80122484, 0x801224C0, finish_fitting());
-            now_set = true;
+        WHEN(ending) {
+            RUN(0x80122484, 0x801224C0, end_sequence());
+            ended = true;
             goto finish;
         }
-        WHEN(flag_clear_wait) {
+        WHEN(other_count) {
             BLOCK(0x801224C8, 8);
             if (--self->timer() != 0) goto not_yet;
             BLOCK(0x801224E8, 7);
-            if (!is_on_gate()) goto rearm;
-            self->sub_state() = awaiting_release;
+            if (!is_following_index()) goto rearm;
+            self->sub_state() = event_clear_wait;
         }
-        WHEN(awaiting_release) {
+        WHEN(event_clear_wait) {
             BLOCK(0x8012250C, 4);
             if (self->event()) goto not_yet;
         rearm:
@@ -143,7 +145,7 @@ Answer sequence() {
         }
     not_yet:
         JOIN(0x8012252C, 1);
-        now_set = false;
+        ended = false;
     finish:
         JOIN(0x80122530, 5);
         return frame.ret();
@@ -159,36 +161,36 @@ void activate(s32 reach, s32 height) {
 }
 
 Answer set_up() {
-    constexpr int gate_draw_mode = 16;
+    constexpr int draw_mode_16 = 16;
     constexpr Int refused{v0};
 
     SECTION(0x80122598) {
         BLOCK(0x80122598, 4);
-        if (is_on_gate()) {
+        if (is_following_index()) {
             BLOCK(0x801225A8, 4);
-            CALL(resident_80051B70(self, model_bank, gate_model), 0x801225B8, 2);
+            CALL(resident_80051B70(self, model_bank, model_64), 0x801225B8, 2);
             if (refused) return done();
             BLOCK(0x801225C0, 28);
             clear_rotation(self);
-            if (!was_set_before()) {
+            if (!own_bit_set()) {
                 self->part(0)->model() = 0;
                 activate(80, 104);
             }
             self->flags_0D() |= own_draw_modes;
-            self->part(0)->byte_3F() = gate_draw_mode;
-        } else IF (AT(0x80122634, 6, !was_set_before())) {
+            self->part(0)->byte_3F() = draw_mode_16;
+        } else IF (AT(0x80122634, 6, !own_bit_set())) {
             BLOCK(0x8012264C, 3);
-            CALL(resident_80051B70(self, model_bank, empty_model), 0x80122658, 2);
+            CALL(resident_80051B70(self, model_bank, model_62), 0x80122658, 2);
             if (refused) return done();
             BLOCK(0x80122660, 9);
             activate(200, 256);
-            self->is_set() = false;
+            self->sequences_ended() = false;
         } else {
             BLOCK(0x80122684, 3);
-            CALL(resident_80051B70(self, model_bank, set_model), 0x80122690, 2);
+            CALL(resident_80051B70(self, model_bank, model_63), 0x80122690, 2);
             if (refused) return done();
             BLOCK(0x80122698, 1);
-            self->is_set() = true;
+            self->sequences_ended() = true;
         }
         JOIN(0x8012269C, 6);
         self->contact() = 0;
@@ -198,28 +200,28 @@ Answer set_up() {
     }
 }
 
-/// The switch on the gate moves with it, and sees to it itself that the main actor turns to use it.
-Answer ride_gate() {
-    constexpr int mount_height = 107, blocking_ability = 0x200;
+/// Index 2 follows its parent, and starts the interaction with the main actor itself when its test passes.
+Answer follow_and_interact() {
+    constexpr int parent_offset_y = 107, blocking_bit = 0x200;
     constexpr Int free{v0}, side{v0};
     constexpr Var<s16> direction{v0};
 
     SECTION(0x801226C4) {
         BLOCK(0x801226C4, 14);
-        self->x() = self->mount()->x();
-        self->y() = self->mount()->y() - mount_height;
-        self->z() = self->mount()->z();
+        self->x() = self->parent_as_part()->x();
+        self->y() = self->parent_as_part()->y() - parent_offset_y;
+        self->z() = self->parent_as_part()->z();
         if (!self->contact()) return done();
         BLOCK(0x801226FC, 5);
         player = main_actor;
         IF (!player->contact(), OR(0x80122710, 5, player->condition() & MainCondition::bit_04),
-            OR(0x80122724, 6, progress_800BF89E & blocking_ability))
+            OR(0x80122724, 6, progress_800BF89E & blocking_bit))
             return done();
         BLOCK(0x8012273C, 2);
         CALL(resident_8005308C(self), 0x80122744, 2);
         if (!free) return done();
         BLOCK(0x8012274C, 5);
-        self->event() = operated;
+        self->event() = trigger_value;
         a1 = self->x();
         a2 = self->z();
         CALL(heading_to_point(player->position(), a1, a2), 0x80122760, 5);
@@ -231,18 +233,18 @@ Answer ride_gate() {
 
 Answer run() {
     constexpr int near_zone = 6, other_near_zone = 15;
-    constexpr Int now_set{v0}, zone{v1};
+    constexpr Int ended{v0}, zone{v1};
 
     SECTION(0x801226B4) {
         BLOCK(0x801226B4, 4);
-        if (is_on_gate()) RUN(0x801226C4, 0x80122774, ride_gate());
+        if (is_following_index()) RUN(0x801226C4, 0x80122774, follow_and_interact());
         BLOCK(0x80122780, 4);
-        if (!self->is_set()) {
+        if (!self->sequences_ended()) {
             BLOCK(0x80122790, 2);
             CALL(run_sequence(self), 0x80122798, 2);
-            if (now_set) {
+            if (ended) {
                 BLOCK(0x801227A0, 4);
-                ++self->is_set();
+                ++self->sequences_ended();
             }
         }
         JOIN(0x801227B0, 7);
@@ -266,7 +268,7 @@ Answer run() {
     }
 }
 
-Answer gate_switch() {
+Answer flag_bit_object() {
     constexpr Int life{v1};
 
     ROUTINE(0x80122544, 9) {
@@ -289,4 +291,4 @@ Answer gate_switch() {
 }  // namespace
 
 BODY(stage_a, func_80122280, sequence());
-BODY(stage_a, func_80122544, gate_switch());
+BODY(stage_a, func_80122544, flag_bit_object());

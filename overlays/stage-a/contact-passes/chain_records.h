@@ -1,4 +1,4 @@
-// What the two passes over the strikers share.
+// What the two passes over the chain records share.
 #pragma once
 
 #include "game/chain_record.h"
@@ -6,7 +6,7 @@
 
 namespace stage_a_passes {
 
-/// How far a striker rebounds from something springy.
+/// How far a chain record rebounds from something springy.
 inline constexpr int springy_push = 1024;
 
 }  // namespace stage_a_passes

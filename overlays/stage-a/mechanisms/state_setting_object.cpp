@@ -1,4 +1,5 @@
-// The gate in a keeper's room. Trying it holds the main actor until the keeper has had its say.
+// A fixed-position object that sets the main actor's state. Triggered, it sets the main actor's states and waits
+// until other code clears its +0x5E; then, by a progress byte, it finishes or re-arms.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/set-pieces/steps.h"
@@ -7,19 +8,19 @@ using namespace object_steps;
 
 namespace {
 
-struct Gate : Actor {
-    FIELD(u8, keeper_called, 0x5E)  // the keeper clears it
+struct StateSettingObject : Actor {
+    FIELD(u8, triggered_byte, 0x5E)  // 1 when triggered; other code clears it
 };
 
-enum State { shut, tried, open };
+enum SubState { armed, triggered, finished };
 
-constexpr int gate_kind = 89, gate_model = 35;
+constexpr int object_kind = 89, object_model = 35;
 
-constexpr Routine gate_behaviour{0x8012485C};
+constexpr Routine object_behaviour{0x8012485C};
 
-constexpr Ref<Gate> self{s0};
+constexpr Ref<StateSettingObject> self{s0};
 
-bool may_pass() { return fixed_object_progress == progress_done; }
+bool finishes() { return fixed_object_progress == progress_done; }
 
 void set_up() {
     self->x() = 11524;
@@ -30,8 +31,8 @@ void set_up() {
     self->rotation_z() = 0;
     self->event() = 0;
     ++self->main_state();
-    if (may_pass()) {
-        self->state() = open;
+    if (finishes()) {
+        self->state() = finished;
         self->rotation_x() = -quarter_turn;
     } else {
         self->flags() = ActorFlag::active;
@@ -40,8 +41,6 @@ void set_up() {
 }
 
 Answer run() {
-    constexpr Routine update_gate_matrix = resident_80051C8C;
-
     SECTION(0x80124960) {
         BLOCK(0x80124960, 5);
         if (!entry_flag) {
@@ -50,36 +49,36 @@ Answer run() {
         }
         BLOCK(0x80124974, 6);
         SELECT(self->state())
-        WHEN(shut) {
-            IF (AT(0x80124990, 4, self->event() == operated)) {
+        WHEN(armed) {
+            IF (AT(0x80124990, 4, self->event() == trigger_value)) {
                 BLOCK(0x801249A0, 8);
                 take_over_main_actor(state_33);
                 main_actor->code_61() = 0;
-                CALL(begin_object_scene(), 0x801249C0, 6);
-                self->keeper_called() = true;
+                CALL(resident_80042354(1, 2), 0x801249C0, 6);
+                self->triggered_byte() = true;
                 ++self->state();
             }
         }
-        WHEN(tried) {
-            IF (AT(0x801249D8, 4, !self->keeper_called())) {
+        WHEN(triggered) {
+            IF (AT(0x801249D8, 4, !self->triggered_byte())) {
                 BLOCK(0x801249E8, 9);
-                if (may_pass()) {
+                if (finishes()) {
                     self->flags() = ActorFlag::dealt_with;
-                    self->state() = open;
+                    self->state() = finished;
                 } else {
-                    self->state() = shut;
+                    self->state() = armed;
                 }
             }
         }
         JOIN(0x80124A0C, 3);
         CALL(force_into_view(self), 0x80124A18, 2);
-        CALL(update_gate_matrix(self), 0x80124A20, 2);
+        CALL(resident_80051C8C(self), 0x80124A20, 2);
         self->event() = 0;
         return done();
     }
 }
 
-Answer gate() {
+Answer state_setter() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1};
 
@@ -91,7 +90,7 @@ Answer gate() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801248B4, 4);
-            CALL(resident_80051B70(self, model_bank, gate_model), 0x801248C4, 32);
+            CALL(resident_80051B70(self, model_bank, object_model), 0x801248C4, 32);
             set_up();
         }
         WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());
@@ -104,20 +103,20 @@ Answer gate() {
     }
 }
 
-/// Answers the new gate, or 0.
-Answer spawn_gate() {
+/// Answers the new record, or 0.
+Answer spawn_state_setter() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> keeper{a0};
-    constexpr Ref<Gate> child{v0};
+    constexpr Ref<Actor> caller{a0};
+    constexpr Ref<StateSettingObject> child{v0};
     constexpr Var<u8> spawn_flags{v1};
 
     ROUTINE(0x80124A48, 6) {
         frame.open();
-        CALL(resident_actor_alloc(keeper, 1, 4, gate_kind), 0x80124A60, 13);
+        CALL(resident_actor_alloc(caller, 1, 4, object_kind), 0x80124A60, 13);
         if (child) {
             spawn_flags = child->spawn_flags();  // read before the other stores
-            child->behaviour() = gate_behaviour;
-            child->keeper_called() = false;
+            child->behaviour() = object_behaviour;
+            child->triggered_byte() = false;
             child->spawn_flags() = spawn_flags | 0x80;
         }
         return frame.ret();
@@ -126,5 +125,5 @@ Answer spawn_gate() {
 
 }  // namespace
 
-BODY(stage_a, func_8012485C, gate());
-BODY(stage_a, func_80124A48, spawn_gate());
+BODY(stage_a, func_8012485C, state_setter());
+BODY(stage_a, func_80124A48, spawn_state_setter());

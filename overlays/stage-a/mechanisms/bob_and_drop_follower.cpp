@@ -1,5 +1,5 @@
-// A raft that rocks on top of a plume. When one of the first three plumes dies down, its raft drops, and runs out
-// after the fixed emission.
+// A follower with bob and drop: a child object that stays on its parent record and bobs. For the indices 0 to 2 it
+// drops when the progress stage reaches twice its index plus two, and runs out after the fixed emission.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
@@ -7,15 +7,15 @@ using namespace object_steps;
 
 namespace {
 
-enum FallState { dropping, running_out };
+enum DropState { dropping, running_out };
 
-constexpr int raft_kind = 83, dying_plumes = 3, emission_height = -4990, run_out_time = 20;
+constexpr int follower_kind = 83, dropping_indices = 3, emission_height = -4990, run_out_time = 20;
 
-constexpr Routine raft_behaviour{0x80122998};
+constexpr Routine follower_behaviour{0x80122998};
 
-constexpr Ref<Actor> self{s0}, plume{s1};
+constexpr Ref<Actor> self{s0}, parent{s1};
 
-bool can_fall() { return self->variant() < dying_plumes; }
+bool can_drop() { return self->variant() < dropping_indices; }
 
 void accelerate_down(int gravity) {
     constexpr int top_speed = 15872;
@@ -23,15 +23,15 @@ void accelerate_down(int gravity) {
     self->fine_y() += self->vertical_speed() << 8;
 }
 
-Answer ride_plume() {
+Answer follow_and_bob() {
     constexpr Int sine{v0};
 
     SECTION(0x80122A5C) {
         BLOCK(0x80122A5C, 16);
-        self->x() = plume->x();
-        self->y() = plume->y() - plume->vertical_offset();
-        self->z() = plume->z();
-        IF (can_fall(), AND(0x80122AB8, 10, ordered_sequence_stage == (self->variant() + 1) * 2)) {
+        self->x() = parent->x();
+        self->y() = parent->y() - parent->vertical_offset();
+        self->z() = parent->z();
+        IF (can_drop(), AND(0x80122AB8, 10, ordered_sequence_stage == (self->variant() + 1) * 2)) {
             BLOCK(0x80122AE0, 3);
             self->main_state() = Life::state_2;
             self->vertical_speed() = 0;
@@ -39,14 +39,14 @@ Answer ride_plume() {
         JOIN(0x80122AEC, 8);
         CALL(resident_sin((self->variant() * 8 + run_pass_count) * 128), 0x80122B0C, 7);
         self->part(0)->roll() = sine >> 7;
-        if (!plume->visible()) return done();
+        if (!parent->visible()) return done();
         BLOCK(0x80122B28, 3);
         CALL(force_into_view(self), 0x80122B34, 2);
         return leave_to_callee(resident_800517F8(self), 0x80122C4C);
     }
 }
 
-Answer fall() {
+Answer drop() {
     constexpr Routine fixed_emission{0x8011370C};
     constexpr int drop_gravity = 768, run_out_gravity = 512;
 
@@ -77,8 +77,8 @@ Answer fall() {
     }
 }
 
-Answer raft() {
-    constexpr int loose_model = 18, lasting_model = 93;
+Answer follower() {
+    constexpr int dropping_model = 18, staying_model = 93;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -86,12 +86,12 @@ Answer raft() {
         frame.open();
         self = a0;
         life = self->main_state();
-        plume = self->parent();
+        parent = self->parent();
         RUN(0x801229C0, 0x801229EC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801229F4, 10);
-            CALL(resident_80051B70(self, model_bank, can_fall() ? loose_model : lasting_model), 0x80122A24, 14);
+            CALL(resident_80051B70(self, model_bank, can_drop() ? dropping_model : staying_model), 0x80122A24, 14);
             self->reach() = 83;
             self->half_82() = 166;
             clear_rotation(self);
@@ -99,8 +99,8 @@ Answer raft() {
             self->height() = 63;
             ++self->main_state();
         }
-        WHEN(Life::running) RUN(0x80122A5C, 0x80122B34, ride_plume());
-        WHEN(Life::state_2) RUN(0x80122B3C, 0x80122C4C, fall());
+        WHEN(Life::running) RUN(0x80122A5C, 0x80122B34, follow_and_bob());
+        WHEN(Life::state_2) RUN(0x80122B3C, 0x80122C4C, drop());
         WHEN(Life::released) {
             BLOCK(0x80122C54, 2);
             CALL(release_actor(self), 0x80122C5C);
@@ -110,17 +110,17 @@ Answer raft() {
     }
 }
 
-Answer spawn_raft() {
+Answer spawn_follower() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> parent{s0}, child{v0};
+    constexpr Ref<Actor> spawner{s0}, child{v0};
 
     ROUTINE(0x80122C70, 8) {
         frame.open();
-        parent = a0;
-        CALL(resident_actor_alloc(parent, 1, 4, raft_kind), 0x80122C90, 12);
+        spawner = a0;
+        CALL(resident_actor_alloc(spawner, 1, 4, follower_kind), 0x80122C90, 12);
         if (child) {
-            child->behaviour() = raft_behaviour;
-            child->variant() = parent->variant();
+            child->behaviour() = follower_behaviour;
+            child->variant() = spawner->variant();
         }
         return frame.ret();
     }
@@ -128,5 +128,5 @@ Answer spawn_raft() {
 
 }  // namespace
 
-BODY(stage_a, func_80122998, raft());
-BODY(stage_a, func_80122C70, spawn_raft());
+BODY(stage_a, func_80122998, follower());
+BODY(stage_a, func_80122C70, spawn_follower());

@@ -9,7 +9,7 @@ constexpr Place aim = mover.u8(0x46), placement = mover.u8(0x5F), left = mem.u8(
 Values placeable() { return {{placement, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
 Calls rebounds(int push) { return {etc, {rebound, mover, object, 0, push}}; }
 
-TEST(Strikers, APlaceableRecordIsPlacedAtTheFootOfAPost) {
+TEST(ChainRecords, APlaceableRecordIsPlacedAtTheFootOfAPost) {
     const Rows rows{
         {"level", {aim, 3}, {}, {{in_range, mover, object, 80}, rebounds(256)}, only({offset(0, 100, 72), {left, 0}})},
         {"upright", {{aim, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
@@ -33,7 +33,7 @@ TEST(Strikers, APlaceableRecordIsPlacedAtTheFootOfAPost) {
     }
 }
 
-TEST(Strikers, StageBsPostAnswersOtherRecordsWithAPlainHit) {
+TEST(ChainRecords, StageBsPostAnswersOtherRecordsWithAPlainHit) {
     constexpr Address hit = 0x8001DC9C;
     Scene scene = meeting(0x8010A668, {placeable(), offset(5, 150)}, {{in_range, 1}, {hit, 0x80}});
     scene.modules = "stage-b-22";
@@ -46,7 +46,7 @@ TEST(Strikers, StageBsPostAnswersOtherRecordsWithAPlainHit) {
          });
 }
 
-TEST(Strikers, AHangerIsTallerForTheTestAlone) {
+TEST(ChainRecords, AHangerIsTallerForTheTestAlone) {
     play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5)}, {{touch, 1}, {rebound, 0x80}}),
          {
              {"level",
@@ -61,7 +61,7 @@ TEST(Strikers, AHangerIsTallerForTheTestAlone) {
          });
 }
 
-TEST(Strikers, ABlowOnThePillarBeginsAScene) {
+TEST(ChainRecords, ABlowOnThePillarBeginsAScene) {
     constexpr Record player{0x800E7E80};
     play(meeting(0x8010C22C, {{z, 4260}, {object.u8(0), 1}, {player.u8(0), 1}, {player.u8(4), 1}}),
          {
@@ -76,9 +76,9 @@ TEST(Strikers, ABlowOnThePillarBeginsAScene) {
          });
 }
 
-// The post reads its foot, then the striker's offset and y, then its span, and keeps the foot for the upright hold;
-// the hanger's upright hold reads the striker's offset first; the pillar's distance reads x before z.
-TEST(Strikers, ReadInTheOrderOfTheirInstructions) {
+// The post reads its foot, then the chain record's offset and y, then its span, and keeps the foot for the upright
+// hold; the hanger's upright hold reads the chain record's offset first; the pillar's distance reads x before z.
+TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
     const Accesses foot_first{etc,
                               load(object.u16(0x32)),
                               load(object.u16(0x86)),

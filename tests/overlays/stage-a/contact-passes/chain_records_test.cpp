@@ -4,20 +4,20 @@ namespace test::passes {
 namespace {
 
 constexpr Address object_pass = 0x8010ED98, actor_pass = 0x8010EA88, rebound = 0x8001E860;
-constexpr Record next_striker = record(6), spent_striker = record(7), idle_striker = record(8);
+constexpr Record next_chain_record = record(6), spent_chain_record = record(7), idle_chain_record = record(8);
 
 Values striking() { return {{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}}; }
 Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
 Calls calls(Address handler, Word more = any) { return {{handler, mover, first, more}}; }
 
-TEST(StrikerPasses, EveryLiveStrikerWalksTheListAfresh) {
+TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
     const Values chain{striking(),
-                       {mover.u32(0x24), spent_striker},
-                       {spent_striker.u8(0), 1},
-                       {spent_striker.u8(0x2B), 1},
-                       {spent_striker.u32(0x24), idle_striker},
-                       {idle_striker.u32(0x24), next_striker},
-                       {next_striker.u8(0), 1}};
+                       {mover.u32(0x24), spent_chain_record},
+                       {spent_chain_record.u8(0), 1},
+                       {spent_chain_record.u8(0x2B), 1},
+                       {spent_chain_record.u32(0x24), idle_chain_record},
+                       {idle_chain_record.u32(0x24), next_chain_record},
+                       {next_chain_record.u8(0), 1}};
     const struct {
         Address pass, handler;
         ListPlace list;
@@ -37,21 +37,21 @@ TEST(StrikerPasses, EveryLiveStrikerWalksTheListAfresh) {
                   {},
                   {calls(handler),
                    {handler, mover, third},
-                   {handler, next_striker, first},
-                   {handler, next_striker, third}}},
+                   {handler, next_chain_record, first},
+                   {handler, next_chain_record, third}}},
                  {"ended by a handler",
                   {},
                   {handler, sets({left, 0})},
-                  {calls(handler), {handler, next_striker, first}}},
+                  {calls(handler), {handler, next_chain_record, first}}},
                  {"unknown kinds", {active(first, 2), active(third, 104)}, {}, {}, {}, 0x1F800000},
-                 {"no strikers", {mem.u32(0x800F2738), 0}, {}, {}, only()},
+                 {"no chain records", {mem.u32(0x800F2738), 0}, {}, {}, only()},
                  {"empty list", {mem.u8(list.count), 0}, {}, {}, only()},
                  {"the guard reads two bytes", {mem.u16(list.count), 0x100}, {}, {}, only({left, 0})},
              });
     }
 }
 
-TEST(StrikerPasses, EachKindHasItsHandler) {
+TEST(ChainRecordPasses, EachKindHasItsHandler) {
     play({"stage-a", object_pass, {}, striking()}, {
                                                        {"pillar", object_case(0x8010EEE8), {}, calls(0x8010C22C)},
                                                        {"post", object_case(0x8010EF20), {}, calls(0x8010A670)},
@@ -96,7 +96,7 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
 
 const Values stopped{left, 0}, flies_on{left, 1};
 
-TEST(StrikerPasses, TheBuiltInObjectHandlers) {
+TEST(ChainRecordPasses, TheBuiltInObjectHandlers) {
     constexpr Address test_part = 0x8002313C;
     play_both(object_pass, 0x8010F3FC, object_case(0x8010EE74), {{test_part, 1}, {rebound, sets({angle, -1024}, 0x80)}},
               {
@@ -116,7 +116,7 @@ TEST(StrikerPasses, TheBuiltInObjectHandlers) {
               });
 }
 
-TEST(StrikerPasses, TheBuiltInActorHandlers) {
+TEST(ChainRecordPasses, TheBuiltInActorHandlers) {
     constexpr Address test_part = 0x80022E04, wound = 0x8001DC9C;
     constexpr Record head = record(5);
     constexpr Place event = first.u8(0x2B), was_hit = first.u8(0x47);

@@ -9,35 +9,35 @@ constexpr Place bits = mem.u8(0x800BFA32);
 const Values player_busy = {{player.u8(6), 9}, {player.u8(0x61), 9}};
 const Values player_held = {{player.u8(4), {4, 33, 0}}, {player.u8(0x61), 0}};
 
-TEST(GateSwitch, SetsUpByItsBit) {
-    const Values on_gate = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
+TEST(FlagBitObject, SetsUpByItsBit) {
+    const Values index_2 = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
     play({"stage-a", 0x80122544, {self}, {parts, {part0.u32(0x40), 0x1234}}},
          {
-             {"no part free", {}, {attach, 1}, {attach}, only()},
-             {"empty",
+             {"set-up retried", {}, {attach, 1}, {attach}, only()},
+             {"bit clear",
               {{variant, 1}, {bits, 0xFD}},
               {},
               {{attach, self, 12, 62}},
               only({{flags, 1}, {life, 1}, {extents, {200, 400, 256, 256}}})},
-             {"set", {{variant, 1}, {bits, 2}}, {}, {{attach, self, 12, 63}}, only({life, {1, 1}})},
-             {"on the gate",
+             {"bit set", {{variant, 1}, {bits, 2}}, {}, {{attach, self, 12, 63}}, only({life, {1, 1}})},
+             {"index 2",
               {variant, 2},
               {},
               {{attach, self, 12, 64}},
-              only({on_gate, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
-             {"on the gate, set", {{variant, 2}, {bits, 4}}, {}, {attach}, only(on_gate)},
+              only({index_2, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
+             {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {attach}, only(index_2)},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
 
-TEST(GateSwitch, RidesTheGateAndTurnsThePlayer) {
+TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
     constexpr Address is_free = 0x8005308C, heading_to = 0x800782B0;
-    const Values riding = {
+    const Values following = {
         {life, 1},    {variant, 2},         {self.u32(0x10), other}, {other.s32(0x2C), {100, 200, 300}},
         {contact, 1}, {player.u8(0x29), 1}, {player.s16(0x140), -5}};
-    play({"stage-a", 0x80122544, {self}, riding, {{is_free, 1}, {heading_to, 0x1FFFE}, {turn_direction, 1}}},
+    play({"stage-a", 0x80122544, {self}, following, {{is_free, 1}, {heading_to, 0x1FFFE}, {turn_direction, 1}}},
          {
-             {"used",
+             {"interaction",
               {},
               {sequence, 1},
               {{is_free, self},
@@ -52,9 +52,9 @@ TEST(GateSwitch, RidesTheGateAndTurnsThePlayer) {
               .accesses = {etc, is_free, store(event, 3), load(x), load(self.s16(0x36)), heading_to, etc}},
              {"player busy", {}, {is_free, 0}, {is_free, {sequence, with({event, 0})}, seen}},
              {"player in the air", {player.u8(0x29), 0}, {}, {sequence, seen}},
-             {"player shrunk", {player.u8(0x174), 4}, {}, {sequence, seen}},
+             {"player bit 4", {player.u8(0x174), 4}, {}, {sequence, seen}},
              {"blocked", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, seen}},
-             {"set and near",
+             {"zone 15",
               {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
               {show, update},
@@ -62,12 +62,12 @@ TEST(GateSwitch, RidesTheGateAndTurnsThePlayer) {
          });
 }
 
-TEST(GateSwitch, TakesItsItem) {
+TEST(FlagBitObject, RunsItsSequence) {
     constexpr Address pose = 0x80054D14;
     play({"stage-a", sequence, {self}, {parts, {variant, 3}}},
          {
              {"idle", {event, 1}, {}, {}, only(), 0},
-             {"with the item",
+             {"completing branch",
               {{event, 3}, {mem.u8(0x800BFAE9), 1}, player_busy},
               {},
               {{resident_80042354, 1, 2},
@@ -77,77 +77,82 @@ TEST(GateSwitch, TakesItsItem) {
                {0x8004D604, 53, 1}},
               only({player_held, {sub_state, 1}, {timer, 45}}),
               0},
-             {"reaching", {{sub_state, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
-             {"reached", {sub_state, 1}, {}, {{pose, player, 115, 0}}, only({{sub_state, 2}, {timer, 30}}), 0},
-             {"fitted",
+             {"counting 45", {{sub_state, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
+             {"count 45 over", {sub_state, 1}, {}, {{pose, player, 115, 0}}, only({{sub_state, 2}, {timer, 30}}), 0},
+             {"count 30 over",
               {{sub_state, 2}, {bits, 1}},
               {},
               {{set_model, part0, 12, 63}, {sound, 26, 10, 0}},
               only({{sub_state, 3}, {timer, -1}, {bits, 9}}),
               0},
-             {"fitted on the gate", {{sub_state, 2}, {variant, 2}}, {}, {{set_model, part0, 12, 64}, sound}},
+             {"count 30 over, index 2", {{sub_state, 2}, {variant, 2}}, {}, {{set_model, part0, 12, 64}, sound}},
              {.name = "the variant before the part",
               .given = {sub_state, 2},
               .accesses = {etc, store(sub_state, 3), load(variant), load(self.u32(0xC0)), set_model, etc}},
-             {"more to set",
+             {"bits not all set",
               {{sub_state, 3}, {bits, 0x0F}},
               {},
               {resident_80042310},
               only({{sub_state, 0}, {flags, 2}}),
               1},
-             {"the last", {{sub_state, 3}, {bits, 0x1F}}, {}, {}, only({{sub_state, 0}, {bits, 0x9F}}), 1},
-             {"rearmed, without",
+             {"bits all set", {{sub_state, 3}, {bits, 0x1F}}, {}, {}, only({{sub_state, 0}, {bits, 0x9F}}), 1},
+             {"re-armed, other branch",
               {{sub_state, 99}, {event, 3}},
               {},
               {{0x8004ED94, 114, 65}},
               only({{flags, 1}, {sub_state, 4}, {timer, 30}}),
               0},
-             {"refused", {{sub_state, 4}, {timer, 1}}, {}, {}, only({{flags, 2}, {sub_state, 99}, {timer, 0}}), 0},
-             {"refused on the gate",
+             {"other count over",
+              {{sub_state, 4}, {timer, 1}},
+              {},
+              {},
+              only({{flags, 2}, {sub_state, 99}, {timer, 0}}),
+              0},
+             {"other count over, index 2",
               {{sub_state, 4}, {timer, 1}, {variant, 2}},
               {},
               {},
               only({{sub_state, 5}, {timer, 0}}),
               0},
-             {"still pressed", {{sub_state, 5}, {event, 3}}, {}, {}, only(), 0},
-             {"let go", {sub_state, 5}, {}, {}, only({{flags, 2}, {sub_state, 99}}), 0},
+             {"event not cleared", {{sub_state, 5}, {event, 3}}, {}, {}, only(), 0},
+             {"event cleared", {sub_state, 5}, {}, {}, only({{flags, 2}, {sub_state, 99}}), 0},
          });
 }
 
-TEST(KeeperGate, CallsItsKeeper) {
-    constexpr Place progress = mem.u8(0x800BF8F8), called = self.u8(0x5E);
+TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
+    constexpr Place progress = mem.u8(0x800BF8F8), triggered = self.u8(0x5E);
     const Values placed = {
         {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
     const Values inside = {{life, 1}, {entry_flag, 1}, {visible, 1}};
     const Calls shown = {{show, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
-             {"shut", {}, {}, {{attach, self, 12, 35}}, only({placed, {flags, 1}})},
-             {"open", {progress, 255}, {}, {attach}, only({placed, {state, 2}, {rotation, -1024}})},
-             {"room left", {life, 1}, {}, {}, only({life, 3})},
-             {"brushed", {inside, {event, 2}}, {}, shown, only({event, 0})},
-             {"tried",
+             {"armed", {}, {}, {{attach, self, 12, 35}}, only({placed, {flags, 1}})},
+             {"finished at once", {progress, 255}, {}, {attach}, only({placed, {state, 2}, {rotation, -1024}})},
+             {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
+             {"event 2", {inside, {event, 2}}, {}, shown, only({event, 0})},
+             {"triggered",
               {inside, {event, 3}, player_busy},
               {},
               {{resident_80042354, 1, 2}, shown},
-              only({player_held, {state, 1}, {called, 1}, {event, 0}})},
-             {"waiting", {inside, {state, 1}, {called, 1}}, {}, shown, only()},
-             {"refused", {inside, {state, 1}}, {}, shown, only({state, 0})},
-             {"allowed", {inside, {state, 1}, {progress, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},
+              only({player_held, {state, 1}, {triggered, 1}, {event, 0}})},
+             {"waits", {inside, {state, 1}, {triggered, 1}}, {}, shown, only()},
+             {"re-arms", {inside, {state, 1}}, {}, shown, only({state, 0})},
+             {"finishes", {inside, {state, 1}, {progress, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
-    play({"stage-a", 0x80124A48, {other}, {{called, 1}, {self.u8(0x28), 1}}},
+    play({"stage-a", 0x80124A48, {other}, {{triggered, 1}, {self.u8(0x28), 1}}},
          {
              {"spawned",
               {},
               {alloc, self},
               {{alloc, other, 1, 4, 89}},
-              only({{self.u32(0x1C), 0x8012485C}, {called, 0}, {self.u8(0x28), 0x81}}),
+              only({{self.u32(0x1C), 0x8012485C}, {triggered, 0}, {self.u8(0x28), 0x81}}),
               self},
              // The child's spawn flags are read before its first store.
              {.name = "reads its flags first",
               .answers = {alloc, self},
-              .accesses = {alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C), store(called, 0),
+              .accesses = {alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C), store(triggered, 0),
                            store(self.u8(0x28), 0x81)}},
              {"no room", {}, {}, {alloc}, only(), 0},
          });

@@ -1,4 +1,5 @@
-// The valve that shuts off the plumes. Struck, it turns a quarter, and the camera follows what comes of it.
+// The turning object with a flag-driven sequence. Once its event byte is set it turns a quarter, hands the camera
+// record to the resident program, waits on the progress stage and twice places the camera at the reference position.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/set-pieces/steps.h"
@@ -7,16 +8,17 @@ using namespace object_steps;
 
 namespace {
 
-/// Values of ordered_sequence_stage. The plumes and the actors of the scene store those in between.
-enum Stage { first_plume_due = 2, plumes_down = 0x80, first_view_due = 130, second_view_due = 133 };
+/// Values of ordered_sequence_stage: step 2 writes 2, steps 3 and 5 wait for 130 and 133, which other code writes;
+/// bit 0x80 set at the set-up starts the object with its sequence over.
+enum Stage { stage_2 = 2, sequence_over_bit = 0x80, stage_130 = 130, stage_133 = 133 };
 
-constexpr int valve_model = 68, shut_heading = 3 * quarter_turn;
-constexpr int step_count = 6, scene_over = 10;
+constexpr int turning_model = 68, end_heading = 3 * quarter_turn;
+constexpr int step_count = 6, sequence_over = 10;
 
 constexpr Ref<Actor> self{s0};
 
-Call measure_distance_to_player(Ptr<Actor> valve) {
-    const s32 dx = ref_position->x() - valve->x(), dz = ref_position->z() - valve->z();
+Call measure_distance_to_player(Ptr<Actor> object) {
+    const s32 dx = ref_position->x() - object->x(), dz = ref_position->z() - object->z();
     return resident_isqrt(sum_of_squares(dx, dz));
 }
 
@@ -26,9 +28,9 @@ u8 set_up() {
     self->heading() = 0;
     self->rotation_x() = 0;
     self->event() = 0;
-    if (ordered_sequence_stage & plumes_down) {
-        self->heading() = shut_heading;
-        self->sub_state() = scene_over;
+    if (ordered_sequence_stage & sequence_over_bit) {
+        self->heading() = end_heading;
+        self->sub_state() = sequence_over;
         return self->main_state() = Life::state_2;
     }
     self->reach() = 64;
@@ -52,9 +54,9 @@ void look_at_player() {
     camera->heading() = main_actor->facing() + camera->yaw() + side_angle;
 }
 
-/// It can be struck only while it is in view and the main actor is near.
-Answer await_blow() {
-    constexpr int striking_range = 1100, out_of_reach = ActorFlag::active | ActorFlag::dealt_with;
+/// A set event byte starts the sequence; byte +0 is 1 while the object is in view and in range, else 3.
+Answer await_event() {
+    constexpr int range = 1100, out_of_range = ActorFlag::active | ActorFlag::dealt_with;
     constexpr Int distance{v0};
 
     SECTION(0x801242E8) {
@@ -67,20 +69,20 @@ Answer await_blow() {
             self->sub_state() = 0;
         }
         if (!self->visible()) {
-            self->flags() = out_of_reach;
+            self->flags() = out_of_range;
             return done();
         }
         BLOCK(0x80124330, 14);
         CALL(measure_distance_to_player(self), 0x80124368, 6);
-        self->flags() = distance <= striking_range ? int{ActorFlag::active} : out_of_reach;
+        self->flags() = distance <= range ? int{ActorFlag::active} : out_of_range;
         return done();
     }
 }
 
-Answer play_scene() {
+Answer run_sequence() {
     constexpr Table<u32> steps{0x80109DA8};
     constexpr Address camera_track = 0x80145668;
-    constexpr int turn_speed = 160, shut_sound = 47, track_frames = 48, track_ended = 1, pause_time = 30;
+    constexpr int turn_speed = 160, sound_47 = 47, track_frames = 48, track_ended = 1, pause_time = 30;
     constexpr Int step{v1}, track_status{v0};
 
     SECTION(0x80124388) {
@@ -91,40 +93,40 @@ Answer play_scene() {
         if (step >= step_count) return done();
         BLOCK(0x801243B4, 7);
         JUMP(steps[step])
-        CASE(0x801243D0, 6) {  // taking the stage
+        CASE(0x801243D0, 6) {  // step 0
             progress_800BF841 = true;
             CALL(resident_80042354(1, 1), 0x801243E8, 6);
             self->flags() = ActorFlag::dealt_with;
             self->heading() = full_turn;
         }
-        CASE(0x80124400, 9) {  // turning
-            if ((self->heading() -= turn_speed) >= shut_heading) return done();
+        CASE(0x80124400, 9) {  // step 1: the quarter turn
+            if ((self->heading() -= turn_speed) >= end_heading) return done();
             BLOCK(0x80124424, 3);
-            CALL(play_sound(shut_sound, -12, 0), 0x80124430, 4);
-            self->heading() = shut_heading;
+            CALL(play_sound(sound_47, -12, 0), 0x80124430, 4);
+            self->heading() = end_heading;
             CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
             CALL(resident_8006CBA8(view_target), 0x8012444C, 6);
             CALL(start_camera_move(camera, camera_track, track_frames), 0x80124464, 2);
         }
-        CASE(0x8012446C, 3) {  // the camera travels to the plumes
+        CASE(0x8012446C, 3) {  // step 2: the camera move
             CALL(continue_camera_move(camera), 0x80124478, 6);
             if (track_status != track_ended) return done();
-            ordered_sequence_stage = first_plume_due;
+            ordered_sequence_stage = stage_2;
         }
-        CASE(0x80124490, 8) {  // the plumes die down
-            if (ordered_sequence_stage != first_view_due) return done();
+        CASE(0x80124490, 8) {  // step 3
+            if (ordered_sequence_stage != stage_130) return done();
             self->timer() = 0;
         }
-        CASE(0x801244B0, 9) {  // pausing
+        CASE(0x801244B0, 9) {  // step 4: 30 frames
             if (++self->timer() < pause_time) return done();
             BLOCK(0x801244D4, 27);
             look_at_player();
         }
-        CASE(0x80124554, 5) {  // the rest of the scene plays
-            if (ordered_sequence_stage != second_view_due) return done();
+        CASE(0x80124554, 5) {  // step 5
+            if (ordered_sequence_stage != stage_133) return done();
             BLOCK(0x80124568, 30);
             look_at_player();
-            self->sub_state() = scene_over;
+            self->sub_state() = sequence_over;
             return done();
         }
         END_JUMP
@@ -134,7 +136,7 @@ Answer play_scene() {
     }
 }
 
-Answer valve() {
+Answer turning_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1};
 
@@ -146,11 +148,11 @@ Answer valve() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124268, 4);
-            CALL(resident_80051B70(self, model_bank, valve_model), 0x80124278, 22);
+            CALL(resident_80051B70(self, model_bank, turning_model), 0x80124278, 22);
             set_up();
         }
-        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_blow());
-        WHEN(Life::state_2) RUN(0x80124388, 0x80124568, play_scene());
+        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_event());
+        WHEN(Life::state_2) RUN(0x80124388, 0x80124568, run_sequence());
         WHEN(Life::released) {
             BLOCK(0x801245E0, 2);
             CALL(release_actor(self), 0x801245E8);
@@ -168,7 +170,7 @@ Answer set_up_step() {
     ROUTINE(0x80124600, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, valve_model), 0x8012461C, 26);
+        CALL(resident_80051B70(self, model_bank, turning_model), 0x8012461C, 26);
         return frame.ret(set_up());
     }
 }
@@ -185,6 +187,6 @@ Answer distance_to_player() {
 
 }  // namespace
 
-BODY(stage_a, func_80124210, valve());
+BODY(stage_a, func_80124210, turning_object());
 BODY(stage_a, func_80124600, set_up_step());
 BODY(stage_a, func_80124698, distance_to_player());

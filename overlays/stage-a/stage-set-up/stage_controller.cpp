@@ -1,4 +1,4 @@
-// The record that sets the stage up and then keeps its rooms populated.
+// The stage controller actor: it sets the stage up once, then re-creates its tracked group when asked for it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-a/layout.h"
@@ -46,17 +46,17 @@ Answer set_up_stage() {
     }
 }
 
-/// Until its task is done, the main actor cannot get past one corner.
-Answer block_corner() {
-    constexpr int corner_zone = 21, corner_x = 12604, corner_z = 6391;
+/// Under a progress condition, moves the main actor back to a point when the reference position lies beyond it.
+Answer move_main_actor_back() {
+    constexpr int zone_21 = 21, point_x = 12604, point_z = 6391;
 
     SECTION(0x8011554C) {
         JOIN(0x8011554C, 4);
-        IF (progress_800BF8E2 != progress_done, AND(0x8011555C, 5, main_actor->zone() == corner_zone),
-            AND(0x80115570, 5, ref_position->x() > corner_x), AND(0x80115584, 5, ref_position->z() > corner_z)) {
+        IF (progress_800BF8E2 != progress_done, AND(0x8011555C, 5, main_actor->zone() == zone_21),
+            AND(0x80115570, 5, ref_position->x() > point_x), AND(0x80115584, 5, ref_position->z() > point_z)) {
             BLOCK(0x80115598, 3);
-            main_actor->x() = corner_x;
-            main_actor->z() = corner_z;
+            main_actor->x() = point_x;
+            main_actor->z() = point_z;
         }
         return done();
     }
@@ -72,7 +72,7 @@ Answer tend_stage() {
             BLOCK(0x8011553C, 3);
             CALL(spawn_list(self, self->list_number()), 0x80115548, 1);
         }
-        RUN(0x8011554C, 0x80115598, block_corner());
+        RUN(0x8011554C, 0x80115598, move_main_actor_back());
         JOIN(0x801155A4, 2);
         CALL(animate_palettes(step_palettes), 0x801155AC, 2);
         CALL(resident_80026A68(self), 0x801155B4, 2);
@@ -80,7 +80,7 @@ Answer tend_stage() {
     }
 }
 
-Answer keep_stage() {
+Answer stage_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -104,4 +104,4 @@ Answer keep_stage() {
 }  // namespace
 }  // namespace stage_a_set_up
 
-BODY(stage_a, func_80115428, stage_a_set_up::keep_stage());
+BODY(stage_a, func_80115428, stage_a_set_up::stage_controller());

@@ -36,9 +36,9 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     }
 }
 
-TEST(VariantHandlers, AnswerWhenAddressedAndWaitForTheirScripts) {
+TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
     const struct {
-        Address worker, view_test, greeting;
+        Address worker, view_test, trigger_sequence;
         bool needs_view;
     } workers[] = {
         {0x8013924C, 0x8012E168, 0x800A3D90, false}, {0x80139458, in_view, 0x800A3D70, false},
@@ -47,13 +47,13 @@ TEST(VariantHandlers, AnswerWhenAddressedAndWaitForTheirScripts) {
         {0x8013BB64, in_view, 0x800A3D70, true},     {0x8013C354, in_view, 0x800A3D90, true},
         {0x8013C530, in_view, 0x800A3D90, true},
     };
-    for (const auto& [worker, view_test, greeting, needs_view] : workers) {
+    for (const auto& [worker, view_test, trigger_sequence, needs_view] : workers) {
         play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
              {
-                 {"addressed", {}, {}, {{view_test, self}, greets(greeting)}, only(saying(0))},
-                 {"touched", {event, 2}, {}, {view_test, animate}, only()},
+                 {"trigger", {}, {}, {{view_test, self}, greets(trigger_sequence)}, only(saying(0))},
+                 {"event 2", {event, 2}, {}, {view_test, animate}, only()},
                  {.name = "out of view", .answers = {view_test, 0}, .holds = {state, !needs_view}},
-                 {"talking", saying(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
+                 {"phases", saying(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
              });
     }
 }
@@ -495,20 +495,20 @@ TEST(TwoWorkerObject, HintsAtTheFirstOpenTask) {
     play({"stage-a", 0x8013C530, {self}}, {{.name = "parts", .given = said(1), .holds = only({state, 0})}});
 }
 
-TEST(ThreeWorkerObject, PicksItsTopicAndRunsItsTalk) {
+TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
     const Calls dressing = {
         {attach, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
-             {"request",
+             {"phase 0",
               {{progress, 0xBF}, {held, 1}},
               {},
               dressing,
               only({set_up, {role, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
-             {"reminder", {progress, 0x40}, {}, dressing, {role, 1}},
-             {"hand-over", {{progress, 0x40}, {held, 1}}, {}, dressing, {role, 2}},
-             {"thanks", {progress, 255}, {}, {dressing, {change_motion, self, 0, 0, with({heading, 320})}}, {role, 3}},
+             {"phase 1", {progress, 0x40}, {}, dressing, {role, 1}},
+             {"phase 2", {{progress, 0x40}, {held, 1}}, {}, dressing, {role, 2}},
+             {"phase 3", {progress, 255}, {}, {dressing, {change_motion, self, 0, 0, with({heading, 320})}}, {role, 3}},
          });
     const Calls opening = {{submit, self}, {run_script, self}, {animate, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
