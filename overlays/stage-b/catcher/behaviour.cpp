@@ -161,7 +161,7 @@ Answer roll_downhill() {
         BLOCK(0x8012BFDC, 9);
         CALL(routine::throttle_ride(self, self->z() < steerable_below_z ? steered : coasting), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
-        if (self->contact() && dust_is_due(self)) CALL(raise_dust(self), 0x8012C08C);
+        if (self->contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
         BLOCK(0x8012C08C, 11);
         RUN(0x8012C0B8, 0x8012C114, check_outcome(self));
         if (passed()) {
@@ -211,7 +211,7 @@ Answer ride() {
         WHEN(springing) {
             BLOCK(0x8012C280, 26);
             spring_up();
-            CALL(raise_dust(self), 0x8012C2E8, 2);
+            CALL(emit_effect_1282(self), 0x8012C2E8, 2);
         }
         WHEN(flying) return leave_to_callee(routine::fly(self, true), end_of_frame);
         return done();
@@ -306,7 +306,7 @@ Answer burst() {
             CALL(resident_turn_direction(from_byte_angle(self->event()), self->path_heading(), 0), 0x8012C54C, 14);
             self->reversed() = v0;
             ++self->sub_state();
-            CALL(show_burst(self), 0x8012C584, 15);
+            CALL(emit_effect_1286(self), 0x8012C584, 15);
             if (self->state() == End::destroyed || !(self->variant() & occupied)) {
                 CALL(play_sound(burst_sound, 0, 0), 0x8012C5E0);
             } else {

@@ -51,7 +51,7 @@ struct Outcome {
 
 inline constexpr u8 touching = 0x08;
 inline constexpr int charge_speed = 5376;
-inline constexpr int dust_effect = 1282, burst_effect = 1286, effect_bias = -50;
+inline constexpr int effect_1282 = 1282, effect_1286 = 1286, effect_bias = -50;
 
 inline constexpr Table<u8> models{0x80141AB4};
 inline constexpr Table<u8> model_cycle{0x80141ABC};  // sixteen indices into `models`
@@ -108,10 +108,10 @@ inline Call spawn_effect_below(Ptr<Catcher> self, int effect, int depth) {
     return spawn_effect_at(effect, word(point), effect_bias);
 }
 
-inline Call raise_dust(Ptr<Catcher> self) { return spawn_effect_below(self, dust_effect, 80); }
-inline Call show_burst(Ptr<Catcher> self) { return spawn_effect_below(self, burst_effect, 0); }
+inline Call emit_effect_1282(Ptr<Catcher> self) { return spawn_effect_below(self, effect_1282, 80); }
+inline Call emit_effect_1286(Ptr<Catcher> self) { return spawn_effect_below(self, effect_1286, 0); }
 
-inline bool dust_is_due(Ptr<Catcher> self) {
+inline bool effect_is_due(Ptr<Catcher> self) {
     constexpr int fast = 6145;
     const int period = abs(self->speed()) < fast ? 16 : 4;
     return (run_pass_count & (period - 1)) == 0;

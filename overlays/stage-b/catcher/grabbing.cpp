@@ -70,7 +70,7 @@ Answer roll_along() {
     SECTION(0x8012B218) {
         CALL(stage_objects::perform_move(self, 0), 0x8012B218, 2);
         CALL(resident_80041AC0(self), 0x8012B220, 15);
-        if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B28C);
+        if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B28C);
         BLOCK(0x8012B28C, 4);
         RUN(0x8012B29C, 0x8012B2EC, probe_ahead(self));
         CALL(routine::keep_to_ground(self), 0x8012B30C, 11);
@@ -129,7 +129,7 @@ Answer tighten_grip() {
             enter(u8(word(state)) + 1);  // the state as the routine read it on entry
         }
         CALL(routine::throttle(self), 0x8012B4DC, 15);
-        if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B548);
+        if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B548);
         BLOCK(0x8012B548, 2);
         return done();
     }
@@ -140,7 +140,7 @@ Answer steer_and_struggle() {
     SECTION(0x8012B550) {
         BLOCK(0x8012B550, 2);
         CALL(routine::throttle(self), 0x8012B558, 15);
-        if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B5C4);
+        if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B5C4);
         BLOCK(0x8012B5C4, 28);
         count_struggle(self);
         return done();
@@ -226,7 +226,7 @@ Answer charge() {
             CALL(resident_80041AC0(self), 0x8012B988, 4);
             RUN(0x8012B998, 0x8012B9E8, probe_ahead(self));
             CALL(routine::keep_to_ground(self), 0x8012BA08, 15);
-            if (dust_is_due(self)) CALL(raise_dust(self), 0x8012BA74);
+            if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012BA74);
             BLOCK(0x8012BA74, 8);
             RUN(0x8012BAA0, 0x8012BAFC, check_outcome(self));
         } else {

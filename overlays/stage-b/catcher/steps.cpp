@@ -20,7 +20,7 @@ Answer burst_and_flatten() {
             BLOCK(0x8012C7FC, 16);
             self->side() &= 1;
             ++self->sub_state();
-            CALL(show_burst(self), 0x8012C83C, 10);
+            CALL(emit_effect_1286(self), 0x8012C83C, 10);
             if ((self->variant() & variant_number) == occupied_variant) {
                 CALL(routine::release_occupant(self, 1 - self->side(), 0), 0x8012C864);
             }
@@ -34,7 +34,7 @@ Answer burst_and_flatten() {
     }
 }
 
-Answer make_dust() {
+Answer effect_step() {
     constexpr Frame frame{40, 32, ra};
     constexpr Ref<Catcher> self{a0};
     constexpr Int paced{a1};
@@ -43,10 +43,10 @@ Answer make_dust() {
         frame.open();
         if (paced) {
             BLOCK(0x8012C8CC, 10);
-            if (!dust_is_due(self)) goto finish;
+            if (!effect_is_due(self)) goto finish;
         }
         JOIN(0x8012C8F4, 12);
-        CALL(raise_dust(self), 0x8012C924);
+        CALL(emit_effect_1282(self), 0x8012C924);
     finish:
         BLOCK(0x8012C924, 4);
         return frame.ret();
@@ -121,7 +121,7 @@ Answer forget_presses() {
 }  // namespace stage_b::catcher
 
 BODY(stage_b, func_8012C7CC, catcher::burst_and_flatten());
-BODY(stage_b, func_8012C8AC, catcher::make_dust());
+BODY(stage_b, func_8012C8AC, catcher::effect_step());
 BODY(stage_b, func_8012C934, catcher::animate());
 BODY(stage_b, func_8012C9E0, catcher::probe());
 BODY(stage_b, func_8012CA80, catcher::take_outcome());

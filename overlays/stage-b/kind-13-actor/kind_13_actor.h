@@ -300,7 +300,7 @@ inline void choose_gesture(Ptr<Kind13Actor> self) {
 // ---- effects ----
 
 /// Only the whole parts of the point are written: the fractions are whatever the stack held.
-inline Call raise_dust(Ptr<Kind13Actor> self) {
+inline Call effect_call(Ptr<Kind13Actor> self) {
     constexpr LocalRecord<Position> feet{16};
     constexpr int effect_1282 = 1282, plain_form_effect = 0;
 

@@ -70,12 +70,12 @@ constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
 constexpr int follow_slope = 0, keep_spin = 1;
 constexpr Routine move{0x80134EBC}, stay_on_ground{0x80135570};
 constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, take_shape{0x80135300}, must_turn{0x80135340},
-    turn_half{0x801353C8}, kick_up_dust{0x801354B8};
+    turn_half{0x801353C8}, jittered_effect{0x801354B8};
 
 /// Most of those answer in a halfword.
 constexpr Var<s16> answer{v0};
 
-inline bool dust_is_due() { return run_pass_count % 4 == 0; }
+inline bool effect_is_due() { return run_pass_count % 4 == 0; }
 inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->top(); }
 
 /// With a turn code set: whether the push came from behind, and so does not stop it.

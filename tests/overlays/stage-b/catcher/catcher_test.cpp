@@ -433,7 +433,7 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
                                                      });
 }
 
-TEST(CatcherSteps, BurstRaiseDustAnimateAndProbe) {
+TEST(CatcherSteps, BurstEffectStepAnimateAndProbe) {
     play({"stage-b-01", 0x8012C7CC, {self}, {standing, {flatness, 600}}},
          {
              {"occupied",

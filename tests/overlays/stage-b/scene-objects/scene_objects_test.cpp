@@ -169,7 +169,7 @@ TEST(Boulder, ReadsOnlyItsTopBackForTheGround) {
 }
 
 TEST(Boulder, RollsAndFalls) {
-    constexpr Address dust = 0x8012C8AC, probe = 0x801322A8;
+    constexpr Address effect_step = 0x8012C8AC, probe = 0x801322A8;
     const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
     play({"stage-b-06",
           boulder,
@@ -183,7 +183,7 @@ TEST(Boulder, RollsAndFalls) {
               {probe, 2},
               {{move, self, 0},
                direction,
-               {dust, self, 1},
+               {effect_step, self, 1},
                {probe, self, 0, 120},
                {0x80049674, self, with({contact, 129})},
                focus},
@@ -191,7 +191,7 @@ TEST(Boulder, RollsAndFalls) {
              {"borne by an object",
               {{contact, 1}, {view_y, -6505}},
               {},
-              {move, direction, dust, focus},
+              {move, direction, effect_step, focus},
               {{step, 1}, {view_y, -6500}}},
              {.name = "over the edge",
               .holds = {{step, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},
