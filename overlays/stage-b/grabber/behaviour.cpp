@@ -126,8 +126,8 @@ Answer behave() {
         }
         WHEN(Life::released) {
             // The effect on its head gets a frame in which to let go of the record.
-            if (self->effect_flags() & effect_attached) {
-                self->effect_flags() &= ~effect_attached;
+            if (self->flags_1B() & end_held) {
+                self->flags_1B() &= ~end_held;
             } else {
                 CALL(release_actor(self), 0x8012CEF4);
             }

@@ -10,7 +10,7 @@ namespace stage_b::grabber {
 
 /// Its `motion` is a direction, 256 to the unit. `timer` also holds the distance or the turn that is left.
 struct Grabber : PathActor {
-    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, skip_countdown, 0x2B)  // while it runs; once it is struck, `event` is the direction of the blow
     FIELD(s16, motion_y, 0x4A)
     FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
@@ -88,7 +88,8 @@ struct Turn {
 };
 
 inline constexpr u8 large_kind = 28;
-inline constexpr u8 effect_attached = 0x40;  // in effect_flags: an effect is attached to its head
+inline constexpr u8 end_held =
+    0x40;  // in flags_1B: set once resident_800331D8 has been called; the end then waits a frame
 inline constexpr int part_count = 16, animation_slot = 22;
 inline constexpr int running_state_count = 5, struck_state_count = 12;
 inline constexpr int animation_restarted = 1;  // in animation_status

@@ -1,4 +1,4 @@
-// A grabber that has been struck: it falls effect_attached and recovers, is held, or is knocked away for good.
+// A grabber that has been struck: it falls end_held and recovers, is held, or is knocked away for good.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
@@ -52,7 +52,7 @@ Answer recover(Ref<Grabber> self) {
         self->flags_0D() = 0;
         self->animation_paused() = false;
         self->step() = 0;
-        self->effect_flags() &= ~effect_attached;
+        self->flags_1B() &= ~end_held;
         self->timer() = self->y() - self->height_mark();
         return done();
     }
@@ -98,9 +98,9 @@ Answer start() {
         self->hold_mark() = HoldMark::none;
         if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
-        if (!(self->effect_flags() & effect_attached)) {
+        if (!(self->flags_1B() & end_held)) {
             CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
-            self->effect_flags() |= effect_attached;
+            self->flags_1B() |= end_held;
         }
         JOIN(0x8012E138, 12);
         self->counter() = daze_frames;
@@ -287,7 +287,7 @@ Answer take_wing() {
 
 void go_limp() {
     self->hold_mark() = HoldMark::none;
-    self->effect_flags() &= ~effect_attached;
+    self->flags_1B() &= ~end_held;
 }
 
 /// Throws it forward or backward along its heading, as the blow came.
@@ -297,10 +297,10 @@ Answer start_knock() {
     SECTION(0x8012E6D4) {
         BLOCK(0x8012E6D4, 10);
         {
-            const u8 effects = self->effect_flags();
+            const u8 flags = self->flags_1B();
             shown = self->visible();
             self->hold_mark() = HoldMark::none;
-            self->effect_flags() = effects & ~effect_attached;
+            self->flags_1B() = flags & ~end_held;
         }
         if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);

@@ -116,7 +116,7 @@ Answer start_tumble() {
         if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
-            self->effect_flags() |= wears_effect;
+            self->flags_1B() |= end_held;
         }
         JOIN(0x80125060, 2);
         CALL(routine::follow_ground(self), 0x80125068, 4);

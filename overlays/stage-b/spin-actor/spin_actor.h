@@ -12,7 +12,7 @@ namespace stage_b::spin_actor {
 using stage_b_assets::stage_in_plain_form;
 
 struct SpinActor : Actor {
-    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, hold_counter, 0x2B)   // while it runs
     FIELD(u8, hit_direction, 0x2B)  // once it is hit; 256 to the turn
     FIELD(s16, move_speed, 0x44)
@@ -62,7 +62,7 @@ enum Window { wide_window, narrow_window };
 enum Range { out_of_range, close_by, far_off };
 
 constexpr int lowest_z = 6653;     // its path ends here
-constexpr int has_effect = 0x40;   // in effect_flags
+constexpr int end_held = 0x40;     // in flags_1B: the end clears it and waits a frame
 constexpr int usual_flags = 0x11;  // with ActorFlag::immovable while it is buried or spins
 constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
 

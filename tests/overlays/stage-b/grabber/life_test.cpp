@@ -45,7 +45,7 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
              {"knocked away", {life, {2, 2}}, {}, {struck_view, knocked_away}},
              {"stays", {life, {2, 4}}, {}, {struck_view, {gone, self, 0, 0}, knocked_away}, only({state, 2})},
              {"gone", {{life, {2, 4}}, touched}, {gone, 1}, {struck_view, gone}, only({life, 3})},
-             {"still effect_attached", {{life, 3}, {effects, 0x41}}, {}, {}, only({effects, 1})},
+             {"the end still held", {{life, 3}, {flags_1B, 0x41}}, {}, {}, only({flags_1B, 1})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -106,9 +106,9 @@ TEST(Grabber, IsPlacedSizedAndAnimated) {
 }
 
 const Values recovered = {{self.u8(0), 1}, {life, {1, 4, 6, 0}}, {speed, 5120},      {direction_y, -256},
-                          {effects, 0},    {self.u8(0xD), 0},    {self.s16(0x78), 0}};
+                          {flags_1B, 0},   {self.u8(0xD), 0},    {self.s16(0x78), 0}};
 const Calls recovery = {{animate, self, 0, 8}, {resize, self, -1, 40, 60}};
-const Values effect_attached = {{effects, 0x40}, {self.u8(0xD), 1}, {self.s16(0x78), 1}, {height_mark, -2400}};
+const Values end_held_flags = {{flags_1B, 0x40}, {self.u8(0xD), 1}, {self.s16(0x78), 1}, {height_mark, -2400}};
 constexpr Address tint = 0x80077E20;
 
 TEST(StruckGrabber, ReadsWhatItTestsBeforeItStores) {
@@ -116,12 +116,12 @@ TEST(StruckGrabber, ReadsWhatItTestsBeforeItStores) {
     play({"stage-b-01",
           0x8012E0A8,
           {self},
-          {placed, effect_attached, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {placed, end_held_flags, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
           {},
           {follow}},
          {
              {.name = "struck in view",
-              .given = {{visible, 1}, {effects, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}},
+              .given = {{visible, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}},
               .accesses = {etc, load(visible), store(self.u8(0x2B), 0), store(hold_mark, 0), {sound, 145}, etc}},
              {.name = "lands",
               .given = {falling, {pitch, -3000}},
@@ -143,12 +143,12 @@ TEST(StruckGrabber, FallsDazedAndRecovers) {
     play({"stage-b-01",
           0x8012E0A8,
           {self},
-          {placed, effect_attached, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {placed, end_held_flags, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
           {},
           {follow}},
          {
              {"in the air",
-              {{visible, 1}, {effects, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}, {pitch, 0x1100}, {state, 5}},
+              {{visible, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}, {pitch, 0x1100}, {state, 5}},
               {{ground, 2}, {dice, 1}},
               {{sound, 145},
                {0x800331D8, self, head, -50, 0},
@@ -156,7 +156,7 @@ TEST(StruckGrabber, FallsDazedAndRecovers) {
                tumbles,
                {tint, self, 129, 128, 128},
                play_on},
-              only({{effects, 0x40},
+              only({{flags_1B, 0x40},
                     {hold_mark, 0},
                     {self.u8(0x2B), 0},
                     {pitch, 0x100},
@@ -201,7 +201,7 @@ TEST(StruckGrabber, FallsDazedAndRecovers) {
              {"not yet level", {falling, {step, 2}, {pitch, 257}}, {}, {slide, play_on}, only({pitch, 1})},
              {"level", {falling, {step, 2}, {pitch, 256}}, {}, {slide, recovery, play_on}, recovered},
          });
-    play({"stage-b-01", 0x8012F148, {self}, {placed, effect_attached}},
+    play({"stage-b-01", 0x8012F148, {self}, {placed, end_held_flags}},
          {
              {"recovery alone", {}, {}, recovery, only({recovered, {timer, 400}})},
              {.name = "turn alone",
@@ -217,7 +217,7 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
     play({"stage-b-01",
           0x8012E6A4,
           {self},
-          {{effects, 0x41}, {hold_mark, 1}, {heading, 300}, {self.u8(0x2B), 0x80}},
+          {{flags_1B, 0x41}, {hold_mark, 1}, {heading, 300}, {self.u8(0x2B), 0x80}},
           {{math::cos, 17}, {math::sin, 33}},
           {math::cos, math::sin}},
          {
@@ -225,14 +225,14 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
               {},
               {},
               {{animate, self, 4, 0}, {turn, 0x800, 300, 0}},
-              only({{effects, 1}, {hold_mark, 0}, {direction, {1, -512, -3}}, {speed, 4096}, {sub_state, 1}})},
+              only({{flags_1B, 1}, {hold_mark, 0}, {direction, {1, -512, -3}}, {speed, 4096}, {sub_state, 1}})},
              {.name = "backward",
               .given = {{visible, 1}, {state, 8}},
               .answers = {turn, 1},
               .calls = {{sound, 145}, animate, turn, {tint, self, 129, 128, 128}},
               .holds = {direction, {-2, -512, 2}},
               .accesses =
-                  {etc, load(effects), load(visible), store(hold_mark, 0), store(effects, 1), {sound, 145}, etc}},
+                  {etc, load(flags_1B), load(visible), store(hold_mark, 0), store(flags_1B, 1), {sound, 145}, etc}},
              {"hurtles",
               {{sub_state, 1}, {direction_y, 4049}},
               {},
@@ -245,13 +245,13 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
               {life, 3}},
              {"unseen", {sub_state, 1}, {crash, 1}, {etc, crash}, {life, 3}},
          });
-    play({"stage-b-01", 0x8012F1E4, {self}, {{effects, 0x41}, {hold_mark, 1}}},
+    play({"stage-b-01", 0x8012F1E4, {self}, {{flags_1B, 0x41}, {hold_mark, 1}}},
          {
              {"seized",
               large,
               {},
               {{sound, 145}, {animate, self, 3, 0}, {0x80026100, 12}, {resize, self, -1, 20, 60}, play_on},
-              only({{effects, 1}, {hold_mark, 0}, {sub_state, 1}})},
+              only({{flags_1B, 1}, {hold_mark, 0}, {sub_state, 1}})},
              {"paused", {{sub_state, 2}, {self.s16(0x78), 1}}, {}, {}, only()},
          });
 }
