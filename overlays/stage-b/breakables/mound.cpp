@@ -1,4 +1,4 @@
-// A mound's life: standing, and collapsing in a cloud of dust.
+// A mound's life: standing, and its finishing routines with their start and periodic effects.
 #include "overlays/stage-b/breakables/mound.h"
 
 #include "game/compare_tree.h"
@@ -9,8 +9,8 @@ namespace {
 enum Model { small_model = 0, large_model = 1, wall_model = 31 };
 
 constexpr int wide_collapse_state = 5;  // as the hit left it
-constexpr int collapse_sound = 135, burst_effect = 1286, dust_effect = 1284, wall_effect_bias = -100;
-constexpr int burst_spacing = 200, dust_height = 200, collapse_step = 256;
+constexpr int collapse_sound = 135, effect_1286 = 1286, effect_1284 = 1284, wall_effect_bias = -100;
+constexpr int start_effect_spacing = 200, periodic_effect_height = 200, collapse_step = 256;
 
 constexpr Table<s16> mound_models{0x801413FC};
 constexpr Routine collapse_narrowly{0x8011FA5C}, collapse_widely{0x8011FBD4};
@@ -22,12 +22,12 @@ constexpr Ref<Actor> self{s0};
 constexpr Frame collapse_frame{40, 32, s0, ra};
 constexpr LocalRecord<Position> spot{16};
 
-Call burst_along_wall(s32 offset) {
+Call emit_start_effect(s32 offset) {
     spot->z() = self->z() + offset;
-    return spawn_effect_at(burst_effect, word(spot), wall_effect_bias);
+    return spawn_effect_at(effect_1286, word(spot), wall_effect_bias);
 }
 
-/// The pass count, read once for the test and the place of the dust.
+/// The pass count, read once for the test and the place of the periodic effect.
 constexpr Int pass{v0};
 
 u32 read_pass() {
@@ -35,17 +35,18 @@ u32 read_pass() {
     return pass;
 }
 
-/// The dust rises at four places along the wall in turn.
-Call raise_dust(s32 spacing) {
+/// The periodic effect, at four places along z in turn.
+Call emit_periodic_effect(s32 spacing) {
     const s32 place = u32(pass) / 4 % 4;
     spot->x() = self->x();
-    spot->y() = self->y() - dust_height;
+    spot->y() = self->y() - periodic_effect_height;
     spot->z() = self->z() + place * spacing - 3 * spacing / 2;
-    return spawn_effect_at(dust_effect, word(spot), wall_effect_bias);
+    return spawn_effect_at(effect_1284, word(spot), wall_effect_bias);
 }
 
-/// The sound and the effects. Answers whether it is to sink; the last call, for the dust, returns straight into that.
-Answer show_collapse(s32 dust_spacing, u32 last_count) {
+/// The sound and the effects. Answers whether it is to sink; the last call, for the periodic effect, returns straight
+/// into that.
+Answer show_collapse(s32 periodic_effect_spread, u32 last_count) {
     enum Step { starting, sinking };
     constexpr Int step{v1};
 
@@ -63,20 +64,20 @@ Answer show_collapse(s32 dust_spacing, u32 last_count) {
                 BLOCK(0x8011FAB8, 10);
                 spot->x() = self->x();
                 spot->y() = self->y();
-                CALL(burst_along_wall(0), 0x8011FAE0, 7);
-                CALL(burst_along_wall(-burst_spacing), 0x8011FAFC, 7);
-                spot->z() = self->z() + burst_spacing;
+                CALL(emit_start_effect(0), 0x8011FAE0, 7);
+                CALL(emit_start_effect(-start_effect_spacing), 0x8011FAFC, 7);
+                spot->z() = self->z() + start_effect_spacing;
                 a1 = spot, a2 = wall_effect_bias;
             } else {
                 BLOCK(0x8011FB18, 2);
                 a1 = self->position(), a2 = -80;
             }
             JOIN(0x8011FB20, 2);
-            CALL(spawn_effect_at(burst_effect, a1, a2), 0x8011FB28);
+            CALL(spawn_effect_at(effect_1286, a1, a2), 0x8011FB28);
         }
         IF (AT(0x8011FB28, 4, self->variant() == long_wall), AND(0x8011FB38, 5, read_pass() % 4 == 0)) {
             BLOCK(0x8011FB4C, last_count);
-            return leave_to_callee(raise_dust(dust_spacing), 0x8011FB4C + 4 * last_count);
+            return leave_to_callee(emit_periodic_effect(periodic_effect_spread), 0x8011FB4C + 4 * last_count);
         }
         return done(true);
     }

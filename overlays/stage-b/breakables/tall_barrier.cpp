@@ -1,4 +1,4 @@
-// A tall barrier that sets a task when it is struck in vain, and dwindles away in smoke when it is overcome.
+// A tall barrier that sets a task when it is struck in vain, and dwindles away amid effects when it is overcome.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -9,35 +9,35 @@ using namespace stage_objects;
 
 constexpr int barrier_model = 29, barrier_event = 21, first_distant_zone = 16, last_distant_zone = 21;
 constexpr int barrier_gone = 0x80;  // in event_actor_flags
-constexpr int dwindling_sound = 149, smoke_effect = 1283, smoke_spread = 64, scale_step = 128, least_scale = 512;
+constexpr int dwindling_sound = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
 
 constexpr Routine step_dwindling{0x80121CC8}, spawn_event_actor{0x80133A30};
 
-/// Two or three puffs around it.
-Answer give_off_smoke(Ref<Actor> self) {
+/// Two or three effects around it.
+Answer emit_effects(Ref<Actor> self) {
     constexpr LocalRecord<Position> spot{16};
-    constexpr Int made{s0}, puffs{s2}, random{v0};
+    constexpr Int made{s0}, wanted{s2}, random{v0};
 
     SECTION(0x80121D68) {
         BLOCK(0x80121D68, 2);
         made = 0;
         CALL(resident_rand(), 0x80121D70, 4);
-        puffs = (random & 1) + 2;
+        wanted = (random & 1) + 2;
         s3 = spot;
         do {
             JOIN(0x80121D80, 8);
             spot->fine_x() = self->fine_x();
             spot->fine_y() = self->fine_y();
             spot->fine_z() = self->fine_z();
-            CALL(position_offset(smoke_spread), 0x80121DA0, 6);
+            CALL(position_offset(effect_spread), 0x80121DA0, 6);
             spot->x() += random;
             ++made;
-            CALL(position_offset(smoke_spread), 0x80121DB8, 5);
+            CALL(position_offset(effect_spread), 0x80121DB8, 5);
             spot->y() += random;
-            CALL(position_offset(smoke_spread), 0x80121DCC, 7);
+            CALL(position_offset(effect_spread), 0x80121DCC, 7);
             spot->z() += random;
-            CALL(spawn_effect_at(smoke_effect, word(spot), effect_bias), 0x80121DE8, 3);
-        } while (made < puffs);
+            CALL(spawn_effect_at(effect_1283, word(spot), effect_bias), 0x80121DE8, 3);
+        } while (made < wanted);
         return done();
     }
 }
@@ -65,7 +65,7 @@ Answer dwindle() {
         }
         WHEN(shrinking) {
             BLOCK(0x80121D54, 5);
-            if (run_pass_count % 4 == 0) RUN(0x80121D68, 0x80121DE8, give_off_smoke(self));
+            if (run_pass_count % 4 == 0) RUN(0x80121D68, 0x80121DE8, emit_effects(self));
             BLOCK(0x80121DF4, 8);
             if (u16(self->scale_x() -= scale_step) <= least_scale) {
                 BLOCK(0x80121E14, 1);

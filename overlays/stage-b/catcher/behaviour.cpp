@@ -9,9 +9,9 @@ namespace {
 enum RideState { rolling, jumping, springing, flying };
 enum EndStep { starting, going_on };
 
-constexpr u8 occupant_kind = 13;
+constexpr u8 kind_13 = 13;
 constexpr int ride_delay = 30, regrip_frames = 16, regrip_speed = 512, spring_speed = -30720;
-constexpr int burst_sound = 135, release_sound = 132, rumble_sound = 134;
+constexpr int closing_sound = 135, child_sound = 132, rumble_sound = 134;
 
 // The ride runs toward lower z.
 constexpr int steerable_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, brink_z = 11100;
@@ -27,15 +27,15 @@ constexpr Ref<Catcher> self{s0};
 
 // ---- set-up ----
 
-void place_occupant(Ptr<Catcher> occupant) {
-    occupant->behaviour() = state_machine_behaviour;
-    occupant->kind() = occupant_kind;
-    occupant->variant() = 0;
-    occupant->side() = 1;
-    copy_position(occupant, self);
-    occupant->parent() = nullptr;
-    occupant->companion() = nullptr;
-    clear_rotation(occupant);
+void place_kind_13_record(Ptr<Catcher> kind_13_record) {
+    kind_13_record->behaviour() = state_machine_behaviour;
+    kind_13_record->kind() = kind_13;
+    kind_13_record->variant() = 0;
+    kind_13_record->byte_46() = 1;
+    copy_position(kind_13_record, self);
+    kind_13_record->parent() = nullptr;
+    kind_13_record->companion() = nullptr;
+    clear_rotation(kind_13_record);
 }
 
 Call take_model(int index) { return resident_80051B70(self, models_12, models[index]); }
@@ -64,13 +64,13 @@ Answer set_up_variant() {
             CALL(drop_to_ground(), 0x8012BE10, 2);
             CALL(resident_rand(), 0x8012BE18, 5);
             self->timer() = (v0 & 31) + 30;
-            self->model_frame() = 0;
+            self->id_sequence_position() = 0;
         }
         CASE(0x8012BE2C, 5) {
             CALL(take_model(0), 0x8012BE40, 11);
             if (refused) return done(false);
             self->speed() = self->reversed() ? -charge_speed : charge_speed;
-            self->side() = 1;
+            self->byte_46() = 1;
         }
         CASE(0x8012BE6C, 5) {
             CALL(take_model(3), 0x8012BE80, 3);
@@ -88,27 +88,27 @@ void start_running() {
     self->contact() = 0;
     self->outcome() = 0;
     self->event() = 0;
-    self->touch() = 0;
+    self->flag_byte() = 0;
     self->airborne() = false;
     self->rotation_z() = 0;
     self->path_slope() = 0;
-    self->hold_angle() = 0;
-    self->up_to_speed() = false;
-    self->fall_speed() = 0;
+    self->pitch_angle() = 0;
+    self->throttle_flag() = false;
+    self->ground_step_speed() = 0;
     self->presses() = 0;
     if (self->variant() != Variant::ride) reset_hold_distance(self);
 }
 
-/// In the plain form of the stage there are no catchers: only their occupants stand in their places.
+/// In the plain form of the stage there are no catchers: a kind-13 record stands in the place of each but variant 0.
 Answer set_up() {
-    constexpr Ref<Catcher> occupant{v0};
+    constexpr Ref<Catcher> kind_13_record{v0};
 
     SECTION(0x8012BCA4) {
         BLOCK(0x8012BCA4, 12);
         if (stage_in_plain_form()) {
             if (self->variant() != 0) {
                 CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
-                if (occupant) place_occupant(occupant);
+                if (kind_13_record) place_kind_13_record(kind_13_record);
             }
             self->main_state() = Life::released;
             return done();
@@ -116,7 +116,7 @@ Answer set_up() {
         BLOCK(0x8012BD38, 20);
         set_extents(self, 100, 200, 128, 256);
         self->speed() = 0;
-        self->side() = 0;
+        self->byte_46() = 0;
         RUN(0x8012BD88, 0x8012BE80, set_up_variant());
         if (!passed()) return done();
         JOIN(0x8012BE8C, 23);
@@ -161,7 +161,7 @@ Answer roll_downhill() {
         BLOCK(0x8012BFDC, 9);
         CALL(routine::throttle_ride(self, self->z() < steerable_below_z ? steered : coasting), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
-        if (self->contact() && dust_is_due(self)) CALL(raise_dust(self), 0x8012C08C);
+        if (self->contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
         BLOCK(0x8012C08C, 11);
         RUN(0x8012C0B8, 0x8012C114, check_outcome(self));
         if (passed()) {
@@ -201,7 +201,7 @@ Answer ride() {
                 RUN(0x8012BF9C, 0x8012C184, roll_downhill());
             } else {
                 self->counter() = delay - 1;
-                CALL(routine::keep_to_ground(self), 0x8012C260, 2);
+                CALL(routine::ground_step(self), 0x8012C260, 2);
             }
         }
         WHEN(jumping) {
@@ -211,7 +211,7 @@ Answer ride() {
         WHEN(springing) {
             BLOCK(0x8012C280, 26);
             spring_up();
-            CALL(raise_dust(self), 0x8012C2E8, 2);
+            CALL(emit_effect_1282(self), 0x8012C2E8, 2);
         }
         WHEN(flying) return leave_to_callee(routine::fly(self, true), end_of_frame);
         return done();
@@ -232,7 +232,7 @@ Answer run() {
         }
         WHEN(Variant::ride) RUN(0x8012BF44, 0x8012C2E8, ride());
         BLOCK(0x8012C2FC, 8);
-        self->touch() = 0;
+        self->flag_byte() = 0;
         self->outcome() = 0;
         self->contact() = 0;
         if (self->visible() == 1) {
@@ -250,7 +250,7 @@ Answer run() {
 
 void start_regrip() {
     self->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
-    self->hold_angle() = full_turn - quarter_turn;
+    self->pitch_angle() = full_turn - quarter_turn;
     self->rotation_z() = 0;
     self->sub_state() = going_on;
     self->hold_distance() = abs(main_actor->y() - self->y());
@@ -273,7 +273,7 @@ Call resume_holding() {
 }
 
 /// Draws in a main actor that is on top of the catcher, and goes back to running with it.
-Answer regrip() {
+Answer re_hold() {
     SECTION(0x8012C3A4) {
         self->heading() = self->path_heading();
         SELECT(self->sub_state())
@@ -294,9 +294,10 @@ Answer regrip() {
     }
 }
 
-/// Bursts and flattens. Variants 1 to 3 have an occupant, which comes out unless they were destroyed.
-Answer burst() {
-    constexpr u8 occupied = 3;  // in the variant
+/// The closing block: the turn, the effect, and a child unless the outcome was any-side or the variant has none; then
+/// the fade step.
+Answer close() {
+    constexpr u8 with_child = 3;  // in the variant
     constexpr Int step{v0};
 
     SECTION(0x8012C54C) {
@@ -306,16 +307,17 @@ Answer burst() {
             CALL(resident_turn_direction(from_byte_angle(self->event()), self->path_heading(), 0), 0x8012C54C, 14);
             self->reversed() = v0;
             ++self->sub_state();
-            CALL(show_burst(self), 0x8012C584, 15);
-            if (self->state() == End::destroyed || !(self->variant() & occupied)) {
-                CALL(play_sound(burst_sound, 0, 0), 0x8012C5E0);
+            CALL(emit_effect_1286(self), 0x8012C584, 15);
+            if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
+                CALL(play_sound(closing_sound, 0, 0), 0x8012C5E0);
             } else {
-                CALL(routine::release_occupant(self, self->reversed(), self->state() == End::burst), 0x8012C5D0, 4);
-                CALL(play_sound(release_sound, 0, 0), 0x8012C5E0);
+                CALL(routine::spawn_child(self, self->reversed(), self->state() == OutcomePhase::side_matched),
+                     0x8012C5D0, 4);
+                CALL(play_sound(child_sound, 0, 0), 0x8012C5E0);
             }
         }
         BLOCK(0x8012C5E0, 14);
-        flatten(self);
+        fade_step(self);
         return done();
     }
 }
@@ -327,16 +329,16 @@ Answer end() {
         BLOCK(0x8012C344, 12);
         if ((state = self->state()) >= ending_count) goto draw;
         JUMP(ending_cases[state])
-        CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, regrip());
+        CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, re_hold());
         CASE(0x8012C4F8, 4) {
             CALL(test_for_end(self, 0, 0), 0x8012C508, 4);
             if (gone) {
                 self->main_state() = Life::released;
                 goto draw;
             }
-            self->state() = End::burst;
+            self->state() = OutcomePhase::side_matched;
             JOIN(0x8012C518, 10);
-            RUN(0x8012C54C, 0x8012C5E0, burst());
+            RUN(0x8012C54C, 0x8012C5E0, close());
         }
         ALSO(0x8012C518);
         ALSO(0x8012C618);

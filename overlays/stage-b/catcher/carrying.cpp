@@ -8,8 +8,8 @@ constexpr int hold_tightening = 4;
 constexpr int flight_spin = 128, flight_gravity = 384, jump_gravity = 640, terminal_speed = 15872;
 constexpr int air_acceleration = 64, flight_speed_limit = 2560;
 constexpr u8 rising = 1, falling = 2;  // in the main actor's jump_phase; `falling` also in the catcher's `airborne`
-constexpr u8 on_floor = 0x01, just_landed = 0x80;           // in the contact byte
-constexpr u16 ground_kind = 0x8F00, fatal_ground = 0x8700;  // in ground_flags
+constexpr u8 on_floor = 0x01, just_landed = 0x80;            // in the contact byte
+constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in ground_flags
 
 /// Turns the main actor forward if it looks the way that the catcher rolls, else backward.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
@@ -22,9 +22,9 @@ Answer place_on_rim(Ref<Catcher> self) {
     constexpr Int offset_x{s1};
 
     SECTION(0x8012AAA4) {
-        CALL(resident_sin(self->hold_angle()), 0x8012AAA4, 11);
+        CALL(resident_sin(self->pitch_angle()), 0x8012AAA4, 11);
         main_actor->y() = self->y() + fixed_mul(v0, self->hold_distance());
-        CALL(resident_cos(self->hold_angle()), 0x8012AAD0, 7);
+        CALL(resident_cos(self->pitch_angle()), 0x8012AAD0, 7);
         level_distance = fixed_mul(v0, self->hold_distance());
         CALL(resident_cos(self->heading()), 0x8012AAEC, 7);
         offset_x = fixed_mul(v0, level_distance);
@@ -47,13 +47,13 @@ Answer hold() {
         {
             const s32 turn = spin_rate(self);
             self->rotation_z() += turn;
-            self->hold_angle() += turn;
+            self->pitch_angle() += turn;
             spin_main_actor(self, abs(turn));
         }
         CALL(stage_objects::perform_move(self, !self->contact()), 0x8012A8E4, 2);
         CALL(resident_80041AC0(self), 0x8012A8EC, 4);
         RUN(0x8012A8FC, 0x8012A94C, probe_ahead(self));
-        CALL(routine::keep_to_ground(self), 0x8012A96C, 11);
+        CALL(routine::ground_step(self), 0x8012A96C, 11);
         RUN(0x8012A998, 0x8012A9F4, check_outcome(self));
         if (passed()) {
             BLOCK(0x8012AA04, 21);
@@ -101,7 +101,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         if (self->contact()) {
             self->airborne() = false;
             if (final_flight) {
-                stop(self);
+                post_side_outcome(self);
             } else {
                 ++self->state();
             }
@@ -111,11 +111,11 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         if ((self->contact() = found) == 0) return done();
         BLOCK(0x8012ADBC, 24);
         self->contact() = found & on_floor;
-        if ((ground_flags & ground_kind) == fatal_ground) self->outcome() = Outcome::fatal_ground;
+        if ((ground_flags & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
         landed = self->contact();
         if (!landed) return done();
         self->airborne() = false;
-        stop(self);
+        post_side_outcome(self);
         self->contact() = landed | just_landed;
         CALL(resident_80049674(self), 0x8012AE1C, 4);
         self->path_slope() = ground_slope;

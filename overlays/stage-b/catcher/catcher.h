@@ -1,4 +1,5 @@
-// The catcher: a rolling thing that picks the main actor up and spins it along until something stops it.
+// The catcher: it lies in wait, catches the main actor, holds it while both spin, carries it along and lets it go
+// when its outcome code fires.
 // This is its record and the steps that its routines have in common.
 #pragma once
 
@@ -12,15 +13,15 @@ namespace stage_b::catcher {
 using namespace stage_b_assets;
 
 struct Catcher : PathActor {
-    FIELD(u16, model_frame, 0x0E)  // its place in model_cycle
-    FIELD(u8, side, 0x46)
-    FIELD(u8, touch, 0x5E)    // `touching`; cleared at the end of every frame
-    FIELD(u8, outcome, 0x5F)  // Outcome; likewise
-    FIELD(s16, hold_angle, 0x64)
-    FIELD(s16, up_to_speed, 0x66)
-    FIELD(s16, fall_speed, 0x68)
-    FIELD(s16, hold_distance, 0x6A)  // from its centre to the main actor
-    FIELD(u16, presses, 0x6C)        // quick presses in the high byte, frames since the last in the low
+    FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
+    FIELD(u8, byte_46, 0x46)                // its bit 0 goes, flipped, to the child
+    FIELD(u8, flag_byte, 0x5E)              // `contact_bit`; cleared at the end of every active frame
+    FIELD(u8, outcome, 0x5F)                // Outcome; likewise
+    FIELD(s16, pitch_angle, 0x64)           // of the held main actor's offset
+    FIELD(s16, throttle_flag, 0x66)
+    FIELD(s16, ground_step_speed, 0x68)  // the vertical speed of the ground step
+    FIELD(s16, hold_distance, 0x6A)      // from its centre to the main actor
+    FIELD(u16, presses, 0x6C)            // quick presses in the high byte, frames since the last in the low
 };
 
 struct Variant {
@@ -36,29 +37,29 @@ struct Grab {
     enum : u8 { waiting, grabbing, holding, sliding_out };
 };
 
-/// The states in which a catcher ends.
-struct End {
-    enum : u8 { burst = 2, destroyed };
+/// The states that the outcome check starts the outcome phase in.
+struct OutcomePhase {
+    enum : u8 { side_matched = 2, any_side };
 };
 
 struct Outcome {
     enum : u8 {
-        stopped = 2,   // plus the direction that it was rolling in; the other direction does not stop it
-        fatal = 0x80,  // whatever the direction
-        fatal_ground = 255,
+        side_code = 2,    // plus the side byte; accepted when its bit 0 equals the side byte
+        any_side = 0x80,  // accepted whatever the side
+        marked_ground = 255,
     };
 };
 
-inline constexpr u8 touching = 0x08;
+inline constexpr u8 contact_bit = 0x08;
 inline constexpr int charge_speed = 5376;
-inline constexpr int dust_effect = 1282, burst_effect = 1286, effect_bias = -50;
+inline constexpr int effect_1282 = 1282, effect_1286 = 1286, effect_bias = -50;
 
 inline constexpr Table<u8> models{0x80141AB4};
-inline constexpr Table<u8> model_cycle{0x80141ABC};  // sixteen indices into `models`
+inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `models`
 
 namespace routine {
-inline constexpr Routine release_occupant{0x80127D70};  // (catcher, side, 0 or 1)
-inline constexpr Routine keep_to_ground{0x8012A480}, throttle{0x8012A598}, throttle_ride{0x8012A714};
+inline constexpr Routine spawn_child{0x80127D70};  // (catcher, side, 0 or 1)
+inline constexpr Routine ground_step{0x8012A480}, throttle{0x8012A598}, throttle_ride{0x8012A714};
 inline constexpr Routine hold{0x8012A80C}, fly{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
 inline constexpr Routine behave{0x8012BC40};
 }  // namespace routine
@@ -74,9 +75,9 @@ inline s16 ground_clearance(Ptr<Catcher> self) {
 
 inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }
 
-inline void stop(Ptr<Catcher> self) { self->outcome() = Outcome::stopped + self->reversed(); }
+inline void post_side_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::side_code + self->reversed(); }
 
-/// Stops the catcher if it has run into a wall.
+/// The contact probe ahead: a hit posts the side outcome.
 inline Answer probe_ahead(Ref<Catcher> self) {
     constexpr int step_height = 24;
     constexpr Int blocked{v0};
@@ -91,7 +92,7 @@ inline Answer probe_ahead(Ref<Catcher> self) {
         a2 = s16(ground_clearance(self) - step_height);
         a3 = self->path_heading();
         CALL(probe_wall(self, a1, a2, a3), 0x8012A94C, 6);
-        if (blocked) stop(self);
+        if (blocked) post_side_outcome(self);
         return done();
     }
 }
@@ -108,10 +109,10 @@ inline Call spawn_effect_below(Ptr<Catcher> self, int effect, int depth) {
     return spawn_effect_at(effect, word(point), effect_bias);
 }
 
-inline Call raise_dust(Ptr<Catcher> self) { return spawn_effect_below(self, dust_effect, 80); }
-inline Call show_burst(Ptr<Catcher> self) { return spawn_effect_below(self, burst_effect, 0); }
+inline Call emit_effect_1282(Ptr<Catcher> self) { return spawn_effect_below(self, effect_1282, 80); }
+inline Call emit_effect_1286(Ptr<Catcher> self) { return spawn_effect_below(self, effect_1286, 0); }
 
-inline bool dust_is_due(Ptr<Catcher> self) {
+inline bool effect_is_due(Ptr<Catcher> self) {
     constexpr int fast = 6145;
     const int period = abs(self->speed()) < fast ? 16 : 4;
     return (run_pass_count & (period - 1)) == 0;
@@ -131,8 +132,8 @@ Answer cycle_models(Ref<Catcher> self) {
             self->timer() = pause - 1;
             return done();
         }
-        CALL(show_model(self, model_cycle[Index(self->model_frame())]), 0x8012B08C, 8);
-        if ((self->model_frame() = (self->model_frame() + 1) & 15) == 0) {
+        CALL(show_model(self, id_sequence[Index(self->id_sequence_position())]), 0x8012B08C, 8);
+        if ((self->id_sequence_position() = (self->id_sequence_position() + 1) & 15) == 0) {
             CALL(resident_rand(), 0x8012B0AC, 3);
             self->timer() = (v0 & 63) + 10;
         }
@@ -144,7 +145,7 @@ Answer cycle_models(Ref<Catcher> self) {
 
 enum class Press { too_few, late, enough };
 
-/// Five presses in quick succession stop the catcher. `presses` has this frame counted already.
+/// Five presses in quick succession post the side outcome. `presses` has this frame counted already.
 /// After a late press the caller starts the count afresh.
 inline Press count_press(Ptr<Catcher> self, u16 presses) {
     constexpr int one_press = 0x100, longest_pause = 128, quick = 10, needed = 5;
@@ -156,7 +157,7 @@ inline Press count_press(Ptr<Catcher> self, u16 presses) {
     if (!(pad_buttons & struggle)) return Press::too_few;
     if (pause >= quick) return Press::late;
     if (s16(self->presses() = counted + one_press) < needed * one_press) return Press::too_few;
-    stop(self);
+    post_side_outcome(self);
     return Press::enough;
 }
 
@@ -173,7 +174,7 @@ inline u8 recoil_direction(Ptr<Catcher> self) {
 
 inline bool outcome_applies(Ptr<Catcher> self) {
     const u8 outcome = self->outcome();
-    return outcome & Outcome::fatal || (outcome && (outcome & 1) == self->reversed());
+    return outcome & Outcome::any_side || (outcome && (outcome & 1) == self->reversed());
 }
 
 /// Begins the catcher's end if this frame's outcome calls for it, and answers whether it did.
@@ -186,10 +187,10 @@ inline Answer check_outcome(Ref<Catcher> self) {
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = Life::state_2;
         self->sub_state() = 0;
-        if (self->outcome() & Outcome::fatal) {
-            self->state() = End::destroyed;
+        if (self->outcome() & Outcome::any_side) {
+            self->state() = OutcomePhase::any_side;
         } else {
-            self->state() = End::burst;
+            self->state() = OutcomePhase::side_matched;
             ENTRY(0x8012B848, 8);
             ENTRY(0x8012B85C, 3);
             direction = recoil_direction(self);
@@ -201,7 +202,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
     }
 }
 
-inline void flatten(Ptr<Catcher> self) {
+inline void fade_step(Ptr<Catcher> self) {
     constexpr int step = 256;
     if (u16(self->part(0)->scale_y() -= step) <= step) self->main_state() = Life::released;
 }

@@ -7,13 +7,13 @@ namespace {
 
 // ---- the ground ----
 
-bool ground_is_fatal() {
-    constexpr u16 fatal_surface = 0x8700, surface_bits = 0x8F00;
-    return (ground_flags & surface_bits) == fatal_surface;
+bool ground_is_marked() {
+    constexpr u16 marked_surface = 0x8700, surface_bits = 0x8F00;
+    return (ground_flags & surface_bits) == marked_surface;
 }
 
 /// Lands the catcher or lets it fall. Answers its contact byte, which is nonzero on the ground.
-Answer keep_to_ground() {
+Answer ground_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 on_ground = 1, slope_known = 0x80;
     constexpr int sag = 16, gravity = 768, terminal_speed = 12288;
@@ -37,7 +37,7 @@ Answer keep_to_ground() {
         if (found) {
             BLOCK(0x8012A4D0, 17);
             self->contact() = found & on_ground;
-            if (ground_is_fatal()) self->outcome() = Outcome::fatal_ground;
+            if (ground_is_marked()) self->outcome() = Outcome::marked_ground;
             landed = self->contact();
             if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
@@ -49,12 +49,12 @@ Answer keep_to_ground() {
         if (self->contact()) {
         rest:
             BLOCK(0x8012A540, 2);
-            self->fall_speed() = 0;
+            self->ground_step_speed() = 0;
         } else {
         fall:
             BLOCK(0x8012A548, 15);
-            if ((self->fall_speed() += gravity) > terminal_speed) self->fall_speed() = terminal_speed;
-            self->fine_y() += self->fall_speed() * 256;
+            if ((self->ground_step_speed() += gravity) > terminal_speed) self->ground_step_speed() = terminal_speed;
+            self->fine_y() += self->ground_step_speed() * 256;
         }
         JOIN(0x8012A584, 5);
         return frame.ret(self->contact());
@@ -80,14 +80,14 @@ int steering() {
 void change_speed(s32 change, int sense, SpeedRange range) {
     const s16 speed = self->speed() += change;
     if (sense * speed < range.slowest) {
-        self->speed() = self->up_to_speed() ? sense * range.slowest : speed + sense * range.creep;
+        self->speed() = self->throttle_flag() ? sense * range.slowest : speed + sense * range.creep;
     } else if (sense * speed > range.fastest) {
         self->speed() = sense * range.fastest;
     }
 }
 
 void note_speed(SpeedRange range) {
-    if (abs(self->speed()) >= range.slowest) self->up_to_speed() = true;
+    if (abs(self->speed()) >= range.slowest) self->throttle_flag() = true;
 }
 
 /// The slope and the buttons can only speed the catcher up.
@@ -143,6 +143,6 @@ Answer throttle_ride() {
 }  // namespace
 }  // namespace stage_b::catcher
 
-BODY(stage_b, func_8012A480, catcher::keep_to_ground());
+BODY(stage_b, func_8012A480, catcher::ground_step());
 BODY(stage_b, func_8012A598, catcher::throttle());
 BODY(stage_b, func_8012A714, catcher::throttle_ride());

@@ -29,7 +29,7 @@ Answer lurk() {
         if (!near || self->z() + passed_by >= ref_position->z()) return done(false);
         self->variant() = Variant::charger;
         self->speed() = charge_speed;
-        self->side() = 1;
+        self->byte_46() = 1;
         self->reversed() = false;
         CALL(show_model(self, 0), 0x8012B124, 2);
         return done(true);
@@ -41,7 +41,7 @@ Answer lie_in_wait() {
 
     SECTION(0x8012B004) {
         BLOCK(0x8012B004, 9);
-        if (self->touch() & touching) {
+        if (self->flag_byte() & contact_bit) {
             enter(Grab::grabbing);
             self->counter() = 0;
             reset_hold_distance(self);
@@ -53,7 +53,7 @@ Answer lie_in_wait() {
         }
         BLOCK(0x8012B12C, 6);
         if (self->sub_state() == 0) {
-            CALL(routine::keep_to_ground(self), 0x8012B144, 2);
+            CALL(routine::ground_step(self), 0x8012B144, 2);
             if (landed) {
                 BLOCK(0x8012B14C, 1);
                 self->sub_state() = 1;
@@ -70,10 +70,10 @@ Answer roll_along() {
     SECTION(0x8012B218) {
         CALL(stage_objects::perform_move(self, 0), 0x8012B218, 2);
         CALL(resident_80041AC0(self), 0x8012B220, 15);
-        if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B28C);
+        if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B28C);
         BLOCK(0x8012B28C, 4);
         RUN(0x8012B29C, 0x8012B2EC, probe_ahead(self));
-        CALL(routine::keep_to_ground(self), 0x8012B30C, 11);
+        CALL(routine::ground_step(self), 0x8012B30C, 11);
         RUN(0x8012B338, 0x8012B394, check_outcome(self));
         return done(passed());
     }
@@ -92,7 +92,7 @@ Answer be_pushed() {
         if (passed()) return done();
         BLOCK(0x8012B3A4, 14);
         if (++self->counter() < frames_to_seize) {
-            if (self->touch() & touching) return done();
+            if (self->flag_byte() & contact_bit) return done();
             self->counter() = 0;
             self->state() = Grab::sliding_out;
             self->reversed() = self->speed() < 0;
@@ -104,7 +104,7 @@ Answer be_pushed() {
         reset_hold_distance(self);
         take_over_main_actor(Caught::seized);
         JOIN(0x8012B44C, 6);
-        self->hold_angle() = (self->reversed() = self->speed() < 0) ? 0 : half_turn;
+        self->pitch_angle() = (self->reversed() = self->speed() < 0) ? 0 : half_turn;
         return done();
     }
 }
@@ -129,7 +129,7 @@ Answer tighten_grip() {
             enter(u8(word(state)) + 1);  // the state as the routine read it on entry
         }
         CALL(routine::throttle(self), 0x8012B4DC, 15);
-        if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B548);
+        if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B548);
         BLOCK(0x8012B548, 2);
         return done();
     }
@@ -140,7 +140,7 @@ Answer steer_and_struggle() {
     SECTION(0x8012B550) {
         BLOCK(0x8012B550, 2);
         CALL(routine::throttle(self), 0x8012B558, 15);
-        if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B5C4);
+        if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B5C4);
         BLOCK(0x8012B5C4, 28);
         count_struggle(self);
         return done();
@@ -225,8 +225,8 @@ Answer charge() {
             CALL(stage_objects::perform_move(self, !self->contact()), 0x8012B980, 2);
             CALL(resident_80041AC0(self), 0x8012B988, 4);
             RUN(0x8012B998, 0x8012B9E8, probe_ahead(self));
-            CALL(routine::keep_to_ground(self), 0x8012BA08, 15);
-            if (dust_is_due(self)) CALL(raise_dust(self), 0x8012BA74);
+            CALL(routine::ground_step(self), 0x8012BA08, 15);
+            if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012BA74);
             BLOCK(0x8012BA74, 8);
             RUN(0x8012BAA0, 0x8012BAFC, check_outcome(self));
         } else {

@@ -41,7 +41,7 @@ Answer spawn_charger() {
         made->path_heading() = source->path_heading();
         made->heading() = source->path_heading();
         made->reversed() = source->path_flags() & 1;
-        CALL(spawn_effect_at(burst_effect, source->position(), effect_bias), 0x8012C704, 7);
+        CALL(spawn_effect_at(effect_1286, source->position(), effect_bias), 0x8012C704, 7);
         return frame.ret(true);
     }
 }

@@ -6,35 +6,35 @@ namespace {
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
-Answer burst_and_flatten() {
+Answer close_and_fade() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Catcher> self{s0};
-    constexpr u8 variant_number = 0x7F, occupied_variant = 11;
-    enum { bursting, flattening };
+    constexpr u8 variant_number = 0x7F, child_variant = 11;
+    enum { closing, fading };
 
     ROUTINE(0x8012C7CC, 12) {
         frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(bursting) {
+        WHEN(closing) {
             BLOCK(0x8012C7FC, 16);
-            self->side() &= 1;
+            self->byte_46() &= 1;
             ++self->sub_state();
-            CALL(show_burst(self), 0x8012C83C, 10);
-            if ((self->variant() & variant_number) == occupied_variant) {
-                CALL(routine::release_occupant(self, 1 - self->side(), 0), 0x8012C864);
+            CALL(emit_effect_1286(self), 0x8012C83C, 10);
+            if ((self->variant() & variant_number) == child_variant) {
+                CALL(routine::spawn_child(self, 1 - self->byte_46(), 0), 0x8012C864);
             }
         }
-        WHEN(flattening) {
+        WHEN(fading) {
         }
         else return frame.ret();
         BLOCK(0x8012C864, 18);
-        flatten(self);
+        fade_step(self);
         return frame.ret();
     }
 }
 
-Answer make_dust() {
+Answer effect_step() {
     constexpr Frame frame{40, 32, ra};
     constexpr Ref<Catcher> self{a0};
     constexpr Int paced{a1};
@@ -43,10 +43,10 @@ Answer make_dust() {
         frame.open();
         if (paced) {
             BLOCK(0x8012C8CC, 10);
-            if (!dust_is_due(self)) goto finish;
+            if (!effect_is_due(self)) goto finish;
         }
         JOIN(0x8012C8F4, 12);
-        CALL(raise_dust(self), 0x8012C924);
+        CALL(emit_effect_1282(self), 0x8012C924);
     finish:
         BLOCK(0x8012C924, 4);
         return frame.ret();
@@ -120,8 +120,8 @@ Answer forget_presses() {
 }  // namespace
 }  // namespace stage_b::catcher
 
-BODY(stage_b, func_8012C7CC, catcher::burst_and_flatten());
-BODY(stage_b, func_8012C8AC, catcher::make_dust());
+BODY(stage_b, func_8012C7CC, catcher::close_and_fade());
+BODY(stage_b, func_8012C8AC, catcher::effect_step());
 BODY(stage_b, func_8012C934, catcher::animate());
 BODY(stage_b, func_8012C9E0, catcher::probe());
 BODY(stage_b, func_8012CA80, catcher::take_outcome());

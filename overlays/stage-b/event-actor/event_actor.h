@@ -12,9 +12,9 @@ namespace stage_b::event_actor {
 
 /// The held record that the actor makes for itself in its throw state, and lets go.
 struct HeldRecord : Actor {
-    FIELD(s16, lift, 0x60)         // once it is let go
-    FIELD(s16, target_size, 0x60)  // while it grows, in its own routines
-    FIELD(s16, gravity, 0x62)
+    FIELD(s16, flight_speed, 0x60)       // the vertical speed during the flight
+    FIELD(s16, target_scale, 0x60)       // during growth, in its own routines
+    FIELD(s16, flight_speed_step, 0x62)  // added to the flight speed at each flight step
     FIELD(u16, size, 0xB8)
 };
 
@@ -52,8 +52,8 @@ inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->m
 /// Also gives it its arc.
 inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
     held_record->motion_z() = -sine >> 4;
-    held_record->lift() = -6144;
-    held_record->gravity() = 896;
+    held_record->flight_speed() = -6144;
+    held_record->flight_speed_step() = 896;
 }
 
 inline void spread_size(Ptr<EventActor> self) {

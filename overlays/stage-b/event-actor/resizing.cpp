@@ -1,4 +1,4 @@
-// The event actor grows when it has been spawned and shrinks when it is hit, both amid puffs of smoke.
+// The event actor grows when it has been spawned and shrinks when it is hit, both amid effects.
 #include "game/copy.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
@@ -7,13 +7,13 @@ namespace stage_b::event_actor {
 namespace {
 
 constexpr int size_step = 32, sink = 30;
-constexpr int first_puff = 1283, second_puff = 1284, puff_bias = -50;
+constexpr int effect_1283 = 1283, effect_1284 = 1284, resize_effect_bias = -50;
 
 constexpr Frame frame{48, 32, s0, s1, s2, ra};
 constexpr Int phase{v1};
 
-/// Two or three pairs of puffs around the actor, on every fourth frame.
-Answer puff_smoke(Ptr<EventActor> self, Int made) {
+/// Two or three pairs of effects around the actor, on every fourth frame.
+Answer emit_effects(Ptr<EventActor> self, Int made) {
     constexpr int scatter = 64;
     constexpr LocalRecord<Position> point{16};
     constexpr Int wanted{s2};
@@ -33,8 +33,8 @@ Answer puff_smoke(Ptr<EventActor> self, Int made) {
             point->y() += v0;
             CALL(position_offset(scatter), 0x801330EC, 7);
             point->z() += v0;
-            CALL(spawn_effect_at(first_puff, word(point), puff_bias), 0x80133108, 4);
-            CALL(spawn_effect_at(second_puff, word(point), puff_bias), 0x80133118, 3);
+            CALL(spawn_effect_at(effect_1283, word(point), resize_effect_bias), 0x80133108, 4);
+            CALL(spawn_effect_at(effect_1284, word(point), resize_effect_bias), 0x80133118, 3);
         } while (++made < wanted);
         return done();
     }
@@ -70,7 +70,7 @@ Answer grow() {
         }
         WHEN(swelling) {
             BLOCK(0x80133070, 6);
-            RUN(0x80133088, 0x80133118, puff_smoke(self, s1));
+            RUN(0x80133088, 0x80133118, emit_effects(self, s1));
             BLOCK(0x80133124, 8);
             if ((self->size() += size_step) >= full_size) {
                 BLOCK(0x80133144, 6);
@@ -176,7 +176,7 @@ Answer dwindle() {
 
     SECTION(0x80133490) {
         BLOCK(0x80133490, 6);
-        RUN(0x801334A8, 0x80133538, puff_smoke(self, s0));
+        RUN(0x801334A8, 0x80133538, emit_effects(self, s0));
         BLOCK(0x80133544, 9);
         size = self->size() -= size_step;
         if (size <= self->shrink_target()) {
@@ -228,7 +228,7 @@ Answer hand_off() {
         successor = v0;
         if (successor) {
             BLOCK(0x801336AC, 3);
-            CALL(spawn_effect_at(second_puff, word(self->position()), puff_bias), 0x801336B8, 21);
+            CALL(spawn_effect_at(effect_1284, word(self->position()), resize_effect_bias), 0x801336B8, 21);
             successor->behaviour() = state_machine_behaviour;
             successor->zone() = self->zone();
             successor->x() = self->x();

@@ -38,7 +38,7 @@ void place_between_anchors(Ptr<HeldActor> held, Ptr<EventActor> parent) {
 }
 
 void grow() {
-    const s32 target = self->target_size();
+    const s32 target = self->target_scale();
     if ((self->size() += target == large_size ? 320 : 384) >= target) {
         self->size() = target;
         ++self->state();
@@ -54,11 +54,11 @@ void grow() {
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.
 void flight_step() {
     constexpr Int drop{a1};
-    constexpr Var<u16> gravity{a2};
+    constexpr Var<u16> speed_step{a2};
 
-    self->fine_y() += drop = self->lift() * 256;
-    const s16 lift = self->lift();  // read before the gravity
-    self->lift() = lift + (gravity = self->gravity());
+    self->fine_y() += drop = self->flight_speed() * 256;
+    const s16 speed = self->flight_speed();  // read before the step
+    self->flight_speed() = speed + (speed_step = self->flight_speed_step());
 }
 
 Answer move_step() {
@@ -113,7 +113,7 @@ Answer move_step() {
 void start_growing() {
     self->flags() = ActorFlag::active;
     self->event() = 0;
-    self->target_size() = self->parent()->size() == event_actor::full_size ? large_size : small_size;
+    self->target_scale() = self->parent()->size() == event_actor::full_size ? large_size : small_size;
     self->scale_z() = first_size;
     self->scale_y() = first_size;
     self->scale_x() = first_size;

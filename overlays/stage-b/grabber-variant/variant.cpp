@@ -140,7 +140,7 @@ Answer suffer() {
 
 Answer behave_as_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s1}, effect_flags{v1};
+    constexpr Int life{s1}, flags_1B{v1};
 
     ROUTINE(0x80131F6C, 9) {
         frame.open();
@@ -164,10 +164,10 @@ Answer behave_as_variant() {
         }
         WHEN(Life::released) {
             BLOCK(0x80132270, 5);
-            effect_flags = self->effect_flags();
-            if (effect_flags & effect_attached) {  // the effect gets a frame in which to let go
+            flags_1B = self->flags_1B();
+            if (flags_1B & end_held) {  // the end waits a frame
                 BLOCK(0x80132284, 2);
-                self->effect_flags() = effect_flags & ~effect_attached;
+                self->flags_1B() = flags_1B & ~end_held;
             } else {
                 BLOCK(0x8013228C, 2);
                 CALL(release_actor(self), 0x80132294);

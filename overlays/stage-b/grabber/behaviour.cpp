@@ -126,8 +126,8 @@ Answer behave() {
         }
         WHEN(Life::released) {
             // The effect on its head gets a frame in which to let go of the record.
-            if (self->effect_flags() & effect_attached) {
-                self->effect_flags() &= ~effect_attached;
+            if (self->flags_1B() & end_held) {
+                self->flags_1B() &= ~end_held;
             } else {
                 CALL(release_actor(self), 0x8012CEF4);
             }
@@ -147,7 +147,7 @@ void move_to_spawn_point(Ptr<Grabber> self) {
 /// The large one faces against the path.
 void take_starting_pose(Ptr<Grabber> self) {
     self->rotation_x() = 0;
-    self->tilt() = 0;
+    self->pitch() = 0;
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;
     const bool reversed = is_large(self);
@@ -162,7 +162,7 @@ void take_starting_pose(Ptr<Grabber> self) {
     } else {
         self->height_mark() = self->y() - hover_height;
     }
-    self->target_tilt() = 0;
+    self->target_pitch() = 0;
     self->last_model_id() = 0;
 }
 

@@ -10,18 +10,18 @@ namespace stage_b::grabber {
 
 /// Its `motion` is a direction, 256 to the unit. `timer` also holds the distance or the turn that is left.
 struct Grabber : PathActor {
-    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, skip_countdown, 0x2B)  // while it runs; once it is struck, `event` is the direction of the blow
     FIELD(s16, motion_y, 0x4A)
     FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
     FIELD(s16, turn_rate, 0x50)
-    FIELD(s16, tilt_rate, 0x52)
-    FIELD(s16, tilt, 0x58)
+    FIELD(s16, rate, 0x52)  // the side speed in the fall; the pitch rate of the swoop
+    FIELD(s16, pitch, 0x58)
     FIELD(u8, hold_mark, 0x5E)
     FIELD(u8, contact_signal, 0x5F)
     FIELD(s16, wall_reach, 0x64)
     FIELD(s16, ground_reach, 0x66)
-    FIELD(s16, target_tilt, 0x6A)
+    FIELD(s16, target_pitch, 0x6A)
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // its next patrol or descent is toward its home point
     FIELD(s16, height_mark, 0x70)
@@ -88,7 +88,8 @@ struct Turn {
 };
 
 inline constexpr u8 large_kind = 28;
-inline constexpr u8 effect_attached = 0x40;  // in effect_flags: an effect is attached to its head
+inline constexpr u8 end_held =
+    0x40;  // in flags_1B: set once resident_800331D8 has been called; the end then waits a frame
 inline constexpr int part_count = 16, animation_slot = 22;
 inline constexpr int running_state_count = 5, struck_state_count = 12;
 inline constexpr int animation_restarted = 1;  // in animation_status
@@ -150,14 +151,14 @@ inline void next_sub_state(Ptr<Grabber> self) {
     ++self->sub_state();
 }
 
-/// Sets a direction along the heading in `heading`, sloping by target_tilt.
+/// Sets a direction along the heading in `heading`, sloping by target_pitch.
 inline Answer set_direction(Ref<Grabber> self, Cell<s16> heading) {
     constexpr Var<s16> level_share{s0};  // negative
 
     SECTION(0x8012DDCC) {
-        CALL(resident_sin(self->target_tilt()), 0x8012DDCC, 4);
+        CALL(resident_sin(self->target_pitch()), 0x8012DDCC, 4);
         self->motion_y() = v0 >> 4;
-        CALL(resident_cos(self->target_tilt()), 0x8012DDDC, 4);
+        CALL(resident_cos(self->target_pitch()), 0x8012DDDC, 4);
         level_share = -v0 >> 8;
         CALL(resident_cos(heading), 0x8012DDEC, 9);
         self->motion_x() = mul(-v0, level_share) >> 8;

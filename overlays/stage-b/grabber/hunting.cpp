@@ -61,7 +61,7 @@ Answer open_talons(Ref<Grabber> self) {
         CALL(routine::animate(self, Animation::snatch, 4), 0x8012EA4C, 7);
         if (!main_actor_unnoticed()) self->hold_mark() = HoldMark::open;
         JOIN(0x8012EA68, 6);
-        self->tilt_rate() = 0;
+        self->rate() = 0;
         CALL(routine::set_size(self, unchanged, unchanged, reaching_depth), 0x8012EA80, 2);
         return done();
     }
@@ -84,8 +84,8 @@ Answer begin_attack() {
         }
         CALL(routine::animate(self, Animation::dive, 4), 0x8012EA94, 12);
         {
-            const s16 tilt = self->tilt(), target = self->target_tilt();
-            self->tilt_rate() = tilt < target ? nose_rate : tilt > target ? -nose_rate : 0;
+            const s16 pitch = self->pitch(), target = self->target_pitch();
+            self->rate() = pitch < target ? nose_rate : pitch > target ? -nose_rate : 0;
         }
     cry:
         CALL(play_sound(Sound::id_144, 0, 0), 0x8012EADC, 2);
@@ -122,7 +122,7 @@ Answer aim() {
         self->timer() = v0;
         drop += stop_short - (self->hold_mark() == HoldMark::none ? 0 : snatch_height);
         CALL(resident_atan2(s16(drop), s16(run)), 0x8012ED7C, 4);
-        self->target_tilt() = v0;
+        self->target_pitch() = v0;
         RUN(0x8012ED8C, 0x8012EDD0, set_direction(self, self->target_heading()));
         JOIN(0x8012EDE4, 7);
         return frame.ret(true);

@@ -1,4 +1,4 @@
-// A grabber that has been struck: it falls effect_attached and recovers, is held, or is knocked away for good.
+// A grabber that has been struck: it falls end_held and recovers, is held, or is knocked away for good.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
@@ -9,7 +9,7 @@ enum FallStep { tumbling, grounded, righting };
 
 constexpr u8 triple_fall = 5, triple_knock = 8;  // states whose fall or knock passes a byte triple
 constexpr int daze_frames = 100, fall_speed = 16, tumble_rate = 256, spin_rate = 256;
-constexpr int spins_below = -quarter_turn, lowest_tilt = -3 * quarter_turn, tumbling_top = 66;
+constexpr int spins_below = -quarter_turn, lowest_pitch = -3 * quarter_turn, tumbling_top = 66;
 constexpr int knock_speed = 4096, knock_lift = -512, knock_gravity = 48, steepest_drop = 4096, knock_tumble = 384;
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -34,7 +34,7 @@ Answer measure_turn(Ref<Grabber> self) {
             self->timer() += full_turn;
         }
         self->timer() = self->timer() / spin_rate;
-        self->tilt() &= angle_mask;
+        self->pitch() &= angle_mask;
         return done();
     }
 }
@@ -52,7 +52,7 @@ Answer recover(Ref<Grabber> self) {
         self->flags_0D() = 0;
         self->animation_paused() = false;
         self->step() = 0;
-        self->effect_flags() &= ~effect_attached;
+        self->flags_1B() &= ~end_held;
         self->timer() = self->y() - self->height_mark();
         return done();
     }
@@ -85,7 +85,7 @@ Call spread_out() { return routine::set_size(self, unchanged, tumbling_top, reac
 
 void start_spinning(s32 dice) {
     self->turn_rate() = dice & 1 ? spin_rate : -spin_rate;
-    self->tilt_rate() = 128;
+    self->rate() = 128;
 }
 
 Answer start() {
@@ -98,19 +98,19 @@ Answer start() {
         self->hold_mark() = HoldMark::none;
         if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
-        if (!(self->effect_flags() & effect_attached)) {
+        if (!(self->flags_1B() & end_held)) {
             CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
-            self->effect_flags() |= effect_attached;
+            self->flags_1B() |= end_held;
         }
         JOIN(0x8012E138, 12);
         self->counter() = daze_frames;
         ++self->sub_state();
-        if (self->tilt() > 0) self->tilt() &= angle_mask;
+        if (self->pitch() > 0) self->pitch() &= angle_mask;
         CALL(resident_8004766C(self), 0x8012E168, 10);
         RUN(0x8012E190, 0x8012E190, feel_ground(first_probe_depth));
         if (passed()) {
             CALL(routine::animate(self, Animation::grounded, 4), 0x8012E1A8, 5);
-            self->tilt_rate() = 0;
+            self->rate() = 0;
             self->timer() = 0;
             self->step() = grounded;
         } else {
@@ -147,15 +147,15 @@ Answer plan_turn() {
 Answer tumble() {
     SECTION(0x8012E2CC) {
         BLOCK(0x8012E2CC, 21);
-        if (self->tilt() < spins_below) {
+        if (self->pitch() < spins_below) {
             self->heading() += self->turn_rate();
-            if (self->tilt() <= lowest_tilt) self->tilt() = lowest_tilt;
+            if (self->pitch() <= lowest_pitch) self->pitch() = lowest_pitch;
         }
         RUN(0x8012E320, 0x8012E320, feel_ground(probe_depth));
         if (passed()) {
             CALL(routine::animate(self, Animation::grounded, 4), 0x8012E338, 2);
             RUN(0x8012E340, 0x8012E370, plan_turn());
-            self->tilt_rate() = 0;
+            self->rate() = 0;
             ++self->step();
         }
         JOIN(0x8012E3F4, 7);
@@ -171,9 +171,9 @@ Answer tumble() {
 Answer right_itself() {
     SECTION(0x8012E5BC) {
         BLOCK(0x8012E5BC, 4);
-        if (self->tilt() <= 0) {
+        if (self->pitch() <= 0) {
             BLOCK(0x8012E5CC, 2);
-            self->tilt() = 0;
+            self->pitch() = 0;
             righted |= level;
         }
         JOIN(0x8012E5D4, 13);
@@ -211,7 +211,7 @@ Answer lie_dazed() {
 Answer go_on() {
     SECTION(0x8012E25C) {
         BLOCK(0x8012E25C, 5);
-        self->tilt() -= tumble_rate;
+        self->pitch() -= tumble_rate;
         CALL(resident_8004766C(self), 0x8012E270, 9);
         self->y() += self->motion_y();
         CALL(probe_wall(self, self->wall_reach(), 0, self->path_heading()), 0x8012E294, 12);
@@ -287,7 +287,7 @@ Answer take_wing() {
 
 void go_limp() {
     self->hold_mark() = HoldMark::none;
-    self->effect_flags() &= ~effect_attached;
+    self->flags_1B() &= ~end_held;
 }
 
 /// Throws it forward or backward along its heading, as the blow came.
@@ -297,10 +297,10 @@ Answer start_knock() {
     SECTION(0x8012E6D4) {
         BLOCK(0x8012E6D4, 10);
         {
-            const u8 effects = self->effect_flags();
+            const u8 flags = self->flags_1B();
             shown = self->visible();
             self->hold_mark() = HoldMark::none;
-            self->effect_flags() = effects & ~effect_attached;
+            self->flags_1B() = flags & ~end_held;
         }
         if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
@@ -335,7 +335,7 @@ Answer hurtle() {
 
     SECTION(0x8012E7E8) {
         CALL(routine::move(self, false), 0x8012E7E8, 5);
-        self->tilt() += knock_tumble;
+        self->pitch() += knock_tumble;
         CALL(resident_8004766C(self), 0x8012E7FC, 4);
         CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
         if (crashed) {

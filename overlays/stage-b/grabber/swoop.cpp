@@ -93,19 +93,19 @@ Answer stay_poised() {
     }
 }
 
-/// Moves an angle by tilt_rate, and stops it at `target`. Answers whether it is there; without a rate it never is.
-bool tilt_toward(Cell<s16> angle, s16 target) {
+/// Moves an angle by rate, and stops it at `target`. Answers whether it is there; without a rate it never is.
+bool step_toward(Cell<s16> angle, s16 target) {
     const s16 old = angle;  // the angle is read before the rate
-    const s16 rate = self->tilt_rate(), reached = angle = old + rate;
+    const s16 rate = self->rate(), reached = angle = old + rate;
     if (rate == 0 || (rate > 0 ? reached < target : reached > target)) return false;
     angle = target;
     return true;
 }
 
 /// As above, with a target that is read only once the angle has moved, and not at all without a rate.
-bool tilt_toward(Cell<s16> angle, Cell<s16> target) {
+bool step_toward(Cell<s16> angle, Cell<s16> target) {
     const s16 old = angle;
-    const s16 rate = self->tilt_rate(), reached = angle = old + rate;
+    const s16 rate = self->rate(), reached = angle = old + rate;
     if (rate == 0) return false;
     const s16 stop = target;
     if (rate > 0 ? reached < stop : reached > stop) return false;
@@ -121,7 +121,7 @@ Answer dive() {
         if (main_actor_unnoticed()) self->hold_mark() = HoldMark::none;
         JOIN(0x8012DBB4, 28);
         if ((self->speed() += dive_acceleration) >= top_speed) self->speed() = top_speed;
-        tilt_toward(self->tilt(), self->target_tilt());
+        step_toward(self->pitch(), self->target_pitch());
         CALL(routine::move(self, false), 0x8012DC48, 2);
         CALL(resident_8004766C(self), 0x8012DC50, 21);
         {
@@ -147,8 +147,8 @@ Answer end_dive() {
             ++self->sub_state();
         }
         JOIN(0x8012DD1C, 9);
-        const s16 tilt = self->target_tilt();
-        self->tilt_rate() = tilt > 0 ? -levelling_rate : tilt < 0 ? levelling_rate : 0;
+        const s16 pitch = self->target_pitch();
+        self->rate() = pitch > 0 ? -levelling_rate : pitch < 0 ? levelling_rate : 0;
         return done();
     }
 }
@@ -186,11 +186,11 @@ Answer pull_out() {
             self->speed() = pull_out_speed;
             achieved |= slowed;
         }
-        if (tilt_toward(self->target_tilt(), 0)) achieved |= levelled;
+        if (step_toward(self->target_pitch(), 0)) achieved |= levelled;
         RUN(0x8012DDCC, 0x8012DE10, set_direction(self, self->heading()));
         if (self->hold_mark() == HoldMark::none) {
             BLOCK(0x8012DE28, 3);
-            self->tilt() = self->target_tilt();
+            self->pitch() = self->target_pitch();
         }
         JOIN(0x8012DE34, 3);
         CALL(routine::move(self, false), 0x8012DE40, 2);

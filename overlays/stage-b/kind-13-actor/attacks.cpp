@@ -11,7 +11,7 @@ constexpr Ref<Kind13Actor> self{s0};
 Answer charge() {
     enum Step { starting, running };
     constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
-    constexpr int frames = 60, dust_period = 8;
+    constexpr int frames = 60, effect_period = 8;
     constexpr Int distance{s2}, outcome{s3}, near_enough{s4}, top_speed{s5}, step{v1};
 
     ROUTINE(0x80126718, 21) {
@@ -40,9 +40,9 @@ Answer charge() {
         }
         JOIN(0x80126818, 14);
         if (distance < near_enough || --self->counter() <= 0) outcome = Outcome::finished;
-        if (u16(self->counter()) % dust_period == 0) {
+        if (u16(self->counter()) % effect_period == 0) {
             BLOCK(0x80126858, 19);
-            CALL(raise_dust(self), 0x801268A4);
+            CALL(effect_call(self), 0x801268A4);
         }
         BLOCK(0x801268A4, 6);
         ease_speed(self, top_speed, 2);
@@ -128,7 +128,7 @@ Answer land() {
         s1 = own_fields(self);
         RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::skid, 4));
         JOIN(0x80126E5C, 19);
-        CALL(raise_dust(self), 0x80126EA8, 6);
+        CALL(effect_call(self), 0x80126EA8, 6);
         ++self->step();
         return done();
     }
@@ -136,15 +136,15 @@ Answer land() {
 
 /// Passes when the skid is over, and the actor starts to get up.
 Answer skid() {
-    constexpr int dust_period = 4;
+    constexpr int effect_period = 4;
     constexpr Var<u16> left{a0};
 
     SECTION(0x80126EE8) {
         left = self->counter();
         ease_speed(self, -2048, 7);
-        if (left % dust_period == 0) {
+        if (left % effect_period == 0) {
             BLOCK(0x80126EE8, 19);
-            CALL(raise_dust(self), 0x80126F34);
+            CALL(effect_call(self), 0x80126F34);
         }
         BLOCK(0x80126F34, 7);
         if (self->counter()-- > 0) return done(false);

@@ -13,7 +13,7 @@ namespace stage_b::kind_13_actor {
 using stage_b_assets::stage_in_plain_form;
 
 struct Kind13Actor : Actor {
-    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, landed, 0x29)          // for this frame only
     FIELD(u8, spin_time, 0x2B)       // while it is running
     FIELD(u8, hit_direction, 0x2B)   // once it is struck; 256 to the turn
@@ -129,9 +129,9 @@ struct PatrolEnd {
     enum : s32 { not_yet = 0, alone = 1, at_wall = 3, near_player = 4 };
 };
 
-inline constexpr u8 blinking = 0x08;      // in flags
-inline constexpr u8 tinted = 0x02;        // in flags_0D
-inline constexpr u8 wears_effect = 0x40;  // in effect_flags: the record must outlast the effect by a frame
+inline constexpr u8 blinking = 0x08;  // in flags
+inline constexpr u8 tinted = 0x02;    // in flags_0D
+inline constexpr u8 end_held = 0x40;  // in flags_1B: the end clears it and waits a frame
 inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, terminal_speed = 60;
 
@@ -300,7 +300,7 @@ inline void choose_gesture(Ptr<Kind13Actor> self) {
 // ---- effects ----
 
 /// Only the whole parts of the point are written: the fractions are whatever the stack held.
-inline Call raise_dust(Ptr<Kind13Actor> self) {
+inline Call effect_call(Ptr<Kind13Actor> self) {
     constexpr LocalRecord<Position> feet{16};
     constexpr int effect_1282 = 1282, plain_form_effect = 0;
 

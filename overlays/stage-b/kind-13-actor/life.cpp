@@ -55,7 +55,7 @@ void stand_on_path() {
     self->flag_half() = 0;
     self->flags() = ActorFlag::active;
     self->wall_side() = WallSide::none;
-    self->effect_flags() &= ~wears_effect;
+    self->flags_1B() &= ~end_held;
 }
 
 Answer enter_first_state() {
@@ -293,8 +293,8 @@ Answer behave() {
         WHEN(Life::released) {
             BLOCK(0x80124624, 8);
             self->flags() = ActorFlag::dealt_with;
-            if (self->effect_flags() & wears_effect) {
-                self->effect_flags() &= ~wears_effect;
+            if (self->flags_1B() & end_held) {
+                self->flags_1B() &= ~end_held;
             } else {
                 BLOCK(0x80124644, 2);
                 CALL(release_actor(self), 0x8012464C);

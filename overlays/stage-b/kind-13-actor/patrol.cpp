@@ -99,7 +99,7 @@ Answer patrol() {
         BLOCK(0x8012627C, 2);
         if (end != PatrolEnd::not_yet) {
             BLOCK(0x80126284, 20);
-            CALL(raise_dust(self), 0x801262D4);
+            CALL(effect_call(self), 0x801262D4);
         }
         BLOCK(0x801262D4, 8);
         return frame.ret(end);
@@ -255,7 +255,7 @@ Answer turn_around() {
         RUN(0x80126618, 0x80126618, start_motion(self, Motion::recover, 0));
         JOIN(0x8012664C, 21);
         ++self->step();
-        CALL(raise_dust(self), 0x801266A0);
+        CALL(effect_call(self), 0x801266A0);
     count:
         BLOCK(0x801266A0, 7);
         step = self->step();

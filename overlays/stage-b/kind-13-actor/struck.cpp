@@ -18,7 +18,7 @@ constexpr Ref<Kind13Actor> self{s0};
 
 void get_up() {
     self->flags() = ActorFlag::active;
-    self->effect_flags() &= ~wears_effect;
+    self->flags_1B() &= ~end_held;
     self->hit_direction() = 0;
     enter_state(self, State::starting);
     self->flags_0D() &= ~tinted;
@@ -81,7 +81,7 @@ Answer be_seized() {
         CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
         self->vertical_offset() = 50;
         self->height() = 90;
-        self->effect_flags() &= ~wears_effect;
+        self->flags_1B() &= ~end_held;
         self->sub_state() = 1;
         return done();
     }

@@ -84,7 +84,7 @@ Answer end_bounce() {
         BLOCK(0x30, 4);
         if (self->landed()) {
             BLOCK(0x40, 19);
-            CALL(raise_dust(self), 0x8C);
+            CALL(effect_call(self), 0x8C);
         }
         BLOCK(0x8C, 1);
         return done(true);
@@ -116,7 +116,7 @@ Answer start_tumble() {
         if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
-            self->effect_flags() |= wears_effect;
+            self->flags_1B() |= end_held;
         }
         JOIN(0x80125060, 2);
         CALL(routine::follow_ground(self), 0x80125068, 4);
@@ -162,7 +162,7 @@ Answer tumble_down() {
         self->fall_speed() = -14;
         self->counter() = 7;
         touch_down();
-        CALL(raise_dust(self), 0x80125434, 2);
+        CALL(effect_call(self), 0x80125434, 2);
         return done();
     }
 }
@@ -256,7 +256,7 @@ Answer rebound() {
             self->fall_speed() = 0;
             self->fall_speed() = -28;
             touch_down();
-            CALL(raise_dust(self), 0x801259F8);
+            CALL(effect_call(self), 0x801259F8);
         }
         WHEN(bouncing) {
             BLOCK(0x801259F8, 42);

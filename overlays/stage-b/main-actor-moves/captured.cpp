@@ -310,7 +310,7 @@ Answer captured() {
         }
         CASE(0x80113ECC, 3) {
             RUN(0x80113ED8, 0x80113F74, spring_off());
-            if (passed()) CALL(raise_dust(self), 0x80113F84);
+            if (passed()) CALL(resident_800538E0(self, self->position(), 0), 0x80113F84);
         end_move:
             BLOCK(0x80113F84, 2);
             CALL(resident_800551C4(self), 0x80113F8C);

@@ -264,7 +264,7 @@ Answer set_out() {
             self->flags_177() |= strained;
         } else {
             RUN(0x80112D18, 0x80112D48, return_to_usual_walk());
-            CALL(raise_dust(self), 0x80112D58);
+            CALL(resident_800538E0(self, self->position(), 0), 0x80112D58);
         }
     finish:
         BLOCK(0x80112D58, 5);
@@ -314,7 +314,7 @@ Answer tire() {
             self->flags() |= stuck_flag;
         } else {
             RUN(0x80112EC0, 0x80112EF0, return_to_usual_walk());
-            CALL(raise_dust(self), 0x80112F00);
+            CALL(resident_800538E0(self, self->position(), 0), 0x80112F00);
         }
     finish:
         BLOCK(0x80112F00, 5);

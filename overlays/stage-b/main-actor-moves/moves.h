@@ -23,8 +23,6 @@ using stage_b_assets::stage_in_plain_form;
 
 // ---- resident steps ----
 
-inline Call raise_dust(Ptr<Actor> self) { return resident_800538E0(self, self->position(), 0); }
-
 inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
     self->state() = state;
     self->sub_state() = sub_state;

@@ -158,34 +158,34 @@ constexpr int climb_acceleration = 344, fastest_climb = 20480, gone_y = -9000;
 constexpr int flight_sound = 56, flight_sound_period = 16;
 
 constexpr Ref<PlacedActor3> self{s1};
-constexpr LocalRecord<Position> exhaust{16};
+constexpr LocalRecord<Position> effect_point{16};
 
 /// From placed actor 3's origin to 256 units behind it, on one of the world's axes.
 s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
 
-/// The last block, which only runs for a second puff, has `last_count` instructions.
-Answer puff_exhaust(u32 last_count) {
-    constexpr int first_puff = 1297, second_puff = 1298;
-    constexpr Ref<Actor> puff{v0};
+/// The last block, which only runs for a second effect, has `last_count` instructions.
+Answer emit_effects_behind(u32 last_count) {
+    constexpr int effect_1297 = 1297, effect_1298 = 1298;
+    constexpr Ref<Actor> effect{v0};
     constexpr Int random{v0};
 
     SECTION(0x80136088) {
-        exhaust->x() = self->world_x() + behind(0);
+        effect_point->x() = self->world_x() + behind(0);
         CALL(resident_rand(), 0x80136088, 9);
-        exhaust->y() = self->world_y() + behind(1) + (random & 31);
+        effect_point->y() = self->world_y() + behind(1) + (random & 31);
         CALL(resident_rand(), 0x801360AC, 13);
         a3 = behind(2);
-        exhaust->z() = self->world_z() + a3 + 32 - (random & 63);
-        CALL(spawn_effect_at(first_puff, word(exhaust), 0), 0x801360E0, 3);
-        if (puff) {
+        effect_point->z() = self->world_z() + a3 + 32 - (random & 63);
+        CALL(spawn_effect_at(effect_1297, word(effect_point), 0), 0x801360E0, 3);
+        if (effect) {
             BLOCK(0x801360EC, 4);
-            raise_spawn_flags_top_bit(puff);
+            raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x801360FC, 3);
-        CALL(spawn_effect_at(second_puff, word(exhaust), 0), 0x80136108, 3);
-        if (puff) {
+        CALL(spawn_effect_at(effect_1298, word(effect_point), 0), 0x80136108, 3);
+        if (effect) {
             BLOCK(0x80136114, last_count);
-            raise_spawn_flags_top_bit(puff);
+            raise_spawn_flags_top_bit(effect);
         }
         return done();
     }
@@ -227,7 +227,7 @@ Answer orbit() {
         }
         JOIN(0x80136024, 25);
         carry_attached(self);
-        RUN(0x80136088, 0x80136114, puff_exhaust(5));
+        RUN(0x80136088, 0x80136114, emit_effects_behind(5));
         return done();
     }
 }
@@ -262,7 +262,7 @@ Answer depart() {
         self->heading() -= 32;
         self->rotation_z() -= 24;
         carry_attached(self);
-        RUN(0x80136248, 0x801362D4, puff_exhaust(4));
+        RUN(0x80136248, 0x801362D4, emit_effects_behind(4));
         JOIN(0x801362E4, 5);
         if (self->y() > gone_y) {
             BLOCK(0x80136308, 1);

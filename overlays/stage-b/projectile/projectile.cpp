@@ -1,4 +1,5 @@
-// What a thrower lets go: it flies straight for thirty frames, or is tossed up and tumbles back down.
+// The projectile: the child that the spawner makes for a parent; it flies straight for thirty steps, or in its arc
+// variant rises and falls on a vertical arc.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
@@ -9,20 +10,20 @@ namespace {
 
 struct Projectile : Actor {
     FIELD(s16, flight_timer, 0x40)
-    FIELD(s16, phase_angle, 0x42)      // of a toss's tumble
+    FIELD(s16, phase_angle, 0x42)      // of the arc variant
     NESTED(MatrixRow, velocity, 0x4E)  // 8.8
 };
 
-constexpr int tossed = 1;  // the variant; all others fly straight
+constexpr int arc_flight = 1;  // the variant; all others fly straight
 enum StraightState { launching, flying };
-enum TossState { tossing, rising, falling };
+enum ArcState { setting_up, rising, falling };
 
-constexpr int projectile_kind = 0x43, projectile_model = 33, tossed_flag = 8;
+constexpr int projectile_kind = 0x43, projectile_model = 33, arc_flag = 8;
 constexpr s32 flight_frames = 30, launch_speed = 50;
-constexpr s32 toss_speed = -15360, gravity = 512, tumble_rate = 34;
+constexpr s32 arc_speed = -15360, gravity = 512, phase_step = 34;
 constexpr s32 impact_effect = 1283, impact_bias = -30;
 
-constexpr Routine projectile_behaviour{0x8013DFE4}, step_toss{0x8013DECC};
+constexpr Routine projectile_behaviour{0x8013DFE4}, arc_step_routine{0x8013DECC};
 
 void set_rotation(Ptr<Actor> actor, s32 pitch) {
     actor->rotation_x() = pitch;
@@ -119,9 +120,9 @@ Answer fly_straight() {
     }
 }
 
-// ---- the toss ----
+// ---- the arc ----
 
-void tumble_and_fall(s32 sine) {
+void swing_and_move(s32 sine) {
     const s32 swing = s16((sine + fixed_one) >> 1);
     self->rotation_x() = swing >> 5;
     self->rotation_z() = 5 * swing >> 2;
@@ -129,7 +130,7 @@ void tumble_and_fall(s32 sine) {
 }
 
 /// It hangs still for one frame at the top.
-Answer toss() {
+Answer arc_step() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
     constexpr Int sine{v0};
 
@@ -141,18 +142,18 @@ Answer toss() {
         if (state > falling) goto finish;
         if (state == falling) {
             BLOCK(0x8013DF70, 6);
-            self->phase_angle() += tumble_rate;
+            self->phase_angle() += phase_step;
         } else {
-            if (state == tossing) {
+            if (state == setting_up) {
                 BLOCK(0x8013DF14, 10);
-                self->velocity()->y() = toss_speed;
+                self->velocity()->y() = arc_speed;
                 self->phase_angle() = -quarter_turn;
                 set_rotation(self, 0);
                 self->state() = rising;
-                self->flags() |= tossed_flag;
+                self->flags() |= arc_flag;
             }
             JOIN(0x8013DF3C, 5);
-            self->phase_angle() += tumble_rate;
+            self->phase_angle() += phase_step;
             if (self->velocity()->y() > 0) {
                 BLOCK(0x8013DF50, 5);
                 ++self->state();
@@ -162,7 +163,7 @@ Answer toss() {
         }
         JOIN(0x8013DF88, 2);
         CALL(resident_sin(self->phase_angle()), 0x8013DF90, 17);
-        tumble_and_fall(sine);
+        swing_and_move(sine);
     finish:
         JOIN(0x8013DFD4, 4);
         return frame.ret();
@@ -189,9 +190,9 @@ Answer fly() {
         JOIN(0x8013E07C, 5);
         if (object_gate_byte) return done();
         BLOCK(0x8013E090, 4);
-        if (self->variant() == tossed) {
+        if (self->variant() == arc_flight) {
             BLOCK(0x8013E0A0, 2);
-            CALL(step_toss(self), 0x8013E0A8, 2);
+            CALL(arc_step_routine(self), 0x8013E0A8, 2);
         } else {
             RUN(0x8013E0B0, 0x8013E114, fly_straight());
         }
@@ -215,7 +216,7 @@ Answer fly() {
 
 Answer run_projectile() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
-    constexpr Ref<Actor> thrower{v0};
+    constexpr Ref<Actor> parent{v0};
     constexpr Int no_room{v0};
 
     ROUTINE(0x8013DFE4, 9) {
@@ -241,10 +242,10 @@ Answer run_projectile() {
                 CALL(spawn_effect_at(impact_effect, word(self->position()), impact_bias), 0x8013E1AC);
             }
             BLOCK(0x8013E1AC, 4);
-            thrower = self->parent();
-            if (thrower) {
+            parent = self->parent();
+            if (parent) {
                 BLOCK(0x8013E1BC, 1);
-                thrower->companion() = nullptr;
+                parent->companion() = nullptr;
             }
             JOIN(0x8013E1C0, 2);
             CALL(release_actor(self), 0x8013E1C8);
@@ -255,32 +256,32 @@ Answer run_projectile() {
     }
 }
 
-/// Takes the variant, the thrower, a position and, unless it is tossed, a direction. Returns the record, or 0.
+/// Takes the variant, the parent, a position and, unless it is the arc variant, a direction. Returns the record, or 0.
 Answer spawn_projectile() {
     constexpr Frame frame{0x28, 0x10, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Position> position{s0};
-    constexpr Ref<Actor> thrower{s3};
+    constexpr Ref<Actor> parent{s3};
     constexpr Ref<ShortVector> direction{s4};
     constexpr Int requested{s2}, variant{s1};
     constexpr Ref<Projectile> child{v0};
 
     ROUTINE(0x8013E284, 15) {
         frame.open();
-        requested = a0, thrower = a1, position = a2, direction = a3;
+        requested = a0, parent = a1, position = a2, direction = a3;
         CALL(resident_actor_alloc_alt(2, 2, 0), 0x8013E2C0, 4);
         variant = requested;
         if (child) {
             BLOCK(0x8013E2D0, 14);
             child->behaviour() = projectile_behaviour;
-            child->parent() = thrower;
+            child->parent() = parent;
             child->kind() = projectile_kind;
             child->variant() = variant;
-            child->zone() = thrower->zone();
+            child->zone() = parent->zone();
             child->fine_x() = position->fine_x();
             JOIN(0x8013E308, 9);
             child->fine_y() = position->fine_y();
             child->fine_z() = position->fine_z();
-            if (s16(variant) != tossed) {
+            if (s16(variant) != arc_flight) {
                 BLOCK(0x8013E32C, 33);
                 child->velocity()->x() = launch_speed * direction->x();
                 child->velocity()->y() = launch_speed * direction->y();
@@ -295,7 +296,7 @@ Answer spawn_projectile() {
 
 }  // namespace
 
-BODY(stage_b, func_8013DECC, toss());
+BODY(stage_b, func_8013DECC, arc_step());
 BODY(stage_b, func_8013DFE4, run_projectile());
 BODY(stage_b, func_8013E1DC, alone::fly());
 BODY(stage_b, func_8013E1FC, alone::launch_and_count_down());

@@ -25,7 +25,7 @@ constexpr int first_fall_speed = 1024, gravity = 864, top_fall_speed = 14336, bo
 constexpr int lowest_view = -6500, view_drift = 10;
 constexpr int item_released = 0x80;  // in item_bits
 
-constexpr Routine raise_dust{0x8012C8AC};
+constexpr Routine effect_step{0x8012C8AC};
 
 constexpr Ref<Boulder> self{s0};
 constexpr Int state{s1}, in_view{v0};
@@ -127,7 +127,7 @@ Answer roll() {
         spin(self->speed());
         CALL(stage_objects::perform_move(self, 0), 0x801221C0, 2);
         CALL(resident_80041AC0(self), 0x801221C8, 3);
-        CALL(raise_dust(self, 1), 0x801221D4, 4);
+        CALL(effect_step(self, 1), 0x801221D4, 4);
         if (!self->contact()) {
             BLOCK(0x801221E4, 10);
             self->y() += ground_pull;

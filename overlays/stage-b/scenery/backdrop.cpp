@@ -167,21 +167,21 @@ Answer draw_band() {
 
 /// The upper edge of one quad of the gradient, and the lower edge of the one before.
 struct GradientEdge {
-    s32 below_horizon;
+    s32 from_height;
     u32 colour;
 };
 
-constexpr u32 pale_blue = 0xEA9898, middle_blue = 0xCB4F4F, deep_blue = 0xAC0606;
+constexpr u32 colour_a = 0xEA9898, colour_b = 0xCB4F4F, colour_c = 0xAC0606;
 constexpr GradientEdge gradient_edges[] = {
-    {-320, pale_blue}, {-120, pale_blue}, {0, middle_blue}, {240, deep_blue}, {480, deep_blue}};
-constexpr s32 gradient_quads = 4, horizon_shift_per_turn = -2280;
+    {-320, colour_a}, {-120, colour_a}, {0, colour_b}, {240, colour_c}, {480, colour_c}};
+constexpr s32 gradient_quads = 4, height_shift_per_turn = -2280;
 
 void shade_gradient(Array<ShadedQuadPacket> strips) {
-    const s32 horizon = (horizon_shift_per_turn * view_pitch >> 12) + screen_height / 2;
+    const s32 gradient_height = (height_shift_per_turn * view_pitch >> 12) + screen_height / 2;
     for (int strip = 0; strip < gradient_quads; ++strip) {
         for (int i = 0; i < ShadedQuadPacket::corners; ++i) {
             const GradientEdge edge = gradient_edges[strip + i / 2];
-            strips[strip]->corner(i)->point()->y() = horizon + edge.below_horizon;
+            strips[strip]->corner(i)->point()->y() = gradient_height + edge.from_height;
             strips[strip]->corner(i)->colour() = edge.colour;
         }
     }

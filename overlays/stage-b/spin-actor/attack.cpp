@@ -135,9 +135,9 @@ Answer run_up() {
         WHEN(revving) {
             BLOCK(0x8013458C, 3);
             CALL(stay_on_ground(self, keep_spin), 0x80134598, 6);
-            if (dust_is_due()) {
+            if (effect_is_due()) {
                 BLOCK(0x801345B0, 2);
-                CALL(kick_up_dust(self, 1), 0x801345B8);
+                CALL(jittered_effect(self, 1), 0x801345B8);
             }
             BLOCK(0x801345B8, 4);
             time_left = self->timer();
@@ -239,9 +239,9 @@ Answer dash() {
 
     SECTION(0x80134658) {
         spin_on();
-        if (dust_is_due()) {
+        if (effect_is_due()) {
             BLOCK(0x80134658, 3);
-            CALL(kick_up_dust(self, 1), 0x80134664);
+            CALL(jittered_effect(self, 1), 0x80134664);
         }
         BLOCK(0x80134664, 4);
         turn_code = self->turn_code();
@@ -270,8 +270,8 @@ Answer brake() {
     constexpr int slow = 0x1000;
 
     SECTION(0x801347FC) {
-        CALL(kick_up_dust(self, 1), 0x801347FC, 3);
-        CALL(kick_up_dust(self, 1), 0x80134808, 3);
+        CALL(jittered_effect(self, 1), 0x801347FC, 3);
+        CALL(jittered_effect(self, 1), 0x80134808, 3);
         CALL(move(self, keep_spin), 0x80134814, 10);
         if (!is_between(self->move_speed() -= self->braking(), -slow, slow)) return done(false);
         BLOCK(0x8013483C, 3);

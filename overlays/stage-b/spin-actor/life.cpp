@@ -150,7 +150,7 @@ Answer be_held() {
         self->motion_ended() = v0;
         if (self->sub_state() == 0) {
             BLOCK(0x80133D98, 6);
-            self->effect_flags() &= ~has_effect;
+            self->flags_1B() &= ~end_held;
             CALL(start_motion(self, held_motion), 0x80133DB0, 2);
             CALL(resident_80026100(8), 0x80133DB8, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x80133DC8, 4);
@@ -199,7 +199,7 @@ Answer suffer() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s1}, effect_flags{v1};
+    constexpr Int life{s1}, flags_1B{v1};
 
     ROUTINE(0x80133A88, 9) {
         frame.open();
@@ -223,10 +223,10 @@ Answer behave() {
         }
         WHEN(Life::released) {
             BLOCK(0x80133E44, 5);
-            effect_flags = self->effect_flags();
-            if (effect_flags & has_effect) {  // the effect gets a frame in which to let go
+            flags_1B = self->flags_1B();
+            if (flags_1B & end_held) {  // the end waits a frame
                 BLOCK(0x80133E58, 2);
-                self->effect_flags() = effect_flags & ~has_effect;
+                self->flags_1B() = flags_1B & ~end_held;
             } else {
                 BLOCK(0x80133E60, 2);
                 CALL(release_actor(self), 0x80133E68);

@@ -12,7 +12,7 @@ namespace stage_b::spin_actor {
 using stage_b_assets::stage_in_plain_form;
 
 struct SpinActor : Actor {
-    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, hold_counter, 0x2B)   // while it runs
     FIELD(u8, hit_direction, 0x2B)  // once it is hit; 256 to the turn
     FIELD(s16, move_speed, 0x44)
@@ -62,7 +62,7 @@ enum Window { wide_window, narrow_window };
 enum Range { out_of_range, close_by, far_off };
 
 constexpr int lowest_z = 6653;     // its path ends here
-constexpr int has_effect = 0x40;   // in effect_flags
+constexpr int end_held = 0x40;     // in flags_1B: the end clears it and waits a frame
 constexpr int usual_flags = 0x11;  // with ActorFlag::immovable while it is buried or spins
 constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
 
@@ -70,12 +70,12 @@ constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
 constexpr int follow_slope = 0, keep_spin = 1;
 constexpr Routine move{0x80134EBC}, stay_on_ground{0x80135570};
 constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, take_shape{0x80135300}, must_turn{0x80135340},
-    turn_half{0x801353C8}, kick_up_dust{0x801354B8};
+    turn_half{0x801353C8}, jittered_effect{0x801354B8};
 
 /// Most of those answer in a halfword.
 constexpr Var<s16> answer{v0};
 
-inline bool dust_is_due() { return run_pass_count % 4 == 0; }
+inline bool effect_is_due() { return run_pass_count % 4 == 0; }
 inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->vertical_offset(); }
 
 /// With a turn code set: whether the push came from behind, and so does not stop it.

@@ -39,10 +39,10 @@ Answer flinch() {
             CALL(play_sound(cry_sound, 0, 0), 0x80134A0C);
         }
         BLOCK(0x80134A0C, 4);
-        IF (self->flags() == struck_flags, AND(0x80134A1C, 5, !(self->effect_flags() & has_effect))) {
+        IF (self->flags() == struck_flags, AND(0x80134A1C, 5, !(self->flags_1B() & end_held))) {
             BLOCK(0x80134A30, 4);
             CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
-            self->effect_flags() |= has_effect;
+            self->flags_1B() |= end_held;
         }
         JOIN(0x80134A50, 2);
         CALL(resident_80049760(self), 0x80134A58, 4);
@@ -162,18 +162,18 @@ Answer recoil_wait() {
 
 /// Once it has curled up, the attack's last jump puts it back on its feet.
 Answer recover() {
-    constexpr Int effects{v0};
+    constexpr Int flags{v0};
 
     SECTION(0x80134C6C) {
         if (self->motion_ended() != 1) return done();
         BLOCK(0x80134C6C, 12);
-        effects = self->effect_flags();  // read before the state bytes are stored
+        flags = self->flags_1B();  // read before the state bytes are stored
         self->main_state() = Life::running;
         self->state() = attacking;
         self->sub_state() = attack_final_jump;
         self->step() = 0;
         self->flags_0D() = 0;
-        self->effect_flags() = effects & ~has_effect;
+        self->flags_1B() = flags & ~end_held;
         CALL(take_shape(self, curled_shape), 0x80134C9C, 2);
         self->flags() = usual_flags;
         return done();
@@ -226,7 +226,7 @@ Answer launch() {
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
         seen = self->visible();  // read before the effect flag is cleared
-        self->effect_flags() &= ~has_effect;
+        self->flags_1B() &= ~end_held;
         if (seen) {
             BLOCK(0x80134CF8, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x80134D08);

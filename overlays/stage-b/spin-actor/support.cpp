@@ -176,9 +176,9 @@ Answer half_turn_step() {
     }
 }
 
-/// (actor, lowered): a puff near the actor, with `lowered` one that is its `vertical_offset` further down.
-Answer spawn_dust() {
-    constexpr int soft_ground_effect = 13, hard_ground_effect = 0, dust_sound = 146;
+/// (actor, lowered): a jittered near the actor, with `lowered` one that is its `vertical_offset` further down.
+Answer start_jittered_effect() {
+    constexpr int soft_ground_effect = 13, hard_ground_effect = 0, effect_sound = 146;
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<SpinActor> self{a0};
@@ -210,7 +210,7 @@ Answer spawn_dust() {
         }
         JOIN(0x80135544, 3);
         CALL(spawn_effect_at(effect, word(point), -50), 0x80135550, 4);
-        CALL(play_sound(dust_sound, 0, 0), 0x80135560, 4);
+        CALL(play_sound(effect_sound, 0, 0), 0x80135560, 4);
         return frame.ret();
     }
 }
@@ -223,4 +223,4 @@ BODY(stage_b, func_80135250, spin_actor::find_range());
 BODY(stage_b, func_80135300, spin_actor::copy_shape());
 BODY(stage_b, func_80135340, spin_actor::target_is_behind());
 BODY(stage_b, func_801353C8, spin_actor::half_turn_step());
-BODY(stage_b, func_801354B8, spin_actor::spawn_dust());
+BODY(stage_b, func_801354B8, spin_actor::start_jittered_effect());

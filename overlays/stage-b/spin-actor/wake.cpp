@@ -1,4 +1,4 @@
-// A spin actor lies hidden in the ground until the main actor comes near. It stirs up dust, may burrow to and fro, and
+// A spin actor lies hidden in the ground until the main actor comes near. It starts effects, may burrow to and fro, and
 // then attacks.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
@@ -21,9 +21,9 @@ Answer stir() {
 
     SECTION(0x80133EE4) {
         BLOCK(0x80133EE4, 5);
-        if (dust_is_due()) {
+        if (effect_is_due()) {
             BLOCK(0x80133EF8, 2);
-            CALL(kick_up_dust(self, 0), 0x80133F00);
+            CALL(jittered_effect(self, 0), 0x80133F00);
         }
         BLOCK(0x80133F00, 4);
         step = self->step();

@@ -1,6 +1,6 @@
 // Palettes in video memory that change by a script: one in the depth-cued form of the stage, two in its plain form.
 #include "game/packets.h"
-#include "overlays/stage-b/stage-set-up/stage_keeper.h"
+#include "overlays/stage-b/stage-set-up/set_up.h"
 
 namespace stage_b_set_up {
 namespace {

@@ -1,5 +1,5 @@
 // Spawns those actors of a list that belong in the stage as the saved game stands.
-#include "overlays/stage-b/stage-set-up/stage_keeper.h"
+#include "overlays/stage-b/stage-set-up/set_up.h"
 
 namespace stage_b_set_up {
 namespace {

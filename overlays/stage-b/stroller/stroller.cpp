@@ -1,11 +1,12 @@
-// Two characters that can be spoken to: the stroller, who paces up and down and puffs, and one who stands still.
+// Two characters that can be spoken to: the stroller, who paces up and down and places an effect, and one who stands
+// still.
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
 namespace stage_b::placed_event_actors {
 namespace {
 
 struct Stroller : Actor {
-    FIELD(s16, puff_delay, 0x42)
+    FIELD(s16, effect_countdown, 0x42)
     // For the resident routine that walks it.
     FIELD(s16, walk_speed, 0x64)
     FIELD(s16, walk_mode, 0x66)
@@ -142,15 +143,15 @@ Answer continue_talk() {
     }
 }
 
-/// Every 20 to 51 frames, a puff in front of its head. Only the whole parts of the point are written.
-Answer puff() {
-    constexpr int puff_effect = 1290, distance = 70;
+/// Every 20 to 51 frames, an effect in front of its head. Only the whole parts of the point are written.
+Answer emit_effect() {
+    constexpr int effect_1290 = 1290, distance = 70;
     constexpr LocalRecord<Position> point{16};
 
     SECTION(0x8012A0AC) {
         BLOCK(0x8012A0AC, 7);
-        if (const s16 delay = self->puff_delay()) {
-            self->puff_delay() = delay - 1;
+        if (const s16 delay = self->effect_countdown()) {
+            self->effect_countdown() = delay - 1;
             return done();
         }
         CALL(resident_cos(self->heading()), 0x8012A0C8, 18);
@@ -158,9 +159,9 @@ Answer puff() {
         point->y() = self->head()->y();
         CALL(resident_sin(self->heading()), 0x8012A110, 14);
         point->z() = self->head()->z() - (s32(distance * word(v0)) >> 12);
-        CALL(spawn_effect_at(puff_effect, word(point), -10), 0x8012A148, 2);
+        CALL(spawn_effect_at(effect_1290, word(point), -10), 0x8012A148, 2);
         CALL(resident_rand(), 0x8012A150, 4);
-        self->puff_delay() = (v0 & 31) + 20;
+        self->effect_countdown() = (v0 & 31) + 20;
         return done();
     }
 }
@@ -196,7 +197,7 @@ Answer act_as_stroller() {
             CALL(resident_80041098(self), 0x8012A09C);
         }
         BLOCK(0x8012A09C, 4);
-        if (self->visible()) RUN(0x8012A0AC, 0x8012A150, puff());
+        if (self->visible()) RUN(0x8012A0AC, 0x8012A150, emit_effect());
         JOIN(0x8012A164, 2);
         CALL(resident_8004190C(self), 0x8012A16C, 5);
         return frame.ret();
@@ -238,7 +239,7 @@ Answer set_up() {
             self->rest_value() = 15;
             stand_at(3718, -8912, home_z);
             self->heading() = event_actor_flags & stroller_met ? half_turn : 0;
-            self->puff_delay() = 0;
+            self->effect_countdown() = 0;
         } else if (variant == bystander) {
             BLOCK(0x8012A2C4, 10);
             stand_at(2527, -11332, 11994);

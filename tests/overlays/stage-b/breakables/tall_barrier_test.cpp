@@ -41,7 +41,7 @@ TEST(TallBarrier, DwindlesInSmoke) {
               {},
               {{sound, 149, 15, 0}, {0x80133A30, self, 0}},
               only({{flags, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
-             {"two puffs",
+             {"two effects",
               {},
               {rand, 2},
               {rand,

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), child = record(2), player{0x800E7E80};
 
 constexpr Address hold = 0x8012A80C, fly = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4, behave = 0x8012BC40;
-constexpr Address ground = 0x8012A480, throttle = 0x8012A598, ride_throttle = 0x8012A714, release_occupant = 0x80127D70;
+constexpr Address ground = 0x8012A480, throttle = 0x8012A598, ride_throttle = 0x8012A714, spawn_child = 0x80127D70;
 constexpr Address advance = 0x80041A1C, follow = 0x80041AC0, wall = 0x80045CAC, floor_probe = 0x80049250;
 constexpr Address alloc = 0x8007A980, attach = 0x80051B70, set_model = 0x80051B04, resident_80041194 = 0x80041194;
 constexpr Address effect = 0x8003116C, sound = 0x80074590, dice = 0x8009A450, in_view = 0x8007778C;
@@ -184,20 +184,20 @@ TEST(Catcher, RegripsOrBursts) {
                {player.u8(0x144), 0},
                {player.u8(0x78), 0}}},
              {"gone", {state, 1}, {gone, 1}, {{gone, self, 0, 0}}, only({life, 3})},
-             {"lets the occupant out",
+             {"lets the child out",
               {{state, 1}, {variant, 1}, {self.u8(0x2B), 0x92}},
               {turn, 1},
               {gone,
                {turn, 0x920, 0x120, 0},
                {effect, 1286, halves({any, 100, any, 200, any, 300}), -50},
-               {release_occupant, self, 1, 1},
+               {spawn_child, self, 1, 1},
                {sound, 132}},
               only({{state, {2, 1}}, {reversed, 1}, {flatness, 3840}})},
              {.name = "has none",
               .given = {{state, 2}, {variant, 4}},
               .calls = {turn, effect, {sound, 135}},
               .accesses = {etc, load(mem.u32(0x8010A0F8)), load(sub_state, 0), load(self.u8(0x2B)), etc}},
-             {"destroyed", {{state, 3}, {variant, 1}}, {}, {turn, effect, {sound, 135}}},
+             {"any side", {{state, 3}, {variant, 1}}, {}, {turn, effect, {sound, 135}}},
              {"flat", {{state, {2, 1}}, {flatness, 512}}, {in_view, 1}, {{0x80051844, self}}, {life, 3}},
              {"wraps", {{state, {2, 1}}, {flatness, 200}}, {}, {}, only({flatness, 65480})},
              {"unknown ending", {state, 12}, {}, {}, only()},
@@ -263,7 +263,7 @@ TEST(Catcher, ReadsItsSpinAndFallOnceWhereItsTextDoes) {
 }
 
 TEST(Catcher, FliesUntilItLands) {
-    const Values fatal_ground = {mem.u16(0x1F8001A6), 0x9701};
+    const Values marked_ground = {mem.u16(0x1F8001A6), 0x9701};
     play(
         {"stage-b-01", fly, {self, 0}, {standing, {mem.u8(0x800BF821), 1}}, {}, {follow, wall}},
         {
@@ -289,7 +289,7 @@ TEST(Catcher, FliesUntilItLands) {
             {"jump is caught", {{contact, 1}, {state, 1}}, {}, {advance}, {{state, 2}, {life, 0}, {self.u8(0xBF), 0}}},
             {"flight is caught", {{a1, 1}, {contact, 1}, {speed, 2500}}, {}, {advance}, {stopped, {speed, 2560}}},
             {"lands",
-             {fatal_ground, {mem.s16(0x1F8001A2), 77}},
+             {marked_ground, {mem.s16(0x1F8001A2), 77}},
              {floor_probe, 1},
              {advance, floor_probe, {0x80049674, self}},
              {stopped,
@@ -299,7 +299,7 @@ TEST(Catcher, FliesUntilItLands) {
               {player.u8(0x145), 0},
               {player.u8(0x2B), 0x92}}},
             {"grazes fatal ground",
-             fatal_ground,
+             marked_ground,
              {floor_probe, 2},
              {advance, floor_probe},
              {{contact, 0}, {life, {2, 3}}}},
@@ -433,13 +433,13 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
                                                      });
 }
 
-TEST(CatcherSteps, BurstRaiseDustAnimateAndProbe) {
+TEST(CatcherSteps, BurstEffectStepAnimateAndProbe) {
     play({"stage-b-01", 0x8012C7CC, {self}, {standing, {flatness, 600}}},
          {
              {"occupied",
               {{variant, 0x8B}, {self.u8(0x46), 2}},
               {},
-              {{effect, 1286}, {release_occupant, self, 1, 0}},
+              {{effect, 1286}, {spawn_child, self, 1, 0}},
               only({{self.u8(0x46), 0}, {sub_state, 1}, {flatness, 344}})},
              {"empty", {{variant, 3}, {flatness, 300}}, {}, {effect}, {life, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},

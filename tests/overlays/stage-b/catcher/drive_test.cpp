@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place speed = self.s16(0x44), slope = self.s16(0x62), up_to_speed = self.s16(0x66),
+constexpr Place speed = self.s16(0x44), slope = self.s16(0x62), throttle_flag = self.s16(0x66),
                 held = mem.u16(0x800ECF54);
 const Values buttons{mem.u16(0x1F80016C), {0x20, 0x80}};
 
@@ -38,21 +38,26 @@ TEST(CatcherDrive, LandsOrFalls) {
 
 TEST(CatcherDrive, KeepsItsSpeedInRange) {
     constexpr Place reversed = self.u8(0xBE);
-    play({"stage-b-01", 0x8012A598, {self}, buttons},
-         {
-             {"creeps", {speed, 1000}, {}, {}, only({speed, 1256}), 1},
-             {"never again", {{speed, 1000}, {up_to_speed, 1}}, {}, {}, only({speed, 4096})},
-             {"reversed", {{reversed, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
-             {"no brakes", {{speed, 6000}, {held, 0x80}}, {}, {}, only({up_to_speed, 1})},
-             {"both buttons", {{speed, 5000}, {slope, 10}, {held, 0xA0}}, {}, {}, {speed, 5138}},
-             {"top speed", {{reversed, 1}, {speed, -6000}, {slope, -200}}, {}, {}, {{speed, -6144}, {up_to_speed, 1}}},
-         });
+    play(
+        {"stage-b-01", 0x8012A598, {self}, buttons},
+        {
+            {"creeps", {speed, 1000}, {}, {}, only({speed, 1256}), 1},
+            {"never again", {{speed, 1000}, {throttle_flag, 1}}, {}, {}, only({speed, 4096})},
+            {"reversed", {{reversed, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
+            {"no brakes", {{speed, 6000}, {held, 0x80}}, {}, {}, only({throttle_flag, 1})},
+            {"both buttons", {{speed, 5000}, {slope, 10}, {held, 0xA0}}, {}, {}, {speed, 5138}},
+            {"top speed", {{reversed, 1}, {speed, -6000}, {slope, -200}}, {}, {}, {{speed, -6144}, {throttle_flag, 1}}},
+        });
     play({"stage-b-01", 0x8012A714, {self, 2}, buttons},
          {
              {"the ride starts", {}, {}, {}, only({speed, -96}), 1},
-             {"braked in the air", {{a1, 3}, {held, 0x20}, {speed, -9000}}, {}, {}, {{speed, -8936}, {up_to_speed, 1}}},
+             {"braked in the air",
+              {{a1, 3}, {held, 0x20}, {speed, -9000}},
+              {},
+              {},
+              {{speed, -8936}, {throttle_flag, 1}}},
              {"not steerable", {{a1, 0}, {held, 0x20}, {slope, -7}, {speed, -9000}}, {}, {}, {speed, -9004}},
-             {"its least speed", {{slope, 400}, {speed, -8200}, {up_to_speed, 1}}, {}, {}, {speed, -8192}},
+             {"its least speed", {{slope, 400}, {speed, -8200}, {throttle_flag, 1}}, {}, {}, {speed, -8192}},
              {"its top speed", {{held, 0x80}, {speed, -13200}}, {}, {}, {speed, -13312}},
          });
 }

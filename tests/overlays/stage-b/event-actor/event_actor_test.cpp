@@ -233,7 +233,7 @@ TEST(EventActor, Aims) {
 
 TEST(EventActor, Grows) {
     constexpr Address offset = 0x80070698;
-    const auto puffs = [](int x, int py, int z) {
+    const auto effects = [](int x, int py, int z) {
         return Calls{{offset, 64},
                      offset,
                      offset,
@@ -242,10 +242,10 @@ TEST(EventActor, Grows) {
     };
     play({"stage-b-01", 0x80132FF4, {self}, {{tick, 2}, {state, 3}}},
          {{"starts", {}, {}, {{motion, self, 1, 8}, follow}, only({{flags, 11}, {resizing, 1}, {phase, 1}, {y, 30}})},
-          {"smokes",
+          {"emits effects",
            {{phase, 1}, {tick, 4}, {size, 4575}, {self.u32(0x2C), 0x640007}},
            {{random, 1}, {offset, {1, 2, 3, -4}}},
-           {random, puffs(101, 2, 3), puffs(96, -4, -4), puffs(96, -4, -4), follow},
+           {random, effects(101, 2, 3), effects(96, -4, -4), effects(96, -4, -4), follow},
            {{size, 4607}, {phase, 1}}},
           {"full size", {{phase, 1}, {size, 4580}}, {}, {follow}, only({full, {timer, 20}, {phase, 2}, {y, 30}})},
           {"back to watching",

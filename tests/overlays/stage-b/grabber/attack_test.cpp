@@ -13,7 +13,7 @@ const Calls opens = {{animate, self, 0, 4}, {resize, self, -1, -1, 60}};
 Values prey(int dx, int dy, int dz) { return {mem.s16(0x1F800160), {1000 + dx, -2000 + dy, 3000 + dz}}; }
 
 TEST(GrabberSwoop, LiftsAndDives) {
-    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {tilt_rate, 32}, {target_tilt, 100}};
+    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {rate, 32}, {target_pitch, 100}};
     play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {step, 1}}, {}, {follow}},
          {
              {"turns",
@@ -42,22 +42,22 @@ TEST(GrabberSwoop, LiftsAndDives) {
               {diving, {hold_mark, 2}, {status, 0x8000}},
               {ground, 2},
               {{fly_on, self, 0}, {resident_8004954C, self, 200, 0}, {ground, self, 0, 90}},
-              only({{hold_mark, 0}, {speed, 0x2040}, {timer, 0}, {tilt, 32}})},
+              only({{hold_mark, 0}, {speed, 0x2040}, {timer, 0}, {pitch, 32}})},
              {.name = "counts its distance down, the distance read before the speed",
               .given = diving,
               .accesses = {etc, load(self.u16(0x40), 32), load(self.u16(0x44), 0x2040), store(self.u16(0x40), 0), etc}},
              {"overshoots",
-              {diving, {speed, 0x2800}, {tilt, 90}},
+              {diving, {speed, 0x2800}, {pitch, 90}},
               {},
               {fly_on, {animate, self, 0, 4}},
-              only({{timer, -8}, {tilt, 100}, {sub_state, 5}, {tilt_rate, -128}})},
-             {"bumps", {diving, {self.u8(0x5F), 1}, {target_tilt, 0}}, {}, {fly_on, animate}, {tilt_rate, 0}},
+              only({{timer, -8}, {pitch, 100}, {sub_state, 5}, {rate, -128}})},
+             {"bumps", {diving, {self.u8(0x5F), 1}, {target_pitch, 0}}, {}, {fly_on, animate}, {rate, 0}},
              {"meets the ground", diving, {ground, 1}, {etc, ground, animate}, {sub_state, 5}},
              {"catches",
-              {diving, {hold_mark, 2}, {target_tilt, -1}},
+              {diving, {hold_mark, 2}, {target_pitch, -1}},
               {},
               {fly_on, {animate, self, 8, 0}},
-              {{sub_state, {7, 0}}, {reach, 360}, {tilt_rate, 128}}},
+              {{sub_state, {7, 0}}, {reach, 360}, {rate, 128}}},
          });
 }
 
@@ -65,17 +65,17 @@ TEST(GrabberSwoop, LiftsAndDives) {
 // a rate.
 TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
     const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {self.s16(0x52), 32}, {self.s16(0x6A), 100}};
-    const Accesses pitch = {etc, store(self.u16(0x44), 0x2040), load(self.u16(0x58)), load(self.u16(0x52))};
+    const Accesses into_dive = {etc, store(self.u16(0x44), 0x2040), load(self.u16(0x58)), load(self.u16(0x52))};
     play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {step, 1}, diving}, {}, {follow}},
          {{.name = "with a rate",
-           .accesses = {pitch, store(self.u16(0x58), 32), load(self.u16(0x6A), 100), fly_on, etc}},
+           .accesses = {into_dive, store(self.u16(0x58), 32), load(self.u16(0x6A), 100), fly_on, etc}},
           {.name = "without",
            .given = {self.s16(0x52), 0},
-           .accesses = {pitch, store(self.u16(0x58), 0), fly_on, etc}}});
+           .accesses = {into_dive, store(self.u16(0x58), 0), fly_on, etc}}});
 }
 
 TEST(GrabberSwoop, PullsOutAndCarries) {
-    const Values levelling = {{speed, 2560}, {target_tilt, 100}}, laden = {{hold_mark, 2}, {reach, 360}};
+    const Values levelling = {{speed, 2560}, {target_pitch, 100}}, laden = {{hold_mark, 2}, {reach, 360}};
     const Values patrolling = {{self.u8(0), 1}, {aim_flag, 1}, {state, {2, 0}}};
     play({"stage-b-01",
           swoop,
@@ -84,8 +84,8 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
            swoop_cases,
            {sub_state, 5},
            {speed, 0x2800},
-           {target_tilt, 1152},
-           {tilt_rate, -128},
+           {target_pitch, 1152},
+           {rate, -128},
            {height_mark, -2400}},
           {},
           {math::sin, math::cos, fly_on, follow, resident_8004954C, ground}},
@@ -94,18 +94,18 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
               {},
               {},
               {},
-              only({{speed, 0x2600}, {target_tilt, 1024}, {tilt, 1024}, {direction, {0, 256, 0}}})},
+              only({{speed, 0x2600}, {target_pitch, 1024}, {pitch, 1024}, {direction, {0, 256, 0}}})},
              {"levels",
-              {levelling, {hold_mark, 1}, {tilt, 5}, {heading, 1024}},
+              {levelling, {hold_mark, 1}, {pitch, 5}, {heading, 1024}},
               {},
               opens,
               only({{speed, 2048},
-                    {target_tilt, 0},
+                    {target_pitch, 0},
                     {direction, {0, -256, -256}},
                     {timer, 400},
                     {hold_mark, 0},
                     {sub_state, 6}})},
-             {"never, without a rate", {levelling, {target_tilt, 0}, {tilt_rate, 0}}, {}, {}, {sub_state, 5}},
+             {"never, without a rate", {levelling, {target_pitch, 0}, {rate, 0}}, {}, {}, {sub_state, 5}},
              {.name = "measures its height from its mark, the height read first",
               .given = {levelling, {hold_mark, 1}},
               .accesses = {etc, load(self.u16(0x32)), load(self.u16(0x70), -2400), store(self.u16(0x40)), etc}},
@@ -149,18 +149,17 @@ TEST(HuntingGrabber, NoticesTheMainActorWithinBounds) {
 
 TEST(HuntingGrabber, ChoosesItsAttackAndAims) {
     const Calls sets_off = {{sound, 144, 0, 0}, {aim, self}};
-    play(
-        {"stage-b-01", attack, {self}, {placed, prey(0, 231, 0), {tilt_rate, 5}}, {dice, 1}},
-        {
-            {"dives", {target_tilt, 1}, {}, {{animate, self, 9, 4}, sets_off}, only({tilt_rate, 32})},
-            {"too low to snatch", {large, prey(0, 230, 0), {tilt, 1}}, {}, {animate, sets_off}, only({tilt_rate, -32})},
-            {"snatches",
-             large,
-             {},
-             {dice, {animate, self, 7, 4}, {resize, self, -1, -1, 90}, sets_off},
-             only({{hold_mark, 1}, {tilt_rate, 0}})},
-            {"at nothing", {large, {status, 0x200}}, {}, {etc}, only({tilt_rate, 0})},
-        });
+    play({"stage-b-01", attack, {self}, {placed, prey(0, 231, 0), {rate, 5}}, {dice, 1}},
+         {
+             {"dives", {target_pitch, 1}, {}, {{animate, self, 9, 4}, sets_off}, only({rate, 32})},
+             {"too low to snatch", {large, prey(0, 230, 0), {pitch, 1}}, {}, {animate, sets_off}, only({rate, -32})},
+             {"snatches",
+              large,
+              {},
+              {dice, {animate, self, 7, 4}, {resize, self, -1, -1, 90}, sets_off},
+              only({{hold_mark, 1}, {rate, 0}})},
+             {"at nothing", {large, {status, 0x200}}, {}, {etc}, only({rate, 0})},
+         });
     play({"stage-b-01",
           aim,
           {self},
@@ -180,7 +179,7 @@ TEST(HuntingGrabber, ChoosesItsAttackAndAims) {
                {math::cos, 600},
                {math::cos, 0x100},
                {math::sin, 0x100}},
-              only({{target_tilt, {600, 0x100}}, {timer, 500}, {direction, {96, 128, -48}}}),
+              only({{target_pitch, {600, 0x100}}, {timer, 500}, {direction, {96, 128, -48}}}),
               1},
              {"facing away, talons open",
               {hold_mark, 1},

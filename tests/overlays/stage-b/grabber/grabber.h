@@ -16,12 +16,12 @@ inline constexpr Address follow = 0x8004766C, find_heading = 0x80049760, residen
                          play_on = 0x80076D68;
 
 inline constexpr Place visible = self.u8(1), kind = self.u8(2), life = self.u8(4), state = self.u8(5),
-                       sub_state = self.u8(6), step = self.u8(7), effects = self.u8(0x1B), contact = self.u8(0x29),
+                       sub_state = self.u8(6), step = self.u8(7), flags_1B = self.u8(0x1B), contact = self.u8(0x29),
                        y = self.s16(0x32), timer = self.s16(0x40), counter = self.s16(0x42), speed = self.s16(0x44),
                        direction = self.s16(0x48), direction_y = self.s16(0x4A), phase = self.s16(0x4E),
-                       turn_rate = self.s16(0x50), tilt_rate = self.s16(0x52), heading = self.s16(0x56),
-                       tilt = self.s16(0x58), hold_mark = self.u8(0x5E), reach = self.s16(0x66),
-                       target_tilt = self.s16(0x6A), target = self.s16(0x6C), aim_flag = self.s16(0x6E),
+                       turn_rate = self.s16(0x50), rate = self.s16(0x52), heading = self.s16(0x56),
+                       pitch = self.s16(0x58), hold_mark = self.u8(0x5E), reach = self.s16(0x66),
+                       target_pitch = self.s16(0x6A), target = self.s16(0x6C), aim_flag = self.s16(0x6E),
                        height_mark = self.s16(0x70), eager = self.s16(0x72), reversed = self.u8(0xBE);
 inline constexpr Place path_heading = mem.s16(0x1F8001A0), zone = mem.u8(0x1F800207), status = player.u16(0x17E);
 

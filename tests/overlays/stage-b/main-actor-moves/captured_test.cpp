@@ -109,7 +109,7 @@ TEST(Captured, MountsAndSpringsOff) {
                {sound, 15, 0, 0},
                {sound, 37, 0, 0},
                {change_state, self, 18, 4},
-               {dust, self, self + 0x2C, 0},
+               {resident_800538E0, self, self + 0x2C, 0},
                finish},
               only({{state, {23, 1, 0}}, {jump_phase, 1}, {fall_speed, 0}})},
              {.name = "higher", .given = {sub_state, 12}, .answers = helped, .holds = {self.s16(0x4A), -1024}},

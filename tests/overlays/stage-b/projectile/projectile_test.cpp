@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), thrower = record(1), position = record(2), direction = record(3);
-constexpr Address behaviour = 0x8013DFE4, toss = 0x8013DECC, attach = 0x80051B70, follow = 0x8004766C,
+constexpr Record self = record(0), parent = record(1), position = record(2), direction = record(3);
+constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, attach = 0x80051B70, follow = 0x8004766C,
                   impact = 0x800495DC, in_view = 0x80116B48, matrix = 0x800517F8, effect = 0x8003116C,
                   release = 0x8007A624, sine = 0x80083E80, alloc = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
@@ -40,28 +40,28 @@ TEST(Projectile, LivesUntilItStrikes) {
                          {self.s16(0x86), 240},
                          {life, {1, 0}}}},
              {"sets up and flies", {life, 0}, {}, {attach, follow, impact, in_view}, {timer, 29}},
-             {"tossed, in view",
+             {"arc variant, in view",
               {self.u8(3), 1},
               {in_view, 1},
-              {{toss, self}, flight, {in_view, self}, {matrix, self}},
+              {{arc_step, self}, flight, {in_view, self}, {matrix, self}},
               only()},
              {"strikes", {}, {impact, 1}, flight, ended},
              {"bursts",
-              {{life, 2}, {self.u32(0x10), thrower}, {thrower.u32(0x14), self}},
+              {{life, 2}, {self.u32(0x10), parent}, {parent.u32(0x14), self}},
               {},
               {{effect, 1283, self + 0x2C, -30}, {release, self}},
-              only({thrower.u32(0x14), 0})},
-             {.name = "no thrower", .given = {life, 3}, .calls = {release}, .stores = {}},
+              only({parent.u32(0x14), 0})},
+             {.name = "no parent", .given = {life, 3}, .calls = {release}, .stores = {}},
              {"idle", {life, 4}, {}, {}, only()},
          });
 }
 
-TEST(Projectile, TumblesWhenTossed) {
+TEST(Projectile, RisesAndFallsOnItsArc) {
     constexpr Place speed = self.s16(0x50), phase = self.s16(0x42), pitch = self.s16(0x54), y = self.s32(0x30);
     play(
-        {"stage-b-01", toss, {self}, {self.u8(0), 1}},
+        {"stage-b-01", arc_step, {self}, {self.u8(0), 1}},
         {
-            {"toss",
+            {"arc set-up",
              {self.s16(0x56), 9},
              {sine, -4096},
              {{sine, -990}},
@@ -80,21 +80,21 @@ TEST(Projectile, TumblesWhenTossed) {
 
 TEST(Projectile, IsSpawned) {
     const Values common = {{self.u32(0x1C), behaviour},
-                           {self.u32(0x10), thrower},
+                           {self.u32(0x10), parent},
                            {self.u8(2), {0x43, 1}},
                            {self.u8(0x2A), 7},
                            {place, {11, 12, 13}}};
     play({"stage-b-01",
           0x8013E284,
-          {0x101, thrower, position, direction},
-          {{thrower.u8(0x2A), 7}, {position.s32(0), {11, 12, 13}}, {direction.s16(0), {700, -1, 2}}},
+          {0x101, parent, position, direction},
+          {{parent.u8(0x2A), 7}, {position.s32(0), {11, 12, 13}}, {direction.s16(0), {700, -1, 2}}},
           {alloc, self}},
          {
              {.name = "thrown",
               .calls = {{alloc, 2, 2, 0}},
               .result = self,
               .stores = {common, {velocity, {-30536, -50, 100}}}},
-             {.name = "tossed", .given = {{a0, 0x10001}, {a3, 0}}, .result = self, .stores = common},
+             {.name = "arc variant", .given = {{a0, 0x10001}, {a3, 0}}, .result = self, .stores = common},
              {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}},
          });
 }

@@ -5,18 +5,18 @@ namespace {
 
 constexpr Address resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0, resident_8006E1E4 = 0x8006E1E4;
 
-TEST(Receiver, DrawsInAndDelivers) {
-    constexpr Address delivery = 0x801217F8;
+TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
+    constexpr Address sequence = 0x801217F8;
     constexpr Place progress = mem.u8(0x800BF929);
-    const Values delivering = {{state, 2}, {gate, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
-    const auto outlet = halves({any, 4032, any, -10120, any, 11600});
+    const Values ending = {{state, 2}, {gate, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
+    const auto end_point = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
          {{"set-up", {}, {}, {}, only({{extents, {118, 236, 200, 400}}, ready_again})},
           {"waits", {life, 1}, {}, {{in_view, self}}},
-          {"hit", {life, 2}, {}, {in_view, {delivery, self}}}});
-    play({"stage-b-06", delivery, {self}, {{life, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
+          {"hit", {life, 2}, {}, {in_view, {sequence, self}}}});
+    play({"stage-b-06", sequence, {self}, {{life, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
          {
-             {"the first catch",
+             {"the first start",
               {mem.s16(0x1F8000EE), -900},
               {},
               {{resident_8006E1C0, 1}, {focus, self + 0x2C}, {effect, 1284, self + 0x2C, -50}},
@@ -27,32 +27,32 @@ TEST(Receiver, DrawsInAndDelivers) {
                     {state, 1},
                     {child.s16(0x32), -9}})},
              {"a later one, plain form", {{object_bits, 4}, {areas, 0x10}}, {}, {{effect, 0}}, {gate, 0}},
-             {"draws in",
+             {"drives",
               {{state, 1}, {timer, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
               {},
               {{update_jointed, child}},
               only({{timer, 0}, {child.s32(0x2C), {300, 0, -200}}})},
-             {.name = "draws in: the direction before the speed",
+             {.name = "drives: the direction before the speed",
               .given = {{state, 1}, {timer, 1}, {speed, 100}},
               .accesses = {etc, load(child.s16(0x48)), load(speed), load(child.s32(0x2C)), store(child.s32(0x2C)),
                            load(child.s16(0x4C)), load(speed), etc}},
-             {.name = "swallows", .given = {state, 1}, .holds = {{state, 2}, {child.u8(4), 3}}},
-             {"the first delivery",
-              {delivering, {progress, 0x80}},
+             {.name = "the drive ends", .given = {state, 1}, .holds = {{state, 2}, {child.u8(4), 3}}},
+             {"the first end",
+              {ending, {progress, 0x80}},
               {},
-              {{effect, 1284, outlet, -50}, {0x80119588, self}, {focus, outlet}},
+              {{effect, 1284, end_point, -50}, {0x80119588, self}, {focus, end_point}},
               only({ready_again, {object_bits, 4}})},
              {"a later one",
-              {delivering, {object_bits, 4}},
+              {ending, {object_bits, 4}},
               {},
               {effect, resident_8006E1E4},
               only({ready_again, {gate, 0}})},
              {"during the task",
-              {delivering, {progress, 1}},
+              {ending, {progress, 1}},
               {},
               {effect, {resident_80042354, 1, 1}},
               only({ready_again, {progress, 9}})},
-             {"again during it", {delivering, {progress, 9}}, {}, {effect, resident_8006E1E4}, {gate, 0}},
+             {"again during it", {ending, {progress, 9}}, {}, {effect, resident_8006E1E4}, {gate, 0}},
          });
 }
 
@@ -169,7 +169,7 @@ TEST(Boulder, ReadsOnlyItsTopBackForTheGround) {
 }
 
 TEST(Boulder, RollsAndFalls) {
-    constexpr Address dust = 0x8012C8AC, probe = 0x801322A8;
+    constexpr Address effect_step = 0x8012C8AC, probe = 0x801322A8;
     const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
     play({"stage-b-06",
           boulder,
@@ -183,7 +183,7 @@ TEST(Boulder, RollsAndFalls) {
               {probe, 2},
               {{move, self, 0},
                direction,
-               {dust, self, 1},
+               {effect_step, self, 1},
                {probe, self, 0, 120},
                {0x80049674, self, with({contact, 129})},
                focus},
@@ -191,7 +191,7 @@ TEST(Boulder, RollsAndFalls) {
              {"borne by an object",
               {{contact, 1}, {view_y, -6505}},
               {},
-              {move, direction, dust, focus},
+              {move, direction, effect_step, focus},
               {{step, 1}, {view_y, -6500}}},
              {.name = "over the edge",
               .holds = {{step, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},

@@ -7,7 +7,7 @@ namespace test::spin {
 
 inline constexpr Record self = record(0), first_part = record(1), second_part = record(2);
 inline constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), state = self.u8(5),
-                       phase = self.u8(6), step = self.u8(7), effect_flags = self.u8(0x1B), contact = self.u8(0x29),
+                       phase = self.u8(6), step = self.u8(7), flags_1B = self.u8(0x1B), contact = self.u8(0x29),
                        event = self.u8(0x2B), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                        counter = self.s16(0x42), speed = self.s16(0x44), direction = self.s16(0x48),
                        dir_y = self.s16(0x4A), gravity = self.s16(0x50), spin_speed = self.s16(0x52),
@@ -17,7 +17,8 @@ inline constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(
 inline constexpr Place ground = mem.s16(0x1F8001A0), ground_y = mem.s16(0x1F8001A4), tick = mem.u16(0x1F80017C),
                        areas = mem.u16(0x800BFE56);
 inline constexpr Address move = 0x80134EBC, stay = 0x80135570, motion = 0x801351B8, range = 0x80135250,
-                         shape = 0x80135300, must_turn = 0x80135340, half_turn = 0x801353C8, dust = 0x801354B8;
+                         shape = 0x80135300, must_turn = 0x80135340, half_turn = 0x801353C8,
+                         jittered_effect = 0x801354B8;
 inline constexpr Address random = 0x8009A450, sound = 0x80074590, follow = 0x8004766C, which_side = 0x80077768,
                          path_angles = 0x80049760, set_model = 0x80051B04;
 

@@ -145,7 +145,7 @@ TEST(SpinActor, LooksBehindAndKicksUpDust) {
          {{"behind", {}, {}, {{math::atan2, -10, 30}, {which_side, -100, 7, 0}}, only(), 1},
           {"unnoticed", {player_status, 0x8000}, {}, {}, only(), 0}});
     play({"stage-b-01",
-          dust,
+          jittered_effect,
           {self, 1},
           {{self.s16(0x2C), {1, 100, 2, 200, 3, 300}}, {self.s16(0x84), 10}},
           {random, {0x80, 0x7F}}},

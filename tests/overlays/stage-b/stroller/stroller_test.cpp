@@ -5,15 +5,18 @@ namespace {
 
 constexpr Record self = record(0), head = record(1);
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
-                event = self.u8(0x2B), timer = self.s16(0x40), puff = self.s16(0x42), heading = self.s16(0x56),
-                status = self.u8(0x70), met = mem.u8(0x800BFA07), item = mem.u8(0x800BFAE3);
+                event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
+                heading = self.s16(0x56), status = self.u8(0x70), met = mem.u8(0x800BFA07), item = mem.u8(0x800BFAE3);
 constexpr Address behave = 0x8012A180, stroll = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
                   scene = 0x80042354, change = 0x80041768, submit = 0x80077E7C, run_script = 0x80041098,
                   animate = 0x8004190C, place = 0x800518FC, dice = 0x8009A450;
 
 TEST(Stroller, BothTakeTheirPlaces) {
     constexpr Address attach = 0x800519E0, set_motion = 0x80041718;
-    play({"stage-b-37", behave, {self}, {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {met, 8}, {puff, 9}}},
+    play({"stage-b-37",
+          behave,
+          {self},
+          {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {met, 8}, {effect_countdown, 9}}},
          {
              {"no parts", {}, {attach, 1}, {{attach, self, 15, 5, 0x8013FD44}}, only()},
              {"stroller",
@@ -26,7 +29,7 @@ TEST(Stroller, BothTakeTheirPlaces) {
                     {self.u8(0x2A), 15},
                     {self.u8(0x7B), 15},
                     {self.u32(0x3C), 6},
-                    {puff, 0},
+                    {effect_countdown, 0},
                     {heading, 2048},
                     {self.s16(0x80), {85, 170, 144, 288}},
                     {self.u32(0x2C), {0x0E860000u, 0xDD300000, 0x146E0000u}}})},
@@ -34,7 +37,10 @@ TEST(Stroller, BothTakeTheirPlaces) {
               {variant, 1},
               {},
               {etc, {set_motion, self, 0, 0}},
-              {{self.u8(0x2A), 25}, {heading, 0}, {puff, 9}, {self.u32(0x2C), {0x09DF0000u, 0xD3BC0000, 0x2EDA0000u}}}},
+              {{self.u8(0x2A), 25},
+               {heading, 0},
+               {effect_countdown, 9},
+               {self.u32(0x2C), {0x09DF0000u, 0xD3BC0000, 0x2EDA0000u}}}},
          });
 }
 
@@ -78,17 +84,21 @@ TEST(Stroller, PacesAndPuffs) {
              {"arrives", {sub, 1}, {walk, 1}, {walk, {change, self, 15, 4}, dice}, only({{timer, 65}, {sub, 3}})},
              {.name = "arrives, once met", .given = {{sub, 1}, {met, 8}}, .answers = {walk, 1}, .holds = {sub, 2}},
              {"turns", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
-             {"has rested", {{sub, 3}, {timer, 1}, {visible, 1}, {puff, 5}}, {}, {}, {{sub, 0}, {puff, 4}}},
+             {"has rested",
+              {{sub, 3}, {timer, 1}, {visible, 1}, {effect_countdown, 5}},
+              {},
+              {},
+              {{sub, 0}, {effect_countdown, 4}}},
              {"spoken to",
               {{event, 3}, {sub, 2}},
               {},
               {{change, self, 15, 4}, scene, {script, self, 0x8014192C}},
               only({{state, 1}, {sub, 0}, {status, 2}})},
-             {"puffs",
+             {"places its effect",
               {{visible, 1}, {self.u32(0xC4), head}, {head.s32(0x2C), {100, 200, 300}}},
               {{zone_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
               {math::cos, math::sin, {0x8003116C, 1290, halves({any, 170, any, 200, any, 265}), -10}, dice},
-              only({puff, 25})},
+              only({effect_countdown, 25})},
          });
 }
 
@@ -96,7 +106,7 @@ TEST(Stroller, LeavesOnceThePlayerHasTheItem) {
     play({.modules = "stage-b-01",
           .start = stroll,
           .arguments = {self},
-          .given = {{state, 1}, {status, 255}, {puff, 9}, {met, 9}},
+          .given = {{state, 1}, {status, 255}, {effect_countdown, 9}, {met, 9}},
           .ignore = {submit, run_script, animate}},
          {
              {"still speaking", {status, 2}, {}, {}, {sub, 0}},

@@ -1,7 +1,6 @@
-// The record that sets the stage up and then keeps its rooms populated.
-#include "overlays/stage-b/stage-set-up/stage_keeper.h"
-
+// The stage set-up routine: it sets the stage up and then keeps it populated.
 #include "game/compare_tree.h"
+#include "overlays/stage-b/stage-set-up/set_up.h"
 
 namespace stage_b_set_up {
 namespace {

@@ -4,12 +4,12 @@ namespace test::objects {
 namespace {
 
 constexpr Address arrival = 0x8011ECB0, departure = 0x8011F0CC;
-constexpr Record wheel = record(4), last_wheel = record(7);
+constexpr Record turning_part = record(4), last_turning_part = record(7);
 constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), player_z = player.s16(0x36);
-const Values built = {{self.u32(0xC0), {part, wheel, record(5), record(6), last_wheel}},
+const Values built = {{self.u32(0xC0), {part, turning_part, record(5), record(6), last_turning_part}},
                       {mem.u32(0x80109EE0), {0x8011ECF8, 0x8011ED64, 0x8011ED8C, 0x8011EFB8, 0x8011EFD8, 0x8011F080}}};
 
-TEST(Cart, Life) {
+TEST(Carrier, Life) {
     play({"stage-b-13", 0x8011F3CC, {self}},
          {
              {"built",
@@ -34,7 +34,7 @@ TEST(Cart, Life) {
          });
 }
 
-TEST(Cart, ArrivalSteps) {
+TEST(Carrier, ArrivalSteps) {
     play({"stage-b-13",
           arrival,
           {self},
@@ -52,15 +52,15 @@ TEST(Cart, ArrivalSteps) {
                     position(player + 0x164, 7, 70, 200)}),
               0},
              {"waits for the screen", {{step, 1}, {mem.u8(0x800BF80F), 1}}, {}, {}, only(), 0},
-             {"a full turn of the wheels",
+             {"a full turn of the parts",
               {{step, 2},
                {self.s16(0x60), 2000},
                {rolling_speed, 32},
-               {wheel.s16(0xC), -3840},
-               {last_wheel.s16(0xC), -3840}},
+               {turning_part.s16(0xC), -3840},
+               {last_turning_part.s16(0xC), -3840}},
               {},
               {{sound, 153, 0, 0}},
-              {{z, 1032}, {player_z, 1032}, {wheel.s16(0xC), 0}, {last_wheel.s16(0xC), -4096}}},
+              {{z, 1032}, {player_z, 1032}, {turning_part.s16(0xC), 0}, {last_turning_part.s16(0xC), -4096}}},
              {"stops",
               {{step, 2}, {self.s16(0x60), 1001}, position(player, 5000, -8000, 4000), {player.u8(0x29), 1}},
               {},
@@ -74,7 +74,7 @@ TEST(Cart, ArrivalSteps) {
          });
 }
 
-TEST(Cart, ThrowsTheMainActorInAnArc) {
+TEST(Carrier, ThrowsTheMainActorInAnArc) {
     Machine machine("stage-b-13");
     machine.given({built, {step, 3}, {timer, 32}, {gate, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
     for (int frame = 0; frame < 17; ++frame) machine.call(arrival, self);
@@ -87,7 +87,7 @@ TEST(Cart, ThrowsTheMainActorInAnArc) {
     EXPECT_EQ(machine[gate], 0);
 }
 
-TEST(Cart, Departure) {
+TEST(Carrier, Departure) {
     constexpr Address approach = 0x800776F8;
     const Values aboard = {{contact, 1}, {player.u8(0x29), 1}, {player_z, 490}};
     play({"stage-b-13",
@@ -109,10 +109,14 @@ TEST(Cart, Departure) {
               {{sound, 153}},
               only({{step, 2}, {timer, 60}, {rolling_speed, 0}, {player.s16(0x32), 75}})},
              {"rolls",
-              {{step, 2}, {timer, 1}, {player.s16(0x56), -3}, {wheel.s16(0xC), 4081}},
+              {{step, 2}, {timer, 1}, {player.s16(0x56), -3}, {turning_part.s16(0xC), 4081}},
               {approach, 125},
               {{approach, 1024, -3, 128}, {sound, 153}},
-              {{player.s16(0x56), 125}, {z, 498}, {player_z, 498}, {wheel.s16(0xC), 1}, {last_wheel.s16(0xC), 16}}},
+              {{player.s16(0x56), 125},
+               {z, 498},
+               {player_z, 498},
+               {turning_part.s16(0xC), 1},
+               {last_turning_part.s16(0xC), 16}}},
              {"leaves",
               {step, 2},
               {},

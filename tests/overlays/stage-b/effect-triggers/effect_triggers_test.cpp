@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), player = record(1), head = record(2);
-constexpr Address stir_water = 0x80115708, stir_powder = 0x80115978, emit = 0x80115AFC, water_effect = 0x800312D4,
-                  effect = 0x8003116C, probe = 0x800489E4, random = 0x8009A450, item = 0x8013EBE4;
+constexpr Address first_trigger_test = 0x80115708, second_trigger_test = 0x80115978, emit = 0x80115AFC,
+                  resident_800312D4 = 0x800312D4, effect = 0x8003116C, probe = 0x800489E4, random = 0x8009A450,
+                  item = 0x8013EBE4;
 constexpr Place surface = player.u16(0x6A), speed = player.s16(0x44), jumping = player.u8(0x145), state = self.u8(5),
                 sub_state = self.u8(6), delay = self.u8(7), pause = self.u16(0xE), cooldown = self.u8(0x2B),
                 gate = mem.u8(0x1F800137);
@@ -17,26 +18,27 @@ const Values places{{self.s16(0x2E), {10, 0, 20, 0, 30}},
                     {mem.s16(0x1F8001A4), 500}};
 
 Argument spot(int y, int x = 10, int z = 30) { return halves({any, x, any, y, any, z}); }
-Calls big_splash(int y) {
-    return {{water_effect, 1301, spot(y), -10}, {water_effect, 1300, spot(y + 80), -10}, {0x80074590, 7, 0, 0}};
+Calls effect_pair(int y) {
+    return {
+        {resident_800312D4, 1301, spot(y), -10}, {resident_800312D4, 1300, spot(y + 80), -10}, {0x80074590, 7, 0, 0}};
 }
 
-TEST(Splashes, DependOnTheWater) {
+TEST(FirstTriggerTest, DependsOnTheContactKind) {
     const Values runs{{surface, 0x300}, {speed, -3089}};
-    play({"stage-b-01", stir_water, {self, player}, places, {probe, 1}},
+    play({"stage-b-01", first_trigger_test, {self, player}, places, {probe, 1}},
          {
-             {"ripple", {surface, 0x1100}, {}, {{effect, 8, spot(400), -80}}, only(), 1},
-             {"plunge", {{surface, 0x100}, {jumping, 1}}, {}, big_splash(400), only(), 2},
-             {"puddle",
+             {"effect_8", {surface, 0x1100}, {}, {{effect, 8, spot(400), -80}}, only(), 1},
+             {"the pair", {{surface, 0x100}, {jumping, 1}}, {}, effect_pair(400), only(), 2},
+             {"kind_2",
               {{surface, 0x200}, {speed, 4096}},
               {},
-              {{probe, self, 20}, {water_effect, 1301, spot(500), -10}},
+              {{probe, self, 20}, {resident_800312D4, 1301, spot(500), -10}},
               only(),
               3},
              {"at a run",
               {{surface, 0x200}, {speed, -4097}},
               {},
-              {probe, water_effect, {effect, 8, spot(500), -80}},
+              {probe, resident_800312D4, {effect, 8, spot(500), -80}},
               only(),
               3},
              {"too shallow", {{surface, 0x200}, {player.s16(0x84), 20}}, {}, {probe}, only(), 4},
@@ -54,7 +56,7 @@ TEST(Splashes, DependOnTheWater) {
              {"in a scene", {runs, {gate, 1}}, {}, {}, only(), 0},
              {"on a slide", {runs, {surface, 0x1300}}, {}, {}, only(), 0},
              {"bare ground", {runs, {surface, 0}}, {}, {}, only(), 0},
-             {.name = "a splash alone", .calls = big_splash(500), .start = 0x801162E8},
+             {.name = "a effect_1301 alone", .calls = effect_pair(500), .start = 0x801162E8},
              {.name = "takes the item's x before its height",
               .given = runs,
               .answers = {random, 0x10F},
@@ -68,23 +70,23 @@ TEST(Splashes, DependOnTheWater) {
          });
 }
 
-TEST(Puffs, DependOnThePowder) {
-    const auto puff = [](int y) { return Calls{{effect, 1299, spot(y), -50}}; };
-    play({"stage-b-01", stir_powder, {self, player}, places, {probe, 1}},
+TEST(SecondTriggerTest, DependsOnTheContactKind) {
+    const auto effect_1299 = [](int y) { return Calls{{effect, 1299, spot(y), -50}}; };
+    play({"stage-b-01", second_trigger_test, {self, player}, places, {probe, 1}},
          {
-             {"on an object", {player.u8(0x16A), 10}, {}, puff(60), only(), 1},
+             {"on an object", {player.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
              {"on another", {player.u8(0x16A), 9}, {}, {}, only(), 0},
-             {"deep", {surface, 0x600}, {}, puff(360), only(), 1},
+             {"deep", {surface, 0x600}, {}, effect_1299(360), only(), 1},
              {"with an item",
               {surface, 0x500},
               {random, 8},
-              {probe, puff(460), random, {item, spot(460), 2, 0}},
+              {probe, effect_1299(460), random, {item, spot(460), 2, 0}},
               only(),
               1},
              {"without", {surface, 0x500}, {random, 4}, {probe, effect, random}, only(), 1},
              {"in a scene", {{surface, 0x500}, {gate, 1}}, {}, {probe, effect, random}, only(), 1},
              {"too shallow", {{surface, 0x500}, {player.s16(0x84), 20}}, {}, {probe}, only(), 0},
-             {"water", {surface, 0x100}, {}, {}, only(), 0},
+             {"kind_1", {surface, 0x100}, {}, {}, only(), 0},
              {.name = "takes the spot's x before its height",
               .given = {player.u8(0x16A), 10},
               .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),
@@ -92,20 +94,24 @@ TEST(Puffs, DependOnThePowder) {
          });
 }
 
-TEST(Emitter, PausesBetweenSplashesByTheSpeed) {
+TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
     const Values plain_form{{mem.u16(0x800BFE56), 0x10},
                             {mem.u8(0x80140378), {20, 21, 22, 23, 24, 25, 26, 27}},
                             {mem.u32(0x80109CD4), {0x80115B70, 0x80115C00, 0x80115C64, 0x80115C00, 0x80115C80}}},
         slow_pause{{state, {1, 1}}, {pause, 5}};
     play({"stage-b-01", emit, {self, player}, plain_form},
          {
-             {"calm", {cooldown, 2}, {}, {{stir_water, self, player}}, only({cooldown, 1})},
-             {"plunged", {}, {stir_water, 2}, {stir_water}, only({{state, 2}, {pause, 10}})},
-             {"slow", {speed, -2048}, {stir_water, 1}, {stir_water}, only({{state, {1, 1}}, {pause, 21}})},
+             {"nothing_due", {cooldown, 2}, {}, {{first_trigger_test, self, player}}, only({cooldown, 1})},
+             {"placed_pair", {}, {first_trigger_test, 2}, {first_trigger_test}, only({{state, 2}, {pause, 10}})},
+             {"slow",
+              {speed, -2048},
+              {first_trigger_test, 1},
+              {first_trigger_test},
+              only({{state, {1, 1}}, {pause, 21}})},
              {"fast",
               {{speed, 20000}, {sub_state, 1}},
-              {stir_water, 3},
-              {stir_water},
+              {first_trigger_test, 3},
+              {first_trigger_test},
               only({{state, {3, 0}}, {pause, 27}})},
              {"pausing", {slow_pause, {speed, 2048}}, {}, {}, only({pause, 4})},
              {"sped up", {slow_pause, {speed, -2049}}, {}, {}, {state, 0}},
@@ -119,7 +125,7 @@ TEST(Emitter, PausesBetweenSplashesByTheSpeed) {
          });
 }
 
-TEST(Emitter, PuffsAndBreathesInTheDepthCuedForm) {
+TEST(Controller, TestsAndEmitsInTheDepthCuedForm) {
     constexpr Address rotate = 0x800844C0;
     const Values given{{sub_state, 3},
                        {mem.u8(0x80140370), {10, 11, 12, 13, 14, 15, 16, 17}},
@@ -129,12 +135,12 @@ TEST(Emitter, PuffsAndBreathesInTheDepthCuedForm) {
           emit,
           {self, player},
           given,
-          {{stir_powder, 1}, {random, 0xFF}, {rotate, sets({mem.s16(0x1F8000C8), {1, -2, 3}})}}},
+          {{second_trigger_test, 1}, {random, 0xFF}, {rotate, sets({mem.s16(0x1F8000C8), {1, -2, 3}})}}},
          {
              {"too slow", {speed, 2047}, {}, {}, only()},
-             {"jumping", {jumping, 1}, {}, {{stir_powder, self, player}}, only({{state, 1}, {pause, 10}})},
-             {"running", {speed, -20000}, {}, {stir_powder}, only({{state, 1}, {pause, 17}})},
-             {"no powder", {speed, 2048}, {stir_powder, 0}, {stir_powder}, only()},
+             {"jumping", {jumping, 1}, {}, {{second_trigger_test, self, player}}, only({{state, 1}, {pause, 10}})},
+             {"running", {speed, -20000}, {}, {second_trigger_test}, only({{state, 1}, {pause, 17}})},
+             {"no kind_5", {speed, 2048}, {second_trigger_test, 0}, {second_trigger_test}, only()},
              {"pause over", {{state, 1}, {pause, 1}}, {}, {}, only({{state, 0}, {pause, 0}})},
              {"starts", {sub_state, {0, 9}}, {}, {}, only({sub_state, {1, 0}})},
              {"exhales",
@@ -145,10 +151,10 @@ TEST(Emitter, PuffsAndBreathesInTheDepthCuedForm) {
                random},
               {sub_state, {2, 61}}},
              {"walking", {{sub_state, 1}, {player.u8(5), {1, 9}}}, {}, {rotate, effect, random}},
-             {.name = "reads its breath before it stores the delay",
+             {.name = "reads its step before it stores the countdown",
               .given = {{sub_state, 1}, {player.u8(5), 1}},
               .accesses = {etc, random, load(sub_state, 1), store(delay, 61), store(sub_state, 2)}},
-             {.name = "places its breath from the head, then the turned offset, on each axis",
+             {.name = "places effect 1291 from the head, then the turned offset, on each axis",
               .given = {{sub_state, 1}, {player.u8(5), 1}},
               .accesses = {etc, rotate, load(player.u32(0xC4)), load(head.u16(0x2C), 100), load(mem.u16(0x1F8000C8), 1),
                            store(frame(56).u16(18), 101), load(player.u32(0xC4)), load(head.u16(0x30), 200),
@@ -156,7 +162,7 @@ TEST(Emitter, PuffsAndBreathesInTheDepthCuedForm) {
                            load(head.u16(0x34), 300), load(mem.u16(0x1F8000CC), 3), store(frame(56).u16(26), 303),
                            effect, etc}},
              {"busy", {{sub_state, 1}, {player.u8(5), {0, 3}}}, {}, {}, only()},
-             {"draws breath", {sub_state, {2, 2}}, {}, {}, only({delay, 1})},
+             {"counts down", {sub_state, {2, 2}}, {}, {}, only({delay, 1})},
              {"ready again", {sub_state, {2, 1}}, {}, {}, only({sub_state, {1, 0}})},
          });
 }

@@ -3,9 +3,9 @@
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-b/props/prop.h"
+#include "overlays/stage-b/nine-kind-actor/nine_kind_actor.h"
 
-namespace stage_b_props {
+namespace stage_b_nine_kind_actor {
 namespace {
 
 enum MachineState { checking_progress, speeding_up, at_full_speed };
@@ -255,8 +255,8 @@ Answer turn_part_1_down() {
 }
 
 }  // namespace
-}  // namespace stage_b_props
+}  // namespace stage_b_nine_kind_actor
 
-BODY(stage_b, func_8011A3C0, stage_b_props::turn_first_angle());
-BODY(stage_b, func_8011A554, stage_b_props::turn_parts_apart());
-BODY(stage_b, func_8011A6C4, stage_b_props::turn_part_1_down());
+BODY(stage_b, func_8011A3C0, stage_b_nine_kind_actor::turn_first_angle());
+BODY(stage_b, func_8011A554, stage_b_nine_kind_actor::turn_parts_apart());
+BODY(stage_b, func_8011A6C4, stage_b_nine_kind_actor::turn_part_1_down());

@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
 
-namespace stage_b_props {
+namespace stage_b_nine_kind_actor {
 
 using namespace stage_b_assets;
 
@@ -29,4 +29,4 @@ inline constexpr s32 effect_bias = -50;
 /// One set-up block draws part 0 in this mode, under this bit of Actor::flags_0D.
 inline constexpr u8 set_up_draw_mode = 48, part_modes_apply = 4;
 
-}  // namespace stage_b_props
+}  // namespace stage_b_nine_kind_actor

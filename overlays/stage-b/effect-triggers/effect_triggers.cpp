@@ -1,5 +1,5 @@
-// What the main actor stirs up: splashes in the plain form of the stage, and in the depth-cued form powder underfoot
-// and its own breath.
+// The effect trigger controller: it watches the main actor's contact kind and places effects around it, by the two
+// trigger tests in the plain form and in the depth-cued form, and there also by an emitter of effect 1291.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -9,21 +9,21 @@ namespace {
 
 /// The actor that follows the main actor about and makes the effects.
 struct Emitter : Actor {
-    FIELD(u8, started_slow, 0x06)  // in the plain form; otherwise the sub-state is that of the breath
-    FIELD(u8, breath_delay, 0x07)
+    FIELD(u8, started_slow, 0x06)  // in the plain form; otherwise the sub-state is that of the emitter
+    FIELD(u8, emitter_countdown, 0x07)
     FIELD(u16, pause, 0x0E)  // until the next effect
     FIELD(u8, item_delay, 0x2B)
 };
 
-enum Surface { plain, water, puddle, grass, powder = 5, deep_powder };
-enum Effect { ripple = 8, breath = 1291, puff = 1299, spray = 1300, splash = 1301 };
-/// The answer of `stir_water`, and so the emitter's state in the plain form.
-enum Stir { calm, rippled, plunged, splashed, skimmed };
+enum ContactKind { kind_0, kind_1, kind_2, kind_3, kind_5 = 5, kind_6 };
+enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 = 1300, effect_1301 = 1301 };
+/// The answer of `first_trigger_test`, and so the controller's state in the plain form.
+enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, too_shallow };
 
 constexpr int own_area_bit = 0x10;  // in area_bits
-constexpr int shallowest = 21, puff_height = 40;
+constexpr int shallowest = 21, effect_1299_height = 40;
 
-constexpr Routine stir_water_routine{0x80115708}, stir_powder_routine{0x80115978};
+constexpr Routine first_test_routine{0x80115708}, second_test_routine{0x80115978};
 
 constexpr LocalRecord<Position> spot{16};
 
@@ -47,45 +47,45 @@ void set_spot_height_first(Ptr<Actor> over, s32 y) {
     spot->z() = over->z();
 }
 
-Call spawn_ripple() { return spawn_effect_at(ripple, word(spot), -80); }
-Call spawn_puff() { return spawn_effect_at(puff, word(spot), -50); }
+Call spawn_effect_8() { return spawn_effect_at(effect_8, word(spot), -80); }
+Call spawn_effect_1299() { return spawn_effect_at(effect_1299, word(spot), -50); }
 Call spawn_item() { return spawn_item_actor(spot, 2, 0); }
 
 // ---- the plain form ----
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
-Answer make_big_splash(int count) {
-    constexpr int spray_depth = 80, splash_sound = 7;
+Answer emit_effect_pair(int count) {
+    constexpr int pair_depth = 80, pair_sound = 7;
 
     SECTION(0) {
-        CALL(spawn_effect_at_position(splash, spot, -10), 0x00, 7);
-        spot->y() += spray_depth;
-        CALL(spawn_effect_at_position(spray, spot, -10), 0x1C, 4);
-        CALL(play_sound(splash_sound, 0, 0), 0x2C, count);
+        CALL(spawn_effect_at_position(effect_1301, spot, -10), 0x00, 7);
+        spot->y() += pair_depth;
+        CALL(spawn_effect_at_position(effect_1300, spot, -10), 0x1C, 4);
+        CALL(play_sound(pair_sound, 0, 0), 0x2C, count);
         return done();
     }
 }
 
-Answer big_splash() {
+Answer effect_pair() {
     constexpr Frame frame{40, 32, ra};
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x801162E8, 14) {
         frame.open();
         set_spot(self, ground_height);
-        RUN(0x80116320, 0x8011634C, make_big_splash(4));
+        RUN(0x80116320, 0x8011634C, emit_effect_pair(4));
         return frame.ret();
     }
 }
 
-namespace in_water {
+namespace mode_a {
 
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Emitter> self{s1};
-constexpr Int stir{v0}, speed{v0};
+constexpr Int result{v0}, speed{v0};
 
-/// Now and then a run over dry ground kicks up an item. The verdict only picks the block that the routine ends by.
-Answer kick_up_item() {
+/// The rare spawn of an item, on contact kind 0. The verdict only picks the block that the routine ends by.
+Answer rare_spawn() {
     constexpr int slide_bits = 0xF000, least_speed = 3089, odds_mask = 0xF0, item_delay = 180;
     constexpr Int flags{v1};
 
@@ -116,33 +116,33 @@ Answer kick_up_item() {
     }
 }
 
-Answer wade_through_puddle() {
-    constexpr int fastest_without_ripple = 4096;
+Answer kind_2_effects() {
+    constexpr int fastest_without_effect_8 = 4096;
 
     SECTION(0x801158AC) {
         BLOCK(0x801158AC, 3);
         CALL(find_ground_height(self, self->y()), 0x801158B8, 2);
         s2 = scratchpad;
-        if (!v0) return done(calm);
+        if (!v0) return done(nothing_due);
         BLOCK(0x801158C0, 9);
-        if (depth_of_feet(player) < shallowest) return done(skimmed);
+        if (depth_of_feet(player) < shallowest) return done(too_shallow);
         BLOCK(0x801158E4, 9);
         set_spot_height_first(self, ground_height);
-        CALL(spawn_effect_at_position(splash, spot, -10), 0x80115908, 4);
+        CALL(spawn_effect_at_position(effect_1301, spot, -10), 0x80115908, 4);
         speed = player->speed();
         PASS(0x80115918, 1, speed < 0);
         JOIN(0x8011591C, 5);
-        if (s16(abs(speed)) > fastest_without_ripple) {
+        if (s16(abs(speed)) > fastest_without_effect_8) {
             BLOCK(0x80115930, 9);
             set_spot(self, ground_height);
-            CALL(spawn_ripple(), 0x80115954);
+            CALL(spawn_effect_8(), 0x80115954);
         }
         BLOCK(0x80115954, 2);
-        return done(splashed);
+        return done(placed_1301);
     }
 }
 
-Answer stir_water() {
+Answer first_trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Int surface{v1};
 
@@ -151,53 +151,53 @@ Answer stir_water() {
         self = a0, player = a1;
         surface = surface_under(player);
         RUN(0x8011573C, 0x80115760, section::pass_wide_tree_of_three(surface));
-        stir = calm;
+        result = nothing_due;
         SELECT(surface)
-        WHEN(plain, grass) {
-            RUN(0x80115768, 0x80115818, kick_up_item());
+        WHEN(kind_0, kind_3) {
+            RUN(0x80115768, 0x80115818, rare_spawn());
             PASS(0x8011595C, 1, passed());
-            stir = calm;
+            result = nothing_due;
         }
-        WHEN(water) {
+        WHEN(kind_1) {
             BLOCK(0x80115824, 12);
             set_spot(self, ground_level);
             if (player->jump_phase()) {
                 BLOCK(0x80115854, 3);
-                RUN(0x80115860, 0x8011588C, make_big_splash(2));
-                stir = plunged;
+                RUN(0x80115860, 0x8011588C, emit_effect_pair(2));
+                result = placed_pair;
             } else {
                 BLOCK(0x80115894, 4);
-                CALL(spawn_ripple(), 0x801158A4, 2);
-                stir = rippled;
+                CALL(spawn_effect_8(), 0x801158A4, 2);
+                result = placed_8;
             }
         }
-        WHEN(puddle) {
-            RUN(0x801158AC, 0x80115954, wade_through_puddle());
-            stir = verdict();
+        WHEN(kind_2) {
+            RUN(0x801158AC, 0x80115954, kind_2_effects());
+            result = verdict();
         }
         JOIN(0x80115960, 6);
         return frame.ret();
     }
 }
 
-}  // namespace in_water
+}  // namespace mode_a
 
 // ---- the depth-cued form ----
 
-namespace in_powder {
+namespace mode_b {
 
 constexpr Ref<Emitter> self{s0};
 constexpr Ref<MainActor> player{s1};
 
-/// Answers whether the feet are deep enough for a puff. One in eight brings up an item.
-Answer wade_through_powder() {
+/// Answers whether the feet are low enough for effect 1299. One in eight makes the rare spawn.
+Answer kind_5_effect() {
     SECTION(0x80115A00) {
         BLOCK(0x80115A00, 3);
         CALL(find_ground_height(self, self->y()), 0x80115A0C, 2);
         IF (!v0, OR(0x80115A14, 9, depth_of_feet(player) < shallowest)) return done(false);
         BLOCK(0x80115A38, 10);
-        set_spot_height_first(self, ground_height - puff_height);
-        CALL(spawn_puff(), 0x80115A60, 2);
+        set_spot_height_first(self, ground_height - effect_1299_height);
+        CALL(spawn_effect_1299(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
         IF ((v0 & 7) == 0, AND(0x80115A74, 4, !player->code_61()), AND(0x80115A84, 5, !object_gate_byte)) {
             BLOCK(0x80115A98, 4);
@@ -207,60 +207,60 @@ Answer wade_through_powder() {
     }
 }
 
-/// Answers whether it has made a puff.
-Answer stir_powder() {
+/// Answers whether it has placed effect 1299.
+Answer second_trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr int powdery_footing = 10;
-    constexpr Int surface{v1}, y{v0}, puffed{v0};
+    constexpr int code_16A_value = 10;
+    constexpr Int surface{v1}, y{v0}, placed{v0};
 
     ROUTINE(0x80115978, 12) {
         frame.open();
         self = a0, player = a1;
         surface = surface_under(player);
-        PASS(0x801159A8, 3, surface != powder);
-        PASS(0x801159B4, 2, surface < powder);
-        PASS(0x801159BC, 2, surface < powder && surface != plain);
-        PASS(0x801159C4, 2, surface > powder);
-        PASS(0x801159CC, 2, surface > deep_powder);
-        puffed = false;
+        PASS(0x801159A8, 3, surface != kind_5);
+        PASS(0x801159B4, 2, surface < kind_5);
+        PASS(0x801159BC, 2, surface < kind_5 && surface != kind_0);
+        PASS(0x801159C4, 2, surface > kind_5);
+        PASS(0x801159CC, 2, surface > kind_6);
+        placed = false;
         SELECT(surface)
-        WHEN(plain) {
+        WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
-            if (player->code_16A() == powdery_footing) {
+            if (player->code_16A() == code_16A_value) {
                 BLOCK(0x801159E4, 7);
                 spot->x() = self->x();  // the spot's x before the height
-                y = self->y() + puff_height;
-                goto make_puff;
+                y = self->y() + effect_1299_height;
+                goto place_effect;
             }
             BLOCK(0x80115AE4, 1);
-            puffed = false;
+            placed = false;
         }
-        WHEN(powder) {
-            RUN(0x80115A00, 0x80115AA8, wade_through_powder());
-            puffed = passed();
+        WHEN(kind_5) {
+            RUN(0x80115A00, 0x80115AA8, kind_5_effect());
+            placed = passed();
         }
-        WHEN(deep_powder) {
+        WHEN(kind_6) {
             BLOCK(0x80115AB0, 6);
-            y = ground_level - puff_height;
+            y = ground_level - effect_1299_height;
             spot->x() = self->x();
-        make_puff:
+        place_effect:
             JOIN(0x80115AC8, 5);
             spot->y() = y;
             spot->z() = self->z();
-            CALL(spawn_puff(), 0x80115ADC, 2);
-            puffed = true;
+            CALL(spawn_effect_1299(), 0x80115ADC, 2);
+            placed = true;
         }
         JOIN(0x80115AE8, 5);
         return frame.ret();
     }
 }
 
-}  // namespace in_powder
+}  // namespace mode_b
 
 // ---- the emitter ----
 
 constexpr int slow_speed = 2048, top_speed = 14336, speed_step_shift = 11;
-constexpr Table<u8> powder_pauses{0x80140370}, water_pauses{0x80140378};  // by speed
+constexpr Table<u8> mode_b_holds{0x80140370}, mode_a_holds{0x80140378};  // by speed
 
 constexpr Ref<Emitter> self{s2};
 constexpr Ref<MainActor> player{s3};
@@ -269,18 +269,18 @@ constexpr Var<s16> pace{s1};
 /// A section that answers true has left this for the routine to store.
 constexpr Int next_sub_state{v0};
 
-Answer start_water_pause() {
-    constexpr int plunge_pause = 10;
-    constexpr Int stir{v0}, speed{v0};
+Answer start_hold() {
+    constexpr int pair_hold = 10;
+    constexpr Int result{v0}, speed{v0};
 
     SECTION(0x80115B7C) {
-        CALL(stir_water_routine(self, player), 0x80115B7C, 3);
-        if (stir == calm) return done(false);
+        CALL(first_test_routine(self, player), 0x80115B7C, 3);
+        if (result == nothing_due) return done(false);
         BLOCK(0x80115B88, 2);
-        self->state() = stir;
-        if (stir == plunged) {
+        self->state() = result;
+        if (result == placed_pair) {
             BLOCK(0x80115B90, 3);
-            self->pause() = plunge_pause;
+            self->pause() = pair_hold;
             return done(false);
         }
         BLOCK(0x80115B9C, 4);
@@ -292,7 +292,7 @@ Answer start_water_pause() {
             pace = top_speed;
         }
         JOIN(0x80115BCC, 9);
-        self->pause() = water_pauses[pace >> speed_step_shift];
+        self->pause() = mode_a_holds[pace >> speed_step_shift];
         if (pace > slow_speed) {
             BLOCK(0x80115BF0, 2);
             self->started_slow() = false;
@@ -304,7 +304,7 @@ Answer start_water_pause() {
     }
 }
 
-Answer watch_water() {
+Answer mode_a_states() {
     constexpr Table<u32> state_cases{0x80109CD4};
     constexpr Int state{v1}, speed{v0}, delay{v0};
 
@@ -315,11 +315,11 @@ Answer watch_water() {
             self->item_delay() = delay - 1;  // as it was read
         }
         JOIN(0x80115B40, 5);
-        if ((state = self->state()) > skimmed) return done(false);
+        if ((state = self->state()) > too_shallow) return done(false);
         BLOCK(0x80115B54, 7);
         JUMP(state_cases[state], v0)
         CASE(0x80115B70, 3) {
-            RUN(0x80115B7C, 0x80115BF8, start_water_pause());
+            RUN(0x80115B7C, 0x80115BF8, start_hold());
             return done(passed());
         }
         CASE(0x80115C00, 7) {  // a long pause, begun at a slow pace, ends when the main actor speeds up or jumps
@@ -334,7 +334,7 @@ Answer watch_water() {
             BLOCK(0x80115C4C, 4);
             if (player->jump_phase()) {
                 BLOCK(0x80115C5C, 2);
-                self->state() = calm;
+                self->state() = nothing_due;
             }
         }
         CASE(0x80115C64, 7) {
@@ -345,12 +345,12 @@ Answer watch_water() {
         return done(false);
     end_pause:
         BLOCK(0x80115C80, 2);
-        self->state() = calm;
+        self->state() = nothing_due;
         return done(false);
     }
 }
 
-Answer watch_powder() {
+Answer mode_b_states() {
     enum State { ready, pausing };
     constexpr Int state{v1}, speed{s0};
 
@@ -369,7 +369,7 @@ Answer watch_powder() {
             pace = speed;
             IF (!player->jump_phase(), AND(0x80115CCC, 5, pace < slow_speed)) return done();
             BLOCK(0x80115CE0, 3);
-            CALL(stir_powder_routine(self, player), 0x80115CEC, 2);
+            CALL(second_test_routine(self, player), 0x80115CEC, 2);
             if (!v0) return done();
             BLOCK(0x80115CF4, 6);
             self->state() = pausing;
@@ -378,7 +378,7 @@ Answer watch_powder() {
                 pace = top_speed;
             }
             JOIN(0x80115D10, 7);
-            self->pause() = powder_pauses[pace >> speed_step_shift];
+            self->pause() = mode_b_holds[pace >> speed_step_shift];
         } else IF (state == pausing, AND(0x80115D2C, 7, --self->pause() == 0)) {
             BLOCK(0x80115D48, 1);
             self->state() = ready;
@@ -387,7 +387,7 @@ Answer watch_powder() {
     }
 }
 
-Answer exhale() {
+Answer emit_effect_1291() {
     constexpr int head = 1, shortest_delay = 30;
 
     SECTION(0x80115DC4) {
@@ -406,19 +406,19 @@ Answer exhale() {
             from = player->part(head)->z(), offset = scratch_rotated_vector->z();
             spot->z() = from + offset;
         }
-        CALL(spawn_effect_at(breath, word(spot), -20), 0x80115E44, 2);
+        CALL(spawn_effect_at(effect_1291, word(spot), -20), 0x80115E44, 2);
         CALL(resident_rand(), 0x80115E4C, 7);
         {
-            const u8 breath = self->sub_state();  // read before the delay is stored
-            self->breath_delay() = shortest_delay + (v0 & 31);
-            self->sub_state() = breath + 1;
+            const u8 step = self->sub_state();  // read before the delay is stored
+            self->emitter_countdown() = shortest_delay + (v0 & 31);
+            self->sub_state() = step + 1;
         }
         return done();
     }
 }
 
-/// The main actor's breath shows while it stands or walks.
-Answer breathe() {
+/// The emitter of effect 1291, while the main actor stands or walks.
+Answer run_emitter() {
     enum Breath { starting, due, drawing };
     enum PlayerState { standing, walking };
     constexpr int first_busy_sub_state = 3;
@@ -431,7 +431,7 @@ Answer breathe() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80115D88, 4);
-            self->breath_delay() = 0;
+            self->emitter_countdown() = 0;
             next_sub_state = due;
             return done(true);
         }
@@ -440,11 +440,11 @@ Answer breathe() {
             doing = player->state();
             IF (doing == standing, AND(0x80115DA8, 5, player->sub_state() < first_busy_sub_state),
                 OR(0x80115DBC, 2, doing == walking))
-                RUN(0x80115DC4, 0x80115E4C, exhale());
+                RUN(0x80115DC4, 0x80115E4C, emit_effect_1291());
         }
         WHEN(drawing) {
             BLOCK(0x80115E68, 7);
-            if (--self->breath_delay() == 0) {
+            if (--self->emitter_countdown() == 0) {
                 BLOCK(0x80115E84, 3);
                 next_sub_state = self->sub_state() - 1;
                 return done(true);
@@ -462,10 +462,10 @@ Answer emit() {
         frame.open();
         self = a0, player = a1;
         if (v0 & own_area_bit) {
-            RUN(0x80115B2C, 0x80115C80, watch_water());
+            RUN(0x80115B2C, 0x80115C80, mode_a_states());
         } else {
-            RUN(0x80115C88, 0x80115D48, watch_powder());
-            RUN(0x80115D4C, 0x80115E84, breathe());
+            RUN(0x80115C88, 0x80115D48, mode_b_states());
+            RUN(0x80115D4C, 0x80115E84, run_emitter());
         }
         if (passed()) {
             JOIN(0x80115E90, 1);
@@ -478,7 +478,7 @@ Answer emit() {
 
 }  // namespace
 
-BODY(stage_b, func_80115708, in_water::stir_water());
-BODY(stage_b, func_80115978, in_powder::stir_powder());
+BODY(stage_b, func_80115708, mode_a::first_trigger_test());
+BODY(stage_b, func_80115978, mode_b::second_trigger_test());
 BODY(stage_b, func_80115AFC, emit());
-BODY(stage_b, func_801162E8, big_splash());
+BODY(stage_b, func_801162E8, effect_pair());

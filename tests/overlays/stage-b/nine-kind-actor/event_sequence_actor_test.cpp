@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
                 struck = self.u8(0x2B), height = self.u16(0x86), flags = mem.u8(0x800BF9B4);
-constexpr Address scene = 0x8011C4E0;
+constexpr Address event_sequence = 0x8011C4E0;
 
-TEST(Column, Life) {
+TEST(VariantActor, Life) {
     constexpr Address set_up_gate = 0x80051B70, in_view = 0x800778E4;
     constexpr Place model = part.u32(0x40);
     const Values plain_form = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
@@ -40,7 +40,11 @@ TEST(Column, Life) {
               {},
               {{in_view, self, -0x7000}},
               only()},
-             {"runs its scene", {variant, {3, 1}}, {}, {in_view, {scene, self}, {0x80051844, self}}, only({struck, 0})},
+             {"runs its event sequence",
+              {variant, {3, 1}},
+              {},
+              {in_view, {event_sequence, self}, {0x80051844, self}},
+              only({struck, 0})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -53,9 +57,9 @@ Values stage_held(bool held) {
     return {{mem.u8(0x1F800137), held * 2}, {mem.u8(0x800BF841), held}, {mem.u8(0x800E806C), held * 8}};
 }
 
-TEST(Column, SceneBeginsWhenItIsStruck) {
+TEST(VariantActor, SequenceBeginsOnItsFlag) {
     constexpr Address look_at = 0x8006CBA8, rand = 0x8009A450;
-    play({"stage-b-01", scene, {self}, scene_data},
+    play({"stage-b-01", event_sequence, {self}, scene_data},
          {
              {"not risen yet", {}, {}, {}, only({state, 1})},
              {"has risen before", {flags, 0x10}, {}, {}, only({{state, 7}, {height, 2000}, {self.u16(0xBA), 5120}})},
@@ -74,7 +78,7 @@ TEST(Column, SceneBeginsWhenItIsStruck) {
                     {state, 2},
                     {mem.u16(0x1F8000D2), 71},
                     {mem.u16(0x1F8000DA), 162}})},
-             {.name = "struck: the flags are read before the scene is marked as running",
+             {.name = "struck: the flags are read before the event sequence is marked as running",
               .given = {{state, 1}, {struck, 1}},
               .accesses = {etc, store(mem.u8(0x1F800137), 2), load(flags), store(mem.u8(0x800BF841), 1),
                            store(flags, 0x10), etc}},
@@ -87,14 +91,14 @@ TEST(Column, SceneBeginsWhenItIsStruck) {
          });
 }
 
-TEST(Column, ScenePlaysThrough) {
+TEST(VariantActor, SequencePlaysThrough) {
     Machine machine("stage-b-01");
     machine.given({scene_data, stage_held(true), {state, 2}, {timer, 10}});
     int step = 2;
     for (const int frames : {10, 16, 16, 8, 16}) {
         for (int i = 0; i < frames; ++i) {
             ASSERT_EQ(machine[state], step);
-            machine.call(scene, self);
+            machine.call(event_sequence, self);
         }
         ++step;
     }

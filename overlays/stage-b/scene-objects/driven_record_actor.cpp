@@ -1,4 +1,5 @@
-// An unseen mouth that draws in what is thrown at it. A puff then shows at its far end, the first time with an item.
+// The driven-record actor: a three-step sequence drives the record at +0x10 along, with an effect at the start and one
+// at a fixed point at the end; the first time with the first-time actions.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,37 +8,37 @@ namespace {
 
 using namespace stage_objects;
 
-enum State { catching, drawing_in, delivering };
+enum Step { starting, driving, ending };
 
-constexpr int has_delivered = 0x04;  // in progress_800BF9B4
-constexpr int leaper_told = 0x08;    // in progress_800BF929
-constexpr int depth_cued_form_puff = 1284, plain_puff = 0, draw_speed = 7168, draw_frames = 20;
-constexpr int outlet_x = 4032, outlet_y = -10120, outlet_z = 11600;
+constexpr int first_time_done = 0x04;  // in progress_800BF9B4
+constexpr int step_2_bit = 0x08;       // in progress_800BF929
+constexpr int effect_1284 = 1284, plain_form_effect = 0, drive_speed = 7168, drive_frames = 20;
+constexpr int end_x = 4032, end_y = -10120, end_z = 11600;
 
-constexpr Routine step_delivery{0x801217F8}, spawn_default_item{0x80119588};
+constexpr Routine run_sequence{0x801217F8}, spawn_default_item{0x80119588};
 
-constexpr Ref<Actor> self{s1}, caught{s0};
-constexpr LocalRecord<Position> outlet{16};
-constexpr Int puff{a0};
+constexpr Ref<Actor> self{s1}, driven{s0};
+constexpr LocalRecord<Position> end_point{16};
+constexpr Int effect{a0};
 
 /// RUN(first, first, ...)
-Answer choose_puff() {
+Answer choose_effect() {
     SECTION(0) {
-        puff = plain_puff;
+        effect = plain_form_effect;
         if (!stage_b_assets::stage_in_plain_form()) {
             BLOCK(0, 1);
-            puff = depth_cued_form_puff;
+            effect = effect_1284;
         }
         return done();
     }
 }
 
-/// The first time, the stage stops to watch.
-Answer start_drawing_in() {
+/// The first-time actions stop the stage to watch.
+Answer start_sequence() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);
         s2 = area_number.address;
-        if (!(progress_800BF9B4 & has_delivered)) {
+        if (!(progress_800BF9B4 & first_time_done)) {
             BLOCK(0x80121868, 4);
             object_gate_byte = object_gate_2;
             CALL(resident_8006E1C0(alternate_view), 0x80121878, 2);
@@ -47,33 +48,33 @@ Answer start_drawing_in() {
             camera->distance() = -camera_distance;
         }
         JOIN(0x801218A8, 5);
-        RUN(0x801218BC, 0x801218BC, choose_puff());
+        RUN(0x801218BC, 0x801218BC, choose_effect());
         JOIN(0x801218C0, 3);
-        CALL(spawn_effect_at(puff, word(self->position()), effect_bias), 0x801218CC, 10);
-        self->speed() = draw_speed;
-        self->timer() = draw_frames;
+        CALL(spawn_effect_at(effect, word(self->position()), effect_bias), 0x801218CC, 10);
+        self->speed() = drive_speed;
+        self->timer() = drive_frames;
         ++self->state();
-        caught->y() = self->y();
+        driven->y() = self->y();
         return done();
     }
 }
 
 /// Each product reads the direction before the speed.
-void drift_towards_self() {
-    const s16 along_x = caught->motion_x();
-    caught->fine_x() += mul(along_x, self->speed());
-    const s16 along_z = caught->motion_z();
-    caught->fine_z() += mul(along_z, self->speed());
+void drive_step() {
+    const s16 along_x = driven->motion_x();
+    driven->fine_x() += mul(along_x, self->speed());
+    const s16 along_z = driven->motion_z();
+    driven->fine_z() += mul(along_z, self->speed());
 }
 
-Answer draw_in() {
+Answer drive() {
     SECTION(0x801218F4) {
         BLOCK(0x801218F4, 18);
-        drift_towards_self();
-        CALL(resident_800518FC(caught), 0x8012193C, 8);
+        drive_step();
+        CALL(resident_800518FC(driven), 0x8012193C, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8012195C, 6);
-            caught->main_state() = Life::released;
+            driven->main_state() = Life::released;
             ++self->state();
         }
         return done();
@@ -81,28 +82,28 @@ Answer draw_in() {
 }
 
 /// Where this starts another scene, that one gives the stage back.
-Answer deliver() {
+Answer end_sequence() {
     constexpr Var<s8> progress{v1};
 
     SECTION(0x80121974) {
         BLOCK(0x80121974, 10);
-        outlet->x() = outlet_x;
-        outlet->y() = outlet_y;
-        outlet->z() = outlet_z;
-        RUN(0x8012199C, 0x8012199C, choose_puff());
+        end_point->x() = end_x;
+        end_point->y() = end_y;
+        end_point->z() = end_z;
+        RUN(0x8012199C, 0x8012199C, choose_effect());
         JOIN(0x801219A0, 3);
-        CALL(spawn_effect_at(puff, word(outlet), effect_bias), 0x801219AC, 6);
+        CALL(spawn_effect_at(effect, word(end_point), effect_bias), 0x801219AC, 6);
         s0 = area_number.address;
         progress = progress_800BF929;
-        IF (progress > 0, AND(0x801219C4, 2, !(progress & leaper_told))) {
+        IF (progress > 0, AND(0x801219C4, 2, !(progress & step_2_bit))) {
             BLOCK(0x801219CC, 2);
             CALL(resident_80042354(1, 1), 0x801219D4, 5);
-            progress_800BF929 |= leaper_told;
-        } else IF (progress <= 0, AND(0x801219E8, 5, !(progress_800BF9B4 & has_delivered))) {
+            progress_800BF929 |= step_2_bit;
+        } else IF (progress <= 0, AND(0x801219E8, 5, !(progress_800BF9B4 & first_time_done))) {
             BLOCK(0x801219FC, 2);
             CALL(spawn_default_item(self), 0x80121A04, 5);
-            progress_800BF9B4 |= has_delivered;
-            CALL(resident_8006CBA8(outlet), 0x80121A18, 2);
+            progress_800BF9B4 |= first_time_done;
+            CALL(resident_8006CBA8(end_point), 0x80121A18, 2);
         } else {
             BLOCK(0x80121A20, 2);
             CALL(resident_8006E1E4(), 0x80121A28, 2);
@@ -111,13 +112,13 @@ Answer deliver() {
         JOIN(0x80121A30, 1);
         JOIN(0x80121A34, 3);
         self->main_state() = Life::running;
-        self->state() = catching;
+        self->state() = starting;
         self->flags() = ActorFlag::active;
         return done();
     }
 }
 
-Answer delivery() {
+Answer sequence() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Int state{v1};
 
@@ -125,19 +126,19 @@ Answer delivery() {
         frame.open();
         self = a0;
         state = self->state();
-        caught = self->parent();
+        driven = self->parent();
         RUN(0x80121824, 0x80121848, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(catching) RUN(0x80121850, 0x801218CC, start_drawing_in());
-        WHEN(drawing_in) RUN(0x801218F4, 0x8012195C, draw_in());
-        WHEN(delivering) RUN(0x80121974, 0x80121A34, deliver());
+        WHEN(starting) RUN(0x80121850, 0x801218CC, start_sequence());
+        WHEN(driving) RUN(0x801218F4, 0x8012195C, drive());
+        WHEN(ending) RUN(0x80121974, 0x80121A34, end_sequence());
         JOIN(0x80121A40, 6);
         return frame.ret();
     }
 }
 
-/// A contact puts it into Life::state_2, with what it has caught as its parent.
-Answer receiver() {
+/// A contact puts it into Life::state_2, with the record that it drives as its parent.
+Answer driven_record_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1};
@@ -166,7 +167,7 @@ Answer receiver() {
         WHEN(Life::state_2) {
             BLOCK(0x80121AEC, 2);
             CALL(test_visibility(self), 0x80121AF4, 2);
-            CALL(step_delivery(self), 0x80121AFC, 2);
+            CALL(run_sequence(self), 0x80121AFC, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80121B04, 2);
@@ -179,5 +180,5 @@ Answer receiver() {
 
 }  // namespace
 
-BODY(stage_b, func_801217F8, delivery());
-BODY(stage_b, func_80121A58, receiver());
+BODY(stage_b, func_801217F8, sequence());
+BODY(stage_b, func_80121A58, driven_record_actor());

@@ -1,11 +1,11 @@
 // Sets the nine kinds of the nine-kind actor up and runs them. The kinds with states of their own are in machines.cpp
 // and progress_sequences.cpp.
-#include "overlays/stage-b/props/prop.h"
+#include "overlays/stage-b/nine-kind-actor/nine_kind_actor.h"
 
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 
-namespace stage_b_props {
+namespace stage_b_nine_kind_actor {
 namespace {
 
 constexpr int kind_count = 9, follower_kind = 7;
@@ -536,9 +536,9 @@ Answer marking_angle_step() {
 }
 
 }  // namespace
-}  // namespace stage_b_props
+}  // namespace stage_b_nine_kind_actor
 
-using namespace stage_b_props;
+using namespace stage_b_nine_kind_actor;
 
 BODY(stage_b, func_8011A9E4, run_nine_kind_actor());
 BODY(stage_b, func_8011AFD8, set_up_sprite(level_sprite, finish_level_sprite, 12));

@@ -2,9 +2,9 @@
 // resident routines and progress byte.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
-#include "overlays/stage-b/props/prop.h"
+#include "overlays/stage-b/nine-kind-actor/nine_kind_actor.h"
 
-namespace stage_b_props {
+namespace stage_b_nine_kind_actor {
 namespace {
 
 struct SequenceActor : NineKindActor {
@@ -309,10 +309,10 @@ Answer multi_part_actor() {
 }
 
 }  // namespace
-}  // namespace stage_b_props
+}  // namespace stage_b_nine_kind_actor
 
-BODY(stage_b, func_80119FA8, stage_b_props::progress_sequence({0x80109DC4}));
-BODY(stage_e, func_80113554, stage_b_props::progress_sequence({0x80109734}));
-BODY(stage_f, func_8011545C, stage_b_props::progress_sequence({0x80109504}));
-BODY(stage_b, func_8011A164, stage_b_props::multi_part_actor());
-BODY(stage_b, func_8011A8A0, stage_b_props::short_progress_sequence());
+BODY(stage_b, func_80119FA8, stage_b_nine_kind_actor::progress_sequence({0x80109DC4}));
+BODY(stage_e, func_80113554, stage_b_nine_kind_actor::progress_sequence({0x80109734}));
+BODY(stage_f, func_8011545C, stage_b_nine_kind_actor::progress_sequence({0x80109504}));
+BODY(stage_b, func_8011A164, stage_b_nine_kind_actor::multi_part_actor());
+BODY(stage_b, func_8011A8A0, stage_b_nine_kind_actor::short_progress_sequence());

@@ -1,4 +1,5 @@
-// Upright obstacles. Most are unseen; one has a model, and shoots up in a scene of its own when it is first struck.
+// The actor whose variant picks its set-up row, and whose variant 3 plays an event sequence of its own once its flag
+// byte comes.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -8,35 +9,35 @@ namespace {
 
 using namespace stage_b_assets;
 
-struct ColumnSize : Record {
+struct VariantRow : Record {
     static constexpr u32 size = 6;
     FIELD(s16, reach, 0)
     FIELD(s16, top, 2)
     FIELD(s16, height, 4)
 };
 
-constexpr int taller_in_plain_form = 0, rising_variant = 3;
+constexpr int taller_in_plain_form = 0, sequence_variant = 3;
 constexpr int placeholder_model = 0, rising_model = 35, plain_form_extra_height = 300;
-constexpr int has_risen = 0x10;  // in progress_800BF9B4
+constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
-constexpr int scene_state_count = 8, scene_over = 7;
+constexpr int sequence_step_count = 8, sequence_over = 7;
 constexpr int shake_frames = 10, pause_frames = 16, pan_frames = 16, rise_frames = 8;
 constexpr int shake_step = 6, pan_step = 100, rise_step = 128, risen_scale = 5120, risen_height = 2000;
 constexpr int scene_camera_mode = 8;
 
-constexpr Array<ColumnSize> column_sizes{0x80141318};
-constexpr Table<u32> scene_table{0x80109E60};
-constexpr Routine step_scene{0x8011C4E0};
+constexpr Array<VariantRow> variant_rows{0x80141318};
+constexpr Table<u32> sequence_table{0x80109E60};
+constexpr Routine run_event_sequence{0x8011C4E0};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
 
-/// Stops the stage, and moves the view over to the column without turning it.
-void begin_scene() {
+/// Stops the stage, and moves the view over to the actor without turning it.
+void begin_sequence() {
     object_gate_byte = object_gate_2;
-    const u8 flags = progress_800BF9B4;  // read before the scene is marked as running
+    const u8 flags = progress_800BF9B4;  // read before the sequence is marked as running
     progress_800BF841 = true;
-    progress_800BF9B4 = flags | has_risen;
+    progress_800BF9B4 = flags | sequence_bit;
     self->timer() = shake_frames;
     ++self->state();
     camera->mode() = scene_camera_mode;
@@ -44,7 +45,7 @@ void begin_scene() {
     view_origin->z() += self->z() - view_target->z();
 }
 
-Answer rising_scene() {
+Answer event_sequence() {
     constexpr Int state{v1}, random{v0}, time_left{v1};
 
     ROUTINE(0x8011C4E0, 10) {
@@ -52,23 +53,23 @@ Answer rising_scene() {
         self = a0;
         a2 = camera;
         state = self->state();
-        if (state >= scene_state_count) goto finish;
+        if (state >= sequence_step_count) goto finish;
         BLOCK(0x8011C508, 7);
-        JUMP(scene_table[state])
+        JUMP(sequence_table[state])
         CASE(0x8011C524, 6) {
-            if (!(progress_800BF9B4 & has_risen)) {
+            if (!(progress_800BF9B4 & sequence_bit)) {
                 BLOCK(0x8011C554, 3);
                 goto advance;
             }
             BLOCK(0x8011C53C, 6);
             self->height() = risen_height;
             self->scale_y() = risen_scale;
-            self->state() = scene_over;
+            self->state() = sequence_over;
         }
         CASE(0x8011C560, 4) {
             if (!self->event()) goto finish;
             BLOCK(0x8011C570, 34);
-            begin_scene();
+            begin_sequence();
             CALL(resident_8006CBA8(self->position()), 0x8011C5F8, 2);
         }
         CASE(0x8011C600, 2) {
@@ -125,7 +126,7 @@ Answer rising_scene() {
     }
 }
 
-void take_size(Ptr<ColumnSize> size) {
+void take_size(Ptr<VariantRow> size) {
     const s32 reach = self->reach() = size->reach();
     self->half_82() = 2 * reach;
     self->vertical_offset() = size->top();
@@ -134,12 +135,12 @@ void take_size(Ptr<ColumnSize> size) {
     self->height() = height;
 }
 
-Answer set_up_column() {
+Answer set_up_variant_actor() {
     constexpr Int no_room{v0}, life{v1}, variant{v0};
 
     SECTION(0x8011C7D4) {
         BLOCK(0x8011C7D4, 4);
-        if (self->variant() == rising_variant) {
+        if (self->variant() == sequence_variant) {
             BLOCK(0x8011C7E4, 3);
             CALL(resident_80051B70(self, models_12, rising_model), 0x8011C7F0, 2);
             if (no_room) return done();
@@ -147,7 +148,7 @@ Answer set_up_column() {
             if (area_bits >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
                 self->part(0)->model() = 0;
-                progress_800BF9B4 |= has_risen;
+                progress_800BF9B4 |= sequence_bit;
             }
         } else {
             BLOCK(0x8011C838, 3);
@@ -161,7 +162,7 @@ Answer set_up_column() {
         self->flags() = ActorFlag::active;
         variant = self->variant();
         self->main_state() = life + 1;
-        take_size(column_sizes[variant]);
+        take_size(variant_rows[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
         IF (self->variant() == taller_in_plain_form, AND(0x8011C8EC, 5, stage_in_plain_form())) {
             BLOCK(0x8011C900, 5);
@@ -171,7 +172,7 @@ Answer set_up_column() {
     }
 }
 
-Answer column() {
+Answer variant_actor() {
     constexpr Int life{v1};
 
     ROUTINE(0x8011C784, 8) {
@@ -180,13 +181,13 @@ Answer column() {
         life = self->main_state();
         RUN(0x8011C7A4, 0x8011C7CC, section::pass_short_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_column());
+        WHEN(Life::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_variant_actor());
         WHEN(Life::running) {
             BLOCK(0x8011C914, 8);
             CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x8011C934, 4);
-            if (self->variant() == rising_variant) {
+            if (self->variant() == sequence_variant) {
                 BLOCK(0x8011C944, 2);
-                CALL(step_scene(self), 0x8011C94C, 2);
+                CALL(run_event_sequence(self), 0x8011C94C, 2);
                 CALL(resident_80051844(self), 0x8011C954, 2);
                 self->event() = 0;
             }
@@ -202,5 +203,5 @@ Answer column() {
 
 }  // namespace
 
-BODY(stage_b, func_8011C4E0, rising_scene());
-BODY(stage_b, func_8011C784, column());
+BODY(stage_b, func_8011C4E0, event_sequence());
+BODY(stage_b, func_8011C784, variant_actor());

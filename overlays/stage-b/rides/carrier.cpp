@@ -1,4 +1,5 @@
-// A cart on four wheels. It brings the main actor into the area and throws it off, and takes it away again on request.
+// The carrier actor: of its five parts the last four turn as it travels. Its arrival ride brings the main actor into
+// the area and throws it off; its departure ride takes it away again on request.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,7 +8,7 @@ namespace {
 
 using namespace stage_objects;
 
-struct Cart : Actor {
+struct Carrier : Actor {
     NESTED(ShortVector, throw_step, 0x48)  // 8.8: the straight line that the arc is added to
     FIELD(s16, gravity, 0x4E)
     FIELD(s16, arc_speed, 0x50)
@@ -15,7 +16,7 @@ struct Cart : Actor {
     FIELD(s16, stop_z, 0x60)
 };
 
-constexpr int cart_parts = 5, first_wheel = 1, wheel_turn = 8;  // per unit of travel
+constexpr int carrier_parts = 5, first_turning_part = 1, part_turn = 8;  // per unit of travel
 constexpr int run_up = 800, acceleration = 2, top_speed = 32, rolling_sound = 153, stopping_sound = 154;
 constexpr int landing_x = 5568, landing_y = -8259, landing_z = 3999;
 constexpr int flight_frames = 32, landing_frames = 6, departure_frames = 60;
@@ -28,7 +29,7 @@ constexpr Routine step_arrival{0x8011ECB0}, step_departure{0x8011F0CC};
 constexpr Frame large_frame{40, 16, s0, s1, s2, s3, ra};
 
 /// RUN(first, first, ...)
-Answer speed_up(Ref<Cart> self) {
+Answer speed_up(Ref<Carrier> self) {
     SECTION(0) {
         if ((self->rolling_speed() += acceleration) > top_speed) {
             BLOCK(0, 1);
@@ -38,16 +39,16 @@ Answer speed_up(Ref<Cart> self) {
     }
 }
 
-void turn_wheels(Ptr<Cart> self, s32 direction) {
-    for (int i = first_wheel; i < cart_parts; ++i)
-        self->part(i)->roll() += direction * wheel_turn * self->rolling_speed();
+void turn_parts(Ptr<Carrier> self, s32 direction) {
+    for (int i = first_turning_part; i < carrier_parts; ++i)
+        self->part(i)->roll() += direction * part_turn * self->rolling_speed();
 }
 
-/// Once for each turn of the first wheel. The others are never folded back. RUN(first, first + 0x14, ...)
-Answer rattle(Ref<Cart> self) {
+/// Once for each turn of the first turning part. The others are never folded back. RUN(first, first + 0x14, ...)
+Answer rattle(Ref<Carrier> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->part(first_wheel)->roll() &= angle_mask;
+        self->part(first_turning_part)->roll() &= angle_mask;
         CALL(play_sound(rolling_sound, 0, 0), 0x14, 2);
         return done();
     }
@@ -55,7 +56,7 @@ Answer rattle(Ref<Cart> self) {
 
 // ---- the arrival ----
 
-void start_run_up(Ptr<Cart> self) {
+void start_run_up(Ptr<Carrier> self) {
     const s32 z = self->z();
     ++self->sub_state();
     self->stop_z() = z;
@@ -67,8 +68,8 @@ void start_run_up(Ptr<Cart> self) {
     camera->target()->y() = main_actor->y();
 }
 
-/// The cart stops dead, and the main actor flies on towards the landing place.
-Answer throw_main_actor(Ref<Cart> self) {
+/// The carrier stops dead, and the main actor flies on towards the landing place.
+Answer throw_main_actor(Ref<Carrier> self) {
     constexpr Int distance{v0}, frames{v1};
 
     SECTION(0x8011EDE0) {
@@ -98,7 +99,7 @@ Answer throw_main_actor(Ref<Cart> self) {
     }
 }
 
-Answer roll_in(Ref<Cart> self) {
+Answer roll_in(Ref<Carrier> self) {
     SECTION(0x8011EDB0) {
         RUN(0x8011EDB0, 0x8011EDB0, speed_up(self));
         JOIN(0x8011EDB4, 11);
@@ -106,13 +107,13 @@ Answer roll_in(Ref<Cart> self) {
         if (self->z() >= self->stop_z()) RUN(0x8011EDE0, 0x8011EEF4, throw_main_actor(self));
         JOIN(0x8011EF14, 34);
         main_actor->z() = self->z();
-        turn_wheels(self, -1);
-        if (self->part(first_wheel)->roll() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, rattle(self));
+        turn_parts(self, -1);
+        if (self->part(first_turning_part)->roll() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, rattle(self));
         return done();
     }
 }
 
-Answer fly(Ref<Cart> self) {
+Answer fly(Ref<Carrier> self) {
     SECTION(0x8011F058) {
         main_actor->fine_x() += self->throw_step()->x() * 256;
         main_actor->fine_y() += self->throw_step()->y() * 256;
@@ -134,7 +135,7 @@ Answer fly(Ref<Cart> self) {
 /// Answers whether it is over. The main actor arrives this way only by section 0.
 Answer arrival() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Cart> self{s0};
+    constexpr Ref<Carrier> self{s0};
     constexpr Int step{v1}, over{v0};
     constexpr int step_count = 6;
 
@@ -191,12 +192,12 @@ struct Departure {
     enum : u8 { awaiting_passenger, starting, rolling, gone };
 };
 
-void seat_main_actor(Ptr<Cart> self) {
+void seat_main_actor(Ptr<Carrier> self) {
     main_actor->y() = self->y() - (self->vertical_offset() + main_actor->height_62());
 }
 
-/// The main actor boards by walking to the cart's middle, and cannot get past it.
-Answer await_passenger(Ref<Cart> self) {
+/// The main actor boards by walking to the carrier's middle, and cannot get past it.
+Answer await_passenger(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
             AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->busy()),
@@ -217,7 +218,7 @@ Answer await_passenger(Ref<Cart> self) {
     }
 }
 
-Answer roll_out(Ref<Cart> self) {
+Answer roll_out(Ref<Carrier> self) {
     constexpr Int heading{v0};
 
     SECTION(0x8011F24C) {
@@ -237,14 +238,14 @@ Answer roll_out(Ref<Cart> self) {
         RUN(0x8011F2EC, 0x8011F2EC, speed_up(self));
         JOIN(0x8011F2F0, 37);
         main_actor->z() = self->z() -= self->rolling_speed();
-        turn_wheels(self, 1);
-        if (self->part(first_wheel)->roll() >= full_turn) RUN(0x8011F384, 0x8011F398, rattle(self));
+        turn_parts(self, 1);
+        if (self->part(first_turning_part)->roll() >= full_turn) RUN(0x8011F384, 0x8011F398, rattle(self));
         return done();
     }
 }
 
 Answer departure() {
-    constexpr Ref<Cart> self{s1};
+    constexpr Ref<Carrier> self{s1};
     constexpr Int step{s0};
 
     ROUTINE(0x8011F0CC, 12) {
@@ -274,22 +275,22 @@ Answer departure() {
 
 // ---- its life ----
 
-Answer build(Ref<Cart> self) {
-    constexpr Ref<Actor> slots{s0};  // the cart, moved on so that part(0) is the slot to fill
+Answer build(Ref<Carrier> self) {
+    constexpr Ref<Actor> slots{s0};  // the carrier, moved on so that part(0) is the slot to fill
     constexpr Cursor<PartDescription> description{s1};
     constexpr Ref<Part> fresh{v0};
     constexpr Int built{s3};
 
     SECTION(0x8011F44C) {
         BLOCK(0x8011F44C, 7);
-        self->part_count() = cart_parts;
-        if (object_stack_count < cart_parts) {
+        self->part_count() = carrier_parts;
+        if (object_stack_count < carrier_parts) {
             BLOCK(0x8011F468, 2);
             self->main_state() = Life::released;
             return done();
         }
         BLOCK(0x8011F470, 16);
-        self->second_part_count() = cart_parts;
+        self->second_part_count() = carrier_parts;
         self->reach() = 220;
         self->half_82() = 440;
         self->flags_0D() = 0;
@@ -317,7 +318,7 @@ Answer build(Ref<Cart> self) {
 }
 
 /// The arrival still counts as setting up.
-Answer set_up(Ref<Cart> self) {
+Answer set_up(Ref<Carrier> self) {
     enum State { building, arriving };
     constexpr Int state{v1}, has_arrived{v0};
 
@@ -345,8 +346,8 @@ Answer set_up(Ref<Cart> self) {
     }
 }
 
-Answer cart() {
-    constexpr Ref<Cart> self{s2};
+Answer carrier() {
+    constexpr Ref<Carrier> self{s2};
     constexpr Int life{v1}, in_view{v0};
 
     ROUTINE(0x8011F3CC, 11) {
@@ -380,4 +381,4 @@ Answer cart() {
 
 BODY(stage_b, func_8011ECB0, arrival());
 BODY(stage_b, func_8011F0CC, departure());
-BODY(stage_b, func_8011F3CC, cart());
+BODY(stage_b, func_8011F3CC, carrier());
