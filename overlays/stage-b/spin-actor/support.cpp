@@ -176,7 +176,8 @@ Answer half_turn_step() {
     }
 }
 
-/// (actor, lowered): a jittered near the actor, with `lowered` one that is its `vertical_offset` further down.
+/// (actor, lowered): an effect at a jittered point of the actor's position, with `lowered` one that is its
+/// `vertical_offset` further down.
 Answer start_jittered_effect() {
     constexpr int soft_ground_effect = 13, hard_ground_effect = 0, effect_sound = 146;
     constexpr Frame frame{40, 32, ra};
