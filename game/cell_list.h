@@ -19,6 +19,7 @@ struct GridModel : Record {
 struct CellEntry : Record {
     static constexpr u32 size = 2;
     FIELD(u16, words_into_model, 0)
+    FIELD(u16, mesh_offset, 0)  // stage F's name: mesh k starts at the block address + 4 * offset
 };
 
 struct CellList : Record {

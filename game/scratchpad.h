@@ -74,7 +74,9 @@ inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing
 /// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
 /// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
-inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I; stage G's passes post it
+inline constexpr Cell<s16> pending_event{0x1F80018E};  // the event code of the actor set of stages F, G and I
+/// Stage G's contact passes and workers: the request code that they post, 0 when none is pending.
+inline constexpr Cell<s16> request_code{0x1F80018E};
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is recorded, then 16 or 32
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};

@@ -5,7 +5,9 @@
 
 namespace stage_set_up {
 
-/// The stage controller: no actor; its tracked records lie where an actor keeps its parent and its behaviour.
+/// The stage controller (stage A's stage controller actor; stage B's `stage_setup_record`): the record that the stage
+/// set-up routine receives in a0 and hands to the spawner as owner. Its tracked records lie where an actor keeps its
+/// parent and its behaviour.
 struct StageController : Record {
     static constexpr int most_children = 15;
     FIELD(u8, list_number, 0x03)

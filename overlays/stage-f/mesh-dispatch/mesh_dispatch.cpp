@@ -33,7 +33,7 @@ bool meshes_remain() {
 }
 
 void take_next_mesh() {
-    mesh = block + 4 * entry->words_into_model();
+    mesh = block + 4 * entry->mesh_offset();
     ++entry;
     face_counts = mesh->face_counts();
 }

@@ -67,7 +67,7 @@ Answer cover_row() {
                 AND(0x74, 6, (count = list->count()) < CellList::capacity)) {
                 BLOCK(0x8C, 5);
                 list->count() = count + 1;
-                list->entry(count)->words_into_model() = entry;
+                list->entry(count)->mesh_offset() = entry;
             }
             JOIN(0xA0, 2);
             stride = s16(list->rows());

@@ -70,7 +70,7 @@ Answer claim_ahead() {
         BLOCK(0x801128A0, 6);
         v0 = at<u16>(contact_angle.address);
         angle = v0 & angle_mask;
-        if (pending_event != 0) goto finish;
+        if (request_code != 0) goto finish;
         BLOCK(0x801128B8, 5);
         v0 = scratchpad;
         ENTRY(0x801128BC, 4);

@@ -33,7 +33,7 @@ Answer offer_tie_ahead() {
         BLOCK(0x80110224, 5);
         if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto push_out;
         BLOCK(0x80110238, 5);
-        if (pending_event != 0) goto push_out;
+        if (request_code != 0) goto push_out;
         BLOCK(0x8011024C, 4);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x8011025C, 5);
@@ -106,7 +106,7 @@ Answer offer_engagement() {
         event = PendingEvent::code_4800;
     offer:
         JOIN(0x8010FFAC, 9);
-        pending_event = event;
+        request_code = event;
         pending_partner = object;
         object->hand_over() = offered;
         if (mover->byte_61() == 0x80) goto finish;

@@ -37,7 +37,7 @@ Answer offer_side_tie() {
         angle = contact_heading();
         if ((mover->condition() & offer_blocking_condition) != 0) goto not_offered;
         BLOCK(0x80110054, 5);
-        if (pending_event != 0) goto not_offered;
+        if (request_code != 0) goto not_offered;
         BLOCK(0x80110068, 5);
         if (object_gate_byte != 0) goto not_offered;
         BLOCK(0x8011007C, 5);
@@ -68,7 +68,7 @@ Answer offer_side_tie() {
         BLOCK(0x8011016C, 4);
         if (u32(mover->parent()) != word(object)) goto not_ahead;
         BLOCK(0x8011017C, 11);
-        pending_event = PendingEvent::code_1100;
+        request_code = PendingEvent::code_1100;
         pending_partner = object;
         approach_a_x = side;
         approach_a_z = z_offset;

@@ -66,7 +66,7 @@ Answer meet_second_list() {
                 if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto next;
                 BLOCK(0x80111AC4, 6);
                 angle = contact_heading();
-                if (pending_event != 0) goto next;
+                if (request_code != 0) goto next;
                 BLOCK(0x80111ADC, 4);
                 if (object_gate_byte != 0) goto next;
                 BLOCK(0x80111AEC, 4);

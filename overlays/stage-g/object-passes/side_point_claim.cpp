@@ -53,7 +53,7 @@ Answer claim_side_point() {
         BLOCK(0x80111E40, 12);
         CALL(direction_from_object(object, mover), 0x80111E70, 6);
         angle = v0 & angle_mask;
-        if (pending_event != 0) goto push_out;
+        if (request_code != 0) goto push_out;
         BLOCK(0x80111E88, 4);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x80111E98, 6);
@@ -69,7 +69,7 @@ Answer claim_side_point() {
         if (u32(mover->parent()) != word(object)) goto push_out;
     claim:
         BLOCK(0x80111EE4, 10);
-        pending_event = PendingEvent::bit_1000;
+        request_code = PendingEvent::bit_1000;
         pending_partner = object;
         approach_b_x = side_x;
         approach_b_z = side_z;
