@@ -21,8 +21,8 @@ struct ActorSetState {
         turning_to_angle = 30,
         state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
         after_facing = 34,
-        partner_approach = 31,  // with the partner that a request named, its parent
-        after_script = 36,      // where the scripted sequences hand the actor back
+        state_31 = 31,      // a request or a second-list partner accepted: bound to its parent, the request record
+        after_script = 36,  // where the scripted sequences hand the actor back
         handed_over = 37,
     };
 };

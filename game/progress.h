@@ -899,7 +899,10 @@ inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
-/// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first.
+/// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first,
+/// its spawn list creates an entry while the first is nonzero and its two-kind actor's kind 0 picks its call and
+/// steps by it; stage Z's two-variant object with sequence steps (its variant 0: 0x8013E2DC) and its four-part object
+/// branch on the second; stage F's four-part triggered actor tests the third for zero.
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it

@@ -22,7 +22,8 @@ struct PassesEnd {
     enum : s32 { write_back, without_list };
 };
 
-inline constexpr s32 push_reach = 128;
+/// A region height is taken only while it is not greater than the probe height plus this.
+inline constexpr s32 push_height_window = 128;
 
 /// From the map's choice on: a1 holds the map, t7 the position, t6 the offsets; s7 the best height, t4 the pushed
 /// flag, s0 the regions pushed from, s3 the passes left and s1 the probe point are set. The pushed-from list stands
@@ -140,7 +141,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         BLOCK(0x22C, 2);
         if (quotient() < s32(probe_height)) goto step_on;
         BLOCK(0x234, 2);
-        if (quotient() > s32(probe_height) + push_reach) goto step_on;
+        if (quotient() > s32(probe_height) + push_height_window) goto step_on;
         BLOCK(0x23C, 12);
         choice = region;
         best_height = quotient();

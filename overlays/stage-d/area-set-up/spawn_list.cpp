@@ -13,7 +13,7 @@ constexpr u8 late_variant = 20, late_count_limit = 17;
 constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> held_item = progress_800BFAD8[0];
+constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
 constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s6};
@@ -106,7 +106,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115E94, 4) {
-            if (held_item != 0) goto spawn;
+            if (progress_800BFAD8_first != 0) goto spawn;
             BLOCK(0x80115EA4, 2);
             goto step_past;
         }

@@ -11,7 +11,7 @@ constexpr Table<u32> phases{0x8010990C};
 constexpr u32 phase_count = 11;
 constexpr Address scene_data = 0x8014DC2C;
 constexpr Address first_scene = 0x80148924, repeat_scene = 0x80148974, collected_scene = 0x801489A4;
-constexpr Cell<u8> items_collected = progress_800BFAD8[0];
+constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
 constexpr u8 wanted_room = 1, trigger_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;
 constexpr u8 companion_variant = 129;
@@ -81,7 +81,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C754, 4);
             if (self->event() != trigger_event) goto tail;
             BLOCK(0x8011C764, 5);
-            v0 = items_collected;
+            v0 = progress_800BFAD8_first;
             signal_byte = 0;
             a0 = 1;
             if (v0) {
@@ -105,7 +105,7 @@ Answer kind_0_phases_body() {
             }
             BLOCK(0x8011C7D0, 4);
             a0 = 1;
-            if (!items_collected) goto repeat;
+            if (!progress_800BFAD8_first) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
             CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011C7EC, 17);
@@ -138,7 +138,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
-            if (items_collected) {
+            if (progress_800BFAD8_first) {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = scene_flags;
                 CALL(play_scene(collected_scene), 0x8011C8D8, 4);

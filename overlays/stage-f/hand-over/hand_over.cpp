@@ -9,7 +9,7 @@ namespace {
 
 constexpr s16 plain_scripted = PendingEvent::bit_1000;
 
-constexpr u8 partner_approach_state = 0x1F, carry_sub_state = 6, taking_mark = 0x80;
+constexpr u8 request_accepted_state = 0x1F, carry_sub_state = 6, taking_mark = 0x80;
 constexpr u8 on_offer_first = 2, on_offer_second = 1, taken = 3;
 constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kinds = 2;
 constexpr u8 partner_claimed = 5;  // its flags, once a plain scripted event has taken it
@@ -42,7 +42,7 @@ Answer check_hand_over() {
         if ((event & PendingEvent::bit_1000) == 0) goto at_0x8010D944;
         BLOCK(0x8010D87C, 13);
         partner = pending_partner;
-        actor->state() = partner_approach_state;
+        actor->state() = request_accepted_state;
         actor->sub_state() = 0;
         event = pending_event;
         actor->event_code() = event;
@@ -73,7 +73,7 @@ Answer check_hand_over() {
         prompt_code = carry_prompt;
         partner = pending_partner;
         actor->byte_61() = taking_mark;
-        actor->state() = partner_approach_state;
+        actor->state() = request_accepted_state;
         actor->sub_state() = carry_sub_state;
         event = pending_event;
         actor->parent() = partner;

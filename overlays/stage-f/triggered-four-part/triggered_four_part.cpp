@@ -30,7 +30,7 @@ constexpr Address triggered_part_layout = 0x80133070, activation_script = 0x8013
 constexpr Table<u32> handlers{0x80109624};
 constexpr s32 model_bank = 12, opened_model = 26, activated_model = 30;
 constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
-constexpr Cell<u8> activation_allowed = progress_800BFAD8[2];
+constexpr Cell<u8> progress_800BFAD8_third = progress_800BFAD8[2];
 constexpr u8 story_turns_begin = 11, story_turns_end = 13;
 constexpr s32 turn_sound = 133, turn_base = 2560, turn_step = 128;
 constexpr s32 opening_sound = 26, opening_sound_second = 27;
@@ -177,7 +177,7 @@ Answer behave() {
                     goto finish;
                 record_progress:
                     BLOCK(0x80119928, 5);
-                    if (activation_allowed != 0) {
+                    if (progress_800BFAD8_third != 0) {
                         BLOCK(0x8011993C, 4);
                         CALL(set_part_model(self->part(0), model_bank, activated_model), 0x8011994C, 8);
                         strip_actor_flags |= activation_recorded;

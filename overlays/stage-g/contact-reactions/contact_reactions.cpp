@@ -85,10 +85,10 @@ Answer claim_ahead() {
         turn = -turn;
     compare:
         JOIN(0x80112900, 3);
-        v0 = ActorSetState::partner_approach;
+        v0 = ActorSetState::state_31;
         if (turn > ahead_window) goto finish;
         BLOCK(0x8011290C, 4);
-        if (record->state() != ActorSetState::partner_approach) {
+        if (record->state() != ActorSetState::state_31) {
             v0 = PendingEvent::code_1200;
             goto claim;
         }

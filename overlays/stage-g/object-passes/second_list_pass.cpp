@@ -79,7 +79,7 @@ Answer meet_second_list() {
                 JOIN(0x80111B18, 3);
                 if (turn > ahead_window) goto next;
                 BLOCK(0x80111B24, 4);
-                if (mover->state() != ActorSetState::partner_approach) goto at_0x80111B44;
+                if (mover->state() != ActorSetState::state_31) goto at_0x80111B44;
                 BLOCK(0x80111B34, 4);
                 if (u32(mover->parent()) != word(object)) goto next;
                 BLOCK(0x80111B44, 10);

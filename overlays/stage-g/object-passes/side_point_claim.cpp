@@ -64,7 +64,7 @@ Answer claim_side_point() {
         JOIN(0x80111EB4, 3);
         if (turn > wide_ahead_window) goto push_out;
         BLOCK(0x80111EC0, 5);
-        if (mover->state() != ActorSetState::partner_approach) goto claim;
+        if (mover->state() != ActorSetState::state_31) goto claim;
         BLOCK(0x80111ED4, 4);
         if (u32(mover->parent()) != word(object)) goto push_out;
     claim:
