@@ -1,4 +1,4 @@
-// The camera script that moves through a run of keys, a key each time the stage's scene phase reaches the value that
+// The camera script that moves through a run of keys, a key each time progress byte 0x800BFA57 reaches the value that
 // its step waits for, and one after a short pause.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
@@ -12,7 +12,7 @@ constexpr u16 pause = 20;
 constexpr s32 short_move = 30, long_move = 60;  // frames of a camera move
 
 /// a0: the camera record.
-Answer follow_scene_phases() {
+Answer play_key_run() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Camera> self{s0};
     constexpr Int step{v1}, index{v0};
@@ -129,4 +129,4 @@ Answer follow_scene_phases() {
 }  // namespace
 }  // namespace stage_k::camera_scripts
 
-BODY(stage_k, func_80109C64, stage_k::camera_scripts::follow_scene_phases());
+BODY(stage_k, func_80109C64, stage_k::camera_scripts::play_key_run());
