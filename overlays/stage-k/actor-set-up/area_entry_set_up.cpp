@@ -1,5 +1,6 @@
-// The set-up of the stage's actor: the way into the area picks how it starts (seen or not, turned about, with a
-// scene begun), one way also gives its parts their model and place, and every way leaves it in main state 4, state 33.
+// The set-up of the stage's actor: the way into the area picks how it starts (seen or not, turned about, with
+// resident_80042354 called), one way also gives its parts their model and place, and every way leaves it in main state
+// 4, state 33.
 #include "game/game.h"
 
 namespace stage_k::area_entry_set_up {
@@ -18,7 +19,7 @@ constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
 constexpr u8 unseen = 0, seen = 1;  // Actor::visible
 constexpr s16 turned_about = 0x800;
-constexpr int sequence_start_a0 = 1, sequence_start_a1 = 6;
+constexpr int call_a0 = 1, call_a1 = 6;  // of resident_80042354
 constexpr int set_up_pose = 2;
 constexpr u8 start_main_state = 4, start_state = 33;
 
@@ -86,7 +87,7 @@ Answer set_up_by_area_entry() {
         }
         CASE(0x80109350, 3) {
             actor->visible() = seen;
-            goto begin_scene;
+            goto call_80042354;
         }
         CASE(0x8010935C, 4) {
             actor->visible() = seen;
@@ -96,15 +97,15 @@ Answer set_up_by_area_entry() {
             actor->visible() = seen;
             actor->heading() = turned_about;
             CALL(resident_8003315C(actor), 0x80109384);
-        begin_scene:
+        call_80042354:
             BLOCK(0x80109384, 3);
-            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80109390, 2);
+            CALL(resident_80042354(call_a0, call_a1), 0x80109390, 2);
             goto tail;
         }
         CASE(0x80109398, 4) {
             actor->visible() = seen;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
-            v0 = stage_k_event_step;  // once the sequence has begun, the parts take the other model kind
+            v0 = stage_k_event_step;  // nonzero picks the other model kind for the parts
             RUN(0x801093BC, 0x801093EC, set_up_parts(actor, kind, index, entry, link));
             if (!passed()) goto tail;
             BLOCK(0x80109430, 2);
@@ -142,7 +143,7 @@ Answer set_up_parts_alone() {
     constexpr Cursor<PartLink> link{s0};
 
     ROUTINE(0x801094B8, 12) {
-        v0 = stage_k_event_step;  // once the sequence has begun, the parts take the other model kind
+        v0 = stage_k_event_step;  // nonzero picks the other model kind for the parts
         frame.open();
         actor = a0;
         RUN(0x801094E8, 0x80109518, set_up_parts(actor, kind, index, entry, link));

@@ -1,5 +1,5 @@
 // What stage K's camera scripts share: the keys that they hand to the resident camera and the cells through which they
-// hand phases over to the rest of the stage.
+// hand values over to the rest of the stage.
 #pragma once
 
 #include "game/camera.h"

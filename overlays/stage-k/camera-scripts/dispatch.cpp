@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> entry_cases{0x80109050};  // by area_entry, in overlay data
 constexpr u32 entry_count = 6;
-constexpr Routine play_long_lists{0x8010983C}, follow_scene_phases{0x80109C64}, play_held_key_run{0x80109FB8},
+constexpr Routine play_long_lists{0x8010983C}, play_key_run{0x80109C64}, play_held_key_run{0x80109FB8},
     play_orbit{0x8010A200};
 constexpr Ptr<CameraKey> start_key = camera_key_table[-1];
 
@@ -29,7 +29,7 @@ Answer dispatch_camera() {
             goto dispatched;
         }
         CASE(0x8010A6D0, 2) {
-            CALL(follow_scene_phases(self), 0x8010A6D8, 2);
+            CALL(play_key_run(self), 0x8010A6D8, 2);
             goto dispatched;
         }
         CASE(0x8010A6E0, 4) {

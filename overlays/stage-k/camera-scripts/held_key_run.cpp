@@ -1,5 +1,5 @@
 // The camera script that opens on the first key of the camera key table, holds while the hold bit is set, and then
-// plays the table's next keys as moves and cuts, handing phases to the stage through camera_cue.
+// plays the table's next keys as moves and cuts, writing values to camera_cue for the rest of the stage.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {

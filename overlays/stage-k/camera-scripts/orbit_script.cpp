@@ -1,6 +1,6 @@
-// The orbit script: from key 5 of the camera key table it waits for the hold, two scene phases and a pause, then
-// swings the view's origin around the target record while closing in and lowering the focus, and hands the stage on
-// once both heights have reached their limits.
+// The orbit script: from key 5 of the camera key table it waits for the hold, two values of progress byte 0x800BFA57
+// and a pause, then swings the view's origin around the target record while closing in and lowering the focus, and
+// hands the stage on once both heights have reached their limits.
 #include "game/stage-h/objects.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"

@@ -30,8 +30,8 @@ constexpr Routine give_ring_buffer = resident_80089870;
 constexpr Routine configure_stream = resident_8008CEB0;
 /// (routine): installs the routine that runs when the decoder has delivered a slice.
 constexpr Routine set_slice_callback = resident_8009C8BC;
-/// (frame data, run-length buffer): unpacks a frame for the decoder.
-constexpr Routine unpack_frame = resident_8009CCE0;
+/// (frame data, run-length buffer): decodes a frame's compressed data into run-length data for the decoder.
+constexpr Routine decode_frame = resident_8009CCE0;
 /// (frame data): gives the frame's sectors back to the stream reader.
 constexpr Routine release_frame = resident_8008CF40;
 /// (data out-word, header out-word): 0 when a complete frame is ready.
@@ -80,7 +80,7 @@ Answer next_frame() {
             env->run_length_index() = index;
             a1 = env->run_length_buffer()[index];
         }
-        CALL(unpack_frame(data, a1), 0x80112CA0, 2);
+        CALL(decode_frame(data, a1), 0x80112CA0, 2);
         CALL(release_frame(data), 0x80112CA8, 2);
         result = 0;
         goto finish;

@@ -23,7 +23,7 @@ struct NumberLabel : KindObject {
     TABLE(u16, cleared_halves, 0x60)  // 16 of them, not read here
 };
 
-enum Phase : u8 { unprepared, drawing };
+enum Phase : u8 { set_up_pending, drawing };
 
 constexpr s16 label_width = 8;
 constexpr int cleared_half_count = 16;
@@ -56,7 +56,7 @@ Answer draw_label() {
         phase = self->phase();
         if (phase == drawing) goto frame_step;
         BLOCK(0x801112F0, 2);
-        if (phase == unprepared) goto set_up;
+        if (phase == set_up_pending) goto set_up;
         BLOCK(0x801112F8, 2);
         goto finish;
 

@@ -222,16 +222,16 @@ Answer draw_picture_step() {
                 JOIN(0x8010CDF4, 2);
                 strip->palette() = palette;
                 left = index * picture_strip_width;
-                if (picture != 1) goto uncut;
+                if (picture != 1) goto zero_u;
                 BLOCK(0x8010CDFC, 6);
                 left = index * picture_strip_width - cut_strip_width;
-                if (index != 0) goto uncut;
+                if (index != 0) goto zero_u;
                 BLOCK(0x8010CE14, 3);
                 strip->u() = cut_strip_width;
                 strip->width() = cut_strip_width;
                 strip->point()->x() = 0;
                 goto shade;
-            uncut:
+            zero_u:
                 BLOCK(0x8010CE20, 2);
                 strip->u() = 0;
                 strip->point()->x() = left;

@@ -1,6 +1,6 @@
 // An object that faces the reference position. In one section of the area it plays a state table and, once that has
 // run out, sends the game on to another area; in another it turns toward the reference position a little each frame
-// and takes two motion cues from the scene.
+// and takes a motion step as each of progress bytes 0x800BFA56 and 0x800BFA57 is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -23,12 +23,13 @@ constexpr u8 shown_from_cue = 2;
 constexpr u8 change_screen = 2, exit_manner = 3;
 constexpr u16 next_destination = 5381;
 
-/// Values of Actor::state as the scene's second and third cues come; in the script section, 0 while the script runs.
+/// Values of Actor::state as progress bytes 0x800BFA56 and 0x800BFA57 are set; in the script section, 0 while the
+/// script runs.
 enum CueStep : u8 { awaiting_second_cue, awaiting_third_cue, cued };
 
 constexpr Routine turn_toward_reference_at{0x8010F250};
 
-/// a0: the object. Turns toward the reference position, a step of the scene's motion cues at a time.
+/// a0: the object. Turns toward the reference position, a motion step as each of the two progress bytes is set.
 Answer turn_toward_reference() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

@@ -29,7 +29,7 @@ struct Member {
 
 /// The camera scripts' cue from which the retiring members go dormant.
 constexpr u8 retiring_cue = 2;
-/// The third scene cue from which the switching member blends into its second animation.
+/// The value of progress byte 0x800BFA57 from which the switching member blends into its second animation.
 constexpr u8 switching_cue = 3;
 constexpr s32 turn_step = 128;
 constexpr s32 second_animation = 17, second_blend = 4;
@@ -109,7 +109,7 @@ Answer retiring_object(const Member& member) {
 }
 
 /// a0: the object. In the retiring section it retires as the members above; elsewhere it plays on, holds still
-/// while a scene runs, and blends into its second animation once at the third scene cue.
+/// while the gate byte 0x800BF841 is set, and blends into its second animation once byte 0x800BFA57 reaches 3.
 Answer switching_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int animation{a2};
@@ -195,7 +195,8 @@ Answer switching_object(const Member& member) {
     }
 }
 
-/// a0: the object. Turns toward the reference position every frame, and holds still while a scene runs.
+/// a0: the object. Turns toward the reference position every frame, and holds still while the gate byte 0x800BF841 is
+/// set.
 Answer facing_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -309,7 +310,7 @@ Answer facing_object_by_section(const Member& member) {
     }
 }
 
-/// a0: the object. Turns toward the reference position on every running frame, scene or not.
+/// a0: the object. Turns toward the reference position on every running frame, with no gate.
 Answer always_facing_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
 

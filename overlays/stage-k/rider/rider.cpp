@@ -1,7 +1,8 @@
 // The rider: an object that the stretch of the area places anew on every frame. In the first stretch it rides on the
 // anchor record at an offset turned with it; in the second it plays one action from a fixed heading; in the fifth it
-// faces the reference position and moves on to two further motions as the scene cues come. Six of its steps also stand
-// as routines of their own, which overlay data reaches, and a callback switches it between two state tables.
+// faces the reference position and moves on to two further motions as progress bytes 0x800BFA56 and 0x800BFA57 reach 2
+// and 3. Six of its steps also stand as routines of their own, which overlay data reaches, and a callback switches it
+// between two state tables.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -184,8 +185,8 @@ Answer set_up_facing() {
     }
 }
 
-/// a0: the rider. The facing placement's step: the next motion once its scene cue has come (one a frame), then a
-/// turn toward the reference position; answers the new heading.
+/// a0: the rider. The facing placement's step: the next motion once its progress byte reaches its value (one a frame),
+/// then a turn toward the reference position; answers the new heading.
 Answer facing_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rider> self{s0};

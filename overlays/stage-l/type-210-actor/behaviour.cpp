@@ -1,5 +1,6 @@
 // The short-lived kind 0xD2 object that the side emitter sends out along a path. It is linked both ways with an effect
-// record, sheds an effect now and then while it is shown, and ends when it meets something or its time runs out.
+// record, spawns an effect of code 0xF01 now and then while it is shown, and ends when it meets something or its time
+// runs out.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/mode.h"
@@ -21,15 +22,13 @@ enum EndCause : u8 { met_something, timed_out };
 
 constexpr int lifetime = 90, travel_speed = 10240;
 constexpr int linked_effect_kind = 0xF00, linked_effect_bias = -20;
-constexpr int shed_effect_kind = 0xF01, shed_effect_bias = -30;
-constexpr u16 shedding_pass_mask = 3;  // of run_pass_count: it sheds on every fourth pass at most
+constexpr int effect_code = 0xF01, effect_bias = -30;
+constexpr u16 effect_pass_mask = 3;  // of run_pass_count: the effect comes on every fourth pass at most
 constexpr int end_sound = 2, end_sound_second = 15, end_sound_third = 30;
 
 constexpr Ref<SideObject> self{s0};
 
-Call shed_effect() {
-    return spawn_turned_effect(shed_effect_kind, self->position(), shed_effect_bias, self->rotation());
-}
+Call spawn_code_effect() { return spawn_turned_effect(effect_code, self->position(), effect_bias, self->rotation()); }
 
 void end_life(EndCause cause) {
     self->flags() = ActorFlag::dealt_with;
@@ -88,9 +87,9 @@ Answer travel() {
         CALL(test_visibility(self), 0x80117E1C, 2);
         if (shown) {
             BLOCK(0x80117E24, 4);
-            if ((run_pass_count & shedding_pass_mask) == 0) {
+            if ((run_pass_count & effect_pass_mask) == 0) {
                 BLOCK(0x80117E34, 5);
-                CALL(shed_effect(), 0x80117E48);
+                CALL(spawn_code_effect(), 0x80117E48);
             }
         }
         BLOCK(0x80117E48, 4);
@@ -110,7 +109,7 @@ Answer travel() {
     }
 }
 
-/// An object that met something sheds one last effect, and a sound goes with it.
+/// An object that met something spawns the effect of code 0xF01 once more, and a sound goes with it.
 Answer end() {
     constexpr Var<u16> heading{v1};
 
@@ -126,7 +125,7 @@ Answer end() {
         }
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
-        CALL(shed_effect(), 0x80117EFC, 4);
+        CALL(spawn_code_effect(), 0x80117EFC, 4);
         CALL(play_sound(end_sound, end_sound_second, end_sound_third), 0x80117F0C, 2);
         return done();
     }

@@ -8,7 +8,7 @@ namespace {
 
 struct SlabSubject : Actor {
     static constexpr u8 under_rule = 0x10;  // in contact_mode: the rule that puts it under the slab applies
-    static constexpr u8 no_facing = 8;      // in direction_bits; below it, bits 0-2 index facing_table
+    static constexpr u8 facing_bit_3 = 8;   // in direction_bits: set, facing 0x40; else bits 0-2 index facing_table
     FIELD(u8, direction_bits, 0x46)         // shifted right by one, it also picks the under-slab rule
     FIELD(u8, fast_push, 0x5E)              // nonzero: the slab gets the higher speed
     FIELD(u8, contact_mode, 0x5F)
@@ -17,9 +17,9 @@ struct SlabSubject : Actor {
 /// Directions on a 256-unit circle, by bits 0-2 of direction_bits.
 constexpr Table<u8> facing_table{0x80118C38};
 
-constexpr int band_margin = 64;  // the band test widens the actor's span by this at each end
-constexpr int under_gap = 64;    // from the centre line down to the actor's top when it is put under
-constexpr int unfaced = 0x40;    // the facing of an actor with no_facing set
+constexpr int band_margin = 64;     // the band test widens the actor's span by this at each end
+constexpr int under_gap = 64;       // from the centre line down to the actor's top when it is put under
+constexpr int bit_3_facing = 0x40;  // the facing of an actor with facing_bit_3 set
 constexpr s16 fast_speed = 0xE00, slow_speed = 0xA00;
 constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was put under
 
@@ -161,13 +161,13 @@ Answer chain_meets_tilted_slab() {
     facing_found:
         JOIN(0x8010A4B8, 5);
         bits = subject->direction_bits();
-        if (bits & SlabSubject::no_facing) goto unfaced_actor;
+        if (bits & SlabSubject::facing_bit_3) goto facing_bit_3_set;
         BLOCK(0x8010A4CC, 7);
         facing = facing_table[bits & 7];
         goto pick_speed;
-    unfaced_actor:
+    facing_bit_3_set:
         BLOCK(0x8010A4E8, 1);
-        facing = unfaced;
+        facing = bit_3_facing;
     pick_speed:
         JOIN(0x8010A4EC, 3);
         if (!subject->fast_push()) goto slow;

@@ -1,6 +1,7 @@
-// An effect seen on screen as a chain of three sprites on the line from its projected point through the centre of the
-// screen, greyer the further the point lies outside, and, while it has a sprite frame, as that sprite with a sphere of
-// points about it whose rings wobble with the frame count.
+// An effect seen on screen: while its state byte is 1, as a chain of three sprites on the line from its projected point
+// through the centre of the screen, with a grey level that falls as the point leaves the screen, and, while its data
+// word +0x34 is set, as what two resident routines draw of it with a sphere of points about it whose rings wobble with
+// the frame count.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::sprite_chain {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), part_a = record(1), part_b = record(2), part_c = record(3), swapped = record(4);
-constexpr Address set_up = 0x801092E8, parts_alone = 0x801094B8, face = 0x80055284, scene = 0x80042354,
+constexpr Address set_up = 0x801092E8, parts_alone = 0x801094B8, face = 0x80055284, resident_80042354 = 0x80042354,
                   prepare = 0x8003315C, part_model = 0x80051B04, settle = 0x80054198, change_state = 0x80054D14,
                   foreign = 0x80115000, caller = 0x80109000;
 constexpr Place visible = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
@@ -32,7 +32,7 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
              {"variant 1",
               {entry, 1},
               {},
-              Calls{{face, actor}, {scene, 1, 6}} + tail,
+              Calls{{face, actor}, {resident_80042354, 1, 6}} + tail,
               only(finished + Values{visible, 1})},
              {"variant 2",
               {entry, 2},
@@ -42,7 +42,7 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
              {"variant 3",
               {entry, 3},
               {},
-              Calls{{face, actor}, {prepare, actor}, {scene, 1, 6}} + tail,
+              Calls{{face, actor}, {prepare, actor}, {resident_80042354, 1, 6}} + tail,
               only(finished + Values{{visible, 1}, {heading, 0x800}})},
              {"variant 4 with no parts",
               {{entry, 4}, {count, 0}},

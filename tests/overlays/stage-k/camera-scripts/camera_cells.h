@@ -8,7 +8,7 @@ namespace test::camera_cells {
 constexpr Record cam = record(0);
 constexpr Place step = cam.u8(2), substep = cam.u8(3), flags = cam.u8(0x64), timer = cam.u16(0x68),
                 index = cam.s16(0x6A);
-constexpr Place cue = mem.u8(0x800BFA55), wait_byte = mem.u8(0x800BF80F), phase = mem.u8(0x800BFA57),
+constexpr Place cue = mem.u8(0x800BFA55), wait_byte = mem.u8(0x800BF80F), byte_A57 = mem.u8(0x800BFA57),
                 hold = mem.u8(0x800BE0E4);
 
 constexpr Address set_key = 0x8006CBD0, move = 0x8006CC1C, keep_moving = 0x8006CDCC, apply = 0x8006E3B0,

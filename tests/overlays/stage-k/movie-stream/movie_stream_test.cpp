@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record modes = record(0), file = record(1), header = record(2), env{0x1F800000};
 constexpr Address clear_decoder = 0x8009C620, set_callback = 0x8009C8BC, give_ring = 0x80089870, configure = 0x8008CEB0,
-                  command = 0x80089E1C, read = 0x8008CC30, poll = 0x8008D030, unpack = 0x8009CCE0, release = 0x8008CF40;
+                  command = 0x80089E1C, read = 0x8008CC30, poll = 0x8008D030, decode = 0x8009CCE0, release = 0x8008CF40;
 constexpr Place movie_number = modes.u8(0x69);
 
 const Values mode_record{mem.u32(0x1F800138), modes};
@@ -88,12 +88,12 @@ TEST(MovieStream, NextFrameDecodesIntoTheOtherBuffer) {
         play({module, entry, {env, -3}, buffers, {fetch, 0x80150000}},
              {
                  {.name = "from 0",
-                  .calls = {{fetch, env, -3}, {unpack, 0x80150000, 0x80170000}, {release, 0x80150000}},
+                  .calls = {{fetch, env, -3}, {decode, 0x80150000, 0x80170000}, {release, 0x80150000}},
                   .holds = only({env.u32(8), 1}),
                   .result = 0},
                  {.name = "from 1",
                   .given = {env.u32(8), 1},
-                  .calls = {fetch, {unpack, 0x80150000, 0x80160000}, release},
+                  .calls = {fetch, {decode, 0x80150000, 0x80160000}, release},
                   .holds = only({env.u32(8), 0}),
                   .result = 0},
                  {.name = "third try",

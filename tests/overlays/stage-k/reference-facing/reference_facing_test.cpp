@@ -11,7 +11,7 @@ constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x8004
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), draw = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), script_status = self.u8(0x70),
                 extents = self.u16(0x80);
-constexpr Place section = mem.u8(0x800BF871), scene = mem.u8(0x800BF841), camera_cue = mem.u8(0x800BFA55),
+constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), camera_cue = mem.u8(0x800BFA55),
                 second_cue = mem.u8(0x800BFA56), third_cue = mem.u8(0x800BFA57);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), main_heading = mem.u16(0x800E7E80 + 0x56);
 
@@ -102,8 +102,8 @@ TEST(StageKReferenceFacing, InTheTurningSectionItTurnsAStepAtATimeAndTakesTheCue
               {},
               entered + turning,
               only(turned)},
-             {"a running scene only shows it",
-              {{scene, 1}, {second_cue, 1}},
+             {"byte 0x800BF841 set: it is only shown",
+              {{byte_841, 1}, {second_cue, 1}},
               {},
               entered + Calls{{submit, self}},
               only({shown, 1})},

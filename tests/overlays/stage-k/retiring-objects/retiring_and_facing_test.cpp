@@ -123,7 +123,7 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
     for (int other_section : {3, 5}) {
         play({"stage-k", switching.routine, {self}, reference + Values{section, other_section}},
              {
-                 {"a scene holds it",
+                 {"the gate holds it",
                   {{life, 1}, {progress_800BF841, 1}, {third_cue, 9}},
                   {},
                   {{submit, self}},
@@ -154,7 +154,7 @@ TEST(RetiringAndFacingObjects, FacingRule) {
                     {{heading, 0x0ABC}, {shown, 1}}};
     for (const Member& member : facing) {
         play({"stage-k", member.routine, {self}, reference}, {turns,
-                                                              {"a scene holds it",
+                                                              {"the gate holds it",
                                                                {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
                                                                turning,
                                                                {{submit, self}},

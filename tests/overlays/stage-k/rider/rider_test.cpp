@@ -104,7 +104,7 @@ TEST(StageKRider, RunFramesFollowTheStretch) {
               only({shown, 1})},
              {"acting: ended before", {{section, 2}, {step, 1}}, {}, tail, only({shown, 1})},
              {"another stretch", {section, 4}, {}, tail, only({shown, 1})},
-             {"the scene has the stage",
+             {"byte 0x800BF841 skips resident_8004190C",
               {{section, 4}, {progress_800BF841, 1}},
               {},
               {{submit, self, with({shown, 1})}, {update, self}},

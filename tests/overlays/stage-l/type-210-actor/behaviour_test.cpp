@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address behaviour = 0x80117D1C;
 constexpr Address make_effect = 0x800310F4, step_along = 0x80041A1C, path_direction = 0x80041AC0,
-                  visibility = 0x8007778C, shed = 0x800313A0, contact = 0x800495DC, sound = 0x80074590,
+                  visibility = 0x8007778C, spawn_effect = 0x800313A0, contact = 0x800495DC, sound = 0x80074590,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), cause = self.u8(5), flags = self.u8(0), timer = self.s16(0x42),
                 blocked = self.u8(0x5F), angle = self.u16(0x60), reversed = self.u8(0xBE), heading = self.u16(0x56);
 constexpr Place tick = mem.u16(0x1F80017C);
 
 const Calls active_tick = {{step_along, self, 1}, {path_direction, self}, {visibility, self}};
-const Calls shed_call = {{shed, 0xF01, self + 0x2C, -30, self + 0x54}};
+const Calls effect_call = {{spawn_effect, 0xF01, self + 0x2C, -30, self + 0x54}};
 
 TEST(SideObject, SetUpRunsTheFirstTickInTheSameCall) {
     play({"stage-l", behaviour, {self}, {{angle, 0x300}, {blocked, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
@@ -47,19 +47,19 @@ TEST(SideObject, SetUpRunsTheFirstTickInTheSameCall) {
          });
 }
 
-TEST(SideObject, EachTickMayThrowATrailAndEndsOnContactOrTime) {
+TEST(SideObject, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
     play({"stage-l", behaviour, {self}, {{state, 1}, {timer, 40}, {cause, 9}, {tick, 1}}},
          {
              {"on its way", {}, {}, active_tick + Calls{{contact, self, 0, 0}}, only({timer, 39})},
-             {"it sheds on a fourth tick while shown",
+             {"the effect on a fourth tick while shown",
               {tick, 8},
               {visibility, 1},
-              active_tick + shed_call + Calls{contact},
+              active_tick + effect_call + Calls{contact},
               {timer, 39}},
              {"a tick of 4 is a fourth tick too",
               {tick, 4},
               {visibility, 1},
-              active_tick + shed_call + Calls{contact},
+              active_tick + effect_call + Calls{contact},
               {timer, 39}},
              {"none on other ticks", {tick, 6}, {visibility, 1}, active_tick + Calls{contact}, {timer, 39}},
              {"none while not shown", {tick, 8}, {}, active_tick + Calls{contact}, {timer, 39}},
@@ -74,19 +74,19 @@ TEST(SideObject, EachTickMayThrowATrailAndEndsOnContactOrTime) {
          });
 }
 
-TEST(SideObject, EndingAfterContactThrowsALastTrailWithASound) {
+TEST(SideObject, EndingAfterContactSpawnsTheEffectOnceMoreWithASound) {
     play({"stage-l", behaviour, {self}, {{state, 2}, {angle, 0xF900}}},
          {
              {"timed out: quiet", {cause, 1}, {}, {}, only({state, 3})},
              {"after contact, forward",
               {cause, 0},
               {},
-              shed_call + Calls{{sound, 2, 15, 30}},
+              effect_call + Calls{{sound, 2, 15, 30}},
               only({{state, 3}, {heading, 0xF900}})},
              {"after contact, reversed",
               {{cause, 0}, {reversed, 1}},
               {},
-              {{shed, 0xF01, any, any, any, with({heading, 0x0100})}, sound},
+              {{spawn_effect, 0xF01, any, any, any, with({heading, 0x0100})}, sound},
               only({{state, 3}, {heading, 0x0100}})},
          });
 }

@@ -1,18 +1,18 @@
-// The camera script that moves through a run of keys, a key each time the stage's scene phase reaches the value that
+// The camera script that moves through a run of keys, a key each time progress byte 0x800BFA57 reaches the value that
 // its step waits for, and one after a short pause.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Array<CameraKey> cue_keys{0x80114EFC};
-constexpr Table<u32> cue_steps{0x80108FE8};  // by Camera::cam_step, in overlay data
+constexpr Array<CameraKey> run_keys{0x80114EFC};
+constexpr Table<u32> run_steps{0x80108FE8};  // by Camera::cam_step, in overlay data
 constexpr u32 step_count = 10;
 constexpr u16 pause = 20;
 constexpr s32 short_move = 30, long_move = 60;  // frames of a camera move
 
 /// a0: the camera record.
-Answer follow_scene_phases() {
+Answer play_key_run() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Camera> self{s0};
     constexpr Int step{v1}, index{v0};
@@ -23,13 +23,13 @@ Answer follow_scene_phases() {
         step = self->cam_step();
         if (u32(step) >= step_count) goto idle;
         BLOCK(0x80109C88, 7);
-        JUMP(cue_steps[step])
+        JUMP(run_steps[step])
         CASE(0x80109CA4, 14) {
             camera_cue = 0;
             self->cam_key_index() = 1;
             self->cam_step() += 1;
             self->cam_flags() |= script_steers;
-            CALL(set_camera_key(self, cue_keys[0]), 0x80109CDC, 2);
+            CALL(set_camera_key(self, run_keys[0]), 0x80109CDC, 2);
             self->cam_timer() = 0;
             goto tail;
         }
@@ -39,7 +39,7 @@ Answer follow_scene_phases() {
             self->cam_step() += 1;
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key(self, cue_keys[index]), 0x80109D34, 2);
+            CALL(set_camera_key(self, run_keys[index]), 0x80109D34, 2);
             goto tail;
         }
         CASE(0x80109D3C, 5) {
@@ -47,7 +47,7 @@ Answer follow_scene_phases() {
             BLOCK(0x80109D50, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109D84, 2);
+            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109D84, 2);
             goto next_step;
         }
         CASE(0x80109D8C, 2) {
@@ -56,7 +56,7 @@ Answer follow_scene_phases() {
             BLOCK(0x80109DA8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109DDC, 2);
+            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109DDC, 2);
             goto next_step;
         }
         CASE(0x80109DE4, 2) {
@@ -76,7 +76,7 @@ Answer follow_scene_phases() {
             self->cam_step() += 1;
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109E6C, 2);
+            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109E6C, 2);
             goto tail;
         }
         CASE(0x80109E74, 2) {
@@ -85,7 +85,7 @@ Answer follow_scene_phases() {
             BLOCK(0x80109E90, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109EC4, 2);
+            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109EC4, 2);
             goto next_step;
         }
         CASE(0x80109ECC, 2) {
@@ -94,7 +94,7 @@ Answer follow_scene_phases() {
             BLOCK(0x80109EE8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109F1C, 2);
+            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109F1C, 2);
             goto next_step;
         }
         CASE(0x80109F24, 2) {
@@ -103,7 +103,7 @@ Answer follow_scene_phases() {
             BLOCK(0x80109F40, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, cue_keys[index], long_move), 0x80109F74, 2);
+            CALL(start_camera_move(self, run_keys[index], long_move), 0x80109F74, 2);
             goto next_step;
         }
         CASE(0x80109F7C, 2) {
@@ -129,4 +129,4 @@ Answer follow_scene_phases() {
 }  // namespace
 }  // namespace stage_k::camera_scripts
 
-BODY(stage_k, func_80109C64, stage_k::camera_scripts::follow_scene_phases());
+BODY(stage_k, func_80109C64, stage_k::camera_scripts::play_key_run());

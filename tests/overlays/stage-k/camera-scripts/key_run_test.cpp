@@ -11,28 +11,28 @@ const Values step_table{mem.u32(0x80108FE8),
                         {0x80109CA4, 0x80109CE4, 0x80109D3C, 0x80109D8C, 0x80109DE4, 0x80109E10, 0x80109E74, 0x80109ECC,
                          0x80109F24, 0x80109F7C}};
 
-TEST(CueRun, StartsAndWaitsForTheFirstPhases) {
+TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
     play({"stage-k", 0x80109C64, {cam}, step_table},
          {
              {.name = "starts on key 0",
               .given = {{flags, 0x01}, {cue, 9}, {timer, 9}},
               .calls = {{set_key, cam, keys}, tail},
               .stores = {{cue, 0}, {index, 1}, {step, 1}, {flags, 0x81}, {timer, 0}}},
-             {.name = "phase 1: the key at the index, at once",
-              .given = {{step, 1}, {phase, 1}, {index, 1}},
+             {.name = "byte 0x800BFA57 at 1: the key at the index, at once",
+              .given = {{step, 1}, {byte_A57, 1}, {index, 1}},
               .calls = {{set_key, cam, keys + 12}, tail},
               .stores = {{step, 2}, {index, 2}}},
-             {.name = "phase 3: a move of 30 frames",
-              .given = {{step, 2}, {phase, 3}, {index, 2}},
+             {.name = "byte 0x800BFA57 at 3: a move of 30 frames",
+              .given = {{step, 2}, {byte_A57, 3}, {index, 2}},
               .calls = {{move, cam, keys + 24, 30}, tail},
               .stores = {{index, 3}, {step, 3}}},
-             {.name = "keeps the move going, and looks only at the phase",
-              .given = {{step, 3}, {phase, 4}},
+             {.name = "keeps the move going, and looks only at byte 0x800BFA57",
+              .given = {{step, 3}, {byte_A57, 4}},
               .answers = {keep_moving, 1},
               .calls = {{keep_moving, cam}, tail},
               .holds = only()},
-             {.name = "phase 6: a pause of 20 frames",
-              .given = {{step, 4}, {phase, 6}},
+             {.name = "byte 0x800BFA57 at 6: a pause of 20 frames",
+              .given = {{step, 4}, {byte_A57, 6}},
               .calls = {{keep_moving, cam}, tail},
               .stores = {{timer, 20}, {step, 5}}},
              {.name = "pausing", .given = {{step, 5}, {timer, 20}}, .calls = {tail}, .holds = only({timer, 19})},
@@ -47,28 +47,28 @@ TEST(CueRun, StartsAndWaitsForTheFirstPhases) {
          });
 }
 
-TEST(CueRun, EachLaterPhaseMovesToTheNextKey) {
+TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
     struct Case {
-        int step, phase, frames;
+        int step, value, frames;
     };
     for (const Case c : {Case{2, 3, 30}, Case{3, 5, 30}, Case{6, 14, 30}, Case{7, 15, 30}, Case{8, 24, 60}}) {
         SCOPED_TRACE(c.step);
         const Calls moving = c.step == 2 ? Calls{} : Calls{{keep_moving, cam}};
         play({"stage-k", 0x80109C64, {cam}, {step_table, {step, c.step}, {index, 0x10}}},
              {
-                 {.name = "the wrong phase",
-                  .given = {phase, c.phase - 1},
+                 {.name = "the wrong value",
+                  .given = {byte_A57, c.value - 1},
                   .calls = moving + Calls{tail},
                   .holds = only()},
-                 {.name = "its phase",
-                  .given = {phase, c.phase},
+                 {.name = "its value",
+                  .given = {byte_A57, c.value},
                   .calls = moving + Calls{{move, cam, keys + 12 * 0x10, c.frames}, tail},
                   .stores = {{index, 0x11}, {step, c.step + 1}}},
              });
     }
 }
 
-TEST(CueRun, WaitsForTheLastMoveThenIdles) {
+TEST(KeyRun, WaitsForTheLastMoveThenIdles) {
     play({"stage-k", 0x80109C64, {cam}, step_table},
          {
              {.name = "not there", .given = {step, 9}, .calls = {{keep_moving, cam}, tail}, .holds = only()},
@@ -79,7 +79,7 @@ TEST(CueRun, WaitsForTheLastMoveThenIdles) {
               .holds = only({step, 10})},
              {.name = "idles", .given = {step, 10}, .calls = {tail}, .holds = only()},
              {.name = "a key index is signed",
-              .given = {{step, 1}, {phase, 1}, {index, -2}},
+              .given = {{step, 1}, {byte_A57, 1}, {index, -2}},
               .calls = {{set_key, cam, keys - 24}, tail}},
          });
 }
