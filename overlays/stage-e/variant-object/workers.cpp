@@ -5,9 +5,9 @@
 namespace stage_e::variant_object {
 namespace {
 
-/// Values of Actor::sub_state while answering.
+/// Values of Actor::sub_state in behaviour state 2.
 enum Answering : u8 { form_check, first_row, second_row };
-/// Values of Actor::sub_state while arriving.
+/// Values of Actor::sub_state in behaviour state 3.
 enum Arrival : u8 { approach, first_arrival_script, settle, second_arrival_script };
 
 // Rows of state tables, a word or a byte for each form.
@@ -17,7 +17,7 @@ constexpr Table<u8> state_2_starts{0x801367D0}, arrival_steps{0x801365AC};
 constexpr Address state_table_801365B4{0x801365B4};
 
 constexpr s32 opening_motion = 5, opening_blend = 4;
-constexpr s16 arrival_depth = 16401;  // the main actor arrives once ref_position z is below it
+constexpr s16 arrival_depth = 16401;  // sub-state 0 of state 3 waits for ref_position z to drop below it
 
 constexpr Ref<VariantObject> self{s0};
 
@@ -32,7 +32,7 @@ u8 arrived_form() {
     return 5;
 }
 
-Answer await_trigger() {
+Answer state_0_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{a1};
 
@@ -45,14 +45,14 @@ Answer await_trigger() {
         mode = trigger_scene_mode(self->form());
         self->script_status() = 1;
         CALL(resident_80042354(1, mode), 0x8011EA48, 2);
-        self->state() = opening;
+        self->state() = state_1;
     leave:
         JOIN(0x8011EA50, 4);
         return frame.ret();
     }
 }
 
-Answer open_up() {
+Answer state_1_worker() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011EA60, 7) {
@@ -63,7 +63,7 @@ Answer open_up() {
         CALL(change_actor_motion(self, opening_motion, opening_blend), 0x8011EA88, 8);
         CALL(start_sequence_table(self, opening_scripts[self->form()]), 0x8011EAA8, 11);
         self->script_status() = 1;
-        self->state() = answering;
+        self->state() = state_2;
         self->sub_state() = state_2_starts[self->form()];
     leave:
         JOIN(0x8011EAD4, 4);
@@ -71,7 +71,7 @@ Answer open_up() {
     }
 }
 
-Answer answer() {
+Answer state_2_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s1}, step{v1}, old_form{v0};
 
@@ -111,7 +111,7 @@ Answer answer() {
         self->script_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);
-        self->state() = awaiting_trigger;
+        self->state() = state_0;
         goto leave;
 
     first:
@@ -134,7 +134,7 @@ Answer answer() {
     }
 }
 
-Answer arrive() {
+Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int one{s1}, two{s2}, step{v1}, form{v0};
 
@@ -189,7 +189,7 @@ Answer arrive() {
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E92C, 16);
         self->form() = arrived_form();
-        self->state() = awaiting_trigger;
+        self->state() = state_0;
         sequence_selector = two;
         goto leave;
 
@@ -210,7 +210,7 @@ Answer arrive() {
 }  // namespace
 }  // namespace stage_e::variant_object
 
-BODY(stage_e, func_8011E9E8, stage_e::variant_object::await_trigger());
-BODY(stage_e, func_8011EA60, stage_e::variant_object::open_up());
-BODY(stage_e, func_8011E6D0, stage_e::variant_object::answer());
-BODY(stage_e, func_8011E804, stage_e::variant_object::arrive());
+BODY(stage_e, func_8011E9E8, stage_e::variant_object::state_0_worker());
+BODY(stage_e, func_8011EA60, stage_e::variant_object::state_1_worker());
+BODY(stage_e, func_8011E6D0, stage_e::variant_object::state_2_worker());
+BODY(stage_e, func_8011E804, stage_e::variant_object::state_3_worker());
