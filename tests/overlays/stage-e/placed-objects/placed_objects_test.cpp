@@ -121,7 +121,7 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
     const Values near{{zone, 16}, {ref_z, 14750}, {visible, 1}};
     play({"stage-e-01", first_stage, {self}, near, {{free_check, 1}}},
          {
-             {"level task begun", {p1, 1}, {}, {visibility, closing}, only({state, 1})},
+             {"P1 nonzero", {p1, 1}, {}, {visibility, closing}, only({state, 1})},
              {"approached",
               {},
               {},
@@ -131,8 +131,8 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
              {"elsewhere", {zone, 15}, {}, {visibility, closing}, only()},
              {"not shown", {visible, 0}, {}, {visibility, closing}, only()},
              {"not free", {}, {{free_check, 0}}, {visibility, free_check, closing}, only()},
-             {"level done", {{state, 1}, {p1, 255}}, {}, {visibility, closing}, only({{state, 0}, {worker, 1}})},
-             {"level half done", {{state, 1}, {p1, 254}}, {}, {visibility, closing}, only()},
+             {"P1 255 hands over", {{state, 1}, {p1, 255}}, {}, {visibility, closing}, only({{state, 0}, {worker, 1}})},
+             {"P1 254 stays", {{state, 1}, {p1, 254}}, {}, {visibility, closing}, only()},
              {"first trigger",
               {{state, 1}, {event, 3}},
               {},
