@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, probe_walk = 0x80122D4C,
                   turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
-                  sin = 0x80083E80, landed = 0x800495DC, mark = 0x800315D4;
+                  sin = 0x80083E80, resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place flags = self.u8(0), value = link.s16(0x36), fine_value = link.u32(0x34), fine_x = self.s32(0x2C),
                 fine_y = self.s32(0x30), rise = self.s16(0x4A), roll = self.u16(0x58), ground = mem.s16(0x1F8001A4);
 
@@ -89,17 +89,23 @@ TEST(StageESetF, IsThrownOff) {
              {"falls faster up to a limit",
               {rise, 12000},
               {},
-              {glow, cos, sin, resident_80041AC0, {landed, self, 0, 0}},
+              {glow, cos, sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
               {{rise, 12288}, {countdown, 9}}},
              {"comes down onto something",
               {rise, 100},
-              {landed, 1},
-              {glow, cos, sin, resident_80041AC0, landed, {sound, 27, 0, 0}, {mark, self + 0x2C}},
+              {resident_800495DC, 1},
+              {glow,
+               cos,
+               sin,
+               resident_80041AC0,
+               resident_800495DC,
+               {sound, 27, 0, 0},
+               {resident_800315D4, self + 0x2C}},
               {{life, 3}, {countdown, 10}}},
              {"runs out of time",
               {countdown, 1},
               {},
-              {glow, cos, sin, resident_80041AC0, sound, mark},
+              {glow, cos, sin, resident_80041AC0, sound, resident_800315D4},
               {{life, 3}, {countdown, 0}}},
              {"nothing more", {sub_state, 2}, {}, {}, only()},
          });
