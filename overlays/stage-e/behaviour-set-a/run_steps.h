@@ -16,7 +16,8 @@ inline bool key_in_range(Ptr<SetObject> self) {
     return key >= low && key <= high;
 }
 
-/// The offset at which the held object hangs from the hands of its parent's figure.
+/// The offset (0, 98, -32) at scratchpad 0x1F8000C0 that the type-8 step hands to resident_8004BD64 with the parent's
+/// words +0xDC and +0xD0.
 inline void stage_hold_offset() {
     scratch_offset_vector->x() = 0;
     scratch_offset_vector->y() = 98;

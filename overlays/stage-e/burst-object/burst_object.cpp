@@ -1,6 +1,6 @@
-// The burst object: a kind-29 object at a fixed place that waits for the strip event to reach its turn, then
+// The burst object: a kind-29 object at a fixed place that waits for the progress byte 0x800BF9FA to read 27, then
 // throws series of bursts of effects and model fragments about itself while a level value ramps down, stamps its
-// progress into the strip event after each series, and parks once its step table ends it. Also its spawner.
+// progress into that byte after each series, and parks once its step table ends it. Also its spawner.
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
@@ -92,7 +92,7 @@ Answer behave() {
         if (u32(state) >= step_count) goto tail;
         BLOCK(0x8012AFE8, 6);
         JUMP(burst_steps[state])
-        CASE(0x8012B000, 2) {  // waits for the strip event to reach this object
+        CASE(0x8012B000, 2) {  // waits for the progress byte 0x800BF9FA to read 27
             CALL(resident_80077870(self), 0x8012B008, 5);
             if (progress_800BF9FA != awaited_stage) goto tail;
             BLOCK(0x8012B01C, 12);

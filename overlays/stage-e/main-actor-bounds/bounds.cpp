@@ -100,7 +100,7 @@ Answer request_zone_exit() {
     }
 }
 
-/// Outside the rooms: the surface's exit requests, the state change, and the lift of y by 0x20.
+/// Gated tests on the actor: the surface's exit requests, the state change to state 3, and the lift of y by 0x20.
 Answer check_surface() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<BoundedActor> self{a0};

@@ -1,6 +1,6 @@
 // Two three-step sequences of behaviour set E that move the main actor through three motions, bring in an object at
-// the first and, at the last, move the strip on to its next stage. Each makes one step a call, waits between steps
-// until the main actor is ready, and answers 1 on the call that finishes.
+// the first and, at the last, write 23 or 24 into the progress byte 0x800BF9FA. Each makes one step a call, waits
+// between steps until the progress byte 0x800BF80E is not 0, and answers 1 on the call that finishes.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -10,7 +10,7 @@ namespace {
 constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
 constexpr s32 handed_id = 43;  // the id that the first sequence hands to resident_8004D604
 constexpr s32 closing_sound = 150;
-constexpr u8 strip_opened = 23, strip_opened_with_prop = 24;  // of progress_800BF9FA
+constexpr u8 strip_sequence_end = 23, prop_sequence_end = 24;  // of progress_800BF9FA
 
 constexpr Ref<Actor> self{s0};
 
@@ -54,7 +54,7 @@ Answer strip_sequence() {
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
-        progress_800BF9FA = strip_opened;
+        progress_800BF9FA = strip_sequence_end;
         CALL(resident_80074810(closing_sound, 0), 0x8011FC6C, 3);
         v0 = 1;
         goto leave;
@@ -102,7 +102,7 @@ Answer prop_sequence() {
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
-        progress_800BF9FA = strip_opened_with_prop;
+        progress_800BF9FA = prop_sequence_end;
         CALL(resident_80074810(closing_sound, 0), 0x8011FD68, 3);
         v0 = 1;
         goto leave;

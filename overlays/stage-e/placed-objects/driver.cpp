@@ -5,7 +5,7 @@ namespace stage_e::placed_objects {
 namespace {
 
 constexpr Routine first_stage{0x8011ECFC}, second_stage{0x8011EEC4}, third_stage{0x8011F0AC},
-    approach_stage{0x8011F2A4}, swing_stage{0x8011F4B8};
+    type_3_first_stage{0x8011F2A4}, swing_stage{0x8011F4B8};
 constexpr Routine placed_object_behaviour{0x8011F7CC};
 
 constexpr Address model_parts{0x801357A4};
@@ -157,7 +157,7 @@ Answer placed_object() {
         BLOCK(0x8011FAC8, 2);
         if (worker != 0) goto tail;
         BLOCK(0x8011FAD0, 2);
-        CALL(approach_stage(self), 0x8011FAD8, 2);
+        CALL(type_3_first_stage(self), 0x8011FAD8, 2);
         goto tail;
     swing:
         BLOCK(0x8011FAE0, 2);

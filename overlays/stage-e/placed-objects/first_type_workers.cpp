@@ -1,4 +1,4 @@
-// The three workers of the first type of placed object. The first waits for the anchored level's task and starts a
+// The three workers of the first type of placed object. The first waits for P1 (progress byte 0x800BF8BF) and starts a
 // state table on each trigger; the second brings a companion and starts its four tables; the third, which the driver
 // may also start with, starts the last ones and ends the object.
 #include "overlays/stage-e/placed-objects/placed_objects.h"
@@ -12,14 +12,14 @@ constexpr Address state_table_8013687C{0x8013687C}, state_table_80136808{0x80136
 constexpr Address state_table_8013694C{0x8013694C}, state_table_80136974{0x80136974}, state_table_801369BC{0x801369BC},
     state_table_80136A1C{0x80136A1C};
 constexpr Address state_table_80136A54{0x80136A54}, state_table_8013690C{0x8013690C}, state_table_80136A7C{0x80136A7C};
-constexpr s16 first_reach_z = 14750, later_reach_z = 14900;  // ref_position z from which the main actor sets it off
+constexpr s16 first_reach_z = 14750, later_reach_z = 14900;  // the bounds on ref_position z of the range triggers
 constexpr u8 lifted_flags = 2, scene_sound = 154;
 constexpr u8 choice_bit_clear = 0, choice_bit_set = 1;  // script_choice by fired_once_bit before the trigger
 
 constexpr Ref<PlacedObject> self{s0};
 
 /// Values of Actor::state in the first worker.
-enum FirstStage : u8 { waiting_for_level, waiting_for_trigger, status_wait };
+enum FirstStage : u8 { range_trigger, flag_trigger, status_wait };
 
 Answer first_stage() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -30,22 +30,22 @@ Answer first_stage() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == waiting_for_trigger) goto trigger;
+        if (state == flag_trigger) goto trigger;
         BLOCK(0x8011ED28, 2);
-        if (state == waiting_for_level) goto level;
+        if (state == range_trigger) goto p1_test;
         BLOCK(0x8011ED30, 3);
         if (state == status_wait) goto waiting;
         BLOCK(0x8011ED3C, 2);
         goto closing;
 
-    level:
+    p1_test:
         BLOCK(0x8011ED44, 4);
         CALL(test_visibility(self), 0x8011ED54, 5);
-        if (anchored_level_progress == 0) goto approach;
+        if (anchored_level_progress == 0) goto range;
         BLOCK(0x8011ED68, 2);
         self->state() = one;
         goto closing;
-    approach:
+    range:
         BLOCK(0x8011ED70, 4);
         if (self->visible() == 0) goto closing;
         BLOCK(0x8011ED80, 5);
@@ -68,7 +68,7 @@ Answer first_stage() {
         s1 = area_number.address;
         if (anchored_level_progress != progress_done) goto answer;
         BLOCK(0x8011EDFC, 3);
-        self->state() = waiting_for_level;
+        self->state() = range_trigger;
         self->worker() = one;
         goto closing;
     answer:

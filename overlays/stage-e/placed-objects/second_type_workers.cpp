@@ -1,35 +1,36 @@
-// The two workers of the second type of placed object. The first waits for the main actor at the far end and plays
-// the tables that the strip's stage and the route item call for; the second swings its companion up and round, then
-// hands the companion over and ends the object.
+// The two workers of the second type of placed object. The first waits for its range trigger on ref_position x and
+// plays the tables that P4 (progress byte 0x800BF9FA) and P7 (0x800BFADF) call for, then hands the object over; the
+// second swings its companion up and round, then hands the companion over and ends the object.
 #include "game/game.h"
 #include "overlays/stage-e/placed-objects/placed_objects.h"
 
 namespace stage_e::placed_objects {
 namespace {
 
-constexpr Table<Address> approach_steps{0x80109A98}, swing_steps{0x80109AB0};
+constexpr Table<Address> state_steps{0x80109A98}, inner_steps{0x80109AB0};
 
-constexpr Address state_table_80136B58{0x80136B58}, strip_script{0x80136BA8}, routeless_script{0x80136BF8},
-    routed_script{0x80136C08};
-constexpr Address lift_script{0x80136CE0}, swing_script{0x80136DA0};
-constexpr s16 far_end_x = 19300;  // ref_position x from which the main actor sets it off
-constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of progress_800BF9FA
+constexpr Address state_table_80136B58{0x80136B58}, state_table_80136BA8{0x80136BA8}, state_table_80136BF8{0x80136BF8},
+    state_table_80136C08{0x80136C08};
+constexpr Address state_table_80136CE0{0x80136CE0}, state_table_80136DA0{0x80136DA0};
+constexpr s16 x_bound = 19300;  // the bound on ref_position x of the range trigger and of state 3
+constexpr u8 p4_consumed = 21, p4_rewritten = 22, p4_swing = 25;  // of progress_800BF9FA (P4)
 
-constexpr s16 swing_start_x = 18551;  // the object's own x below which the companion begins to rise
+constexpr s16 swing_start_x = 18551;  // the object's own x below which inner step 0 sets the anchor point
 constexpr s16 raised_y = -7052, rise_step = 30;
 constexpr u16 turn_acceleration = 32;
 constexpr s16 swing_radius = 192;
-constexpr s32 swing_sound = 152, lift_motion = 32948, lift_blend = 4;
+constexpr s32 swing_sound = 152, main_actor_motion = 32948, main_actor_blend = 4;
 
 constexpr Ref<PlacedObject> self{s0};
 
 /// Values of Actor::state in the first worker.
-enum Approach : u8 { waiting, first_status_wait, answering_strip, watching, leaving };
-/// Values of Actor::state in the second worker, and of Actor::sub_state while it swings.
-enum Swing : u8 { waiting_for_strip, lifting, swinging, finishing };
-enum SwingStep : u8 { waiting_to_rise, rising, first_shake, turning, last_shake };
+enum FirstWorkerState : u8 { range_trigger, status_wait, p4_answered, code_byte_check, handing_over };
+/// Values of Actor::state in the second worker.
+enum SecondWorkerState : u8 { p4_wait, table_wait, swinging, end_state };
+/// Values of Actor::sub_state, the inner state, while it swings.
+enum InnerStep : u8 { anchor_setting, raising, first_shake, turning, last_shake };
 
-Answer approach_stage() {
+Answer type_3_first_stage() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, next{v1};
 
@@ -38,7 +39,7 @@ Answer approach_stage() {
         self = a0;
         if (u32(state = self->state()) >= 5) goto tail;
         BLOCK(0x8011F2C4, 7);
-        JUMP(approach_steps[state])
+        JUMP(state_steps[state])
         ALSO(0x8011F2E0);
         ALSO(0x8011F34C);
         ALSO(0x8011F3B4);
@@ -49,7 +50,7 @@ Answer approach_stage() {
         BLOCK(0x8011F2E0, 5);
         if (scratch_code_byte != second_type_zone) goto tail;
         BLOCK(0x8011F2F4, 4);
-        if (ref_position->x() < far_end_x) goto tail;
+        if (ref_position->x() < x_bound) goto tail;
         BLOCK(0x8011F304, 4);
         CALL(resident_8005308C(), 0x8011F314, 2);
         if (v0 == 0) goto tail;
@@ -63,32 +64,32 @@ Answer approach_stage() {
         BLOCK(0x8011F34C, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F35C, 5);
-        if (progress_800BF9FA != strip_waiting) goto by_route;
+        if (progress_800BF9FA != p4_consumed) goto by_p7_alone;
         BLOCK(0x8011F370, 5);
-        progress_800BF9FA = strip_answered;  // in the call's delay slot
-        CALL(start_sequence_table(self, strip_script), 0x8011F384, 2);
-        next = answering_strip;
+        progress_800BF9FA = p4_rewritten;  // in the call's delay slot
+        CALL(start_sequence_table(self, state_table_80136BA8), 0x8011F384, 2);
+        next = p4_answered;
         goto set_state;
-    by_route:
+    by_p7_alone:
         BLOCK(0x8011F38C, 4);
-        if (progress_800BFADF != 0) goto routed;
+        if (progress_800BFADF != 0) goto by_p7;
         BLOCK(0x8011F39C, 4);
-        CALL(start_sequence_table(self, routeless_script), 0x8011F3AC, 2);
-        next = watching;
+        CALL(start_sequence_table(self, state_table_80136BF8), 0x8011F3AC, 2);
+        next = code_byte_check;
         goto set_state;
 
         BLOCK(0x8011F3B4, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F3C4, 4);
-        if (progress_800BFADF != 0) goto routed;
+        if (progress_800BFADF != 0) goto by_p7;
         BLOCK(0x8011F3D4, 3);
         CALL(start_sequence_table(self, common_script_800A3E38), 0x8011F3E0, 2);
-        next = watching;
+        next = code_byte_check;
         goto set_state;
-    routed:
+    by_p7:
         BLOCK(0x8011F3E8, 3);
-        CALL(start_sequence_table(self, routed_script), 0x8011F3F4, 2);
-        next = leaving;
+        CALL(start_sequence_table(self, state_table_80136C08), 0x8011F3F4, 2);
+        next = handing_over;
     set_state:
         JOIN(0x8011F3FC, 4);
         self->state() = next;
@@ -100,20 +101,20 @@ Answer approach_stage() {
         BLOCK(0x8011F41C, 5);
         if (scratch_code_byte != second_type_zone) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
-        if (ref_position->x() >= far_end_x) goto tail;
+        if (ref_position->x() >= x_bound) goto tail;
     back_to_waiting:
         BLOCK(0x8011F440, 2);
-        self->state() = waiting;
+        self->state() = range_trigger;
         goto tail;
 
         BLOCK(0x8011F448, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F458, 2);
-        self->state() = waiting;
+        self->state() = range_trigger;
         self->worker() = 1;
     tail:
         JOIN(0x8011F460, 3);
-        if (self->state() != waiting) goto mark;
+        if (self->state() != range_trigger) goto mark;
         BLOCK(0x8011F46C, 2);
         CALL(test_visibility(self), 0x8011F474, 2);
         goto at_0x8011F488;
@@ -139,39 +140,39 @@ Answer swing_stage() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == lifting) goto lift;
+        if (state == table_wait) goto wait_status;
         BLOCK(0x8011F4DC, 2);
         if (u32(state) >= swinging) goto above;
         BLOCK(0x8011F4E4, 2);
-        if (state == waiting_for_strip) goto wait;
+        if (state == p4_wait) goto wait;
         BLOCK(0x8011F4EC, 2);
         goto mark;
     above:
         BLOCK(0x8011F4F4, 3);
         if (state == swinging) goto swing;
         BLOCK(0x8011F500, 3);
-        if (state == finishing) goto finish;
+        if (state == end_state) goto finish;
         BLOCK(0x8011F50C, 2);
         goto mark;
 
     wait:
         BLOCK(0x8011F514, 4);
-        if (progress_800BF9FA != strip_swing) goto mark;
+        if (progress_800BF9FA != p4_swing) goto mark;
         BLOCK(0x8011F524, 3);
-        CALL(start_sequence_table(self, lift_script), 0x8011F530, 6);
+        CALL(start_sequence_table(self, state_table_80136CE0), 0x8011F530, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto mark;
 
-    lift:
+    wait_status:
         BLOCK(0x8011F548, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011F558, 3);
-        CALL(start_sequence_table(self, swing_script), 0x8011F564, 7);
+        CALL(start_sequence_table(self, state_table_80136DA0), 0x8011F564, 7);
         {
             const u8 state_now = self->state();
             self->script_status() = ScriptStatus::playing;
-            self->sub_state() = waiting_to_rise;
+            self->sub_state() = anchor_setting;
             self->state() = state_now + 1;
         }
         goto mark;
@@ -183,7 +184,7 @@ Answer swing_stage() {
         BLOCK(0x8011F594, 4);
         if (u32(step = self->sub_state()) >= 5) goto at_0x8011F720;
         BLOCK(0x8011F5A4, 6);
-        JUMP(swing_steps[step])
+        JUMP(inner_steps[step])
         CASE(0x8011F5BC, 4) {
             if (self->x() >= swing_start_x) goto at_0x8011F720;
             BLOCK(0x8011F5CC, 11);
@@ -224,7 +225,7 @@ Answer swing_stage() {
             if (s16(angle) < quarter_turn) goto at_0x8011F720;
             BLOCK(0x8011F680, 3);
             CALL(resident_80074810(swing_sound, 0), 0x8011F68C, 5);
-            CALL(resident_800440E4(main_actor, lift_motion, lift_blend), 0x8011F6A0, 5);
+            CALL(resident_800440E4(main_actor, main_actor_motion, main_actor_blend), 0x8011F6A0, 5);
             CALL(change_actor_motion(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
             self->sub_state() = self->sub_state() + 1;
@@ -274,5 +275,5 @@ Answer swing_stage() {
 }  // namespace
 }  // namespace stage_e::placed_objects
 
-BODY(stage_e, func_8011F2A4, stage_e::placed_objects::approach_stage());
+BODY(stage_e, func_8011F2A4, stage_e::placed_objects::type_3_first_stage());
 BODY(stage_e, func_8011F4B8, stage_e::placed_objects::swing_stage());

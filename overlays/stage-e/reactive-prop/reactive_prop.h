@@ -89,7 +89,7 @@ inline Call burst_part(Ptr<ReactiveProp> self, s32 speed, s32 style) {
 
 inline constexpr Int code{v1}, step{v1};
 
-/// Variant 2's placing step while idle: it follows the midpoint while the strip event is at its midpoint stage and
+/// Variant 2's placing step while idle: it follows the midpoint while the progress byte 0x800BF9FA is 23 and
 /// otherwise settles at a fixed point once. Passes when the visibility test is to follow. The test for code 1 runs
 /// in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the visibility call at first + 0xD8.
 inline Answer place_event_prop(Ptr<ReactiveProp> self) {
@@ -161,9 +161,9 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
     }
 }
 
-/// Variant 2's event: one run of eight calls, which moves the strip event on and ends the prop. The trigger test
-/// runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the caller's block at
-/// first + 0xB0, and a code other than the trigger passes.
+/// Variant 2's event: one run of eight calls, which moves the progress byte 0x800BF9FA on and ends the prop. The
+/// trigger test runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the caller's block
+/// at first + 0xB0, and a code other than the trigger passes.
 inline Answer set_off_event(Ptr<ReactiveProp> self) {
     constexpr u8 event_stage = 25;
 

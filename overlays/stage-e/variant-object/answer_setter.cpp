@@ -1,4 +1,4 @@
-// Sets a variant object to the second row of its answering state in form 4, for code that cuts its cycle short.
+// Sets a variant object to sub-state 2 of its behaviour state 2 in form 4, for code that cuts its cycle short.
 #include "overlays/stage-e/variant-object/variant_object.h"
 
 namespace stage_e::variant_object {
@@ -11,7 +11,7 @@ Answer set_to_second_row() {
     constexpr Ref<VariantObject> record{a0};
 
     ROUTINE(0x8011EAE4, 7) {
-        record->state() = answering;
+        record->state() = state_2;
         record->sub_state() = second_row;
         record->form() = cut_short_form;
         return ret(1);

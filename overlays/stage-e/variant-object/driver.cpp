@@ -4,7 +4,8 @@
 namespace stage_e::variant_object {
 namespace {
 
-constexpr Routine await_trigger{0x8011E9E8}, open_up{0x8011EA60}, answer{0x8011E6D0}, arrive{0x8011E804};
+constexpr Routine state_0_worker{0x8011E9E8}, state_1_worker{0x8011EA60}, state_2_worker{0x8011E6D0},
+    state_3_worker{0x8011E804};
 constexpr Address late_script{0x801363D4};
 constexpr u8 late_progress_from = 3, fullest_progress = 4;
 
@@ -58,7 +59,7 @@ Answer variant_object() {
         self->form() = form;
         script = self->form() == 5 ? common_closing_sequence : late_script;
         CALL(resident_object_set_state_table(self, set_e_state_table, script), 0x8011E518, 3);
-        self->state() = arriving;
+        self->state() = state_3;
         goto at_0x8011E5CC;
     early:
         BLOCK(0x8011E524, 24);
@@ -79,36 +80,36 @@ Answer variant_object() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011E600, 4);
         state = self->state();
-        if (state == opening) goto open;
+        if (state == state_1) goto open;
         BLOCK(0x8011E610, 2);
-        if (state < answering) goto wait;
+        if (state < state_2) goto wait;
         BLOCK(0x8011E618, 3);
-        if (state == answering) goto answer_it;
+        if (state == state_2) goto answer_it;
         BLOCK(0x8011E624, 3);
-        if (state == arriving) goto arrival;
+        if (state == state_3) goto arrival;
         BLOCK(0x8011E630, 2);
         goto tail;
     wait:
         BLOCK(0x8011E638, 4);
         CALL(resident_80041098(self), 0x8011E648, 2);
         CALL(resident_8004190C(self), 0x8011E650, 2);
-        CALL(await_trigger(self), 0x8011E658, 2);
+        CALL(state_0_worker(self), 0x8011E658, 2);
         goto tail;
     open:
         BLOCK(0x8011E660, 2);
         CALL(resident_80041098(self), 0x8011E668, 2);
         CALL(resident_8004190C(self), 0x8011E670, 2);
-        CALL(open_up(self), 0x8011E678, 2);
+        CALL(state_1_worker(self), 0x8011E678, 2);
         goto tail;
     answer_it:
         BLOCK(0x8011E680, 2);
         CALL(resident_80041098(self), 0x8011E688, 2);
         CALL(resident_8004190C(self), 0x8011E690, 2);
-        CALL(answer(self), 0x8011E698, 2);
+        CALL(state_2_worker(self), 0x8011E698, 2);
         goto tail;
     arrival:
         BLOCK(0x8011E6A0, 2);
-        CALL(arrive(self), 0x8011E6A8);
+        CALL(state_3_worker(self), 0x8011E6A8);
     tail:
         BLOCK(0x8011E6A8, 2);
         CALL(resident_800518FC(self), 0x8011E6B0, 2);

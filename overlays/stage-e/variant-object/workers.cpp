@@ -5,34 +5,34 @@
 namespace stage_e::variant_object {
 namespace {
 
-/// Values of Actor::sub_state while answering.
-enum Answering : u8 { form_check, first_row, second_row };
-/// Values of Actor::sub_state while arriving.
-enum Arrival : u8 { approach, first_arrival_script, settle, second_arrival_script };
+/// Values of Actor::sub_state in behaviour state 2.
+enum State2Step : u8 { form_check, first_row, second_row };
+/// Values of Actor::sub_state in behaviour state 3.
+enum State3Step : u8 { z_wait, first_table, variant_choice, second_table };
 
 // Rows of state tables, a word or a byte for each form.
-constexpr Table<u32> opening_scripts{0x8013677C}, state_tables_80136798{0x80136798}, state_tables_801367B4{0x801367B4},
-    first_arrival_scripts{0x80136584}, second_arrival_scripts{0x80136598};
-constexpr Table<u8> state_2_starts{0x801367D0}, arrival_steps{0x801365AC};
+constexpr Table<u32> state_tables_8013677C{0x8013677C}, state_tables_80136798{0x80136798},
+    state_tables_801367B4{0x801367B4}, state_tables_80136584{0x80136584}, state_tables_80136598{0x80136598};
+constexpr Table<u8> state_2_starts{0x801367D0}, sub_states_801365AC{0x801365AC};
 constexpr Address state_table_801365B4{0x801365B4};
 
-constexpr s32 opening_motion = 5, opening_blend = 4;
-constexpr s16 arrival_depth = 16401;  // the main actor arrives once ref_position z is below it
+constexpr s32 state_1_motion = 5, state_1_blend = 4;
+constexpr s16 z_bound = 16401;  // sub-state 0 of state 3 waits for ref_position z to drop below it
 
 constexpr Ref<VariantObject> self{s0};
 
-/// Its scene holds the main actor more firmly in two of the forms.
-constexpr s32 trigger_scene_mode(u8 form) { return form == 4 || form == 6 ? 3 : 1; }
+/// The a1 of state 0's resident_80042354 call: 3 for forms 4 and 6, else 1.
+constexpr s32 resident_80042354_a1(u8 form) { return form == 4 || form == 6 ? 3 : 1; }
 
-/// The form that the object takes on when it has arrived.
-u8 arrived_form() {
+/// The new form that sub-state 2 of state 3 chooses from the progress bytes.
+u8 state_3_form() {
     if (gate_enabling_progress == progress_done) return 6;
     if (first_rule_selector != progress_done) return 1;
     if (second_rule_selector == progress_done) return 3;
     return 5;
 }
 
-Answer await_trigger() {
+Answer state_0_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{a1};
 
@@ -42,17 +42,17 @@ Answer await_trigger() {
         if (self->event() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_script_800A3D40), 0x8011EA10, 14);
-        mode = trigger_scene_mode(self->form());
+        mode = resident_80042354_a1(self->form());
         self->script_status() = 1;
         CALL(resident_80042354(1, mode), 0x8011EA48, 2);
-        self->state() = opening;
+        self->state() = state_1;
     leave:
         JOIN(0x8011EA50, 4);
         return frame.ret();
     }
 }
 
-Answer open_up() {
+Answer state_1_worker() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011EA60, 7) {
@@ -60,10 +60,10 @@ Answer open_up() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
-        CALL(change_actor_motion(self, opening_motion, opening_blend), 0x8011EA88, 8);
-        CALL(start_sequence_table(self, opening_scripts[self->form()]), 0x8011EAA8, 11);
+        CALL(change_actor_motion(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
+        CALL(start_sequence_table(self, state_tables_8013677C[self->form()]), 0x8011EAA8, 11);
         self->script_status() = 1;
-        self->state() = answering;
+        self->state() = state_2;
         self->sub_state() = state_2_starts[self->form()];
     leave:
         JOIN(0x8011EAD4, 4);
@@ -71,7 +71,7 @@ Answer open_up() {
     }
 }
 
-Answer answer() {
+Answer state_2_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s1}, step{v1}, old_form{v0};
 
@@ -111,7 +111,7 @@ Answer answer() {
         self->script_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);
-        self->state() = awaiting_trigger;
+        self->state() = state_0;
         goto leave;
 
     first:
@@ -134,7 +134,7 @@ Answer answer() {
     }
 }
 
-Answer arrive() {
+Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int one{s1}, two{s2}, step{v1}, form{v0};
 
@@ -144,20 +144,20 @@ Answer arrive() {
         CALL(resident_8004190C(self), 0x8011E820, 4);
         step = self->sub_state();
         one = 1;
-        if (step == first_arrival_script) goto first;
+        if (step == first_table) goto first;
         BLOCK(0x8011E830, 4);
         two = 2;
-        if (step < settle) goto wait_for_approach;
+        if (step < variant_choice) goto z_test;
         BLOCK(0x8011E840, 2);
-        if (step == settle) goto settle_down;
+        if (step == variant_choice) goto choose_form;
         BLOCK(0x8011E848, 3);
-        if (step == second_arrival_script) goto second;
+        if (step == second_table) goto second;
         BLOCK(0x8011E854, 2);
         goto leave;
 
-    wait_for_approach:
+    z_test:
         BLOCK(0x8011E85C, 5);
-        if (ref_position->z() >= arrival_depth) goto leave;
+        if (ref_position->z() >= z_bound) goto leave;
         BLOCK(0x8011E870, 5);
         form = self->form();
         self->script_status() = one;
@@ -178,18 +178,18 @@ Answer arrive() {
         CALL(resident_80041098(self), 0x8011E8C8, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
-        CALL(start_sequence_table(self, first_arrival_scripts[self->form()]), 0x8011E8F4, 7);
+        CALL(start_sequence_table(self, state_tables_80136584[self->form()]), 0x8011E8F4, 7);
         self->script_status() = one;
-        self->sub_state() = arrival_steps[self->form()];
+        self->sub_state() = sub_states_801365AC[self->form()];
         goto leave;
 
-    settle_down:
+    choose_form:
         BLOCK(0x8011E910, 3);
         CALL(resident_80041098(self), 0x8011E91C, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E92C, 16);
-        self->form() = arrived_form();
-        self->state() = awaiting_trigger;
+        self->form() = state_3_form();
+        self->state() = state_0;
         sequence_selector = two;
         goto leave;
 
@@ -198,7 +198,7 @@ Answer arrive() {
         CALL(resident_80041098(self), 0x8011E99C, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
-        CALL(start_sequence_table(self, second_arrival_scripts[self->form()]), 0x8011E9C8, 2);
+        CALL(start_sequence_table(self, state_tables_80136598[self->form()]), 0x8011E9C8, 2);
         self->script_status() = one;
         self->sub_state() = two;
     leave:
@@ -210,7 +210,7 @@ Answer arrive() {
 }  // namespace
 }  // namespace stage_e::variant_object
 
-BODY(stage_e, func_8011E9E8, stage_e::variant_object::await_trigger());
-BODY(stage_e, func_8011EA60, stage_e::variant_object::open_up());
-BODY(stage_e, func_8011E6D0, stage_e::variant_object::answer());
-BODY(stage_e, func_8011E804, stage_e::variant_object::arrive());
+BODY(stage_e, func_8011E9E8, stage_e::variant_object::state_0_worker());
+BODY(stage_e, func_8011EA60, stage_e::variant_object::state_1_worker());
+BODY(stage_e, func_8011E6D0, stage_e::variant_object::state_2_worker());
+BODY(stage_e, func_8011E804, stage_e::variant_object::state_3_worker());

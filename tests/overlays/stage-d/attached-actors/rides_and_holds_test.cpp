@@ -3,8 +3,8 @@
 namespace test::attached {
 namespace {
 
-constexpr Address segment_test = 0x80110584, jump_asked = 0x80055824, place_on_anchor = 0x8010B42C,
-                  ground_ends = 0x80049280;
+constexpr Address segment_test = 0x80110584, resident_80055824 = 0x80055824, place_on_anchor = 0x8010B42C,
+                  resident_80049280 = 0x80049280;
 constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = self.u8(0x164),
                 hold_mark = anchor.u8(0x29), angle = parent.u16(0xC);
 
@@ -81,11 +81,11 @@ TEST(Segment, ReadsInTheOrderOfItsSteps) {
 
 // Both rides read the buttons once for their two tests, and the anchor's ride its sub-state once.
 TEST(Ride, ReadsTheButtonsOnce) {
-    play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {jump_asked, 0}}},
+    play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {{.name = "back",
            .given = {buttons, 0x40},
            .accesses = {save(s0), save(s1), save(ra), load(buttons), {change_state, self, 67, 0}, etc}}});
-    play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {jump_asked, 0}}},
+    play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {resident_80055824, 0}}},
          {{.name = "back",
            .given = {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
            .accesses = {save(s0),
@@ -99,24 +99,27 @@ TEST(Ride, ReadsTheButtonsOnce) {
 }
 
 TEST(Ride, PosesByTheButtonsAndJumpsOff) {
-    play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {jump_asked, 0}}},
+    play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {
              {"forward",
               {buttons, 0x50},
               {},
-              {{change_state, self, 65, 0}, {animate, self}, {0x8010B07C, self, 0}, jump_asked},
+              {{change_state, self, 65, 0}, {animate, self}, {0x8010B07C, self, 0}, resident_80055824},
               only()},
-             {"back", {buttons, 0x40}, {}, {{change_state, self, 67, 0}, animate, {0x8010B07C, self, 1}, jump_asked}},
-             {"neither", {}, {}, {{0x8010B07C, self, 2}, jump_asked}},
+             {"back",
+              {buttons, 0x40},
+              {},
+              {{change_state, self, 67, 0}, animate, {0x8010B07C, self, 1}, resident_80055824}},
+             {"neither", {}, {}, {{0x8010B07C, self, 2}, resident_80055824}},
              {"off the segment", {}, {{0x8010B07C, 0}}, {{0x8010B07C, self, 2}}},
              {"jumps off",
               {{speed, 9}, {self.u8(0x14A), 1}},
-              {{jump_asked, 1}, {change_state, 5}},
-              {0x8010B07C, jump_asked, letting_go},
+              {{resident_80055824, 1}, {change_state, 5}},
+              {0x8010B07C, resident_80055824, letting_go},
               only({released, {speed, 0}}),
               5},
          });
-    play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {jump_asked, 0}}},
+    play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {resident_80055824, 0}}},
          {
              {"sets up",
               {},
@@ -126,22 +129,22 @@ TEST(Ride, PosesByTheButtonsAndJumpsOff) {
                animate,
                {change_state, self, 64, 4},
                {0x8006271C, self, 2},
-               jump_asked},
+               resident_80055824},
               only({{step, 0}, {self.u8(6), 1}})},
              {"forward in step",
               {{self.u8(6), 1}, {buttons, 0x10}},
               {},
-              {{sound, 151, 0, -30}, {change_state, self, 65, 0}, animate, {0x8006271C, self, 0}, jump_asked},
+              {{sound, 151, 0, -30}, {change_state, self, 65, 0}, animate, {0x8006271C, self, 0}, resident_80055824},
               only()},
              {"back out of step",
               {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
               {},
-              {{change_state, self, 67, 0}, animate, {0x8006271C, self, 1}, jump_asked}},
+              {{change_state, self, 67, 0}, animate, {0x8006271C, self, 1}, resident_80055824}},
              {"done", {self.u8(6), 2}, {}, {}, only()},
              {"jumps off and keeps its speed",
               {{self.u8(6), 1}, {speed, 9}},
-              {{jump_asked, 1}},
-              {animate, change_state, 0x8006271C, jump_asked, letting_go},
+              {{resident_80055824, 1}},
+              {animate, change_state, 0x8006271C, resident_80055824, letting_go},
               only({released, {self.u8(0x149), 2}})},
          });
 }
@@ -154,7 +157,7 @@ TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
         {"hangs",
          {},
          {},
-         {holding, {place_on_anchor, self, anchor}, {ground_ends, self, 0, 33}},
+         {holding, {place_on_anchor, self, anchor}, {resident_80049280, self, 0, 33}},
          only({{hold_mark, 1}, {anchor.u16(0x60), 0xFFF0}}),
          0},
         {"placed while a button lets go",
@@ -167,13 +170,18 @@ TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
         {"not while locked",
          {{buttons, 0x10}, {self.u8(0x169), 1}},
          {},
-         {holding, place_on_anchor, ground_ends},
+         {holding, place_on_anchor, resident_80049280},
          {},
          0},
         {"lets go on the ground",
          {{mem.u16(0x1F8001A6), 0x300}, {mem.u16(0x1F8001A2), 0x44}, {self.u8(5), {1, 2, 3}}},
-         {{ground_ends, -1}},
-         {holding, place_on_anchor, ground_ends, {0x80049674, self}, {0x80054198, self}, {change_state, self, 2, 4}},
+         {{resident_80049280, -1}},
+         {holding,
+          place_on_anchor,
+          resident_80049280,
+          {0x80049674, self},
+          {0x80054198, self},
+          {change_state, self, 2, 4}},
          {{self.u8(0x29), 1},
           {self.u16(0x6A), 0x300},
           {cross, 0x44},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, probe_walk = 0x80122D4C,
                   turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
-                  sin = 0x80083E80, landed = 0x800495DC, mark = 0x800315D4;
+                  sin = 0x80083E80, resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place flags = self.u8(0), value = link.s16(0x36), fine_value = link.u32(0x34), fine_x = self.s32(0x2C),
                 fine_y = self.s32(0x30), rise = self.s16(0x4A), roll = self.u16(0x58), ground = mem.s16(0x1F8001A4);
 
@@ -17,12 +17,15 @@ TEST(StageESetF, CollapsesItsLink) {
              {"starts",
               {glow_phase, 3},
               {},
-              {{spawn, 36, self + 0x2C, -50}, {align, self, 0}, {sound, 147, 0, 0}, {set_model, glow_part, 12, 45}},
+              {{spawn, 36, self + 0x2C, -50},
+               {resident_8004130C, self, 0},
+               {sound, 147, 0, 0},
+               {set_model, glow_part, 12, 45}},
               only({{flags, 3}, {link_made, 2}, {sub_state, 1}, {glow_phase, 1}})},
              {"leaves a growing glow",
               {glow_phase, 2},
               {},
-              {spawn, align, sound, set_model},
+              {spawn, resident_8004130C, sound, set_model},
               only({{flags, 3}, {link_made, 2}, {sub_state, 1}})},
              {"shrinks",
               {{sub_state, 1}, {value, 160}},
@@ -66,7 +69,12 @@ TEST(StageESetF, IsThrownOff) {
              {"launched",
               {{sub_state, 0}, {link_word, link}, {self.u32(0xC0), glow_part}, {glow_phase, 3}},
               {},
-              {{align, self, 0}, {set_model, glow_part, 12, 47}, glow, {cos, 256}, {sin, 256}, redirect},
+              {{resident_8004130C, self, 0},
+               {set_model, glow_part, 12, 47},
+               glow,
+               {cos, 256},
+               {sin, 256},
+               resident_80041AC0},
               only({{self.u16(0xB8), {4096, 4096, 4096}},
                     {glow_phase, 1},
                     {link.u8(4), 3},
@@ -81,17 +89,23 @@ TEST(StageESetF, IsThrownOff) {
              {"falls faster up to a limit",
               {rise, 12000},
               {},
-              {glow, cos, sin, redirect, {landed, self, 0, 0}},
+              {glow, cos, sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
               {{rise, 12288}, {countdown, 9}}},
              {"comes down onto something",
               {rise, 100},
-              {landed, 1},
-              {glow, cos, sin, redirect, landed, {sound, 27, 0, 0}, {mark, self + 0x2C}},
+              {resident_800495DC, 1},
+              {glow,
+               cos,
+               sin,
+               resident_80041AC0,
+               resident_800495DC,
+               {sound, 27, 0, 0},
+               {resident_800315D4, self + 0x2C}},
               {{life, 3}, {countdown, 10}}},
              {"runs out of time",
               {countdown, 1},
               {},
-              {glow, cos, sin, redirect, sound, mark},
+              {glow, cos, sin, resident_80041AC0, sound, resident_800315D4},
               {{life, 3}, {countdown, 0}}},
              {"nothing more", {sub_state, 2}, {}, {}, only()},
          });
@@ -99,19 +113,20 @@ TEST(StageESetF, IsThrownOff) {
 
 TEST(StageESetF, TheEdgeCheckStandsAlone) {
     const Values walking{{y, 1000}, {ground, 1500}, {speed, 512}, {self.s16(0x4A), 0x200}};
-    play({"stage-e-01", edge, {self}, walking, {lookahead, 1}},
+    play({"stage-e-01", edge, {self}, walking, {resident_80049280, 1}},
          {
-             {"none", {}, {}, {{lookahead, self, 34, 4, 0x40000}}, only(), 0},
-             {"dropped off", {y, 999}, {lookahead, 0}, {lookahead}, only(), 1},
-             {"at the drop", {}, {lookahead, 0}, {lookahead}, only(), 0},
-             {"at the narrow zone's limit", {{zone, 16}, {z, 14041}}, {}, {lookahead}, only({z, 14040}), 1},
-             {"short of it", {{zone, 16}, {z, 14040}}, {}, {lookahead}, only(), 0},
+             {"none", {}, {}, {{resident_80049280, self, 34, 4, 0x40000}}, only(), 0},
+             {"dropped off", {y, 999}, {resident_80049280, 0}, {resident_80049280}, only(), 1},
+             {"at the drop", {}, {resident_80049280, 0}, {resident_80049280}, only(), 0},
+             {"at the narrow zone's limit", {{zone, 16}, {z, 14041}}, {}, {resident_80049280}, only({z, 14040}), 1},
+             {"short of it", {{zone, 16}, {z, 14040}}, {}, {resident_80049280}, only(), 0},
          });
 }
 
 TEST(StageESetF, TheOtherStepsStandAlone) {
     play({"stage-e-12", probe_walk, {self}, {self.s16(0x80), 33}},
-         {{"a wall", {}, {probe, 7}, {{probe, self, 33, -90}}, only(), 1}, {"none", {}, {}, {probe}, only(), 0}});
+         {{"a wall", {}, {resident_8004954C, 7}, {{resident_8004954C, self, 33, -90}}, only(), 1},
+          {"none", {}, {}, {resident_8004954C}, only(), 0}});
     play({"stage-e-01", turn, {self}, {{base, 0x1234}, {target, 0x234}}},
          {
              {"sets the target", {}, {}, {}, only({{target, 0xA34}, {step, 1}}), 0},
@@ -128,9 +143,9 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
          });
     play({"stage-e-01", side, {self}, {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base, 7}}, {turn_direction, 1}},
          {{"asks the side", {}, {{atan2, 1234}}, {{atan2, 20, 30}, {turn_direction, 1234, 7, 0}}, only(), 1}});
-    play({"stage-e-17", set_speed, {self, 0x12345}, {}, {align, 4}},
-         {{"forward", {}, {}, {{align, self, 0}}, only({speed, 0x2345}), 4},
-          {"facing back", {facing, 1}, {}, {align}, only({speed, -0x2345}), 4}});
+    play({"stage-e-17", set_speed, {self, 0x12345}, {}, {resident_8004130C, 4}},
+         {{"forward", {}, {}, {{resident_8004130C, self, 0}}, only({speed, 0x2345}), 4},
+          {"facing back", {facing, 1}, {}, {resident_8004130C}, only({speed, -0x2345}), 4}});
     play({"stage-e-01", wait, {self}, {self.u32(0x14), companion}},
          {
              {"starts",

@@ -24,7 +24,7 @@ TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
              {"set up",
               {mem.u8(0x80137214 + 6 * 2 + 5), 9},
               {},
-              {{attach, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {align, self, 1}},
+              {{attach, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {resident_8004130C, self, 1}},
               only({{self.u16(0x80), {120, 240, 60, 60}},
                     {link_value, 160},
                     {self.u16(0xB8), {4096, 4096, 4096}},
@@ -121,8 +121,9 @@ TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
 
 TEST(StageESetF, IsPushedAndFalls) {
     const Values pushed = tables + placed + Values{{life, 2}, {state, 1}, {sub_state, 1}, {glow_part.u16(0x3A), 4096}};
-    const Calls push_moves{{align, self, 0}, {move, self, 0},      {probe, self, any, -90},
-                           redirect,         {settle, self, 0, 0}, glow};
+    const Calls push_moves{{resident_8004130C, self, 0},        {resident_80041A1C, self, 0},
+                           {resident_8004954C, self, any, -90}, resident_80041AC0,
+                           {resident_80041938, self, 0, 0},     glow};
     play({"stage-e-01", dispatcher, {self}, pushed},
          {
              {"reset", {state, 0}, {}, {visibility}, only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
@@ -131,7 +132,7 @@ TEST(StageESetF, IsPushedAndFalls) {
               {turn_direction, 1},
               {visibility,
                {turn_direction, 10, 20, 0},
-               {align, self, 0},
+               {resident_8004130C, self, 0},
                {set_model, glow_part, 12, 45},
                {notice, 4},
                push_moves},
@@ -148,7 +149,7 @@ TEST(StageESetF, IsPushedAndFalls) {
              {"at the fall limit", {fall_speed, 11800}, {}, {visibility, push_moves}, {fall_speed, 12288}},
              {"standing",
               {fall_speed, 11800},
-              {settle, sets({contact, 1}, 0)},
+              {resident_80041938, sets({contact, 1}, 0)},
               {visibility, push_moves},
               {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
              {"held by the gate",

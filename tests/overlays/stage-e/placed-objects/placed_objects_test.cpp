@@ -10,7 +10,7 @@ constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, script = 0x80040
                   alloc_alt = 0x8007A980, free_check = 0x8005308C, sound = 0x80070724, sound_80074810 = 0x80074810,
                   motion = 0x800440E4, change = 0x80041768, rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
-                  approach_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip = 0x80115D84,
+                  type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip = 0x80115D84,
                   spawn_prop = 0x8012C2B4, spawn_companion = 0x8012B654;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), type = self.u8(3), worker = self.u8(0xBF),
                 status = self.u8(0x70), event = self.u8(0x2B), visible = self.u8(1);
@@ -90,7 +90,7 @@ TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
              {"second", {worker, 1}, {}, {second_stage, jointed}},
              {"third", {worker, 2}, {}, {third_stage, jointed}},
              {"none of the first type", {worker, 3}, {}, {jointed}},
-             {"approach", {type, 3}, {}, {approach_stage, jointed}},
+             {"type 3 first", {type, 3}, {}, {type_3_first_stage, jointed}},
              {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, jointed}},
              {"none of the second type", {{type, 3}, {worker, 2}}, {}, {jointed}},
              {"another type", {type, 1}, {}, {jointed}},
@@ -121,7 +121,7 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
     const Values near{{zone, 16}, {ref_z, 14750}, {visible, 1}};
     play({"stage-e-01", first_stage, {self}, near, {{free_check, 1}}},
          {
-             {"level task begun", {p1, 1}, {}, {visibility, closing}, only({state, 1})},
+             {"P1 nonzero", {p1, 1}, {}, {visibility, closing}, only({state, 1})},
              {"approached",
               {},
               {},
@@ -131,8 +131,8 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
              {"elsewhere", {zone, 15}, {}, {visibility, closing}, only()},
              {"not shown", {visible, 0}, {}, {visibility, closing}, only()},
              {"not free", {}, {{free_check, 0}}, {visibility, free_check, closing}, only()},
-             {"level done", {{state, 1}, {p1, 255}}, {}, {visibility, closing}, only({{state, 0}, {worker, 1}})},
-             {"level half done", {{state, 1}, {p1, 254}}, {}, {visibility, closing}, only()},
+             {"P1 255 hands over", {{state, 1}, {p1, 255}}, {}, {visibility, closing}, only({{state, 0}, {worker, 1}})},
+             {"P1 254 stays", {{state, 1}, {p1, 254}}, {}, {visibility, closing}, only()},
              {"first trigger",
               {{state, 1}, {event, 3}},
               {},
@@ -238,9 +238,9 @@ TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
          });
 }
 
-TEST(PlacedObjectSecondType, ApproachPlaysByTheStripAndTheRoute) {
+TEST(PlacedObjectSecondType, FirstStagePlaysByP4AndP7) {
     const Values far{{zone, 10}, {ref_x, 19300}, {status, 255}};
-    play({"stage-e-01", approach_stage, {self}, far + jump_tables, {{free_check, 1}}},
+    play({"stage-e-01", type_3_first_stage, {self}, far + jump_tables, {{free_check, 1}}},
          {
              {"met",
               {},
@@ -249,19 +249,19 @@ TEST(PlacedObjectSecondType, ApproachPlaysByTheStripAndTheRoute) {
               only({{status, 2}, {state, 1}, {visible, 1}})},
              {"just short", {ref_x, 19299}, {}, {visibility}, only()},
              {"shown earlier", {{ref_x, 0}, {visible, 1}}, {}, {visibility, closing}, only()},
-             {"strip answered",
+             {"P4 21 rewritten",
               {{state, 1}, {p4, 21}},
               {},
               {{script, self, 0x80136BA8}, submit, closing},
               only({{p4, 22}, {state, 2}, {status, 2}, {visible, 1}})},
-             {"no route",
+             {"P7 clear",
               {state, 1},
               {},
               {{script, self, 0x80136BF8}, etc},
               only({{state, 3}, {status, 2}, {visible, 1}})},
-             {"route", {{state, 1}, {p7, 1}}, {}, {{script, self, 0x80136C08}, etc}, {state, 4}},
-             {"after the strip", {state, 2}, {}, {{script, self, 0x800A3E38}, etc}, {state, 3}},
-             {"after the strip, route", {{state, 2}, {p7, 1}}, {}, {{script, self, 0x80136C08}, etc}, {state, 4}},
+             {"P7 set", {{state, 1}, {p7, 1}}, {}, {{script, self, 0x80136C08}, etc}, {state, 4}},
+             {"state 2, P7 clear", {state, 2}, {}, {{script, self, 0x800A3E38}, etc}, {state, 3}},
+             {"state 2, P7 set", {{state, 2}, {p7, 1}}, {}, {{script, self, 0x80136C08}, etc}, {state, 4}},
              {"still there", {state, 3}, {}, {submit, closing}, only({visible, 1})},
              {"gone back", {{state, 3}, {ref_x, 19299}}, {}, {visibility}, only({state, 0})},
              {"hands over", {state, 4}, {}, {visibility}, only({{state, 0}, {worker, 1}})},
@@ -274,13 +274,13 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
     play(
         {"stage-e-01", swing_stage, {self}, jump_tables + Values{status, 255}},
         {
-            {"strip not there", {p4, 24}, {}, marking, only({visible, 1})},
-            {"lifted",
+            {"P4 not 25", {p4, 24}, {}, marking, only({visible, 1})},
+            {"P4 25",
              {p4, 25},
              {},
              {{script, self, 0x80136CE0}, marking},
              only({{status, 2}, {state, 1}, {visible, 1}})},
-            {"swing set",
+            {"state 1 table",
              {{state, 1}, {step, 3}},
              {},
              {{script, self, 0x80136DA0}, marking},

@@ -14,7 +14,7 @@ constexpr Address effect_spawner = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
 constexpr Place event_byte = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
-constexpr Place section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873), strip = mem.u8(0x800BF9FA);
+constexpr Place section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
 constexpr Place halted = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 
 /// The three case tables of the behaviour routine, filled as the overlay's data holds them.
@@ -81,7 +81,7 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
              {"variant 0", {variant, 0}, {}, {{look, self}, {matrix, self}}, only({event_byte, 0})},
              {"variant 5", {variant, 5}, {}, {{matrix, self}}, only({event_byte, 0})},
              {"event prop follows the midpoint",
-              {{variant, 2}, {strip, 23}},
+              {{variant, 2}, {progress_9FA, 23}},
               {},
               {{look, self}, {matrix, self}},
               only({{flags, 2},
@@ -90,7 +90,7 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
                     {self.s16(0x36), 0x40},
                     {event_byte, 0}})},
              {"event prop settles at its point",
-              {{variant, 2}, {strip, 24}},
+              {{variant, 2}, {progress_9FA, 24}},
               {},
               {{look, self}, {matrix, self}},
               only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {event_byte, 0}})},
@@ -107,7 +107,7 @@ TEST(ReactiveProp, PlacingStepAlone) {
     play({"stage-e-20", place_alone, {self}, Values{{event_byte, 7}} + partners},
          {
              {"settles",
-              {strip, 24},
+              {progress_9FA, 24},
               {},
               {{look, self}},
               only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}})},
@@ -158,14 +158,14 @@ const Rows event_rows = {
      {},
      {etc,
       {0x800521F4, 0, 1, 192, 4},
-      {scene, 1, 1, with({strip, 25})},
+      {scene, 1, 1, with({progress_9FA, 25})},
       {0x80054198, 0x800E7E80},
       {burst, 0x80110000, self + 0x2C, 1536, 8},
       {sound, 12, 0, 0},
       {0x80074810, 151, 0},
       {0x80043B88, 1},
       {0x8001D71C, 1, with({mem.u8(0x1F800233), 1})}},
-     {{state, 3}, {strip, 25}}},
+     {{state, 3}, {progress_9FA, 25}}},
     {"below the trigger", {code, 0}, {}, {etc}, {{flags, 1}, {state, 1}}},
 };
 

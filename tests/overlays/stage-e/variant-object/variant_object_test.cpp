@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Address state_table = 0x80040CDC, script = 0x80040D68, run = 0x80041098, animate = 0x8004190C,
                   jointed = 0x800518FC, submit = 0x80077E7C, release = 0x8007A624, motion = 0x80041718,
                   change = 0x80041768, scene = 0x80042354;
-constexpr Address await_trigger = 0x8011E9E8, open_up = 0x8011EA60, answer = 0x8011E6D0, arrive = 0x8011E804;
+constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
+                  state_3_worker = 0x8011E804;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), form = self.u8(0x5E), status = self.u8(0x70),
                 flags = self.u8(0x71), event = self.u8(0x2B);
 constexpr Place far_exit = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
@@ -58,11 +59,11 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
              {"awaiting",
               {state, 0},
               {},
-              {submit, run, animate, {await_trigger, self}, {jointed, self}},
+              {submit, run, animate, {state_0_worker, self}, {jointed, self}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"opening", {state, 1}, {}, {submit, before, open_up, jointed}},
-             {"answering", {state, 2}, {}, {submit, before, answer, jointed}},
-             {"arriving alone", {state, 3}, {}, {submit, arrive, jointed}},
+             {"state 1", {state, 1}, {}, {submit, before, state_1_worker, jointed}},
+             {"state 2", {state, 2}, {}, {submit, before, state_2_worker, jointed}},
+             {"state 3 alone", {state, 3}, {}, {submit, state_3_worker, jointed}},
              {"no worker", {state, 4}, {}, {submit, jointed}, only({{self.u8(1), 1}, {event, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
@@ -71,7 +72,7 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
 }
 
 TEST(VariantObject, CyclesThroughItsStates) {
-    play({"stage-e-01", await_trigger, {self}},
+    play({"stage-e-01", state_0_worker, {self}},
          {
              {"no trigger", {event, 2}, {}, {}, only()},
              {"form 6 holds the scene",
@@ -81,7 +82,10 @@ TEST(VariantObject, CyclesThroughItsStates) {
               only({{status, 1}, {state, 1}})},
              {"form 5 does not", {{event, 3}, {form, 5}}, {}, {script, {scene, 1, 1}}},
          });
-    play({"stage-e-01", open_up, {self}, {{form, 2}, {mem.u32(0x8013677C + 8), 0x80139000}, {mem.u8(0x801367D2), 7}}},
+    play({"stage-e-01",
+          state_1_worker,
+          {self},
+          {{form, 2}, {mem.u32(0x8013677C + 8), 0x80139000}, {mem.u8(0x801367D2), 7}}},
          {
              {"table not done", {flags, 254}, {}, {}, only()},
              {"opens",
@@ -92,7 +96,7 @@ TEST(VariantObject, CyclesThroughItsStates) {
          });
     const Values tables{
         {flags, 255}, {form, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
-    play({"stage-e-01", answer, {self}, tables},
+    play({"stage-e-01", state_2_worker, {self}, tables},
          {
              {"waits", {flags, 0}, {}, {}, only()},
              {"another form closes", {step, 0}, {}, {}, only({state, 0})},
@@ -110,7 +114,7 @@ TEST(VariantObject, CyclesThroughItsStates) {
 
 TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
     constexpr Place z = mem.s16(0x1F800164);
-    play({"stage-e-01", arrive, {self}, {{state, 3}, {flags, 255}}},
+    play({"stage-e-01", state_3_worker, {self}, {{state, 3}, {flags, 255}}},
          {
              {"far", {z, 16401}, {}, {animate}, only()},
              {"near", {{z, 16400}, {form, 2}}, {}, {animate}, only({{status, 1}, {step, 1}})},
