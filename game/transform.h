@@ -20,6 +20,7 @@ inline constexpr Ptr<Position> scratch_point{0x1F8000D0};            // stage A'
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
 inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O: the cells' views; T, U: the follower
 inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
+inline constexpr Ptr<Position> follow_point{0x1F8000D0};             // stage F's follow code
 inline constexpr Ptr<Position> camera_position{0x1F8000D0};          // stage G's camera
 inline constexpr Ptr<Position> view_scratch{0x1F8000D0};             // stage G's view cone
 inline constexpr Ptr<Position> camera_state{0x1F8000D0};             // stage K

@@ -37,16 +37,16 @@ Answer approach_beside() {
         dx = u16(trailed->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x80112BF4, 18);
         dz = u16(trailed->z()) - (mul(radius, v0) >> 12);
-        dx = s16(dx - u16(view_origin->x()));
-        dz = s16(dz - u16(view_origin->z()));
+        dx = s16(dx - u16(follow_point->x()));
+        dz = s16(dz - u16(follow_point->z()));
         CALL(resident_atan2(-dz, dx), 0x80112C3C, 9);
         heading = s16(v0);
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80112C60, 5);
         step = s16(v0);
         CALL(resident_cos(heading), 0x80112C74, 9);
-        view_origin->fine_x() += mul(step, v0);
+        follow_point->fine_x() += mul(step, v0);
         CALL(resident_sin(heading), 0x80112C98, 8);
-        view_origin->fine_z() -= mul(step, v0);
+        follow_point->fine_z() -= mul(step, v0);
         if (step > near_enough) goto finish;
         BLOCK(0x80112CB8, 3);
         record->arrived() |= CameraArrived::horizontally;
@@ -86,17 +86,17 @@ Answer approach_height() {
         {
             const s16 target = s16(base + (s32(v0) >> 12));
             record->target()->y() = target;
-            gap = s16(u16(view_origin->y()) - target);
+            gap = s16(u16(follow_point->y()) - target);
             a1 = target;
         }
         if (!is_between(gap, -height_snap, height_snap)) goto move;
         BLOCK(0x80112DB0, 6);
-        view_origin->y() = a1;
+        follow_point->y() = a1;
         record->arrived() |= CameraArrived::vertically;
         goto finish;
     move:
         BLOCK(0x80112DC8, 4);
-        view_origin->fine_y() -= gap << 13;
+        follow_point->fine_y() -= gap << 13;
     finish:
         JOIN(0x80112DD8, 5);
         return frame.ret();
@@ -126,9 +126,9 @@ Answer place_beside() {
         BLOCK(0x801135A4, 11);
         radius = ground_radius(length, v0);
         CALL(resident_cos(angle), 0x801135D0, 9);
-        view_origin->x() = u16(trailed->x()) + (mul(radius, v0) >> 12);
+        follow_point->x() = u16(trailed->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x801135F4, 20);
-        view_origin->z() = u16(trailed->z()) - (mul(radius, v0) >> 12);
+        follow_point->z() = u16(trailed->z()) - (mul(radius, v0) >> 12);
         v0 = record->arrived() | CameraArrived::horizontally;
         record->arrived() = v0;
         return frame.ret();
@@ -149,8 +149,8 @@ Answer place_beside_main_actor() {
         CALL(resident_cos(angle), 0x80113400, 9);
         x = u16(main_actor->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x80113424, 19);
-        view_origin->x() = x;
-        view_origin->z() = u16(main_actor->z()) - (mul(radius, v0) >> 12);
+        follow_point->x() = x;
+        follow_point->z() = u16(main_actor->z()) - (mul(radius, v0) >> 12);
         v0 = record->arrived() | CameraArrived::horizontally;
         record->arrived() = v0;
         return frame.ret();

@@ -32,9 +32,9 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
         CALL(resident_cos(record->elevation()), 0x00, 10);
         radius = ground_radius(camera_distance + record->distance_term(), v0);
         CALL(resident_cos(angle), 0x28, 9);
-        view_origin->x() = u16(actor->x()) + (mul(radius, v0) >> 12);
+        follow_point->x() = u16(actor->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
-        view_origin->z() = u16(actor->z()) - (mul(radius, v0) >> 12);
+        follow_point->z() = u16(actor->z()) - (mul(radius, v0) >> 12);
         return done();
     }
 }
@@ -68,9 +68,9 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         BLOCK(0x80112F94, 5);
         if (area_section != section_at_fallback_spot) goto behind;
         BLOCK(0x80112FA8, 13);
-        view_origin->x() = selector_spots[fallback_pair + 1]->x();
-        view_origin->y() = selector_spots[fallback_pair + 1]->y();
-        view_origin->z() = selector_spots[fallback_pair + 1]->z();
+        follow_point->x() = selector_spots[fallback_pair + 1]->x();
+        follow_point->y() = selector_spots[fallback_pair + 1]->y();
+        follow_point->z() = selector_spots[fallback_pair + 1]->z();
         record->follow_state() = 2;
         record->area_state() = 0;
         return done();
@@ -115,7 +115,7 @@ Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
         point->x() = chosen->x();
         point->y() = chosen->y();
         point->z() = chosen->z();
-        CALL(move_view_towards(view_origin, word(point), mode), 0x80113254, 2);
+        CALL(move_view_towards(follow_point, word(point), mode), 0x80113254, 2);
         return done();
     }
 }
