@@ -1,5 +1,5 @@
-// The table-switch object of behaviour set E: on each trigger it starts a scene and picks the state table and the
-// script choice that the saved game calls for, then waits until that table has run out.
+// The table-switch object of behaviour set E: on each trigger it calls resident_80042354 and resident_80070724, picks
+// the state table and the script choice that the saved game calls for, then waits until that table has run out.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -13,7 +13,7 @@ constexpr u16 late_choice_area = 1 << 2;  // in area_bits
 
 constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x801361B4};
 constexpr u8 begun_choice = 16, unfinished_choice = 17, done_choice = 18, late_area_choice = 19;
-constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1, scene_sound = 154;
+constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1;
 
 struct TableSwitchObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
@@ -63,7 +63,7 @@ Answer step() {
         if (self->event() != set_e_triggered) goto animate;
         BLOCK(0x8011E21C, 3);
         CALL(resident_80042354(1, 1), 0x8011E228, 4);
-        CALL(resident_80070724(1, 0, scene_sound), 0x8011E238, 12);
+        CALL(resident_80070724(1, 0, 154), 0x8011E238, 12);
         choose_script(self, script);
         goto at_0x8011E2BC;
         BLOCK(0x8011E2BC, 4);

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), second_link = record(2);
 constexpr Address state_table = 0x80040CDC, run = 0x80041098, animate = 0x8004190C, jointed = 0x800518FC,
-                  release = 0x8007A624, scene = 0x80042354, visibility = 0x8007778C, part_model = 0x80051B04,
-                  animation = 0x80077C40, sound = 0x80070724, advance = 0x80076D68, step = 0x8011E1D4;
+                  release = 0x8007A624, resident_80042354 = 0x80042354, visibility = 0x8007778C,
+                  part_model = 0x80051B04, animation = 0x80077C40, resident_80070724 = 0x80070724, advance = 0x80076D68,
+                  step = 0x8011E1D4;
 constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), event = self.u8(0x2B),
                 choice = self.u8(0x7A);
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
@@ -29,7 +30,7 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
 }
 
 TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
-    const Calls trigger{visibility, {scene, 1, 1}, {sound, 1, 0, 154}};
+    const Calls trigger{visibility, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
     play(
         {"stage-e-01", step, {self}, {{event, 3}, {choice, 99}}, {{visibility, 1}}},
         {
