@@ -48,7 +48,7 @@ Answer run_type() {
         BLOCK(0x8012DA70, 8);
         JUMP_OUT(set_up_bodies[type])
         CASE(0x8012DA90, 10) {
-            clear_for_sprite(self);
+            store_set_up_fields(self);
             goto back;
         }
         CASE(0x8012DAB8, 4) {

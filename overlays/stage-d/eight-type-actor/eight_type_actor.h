@@ -41,7 +41,8 @@ inline constexpr s32 ending_close_code = 29;
 /// The gate of the attaching body on the main actor: it starts at 9 and closes itself at 11.
 inline constexpr u8 gate_open = 9, gate_closing = 11;
 
-inline void clear_for_sprite(Ref<TypedActor> self) {
+/// The stores of set-up body 0x8012DA90, in its order.
+inline void store_set_up_fields(Ref<TypedActor> self) {
     self->flags_0B() = 0x10;
     self->flags_0D() = 0;
     self->spare_half_5c() = 0;

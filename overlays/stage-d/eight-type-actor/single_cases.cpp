@@ -113,12 +113,12 @@ Answer close_as_ending() {
     }
 }
 
-/// The set-up body that readies a sprite; v0 keeps the value stored last.
-Answer ready_for_sprite() {
+/// The set-up body that stores +0x0B, +0x0D, +0x5C, +0x5A, +0x47, +0x60 and +8; v0 keeps the value stored last.
+Answer set_up_body_8012DA90() {
     constexpr Ref<TypedActor> self{a0};
 
     ROUTINE(0x8012E034, 10) {
-        clear_for_sprite(self);
+        store_set_up_fields(self);
         v0 = 0xF0;
         return ret();
     }
@@ -203,7 +203,7 @@ BODY(stage_d, func_8012DE34, stage_d::eight_type_actor::attach_to_main_actor());
 BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_closing_actor());
 BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
 BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
-BODY(stage_d, func_8012E034, stage_d::eight_type_actor::ready_for_sprite());
+BODY(stage_d, func_8012E034, stage_d::eight_type_actor::set_up_body_8012DA90());
 BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::attach_linked_model());
 BODY(stage_d, func_8012E10C, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_5));
 BODY(stage_d, func_8012E1E4, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_6));

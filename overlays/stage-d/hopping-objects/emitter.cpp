@@ -1,4 +1,4 @@
-// The emitter's step: it readies itself, then lets hoppers go one at a time from its own position, a random 1 to 8
+// The emitter's step: it prepares itself, then lets hoppers go one at a time from its own position, a random 1 to 8
 // passes apart, until its count runs out.
 #include "game/game.h"
 #include "game/scratchpad.h"
@@ -8,7 +8,7 @@ namespace stage_d::hopping_objects {
 namespace {
 
 /// Values of Actor::state on an emitter.
-enum EmitStep : u8 { readying, ready, waiting };
+enum EmitStep : u8 { prepare, ready, waiting };
 constexpr u8 emitting_zone = 3;
 
 /// The emitter's values, carried across the allocation in the scratchpad, where they stay.
@@ -46,7 +46,7 @@ Answer emit() {
         BLOCK(0x8012E2F0, 2);
         if (step >= 2) goto above_ready;
         BLOCK(0x8012E2F8, 2);
-        if (step == readying) goto ready_up;
+        if (step == prepare) goto preparing;
         BLOCK(0x8012E300, 2);
         goto back;
     above_ready:
@@ -55,7 +55,7 @@ Answer emit() {
         BLOCK(0x8012E310, 2);
         goto back;
 
-    ready_up:
+    preparing:
         BLOCK(0x8012E318, 4);
         self->zone() = emitting_zone;
         // The two resident calls find a1 to a3 as the routine was given them.
@@ -70,7 +70,7 @@ Answer emit() {
         if (left > 0) goto count_down;
         BLOCK(0x8012E354, 5);
         self->role() = Role::last_hopper;
-        self->state() = readying;
+        self->state() = prepare;
         self->sub_state() = 0;
         goto back;
     count_down:

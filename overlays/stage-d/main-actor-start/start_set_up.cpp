@@ -63,12 +63,12 @@ Answer start_with_entry_flag() {
         BLOCK(0x8010CC80, 2);
         CALL(register_callback(start_callback, a1), 0x8010CC88, 1);
         registering_callback = 0;
-        goto stance;
+        goto call_80054198;
     plain:
         BLOCK(0x8010CC60, 8);
         self->ground_mode() = on_fixed_ground;
         start_facing = self->facing();
-    stance:
+    call_80054198:
         JOIN(0x8010CC8C, 2);
         CALL(resident_80054198(self), 0x8010CC94, 6);
         a0 = area_number;

@@ -6,15 +6,15 @@
 namespace stage_e::placed_objects {
 namespace {
 
-constexpr Table<Address> second_stage_steps{0x80109A68}, third_stage_steps{0x80109A80};
+constexpr Table<Address> second_stage_jump_table{0x80109A68}, third_stage_jump_table{0x80109A80};
 
 constexpr Address state_table_8013687C{0x8013687C}, state_table_80136808{0x80136808};
 constexpr Address state_table_8013694C{0x8013694C}, state_table_80136974{0x80136974}, state_table_801369BC{0x801369BC},
     state_table_80136A1C{0x80136A1C};
 constexpr Address state_table_80136A54{0x80136A54}, state_table_8013690C{0x8013690C}, state_table_80136A7C{0x80136A7C};
-constexpr s16 first_reach_z = 14750, later_reach_z = 14900;  // the bounds on ref_position z of the range triggers
-constexpr u8 lifted_flags = 2, scene_sound = 154;
-constexpr u8 choice_bit_clear = 0, choice_bit_set = 1;  // script_choice by fired_once_bit before the trigger
+constexpr s16 first_z_limit = 14750, later_z_limit = 14900;  // the limits on ref_position z of the range triggers
+constexpr u8 flags_00_value = 2;                             // written while P5 reads 255
+constexpr u8 p6_bit_0_clear = 0, p6_bit_0_set = 1;           // +0x7A as fired_once_bit of P6 read before the trigger
 
 constexpr Ref<PlacedObject> self{s0};
 
@@ -51,7 +51,7 @@ Answer first_stage() {
         BLOCK(0x8011ED80, 5);
         if (scratch_code_byte != first_type_zone) goto closing;
         BLOCK(0x8011ED94, 4);
-        if (ref_position->z() < first_reach_z) goto closing;
+        if (ref_position->z() < first_z_limit) goto closing;
         BLOCK(0x8011EDA4, 2);
         CALL(resident_8005308C(), 0x8011EDAC, 2);
         if (v0 == 0) goto closing;
@@ -82,10 +82,10 @@ Answer first_stage() {
         if (bits & fired_once_bit) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
         progress_800BF9F0 = bits | fired_once_bit;
-        self->script_choice() = choice_bit_clear;
+        self->script_choice() = p6_bit_0_clear;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);
-        self->script_choice() = choice_bit_set;
+        self->script_choice() = p6_bit_0_set;
         JOIN(0x8011EE54, 4);
         CALL(start_sequence_table(self, state_table_80136808), 0x8011EE64, 6);
         self->script_status() = ScriptStatus::playing;
@@ -111,7 +111,7 @@ Answer first_stage() {
 
 Answer second_stage() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, script{a1};
+    constexpr Int state{v1}, table{a1};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x8011EEC4, 8) {
@@ -119,7 +119,7 @@ Answer second_stage() {
         self = a0;
         if (u32(state = self->state()) >= 5) goto closing;
         BLOCK(0x8011EEE4, 7);
-        JUMP(second_stage_steps[state])
+        JUMP(second_stage_jump_table[state])
         ALSO(0x8011EF00);
         ALSO(0x8011EF20);
         ALSO(0x8011EF94);
@@ -137,7 +137,7 @@ Answer second_stage() {
         BLOCK(0x8011EF30, 5);
         if (scratch_code_byte != first_type_zone) goto closing;
         BLOCK(0x8011EF44, 4);
-        if (ref_position->z() < later_reach_z) goto closing;
+        if (ref_position->z() < later_z_limit) goto closing;
         BLOCK(0x8011EF54, 2);
         CALL(resident_8005308C(), 0x8011EF5C, 2);
         if (v0 == 0) goto closing;
@@ -151,7 +151,7 @@ Answer second_stage() {
         BLOCK(0x8011EF94, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011EFA4, 3);
-        script = state_table_80136974;
+        table = state_table_80136974;
         goto start;
 
         BLOCK(0x8011EFB0, 4);
@@ -159,15 +159,15 @@ Answer second_stage() {
         BLOCK(0x8011EFC0, 5);
         if (progress_800BF8BE != progress_done) goto not_done;
         BLOCK(0x8011EFD4, 5);
-        self->flags() = lifted_flags;
-        script = state_table_801369BC;
+        self->flags() = flags_00_value;
+        table = state_table_801369BC;
         goto start;
     not_done:
         BLOCK(0x8011EFE8, 2);
-        script = state_table_80136A1C;
+        table = state_table_80136A1C;
     start:
         JOIN(0x8011EFF0, 4);
-        CALL(start_sequence_table(self, script), 0x8011F000, 6);
+        CALL(start_sequence_table(self, table), 0x8011F000, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto mark;
@@ -182,7 +182,7 @@ Answer second_stage() {
         JOIN(0x8011F03C, 5);
         if (progress_800BF8BE != progress_done) goto hand_over;
         BLOCK(0x8011F050, 8);
-        self->flags() = lifted_flags;
+        self->flags() = flags_00_value;
         self->main_state() = Life::released;
         placed_object_bits |= first_type_ended;
         goto mark;
@@ -204,7 +204,7 @@ Answer second_stage() {
 
 Answer third_stage() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, script{a1};
+    constexpr Int state{v1}, table{a1};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x8011F0AC, 8) {
@@ -212,7 +212,7 @@ Answer third_stage() {
         self = a0;
         if (u32(state = self->state()) >= 5) goto closing;
         BLOCK(0x8011F0CC, 7);
-        JUMP(third_stage_steps[state])
+        JUMP(third_stage_jump_table[state])
         ALSO(0x8011F0E8);
         ALSO(0x8011F158);
         ALSO(0x8011F178);
@@ -233,8 +233,8 @@ Answer third_stage() {
         if (self->event() != set_e_triggered) goto closing;
         BLOCK(0x8011F134, 2);
         CALL(resident_80042354(1, 1), 0x8011F13C, 4);
-        CALL(resident_80070724(1, 0, scene_sound), 0x8011F14C, 3);
-        script = state_table_80136A54;
+        CALL(resident_80070724(1, 0, 154), 0x8011F14C, 3);
+        table = state_table_80136A54;
         goto start;
 
         BLOCK(0x8011F158, 4);
@@ -249,16 +249,16 @@ Answer third_stage() {
         BLOCK(0x8011F190, 5);
         if (scratch_code_byte != first_type_zone) goto closing;
         BLOCK(0x8011F1A4, 4);
-        if (ref_position->z() < later_reach_z) goto closing;
+        if (ref_position->z() < later_z_limit) goto closing;
         BLOCK(0x8011F1B4, 2);
         CALL(resident_8005308C(), 0x8011F1BC, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F1C4, 2);
         CALL(resident_80042354(1, 1), 0x8011F1CC, 2);
-        script = state_table_8013690C;
+        table = state_table_8013690C;
     start:
         JOIN(0x8011F1D4, 3);
-        CALL(start_sequence_table(self, script), 0x8011F1E0, 6);
+        CALL(start_sequence_table(self, table), 0x8011F1E0, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto closing;

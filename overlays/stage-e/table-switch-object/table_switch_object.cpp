@@ -1,5 +1,5 @@
-// The table-switch object of behaviour set E: on each trigger it starts a scene and picks the state table and the
-// script choice that the saved game calls for, then waits until that table has run out.
+// The table-switch object of behaviour set E: on each trigger it calls resident_80042354 and resident_80070724, picks
+// the state table and the +0x7A value that progress bytes H, I and J call for, then waits until that table has run out.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -7,13 +7,15 @@ namespace stage_e::table_switch_object {
 namespace {
 
 /// Values of Actor::state.
-enum Step : u8 { awaiting_trigger, playing };
+enum Step : u8 { awaiting_trigger, awaiting_status };
 
-constexpr u16 late_choice_area = 1 << 2;  // in area_bits
+constexpr u16 j_bit = 1 << 2;  // of J, the u16 area_bits
 
 constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x801361B4};
-constexpr u8 begun_choice = 16, unfinished_choice = 17, done_choice = 18, late_area_choice = 19;
-constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1, scene_sound = 154;
+/// The +0x7A values: H = 0 and I nonzero; H nonzero and I not 255; I = 255 and the J bit clear; I = 255 and the J bit
+/// set.
+constexpr u8 choice_i_nonzero = 16, choice_i_not_255 = 17, choice_i_255 = 18, choice_j_bit = 19;
+constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1;
 
 struct TableSwitchObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
@@ -22,28 +24,29 @@ struct TableSwitchObject : Actor {
 constexpr Routine step_routine{0x8011E1D4};
 constexpr Ref<TableSwitchObject> self{s0};
 
-/// The state table of one trigger, and the script choice it sets: the second task, once begun, decides by the first.
-void choose_script(Ptr<Actor> object, Int script) {
+/// The state table T of one trigger, and the +0x7A value it sets: by H (progress_800BFAB8), then I
+/// (table_switch_progress) and J.
+void choose_table(Ptr<Actor> object, Int table) {
     if (progress_800BFAB8 != 0) {
-        script = state_table_8013618C;
+        table = state_table_8013618C;
         if (table_switch_progress != progress_done) {
-            object->script_choice() = unfinished_choice;
-        } else if (area_bits & late_choice_area) {
-            object->script_choice() = late_area_choice;
+            object->script_choice() = choice_i_not_255;
+        } else if (area_bits & j_bit) {
+            object->script_choice() = choice_j_bit;
         } else {
-            object->script_choice() = done_choice;
+            object->script_choice() = choice_i_255;
         }
     } else if (table_switch_progress != 0) {
-        script = state_table_8013618C;
-        object->script_choice() = begun_choice;
+        table = state_table_8013618C;
+        object->script_choice() = choice_i_nonzero;
     } else {
-        script = state_table_801361B4;
+        table = state_table_801361B4;
     }
 }
 
 Answer step() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, script{a2};
+    constexpr Int state{v1}, table{a2};
 
     ROUTINE(0x8011E1D4, 5) {
         frame.open();
@@ -54,7 +57,7 @@ Answer step() {
         state = self->state();
         if (state == awaiting_trigger) goto wait;
         BLOCK(0x8011E1FC, 2);
-        if (state == playing) goto play;
+        if (state == awaiting_status) goto status_test;
         BLOCK(0x8011E204, 2);
         goto at_0x8011E314;
 
@@ -63,11 +66,11 @@ Answer step() {
         if (self->event() != set_e_triggered) goto animate;
         BLOCK(0x8011E21C, 3);
         CALL(resident_80042354(1, 1), 0x8011E228, 4);
-        CALL(resident_80070724(1, 0, scene_sound), 0x8011E238, 12);
-        choose_script(self, script);
+        CALL(resident_80070724(1, 0, 154), 0x8011E238, 12);
+        choose_table(self, table);
         goto at_0x8011E2BC;
         BLOCK(0x8011E2BC, 4);
-        CALL(resident_object_set_state_table(self, set_e_state_table, script), 0x8011E2CC, 5);
+        CALL(resident_object_set_state_table(self, set_e_state_table, table), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();
             self->script_status() = ScriptStatus::playing;
@@ -78,7 +81,7 @@ Answer step() {
         CALL(run_motion_step(self), 0x8011E2E8, 2);
         goto at_0x8011E314;
 
-    play:
+    status_test:
         BLOCK(0x8011E2F0, 4);
         if (self->script_status() != ScriptStatus::finished) goto run;
         BLOCK(0x8011E300, 1);

@@ -28,7 +28,7 @@ struct NumberPopup : Actor {
     FIELD(u16, spare_setting, 0x82)  // not read here
 };
 
-enum Phase : u8 { unprepared, showing };
+enum Phase : u8 { set_up_pending, set_up_done };
 
 /// A 16.16 point, of which only the whole halves are read.
 struct FinePoint : Record {
@@ -71,15 +71,15 @@ Answer show_frame() {
         frame.open();
         self = a0;
         phase = self->phase();
-        if (phase == unprepared) goto set_up;
+        if (phase == set_up_pending) goto set_up;
         BLOCK(0x80113030, 2);
-        if (phase == showing) goto frame_step;
+        if (phase == set_up_done) goto frame_step;
         BLOCK(0x80113038, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80113040, 3);
-        self->phase() = showing;
+        self->phase() = set_up_done;
         word = 0;
         do {
             JOIN(0x8011304C, 6);

@@ -35,8 +35,10 @@ constexpr u32 picture_strip_extent = 0x01000080;  // width 128, height 256
 constexpr s32 picture_strip_width = 128, picture_strips = 3, passes = 2;
 constexpr s32 first_picture_column = 576, second_picture_column = 704;
 constexpr u32 additive_indexed_page = 0xA0;
-/// The second picture's first strip shows only the right half of its page, at the screen's left edge.
-constexpr s32 cut_strip_width = 64;
+/// With picture 1 the first strip is 64 wide at x = 0 with texture u 64, and the others lie 64 further left.
+constexpr s32 first_strip_width = 64;
+/// The step of a strip's texture page offset: 64k for strip k.
+constexpr s32 page_offset_step = 64;
 
 /// The colour tables of the two passes, for either picture.
 constexpr u16 first_picture_palettes[2] = {0x3F68, 0x3F28}, second_picture_palettes[2] = {0x3FE8, 0x3FA8};
@@ -224,11 +226,11 @@ Answer draw_picture_step() {
                 left = index * picture_strip_width;
                 if (picture != 1) goto zero_u;
                 BLOCK(0x8010CDFC, 6);
-                left = index * picture_strip_width - cut_strip_width;
+                left = index * picture_strip_width - first_strip_width;
                 if (index != 0) goto zero_u;
                 BLOCK(0x8010CE14, 3);
-                strip->u() = cut_strip_width;
-                strip->width() = cut_strip_width;
+                strip->u() = first_strip_width;
+                strip->width() = first_strip_width;
                 strip->point()->x() = 0;
                 goto shade;
             zero_u:
@@ -252,11 +254,11 @@ Answer draw_picture_step() {
                 prim_buffer_ptr = word(strip) + SpritePacket::size;
                 if (picture != 1) goto first_pages;
                 BLOCK(0x8010CE70, 2);
-                page = second_picture_column + index * cut_strip_width;
+                page = second_picture_column + index * page_offset_step;
                 goto paged;
             first_pages:
                 BLOCK(0x8010CE78, 1);
-                page = first_picture_column + index * cut_strip_width;
+                page = first_picture_column + index * page_offset_step;
             paged:
                 JOIN(0x8010CE7C, 12);
                 page = additive_indexed_page | (u32(page) & 0x3FF) >> 6;

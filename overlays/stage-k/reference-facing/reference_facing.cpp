@@ -23,9 +23,9 @@ constexpr u8 shown_from_cue = 2;
 constexpr u8 change_screen = 2, exit_manner = 3;
 constexpr u16 next_destination = 5381;
 
-/// Values of Actor::state as progress bytes 0x800BFA56 and 0x800BFA57 are set; in the script section, 0 while the
-/// script runs.
-enum CueStep : u8 { awaiting_second_cue, awaiting_third_cue, cued };
+/// Values of Actor::state, stepped on by its step triggers, progress bytes 0x800BFA56 and 0x800BFA57; in the script
+/// section, 0 while the script runs.
+enum TriggerStep : u8 { waits_for_byte_A56, waits_for_byte_A57, both_bytes_set };
 
 constexpr Routine turn_toward_reference_at{0x8010F250};
 
@@ -49,25 +49,25 @@ Answer turn_toward_reference() {
     steps:
         BLOCK(0x8010F280, 4);
         step = self->state();
-        if (step == awaiting_second_cue) goto second_cue;
+        if (step == waits_for_byte_A56) goto test_byte_A56;
         BLOCK(0x8010F290, 2);
-        if (step == awaiting_third_cue) goto third_cue;
+        if (step == waits_for_byte_A57) goto test_byte_A57;
         BLOCK(0x8010F298, 2);
         goto turn;
 
-    second_cue:
+    test_byte_A56:
         BLOCK(0x8010F2A0, 5);
         if (second_sequence_cue == 0) goto turn;
         BLOCK(0x8010F2B4, 4);
-        self->state() = awaiting_third_cue;
+        self->state() = waits_for_byte_A57;
         a1 = 1;
         goto set_motion;
 
-    third_cue:
+    test_byte_A57:
         BLOCK(0x8010F2C4, 5);
         if (third_sequence_cue == 0) goto turn;
         BLOCK(0x8010F2D8, 3);
-        self->state() = cued;
+        self->state() = both_bytes_set;
         a1 = 0;
     set_motion:
         JOIN(0x8010F2E4, 2);

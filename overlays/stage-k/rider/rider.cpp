@@ -23,9 +23,9 @@ struct Rider : Actor {
 
 /// Values of area_section that place the rider.
 enum Stretch : u8 { riding = 1, acting = 2, facing = 5 };
-/// Values of Actor::state, the step within the placement: the action played (second stretch), the motions made
+/// Values of Actor::state, the step within the placement: the action played (second stretch), the selections made
 /// (fifth).
-enum FacingStep : u8 { waiting_for_second_cue, waiting_for_third_cue, motions_made };
+enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
 constexpr s32 model_parts = 15, part_bank = 22;
 constexpr Cell<u32> rider_models = resource_ptr_table[22], first_resources = resource_ptr_table[32],
@@ -37,9 +37,10 @@ constexpr Address action_table = 0x8011605C;
 constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
 constexpr s16 acting_heading = 444, main_actor_acting_heading = 777;
 constexpr s32 turn_step = 128;
-constexpr u8 second_cue_needed = 2, third_cue_needed = 3;
-/// The motions of resident_80041718 that the rider takes, and the blend of the later two.
-constexpr s32 riding_motion = 1, standing_motion = 3, second_cue_motion = 8, third_cue_motion = 10, cue_blend = 4;
+/// The thresholds of progress bytes 0x800BFA56 and 0x800BFA57 for the two further selections.
+constexpr u8 byte_A56_threshold = 2, byte_A57_threshold = 3;
+/// The selections of resident_80041718 that the rider makes, and the a2 of the two further ones.
+constexpr s32 riding_motion = 1, standing_motion = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
 constexpr u16 second_table_bit = 0x8000, motion_bits = 0xFFF;
 
 /// a0: the rider. Switches it to the state table that the operand's top bit names, and to the motion in its low bits.
@@ -196,25 +197,25 @@ Answer facing_step() {
         frame.open();
         self = a0;
         step = self->state();
-        if (step != waiting_for_second_cue) goto third_cue;
+        if (step != selection_8_pending) goto test_byte_A57;
         BLOCK(0x8010E670, 2);
-        if (second_sequence_cue >= second_cue_needed) goto second_cue_came;
+        if (second_sequence_cue >= byte_A56_threshold) goto make_selection_8;
         BLOCK(0x8010E678, 2);
         goto turn;
-    second_cue_came:
+    make_selection_8:
         BLOCK(0x8010E680, 6);
-        a1 = second_cue_motion;
+        a1 = selection_8;
         goto set_motion;
-    third_cue:
+    test_byte_A57:
         BLOCK(0x8010E698, 3);
-        if (step != waiting_for_third_cue) goto turn;
+        if (step != selection_10_pending) goto turn;
         BLOCK(0x8010E6A4, 6);
-        if (third_sequence_cue < third_cue_needed) goto turn;
+        if (third_sequence_cue < byte_A57_threshold) goto turn;
         BLOCK(0x8010E6BC, 2);
-        a1 = third_cue_motion;
+        a1 = selection_10;
     set_motion:
         JOIN(0x8010E6C4, 2);
-        CALL(resident_80041718(self, a1, cue_blend), 0x8010E6CC, 5);
+        CALL(resident_80041718(self, a1, selection_a2), 0x8010E6CC, 5);
         self->state() = self->state() + 1;
     turn:
         JOIN(0x8010E6E0, 5);
@@ -319,25 +320,25 @@ Answer rider() {
         WHEN(facing) {
             BLOCK(0x8010E2D0, 4);
             step = self->state();
-            if (step != waiting_for_second_cue) goto third_cue;
+            if (step != selection_8_pending) goto test_byte_A57;
             BLOCK(0x8010E2E0, 2);
-            if (second_sequence_cue >= second_cue_needed) goto second_cue_came;
+            if (second_sequence_cue >= byte_A56_threshold) goto make_selection_8;
             BLOCK(0x8010E2E8, 2);
             goto turn;
-        second_cue_came:
+        make_selection_8:
             BLOCK(0x8010E2F0, 5);
-            a1 = second_cue_motion;
+            a1 = selection_8;
             goto set_motion;
-        third_cue:
+        test_byte_A57:
             BLOCK(0x8010E304, 3);
-            if (step != waiting_for_third_cue) goto turn;
+            if (step != selection_10_pending) goto turn;
             BLOCK(0x8010E310, 5);
-            if (third_sequence_cue < third_cue_needed) goto turn;
+            if (third_sequence_cue < byte_A57_threshold) goto turn;
             BLOCK(0x8010E324, 2);
-            a1 = third_cue_motion;
+            a1 = selection_10;
         set_motion:
             JOIN(0x8010E32C, 2);
-            CALL(resident_80041718(self, a1, cue_blend), 0x8010E334, 5);
+            CALL(resident_80041718(self, a1, selection_a2), 0x8010E334, 5);
             self->state() = self->state() + 1;
         turn:
             JOIN(0x8010E348, 5);

@@ -10,7 +10,7 @@ constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = 
 
 const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},          {step, 0},
                       {self.u16(0x58), 0},  {timer, 8},        {self.u8(0x149), 3}};
-const Calls letting_go{{sound, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
+const Calls releasing{{sound, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
 
 TEST(Segment, MovesAlongItAndDropsOff) {
     const Values given{attached(),           {mem.u8(0x800A4708), {1, 2, 3, 4, 5, 6}}, {self.s16(0x4A), 2},
@@ -98,7 +98,7 @@ TEST(Ride, ReadsTheButtonsOnce) {
                         etc}}});
 }
 
-TEST(Ride, PosesByTheButtonsAndJumpsOff) {
+TEST(Ride, PosesByTheButtonsAndIsReleased) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {
              {"forward",
@@ -112,10 +112,10 @@ TEST(Ride, PosesByTheButtonsAndJumpsOff) {
               {{change_state, self, 67, 0}, animate, {0x8010B07C, self, 1}, resident_80055824}},
              {"neither", {}, {}, {{0x8010B07C, self, 2}, resident_80055824}},
              {"off the segment", {}, {{0x8010B07C, 0}}, {{0x8010B07C, self, 2}}},
-             {"jumps off",
+             {"released",
               {{speed, 9}, {self.u8(0x14A), 1}},
               {{resident_80055824, 1}, {change_state, 5}},
-              {0x8010B07C, resident_80055824, letting_go},
+              {0x8010B07C, resident_80055824, releasing},
               only({released, {speed, 0}}),
               5},
          });
@@ -141,10 +141,10 @@ TEST(Ride, PosesByTheButtonsAndJumpsOff) {
               {},
               {{change_state, self, 67, 0}, animate, {0x8006271C, self, 1}, resident_80055824}},
              {"done", {self.u8(6), 2}, {}, {}, only()},
-             {"jumps off and keeps its speed",
+             {"released, +0x44 kept",
               {{self.u8(6), 1}, {speed, 9}},
               {{resident_80055824, 1}},
-              {animate, change_state, 0x8006271C, resident_80055824, letting_go},
+              {animate, change_state, 0x8006271C, resident_80055824, releasing},
               only({released, {self.u8(0x149), 2}})},
          });
 }
@@ -173,7 +173,7 @@ TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
          {holding, place_on_anchor, resident_80049280},
          {},
          0},
-        {"lets go on the ground",
+        {"the hold ends: released",
          {{mem.u16(0x1F8001A6), 0x300}, {mem.u16(0x1F8001A2), 0x44}, {self.u8(5), {1, 2, 3}}},
          {{resident_80049280, -1}},
          {holding,

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), second_link = record(2);
 constexpr Address state_table = 0x80040CDC, run = 0x80041098, animate = 0x8004190C, jointed = 0x800518FC,
-                  release = 0x8007A624, scene = 0x80042354, visibility = 0x8007778C, part_model = 0x80051B04,
-                  animation = 0x80077C40, sound = 0x80070724, advance = 0x80076D68, step = 0x8011E1D4;
+                  release = 0x8007A624, resident_80042354 = 0x80042354, visibility = 0x8007778C,
+                  part_model = 0x80051B04, animation = 0x80077C40, resident_80070724 = 0x80070724, advance = 0x80076D68,
+                  step = 0x8011E1D4;
 constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), event = self.u8(0x2B),
                 choice = self.u8(0x7A);
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
@@ -29,37 +30,36 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
 }
 
 TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
-    const Calls trigger{visibility, {scene, 1, 1}, {sound, 1, 0, 154}};
-    play(
-        {"stage-e-01", step, {self}, {{event, 3}, {choice, 99}}, {{visibility, 1}}},
-        {
-            {"out of view", {}, {{visibility, 0}}, {visibility}, only()},
-            {"no trigger", {event, 2}, {}, {visibility, {advance, self}}, only()},
-            {"second task, first unfinished",
-             {{progress_h, 1}, {progress_i, 254}, {areas, 4}},
-             {},
-             {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
-             only({{choice, 17}, {status, 2}, {state, 1}})},
-            {"second task, first done, area bit set",
-             {{progress_h, 1}, {progress_i, 255}, {areas, 4}},
-             {},
-             {etc},
-             {choice, 19}},
-            {"second task, first done", {{progress_h, 1}, {progress_i, 255}, {areas, 0xFFFB}}, {}, {etc}, {choice, 18}},
-            {"first task alone",
-             {progress_i, 1},
-             {},
-             {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
-             {choice, 16}},
-            {"neither",
-             {},
-             {},
-             {trigger, {state_table, self, 0x801393C0, 0x801361B4}, advance},
-             only({{status, 2}, {state, 1}})},
-            {"playing", {{state, 1}, {status, 2}}, {}, {visibility, run, animate}, only()},
-            {"played", {{state, 1}, {status, 255}}, {}, {visibility, run, animate}, only({state, 0})},
-            {"no such state", {state, 2}, {}, {visibility}, only()},
-        });
+    const Calls trigger{visibility, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
+    play({"stage-e-01", step, {self}, {{event, 3}, {choice, 99}}, {{visibility, 1}}},
+         {
+             {"out of view", {}, {{visibility, 0}}, {visibility}, only()},
+             {"no trigger", {event, 2}, {}, {visibility, {advance, self}}, only()},
+             {"H set, I below 255",
+              {{progress_h, 1}, {progress_i, 254}, {areas, 4}},
+              {},
+              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
+              only({{choice, 17}, {status, 2}, {state, 1}})},
+             {"H set, I 255, J bit set", {{progress_h, 1}, {progress_i, 255}, {areas, 4}}, {}, {etc}, {choice, 19}},
+             {"H set, I 255, J bit clear",
+              {{progress_h, 1}, {progress_i, 255}, {areas, 0xFFFB}},
+              {},
+              {etc},
+              {choice, 18}},
+             {"I alone",
+              {progress_i, 1},
+              {},
+              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
+              {choice, 16}},
+             {"neither",
+              {},
+              {},
+              {trigger, {state_table, self, 0x801393C0, 0x801361B4}, advance},
+              only({{status, 2}, {state, 1}})},
+             {"playing", {{state, 1}, {status, 2}}, {}, {visibility, run, animate}, only()},
+             {"played", {{state, 1}, {status, 255}}, {}, {visibility, run, animate}, only({state, 0})},
+             {"no such state", {state, 2}, {}, {visibility}, only()},
+         });
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), draw 
                 resource = self.u32(0x3C), heading = self.u16(0x56), script_status = self.u8(0x70),
                 extents = self.u16(0x80);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), camera_cue = mem.u8(0x800BFA55),
-                second_cue = mem.u8(0x800BFA56), third_cue = mem.u8(0x800BFA57);
+                byte_A56 = mem.u8(0x800BFA56), byte_A57 = mem.u8(0x800BFA57);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), main_heading = mem.u16(0x800E7E80 + 0x56);
 
 const Values resources{
@@ -47,8 +47,8 @@ TEST(StageKReferenceFacing, InTheScriptSectionItRunsTheScriptAndSendsTheGameOn) 
     play(
         {"stage-k", run, {self}, {{state, 1}, {section, 4}}},
         {
-            {"hidden before the second camera cue", {camera_cue, 1}, {}, {{step_script, self, 0x800BF870}}, only()},
-            {"shown from the second cue",
+            {"hidden while camera_cue is 1", {camera_cue, 1}, {}, {{step_script, self, 0x800BF870}}, only()},
+            {"shown from camera_cue 2",
              {camera_cue, 2},
              {},
              Calls{{step_script, self}} + shown_calls,
@@ -72,7 +72,7 @@ TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
                                                  });
 }
 
-TEST(StageKReferenceFacing, InTheTurningSectionItTurnsAStepAtATimeAndTakesTheCues) {
+TEST(StageKReferenceFacing, InTheTurningSectionItTurnsAStepAtATimeAndStepsByItsTriggers) {
     // The aim's low half is sign-extended for the approach, and the current heading is read signed.
     const Values facing{{ref_x, 40}, {ref_z, -60}, {heading, 0xF800}};
     const Calls entered{{turn, self}};
@@ -85,25 +85,21 @@ TEST(StageKReferenceFacing, InTheTurningSectionItTurnsAStepAtATimeAndTakesTheCue
           facing + Values{{state, 1}, {section, 5}},
           {{turn, runs}, {aim, 0x1F000}, {approach, 0x1F100}}},
          {
-             {"no cue", {}, {}, entered + turning, only(turned)},
-             {"second cue",
-              {second_cue, 1},
+             {"neither byte set", {}, {}, entered + turning, only(turned)},
+             {"byte 0x800BFA56 set",
+              {byte_A56, 1},
               {},
               entered + Calls{{motion, self, 1, 4}} + turning,
               only(turned + Values{step, 1})},
-             {"the third cue waits for the second step", {third_cue, 1}, {}, entered + turning, only(turned)},
-             {"third cue",
-              {{step, 1}, {third_cue, 1}, {second_cue, 1}},
+             {"byte 0x800BFA57 waits for step 1", {byte_A57, 1}, {}, entered + turning, only(turned)},
+             {"byte 0x800BFA57 set",
+              {{step, 1}, {byte_A57, 1}, {byte_A56, 1}},
               {},
               entered + Calls{{motion, self, 0, 4}} + turning,
               only(turned + Values{step, 2})},
-             {"no step after the last",
-              {{step, 2}, {third_cue, 1}, {second_cue, 1}},
-              {},
-              entered + turning,
-              only(turned)},
+             {"no step after the last", {{step, 2}, {byte_A57, 1}, {byte_A56, 1}}, {}, entered + turning, only(turned)},
              {"byte 0x800BF841 set: it is only shown",
-              {{byte_841, 1}, {second_cue, 1}},
+              {{byte_841, 1}, {byte_A56, 1}},
               {},
               entered + Calls{{submit, self}},
               only({shown, 1})},

@@ -16,8 +16,8 @@ constexpr u32 models = 0x11110000, first_resources = 0x22220000, second_resource
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), mode = self.u8(0x7B),
                 table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
-constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), second_cue = mem.u8(0x800BFA56),
-                third_cue = mem.u8(0x800BFA57), main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160),
+constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), byte_A56 = mem.u8(0x800BFA56),
+                byte_A57 = mem.u8(0x800BFA57), main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164), anchor_ptr = mem.u32(0x1F800248), rider_ptr = mem.u32(0x1F80024C),
                 offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
 
@@ -117,31 +117,31 @@ const Values turning{{section, 5}, {heading, 0xF000}};
 const Answers turn_answers{{to_point, 0x1FF00}, {approach, 0x0123}};
 const Calls turn{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}};
 
-TEST(StageKRider, FacingMakesOneMotionAFrameAsTheCuesCome) {
+TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
     play({"stage-k", rider, {self}, world + turning + Values{state, 1}, turn_answers},
          {
-             {"before the second cue",
-              {{second_cue, 1}, {third_cue, 9}},
+             {"byte 0x800BFA56 below 2",
+              {{byte_A56, 1}, {byte_A57, 9}},
               {},
               turn + tail,
               only({{heading, 0x0123}, {shown, 1}})},
-             {"both cues: only the first motion",
-              {{second_cue, 2}, {third_cue, 3}},
+             {"both thresholds: only selection 8",
+              {{byte_A56, 2}, {byte_A57, 3}},
               {},
               Calls{{motion, self, 8, 4}} + turn + tail,
               only({{step, 1}, {heading, 0x0123}, {shown, 1}})},
-             {"the third cue",
-              {{step, 1}, {third_cue, 3}},
+             {"byte 0x800BFA57 at 3",
+              {{step, 1}, {byte_A57, 3}},
               {},
               Calls{{motion, self, 10, 4}} + turn + tail,
               only({{step, 2}, {heading, 0x0123}, {shown, 1}})},
-             {"before the third cue",
-              {{step, 1}, {second_cue, 200}, {third_cue, 2}},
+             {"byte 0x800BFA57 below 3",
+              {{step, 1}, {byte_A56, 200}, {byte_A57, 2}},
               {},
               turn + tail,
               only({{heading, 0x0123}, {shown, 1}})},
              {"both made",
-              {{step, 2}, {second_cue, 200}, {third_cue, 200}},
+              {{step, 2}, {byte_A56, 200}, {byte_A57, 200}},
               {},
               turn + tail,
               only({{heading, 0x0123}, {shown, 1}})},
@@ -204,19 +204,19 @@ TEST(StageKRider, ThePlacementStepsStandAlone) {
                                                       0x1F800000}});
     play({"stage-k", facing_step, {self}, world + turning, turn_answers},
          {
-             {"both cues: only the first motion",
-              {{second_cue, 2}, {third_cue, 3}},
+             {"both thresholds: only selection 8",
+              {{byte_A56, 2}, {byte_A57, 3}},
               {},
               Calls{{motion, self, 8, 4}} + turn,
               only({{step, 1}, {heading, 0x0123}}),
               0x0123},
-             {"the third cue",
-              {{step, 1}, {third_cue, 3}},
+             {"byte 0x800BFA57 at 3",
+              {{step, 1}, {byte_A57, 3}},
               {},
               Calls{{motion, self, 10, 4}} + turn,
               only({{step, 2}, {heading, 0x0123}}),
               0x0123},
-             {"waiting", {{step, 1}, {third_cue, 2}}, {}, turn, only({heading, 0x0123}), 0x0123},
+             {"waiting", {{step, 1}, {byte_A57, 2}}, {}, turn, only({heading, 0x0123}), 0x0123},
          });
 }
 
