@@ -867,12 +867,12 @@ inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
 inline constexpr Cell<u8> camera_cue{0x800BFA55};
-/// Stage K: two more cues of the scripted sequence, which its objects wait for and step on; the camera scripts wait
-/// for the third to reach each of their values.
-inline constexpr Cell<u8> second_sequence_cue{0x800BFA56};
-/// The cues of the stage's sequence double as the counts of this exchange.
+/// Stage K: with camera_cue, the progress bytes that advance the scripted sequence (the objects' common clock), which
+/// its objects wait for and step on; the camera scripts wait for 0x800BFA57 to reach each of their values.
+inline constexpr Cell<u8> progress_800BFA56{0x800BFA56};
+/// The same bytes double as the counts of this exchange.
 inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child requests
-inline constexpr Cell<u8> third_sequence_cue{0x800BFA57};
+inline constexpr Cell<u8> progress_800BFA57{0x800BFA57};
 inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
 /// area entry's set-up gives the parts the other model kind once it is nonzero. Stage K calls it its event step, a

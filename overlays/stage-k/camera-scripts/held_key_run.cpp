@@ -71,7 +71,7 @@ Answer play_held_key_run() {
             goto next_step;
         }
         CASE(0x8010A130, 5) {
-            if (third_sequence_cue != 1) goto tail;
+            if (progress_800BFA57 != 1) goto tail;
             BLOCK(0x8010A144, 2);
             goto next_step;
         }

@@ -34,7 +34,7 @@ Answer play_key_run() {
             goto tail;
         }
         CASE(0x80109CE4, 5) {
-            if (third_sequence_cue != 1) goto tail;
+            if (progress_800BFA57 != 1) goto tail;
             BLOCK(0x80109CF8, 15);
             self->cam_step() += 1;
             index = self->cam_key_index();
@@ -43,7 +43,7 @@ Answer play_key_run() {
             goto tail;
         }
         CASE(0x80109D3C, 5) {
-            if (third_sequence_cue != 3) goto tail;
+            if (progress_800BFA57 != 3) goto tail;
             BLOCK(0x80109D50, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
@@ -52,7 +52,7 @@ Answer play_key_run() {
         }
         CASE(0x80109D8C, 2) {
             CALL(continue_camera_move(self), 0x80109D94, 5);
-            if (third_sequence_cue != 5) goto tail;
+            if (progress_800BFA57 != 5) goto tail;
             BLOCK(0x80109DA8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
@@ -61,7 +61,7 @@ Answer play_key_run() {
         }
         CASE(0x80109DE4, 2) {
             CALL(continue_camera_move(self), 0x80109DEC, 5);
-            if (third_sequence_cue != 6) goto tail;
+            if (progress_800BFA57 != 6) goto tail;
             BLOCK(0x80109E00, 4);
             self->cam_timer() = pause;
             goto next_step;
@@ -81,7 +81,7 @@ Answer play_key_run() {
         }
         CASE(0x80109E74, 2) {
             CALL(continue_camera_move(self), 0x80109E7C, 5);
-            if (third_sequence_cue != 14) goto tail;
+            if (progress_800BFA57 != 14) goto tail;
             BLOCK(0x80109E90, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
@@ -90,7 +90,7 @@ Answer play_key_run() {
         }
         CASE(0x80109ECC, 2) {
             CALL(continue_camera_move(self), 0x80109ED4, 5);
-            if (third_sequence_cue != 15) goto tail;
+            if (progress_800BFA57 != 15) goto tail;
             BLOCK(0x80109EE8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
@@ -99,7 +99,7 @@ Answer play_key_run() {
         }
         CASE(0x80109F24, 2) {
             CALL(continue_camera_move(self), 0x80109F2C, 5);
-            if (third_sequence_cue != 24) goto tail;
+            if (progress_800BFA57 != 24) goto tail;
             BLOCK(0x80109F40, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;

@@ -67,7 +67,7 @@ Answer play_orbit() {
             goto run_ends;
         }
         CASE(0x8010A2E8, 5) {
-            if (third_sequence_cue != 1) goto run_ends;
+            if (progress_800BFA57 != 1) goto run_ends;
             BLOCK(0x8010A2FC, 12);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
@@ -75,7 +75,7 @@ Answer play_orbit() {
             goto next_step;
         }
         CASE(0x8010A338, 5) {
-            if (third_sequence_cue != 4) goto run_ends;
+            if (progress_800BFA57 != 4) goto run_ends;
             BLOCK(0x8010A34C, 12);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;

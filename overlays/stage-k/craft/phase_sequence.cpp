@@ -101,7 +101,7 @@ Answer run_phases() {
             CALL(resident_object_change_state(boarded_main_actor, aboard_state, 0), 0x80110C64);
         }
         CASE(0x80110C64, 6) {
-            if (third_sequence_cue >= hover_until_cue) {
+            if (progress_800BFA57 >= hover_until_cue) {
                 BLOCK(0x80110C7C, 4);
                 self->phase_count() = hover_frames;
                 advance();

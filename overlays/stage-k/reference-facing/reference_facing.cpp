@@ -57,7 +57,7 @@ Answer turn_toward_reference() {
 
     test_byte_A56:
         BLOCK(0x8010F2A0, 5);
-        if (second_sequence_cue == 0) goto turn;
+        if (progress_800BFA56 == 0) goto turn;
         BLOCK(0x8010F2B4, 4);
         self->state() = waits_for_byte_A57;
         a1 = 1;
@@ -65,7 +65,7 @@ Answer turn_toward_reference() {
 
     test_byte_A57:
         BLOCK(0x8010F2C4, 5);
-        if (third_sequence_cue == 0) goto turn;
+        if (progress_800BFA57 == 0) goto turn;
         BLOCK(0x8010F2D8, 3);
         self->state() = both_bytes_set;
         a1 = 0;

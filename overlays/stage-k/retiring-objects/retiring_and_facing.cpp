@@ -170,7 +170,7 @@ Answer switching_object(const Member& member) {
             BLOCK(0x8010FBD4, 4);
             if (self->latched() != 0) goto switched;
             BLOCK(0x8010FBE4, 5);
-            if (third_sequence_cue < switching_cue) goto show;
+            if (progress_800BFA57 < switching_cue) goto show;
             BLOCK(0x8010FBF8, 7);
             self->latched() = 1;
             CALL(resident_80077CFC(self, shared_state_table, second_animation, second_blend), 0x8010FC14);

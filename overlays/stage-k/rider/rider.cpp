@@ -199,7 +199,7 @@ Answer facing_step() {
         step = self->state();
         if (step != selection_8_pending) goto test_byte_A57;
         BLOCK(0x8010E670, 2);
-        if (second_sequence_cue >= byte_A56_threshold) goto make_selection_8;
+        if (progress_800BFA56 >= byte_A56_threshold) goto make_selection_8;
         BLOCK(0x8010E678, 2);
         goto turn;
     make_selection_8:
@@ -210,7 +210,7 @@ Answer facing_step() {
         BLOCK(0x8010E698, 3);
         if (step != selection_10_pending) goto turn;
         BLOCK(0x8010E6A4, 6);
-        if (third_sequence_cue < byte_A57_threshold) goto turn;
+        if (progress_800BFA57 < byte_A57_threshold) goto turn;
         BLOCK(0x8010E6BC, 2);
         a1 = selection_10;
     set_motion:
@@ -322,7 +322,7 @@ Answer rider() {
             step = self->state();
             if (step != selection_8_pending) goto test_byte_A57;
             BLOCK(0x8010E2E0, 2);
-            if (second_sequence_cue >= byte_A56_threshold) goto make_selection_8;
+            if (progress_800BFA56 >= byte_A56_threshold) goto make_selection_8;
             BLOCK(0x8010E2E8, 2);
             goto turn;
         make_selection_8:
@@ -333,7 +333,7 @@ Answer rider() {
             BLOCK(0x8010E304, 3);
             if (step != selection_10_pending) goto turn;
             BLOCK(0x8010E310, 5);
-            if (third_sequence_cue < byte_A57_threshold) goto turn;
+            if (progress_800BFA57 < byte_A57_threshold) goto turn;
             BLOCK(0x8010E324, 2);
             a1 = selection_10;
         set_motion:

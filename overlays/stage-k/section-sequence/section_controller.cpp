@@ -64,8 +64,8 @@ Answer control_sections() {
         WHEN(Life::set_up) {
             BLOCK(0x8010D290, 10);
             signal_byte = 0;
-            second_sequence_cue = 0;
-            third_sequence_cue = 0;
+            progress_800BFA56 = 0;
+            progress_800BFA57 = 0;
             progress_800BF854 = 0;
             section = area_section;
             if (section == fourth_section) goto fourth_set_up;
