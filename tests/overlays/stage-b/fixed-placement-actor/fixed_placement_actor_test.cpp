@@ -7,11 +7,11 @@ constexpr Record self = record(0), head = record(1);
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
                 event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
                 heading = self.s16(0x56), status = self.u8(0x70), met = mem.u8(0x800BFA07), item = mem.u8(0x800BFAE3);
-constexpr Address behave = 0x8012A180, stroll = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
+constexpr Address behave = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
                   scene = 0x80042354, change = 0x80041768, submit = 0x80077E7C, run_script = 0x80041098,
                   animate = 0x8004190C, place = 0x800518FC, dice = 0x8009A450;
 
-TEST(Stroller, BothTakeTheirPlaces) {
+TEST(FixedPlacementActor, BothVariantsArePlaced) {
     constexpr Address attach = 0x800519E0, set_motion = 0x80041718;
     play({"stage-b-37",
           behave,
@@ -19,7 +19,7 @@ TEST(Stroller, BothTakeTheirPlaces) {
           {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {met, 8}, {effect_countdown, 9}}},
          {
              {"no parts", {}, {attach, 1}, {{attach, self, 15, 5, 0x8013FD44}}, only()},
-             {"stroller",
+             {"variant 0",
               {},
               {},
               {attach, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {set_motion, self, 15, 0}},
@@ -33,7 +33,7 @@ TEST(Stroller, BothTakeTheirPlaces) {
                     {heading, 2048},
                     {self.s16(0x80), {85, 170, 144, 288}},
                     {self.u32(0x2C), {0x0E860000u, 0xDD300000, 0x146E0000u}}})},
-             {"bystander",
+             {"variant 1",
               {variant, 1},
               {},
               {etc, {set_motion, self, 0, 0}},
@@ -44,7 +44,7 @@ TEST(Stroller, BothTakeTheirPlaces) {
          });
 }
 
-TEST(Stroller, TheBystanderAnswers) {
+TEST(FixedPlacementActor, Variant1Reacts) {
     const Values finished{{state, 1}, {status, 255}};
     play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
          {
@@ -61,15 +61,15 @@ TEST(Stroller, TheBystanderAnswers) {
               {{self.u8(0x7A), 14}, {status, 2}, {sub, 1}, {visible, 1}}},
              {.name = "after the task", .given = {finished, {mem.u8(0x800BF8E3), 255}}, .holds = {self.u8(0x7A), 15}},
              {.name = "is done", .given = {finished, {sub, 1}}, .holds = {{state, 0}, {sub, 1}}},
-             {"the stroller instead", {{variant, 0}, {visible, 1}}, {}, {stroll, place}},
+             {"variant 0 instead", {{variant, 0}, {visible, 1}}, {}, {variant_0_step, place}},
              {"released", {life, 3}, {}, {0x8007A624}},
          });
 }
 
-TEST(Stroller, PacesAndPuffs) {
+TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
     constexpr Address walk = 0x80043108, turn = 0x80041438;
     play({.modules = "stage-b-01",
-          .start = stroll,
+          .start = variant_0_step,
           .arguments = {self},
           .given = {{self.u8(0x7B), 15}, {self.s16(0x36), 5230}},
           .answers = {{zone_test, 1}, {dice, 37}},
@@ -102,9 +102,9 @@ TEST(Stroller, PacesAndPuffs) {
          });
 }
 
-TEST(Stroller, LeavesOnceThePlayerHasTheItem) {
+TEST(FixedPlacementActor, Variant0ReactionChain) {
     play({.modules = "stage-b-01",
-          .start = stroll,
+          .start = variant_0_step,
           .arguments = {self},
           .given = {{state, 1}, {status, 255}, {effect_countdown, 9}, {met, 9}},
           .ignore = {submit, run_script, animate}},
@@ -124,27 +124,27 @@ TEST(Stroller, LeavesOnceThePlayerHasTheItem) {
          });
 }
 
-TEST(Stroller, ReadsWhatItCountsOnBeforeItMarksTheScript) {
+TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
     const Accesses begins_talking = {load(state), store(status, 2), store(sub, 0), store(state, 1)};
     play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
          {
-             {.name = "the bystander is spoken to",
+             {.name = "variant 1, event value 3",
               .given = {{event, 3}, {sub, 1}},
               .accesses = {etc, {script, self, 0x800A3D90}, begins_talking, etc}},
-             {.name = "the bystander answers",
+             {.name = "variant 1 reacts",
               .given = {{state, 1}, {status, 255}},
               .accesses = {etc, {script, self, 0x80141A94}, load(sub), store(status, 2), store(sub, 1), etc}},
          });
     play({.modules = "stage-b-01",
-          .start = stroll,
+          .start = variant_0_step,
           .arguments = {self},
           .answers = {zone_test, 1},
           .ignore = {zone_test, submit, run_script, animate}},
          {
-             {.name = "the stroller is spoken to",
+             {.name = "variant 0, event value 3",
               .given = {{event, 3}, {sub, 2}},
               .accesses = {etc, {script, self, 0x8014192C}, begins_talking, etc}},
-             {.name = "the stroller meets the player",
+             {.name = "variant 0, first reaction",
               .given = {{state, 1}, {status, 255}, {met, 1}},
               .accesses = {etc, load(sub), load(met, 1), store(met, 9), {script, self, 0x8014193C}, etc}},
          });

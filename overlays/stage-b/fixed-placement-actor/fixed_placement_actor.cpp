@@ -1,11 +1,11 @@
-// Two characters that can be spoken to: the stroller, who paces up and down and places an effect, and one who stands
-// still.
+// The fixed-placement actor: its variant places it at one of two fixed positions, where it waits until the event
+// value 3 starts a chain of reaction sequences. Variant 0 also runs a four-step waiting loop and an effect emitter.
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
 namespace stage_b::placed_event_actors {
 namespace {
 
-struct Stroller : Actor {
+struct FixedPlacementActor : Actor {
     FIELD(s16, effect_countdown, 0x42)
     // For the resident routine that walks it.
     FIELD(s16, walk_speed, 0x64)
@@ -15,22 +15,22 @@ struct Stroller : Actor {
     FIELD(Ptr<Part>, head, 0xC4)
 };
 
-enum Variant { stroller, bystander };
+enum Variant { variant_0, variant_1 };
 enum State { idle, talking };
-enum Stroll { setting_out, walking, turning, resting };
+enum WaitingStep { setting_out, walking, turning, resting };
 enum Talk { greeting, introduced, parting, leaving };
 
-constexpr u8 spoken_to = 3;        // in the event byte
-constexpr u8 stroller_met = 0x08;  // in event_actor_flags
+constexpr u8 spoken_to = 3;              // in the event byte
+constexpr u8 first_reaction_bit = 0x08;  // in event_actor_flags
 constexpr int home_z = 5230;
 
 constexpr Address skeleton = 0x8013FD44;
 constexpr Address greeting_script = 0x8014192C, introduction_script = 0x8014193C, reminder_script = 0x80141984,
                   farewell_script = 0x8014199C, walk_out_script = 0x80141A84, walk_back_script = 0x80141A8C,
-                  bystander_script = 0x80141A94;
-constexpr Routine run_stroller{0x80129D98};
+                  variant_1_script = 0x80141A94;
+constexpr Routine variant_0_step{0x80129D98};
 
-constexpr Ref<Stroller> self{s0};
+constexpr Ref<FixedPlacementActor> self{s0};
 constexpr Int in_view{v0};
 
 /// The state is read before the script's mark is set.
@@ -41,9 +41,9 @@ void begin_talking() {
     self->state() = state + 1;
 }
 
-// ---- the stroller ----
+// ---- variant 0 ----
 
-Answer stroll() {
+Answer waiting_step() {
     constexpr int walking_motion = 6;
     constexpr Int step{v1}, arrived{v0};
 
@@ -70,7 +70,7 @@ Answer stroll() {
             CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
             self->timer() = (v0 & 31) + 60;
-            self->sub_state() = event_actor_flags & stroller_met ? self->sub_state() + 1 : resting;
+            self->sub_state() = event_actor_flags & first_reaction_bit ? self->sub_state() + 1 : resting;
         }
         WHEN(turning) {
             BLOCK(0x80129F28, 4);
@@ -85,7 +85,7 @@ Answer stroll() {
     }
 }
 
-/// Follows one script of the conversation with the next. The stroller leaves once the player has what it wants.
+/// Variant 0's reaction: starts each sequence of its chain once the one before has ended.
 Answer continue_talk() {
     constexpr Int step{v1}, next_step{v0}, flags{v0}, script{a1};
 
@@ -97,9 +97,9 @@ Answer continue_talk() {
         WHEN(greeting) {
             BLOCK(0x80129FD0, 7);
             flags = event_actor_flags;
-            if (!(flags & stroller_met)) {
+            if (!(flags & first_reaction_bit)) {
                 BLOCK(0x80129FEC, 4);
-                event_actor_flags = flags | stroller_met;
+                event_actor_flags = flags | first_reaction_bit;
                 CALL(start_sequence_table(self, introduction_script), 0x80129FFC, 3);
                 next_step = self->sub_state() + 1;
                 goto play;
@@ -166,7 +166,7 @@ Answer emit_effect() {
     }
 }
 
-Answer act_as_stroller() {
+Answer variant_0_active_step() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Int state{s1};
 
@@ -185,7 +185,7 @@ Answer act_as_stroller() {
                 CALL(start_sequence_table(self, greeting_script), 0x80129E18, 6);
                 begin_talking();
             } else if (in_view) {
-                RUN(0x80129E30, 0x80129F50, stroll());
+                RUN(0x80129E30, 0x80129F50, waiting_step());
             }
         }
         WHEN(talking) {
@@ -233,14 +233,14 @@ Answer set_up() {
         self->contact() = 0;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
-        if (variant == stroller) {
+        if (variant == variant_0) {
             BLOCK(0x8012A274, 18);
             self->zone() = 15;
             self->rest_value() = 15;
             stand_at(3718, -8912, home_z);
-            self->heading() = event_actor_flags & stroller_met ? half_turn : 0;
+            self->heading() = event_actor_flags & first_reaction_bit ? half_turn : 0;
             self->effect_countdown() = 0;
-        } else if (variant == bystander) {
+        } else if (variant == variant_1) {
             BLOCK(0x8012A2C4, 10);
             stand_at(2527, -11332, 11994);
             self->rest_value() = 0;
@@ -254,7 +254,7 @@ Answer set_up() {
     }
 }
 
-Answer act_as_bystander() {
+Answer variant_1_active_step() {
     constexpr u8 usual_line = 14, line_once_done = 15;
     constexpr Int shown{v0};  // 2 in the frame in which it is spoken to
 
@@ -286,7 +286,7 @@ Answer act_as_bystander() {
         }
         BLOCK(0x8012A3E4, 10);
         self->script_choice() = colour_effect_progress == progress_done ? line_once_done : usual_line;
-        CALL(start_sequence_table(self, bystander_script), 0x8012A40C, 6);
+        CALL(start_sequence_table(self, variant_1_script), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();
             mark_script_playing(self);
@@ -311,12 +311,12 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x8012A310, 6);
             SELECT(self->variant())
-            WHEN(stroller) {
+            WHEN(variant_0) {
                 BLOCK(0x8012A330, 2);
-                CALL(run_stroller(self), 0x8012A338, 2);
+                CALL(variant_0_step(self), 0x8012A338, 2);
             }
-            WHEN(bystander) {
-                RUN(0x8012A340, 0x8012A424, act_as_bystander());
+            WHEN(variant_1) {
+                RUN(0x8012A340, 0x8012A424, variant_1_active_step());
                 JOIN(0x8012A428, 4);
                 if (self->visible()) {
                     BLOCK(0x8012A438, 2);
@@ -343,5 +343,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_b::placed_event_actors
 
-BODY(stage_b, func_80129D98, placed_event_actors::act_as_stroller());
+BODY(stage_b, func_80129D98, placed_event_actors::variant_0_active_step());
 BODY(stage_b, func_8012A180, placed_event_actors::behave());
