@@ -127,7 +127,7 @@ Answer item_spawner() {
     }
 }
 
-/// Takes the parent and a FloatKind.
+/// Takes the parent and a FloatSubType.
 Answer float_spawner() {
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind{s1};
@@ -141,7 +141,7 @@ Answer float_spawner() {
             BLOCK(0x80120298, 5);
             child->behaviour() = float_behaviour;
             child->variant() = kind;
-            if (kind == handed_float) {
+            if (kind == float_sub_type_2) {
                 BLOCK(0x801202AC, 4);
                 raise_spawn_flags_top_bit(child);
             }
@@ -208,7 +208,7 @@ Answer leave_float() {
         child = allocated;
         if (!child) return done(nothing);
         BLOCK(0x8011F7DC, 4);
-        start_float(child, typed_actor, uncovered_float);
+        start_float(child, typed_actor, float_sub_type_0);
         JOIN(0x8011F7EC, 6);
         child->x() = typed_actor->x();
         child->y() = typed_actor->y();
@@ -269,7 +269,7 @@ Answer leave_item(s32 entry, s32 stand_in, u32 last_count) {
     }
 }
 
-Answer contents() {
+Answer follow_up_routine() {
     constexpr Int kind{v1};
 
     ROUTINE(0x8011F700, 8) {
@@ -329,6 +329,6 @@ Answer contents() {
 
 BODY(stage_b, func_8011D0A4, stage_b_typed_actor::springy_spawner());
 BODY(stage_b, func_8011F5FC, stage_b_typed_actor::item_spawner());
-BODY(stage_b, func_8011F700, stage_b_typed_actor::contents());
+BODY(stage_b, func_8011F700, stage_b_typed_actor::follow_up_routine());
 BODY(stage_b, func_80120260, stage_b_typed_actor::float_spawner());
 BODY(stage_b, func_801211E4, stage_b_typed_actor::cushion_spawner());

@@ -58,7 +58,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
         if (step == starting) {
             BLOCK(0x8011FA8C, 3);
             self->sub_state() = running;
-            CALL(leave_contents(self), 0x8011FA98, 4);
+            CALL(run_follow_up(self), 0x8011FA98, 4);
             CALL(play_sound(finishing_sound, 0, 0), 0x8011FAA8, 4);
             if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
@@ -132,7 +132,7 @@ Answer test_presence() {
         BLOCK(0x8011FDAC, 8);
         if (area_bit_set()) {
             BLOCK(0x8011FDCC, 2);
-            CALL(leave_contents(self), 0x8011FDD4, 2);
+            CALL(run_follow_up(self), 0x8011FDD4, 2);
             return done(false);
         }
         BLOCK(0x8011FDDC, 4);
@@ -152,7 +152,7 @@ Answer test_presence() {
             CALL(allocate_float(), 0x8011FE34, 3);
             if (!child) return done(true);
             BLOCK(0x8011FE40, 4);
-            start_float(child, self, buried_float);
+            start_float(child, self, float_sub_type_1);
             JOIN(0x8011FE50, 9);
             copy_position(child, self);
             return done(true);

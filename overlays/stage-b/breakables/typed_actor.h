@@ -25,14 +25,14 @@ enum Type {
 
 inline constexpr u8 type_6_bit = 0x01;  // in progress_800BF9B4
 
-inline constexpr Routine leave_contents{0x8011F700}, float_behaviour{0x80138140};
+inline constexpr Routine run_follow_up{0x8011F700}, float_behaviour{0x80138140};
 
-/// Values of a float's variant.
-enum FloatKind { uncovered_float, buried_float, handed_float };
+/// Values of a float's sub-type byte +3: 0 and 1 climb and swing, 2 runs the fixed sequence.
+enum FloatSubType { float_sub_type_0, float_sub_type_1, float_sub_type_2 };
 
 inline Call allocate_float() { return resident_actor_alloc(0, 2, 2, 48); }
 
-inline void start_float(Ptr<Actor> child, Ptr<Actor> parent, FloatKind kind) {
+inline void start_float(Ptr<Actor> child, Ptr<Actor> parent, FloatSubType kind) {
     child->behaviour() = float_behaviour;
     child->variant() = kind;
     child->parent() = parent;

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address contents = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
+constexpr Address follow_up = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
 constexpr Place float_progress = mem.u8(0x800BF8CB), pieces = mem.u32(0x800BF850), uncovered = mem.u32(0x800BF854),
                 scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
@@ -32,7 +32,7 @@ TEST(TypedActor, SetUp) {
                {self.u8(0xD), 5},
                {part.u8(0x3F), 240},
                {self.u8(0x2A), 9}}},
-             {"the area bit set", with_area_bit, {}, {{contents, self, with({life, 0})}}, only({life, 3})},
+             {"the area bit set", with_area_bit, {}, {{follow_up, self, with({life, 0})}}, only({life, 3})},
              {"type 6, bit 0 set", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
              {"the first is gone", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
              {"a buried float",
@@ -80,12 +80,12 @@ TEST(TypedActor, Finishes) {
              {"starts",
               {},
               {},
-              {{contents, self}, {sound, 135, 0, 0}, {effect, 1286, self + 0x2C, -80}, update_scaled},
+              {{follow_up, self}, {sound, 135, 0, 0}, {effect, 1286, self + 0x2C, -80}, update_scaled},
               only({{step, 1}, {scale_y, 257}})},
              {"type 6 starts",
               {variant, 6},
               {},
-              {contents,
+              {follow_up,
                sound,
                {effect, 1286, at(1000, 30), -100},
                {effect, 1286, at(1000, -170), -100},
@@ -112,7 +112,7 @@ TEST(TypedActor, Finishes) {
 
 TEST(TypedActor, FollowUpSpawns) {
     constexpr Address pickup = 0x8004C0E4, springy = 0x8011D0A4, item = 0x8011F5FC;
-    play({"stage-b-06", contents, {self}, {placed, {life, 2}}, {{pickup, child}, {alloc, child}, {alloc_alt, child}}},
+    play({"stage-b-06", follow_up, {self}, {placed, {life, 2}}, {{pickup, child}, {alloc, child}, {alloc_alt, child}}},
          {
              {"first item", {}, {item, 1}, {{item, self, 0}}},
              {"had already", {}, {}, {item, {pickup, self, 5, 0}}, only(child_placed)},
