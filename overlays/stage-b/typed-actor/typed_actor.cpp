@@ -1,5 +1,5 @@
 // The typed actor's driver, and its two finishing routines with their start and periodic effects.
-#include "overlays/stage-b/breakables/typed_actor.h"
+#include "overlays/stage-b/typed-actor/typed_actor.h"
 
 #include "game/compare_tree.h"
 

@@ -1,5 +1,5 @@
 // The step counter that records advance as they are set up, and the order check of an actor against it.
-#include "overlays/stage-b/breakables/typed_actor.h"
+#include "overlays/stage-b/typed-actor/typed_actor.h"
 
 namespace stage_b_typed_actor {
 namespace {

@@ -1,5 +1,5 @@
 // The follow-up spawns of the typed actor by its type. While the area's bit is clear, a fallback object stands in.
-#include "overlays/stage-b/breakables/typed_actor.h"
+#include "overlays/stage-b/typed-actor/typed_actor.h"
 
 namespace stage_b_typed_actor {
 namespace {
