@@ -1,4 +1,5 @@
-// A solid object that one of the mounds leaves behind. It stands at a fixed place and does nothing.
+// A solid object that the typed actor's follow-up routine spawns for type 2. It stands at a fixed place and does
+// nothing.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 

@@ -10,7 +10,7 @@ using namespace stage_objects;
 
 struct Hopper : SpriteActor {
     FIELD(s16, image_time, 0x0E)
-    FIELD(s16, gravity, 0x50)
+    FIELD(s16, vertical_acceleration, 0x50)
     FIELD(s16, watch, 0x60)
     FIELD(s16, time_left, 0x62)
     FIELD(s16, crouching, 0x64)       // flips with every image of the animation
@@ -22,7 +22,7 @@ enum AirState { rising, falling };
 enum Watch { in_sight, out_of_sight };
 
 constexpr int sprite = 3, hopper_item = 66, taken = 0x08;  // its bit of taken_object_bits
-constexpr int take_off_speed = -5120, hop_gravity = 256, top_speed = 8192, fresh_image_time = 7;
+constexpr int take_off_speed = -5120, hop_acceleration = 256, top_speed = 8192, fresh_image_time = 7;
 constexpr int shortest_rest = 30, rest_spread = 63, lifetime_out_of_sight = 90;
 constexpr int plain_ground = 1, special_ground = 2, deadly_surface = 7;
 
@@ -49,7 +49,7 @@ Answer set_up() {
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);
-        self->gravity() = hop_gravity;
+        self->vertical_acceleration() = hop_acceleration;
         self->flags() = ActorFlag::active;
         self->vertical_speed() = 0;
         self->state() = in_air;
@@ -67,13 +67,13 @@ void take_off() {
     self->vertical_speed() = take_off_speed;
     const s16 image_time = self->image_time();
     self->sub_state() = rising;
-    self->gravity() = hop_gravity;
+    self->vertical_acceleration() = hop_acceleration;
     self->animation_left() = image_time - 1;
 }
 
 void move() {
     self->y() += self->vertical_speed() >> 8;
-    self->vertical_speed() += self->gravity();
+    self->vertical_speed() += self->vertical_acceleration();
     if (self->animation_left() != 0) --self->animation_left();
 }
 

@@ -25,7 +25,7 @@ struct Float : Actor {
     FIELD(s16, sway, 0x44)  // scales the direction in motion_x and motion_z
     FIELD(s16, angle, 0x4E)
     FIELD(s16, lift, 0x50)
-    FIELD(s16, gravity, 0x52)
+    FIELD(s16, lift_step, 0x52)  // added to the lift on every flight run
     FIELD(u8, climbing, 0x5E)
     NESTED(ShortVector, home, 0x60)
     NESTED(ShortVector, grip_offset, 0x60)  // from the hand that holds it

@@ -7,7 +7,7 @@ namespace {
 struct Performer : Actor {
     FIELD(u8, animation_ended, 0x18)
     FIELD(s16, angle, 0x4E)
-    FIELD(s16, gravity, 0x50)
+    FIELD(s16, vertical_acceleration, 0x50)
     FIELD(s16, floor_y, 0x60)
     FIELD(u8, animation_held, 0xBF)
 };
@@ -161,7 +161,7 @@ Answer slider_play() {
 
 void take_off() {
     self->vertical_speed() = -2048;
-    self->gravity() = 128;
+    self->vertical_acceleration() = 128;
     ++self->state();
     self->floor_y() = self->y();
 }
@@ -169,9 +169,9 @@ void take_off() {
 /// It falls faster than it rose.
 void jump() {
     const s16 speed = self->vertical_speed();
-    const s16 next_speed = self->vertical_speed() = speed + self->gravity();
+    const s16 next_speed = self->vertical_speed() = speed + self->vertical_acceleration();
     self->fine_y() += speed * 256;
-    if (next_speed > 0) self->gravity() = 256;
+    if (next_speed > 0) self->vertical_acceleration() = 256;
     const s16 y = self->y(), floor_y = self->floor_y();  // the height before the floor
     if (y < floor_y) return;
     ++self->state();

@@ -9,7 +9,7 @@ constexpr int handing_step_count = 8, leaving_step_count = 5;
 constexpr int throwing_z = 12681, leaving_z = 12100, turn_speed = 256;
 constexpr int landing_x = 2336, landing_y = -11260, landing_z = 12712;
 constexpr int wind_up_frames = 30, flight_frames = 32, watching_frames = 45;
-constexpr int launch_lift = -6144, flight_gravity = 384;
+constexpr int launch_lift = -6144, flight_lift_step = 384;
 constexpr int standing_pose = 2, throwing_pose = 115;
 constexpr int first_hand = 4, second_hand = 7;  // parts of the main actor
 
@@ -57,7 +57,7 @@ void aim() {
     const s32 z_distance = (landing_z - self->z()) * 256;
     const s32 z_speed = divide(z_distance, self->timer());
     self->lift() = launch_lift;
-    self->gravity() = flight_gravity;
+    self->lift_step() = flight_lift_step;
     self->motion_x() = x_speed;
     self->vertical_speed() = y_speed;
     self->motion_z() = z_speed;
@@ -70,7 +70,7 @@ bool fly() {
     self->fine_z() += self->motion_z() * 256;
     const bool arrived = time_is_up();
     const s16 lift = self->lift();
-    self->lift() = lift + self->gravity();
+    self->lift() = lift + self->lift_step();
     self->fine_y() += lift * 256;
     return arrived;
 }

@@ -35,11 +35,11 @@ Answer set_up() {
         CALL(routine::animate(self, Animation::perch, 0), 0x80132000, 4);
         self->zone() = spawn_zone;
         CALL(routine::place(self), 0x80132010, 13);
-        self->wall_reach() = 135;
+        self->contact_probe_reach() = 135;
         self->ground_reach() = 60;
-        self->first_zone() = 15;
+        self->zone_window_low() = 15;
         self->swoop_at_once() = false;
-        self->last_zone() = 18;
+        self->zone_window_high() = 18;
         ++self->main_state();
         return done();
     }
@@ -189,7 +189,7 @@ Answer idle() {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
             zone = current_zone;
-            IF (zone >= self->first_zone(), AND(0x80132460, 5, zone <= self->last_zone())) {
+            IF (zone >= self->zone_window_low(), AND(0x80132460, 5, zone <= self->zone_window_high())) {
                 BLOCK(0x80132474, 3);
                 CALL(play_sound(Sound::id_144, 0, 0), 0x80132480);
             }

@@ -28,10 +28,10 @@ Answer set_up(Ref<Grabber> self) {
         self->resource() = resource_ptr_table[animation_slot];
         CALL(routine::animate(self, Animation::perch, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
-        self->wall_reach() = 200;
+        self->contact_probe_reach() = 200;
         self->ground_reach() = 90;
-        self->first_zone() = 3;
-        self->last_zone() = 4;
+        self->zone_window_low() = 3;
+        self->zone_window_high() = 4;
         ++self->main_state();
         return done();
     }

@@ -57,7 +57,7 @@ Answer move_vertically() {
             stride = mul(rise, speed);
         }
         self->fine_y() += stride;
-        CALL(resident_8004954C(self, self->wall_reach(), 0, stride), 0x8012EB90, 13);
+        CALL(resident_8004954C(self, self->contact_probe_reach(), 0, stride), 0x8012EB90, 13);
         RUN(0x8012EBC4, 0x8012EC08, probe_vertically());
         if (passed()) return frame.ret(Move::blocked);
         BLOCK(0x8012EC10, 14);

@@ -19,16 +19,16 @@ struct Grabber : PathActor {
     FIELD(s16, pitch, 0x58)
     FIELD(u8, hold_mark, 0x5E)
     FIELD(u8, contact_signal, 0x5F)
-    FIELD(s16, wall_reach, 0x64)
+    FIELD(s16, contact_probe_reach, 0x64)  // a1 of the contact probes
     FIELD(s16, ground_reach, 0x66)
     FIELD(s16, target_pitch, 0x6A)
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // its next patrol or descent is toward its home point
     FIELD(s16, height_mark, 0x70)
     FIELD(s16, swoop_at_once, 0x72)
-    FIELD(s16, first_zone, 0x74)  // it heeds the main actor from this zone to the last
-    FIELD(s16, last_zone, 0x76)
-    FIELD(s16, animation_paused, 0x78)
+    FIELD(s16, zone_window_low, 0x74)  // the zone window for scratchpad byte 0x1F800207
+    FIELD(s16, zone_window_high, 0x76)
+    FIELD(s16, skip_motion_step, 0x78)  // nonzero: the hold state makes no motion step
     FIELD(s16, sequence, 0x7A)
     FIELD(s16, animation_status, 0x7C)
     FIELD(s16, last_model_id, 0x7E)
@@ -127,9 +127,9 @@ inline bool starts_high(Ptr<Grabber> self) { return is_large(self) && tally_byte
 inline bool frame_counter_at_1(Ptr<Grabber> self) { return self->motion_record()->half_04() == 1; }
 inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
-inline bool main_actor_in_zones(Ptr<Grabber> self) {
+inline bool main_actor_in_zone_window(Ptr<Grabber> self) {
     const u8 zone = current_zone;
-    return zone >= self->first_zone() && zone <= self->last_zone();
+    return zone >= self->zone_window_low() && zone <= self->zone_window_high();
 }
 
 inline void clear_contact_bytes(Ptr<Grabber> self) {

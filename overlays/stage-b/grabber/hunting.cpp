@@ -41,7 +41,8 @@ Answer notices_main_actor() {
         surely = a1;
         if (main_actor_unnoticed()) return four_saved.ret(false);
         BLOCK(0x8012E8A8, 22);
-        if (!main_actor_in_zones(self) || !is_between(s16(ref_position->y() - self->y()), -sight_above, sight_below)) {
+        if (!main_actor_in_zone_window(self)
+            || !is_between(s16(ref_position->y() - self->y()), -sight_above, sight_below)) {
             return four_saved.ret(false);
         }
         BLOCK(0x8012E900, 21);

@@ -42,7 +42,7 @@ Answer rest() {
         BLOCK(0x8012D100, 10);
         if (self->visible() && self->counter() && frame_counter_at_1(self)) {
             self->counter() = 0;
-            if (main_actor_in_zones(self)) CALL(play_sound(Sound::id_144, 0, 0), 0x8012D170);
+            if (main_actor_in_zone_window(self)) CALL(play_sound(Sound::id_144, 0, 0), 0x8012D170);
         }
         BLOCK(0x8012D170, 8);
         if (time_is_up()) self->sub_state() = Wait::choosing;
@@ -58,7 +58,7 @@ Answer perch() {
         small_frame.open();
         self = a0;
         CALL(resident_8004766C(self), 0x8012D070, 4);
-        CALL(resident_8004954C(self, self->wall_reach(), 0), 0x8012D080, 10);
+        CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012D080, 10);
         self->y() += self->motion_y();
         if (!self->contact()) {
             CALL(probe_below(self), 0x8012D0A8, 5);
@@ -295,7 +295,7 @@ Answer fly_level() {
         self->heading() = (ref_heading + (self->reversed() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->timer() -= self->counter()) >= 0) {
-            CALL(resident_8004954C(self, self->wall_reach(), 0), 0x8012D704, 2);
+            CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012D704, 2);
             if (!blocked) return done();
         }
         BLOCK(0x8012D70C, 18);

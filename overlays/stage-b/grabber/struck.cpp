@@ -50,7 +50,7 @@ Answer recover(Ref<Grabber> self) {
         enter(self, State::swooping, Swoop::climbing_back);
         self->main_state() = Life::running;
         self->flags_0D() = 0;
-        self->animation_paused() = false;
+        self->skip_motion_step() = false;
         self->step() = 0;
         self->flags_1B() &= ~end_held;
         self->timer() = self->y() - self->height_mark();
@@ -214,7 +214,7 @@ Answer go_on() {
         self->pitch() -= tumble_rate;
         CALL(resident_8004766C(self), 0x8012E270, 9);
         self->y() += self->motion_y();
-        CALL(probe_wall(self, self->wall_reach(), 0, self->path_heading()), 0x8012E294, 12);
+        CALL(probe_wall(self, self->contact_probe_reach(), 0, self->path_heading()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
         SELECT(self->step())
         WHEN(tumbling) {
@@ -379,7 +379,7 @@ Answer be_held() {
             ++self->sub_state();
         }
         JOIN(0x8012F270, 4);
-        if (!self->animation_paused()) {
+        if (!self->skip_motion_step()) {
             BLOCK(0x8012F280, 2);
             CALL(run_motion_step(self), 0x8012F288);
         }

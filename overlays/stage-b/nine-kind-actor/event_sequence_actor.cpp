@@ -17,12 +17,12 @@ struct VariantRow : Record {
 };
 
 constexpr int taller_in_plain_form = 0, sequence_variant = 3;
-constexpr int placeholder_model = 0, rising_model = 35, plain_form_extra_height = 300;
+constexpr int other_variant_model = 0, variant_3_model = 35, plain_form_extra_height = 300;
 constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
-constexpr int shake_frames = 10, pause_frames = 16, pan_frames = 16, rise_frames = 8;
-constexpr int shake_step = 6, pan_step = 100, rise_step = 128, risen_scale = 5120, risen_height = 2000;
+constexpr int sub_state_2_frames = 10, pause_frames = 16, sub_state_4_frames = 16, sub_state_5_frames = 8;
+constexpr int offset_step = 6, half_1C6_step = 100, scale_step = 128, final_scale = 5120, final_height = 2000;
 constexpr int scene_camera_mode = 8;
 
 constexpr Array<VariantRow> variant_rows{0x80141318};
@@ -38,7 +38,7 @@ void begin_sequence() {
     const u8 flags = progress_800BF9B4;  // read before the sequence is marked as running
     progress_800BF841 = true;
     progress_800BF9B4 = flags | sequence_bit;
-    self->timer() = shake_frames;
+    self->timer() = sub_state_2_frames;
     ++self->state();
     camera->mode() = scene_camera_mode;
     view_origin->x() += self->x() - view_target->x();
@@ -62,8 +62,8 @@ Answer event_sequence() {
                 goto advance;
             }
             BLOCK(0x8011C53C, 6);
-            self->height() = risen_height;
-            self->scale_y() = risen_scale;
+            self->height() = final_height;
+            self->scale_y() = final_scale;
             self->state() = sequence_over;
         }
         CASE(0x8011C560, 4) {
@@ -74,9 +74,9 @@ Answer event_sequence() {
         }
         CASE(0x8011C600, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011C608, 10);
-            self->part(0)->offset_x() = run_pass_count % 2 * shake_step;
+            self->part(0)->offset_x() = run_pass_count % 2 * offset_step;
             CALL(resident_rand(), 0x8011C630, 14);
-            self->part(0)->offset_z() = ((random & 3) - 2) * shake_step;
+            self->part(0)->offset_z() = ((random & 3) - 2) * offset_step;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C668, 3);
             self->timer() = pause_frames;
@@ -85,25 +85,25 @@ Answer event_sequence() {
         CASE(0x8011C674, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C690, 3);
-            self->timer() = pan_frames;
+            self->timer() = sub_state_4_frames;
             goto time_is_up;
         }
         CASE(0x8011C69C, 11) {
-            camera->focus()->y() += pan_step;
+            camera->focus()->y() += half_1C6_step;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C6C8, 11);
             ++self->state();
             self->part(0)->offset_x() = 0;
             self->part(0)->offset_z() = 0;
-            self->timer() = rise_frames;
+            self->timer() = sub_state_5_frames;
         }
         CASE(0x8011C6F4, 8) {
             time_left = --self->timer();
-            self->scale_y() += rise_step;
+            self->scale_y() += scale_step;
             if (time_left != 0) goto finish;
             BLOCK(0x8011C714, 5);
             self->timer() = pause_frames;
-            self->height() = risen_height;
+            self->height() = final_height;
         time_is_up:
             JOIN(0x8011C728, 1);
         advance:
@@ -142,7 +142,7 @@ Answer set_up_variant_actor() {
         BLOCK(0x8011C7D4, 4);
         if (self->variant() == sequence_variant) {
             BLOCK(0x8011C7E4, 3);
-            CALL(resident_80051B70(self, models_12, rising_model), 0x8011C7F0, 2);
+            CALL(resident_80051B70(self, models_12, variant_3_model), 0x8011C7F0, 2);
             if (no_room) return done();
             BLOCK(0x8011C7F8, 8);
             if (area_bits >> (area_number & 31) & 1) {
@@ -152,7 +152,7 @@ Answer set_up_variant_actor() {
             }
         } else {
             BLOCK(0x8011C838, 3);
-            CALL(resident_80051B70(self, models_12, placeholder_model), 0x8011C844, 2);
+            CALL(resident_80051B70(self, models_12, other_variant_model), 0x8011C844, 2);
             if (no_room) return done();
             BLOCK(0x8011C84C, 3);
             self->part(0)->model() = 0;

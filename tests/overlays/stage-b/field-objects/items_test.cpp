@@ -33,11 +33,12 @@ TEST(Fixture, StandsAtItsPlace) {
 }
 
 TEST(StageBHopper, HopsUntilItIsTakenOrLost) {
-    constexpr Place falling = self.u8(6), wait = self.s16(0x40), speed = self.s16(0x4A), gravity = self.s16(0x50);
+    constexpr Place falling = self.u8(6), wait = self.s16(0x40), speed = self.s16(0x4A),
+                    vertical_acceleration = self.s16(0x50);
     constexpr Place watch = self.s16(0x60), crouching = self.s16(0x64), animation = self.s16(0x66);
     constexpr Place present = mem.u8(0x800BF9D4), taken = mem.u8(0x800BF936), ground = mem.u16(0x1F8001A6);
     const Values given = {{life, 1}, {visible, 1}, {present, 1}, {mem.u32(0x800ECF80), 10}};
-    const Values in_air = {{state, 2}, {falling, 1}, {gravity, 256}}, gone = {{life, 3}, {present, 0}};
+    const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}}, gone = {{life, 3}, {present, 0}};
     play({"stage-b-01", 0x801398DC, {self}, given, {dice, 0x7F}, {track, gate}},
          {
              {"set up",
@@ -60,10 +61,11 @@ TEST(StageBHopper, HopsUntilItIsTakenOrLost) {
              {.name = "takes off",
               .given = {{state, 1}, {falling, 1}, {animation, 1}, {self.s16(0xE), 7}},
               .calls = {animate},
-              .holds = only({{crouching, 1}, {state, {2, 0}}, {speed, -5120}, {gravity, 256}, {animation, 6}}),
+              .holds =
+                  only({{crouching, 1}, {state, {2, 0}}, {speed, -5120}, {vertical_acceleration, 256}, {animation, 6}}),
               // the image time is read between the speed and the falling flag
               .accesses = {etc, store(state, 2), store(speed, -5120), load(self.s16(0xE), 7), store(falling, 0),
-                           store(gravity, 256), store(animation, 6), etc}},
+                           store(vertical_acceleration, 256), store(animation, 6), etc}},
              {"peaks",
               {in_air, {falling, 0}, {speed, -256}, {animation, 2}},
               {},

@@ -252,7 +252,7 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
               {},
               {{sound, 145}, {animate, self, 3, 0}, {0x80026100, 12}, {resize, self, -1, 20, 60}, play_on},
               only({{flags_1B, 1}, {hold_mark, 0}, {sub_state, 1}})},
-             {"paused", {{sub_state, 2}, {self.s16(0x78), 1}}, {}, {}, only()},
+             {"no motion step", {{sub_state, 2}, {self.s16(0x78), 1}}, {}, {}, only()},
          });
 }
 

@@ -1,30 +1,30 @@
-// A mound's life: standing, and its finishing routines with their start and periodic effects.
-#include "overlays/stage-b/breakables/mound.h"
+// The typed actor's driver, and its two finishing routines with their start and periodic effects.
+#include "overlays/stage-b/typed-actor/typed_actor.h"
 
 #include "game/compare_tree.h"
 
-namespace stage_b_mounds {
+namespace stage_b_typed_actor {
 namespace {
 
-enum Model { small_model = 0, large_model = 1, wall_model = 31 };
+enum Model { model_0 = 0, model_1 = 1, model_31 = 31 };
 
-constexpr int wide_collapse_state = 5;  // as the hit left it
-constexpr int collapse_sound = 135, effect_1286 = 1286, effect_1284 = 1284, wall_effect_bias = -100;
-constexpr int start_effect_spacing = 200, periodic_effect_height = 200, collapse_step = 256;
+constexpr int wide_spread_state = 5;  // the +5 value that selects the wide spread
+constexpr int finishing_sound = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_bias = -100;
+constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_step = 256;
 
-constexpr Table<s16> mound_models{0x801413FC};
-constexpr Routine collapse_narrowly{0x8011FA5C}, collapse_widely{0x8011FBD4};
+constexpr Table<s16> per_type_table{0x801413FC};
+constexpr Routine finish_narrowly{0x8011FA5C}, finish_widely{0x8011FBD4};
 
 constexpr Ref<Actor> self{s0};
 
-// ---- collapsing ----
+// ---- finishing ----
 
-constexpr Frame collapse_frame{40, 32, s0, ra};
+constexpr Frame finishing_frame{40, 32, s0, ra};
 constexpr LocalRecord<Position> spot{16};
 
 Call emit_start_effect(s32 offset) {
     spot->z() = self->z() + offset;
-    return spawn_effect_at(effect_1286, word(spot), wall_effect_bias);
+    return spawn_effect_at(effect_1286, word(spot), type_6_effect_bias);
 }
 
 /// The pass count, read once for the test and the place of the periodic effect.
@@ -41,33 +41,33 @@ Call emit_periodic_effect(s32 spacing) {
     spot->x() = self->x();
     spot->y() = self->y() - periodic_effect_height;
     spot->z() = self->z() + place * spacing - 3 * spacing / 2;
-    return spawn_effect_at(effect_1284, word(spot), wall_effect_bias);
+    return spawn_effect_at(effect_1284, word(spot), type_6_effect_bias);
 }
 
-/// The sound and the effects. Answers whether it is to sink; the last call, for the periodic effect, returns straight
-/// into that.
-Answer show_collapse(s32 periodic_effect_spread, u32 last_count) {
-    enum Step { starting, sinking };
+/// The sound and the effects. Answers whether it is to count the scale down; the last call, for the periodic effect,
+/// returns straight into that.
+Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
+    enum Step { starting, running };
     constexpr Int step{v1};
 
     SECTION(0x8011FA7C) {
         step = self->sub_state();
         PASS(0x8011FA7C, 2, step != starting);
-        PASS(0x8011FA84, 2, step > sinking);
-        if (step > sinking) return done(false);
+        PASS(0x8011FA84, 2, step > running);
+        if (step > running) return done(false);
         if (step == starting) {
             BLOCK(0x8011FA8C, 3);
-            self->sub_state() = sinking;
-            CALL(leave_contents(self), 0x8011FA98, 4);
-            CALL(play_sound(collapse_sound, 0, 0), 0x8011FAA8, 4);
-            if (self->variant() == long_wall) {
+            self->sub_state() = running;
+            CALL(run_follow_up(self), 0x8011FA98, 4);
+            CALL(play_sound(finishing_sound, 0, 0), 0x8011FAA8, 4);
+            if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
                 spot->x() = self->x();
                 spot->y() = self->y();
                 CALL(emit_start_effect(0), 0x8011FAE0, 7);
                 CALL(emit_start_effect(-start_effect_spacing), 0x8011FAFC, 7);
                 spot->z() = self->z() + start_effect_spacing;
-                a1 = spot, a2 = wall_effect_bias;
+                a1 = spot, a2 = type_6_effect_bias;
             } else {
                 BLOCK(0x8011FB18, 2);
                 a1 = self->position(), a2 = -80;
@@ -75,7 +75,7 @@ Answer show_collapse(s32 periodic_effect_spread, u32 last_count) {
             JOIN(0x8011FB20, 2);
             CALL(spawn_effect_at(effect_1286, a1, a2), 0x8011FB28);
         }
-        IF (AT(0x8011FB28, 4, self->variant() == long_wall), AND(0x8011FB38, 5, read_pass() % 4 == 0)) {
+        IF (AT(0x8011FB28, 4, self->variant() == type_6), AND(0x8011FB38, 5, read_pass() % 4 == 0)) {
             BLOCK(0x8011FB4C, last_count);
             return leave_to_callee(emit_periodic_effect(periodic_effect_spread), 0x8011FB4C + 4 * last_count);
         }
@@ -84,11 +84,11 @@ Answer show_collapse(s32 periodic_effect_spread, u32 last_count) {
 }
 
 /// RUN(first, first + 0x34, ...)
-Answer sink() {
+Answer count_scale_down() {
     SECTION(0) {
         BLOCK(0x00, 13);
-        self->part(0)->scale_y() -= collapse_step;
-        if (u16(self->part(0)->scale_y()) <= collapse_step) {
+        self->part(0)->scale_y() -= scale_step;
+        if (u16(self->part(0)->scale_y()) <= scale_step) {
             BLOCK(0x34, 1);
             self->main_state() = Life::released;
         }
@@ -96,33 +96,34 @@ Answer sink() {
     }
 }
 
-Answer narrow_collapse() {
+Answer finish_narrow_spread() {
     ROUTINE(0x8011FA5C, 8) {
-        collapse_frame.open();
+        finishing_frame.open();
         self = a0;
-        RUN(0x8011FA7C, 0x8011FB4C, show_collapse(128, 14));
-        if (passed()) RUN(0x8011FB84, 0x8011FBB8, sink());
+        RUN(0x8011FA7C, 0x8011FB4C, finishing_effects(128, 14));
+        if (passed()) RUN(0x8011FB84, 0x8011FBB8, count_scale_down());
         JOIN(0x8011FBBC, 2);
         CALL(resident_80051844(self), 0x8011FBC4, 4);
-        return collapse_frame.ret();
+        return finishing_frame.ret();
     }
 }
 
-Answer wide_collapse() {
+Answer finish_wide_spread() {
     ROUTINE(0x8011FBD4, 8) {
-        collapse_frame.open();
+        finishing_frame.open();
         self = a0;
-        RUN(0x8011FBF4, 0x8011FCC4, show_collapse(192, 16));
-        if (passed()) RUN(0x8011FD04, 0x8011FD38, sink());
+        RUN(0x8011FBF4, 0x8011FCC4, finishing_effects(192, 16));
+        if (passed()) RUN(0x8011FD04, 0x8011FD38, count_scale_down());
         JOIN(0x8011FD3C, 2);
         CALL(resident_80051844(self), 0x8011FD44, 4);
-        return collapse_frame.ret();
+        return finishing_frame.ret();
     }
 }
 
 // ---- setting up ----
 
-/// Answers whether this mound still stands. The float shows through its mound once its task has begun.
+/// The area gate and the type gates: answers whether the set-up goes on. Type 7 allocates its companion when
+/// 0x800BF8CB is 1.
 Answer test_presence() {
     constexpr Int kind{v1}, float_progress{s1};
     constexpr Ref<Actor> child{v0};
@@ -131,19 +132,19 @@ Answer test_presence() {
         BLOCK(0x8011FDAC, 8);
         if (area_bit_set()) {
             BLOCK(0x8011FDCC, 2);
-            CALL(leave_contents(self), 0x8011FDD4, 2);
+            CALL(run_follow_up(self), 0x8011FDD4, 2);
             return done(false);
         }
         BLOCK(0x8011FDDC, 4);
         kind = self->variant();
-        if (kind == long_wall) {
+        if (kind == type_6) {
             BLOCK(0x8011FDEC, 5);
-            if (!(progress_800BF9B4 & wall_is_down)) return done(true);
+            if (!(progress_800BF9B4 & type_6_bit)) return done(true);
             BLOCK(0x8011FE00, 2);
             return done(false);
         }
         BLOCK(0x8011FE08, 2);
-        if (kind == hides_float) {
+        if (kind == type_7) {
             BLOCK(0x8011FE10, 4);
             float_progress = progress_800BF8CB;
             if (float_progress != 1) return done(true);
@@ -151,12 +152,12 @@ Answer test_presence() {
             CALL(allocate_float(), 0x8011FE34, 3);
             if (!child) return done(true);
             BLOCK(0x8011FE40, 4);
-            start_float(child, self, buried_float);
+            start_float(child, self, float_sub_type_1);
             JOIN(0x8011FE50, 9);
             copy_position(child, self);
             return done(true);
         }
-        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(progress_800BF929) > 0)) {
+        IF (AT(0x8011FE74, 2, kind == type_0), AND(0x8011FE7C, 4, s8(progress_800BF929) > 0)) {
             BLOCK(0x8011FE8C, 2);
             return done(false);
         }
@@ -169,14 +170,14 @@ Answer fit_extents() {
     constexpr Int model{v1}, height{v0};
 
     SECTION(0x8011FEF0) {
-        model = mound_models[self->variant()];
-        if (model == small_model) {
+        model = per_type_table[self->variant()];
+        if (model == model_0) {
             BLOCK(0x8011FEF0, 5);
             self->reach() = 110, self->half_82() = 220, height = 300;
-        } else IF (AT(0x8011FF04, 3, model == large_model)) {
+        } else IF (AT(0x8011FF04, 3, model == model_1)) {
             BLOCK(0x8011FF10, 5);
             self->reach() = 140, self->half_82() = 280, height = 426;
-        } else IF (AT(0x8011FF24, 3, model == wall_model)) {
+        } else IF (AT(0x8011FF24, 3, model == model_31)) {
             BLOCK(0x8011FF30, 4);
             self->reach() = 310, self->half_82() = 620, height = 468;
         } else {
@@ -191,7 +192,7 @@ Answer fit_extents() {
 
 Answer set_up() {
     constexpr Int no_part_free{v0};
-    constexpr int part_modes_apply = 4, wall_draw_mode = 240;
+    constexpr int part_modes_apply = 4, type_6_byte_3F = 240;
 
     SECTION(0x8011FDAC) {
         RUN(0x8011FDAC, 0x8011FE8C, test_presence());
@@ -201,8 +202,8 @@ Answer set_up() {
         }
         BLOCK(0x8011FE94, 1);
         JOIN(0x8011FE98, 8);
-        s1 = mound_models;
-        CALL(resident_80051B70(self, models_12, mound_models[self->variant()]), 0x8011FEB8, 2);
+        s1 = per_type_table;
+        CALL(resident_80051B70(self, models_12, per_type_table[self->variant()]), 0x8011FEB8, 2);
         if (no_part_free) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;
@@ -210,13 +211,13 @@ Answer set_up() {
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, fit_extents());
         JOIN(0x8011FF48, 4);
-        if (self->variant() == long_wall) {
+        if (self->variant() == type_6) {
             BLOCK(0x8011FF58, 2);
             CALL(resident_8004766C(self), 0x8011FF60, 2);
             CALL(resident_80048750(self), 0x8011FF68, 10);
             self->heading() = ref_heading;
             self->flags_0D() |= part_modes_apply;
-            self->part(0)->byte_3F() = wall_draw_mode;
+            self->part(0)->byte_3F() = type_6_byte_3F;
         } else {
             BLOCK(0x8011FF90, 7);
             self->zone() = 0;
@@ -226,10 +227,10 @@ Answer set_up() {
     }
 }
 
-// ---- standing ----
+// ---- the active state ----
 
-/// Answers whether the main actor is on one of the two stretches from which the wall is seen at a distance.
-Answer test_wall_outlook() {
+/// Answers whether ref_position and the view heading lie in range window A or B.
+Answer test_range_windows() {
     SECTION(0x8011FFC4) {
         IF (AT(0x8011FFC4, 6, is_between(u16(ref_position->z()), 6701, 8999)),
             AND(0x8011FFDC, 5, ref_position->x() > 5500), AND(0x8011FFF0, 6, view_heading < quarter_turn))
@@ -248,7 +249,7 @@ void add_height(s32 extra) {
 }
 
 /// Waits two frames for the pieces to report, and then grows to the height of their stack.
-Answer cover_pieces() {
+Answer type_8_growth() {
     constexpr Int frames{v1}, pieces{v1}, scale{v0};
     constexpr int waiting_frames = 2;
 
@@ -281,11 +282,11 @@ Answer cover_pieces() {
     }
 }
 
-Answer stand() {
+Answer active_state() {
     SECTION(0x8011FFB4) {
         BLOCK(0x8011FFB4, 4);
-        if (self->variant() == long_wall) {
-            RUN(0x8011FFC4, 0x80120024, test_wall_outlook());
+        if (self->variant() == type_6) {
+            RUN(0x8011FFC4, 0x80120024, test_range_windows());
             if (passed()) {
                 BLOCK(0x80120038, 2);
                 CALL(resident_8007703C(self), 0x80120040, 2);
@@ -298,8 +299,8 @@ Answer stand() {
         BLOCK(0x80120050, 4);
         if (!self->visible()) return done();
         BLOCK(0x80120060, 4);
-        if (self->variant() == hides_stack) {
-            RUN(0x80120070, 0x8012010C, cover_pieces());
+        if (self->variant() == type_8) {
+            RUN(0x80120070, 0x8012010C, type_8_growth());
             JOIN(0x80120110, 2);
             CALL(resident_80051844(self), 0x80120118, 2);
         } else {
@@ -310,7 +311,7 @@ Answer stand() {
     }
 }
 
-Answer mound() {
+Answer typed_actor() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1};
 
@@ -321,17 +322,17 @@ Answer mound() {
         RUN(0x8011FD78, 0x8011FDA4, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011FDAC, 0x8011FFAC, set_up());
-        WHEN(Life::running) RUN(0x8011FFB4, 0x80120128, stand());
+        WHEN(Life::running) RUN(0x8011FFB4, 0x80120128, active_state());
         WHEN(Life::state_2) {
             BLOCK(0x80120130, 3);
             self->flags() = ActorFlag::dealt_with;
             CALL(test_visibility(self), 0x8012013C, 4);
-            if (self->state() == wide_collapse_state) {
+            if (self->state() == wide_spread_state) {
                 BLOCK(0x8012014C, 2);
-                CALL(collapse_widely(self), 0x80120154, 2);
+                CALL(finish_widely(self), 0x80120154, 2);
             } else {
                 BLOCK(0x8012015C, 2);
-                CALL(collapse_narrowly(self), 0x80120164, 2);
+                CALL(finish_narrowly(self), 0x80120164, 2);
             }
         }
         WHEN(Life::released) {
@@ -344,8 +345,8 @@ Answer mound() {
 }
 
 }  // namespace
-}  // namespace stage_b_mounds
+}  // namespace stage_b_typed_actor
 
-BODY(stage_b, func_8011FA5C, stage_b_mounds::narrow_collapse());
-BODY(stage_b, func_8011FBD4, stage_b_mounds::wide_collapse());
-BODY(stage_b, func_8011FD54, stage_b_mounds::mound());
+BODY(stage_b, func_8011FA5C, stage_b_typed_actor::finish_narrow_spread());
+BODY(stage_b, func_8011FBD4, stage_b_typed_actor::finish_wide_spread());
+BODY(stage_b, func_8011FD54, stage_b_typed_actor::typed_actor());

@@ -1,4 +1,4 @@
-// A tall barrier that sets a task when it is struck in vain, and dwindles away amid effects when it is overcome.
+// An actor that answers a flag byte while it runs, and in state 2 shrinks out with effects around it.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,11 +7,11 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int barrier_model = 29, barrier_event = 21, first_distant_zone = 16, last_distant_zone = 21;
-constexpr int barrier_gone = 0x80;  // in event_actor_flags
-constexpr int dwindling_sound = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
+constexpr int model_29 = 29, answer_code = 21, first_step_zone = 16, last_step_zone = 21;
+constexpr int shrink_out_started = 0x80;  // in event_actor_flags
+constexpr int shrink_out_sound = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
 
-constexpr Routine step_dwindling{0x80121CC8}, spawn_event_actor{0x80133A30};
+constexpr Routine step_shrink_out{0x80121CC8}, spawn_event_actor{0x80133A30};
 
 /// Two or three effects around it.
 Answer emit_effects(Ref<Actor> self) {
@@ -42,7 +42,7 @@ Answer emit_effects(Ref<Actor> self) {
     }
 }
 
-Answer dwindle() {
+Answer shrink_out() {
     enum Step { starting, shrinking };
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
@@ -58,9 +58,9 @@ Answer dwindle() {
         WHEN(starting) {
             BLOCK(0x80121D04, 6);
             self->flags() = ActorFlag::dealt_with;
-            CALL(play_sound(dwindling_sound, 15, 0), 0x80121D1C, 3);
+            CALL(play_sound(shrink_out_sound, 15, 0), 0x80121D1C, 3);
             CALL(spawn_event_actor(self, 0), 0x80121D28, 11);
-            event_actor_flags |= barrier_gone;
+            event_actor_flags |= shrink_out_started;
             ++self->sub_state();
         }
         WHEN(shrinking) {
@@ -81,7 +81,7 @@ Answer dwindle() {
 
 constexpr Ref<Actor> self{s0};
 
-void start_standing() {
+void finish_set_up() {
     self->part(0)->offset_x() = -232;
     self->reach() = 250;
     self->half_82() = 500;
@@ -93,16 +93,16 @@ void start_standing() {
     ++self->main_state();
 }
 
-Answer stand() {
+Answer running_step() {
     SECTION(0x80121EF8) {
         BLOCK(0x80121EF8, 4);
         if (self->event()) {
             BLOCK(0x80121F08, 3);
             self->event() = 0;
-            CALL(resident_80040B48(barrier_event), 0x80121F14, 1);
+            CALL(resident_80040B48(answer_code), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
-        IF (is_between(current_zone, first_distant_zone, last_distant_zone),
+        IF (is_between(current_zone, first_step_zone, last_step_zone),
             AND(0x80121F30, 5, view_heading < quarter_turn)) {
             BLOCK(0x80121F44, 2);
             CALL(resident_8007703C(self), 0x80121F4C, 2);
@@ -119,7 +119,7 @@ Answer stand() {
     }
 }
 
-Answer tall_barrier() {
+Answer shrink_out_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, no_part_free{v0};
 
@@ -131,18 +131,18 @@ Answer tall_barrier() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, barrier_model), 0x80121EA8, 2);
+            CALL(resident_80051B70(self, stage_b_assets::models_12, model_29), 0x80121EA8, 2);
             if (!no_part_free) {
                 BLOCK(0x80121EB0, 18);
-                start_standing();
+                finish_set_up();
             }
         }
-        WHEN(Life::running) RUN(0x80121EF8, 0x80121F74, stand());
+        WHEN(Life::running) RUN(0x80121EF8, 0x80121F74, running_step());
         WHEN(Life::state_2) {
             BLOCK(0x80121F7C, 2);
             CALL(test_visibility(self), 0x80121F84, 2);
             CALL(resident_800518FC(self), 0x80121F8C, 2);
-            CALL(step_dwindling(self), 0x80121F94, 2);
+            CALL(step_shrink_out(self), 0x80121F94, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80121F9C, 2);
@@ -155,5 +155,5 @@ Answer tall_barrier() {
 
 }  // namespace
 
-BODY(stage_b, func_80121CC8, dwindle());
-BODY(stage_b, func_80121E44, tall_barrier());
+BODY(stage_b, func_80121CC8, shrink_out());
+BODY(stage_b, func_80121E44, shrink_out_actor());

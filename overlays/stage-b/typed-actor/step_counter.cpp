@@ -1,7 +1,7 @@
-// The pieces under the tall mound. They are counted as they are set up, and only the top one can be taken.
-#include "overlays/stage-b/breakables/mound.h"
+// The step counter that records advance as they are set up, and the order check of an actor against it.
+#include "overlays/stage-b/typed-actor/typed_actor.h"
 
-namespace stage_b_mounds {
+namespace stage_b_typed_actor {
 namespace {
 
 /// Answers the new count.
@@ -53,7 +53,7 @@ Answer show_piece() {
 }
 
 }  // namespace
-}  // namespace stage_b_mounds
+}  // namespace stage_b_typed_actor
 
-BODY(stage_b, func_80120188, stage_b_mounds::add_piece());
-BODY(stage_b, func_801201E0, stage_b_mounds::show_piece());
+BODY(stage_b, func_80120188, stage_b_typed_actor::add_piece());
+BODY(stage_b, func_801201E0, stage_b_typed_actor::show_piece());

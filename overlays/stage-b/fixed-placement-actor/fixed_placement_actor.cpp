@@ -1,50 +1,50 @@
-// Two characters that can be spoken to: the stroller, who paces up and down and places an effect, and one who stands
-// still.
+// The fixed-placement actor: its variant places it at one of two fixed positions, where it waits until the event
+// value 3 starts a chain of reaction sequences. Variant 0 also runs a four-step waiting loop and an effect emitter.
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
 namespace stage_b::placed_event_actors {
 namespace {
 
-struct Stroller : Actor {
+struct FixedPlacementActor : Actor {
     FIELD(s16, effect_countdown, 0x42)
-    // For the resident routine that walks it.
-    FIELD(s16, walk_speed, 0x64)
-    FIELD(s16, walk_mode, 0x66)
-    FIELD(s16, turn_speed, 0x68)
-    FIELD(u16, walk_options, 0x6A)
-    FIELD(Ptr<Part>, head, 0xC4)
+    // Written by variant 0's waiting step 0, after its sequence start.
+    FIELD(s16, half_64, 0x64)
+    FIELD(s16, half_66, 0x66)
+    FIELD(s16, half_68, 0x68)
+    FIELD(u16, half_6A, 0x6A)
+    FIELD(Ptr<Part>, linked_part, 0xC4)  // the origin of variant 0's effect
 };
 
-enum Variant { stroller, bystander };
-enum State { idle, talking };
-enum Stroll { setting_out, walking, turning, resting };
-enum Talk { greeting, introduced, parting, leaving };
+enum Variant { variant_0, variant_1 };
+enum State { waiting_state, reaction_state };
+enum WaitingStep { waiting_step_0, waiting_step_1, waiting_step_2, waiting_step_3 };
+enum ReactionStep { reaction_step_0, reaction_step_1, reaction_step_2, reaction_step_3 };
 
-constexpr u8 spoken_to = 3;        // in the event byte
-constexpr u8 stroller_met = 0x08;  // in event_actor_flags
-constexpr int home_z = 5230;
+constexpr u8 reaction_event = 3;         // in the event byte
+constexpr u8 first_reaction_bit = 0x08;  // in event_actor_flags
+constexpr int placement_z = 5230;
 
 constexpr Address skeleton = 0x8013FD44;
-constexpr Address greeting_script = 0x8014192C, introduction_script = 0x8014193C, reminder_script = 0x80141984,
-                  farewell_script = 0x8014199C, walk_out_script = 0x80141A84, walk_back_script = 0x80141A8C,
-                  bystander_script = 0x80141A94;
-constexpr Routine run_stroller{0x80129D98};
+constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C, sequence_80141984 = 0x80141984,
+                  sequence_8014199C = 0x8014199C, sequence_80141A84 = 0x80141A84, sequence_80141A8C = 0x80141A8C,
+                  sequence_80141A94 = 0x80141A94;
+constexpr Routine variant_0_step{0x80129D98};
 
-constexpr Ref<Stroller> self{s0};
+constexpr Ref<FixedPlacementActor> self{s0};
 constexpr Int in_view{v0};
 
 /// The state is read before the script's mark is set.
-void begin_talking() {
+void begin_reaction() {
     const u8 state = self->state();
     mark_script_playing(self);
-    self->sub_state() = greeting;
+    self->sub_state() = reaction_step_0;
     self->state() = state + 1;
 }
 
-// ---- the stroller ----
+// ---- variant 0 ----
 
-Answer stroll() {
-    constexpr int walking_motion = 6;
+Answer waiting_step() {
+    constexpr int motion_6 = 6;
     constexpr Int step{v1}, arrived{v0};
 
     SECTION(0x80129E30) {
@@ -52,17 +52,18 @@ Answer stroll() {
         step = self->sub_state();
         RUN(0x80129E40, 0x80129E68, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(setting_out) {
+        WHEN(waiting_step_0) {
             BLOCK(0x80129E70, 4);
-            CALL(change_actor_motion(self, walking_motion, 4), 0x80129E80, 10);
-            CALL(start_sequence_table(self, self->z() < home_z ? walk_out_script : walk_back_script), 0x80129EB0, 10);
-            self->walk_speed() = 2560;
-            self->walk_mode() = 1;
-            self->turn_speed() = 128;
-            self->walk_options() = 0xB08A;
-            self->sub_state() = walking;
+            CALL(change_actor_motion(self, motion_6, 4), 0x80129E80, 10);
+            CALL(start_sequence_table(self, self->z() < placement_z ? sequence_80141A84 : sequence_80141A8C),
+                 0x80129EB0, 10);
+            self->half_64() = 2560;
+            self->half_66() = 1;
+            self->half_68() = 128;
+            self->half_6A() = 0xB08A;
+            self->sub_state() = waiting_step_1;
         }
-        WHEN(walking) {
+        WHEN(waiting_step_1) {
             BLOCK(0x80129ED8, 2);
             CALL(resident_80043108(self), 0x80129EE0, 2);
             if (!arrived) return done();
@@ -70,23 +71,23 @@ Answer stroll() {
             CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
             self->timer() = (v0 & 31) + 60;
-            self->sub_state() = event_actor_flags & stroller_met ? self->sub_state() + 1 : resting;
+            self->sub_state() = event_actor_flags & first_reaction_bit ? self->sub_state() + 1 : waiting_step_3;
         }
-        WHEN(turning) {
+        WHEN(waiting_step_2) {
             BLOCK(0x80129F28, 4);
             CALL(turn_actor_toward(self, half_turn, 192), 0x80129F38, 6);
             if (arrived) ++self->sub_state();
         }
-        WHEN(resting) {
+        WHEN(waiting_step_3) {
             BLOCK(0x80129F50, 8);
-            if (--self->timer() == 0) self->sub_state() = setting_out;
+            if (--self->timer() == 0) self->sub_state() = waiting_step_0;
         }
         return done();
     }
 }
 
-/// Follows one script of the conversation with the next. The stroller leaves once the player has what it wants.
-Answer continue_talk() {
+/// Variant 0's reaction: starts each sequence of its chain once the one before has ended.
+Answer run_reaction_step() {
     constexpr Int step{v1}, next_step{v0}, flags{v0}, script{a1};
 
     SECTION(0x80129F90) {
@@ -94,48 +95,48 @@ Answer continue_talk() {
         step = self->sub_state();
         RUN(0x80129FA0, 0x80129FC8, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(greeting) {
+        WHEN(reaction_step_0) {
             BLOCK(0x80129FD0, 7);
             flags = event_actor_flags;
-            if (!(flags & stroller_met)) {
+            if (!(flags & first_reaction_bit)) {
                 BLOCK(0x80129FEC, 4);
-                event_actor_flags = flags | stroller_met;
-                CALL(start_sequence_table(self, introduction_script), 0x80129FFC, 3);
+                event_actor_flags = flags | first_reaction_bit;
+                CALL(start_sequence_table(self, sequence_8014193C), 0x80129FFC, 3);
                 next_step = self->sub_state() + 1;
                 goto play;
             }
             BLOCK(0x8012A008, 8);
             if (progress_800BFAE3) {
-                CALL(start_sequence_table(self, farewell_script), 0x8012A028, 2);
-                next_step = leaving;
+                CALL(start_sequence_table(self, sequence_8014199C), 0x8012A028, 2);
+                next_step = reaction_step_3;
                 goto play;
             }
-            script = reminder_script;
+            script = sequence_80141984;
             goto part;
         }
-        WHEN(introduced) {
+        WHEN(reaction_step_1) {
             BLOCK(0x8012A038, 8);
             if (progress_800BFAE3) {
-                CALL(start_sequence_table(self, farewell_script), 0x8012A058, 2);
-                next_step = leaving;
+                CALL(start_sequence_table(self, sequence_8014199C), 0x8012A058, 2);
+                next_step = reaction_step_3;
                 goto play;
             }
             script = common_script_800A3E38;
         part:
             BLOCK(0x8012A068, 2);
             CALL(start_sequence_table(self, script), 0x8012A070, 1);
-            next_step = parting;
+            next_step = reaction_step_2;
         play:
             JOIN(0x8012A074, 3);
             self->sub_state() = next_step;
             mark_script_playing(self);
         }
-        WHEN(parting) {
+        WHEN(reaction_step_2) {
             BLOCK(0x8012A080, 3);
-            self->sub_state() = setting_out;
-            self->state() = idle;
+            self->sub_state() = waiting_step_0;
+            self->state() = waiting_state;
         }
-        WHEN(leaving) {
+        WHEN(reaction_step_3) {
             BLOCK(0x8012A08C, 2);
             self->main_state() = Life::released;
         }
@@ -143,7 +144,7 @@ Answer continue_talk() {
     }
 }
 
-/// Every 20 to 51 frames, an effect in front of its head. Only the whole parts of the point are written.
+/// Every 20 to 51 frames, an effect in front of its linked part. Only the whole parts of the point are written.
 Answer emit_effect() {
     constexpr int effect_1290 = 1290, distance = 70;
     constexpr LocalRecord<Position> point{16};
@@ -155,10 +156,10 @@ Answer emit_effect() {
             return done();
         }
         CALL(resident_cos(self->heading()), 0x8012A0C8, 18);
-        point->x() = self->head()->x() + (s32(distance * word(v0)) >> 12);
-        point->y() = self->head()->y();
+        point->x() = self->linked_part()->x() + (s32(distance * word(v0)) >> 12);
+        point->y() = self->linked_part()->y();
         CALL(resident_sin(self->heading()), 0x8012A110, 14);
-        point->z() = self->head()->z() - (s32(distance * word(v0)) >> 12);
+        point->z() = self->linked_part()->z() - (s32(distance * word(v0)) >> 12);
         CALL(spawn_effect_at(effect_1290, word(point), -10), 0x8012A148, 2);
         CALL(resident_rand(), 0x8012A150, 4);
         self->effect_countdown() = (v0 & 31) + 20;
@@ -166,7 +167,7 @@ Answer emit_effect() {
     }
 }
 
-Answer act_as_stroller() {
+Answer variant_0_active_step() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Int state{s1};
 
@@ -174,25 +175,25 @@ Answer act_as_stroller() {
         frame.open();
         self = a0;
         SELECT(state = self->state())
-        WHEN(idle) {
+        WHEN(waiting_state) {
             BLOCK(0x80129DCC, 2);
             CALL(stage_b_test_visibility_by_zone(self), 0x80129DD4, 2);
-            s1 = spoken_to;
-            IF (in_view, AND(0x80129DDC, 4, self->event() == spoken_to)) {
+            s1 = reaction_event;
+            IF (in_view, AND(0x80129DDC, 4, self->event() == reaction_event)) {
                 BLOCK(0x80129DEC, 4);
                 CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129DFC, 3);
                 CALL(resident_80042354(1, 1), 0x80129E08, 4);
-                CALL(start_sequence_table(self, greeting_script), 0x80129E18, 6);
-                begin_talking();
+                CALL(start_sequence_table(self, sequence_8014192C), 0x80129E18, 6);
+                begin_reaction();
             } else if (in_view) {
-                RUN(0x80129E30, 0x80129F50, stroll());
+                RUN(0x80129E30, 0x80129F50, waiting_step());
             }
         }
-        WHEN(talking) {
+        WHEN(reaction_state) {
             BLOCK(0x80129F74, 3);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80129F80, 4);
-            if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, continue_talk());
+            if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, run_reaction_step());
             JOIN(0x8012A094, 2);
             CALL(resident_80041098(self), 0x8012A09C);
         }
@@ -233,14 +234,14 @@ Answer set_up() {
         self->contact() = 0;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
-        if (variant == stroller) {
+        if (variant == variant_0) {
             BLOCK(0x8012A274, 18);
             self->zone() = 15;
             self->rest_value() = 15;
-            stand_at(3718, -8912, home_z);
-            self->heading() = event_actor_flags & stroller_met ? half_turn : 0;
+            stand_at(3718, -8912, placement_z);
+            self->heading() = event_actor_flags & first_reaction_bit ? half_turn : 0;
             self->effect_countdown() = 0;
-        } else if (variant == bystander) {
+        } else if (variant == variant_1) {
             BLOCK(0x8012A2C4, 10);
             stand_at(2527, -11332, 11994);
             self->rest_value() = 0;
@@ -254,24 +255,24 @@ Answer set_up() {
     }
 }
 
-Answer act_as_bystander() {
+Answer variant_1_active_step() {
     constexpr u8 usual_line = 14, line_once_done = 15;
-    constexpr Int shown{v0};  // 2 in the frame in which it is spoken to
+    constexpr Int shown{v0};  // 2 in the frame in which the reaction starts
 
     SECTION(0x8012A340) {
         BLOCK(0x8012A340, 6);
         SELECT(self->state())
-        WHEN(idle) {
+        WHEN(waiting_state) {
             BLOCK(0x8012A360, 2);
             CALL(stage_b_test_visibility_by_zone(self), 0x8012A368, 6);
-            if (!in_view || self->event() != spoken_to) return done();
+            if (!in_view || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
             CALL(start_sequence_table(self, second_trigger_sequence), 0x8012A398, 6);
-            begin_talking();
+            begin_reaction();
             shown = 2;
         }
-        WHEN(talking) shown = 1;
+        WHEN(reaction_state) shown = 1;
         else return done();
         JOIN(0x8012A3B0, 3);
         self->visible() = shown;
@@ -279,14 +280,14 @@ Answer act_as_bystander() {
         CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!script_finished(self)) return done();
         BLOCK(0x8012A3D4, 4);
-        if (self->sub_state() != greeting) {
+        if (self->sub_state() != reaction_step_0) {
             BLOCK(0x8012A424, 1);
-            self->state() = idle;
+            self->state() = waiting_state;
             return done();
         }
         BLOCK(0x8012A3E4, 10);
         self->script_choice() = colour_effect_progress == progress_done ? line_once_done : usual_line;
-        CALL(start_sequence_table(self, bystander_script), 0x8012A40C, 6);
+        CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();
             mark_script_playing(self);
@@ -311,12 +312,12 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x8012A310, 6);
             SELECT(self->variant())
-            WHEN(stroller) {
+            WHEN(variant_0) {
                 BLOCK(0x8012A330, 2);
-                CALL(run_stroller(self), 0x8012A338, 2);
+                CALL(variant_0_step(self), 0x8012A338, 2);
             }
-            WHEN(bystander) {
-                RUN(0x8012A340, 0x8012A424, act_as_bystander());
+            WHEN(variant_1) {
+                RUN(0x8012A340, 0x8012A424, variant_1_active_step());
                 JOIN(0x8012A428, 4);
                 if (self->visible()) {
                     BLOCK(0x8012A438, 2);
@@ -343,5 +344,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_b::placed_event_actors
 
-BODY(stage_b, func_80129D98, placed_event_actors::act_as_stroller());
+BODY(stage_b, func_80129D98, placed_event_actors::variant_0_active_step());
 BODY(stage_b, func_8012A180, placed_event_actors::behave());

@@ -1,7 +1,7 @@
-// What the mounds leave behind. Where that has been had already, a plain pickup stands in for it.
-#include "overlays/stage-b/breakables/mound.h"
+// The follow-up spawns of the typed actor by its type. While the area's bit is clear, a fallback object stands in.
+#include "overlays/stage-b/typed-actor/typed_actor.h"
 
-namespace stage_b_mounds {
+namespace stage_b_typed_actor {
 namespace {
 
 constexpr Routine spawn_springy{0x8011D0A4}, spawn_item{0x8011F5FC}, spawn_cushion{0x801211E4};
@@ -10,7 +10,7 @@ constexpr Routine springy_behaviour{0x8011CF80}, cushion_behaviour{0x80120F08}, 
 constexpr Routine test_item_taken = resident_8004D7EC, spawn_pickup = resident_8004C0E4;
 
 constexpr Frame frame{24, 16, s0, ra}, large_frame{32, 16, s0, s1, ra};
-constexpr Ref<Actor> mound{s0}, allocated{v0}, child{v1};
+constexpr Ref<Actor> typed_actor{s0}, allocated{v0}, child{v1};
 
 // ---- the spawners ----
 
@@ -20,11 +20,11 @@ Answer springy_spawner() {
 
     ROUTINE(0x8011D0A4, 8) {
         frame.open();
-        mound = a0;
+        typed_actor = a0;
         v0 = false;
         if (linked_scale_flags & broken_flag) goto finish;
         BLOCK(0x8011D0C4, 5);
-        CALL(resident_actor_alloc(mound, 1, 4, 3), 0x8011D0D8, 3);
+        CALL(resident_actor_alloc(typed_actor, 1, 4, 3), 0x8011D0D8, 3);
         child = allocated;
         if (!child) {
             BLOCK(0x8011D0E4, 2);
@@ -33,8 +33,8 @@ Answer springy_spawner() {
         BLOCK(0x8011D0EC, 16);
         child->variant() = 6;
         child->behaviour() = springy_behaviour;
-        child->zone() = mound->zone();
-        copy_position(child, mound);
+        child->zone() = typed_actor->zone();
+        copy_position(child, typed_actor);
         v0 = true;
     finish:
         JOIN(0x8011D12C, 4);
@@ -46,17 +46,17 @@ Answer springy_spawner() {
 Answer cushion_spawner() {
     ROUTINE(0x801211E4, 8) {
         frame.open();
-        mound = a0;
+        typed_actor = a0;
         CALL(resident_actor_alloc_alt(2, 4, 0), 0x80121204, 3);
         child = allocated;
         if (child) {
             BLOCK(0x80121210, 18);
             child->behaviour() = cushion_behaviour;
             child->kind() = 49;
-            child->x() = mound->x();
-            child->y() = mound->y() - 100;
-            child->z() = mound->z();
-            child->zone() = mound->zone();
+            child->x() = typed_actor->x();
+            child->y() = typed_actor->y() - 100;
+            child->z() = typed_actor->z();
+            child->zone() = typed_actor->zone();
         }
         PASS(0x80121258, 1, !child);
         JOIN(0x8012125C, 4);
@@ -81,8 +81,8 @@ struct PlacedItem : Actor {
     FIELD(s16, condition, 0x68)
 };
 
-/// Takes the mound and an entry's number. Answers whether that item is still to be had, even if there is no room for
-/// it.
+/// Takes the typed_actor and an entry's number. Answers whether that item is still to be had, even if there is no room
+/// for it.
 Answer item_spawner() {
     constexpr Array<ItemEntry> entries{0x80141414};
     constexpr Ref<ItemEntry> entry{s0};
@@ -127,7 +127,7 @@ Answer item_spawner() {
     }
 }
 
-/// Takes the parent and a FloatKind.
+/// Takes the parent and a FloatSubType.
 Answer float_spawner() {
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind{s1};
@@ -141,7 +141,7 @@ Answer float_spawner() {
             BLOCK(0x80120298, 5);
             child->behaviour() = float_behaviour;
             child->variant() = kind;
-            if (kind == handed_float) {
+            if (kind == float_sub_type_2) {
                 BLOCK(0x801202AC, 4);
                 raise_spawn_flags_top_bit(child);
             }
@@ -154,7 +154,7 @@ Answer float_spawner() {
     }
 }
 
-// ---- by the mound's kind ----
+// ---- by the typed_actor's kind ----
 
 /// What is left to do after a kind's own step.
 enum Remainder { nothing, child_needs_z, pickup_wanted };
@@ -174,7 +174,7 @@ Answer choose_pickup(s32 number, u32 count = 2) {
 Answer leave_springy() {
     SECTION(0x8011F720) {
         BLOCK(0x8011F720, 2);
-        CALL(spawn_springy(mound), 0x8011F728, 2);
+        CALL(spawn_springy(typed_actor), 0x8011F728, 2);
         if (spawned) return done(nothing);
         BLOCK(0x8011F730, 8);
         RUN(0x8011F750, 0x8011F750, choose_pickup(1));
@@ -187,7 +187,7 @@ Answer leave_cushion() {
         BLOCK(0x8011F760, 9);
         if (area_bit_set()) return done(nothing);
         BLOCK(0x8011F784, 2);
-        CALL(spawn_cushion(mound), 0x8011F78C, 2);
+        CALL(spawn_cushion(typed_actor), 0x8011F78C, 2);
         return done(nothing);
     }
 }
@@ -208,10 +208,10 @@ Answer leave_float() {
         child = allocated;
         if (!child) return done(nothing);
         BLOCK(0x8011F7DC, 4);
-        start_float(child, mound, uncovered_float);
+        start_float(child, typed_actor, float_sub_type_0);
         JOIN(0x8011F7EC, 6);
-        child->x() = mound->x();
-        child->y() = mound->y();
+        child->x() = typed_actor->x();
+        child->y() = typed_actor->y();
         return done(child_needs_z);
     }
 }
@@ -220,7 +220,7 @@ Answer leave_stack() {
     SECTION(0x8011F830) {
         BLOCK(0x8011F830, 10);
         ++progress_800BF854;
-        IF (mound->main_state() == Life::set_up, OR(0x8011F858, 4, step_counter != 0)) return done(nothing);
+        IF (typed_actor->main_state() == Life::set_up, OR(0x8011F858, 4, step_counter != 0)) return done(nothing);
         BLOCK(0x8011F868, 8);
         RUN(0x8011F888, 0x8011F888, choose_pickup(3));
         return done(verdict());
@@ -240,9 +240,9 @@ Answer try_wanted_item() {
         child->kind() = 38;
         child->variant() = 0;
         child->behaviour() = wanted_item_behaviour;
-        child->zone() = mound->zone();
-        child->x() = mound->x();
-        child->y() = mound->y() + 20;
+        child->zone() = typed_actor->zone();
+        child->x() = typed_actor->x();
+        child->y() = typed_actor->y() + 20;
         return done(true);
     }
 }
@@ -261,7 +261,7 @@ Answer leave_fixture() {
 /// RUN(first, first + 0x28, ...)
 Answer leave_item(s32 entry, s32 stand_in, u32 last_count) {
     SECTION(0) {
-        CALL(spawn_item(mound, entry), 0x00, 2);
+        CALL(spawn_item(typed_actor, entry), 0x00, 2);
         if (spawned) return done(nothing);
         BLOCK(0x08, 8);
         RUN(0x28, 0x28, choose_pickup(stand_in, last_count));
@@ -269,38 +269,38 @@ Answer leave_item(s32 entry, s32 stand_in, u32 last_count) {
     }
 }
 
-Answer contents() {
+Answer follow_up_routine() {
     constexpr Int kind{v1};
 
     ROUTINE(0x8011F700, 8) {
         frame.open();
-        mound = a0;
-        kind = mound->variant();
-        if (kind == hides_springy) {
+        typed_actor = a0;
+        kind = typed_actor->variant();
+        if (kind == type_4) {
             RUN(0x8011F720, 0x8011F750, leave_springy());
-        } else IF (AT(0x8011F758, 2, kind == hides_cushion)) {
+        } else IF (AT(0x8011F758, 2, kind == type_5)) {
             RUN(0x8011F760, 0x8011F78C, leave_cushion());
-        } else IF (AT(0x8011F794, 2, kind == hides_float)) {
+        } else IF (AT(0x8011F794, 2, kind == type_7)) {
             RUN(0x8011F79C, 0x8011F820, leave_float());
-        } else IF (AT(0x8011F828, 2, kind == hides_stack)) {
+        } else IF (AT(0x8011F828, 2, kind == type_8)) {
             RUN(0x8011F830, 0x8011F888, leave_stack());
-        } else IF (AT(0x8011F890, 2, kind == long_wall)) {
+        } else IF (AT(0x8011F890, 2, kind == type_6)) {
             BLOCK(0x8011F898, 7);
-            progress_800BF9B4 |= wall_is_down;
+            progress_800BF9B4 |= type_6_bit;
             goto finish;
-        } else IF (AT(0x8011F8B4, 2, kind == hides_wanted_item)) {
+        } else IF (AT(0x8011F8B4, 2, kind == type_1)) {
             RUN(0x8011F8BC, 0x8011F900, try_wanted_item());
             if (passed() && child) goto place_child;
             if (passed()) goto finish;
             BLOCK(0x8011F948, 1);
             JOIN(0x8011F94C, 7);
             RUN(0x8011F968, 0x8011F968, choose_pickup(4));
-        } else IF (AT(0x8011F970, 2, kind == hides_fixture)) {
+        } else IF (AT(0x8011F970, 2, kind == type_2)) {
             RUN(0x8011F978, 0x8011F994, leave_fixture());
-        } else IF (AT(0x8011F9A0, 2, kind == hides_first_item)) {
+        } else IF (AT(0x8011F9A0, 2, kind == type_0)) {
             BLOCK(0x8011F9A8, 3);
             RUN(0x8011F9B4, 0x8011F9DC, leave_item(0, 5, 2));
-        } else IF (AT(0x8011F9E4, 2, kind == hides_second_item)) {
+        } else IF (AT(0x8011F9E4, 2, kind == type_3)) {
             BLOCK(0x8011F9EC, 2);
             RUN(0x8011F9F4, 0x8011FA1C, leave_item(1, 6, 1));
         } else {
@@ -311,12 +311,12 @@ Answer contents() {
         WHEN(child_needs_z) {
         place_child:
             JOIN(0x8011F93C, 3);
-            child->z() = mound->z();
+            child->z() = typed_actor->z();
         }
         WHEN(pickup_wanted) {
             JOIN(0x8011FA20, 2);
-            CALL(spawn_pickup(mound, pickup_number, 0), 0x8011FA28, 9);
-            if (allocated) copy_position(allocated, mound);
+            CALL(spawn_pickup(typed_actor, pickup_number, 0), 0x8011FA28, 9);
+            if (allocated) copy_position(allocated, typed_actor);
         }
     finish:
         JOIN(0x8011FA4C, 4);
@@ -325,10 +325,10 @@ Answer contents() {
 }
 
 }  // namespace
-}  // namespace stage_b_mounds
+}  // namespace stage_b_typed_actor
 
-BODY(stage_b, func_8011D0A4, stage_b_mounds::springy_spawner());
-BODY(stage_b, func_8011F5FC, stage_b_mounds::item_spawner());
-BODY(stage_b, func_8011F700, stage_b_mounds::contents());
-BODY(stage_b, func_80120260, stage_b_mounds::float_spawner());
-BODY(stage_b, func_801211E4, stage_b_mounds::cushion_spawner());
+BODY(stage_b, func_8011D0A4, stage_b_typed_actor::springy_spawner());
+BODY(stage_b, func_8011F5FC, stage_b_typed_actor::item_spawner());
+BODY(stage_b, func_8011F700, stage_b_typed_actor::follow_up_routine());
+BODY(stage_b, func_80120260, stage_b_typed_actor::float_spawner());
+BODY(stage_b, func_801211E4, stage_b_typed_actor::cushion_spawner());

@@ -6,20 +6,21 @@ namespace {
 constexpr Record self = record(0), head = record(1);
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
                 event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
-                heading = self.s16(0x56), status = self.u8(0x70), met = mem.u8(0x800BFA07), item = mem.u8(0x800BFAE3);
-constexpr Address behave = 0x8012A180, stroll = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
+                heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
+                item = mem.u8(0x800BFAE3);
+constexpr Address behave = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
                   scene = 0x80042354, change = 0x80041768, submit = 0x80077E7C, run_script = 0x80041098,
                   animate = 0x8004190C, place = 0x800518FC, dice = 0x8009A450;
 
-TEST(Stroller, BothTakeTheirPlaces) {
+TEST(FixedPlacementActor, BothVariantsArePlaced) {
     constexpr Address attach = 0x800519E0, set_motion = 0x80041718;
     play({"stage-b-37",
           behave,
           {self},
-          {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {met, 8}, {effect_countdown, 9}}},
+          {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {progress_BFA07, 8}, {effect_countdown, 9}}},
          {
              {"no parts", {}, {attach, 1}, {{attach, self, 15, 5, 0x8013FD44}}, only()},
-             {"stroller",
+             {"variant 0",
               {},
               {},
               {attach, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {set_motion, self, 15, 0}},
@@ -33,7 +34,7 @@ TEST(Stroller, BothTakeTheirPlaces) {
                     {heading, 2048},
                     {self.s16(0x80), {85, 170, 144, 288}},
                     {self.u32(0x2C), {0x0E860000u, 0xDD300000, 0x146E0000u}}})},
-             {"bystander",
+             {"variant 1",
               {variant, 1},
               {},
               {etc, {set_motion, self, 0, 0}},
@@ -44,12 +45,12 @@ TEST(Stroller, BothTakeTheirPlaces) {
          });
 }
 
-TEST(Stroller, TheBystanderAnswers) {
+TEST(FixedPlacementActor, Variant1Reacts) {
     const Values finished{{state, 1}, {status, 255}};
     play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
          {
-             {"only touched", {event, 2}, {}, {zone_test}, only({event, 0})},
-             {"spoken to",
+             {"event value 2", {event, 2}, {}, {zone_test}, only({event, 0})},
+             {"event value 3",
               {{event, 3}, {sub, 1}},
               {},
               {zone_test, {scene, 1, 1}, {script, self, 0x800A3D90}, submit, run_script, animate, place},
@@ -61,15 +62,15 @@ TEST(Stroller, TheBystanderAnswers) {
               {{self.u8(0x7A), 14}, {status, 2}, {sub, 1}, {visible, 1}}},
              {.name = "after the task", .given = {finished, {mem.u8(0x800BF8E3), 255}}, .holds = {self.u8(0x7A), 15}},
              {.name = "is done", .given = {finished, {sub, 1}}, .holds = {{state, 0}, {sub, 1}}},
-             {"the stroller instead", {{variant, 0}, {visible, 1}}, {}, {stroll, place}},
+             {"variant 0 instead", {{variant, 0}, {visible, 1}}, {}, {variant_0_step, place}},
              {"released", {life, 3}, {}, {0x8007A624}},
          });
 }
 
-TEST(Stroller, PacesAndPuffs) {
+TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
     constexpr Address walk = 0x80043108, turn = 0x80041438;
     play({.modules = "stage-b-01",
-          .start = stroll,
+          .start = variant_0_step,
           .arguments = {self},
           .given = {{self.u8(0x7B), 15}, {self.s16(0x36), 5230}},
           .answers = {{zone_test, 1}, {dice, 37}},
@@ -81,15 +82,22 @@ TEST(Stroller, PacesAndPuffs) {
               {{change, self, 6, 4}, {script, self, 0x80141A8C}},
               only({{self.u16(0x64), {2560, 1, 128, 0xB08A}}, {sub, 1}})},
              {"the other way", {self.s16(0x36), 5229}, {}, {change, {script, self, 0x80141A84}}},
-             {"arrives", {sub, 1}, {walk, 1}, {walk, {change, self, 15, 4}, dice}, only({{timer, 65}, {sub, 3}})},
-             {.name = "arrives, once met", .given = {{sub, 1}, {met, 8}}, .answers = {walk, 1}, .holds = {sub, 2}},
-             {"turns", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
-             {"has rested",
+             {"waiting step 1 ends",
+              {sub, 1},
+              {walk, 1},
+              {walk, {change, self, 15, 4}, dice},
+              only({{timer, 65}, {sub, 3}})},
+             {.name = "waiting step 1 ends, first reaction bit set",
+              .given = {{sub, 1}, {progress_BFA07, 8}},
+              .answers = {walk, 1},
+              .holds = {sub, 2}},
+             {"waiting step 2", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
+             {"waiting step 3 ends",
               {{sub, 3}, {timer, 1}, {visible, 1}, {effect_countdown, 5}},
               {},
               {},
               {{sub, 0}, {effect_countdown, 4}}},
-             {"spoken to",
+             {"event value 3",
               {{event, 3}, {sub, 2}},
               {},
               {{change, self, 15, 4}, scene, {script, self, 0x8014192C}},
@@ -102,19 +110,19 @@ TEST(Stroller, PacesAndPuffs) {
          });
 }
 
-TEST(Stroller, LeavesOnceThePlayerHasTheItem) {
+TEST(FixedPlacementActor, Variant0ReactionChain) {
     play({.modules = "stage-b-01",
-          .start = stroll,
+          .start = variant_0_step,
           .arguments = {self},
-          .given = {{state, 1}, {status, 255}, {effect_countdown, 9}, {met, 9}},
+          .given = {{state, 1}, {status, 255}, {effect_countdown, 9}, {progress_BFA07, 9}},
           .ignore = {submit, run_script, animate}},
          {
              {"still speaking", {status, 2}, {}, {}, {sub, 0}},
              {"first meeting",
-              {{met, 1}, {item, 1}},
+              {{progress_BFA07, 1}, {item, 1}},
               {},
               {{script, self, 0x8014193C}},
-              {{met, 9}, {sub, 1}, {status, 2}}},
+              {{progress_BFA07, 9}, {sub, 1}, {status, 2}}},
              {"again", {}, {}, {{script, self, 0x80141984}}, {sub, 2}},
              {"again, with the item", {item, 1}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
              {"introduced", {sub, 1}, {}, {{script, self, 0x800A3E38}}, {sub, 2}},
@@ -124,29 +132,30 @@ TEST(Stroller, LeavesOnceThePlayerHasTheItem) {
          });
 }
 
-TEST(Stroller, ReadsWhatItCountsOnBeforeItMarksTheScript) {
+TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
     const Accesses begins_talking = {load(state), store(status, 2), store(sub, 0), store(state, 1)};
     play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
          {
-             {.name = "the bystander is spoken to",
+             {.name = "variant 1, event value 3",
               .given = {{event, 3}, {sub, 1}},
               .accesses = {etc, {script, self, 0x800A3D90}, begins_talking, etc}},
-             {.name = "the bystander answers",
+             {.name = "variant 1 reacts",
               .given = {{state, 1}, {status, 255}},
               .accesses = {etc, {script, self, 0x80141A94}, load(sub), store(status, 2), store(sub, 1), etc}},
          });
     play({.modules = "stage-b-01",
-          .start = stroll,
+          .start = variant_0_step,
           .arguments = {self},
           .answers = {zone_test, 1},
           .ignore = {zone_test, submit, run_script, animate}},
          {
-             {.name = "the stroller is spoken to",
+             {.name = "variant 0, event value 3",
               .given = {{event, 3}, {sub, 2}},
               .accesses = {etc, {script, self, 0x8014192C}, begins_talking, etc}},
-             {.name = "the stroller meets the player",
-              .given = {{state, 1}, {status, 255}, {met, 1}},
-              .accesses = {etc, load(sub), load(met, 1), store(met, 9), {script, self, 0x8014193C}, etc}},
+             {.name = "variant 0, first reaction",
+              .given = {{state, 1}, {status, 255}, {progress_BFA07, 1}},
+              .accesses =
+                  {etc, load(sub), load(progress_BFA07, 1), store(progress_BFA07, 9), {script, self, 0x8014193C}, etc}},
          });
 }
 

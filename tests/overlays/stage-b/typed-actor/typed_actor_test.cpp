@@ -3,14 +3,14 @@
 namespace test::objects {
 namespace {
 
-constexpr Address contents = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
+constexpr Address follow_up = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
 constexpr Place float_progress = mem.u8(0x800BF8CB), pieces = mem.u32(0x800BF850), uncovered = mem.u32(0x800BF854),
                 scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
 const Values with_area_bit = {{mem.u8(0x800BF870), 32 + 3}, {areas, 8}};
 const Values child_placed = position(child, 10, 1000, 30);
 
-TEST(Mound, SetUp) {
+TEST(TypedActor, SetUp) {
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {mem.s16(0x801413FC), {0, 1, -2, 0, 0, 0, 31}}}},
          {
              {"small",
@@ -23,7 +23,7 @@ TEST(Mound, SetUp) {
               {{variant, 2}, {extents, {1, 2, -3, 4}}},
               {},
               {{attach, self, 12, -2}, {ground, self, 7}}},
-             {"the wall",
+             {"type 6",
               {{variant, 6}, {mem.u16(0x1F8001A0), 99}, {self.u8(0xD), 1}},
               {},
               {attach, {0x8004766C, self}, {0x80048750, self}},
@@ -32,8 +32,8 @@ TEST(Mound, SetUp) {
                {self.u8(0xD), 5},
                {part.u8(0x3F), 240},
                {self.u8(0x2A), 9}}},
-             {"the area bit set", with_area_bit, {}, {{contents, self, with({life, 0})}}, only({life, 3})},
-             {"the wall is down", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
+             {"the area bit set", with_area_bit, {}, {{follow_up, self, with({life, 0})}}, only({life, 3})},
+             {"type 6, bit 0 set", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
              {"the first is gone", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
              {"a buried float",
               {{variant, 7}, {float_progress, 1}},
@@ -45,19 +45,19 @@ TEST(Mound, SetUp) {
          });
 }
 
-TEST(Mound, StandsAndIsStruck) {
-    const auto wall_from = [](int x, int z, int heading) {
+TEST(TypedActor, ActiveState) {
+    const auto type_6_at = [](int x, int z, int heading) {
         return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {view_heading, heading}};
     };
     const Values covering = {{visible, 1}, {variant, 8}, {state, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
          {
              {"in view", {visible, 1}, {}, {{in_view, self}, {update, self}}},
-             {"wall, near stretch", wall_from(5501, 6701, 1023), {}, {{resident_8007703C, self}}},
-             {"wall, beside it", wall_from(5500, 8999, 1023), {}, {in_view}},
-             {"wall, past it", wall_from(5501, 9000, 1023), {}, {in_view}},
-             {"wall, far stretch", wall_from(0, 14999, 1025), {}, {resident_8007703C}},
-             {"wall, looking along it", wall_from(5501, 12001, 1024), {}, {in_view}},
+             {"type 6, window A", type_6_at(5501, 6701, 1023), {}, {{resident_8007703C, self}}},
+             {"type 6, x 5500", type_6_at(5500, 8999, 1023), {}, {in_view}},
+             {"type 6, z 9000", type_6_at(5501, 9000, 1023), {}, {in_view}},
+             {"type 6, window B", type_6_at(0, 14999, 1025), {}, {resident_8007703C}},
+             {"type 6, heading 1024", type_6_at(5501, 12001, 1024), {}, {in_view}},
              {"waits for the pieces", {covering, {state, 1}}, {}, {in_view, {update_scaled, self}}, only({state, 2})},
              {.name = "four",
               .given = {covering, {pieces, 4}},
@@ -72,20 +72,20 @@ TEST(Mound, StandsAndIsStruck) {
          });
 }
 
-TEST(Mound, Collapses) {
+TEST(TypedActor, Finishes) {
     const auto at = [](int y, int z) { return halves({any, 10, any, y, any, z}); };
-    const Values wall = {{variant, 6}, {step, 1}};
+    const Values type_6 = {{variant, 6}, {step, 1}};
     play({"stage-b-06", narrow, {self}, {placed, {scale_y, 513}}},
          {
              {"starts",
               {},
               {},
-              {{contents, self}, {sound, 135, 0, 0}, {effect, 1286, self + 0x2C, -80}, update_scaled},
+              {{follow_up, self}, {sound, 135, 0, 0}, {effect, 1286, self + 0x2C, -80}, update_scaled},
               only({{step, 1}, {scale_y, 257}})},
-             {"the wall starts",
+             {"type 6 starts",
               {variant, 6},
               {},
-              {contents,
+              {follow_up,
                sound,
                {effect, 1286, at(1000, 30), -100},
                {effect, 1286, at(1000, -170), -100},
@@ -93,26 +93,26 @@ TEST(Mound, Collapses) {
                {effect, 1284, at(800, 30 - 192), -100},
                update_scaled}},
              {"its periodic effect moves on",
-              {wall, {tick, 28}},
+              {type_6, {tick, 28}},
               {},
               {{effect, 1284, at(800, 30 + 192)}, update_scaled},
               {scale_y, 257}},
              {.name = "the pass count is read once for the periodic effect",
-              .given = {wall, {tick, 28}},
+              .given = {type_6, {tick, 28}},
               .accesses = {etc, load(self.u8(3)), load(tick), load(self.u16(0x2E)), etc}},
              {.name = "more widely",
-              .given = {wall, {tick, 4}},
+              .given = {type_6, {tick, 4}},
               .calls = {{effect, 1284, at(800, 30 - 96)}, update_scaled},
               .holds = {scale_y, 257},
               .start = wide},
-             {"flat", {wall, {tick, 1}, {scale_y, 512}}, {}, {update_scaled}, {life, 3}},
+             {"counted down", {type_6, {tick, 1}, {scale_y, 512}}, {}, {update_scaled}, {life, 3}},
              {"no such step", {step, 2}, {}, {update_scaled}, only()},
          });
 }
 
-TEST(Mound, LeavesItsContents) {
+TEST(TypedActor, FollowUpSpawns) {
     constexpr Address pickup = 0x8004C0E4, springy = 0x8011D0A4, item = 0x8011F5FC;
-    play({"stage-b-06", contents, {self}, {placed, {life, 2}}, {{pickup, child}, {alloc, child}, {alloc_alt, child}}},
+    play({"stage-b-06", follow_up, {self}, {placed, {life, 2}}, {{pickup, child}, {alloc, child}, {alloc_alt, child}}},
          {
              {"first item", {}, {item, 1}, {{item, self, 0}}},
              {"had already", {}, {}, {item, {pickup, self, 5, 0}}, only(child_placed)},
@@ -133,7 +133,7 @@ TEST(Mound, LeavesItsContents) {
              {"springy broken", {variant, 4}, {}, {springy, {pickup, self, 1}}},
              {"cushion", {variant, 5}, {}, {{0x801211E4, self}}},
              {"no cushion with the area bit", {{variant, 5}, with_area_bit}, {}, {}},
-             {"wall", {{variant, 6}, {object_bits, 4}}, {}, {}, only({object_bits, 5})},
+             {"type 6", {{variant, 6}, {object_bits, 4}}, {}, {}, only({object_bits, 5})},
              {"float",
               {variant, 7},
               {},
@@ -148,7 +148,7 @@ TEST(Mound, LeavesItsContents) {
          });
 }
 
-TEST(Mound, Spawners) {
+TEST(TypedActor, Spawners) {
     constexpr Address had = 0x8004D7EC;
     const Values zoned = {child.u8(0x2A), 9};
     play({"stage-b-06", 0x8011D0A4, {self}, placed},

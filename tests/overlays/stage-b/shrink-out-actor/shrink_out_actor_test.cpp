@@ -3,10 +3,10 @@
 namespace test::objects {
 namespace {
 
-constexpr Address dwindle = 0x80121CC8;
+constexpr Address shrink_out = 0x80121CC8;
 
-TEST(TallBarrier, Life) {
-    constexpr Place zone = mem.u8(0x1F800207), struck = self.u8(0x2B);
+TEST(ShrinkOutActor, States) {
+    constexpr Place zone = mem.u8(0x1F800207), flag_2B = self.u8(0x2B);
     play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {life, 1}}},
          {
              {"set-up",
@@ -15,23 +15,23 @@ TEST(TallBarrier, Life) {
               {{attach, self, 12, 29}},
               only({{part.s16(0), -232}, {extents, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
              {"no part", {life, 0}, {attach, 1}, {attach}, only()},
-             {"struck in vain",
-              {{struck, 1}, {visible, 1}},
+             {"flag answered",
+              {{flag_2B, 1}, {visible, 1}},
               {},
               {{resident_80040B48, 21}, in_view, {update_jointed, self}},
-              only({struck, 0})},
-             {"seen from afar", {{zone, 21}, {view_heading, 1023}}, {}, {{resident_8007703C, self}}},
-             {"looking away", {{zone, 16}, {view_heading, 1024}}, {}, {in_view}},
-             {"elsewhere", {zone, 15}, {}, {in_view}},
-             {"overcome", {life, 2}, {}, {in_view, update_jointed, {dwindle, self}}},
+              only({flag_2B, 0})},
+             {"zone 21, heading below 1024", {{zone, 21}, {view_heading, 1023}}, {}, {{resident_8007703C, self}}},
+             {"heading 1024", {{zone, 16}, {view_heading, 1024}}, {}, {in_view}},
+             {"zone 15", {zone, 15}, {}, {in_view}},
+             {"state 2", {life, 2}, {}, {in_view, update_jointed, {shrink_out, self}}},
          });
 }
 
-TEST(TallBarrier, DwindlesInSmoke) {
+TEST(ShrinkOutActor, ShrinksOut) {
     constexpr Address rand = 0x8009A450, offset = 0x80070698;
     constexpr Place scale = self.u16(0xB8);
     play({"stage-b-06",
-          dwindle,
+          shrink_out,
           {self},
           {{step, 1}, {scale, 641}, {self.u32(0x2C), {0x10005, 0x20000, 0x30000}}},
           {offset, {10, 20, -30, 1}}},

@@ -1,0 +1,41 @@
+// The typed actor, whose byte +3 holds its type: its driver sets it up, keeps it active, runs one of its two
+// finishing routines in state 2 and ends it; the follow-up routine spawns or counts by type on its way to state 3.
+#pragma once
+
+#include "game/stage-b/assets.h"
+#include "game/stage_objects.h"
+
+namespace stage_b_typed_actor {
+
+using namespace stage_b_assets;
+using namespace stage_objects;
+
+/// Values of Actor::variant.
+enum Type {
+    type_0,
+    type_1,
+    type_2,
+    type_3,
+    type_4,
+    type_5,
+    type_6,
+    type_7,
+    type_8,
+};
+
+inline constexpr u8 type_6_bit = 0x01;  // in progress_800BF9B4
+
+inline constexpr Routine run_follow_up{0x8011F700}, float_behaviour{0x80138140};
+
+/// Values of a float's sub-type byte +3: 0 and 1 climb and swing, 2 runs the fixed sequence.
+enum FloatSubType { float_sub_type_0, float_sub_type_1, float_sub_type_2 };
+
+inline Call allocate_float() { return resident_actor_alloc(0, 2, 2, 48); }
+
+inline void start_float(Ptr<Actor> child, Ptr<Actor> parent, FloatSubType kind) {
+    child->behaviour() = float_behaviour;
+    child->variant() = kind;
+    child->parent() = parent;
+}
+
+}  // namespace stage_b_typed_actor
