@@ -15,7 +15,7 @@ constexpr u8 touched = 3, form_count = 12, highest_count = 9;
 constexpr Table<u32> form_handlers{0x80109B7C};
 constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
     run_challenge{0x801211C8};
-enum Form : u8 { finale_form = 7, closing_form = 9 };
+enum Form : u8 { form_7 = 7, closing_form = 9 };
 
 constexpr Ref<Actor> self{s0};
 constexpr Int step{s1}, next{v0}, form{v0};
@@ -78,7 +78,7 @@ Answer drive() {
             CALL(run_third_form(self), 0x80121CB0, 2);
             goto leave;
         }
-        // On a touch it plays the table that the saved game picks; at its end it may take the finale form.
+        // On a touch it plays the table that the saved game picks; at its end it may take form 7.
         CASE(0x80121CB8, 4) {
             own_step = self->sub_state();
             if (own_step == setting_up) {
@@ -107,7 +107,7 @@ Answer drive() {
                 CALL(resident_80041098(self), 0x80121D50, 4);
                 if (self->script_status() != ScriptStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
-                form = finale_form;
+                form = form_7;
                 if (progress_800BF92E != progress_done) goto end_scene;
                 BLOCK(0x80121D70, 2);
                 goto store_form;

@@ -76,7 +76,7 @@ TEST(FormDriver, StartsAndEndsThatDiffer) {
            {},
            {{set_table, self, data, 0x8013EC00}},
            only({{step, 2}, {status, 1}})},
-          {"played at the finale",
+          {"played with 0x800BF92E at 255",
            {{step, 2}, {status, 255}, {second_done, 255}},
            {},
            {step_table, {resident_80042310, with({{form, 7}, {step, 0}})}},
