@@ -48,21 +48,21 @@ Answer drive() {
             CALL(run_second_form(self), 0x80121C24, 2);
             goto leave;
         }
-        // Plays its table once, on a touch, as a scene.
+        // Plays its table once, on a touch, as a sequence.
         CASE(0x80121C2C, 4) {
             step = self->sub_state();
-            if (step == setting_up) goto scene_set_up;
+            if (step == setting_up) goto sequence_set_up;
             BLOCK(0x80121C3C, 2);
-            if (step == playing) goto scene_playing;
+            if (step == playing) goto sequence_playing;
             BLOCK(0x80121C44, 2);
             if (step != waiting) goto leave;
             BLOCK(0x80121C4C, 2);
             goto wait_for_touch;
-        scene_set_up:
+        sequence_set_up:
             BLOCK(0x80121C54, 6);
             a2 = 0x8013E8B0;
             goto set_up;
-        scene_playing:
+        sequence_playing:
             BLOCK(0x80121C6C, 2);
             CALL(resident_80041098(self), 0x80121C74, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
@@ -100,7 +100,7 @@ Answer drive() {
                 BLOCK(0x80121CF4, 7);
                 if (self->event() != touched) goto leave;
                 next = setting_up;
-                goto start_scene;
+                goto start_sequence;
             }
             WHEN(playing) {
                 BLOCK(0x80121D48, 2);
@@ -108,7 +108,7 @@ Answer drive() {
                 if (self->script_status() != ScriptStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
                 form = form_7;
-                if (progress_800BF92E != progress_done) goto end_scene;
+                if (progress_800BF92E != progress_done) goto end_sequence;
                 BLOCK(0x80121D70, 2);
                 goto store_form;
             }
@@ -166,7 +166,7 @@ Answer drive() {
             challenge_state = 0;
             goto leave;
         }
-        // Plays its table on every touch; the touch and the scene's start that most forms share lie in it.
+        // Plays its table on every touch; the touch and the sequence's start that most forms share lie in it.
         CASE(0x80121E60, 4) {
             step = self->sub_state();
             if (step == setting_up) goto again_set_up;
@@ -186,7 +186,7 @@ Answer drive() {
             BLOCK(0x80121E98, 4);
             if (self->event() != touched) goto leave;
             next = setting_up;
-        start_scene:
+        start_sequence:
             BLOCK(0x80121EA8, 4);
             self->sub_state() = next;
             CALL(resident_80042354(1, 1), 0x80121EB8, 2);
@@ -200,7 +200,7 @@ Answer drive() {
             CALL(resident_80041098(self), 0x80121EE0, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x80121EF0, 2);
-            goto end_scene;
+            goto end_sequence;
         }
         // Once the screen has settled it plays its table; then the closing form. It shares the last case's steps.
         CASE(0x80121EF8, 4) {
@@ -216,7 +216,7 @@ Answer drive() {
             goto settled_tree;
         }
         // Once the screen has settled it plays its table; then the closing form. The table's set-up, the play to
-        // the closing form and the end of a scene that most forms share lie in it.
+        // the closing form and the end of a sequence that most forms share lie in it.
         CASE(0x80121F30, 4) {
             step = self->sub_state();
             if (step == setting_up) goto settled_set_up;
@@ -258,7 +258,7 @@ Answer drive() {
         store_form:
             BLOCK(0x80121FD4, 1);
             self->state() = form;
-        end_scene:
+        end_sequence:
             BLOCK(0x80121FD8, 2);
             self->sub_state() = waiting;
             CALL(resident_80042310(), leave_at);
