@@ -90,9 +90,8 @@ Answer wait_for_linked_actor() {
     }
 }
 
-/// Takes the main actor over for a scene: saves its state word for afterwards, sets its +0x6F to 16, and answers 1
-/// once the main actor is back in the state that the scene first gave it. A main actor that is not free answers 1 at
-/// once.
+/// Puts the main actor into state 4 / 33 and then 58: saves its state word in the scratchpad, sets its +0x6F to 16,
+/// and answers 1 once the main actor's +5 is back at 33. A main actor that is not free answers 1 at once.
 Answer hold_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> hero{s0};
@@ -148,8 +147,8 @@ Answer hold_main_actor() {
     }
 }
 
-/// Sends the scene's second actor to a fixed point, and answers 1 once it has arrived (its variant byte reads 0).
-Answer send_second_actor() {
+/// Sends the scratchpad actor to a fixed point, and answers 1 once it has arrived (its variant byte reads 0).
+Answer send_scratchpad_actor() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> second{a0};
@@ -226,6 +225,6 @@ BODY(stage_f, func_80120C30, stage_f::answer_steps::keep_script_argument());
 BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_actor());
 BODY(stage_f, func_80121C64, stage_f::answer_steps::hold_main_actor());
 BODY(stage_f, func_80125BAC, stage_f::answer_steps::hold_main_actor());
-BODY(stage_f, func_80121D58, stage_f::answer_steps::send_second_actor());
+BODY(stage_f, func_80121D58, stage_f::answer_steps::send_scratchpad_actor());
 BODY(stage_f, func_80121E04, stage_f::answer_steps::hand_over_companion());
 BODY(stage_f, func_80121E18, stage_f::answer_steps::hand_on_50());

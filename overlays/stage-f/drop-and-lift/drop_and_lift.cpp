@@ -1,5 +1,6 @@
-// The drop-and-lift step: the scene's second actor falls under a growing speed, leaves a follower behind, waits, is
-// lifted back to a fixed height, and is handed a fixed place once the main actor's linked record is ready.
+// The drop-and-lift step: a second record, the one that scratch_actor_ptr holds, falls under a growing speed, leaves a
+// follower behind, waits, is lifted back to a fixed height, and is handed a fixed place once the main actor's linked
+// record is ready.
 #include "game/scratchpad.h"
 #include "game/stage-f/sub_kind_actor.h"
 

@@ -12,10 +12,9 @@ namespace {
 /// A stage object that can catch a record.
 struct Catcher : Actor {
     static constexpr u8 catching = 5;  // its whole flag byte while it may catch
-    enum Hold : u8 { ready = 1, holding = 2 };
+    enum CatchState : u8 { ready = 1, holding = 2 };
 
-    FIELD(u8, may_catch, 0x03)
-    FIELD(u8, hold, 0xBF)
+    FIELD(u8, catch_state, 0xBF)
 };
 
 /// What a catcher can catch.
@@ -73,11 +72,11 @@ Answer catch_record() {
     ROUTINE(0x8010AAA8, 10) {
         frame.open();
         catcher = a0, record = a1;
-        if (!catcher->may_catch()) goto finish;
+        if (!catcher->variant()) goto finish;  // must be nonzero
         BLOCK(0x8010AAD0, 4);
         if (catcher->flags() != Catcher::catching) goto finish;
         BLOCK(0x8010AAE0, 4);
-        if (catcher->hold() != Catcher::ready) goto finish;
+        if (catcher->catch_state() != Catcher::ready) goto finish;
         BLOCK(0x8010AAF0, 4);
         if (record->catch_flags() & Catchable::uncatchable) goto finish;
         BLOCK(0x8010AB00, 19);
@@ -93,7 +92,7 @@ Answer catch_record() {
         BLOCK(0x8010AB98, 11);
         record->y() = catcher->y() - hang - catch_lead;
         record->caught() = 1;
-        catcher->hold() = Catcher::holding;
+        catcher->catch_state() = Catcher::holding;
         CALL(resident_80042354(first_80042354, second_80042354), 0x8010ABC4, 2);
         state_6_request_allowed = 0;
     finish:

@@ -1,5 +1,5 @@
-// The four sequence programs of the progress-stage actor. Each waits for a touch, takes the scene, and plays its
-// sequences one after the other, a step of its own per sequence; the last step gives the scene back.
+// The four sequence programs of the progress-stage actor. Each waits for a touch, calls resident_80042354, and plays
+// its sequences one after the other, a step of its own per sequence; the last step calls resident_80042310.
 #include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
 
 namespace stage_f::progress_stage_actor {
@@ -90,7 +90,7 @@ Answer first_meeting_steps() {
     }
 }
 
-/// The replay: opening, replay and closing sequence, then the scene is given back and the program waits again.
+/// The replay: opening, replay and closing sequence, then resident_80042310 and the program waits again.
 Answer replay_steps() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressStageActor> self{s0};
@@ -243,7 +243,7 @@ Answer choice_steps() {
 }
 
 /// The count program: opening sequence, then the count sequences from 1 up to the count, one a step, then the closing
-/// sequence for the count; then the scene is given back and the program waits again.
+/// sequence for the count; then resident_80042310 and the program waits again.
 Answer count_steps() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ProgressStageActor> self{s1};

@@ -1,4 +1,4 @@
-// Three scene steps on the scene's second actor, the one that scratch_actor_ptr holds: each answers 1 once its step
+// Three step routines on the scratchpad actor, the one that scratch_actor_ptr holds: each answers 1 once its step
 // is complete. One brings that actor to a fixed point and waits until it is there; one gives it a variant actor that
 // the record in a0 keeps; one starts its motion and dismisses that variant actor.
 #include "game/scratchpad.h"

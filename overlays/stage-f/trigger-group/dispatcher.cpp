@@ -13,8 +13,9 @@ enum MainState : u8 { setting_up, running, idle, handed_over };
 constexpr int model_bank = 12;
 constexpr int plain_model = 15, plain_grey_model = 58, small_model = 13, framed_model = 14, framed_grey_model = 57;
 constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
-/// The trigger number whose handshake a set-up picks up again when the main actor is inside it, at the scene inside.
-constexpr u8 resumed_room = 12;
+/// The trigger number in 0x800BF817 with which a set-up, while 0x800BF816 is set, picks the six-step sequence up again
+/// at its sub-state 2.
+constexpr u8 resumed_trigger_number = 12;
 constexpr u8 resumed_sub_state = 2;
 
 Answer run_trigger_actor() {
@@ -97,7 +98,7 @@ Answer run_trigger_actor() {
         CASE(0x8011A544, 5) {  // set-up step 8011A544: picks up the handshake inside where the main actor already is
             if (entry_flag == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
-            if (entry_byte != resumed_room) goto no_set_up;
+            if (entry_byte != resumed_trigger_number) goto no_set_up;
             BLOCK(0x8011A56C, 4);
             self->main_state() = running;
             self->state() = 0;

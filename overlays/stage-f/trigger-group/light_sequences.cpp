@@ -8,7 +8,7 @@ namespace {
 constexpr int step_count = 6;
 constexpr Table<u32> step_table{0x80109698};
 
-/// The handshake alone: in on the trigger, the scene inside, out on the next trigger, the scene outside.
+/// The handshake alone: phase 1 on the trigger, a wait for phase 2, phase 3 on the next trigger, a wait for phase 4.
 Answer run_handshake_only() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
@@ -52,7 +52,7 @@ Answer run_handshake_only() {
             answer = self->sub_state();
             goto advance;
         }
-        CASE(0x8011A28C, 5) {  // wait for the scene inside, and end the linked object
+        CASE(0x8011A28C, 5) {  // wait for phase 2, and end the linked object
             answer = Handshake::first_answer;
             if (handshake_byte != Handshake::first_answer) goto finish;
             BLOCK(0x8011A2A0, 5);
@@ -77,7 +77,7 @@ Answer run_handshake_only() {
             CALL(play_sound(23, 0, 15), 0x8011A340, 2);
             goto finish;
         }
-        CASE(0x8011A348, 5) {  // wait for the scene outside
+        CASE(0x8011A348, 5) {  // wait for phase 4
             answer = Handshake::second_answer;
             if (handshake_byte != Handshake::second_answer) goto finish;
             BLOCK(0x8011A35C, 5);

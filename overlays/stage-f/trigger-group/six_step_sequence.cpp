@@ -1,5 +1,5 @@
 // The six steps by which a trigger actor lets the main actor through: it halts the main actor on the trigger, starts
-// its linked object, and trades the handshake with the code that changes the scene until the way back is done.
+// its linked object, and trades the handshake with the code that runs the scene until the way back is done.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
@@ -68,7 +68,7 @@ Answer run_six_step_sequence() {
             CALL(resident_80072EFC(self), 0x80119B20, 2);
             goto return_zero;
         }
-        CASE(0x80119B28, 5) {  // wait for the scene inside, and end the linked object
+        CASE(0x80119B28, 5) {  // wait for phase 2, and end the linked object
             if (handshake_byte != Handshake::first_answer) goto return_zero;
             BLOCK(0x80119B3C, 4);
             if (transition_state != 0) goto return_zero;
@@ -102,7 +102,7 @@ Answer run_six_step_sequence() {
             CALL(play_sound(23, 0, 15), 0x80119C08, 2);
             goto return_zero;
         }
-        CASE(0x80119C10, 5) {  // wait for the scene outside
+        CASE(0x80119C10, 5) {  // wait for phase 4
             if (handshake_byte != Handshake::second_answer) goto return_zero;
             BLOCK(0x80119C24, 5);
             if (transition_state != 0) goto return_zero;

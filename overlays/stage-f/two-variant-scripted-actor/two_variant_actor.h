@@ -1,5 +1,5 @@
-// The two-variant scripted actor: variant 0 keeps beside a parent until the scene moves on, then waits at a fixed point
-// while the camera plays its shot; variant 1 drops from above with effects and then waits at its resting point.
+// The two-variant scripted actor: variant 0 keeps beside a parent until its scene step reaches 8, then waits at a fixed
+// point while the camera plays its shot; variant 1 drops from above with effects and then waits at its resting point.
 #pragma once
 
 #include "game/camera.h"
@@ -44,7 +44,7 @@ inline void place_beside_parent(Ptr<TwoVariantActor> self, Ptr<PlacingParent> pa
     self->z() = beside_parent(parent, 2);
 }
 
-/// Variant 0's waiting point, once the scene has moved on.
+/// Variant 0's waiting point, once its scene step is 8 or more.
 inline constexpr s16 rest_x = 5952, rest_y = -3240, rest_z = 11960;
 /// Variant 0's scene step: from this on the actor starts at its waiting point.
 inline constexpr u8 step_at_rest = 8, step_countdown_ended = 9, step_finished = 10;

@@ -1,4 +1,4 @@
-// Sequences that wait for their trigger, play one state table as a scene, and answer 1 on the frame on which it ends;
+// Sequences that wait for their trigger, play one state table, and answer 1 on the frame on which it ends;
 // their caller may then move on. Some have a leading sub-state of their own.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
@@ -19,7 +19,7 @@ enum LeadStep : u8 { leading, lead_waiting, lead_setting_up, lead_playing };
 
 constexpr Int ended{v0};
 
-/// The plain sequence: on the trigger it starts a scene, then installs its table and plays it to the end.
+/// The plain sequence: on the trigger it calls resident_80042354, then installs its table and plays it to the end.
 Answer play_on_trigger(Address data, Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};

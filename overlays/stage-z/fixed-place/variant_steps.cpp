@@ -1,5 +1,5 @@
 // The fixed-place object's step routines of its first and third variants: waits on visibility, the trigger and the
-// scene gate, and sequences picked by the area's progress.
+// object gate byte, and sequences picked by the area's progress.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
 
@@ -32,7 +32,7 @@ Answer first_variant() {
         BLOCK(0x80119E48, 7);
         JUMP(first_variant_cases[step])
         CASE(0x80119E64, 2) {
-            // Whether it is in sight does not matter here: only the scene gate does.
+            // Whether it is in sight does not matter here: only the object gate byte does.
             CALL(test_visibility(self), 0x80119E6C, 5);
             if (object_gate_byte != 0) goto tail;
             BLOCK(0x80119E80, 2);

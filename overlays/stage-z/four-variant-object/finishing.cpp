@@ -1,4 +1,5 @@
-// How the follower finishes: a scene begins, a short pause, a wait for the main actor, then a script on its hand.
+// How the follower finishes: a start step with two resident calls, a short pause, a wait for the main actor, then a
+// script on its hand.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"

@@ -1,5 +1,5 @@
 // An object of four variants: a sprite that follows its parent or sets itself up once, an actor that keeps to
-// another until it finishes with a scene, and two that only wait to be finished.
+// another until it finishes with a four-step sequence, and two that only wait to be finished.
 #pragma once
 
 #include "game/game.h"

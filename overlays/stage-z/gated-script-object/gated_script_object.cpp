@@ -1,5 +1,5 @@
-// A jointed figure that plays scripts: while a saved bit is clear it answers each signal with a scene whose second
-// script depends on two saved bytes; once the bit is set it plays its own two scripts and ends.
+// A jointed figure that plays scripts: while a saved bit is clear it answers each signal with two scripts, the second
+// of which depends on two saved bytes; once the bit is set it plays its own two scripts and ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -28,7 +28,7 @@ constexpr Ref<ScriptedFigure> self{s0};
 
 Call start_script(Address script) { return resident_object_set_state_table(self, motions, script); }
 
-/// Answers 1 on the call on which the scene's second script has run out.
+/// Answers 1 on the call on which the second script has run out.
 Answer answer_signals() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s1}, step{v1}, answer{v0};

@@ -1,5 +1,5 @@
-// The hopper's arrival: it waits for the scenes to reach it, walks to its stop, leaps in, and shuttles to and fro
-// until the scenes send it home.
+// The hopper's arrival: it waits on the stage progress, walks to its stop, leaps in, and shuttles to and fro
+// until the stage progress sends it home.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/hopper/hopper.h"
 
@@ -11,7 +11,7 @@ enum Step : u8 { waiting, walking_in, turning_about, leaping, shuttling, step_co
 enum Leap : u8 { crouching, in_flight };
 enum Shuttle : u8 { on_ground, spinning, coming_down };
 
-/// Through the scenes' progress: its cues.
+/// Through the stage progress: its cues.
 constexpr u8 walk_cue = 7, leap_cue = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
 
 constexpr Table<u32> arrival_cases{0x80109A34};
@@ -142,7 +142,7 @@ Answer arrive() {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
     constexpr Int step{v1}, arrived{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
     constexpr Int loop_end{s3}, shuttle_loop_end{s4}, sub_step{v1}, ground_speed{v0}, heading{v1}, spin{v0};
-    constexpr Int stage_now{v1};  // the scenes' progress, read once for the test and the store
+    constexpr Int stage_now{v1};  // the stage progress, read once for the test and the store
     constexpr Int wait{v0};       // the wait before the leap, read once for the test and the count down
 
     ROUTINE(0x8011CD30, 9) {

@@ -1,4 +1,4 @@
-// The hopper: an object that leaps in once the stage's scenes have come far enough, shuttles to and fro, and then
+// The hopper: an object that leaps in once the stage progress has come far enough, shuttles to and fro, and then
 // lives at a home spot of its variant. This is its record and what its phases have in common.
 #pragma once
 
@@ -18,7 +18,7 @@ struct Hopper : Actor {
     FIELD(s16, acceleration, 0x50)   // added to vertical_speed each frame of a hop
     FIELD(s16, spin, 0x58)           // turns while it hops
     FIELD(u8, phase, 0x5E)
-    FIELD(s16, progress_seen, 0x60)  // the scenes' progress when it last looked
+    FIELD(s16, progress_seen, 0x60)  // the stage progress when it last looked
     FIELD(u16, ground_speed, 0x62)
     // How it walks the way that start_sequence_table gave it.
     FIELD(u16, walk_speed, 0x64)

@@ -1,5 +1,5 @@
-// Kinds of the nine-kind class that give off effects while the saved flags allow, and one that waits for its scene
-// and then sets off the main actor's move whenever it walks into a stretch of the area.
+// Kinds of the nine-kind class that give off effects while the saved flags allow, and one that waits for 0x800BF9C0 to
+// read 255 and then sets off the main actor's move whenever it walks into a stretch of the area.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
@@ -84,7 +84,8 @@ Answer emit_for_a_phase() {
     }
 }
 
-/// Sparks while the area's flags allow them; smoke and sparks between two of its scenes.
+/// Sparks while the area's flags allow them; smoke and sparks once the challenge state is 1 or 2,
+/// until it is back at 0.
 Answer give_off_sparks() {
     constexpr LocalRecord<Position> point{16};
     constexpr Int stage{v1}, challenge{v1};
@@ -176,7 +177,7 @@ Answer emit_while_flagged() {
     }
 }
 
-/// The record keeps the scene's effect as its parent. An effect that got no record takes no flag: the flag's store
+/// The record keeps its effect as its parent. An effect that got no record takes no flag: the flag's store
 /// would land in low memory.
 void take_effect() {
     constexpr Ref<Actor> effect{v0};
@@ -189,7 +190,7 @@ bool status_clear() {
     return (at<u32>(progress_800BF880.address) & status_shown) == 0;
 }
 
-/// Waits for the scene to be reached, puts its effect in place, and then sets off the main actor's move whenever it
+/// Waits for 0x800BF9C0 to read 255, puts its effect in place, and then sets off the main actor's move whenever it
 /// comes into the stretch of z in front of it while no status is shown.
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};

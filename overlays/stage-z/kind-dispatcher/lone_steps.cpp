@@ -1,5 +1,6 @@
-// Steps of the nine-kind class that also stand alone as routines, and two small scenes that show the progress number.
-#include "overlays/stage-z/kind-dispatcher/pose_scene.h"
+// Steps of the nine-kind class that also stand alone as routines, and two small state machines that show the progress
+// number.
+#include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
 namespace stage_z::kind_object {
 namespace {
@@ -29,7 +30,7 @@ Answer update_at_entry_byte() {
     }
 }
 
-/// Shows the count until the main actor has taken the pose that the scene gives it.
+/// Shows the count until the main actor has taken the pose that the sequence gives it.
 Answer show_count_while_posing() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
@@ -39,9 +40,9 @@ Answer show_count_while_posing() {
     ROUTINE(0x801328DC, 10) {
         frame.open();
         self = a0;
-        pose_scene::actor = main_actor;
+        state_226_sequence::actor = main_actor;
         state = self->state();
-        RUN(0x80132904, 0x8013299C, pose_scene::pose_and_show(state, pose_226));
+        RUN(0x80132904, 0x8013299C, state_226_sequence::pose_and_show(state, pose_226));
         BLOCK(0x801329A4, 7);
         self->visible() = 1;
         return frame.ret();

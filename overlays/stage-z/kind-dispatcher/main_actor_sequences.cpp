@@ -1,19 +1,19 @@
-// Kinds of the nine-kind class that lead the main actor through a scene while the progress number shows; the variant
-// picks the scene.
+// Kinds of the nine-kind class that step the main actor through object states while the progress number shows; the
+// variant picks the sequence.
 #include "game/compare_tree.h"
-#include "overlays/stage-z/kind-dispatcher/pose_scene.h"
+#include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
 namespace stage_z::kind_object {
 namespace {
 
-using pose_scene::actor;
+using state_226_sequence::actor;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
 
 constexpr int effect_1555 = 1555, effect_1555_bias = -50;
 
-/// The low bits of the pass count that must be clear for the scene effect to be made again.
+/// The low bits of the pass count that must be clear for the sequence's effect to be made again.
 constexpr u16 effect_period_mask = 0xF;
 
 /// Three poses, each held for a while; the count shows once they are done.
@@ -40,14 +40,14 @@ Answer lead_through_poses() {
         CASE(0x801319F8, 4) {
             if (actor->state() != 0) goto renew_effect;
             BLOCK(0x80131A08, 9);
-            pose_scene::go_on_after_wait();
-            CALL(resident_object_change_state(actor, kneel, pose_scene::pose_blend), 0x80131A2C, 7);
-            pose_scene::hold_main_actor();
+            state_226_sequence::go_on_after_wait();
+            CALL(resident_object_change_state(actor, kneel, state_226_sequence::pose_blend), 0x80131A2C, 7);
+            state_226_sequence::hold_main_actor();
         }
         CASE(0x80131A48, 7) {
             if (u16(--self->timer()) != 0) goto renew_effect;
             BLOCK(0x80131A64, 4);
-            CALL(resident_object_change_state(actor, rise, pose_scene::pose_blend), 0x80131A74, 5);
+            CALL(resident_object_change_state(actor, rise, state_226_sequence::pose_blend), 0x80131A74, 5);
             actor->sub_state() = 0;
             self->timer() = rise_frames;
             goto next_step;
@@ -55,7 +55,7 @@ Answer lead_through_poses() {
         CASE(0x80131A88, 7) {
             if (u16(--self->timer()) != 0) goto renew_effect;
             BLOCK(0x80131AA4, 4);
-            CALL(resident_object_change_state(actor, stand, pose_scene::pose_blend), 0x80131AB4, 2);
+            CALL(resident_object_change_state(actor, stand, state_226_sequence::pose_blend), 0x80131AB4, 2);
             actor->sub_state() = 0;
         next_step:
             JOIN(0x80131ABC, 4);
@@ -102,7 +102,7 @@ Answer lead_main_actor() {
             BLOCK(0x80131B84, 5);
             actor = main_actor;
             state = self->state();
-            RUN(0x80131B98, 0x80131C30, pose_scene::pose_and_show(state, pose_226));
+            RUN(0x80131B98, 0x80131C30, state_226_sequence::pose_and_show(state, pose_226));
             BLOCK(0x80131C38, 3);
             self->visible() = s2;
         }

@@ -53,7 +53,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
     }
 }
 
-/// One frame of flight, unless a scene holds the actors still.
+/// One frame of flight, unless the object gate byte is set.
 Answer fly_on(Ptr<LaunchedObject> self, Int one) {
     constexpr Int in_view{v0}, table{v0}, left{v0}, hit{v0};
 

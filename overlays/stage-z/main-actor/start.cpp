@@ -50,7 +50,7 @@ Answer start_on_flagged_path() {
     }
 }
 
-/// Most entrances begin with a scene, and so does coming back from the challenge.
+/// Most entrances set the object gate byte to 2, and so does coming back from the challenge.
 Answer start_outside() {
     SECTION(0x8010F200) {
         BLOCK(0x8010F200, 2);

@@ -1,4 +1,5 @@
-// An object that ends a scene and, once the screen has settled, hands the game over to another of its modes.
+// A two-phase object: it sets the object gate and a progress flag, and once that flag is back at 0 hands the game over
+// to another of its modes.
 #include "game/game.h"
 
 namespace stage_z::mode_hand_over {

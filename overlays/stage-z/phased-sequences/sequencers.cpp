@@ -51,7 +51,7 @@ Answer close(Address sequence) {
     }
 }
 
-/// The first variant: it runs nothing in phase 2, and clears the scene signal for the contest.
+/// The first variant: it runs nothing in phase 2, and clears the signal byte for the contest.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, visible{v0}, first{v0};

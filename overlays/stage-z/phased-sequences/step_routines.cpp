@@ -22,7 +22,7 @@ constexpr Address keep_answer = 0x8011A670;
 /// Bits of area_signal that must all be set before the countdown starts.
 constexpr u32 all_switches = 0x1F00;
 
-/// (actor): waits for all the switches, then counts 30 calls down and moves the scene on.
+/// (actor): waits for all the switches, then counts 30 calls down and stores 8 in progress_800BF9C6.
 Answer count_down_after_switches() {
     constexpr Ref<Stepped> self{a0};
     constexpr Int step{v1};
@@ -121,7 +121,7 @@ Answer burst_then_wait() {
     }
 }
 
-/// (actor): clears the scene's step flag and the counter, and goes on to the next sub-state.
+/// (actor): clears scratch_1F800233 and the counter, and goes on to the next sub-state.
 Answer next_sub_state() {
     constexpr Ref<Actor> self{a0};
 

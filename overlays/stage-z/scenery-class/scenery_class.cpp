@@ -47,7 +47,8 @@ constexpr s32 part_bank = 12;
 constexpr int moved_part = 1;
 constexpr s32 sound_132 = 132;
 constexpr s16 turned_heading = -375;
-constexpr s16 anchor_x = 13120, anchor_y = -12224, anchor_z = 6400;
+/// The point that part 1 is moved to: its offsets are this point less the record's position.
+constexpr s16 fixed_point_x = 13120, fixed_point_y = -12224, fixed_point_z = 6400;
 constexpr s32 event_87 = 87;
 
 /// The sequence waits for two values of this byte.
@@ -124,9 +125,9 @@ Answer set_up() {
         CASE(0x8012EAF8, 20) {
             self->placed() = 1;
             self->moved_part() = 1;
-            self->part(moved_part)->offset_x() = anchor_x - u16(self->x());
-            self->part(moved_part)->offset_y() = anchor_y - u16(self->y());
-            self->part(moved_part)->offset_z() = anchor_z - u16(self->z());
+            self->part(moved_part)->offset_x() = fixed_point_x - u16(self->x());
+            self->part(moved_part)->offset_y() = fixed_point_y - u16(self->y());
+            self->part(moved_part)->offset_z() = fixed_point_z - u16(self->z());
             CALL(resident_80040C00(event_87), 0x8012EB48, 2);
         }
         END_JUMP

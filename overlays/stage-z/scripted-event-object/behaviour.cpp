@@ -33,7 +33,7 @@ enum Form : u8 {
     challenge_form = 4,
     second_count_form = 5,
     placed_form = 6,
-    finale_form = 7,
+    form_7 = 7,
     closing_count_form = 8,
     closing_form = 9,
     closing_count_done_form = 10,
@@ -122,7 +122,7 @@ Answer behave() {
             BLOCK(0x801221A8, 4);
             if (progress_800BF92E != progress_done) goto before_the_second;
             BLOCK(0x801221B8, 4);
-            form = finale_form;
+            form = form_7;
             if (!progress_800BF92F) goto store_form;
             BLOCK(0x801221C8, 2);
             if (progress_800BF92F != progress_done) goto third;

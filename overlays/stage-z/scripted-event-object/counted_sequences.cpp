@@ -17,8 +17,8 @@ constexpr Ref<Actor> self{s0};
 constexpr Int answer{v0}, choice{v1}, step{v1};
 constexpr Int flags_base{s1};
 
-/// The first form: a scene, a table by the count, a second table with the view on the object, a third by the
-/// count, and the end.
+/// The first form: resident_80042354 and the count, a table by the count, a second table with the view on the object, a
+/// third by the count, and the end.
 Answer run_first_form() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109B4C};
@@ -121,7 +121,7 @@ Answer run_first_form() {
     }
 }
 
-/// The second form: a scene, a table by the count, a second table with the view on the object, a third by the
+/// The second form: resident_80042354, a table by the count, a second table with the view on the object, a third by the
 /// count while the view follows it, and the hand-over to the form that the saved game names.
 Answer run_second_form() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -234,8 +234,8 @@ Answer run_second_form() {
     }
 }
 
-/// The third form: a scene that counts the occasion and clears the challenge, one table, and then either a pause
-/// of 60 frames or, at once, the hand-over to the waiting form.
+/// The third form: a first step that calls resident_80042354, counts the occasion and clears the challenge, one table,
+/// and then either a pause of 60 frames or, at once, the hand-over to the waiting form.
 Answer run_third_form() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int one{s1};

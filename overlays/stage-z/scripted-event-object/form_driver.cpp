@@ -15,7 +15,7 @@ constexpr u8 touched = 3, form_count = 12, highest_count = 9;
 constexpr Table<u32> form_handlers{0x80109B7C};
 constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
     run_challenge{0x801211C8};
-enum Form : u8 { finale_form = 7, closing_form = 9 };
+enum Form : u8 { form_7 = 7, closing_form = 9 };
 
 constexpr Ref<Actor> self{s0};
 constexpr Int step{s1}, next{v0}, form{v0};
@@ -48,21 +48,21 @@ Answer drive() {
             CALL(run_second_form(self), 0x80121C24, 2);
             goto leave;
         }
-        // Plays its table once, on a touch, as a scene.
+        // Plays its table once, on a touch, as a sequence.
         CASE(0x80121C2C, 4) {
             step = self->sub_state();
-            if (step == setting_up) goto scene_set_up;
+            if (step == setting_up) goto sequence_set_up;
             BLOCK(0x80121C3C, 2);
-            if (step == playing) goto scene_playing;
+            if (step == playing) goto sequence_playing;
             BLOCK(0x80121C44, 2);
             if (step != waiting) goto leave;
             BLOCK(0x80121C4C, 2);
             goto wait_for_touch;
-        scene_set_up:
+        sequence_set_up:
             BLOCK(0x80121C54, 6);
             a2 = 0x8013E8B0;
             goto set_up;
-        scene_playing:
+        sequence_playing:
             BLOCK(0x80121C6C, 2);
             CALL(resident_80041098(self), 0x80121C74, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
@@ -78,7 +78,7 @@ Answer drive() {
             CALL(run_third_form(self), 0x80121CB0, 2);
             goto leave;
         }
-        // On a touch it plays the table that the saved game picks; at its end it may take the finale form.
+        // On a touch it plays the table that the saved game picks; at its end it may take form 7.
         CASE(0x80121CB8, 4) {
             own_step = self->sub_state();
             if (own_step == setting_up) {
@@ -100,15 +100,15 @@ Answer drive() {
                 BLOCK(0x80121CF4, 7);
                 if (self->event() != touched) goto leave;
                 next = setting_up;
-                goto start_scene;
+                goto start_sequence;
             }
             WHEN(playing) {
                 BLOCK(0x80121D48, 2);
                 CALL(resident_80041098(self), 0x80121D50, 4);
                 if (self->script_status() != ScriptStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
-                form = finale_form;
-                if (progress_800BF92E != progress_done) goto end_scene;
+                form = form_7;
+                if (progress_800BF92E != progress_done) goto end_sequence;
                 BLOCK(0x80121D70, 2);
                 goto store_form;
             }
@@ -166,7 +166,7 @@ Answer drive() {
             challenge_state = 0;
             goto leave;
         }
-        // Plays its table on every touch; the touch and the scene's start that most forms share lie in it.
+        // Plays its table on every touch; the touch and the sequence's start that most forms share lie in it.
         CASE(0x80121E60, 4) {
             step = self->sub_state();
             if (step == setting_up) goto again_set_up;
@@ -186,7 +186,7 @@ Answer drive() {
             BLOCK(0x80121E98, 4);
             if (self->event() != touched) goto leave;
             next = setting_up;
-        start_scene:
+        start_sequence:
             BLOCK(0x80121EA8, 4);
             self->sub_state() = next;
             CALL(resident_80042354(1, 1), 0x80121EB8, 2);
@@ -200,7 +200,7 @@ Answer drive() {
             CALL(resident_80041098(self), 0x80121EE0, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x80121EF0, 2);
-            goto end_scene;
+            goto end_sequence;
         }
         // Once the screen has settled it plays its table; then the closing form. It shares the last case's steps.
         CASE(0x80121EF8, 4) {
@@ -216,7 +216,7 @@ Answer drive() {
             goto settled_tree;
         }
         // Once the screen has settled it plays its table; then the closing form. The table's set-up, the play to
-        // the closing form and the end of a scene that most forms share lie in it.
+        // the closing form and the end of a sequence that most forms share lie in it.
         CASE(0x80121F30, 4) {
             step = self->sub_state();
             if (step == setting_up) goto settled_set_up;
@@ -258,7 +258,7 @@ Answer drive() {
         store_form:
             BLOCK(0x80121FD4, 1);
             self->state() = form;
-        end_scene:
+        end_sequence:
             BLOCK(0x80121FD8, 2);
             self->sub_state() = waiting;
             CALL(resident_80042310(), leave_at);

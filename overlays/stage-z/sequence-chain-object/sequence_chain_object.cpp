@@ -195,7 +195,7 @@ Answer run_chain() {
     }
 }
 
-/// The single variant: set off, it plays its one sequence as a scene, and waits to be set off again.
+/// The single variant: set off, it plays its one sequence, and waits to be set off again.
 Answer run_single() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, choice{v0}, seen{v1};

@@ -12,7 +12,7 @@ enum Step : u8 { waiting_for_trigger, setting_up, playing };
 constexpr u8 touched = 3;
 /// The data that every table of these objects runs over.
 
-constexpr u8 handed_on_state = 9, finale_state = 7;
+constexpr u8 handed_on_state = 9, state_7 = 7;
 constexpr u8 highest_count = 9;
 
 constexpr Ref<Actor> self{s1};
@@ -147,9 +147,9 @@ Answer play_table_and_end() {
     }
 }
 
-/// Touched, it plays one of two tables, and then waits to be touched again; at the area's finale it
-/// moves on.
-Answer play_table_or_finale() {
+/// Touched, it plays one of two tables, and then waits to be touched again; a table that ends while 0x800BF92E is
+/// 0xFF also sets state 7.
+Answer play_table_or_take_state_7() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1};
@@ -189,7 +189,7 @@ Answer play_table_or_finale() {
             BLOCK(0x8012285C, 4);
             if (progress_800BF92E == ScriptStatus::finished) {
                 BLOCK(0x8012286C, 1);
-                self->state() = finale_state;
+                self->state() = state_7;
             }
             JOIN(0x80122870, 2);
             self->sub_state() = waiting_for_trigger;
@@ -295,7 +295,7 @@ Answer play_table_and_hand_on(Address table) {
 BODY(stage_z, func_801223FC, stage_z::triggered_scripts::play_table_and_end());
 BODY(stage_z, func_801225CC, stage_z::triggered_scripts::play_once(0x8013E820));
 BODY(stage_z, func_801226A4, stage_z::triggered_scripts::play_table_once());
-BODY(stage_z, func_80122780, stage_z::triggered_scripts::play_table_or_finale());
+BODY(stage_z, func_80122780, stage_z::triggered_scripts::play_table_or_take_state_7());
 BODY(stage_z, func_80122888, stage_z::triggered_scripts::play_once(0x8013E868));
 BODY(stage_z, func_80122960, stage_z::triggered_scripts::count_and_play_table());
 BODY(stage_z, func_80122A54, stage_z::triggered_scripts::play_table_on_every_touch());

@@ -36,7 +36,7 @@ TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
               {},
               {cos, sin, animate},
               only({{timer, 0}, {sub_state, 2}, {fine_x, 0x80000}, {contact, 0x81}})},
-             {"ends for the scene",
+             {"ends while the gate is set",
               {{sub_state, 2}, {gate, 1}},
               {},
               {{change_state, self, 2, 6}},

@@ -58,8 +58,8 @@ TEST(AnswerSteps, HoldsTheMainActor) {
         {"not free: done at once", state + Values{{hero.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
         {"+0x6F clear", state, {}, {{put_away, 16, 0, with({hero.u8(5), 33})}}, only(taken), 0},
         {"+0x6F set", state + Values{{hero.u8(0x6F), 9}}, {}, {{swap_number, 9, 16}}, only(taken), 0},
-        {"waiting for the scene", {{step, 1}, {hero.u8(5), 58}}, {}, {}, only(), 0},
-        {"the scene has it", {{step, 1}, {hero.u8(5), 33}}, {}, {}, only(), 1},
+        {"waiting while +5 is 58", {{step, 1}, {hero.u8(5), 58}}, {}, {}, only(), 0},
+        {"+5 back at 33", {{step, 1}, {hero.u8(5), 33}}, {}, {}, only(), 1},
         {"later phases", {{step, 2}, {hero.u8(5), 33}}, {}, {}, only(), 0},
     };
     play({"stage-f-01", 0x80121C64, {self}}, rows);

@@ -67,7 +67,7 @@ TEST(Platform, TheNearHalfHoldsTheActorAndMayBeginTheScene) {
              {"a wider margin", {{actor.u8(0x0D), 0x10}, {x, -290}}, {}, {{landing, actor, 90}}, {x, -200}},
              {"on the far half", {x, 100}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
              {"outside", {x, 251}, {}, {}, only()},
-             {"in a scene", {{gate, 1}}, {}, {}, only()},
+             {"gate set", {{gate, 1}}, {}, {}, only()},
              {"the scene begins",
               {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}},
               {},

@@ -10,12 +10,12 @@ constexpr Address visible = 0x8007778C, animate = 0x8004190C, resident_80040C00 
                   resident_80042354 = 0x80042354;
 constexpr Place status = mem.u16(0x800E7FFE), areas = mem.u16(0x800BFE56), gate = mem.u8(0x1F800137);
 
-TEST(TakeTrigger, WantsTheActorInViewAndNoSceneHolding) {
+TEST(TakeTrigger, WantsTheActorInViewAndTheGateOpen) {
     play({"stage-f-01", visible_gate_byte_test, {self}},
          {
              {"out of view: no animation", {}, {visible, 0}, {{visible, self}}, {}, 0},
              {"in view", {}, {visible, 1}, {{visible, self}, {animate, self}}, {}, 1},
-             {"a scene holds the objects", {gate, 2}, {visible, 1}, {visible, animate}, {}, 0},
+             {"the object gate set", {gate, 2}, {visible, 1}, {visible, animate}, {}, 0},
          });
 }
 
@@ -34,7 +34,7 @@ TEST(Gates, OpenOnTheirFlags) {
     }
 }
 
-TEST(GatedScene, TakesTheCallersModeOnlyWhenTheGateIsOpen) {
+TEST(GatedChoice, TakesTheCallersModeOnlyWhenTheGateIsOpen) {
     for (Address choice : {wide_choice, narrow_choice}) {
         const bool wide = choice == wide_choice;
         play({"stage-f-01", choice, {0x1234}, {}, {resident_80042354, 9}},

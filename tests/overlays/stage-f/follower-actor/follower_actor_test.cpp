@@ -185,7 +185,7 @@ TEST(Follower, MoveAlongHeading) {
 TEST(Follower, ReachTest) {
     play({"stage-f-01", reach, {self}, steering},
          {
-             {"in a scene", {gate, 1}, {}, {}, only(), 0},
+             {"gate set", {gate, 1}, {}, {}, only(), 0},
              {"the main actor busy", {mem.u8(0x800E7E85), 6}, {}, {}, only(), 0},
              {"not facing", {}, {atan2, 0x480}, {{atan2, -400, 300}}, only(), 0},
              {"facing, near",
@@ -248,7 +248,7 @@ TEST(Follower, PostFollowing) {
     const Values following = post_tables + Values{{mode_state, 2}, {follow, 0xFF}, {self.s16(0x36), 13299}};
     play({"stage-f-01", post, {self}, following},
          {
-             {"held by a scene", {gate, 1}, {}, {visibility, {motion, self, 0, 4}, post_exit}, only()},
+             {"held by the gate", {gate, 1}, {}, {visibility, {motion, self, 0, 4}, post_exit}, only()},
              {"held by a path change", {mem.u8(0x800E7EE1), 1}, {}, {visibility, motion, post_exit}, only()},
              {"held by a halt", {mem.u8(0x1F80027A), 1}, {}, {visibility, motion, post_exit}, only()},
              {"still on the way", {}, {steer, 0}, {visibility, {steer, self, 1}, post_exit}, only()},

@@ -33,7 +33,7 @@ const Rows kind_8_contacts{
     {"no contact", {}, {touch, 0}, {touch}, only()},
     {"small: no offer", {status, 0x8000}, {}, {etc}, only(pushed)},
     {"an offer pending stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-    {"in a scene", {gate, 1}, {}, {etc}, only(pushed)},
+    {"gate set", {gate, 1}, {}, {etc}, only(pushed)},
     {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(offer(5120, 75))},
     {"turned an eighth away", {heading, -512}, {}, {etc}, offer(5120, 75)},
     {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},

@@ -81,7 +81,7 @@ TEST(Block, PushesOutAlongTheShallowerAxis) {
              {"at the x window's edge", {x, 70}, {}, {etc}, {x, 70}},
              {"beyond it", {x, 71}, {}, {}, only({x, 71})},
              {"below", {y, -201}, {}, {}, only({y, -201})},
-             {"in a scene", {{gate, 1}, {x, 60}}, {}, {}, only({{gate, 1}, {x, 60}})},
+             {"gate set", {{gate, 1}, {x, 60}}, {}, {}, only({{gate, 1}, {x, 60}})},
          });
 }
 

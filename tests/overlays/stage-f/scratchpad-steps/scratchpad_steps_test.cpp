@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), walker = record(1), variant = record(2);
 constexpr Address walk_step = 0x8011BB38, give_step = 0x8011BBE4, dismiss_step = 0x8011BC1C;
 constexpr Address walk_to = 0x80070F00, lock_input = 0x800708B4, spawn_variant = 0x80117444, motion = 0x80041718;
-constexpr Place step = self.u8(0x78), scene_actor = mem.u32(0x1F800214);
+constexpr Place step = self.u8(0x78), scratchpad_actor = mem.u32(0x1F800214);
 
-TEST(SceneSteps, WalksTheSecondActorToItsPoint) {
-    play({"stage-f-01", walk_step, {self}, {{scene_actor, walker}, {self.u16(0x4A), 77}}},
+TEST(ScratchpadSteps, WalksTheScratchpadActorToItsPoint) {
+    play({"stage-f-01", walk_step, {self}, {{scratchpad_actor, walker}, {self.u16(0x4A), 77}}},
          {
              {"first call",
               {},
@@ -23,22 +23,22 @@ TEST(SceneSteps, WalksTheSecondActorToItsPoint) {
          });
 }
 
-TEST(SceneSteps, ReadsTheSecondActorAfresh) {
+TEST(ScratchpadSteps, ReadsTheScratchpadActorAfresh) {
     Machine machine("stage-f-01");
     const Record other = machine.record();
-    machine.given({{scene_actor, walker}, {step, 1}, {walker.u8(3), 1}});
+    machine.given({{scratchpad_actor, walker}, {step, 1}, {walker.u8(3), 1}});
     EXPECT_EQ(machine.call(walk_step, self), 0);
-    machine.given({scene_actor, other});
+    machine.given({scratchpad_actor, other});
     EXPECT_EQ(machine.call(walk_step, self), 1);
 }
 
-TEST(SceneSteps, GivesAndDismissesTheVariantActor) {
-    play({"stage-f-01", give_step, {self}, {{scene_actor, walker}}, {{spawn_variant, variant}}},
+TEST(ScratchpadSteps, GivesAndDismissesTheVariantActor) {
+    play({"stage-f-01", give_step, {self}, {{scratchpad_actor, walker}}, {{spawn_variant, variant}}},
          {
              {"a variant actor", {}, {}, {{spawn_variant, walker}}, only({self.u32(0x14), variant}), 1},
              {"none to be had", {self.u32(0x14), 9}, {spawn_variant, 0}, {spawn_variant}, only({self.u32(0x14), 0}), 1},
          });
-    play({"stage-f-01", dismiss_step, {self}, {{scene_actor, walker}}},
+    play({"stage-f-01", dismiss_step, {self}, {{scratchpad_actor, walker}}},
          {
              {"dismissed", {self.u32(0x14), variant}, {}, {{motion, walker, 0, 4}}, only({variant.u8(4), 3}), 1},
              {"a missing one is left alone", {}, {}, {{motion, walker, 0, 4}}, only(), 1},

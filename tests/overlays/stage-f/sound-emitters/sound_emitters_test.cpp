@@ -82,7 +82,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRoom) {
              Values{{second_switch, 1}, {second.s16(6), {200, 0, 190, 0}}},
              {},
              {etc, {adjust, 0x52, 0x40, 0x20}, keep, music}},
-            {"a scene halves both channels",
+            {"the object gate halves both channels",
              {gate, 1},
              {{volumes, 0x7FFF7FFF}},
              {length, atan2, volumes, {adjust, 0x51, 0x3FFF, 0x3FFF}, etc}},

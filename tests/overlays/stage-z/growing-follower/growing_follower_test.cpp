@@ -27,7 +27,7 @@ TEST(Follower, AppearsOnlyWhereItMay) {
                                                                {self.s16(0xB8), {4096, 4096, 4096}},
                                                                {counter, 0}})},
                                                         {"too near", {leader_z, 6440}, {}, {}, only({life, 3})},
-                                                        {"in a scene", {gate, 1}, {}, {}, only({life, 3})},
+                                                        {"gate set", {gate, 1}, {}, {}, only({life, 3})},
                                                         {"facing away", {leader_flags, 0}, {}, {}, only({life, 3})},
                                                         {"hidden", {leader_status, 0x40}, {}, {}, only({life, 3})},
                                                         {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});

@@ -176,16 +176,16 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
 
 TEST(KindLoneSteps, ShowTheProgressCount) {
     constexpr Record actor{0x800E7E80};
-    const Place state = self.u8(5), timer = self.u16(0x40), scene = mem.u8(0x800BF841);
+    const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
     const Calls shows{{progress_number, self}, {matrix, self}};
     const Values posing{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
-    play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {scene, 1}}},
+    play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {{"starts and poses",
            {{state, 0}, {actor.u8(5), 0}},
            {},
            {{music, 12}, {pose, actor, 226, 4}, shows},
-           only({{state, 2}, {scene, 0}, {timer, 16}, {shown, 1}, posing})},
-          {"starts", {state, 0}, {}, {{music, 12}, shows}, only({{state, 1}, {scene, 0}, {shown, 1}})},
+           only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, posing})},
+          {"starts", {state, 0}, {}, {{music, 12}, shows}, only({{state, 1}, {progress_841, 0}, {shown, 1}})},
           {"waits", {state, 1}, {}, shows, only({shown, 1})},
           {"the main actor is held",
            {{state, 1}, {actor.u8(0x78), 1}},

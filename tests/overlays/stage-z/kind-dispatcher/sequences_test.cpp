@@ -8,7 +8,7 @@ constexpr Address music = 0x80074BF8, rumble = 0x800310F4, pose = 0x80054D14, pr
                   matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, jointed = 0x800518FC,
                   sprite_step = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1), life = self.u8(4),
-                variant = self.u8(0x5E), scene = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
+                variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
 
 const Calls shows{{progress_number, self}, {matrix, self}};
 const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
@@ -17,14 +17,18 @@ const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.
 Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
 
 TEST(KindSequences, LeadThroughThreePoses) {
-    play({"stage-z-01", 0x80131988, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {scene, 1}, {tick, 1}}},
+    play({"stage-z-01", 0x80131988, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}, {tick, 1}}},
          {
-             {"starts", step(0, 0x801319D0), {}, {{music, 11}, {rumble, 1555, -50}}, only({{state, 1}, {scene, 0}})},
+             {"starts",
+              step(0, 0x801319D0),
+              {},
+              {{music, 11}, {rumble, 1555, -50}},
+              only({{state, 1}, {progress_841, 0}})},
              {"starts and kneels on a tick",
               step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {tick, 0x30}},
               {},
               {{music, 11}, {rumble, 1555, -50}, {pose, actor, 189, 4}, {rumble, 1555, -50}},
-              only({{state, 2}, {scene, 0}, {timer, 16}, held})},
+              only({{state, 2}, {progress_841, 0}, {timer, 16}, held})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
              {"rises",
               step(2, 0x80131A48) + Values{timer, 1},
@@ -44,14 +48,14 @@ TEST(KindSequences, LeadThroughThreePoses) {
 }
 
 TEST(KindSequences, LeadByVariant) {
-    play({"stage-z-01", 0x80131B18, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {scene, 1}}},
+    play({"stage-z-01", 0x80131B18, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {
              {"three poses", {variant, 0}, {}, {{0x80131988, self}}, only()},
              {"one pose",
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
               {{music, 12}, {pose, actor, 226, 4}, shows},
-              only({{state, 2}, {scene, 0}, {timer, 16}, {shown, 1}, held})},
+              only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, held})},
              {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({shown, 1})},
              {"the main actor is attached",
               {{variant, 1}, {state, 1}, {actor.u8(0x78), 1}},

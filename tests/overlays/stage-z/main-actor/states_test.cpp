@@ -26,7 +26,7 @@ TEST(Start, GoesByEntranceOrEntryByte) {
            {first, {follow, self}, posed, {0x8003315C, self}},
            only({waiting, {roll, 0}, {self.s16(0x142), 0}})},
           {"arriving", {section, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
-          {"a scene", {section, 4}, {}, {etc}, only({shown, {gate, 2}})},
+          {"section 4 sets the gate", {section, 4}, {}, {etc}, only({shown, {gate, 2}})},
           {"after the challenge", {{section, 2}, {challenge, 2}}, {}, {etc}, only({waiting, {self.s16(0x56), 0x800}})},
           {"another entry byte", {{section, 7}, {challenge, 3}, {mem.u8(0x800BF816), {1, 1}}}, {}, {etc}, only(shown)},
           {"on the flagged path",

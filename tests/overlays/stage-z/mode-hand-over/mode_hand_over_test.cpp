@@ -1,4 +1,5 @@
-// Ending a scene, and handing the game over to another mode once the screen has settled.
+// The two-phase mode hand-over: the object gate and a progress flag set, and the game handed over to another mode
+// once that flag is back at 0.
 #include "tests/support/machine.h"
 
 namespace test {

@@ -91,7 +91,7 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {player_zone, 3},     {flags, 0x05}};
     play(scene(active, {{obstacles, 0x41}, {chooser, 0x103}}),
-         {{"held by a scene", {gate, 1}, {}, start + closing, only({contact, 0x41})},
+         {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
           {"held while the screen changes", {transition, 2}, {}, start + closing, {{contact, 0x41}}},
           {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
           {"run away", {state, 1}, {}, start + Calls{{0x80123318, self}} + tail, {aim, 1}},

@@ -108,7 +108,7 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
           {.name = "done waiting, the challenge pending",
            .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {challenge, 0x80}},
            .holds = {{gate, 0}, {scene_flag, 0}}},
-          {.name = "done waiting, the scene keeps its gate",
+          {.name = "done waiting, the gate kept",
            .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {challenge, 1}},
            .holds = {{gate, 2}, {hold, 0}, {scene_flag, 0}}}});
 }

@@ -67,7 +67,7 @@ TEST(MultiPhase, RunsItsPhases) {
              {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{animate, self}}, only(cleared)},
              {"updated", running + Values{post_step, 1}, {}, {etc, {idle, self}, {update, self}}, only(cleared)},
              {"frozen", running + Values{frozen, 1}, {}, per_step, only({listed, 1})},
-             {"held by a scene", running + Values{gate, 1}, {}, per_step, only({listed, 1})},
+             {"held by the gate", running + Values{gate, 1}, {}, per_step, only({listed, 1})},
              {"counting down",
               running + Values{{countdown, 9}, {frozen, 1}},
               {},

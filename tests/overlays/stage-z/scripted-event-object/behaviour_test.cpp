@@ -58,7 +58,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
            {attach, {animate, self, data, 20, with({form, 6})}},
            only(common + plain_extents
                 + Values{{form, 6}, {self.s16(0x2E), 15200}, {self.s16(0x32), -11378}, {self.s16(0x36), 18130}})},
-          formed("the finale", {{second_done, 255}}, 7),
+          formed("form 7", {{second_done, 255}}, 7),
           formed("closing", {{second_done, 255}, {closing, 255}}, 9),
           formed("after the second", {{second_done, 255}, {closing, 4}}, 3),
           formed("opening", {}, 0),

@@ -67,7 +67,7 @@ TEST(Challenge, RunsTheClock) {
            only({{outcome, 1}, {frames, 120}, {step, 4}})},
           {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
           {"held by the runner", {{countdown, 60}, {runner_crossing, 1}}, {}, {}, only()},
-          {"held by a scene", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
+          {"held by the gate", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
           {"late cue", {countdown, 60}, {}, {{sound, 18, 30, 30}}, only({countdown, 59})},
           {"early cue", {countdown, 120}, {}, {{sound, 18, 20, 30}}, only({countdown, 119})},
           {"between cues", {countdown, 61}, {}, {}, only({{countdown, 60}, {a0, 61}, {v0, 0x88888889}})},

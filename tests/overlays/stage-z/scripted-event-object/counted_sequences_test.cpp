@@ -87,7 +87,7 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
     };
     play({"stage-z-01", 0x801217E8, {self}, second_steps},
          {{"screen settling", {{step, 0}, {settling, 1}}, {}, {}, only(), 1},
-          {"scene begun",
+          {"resident_80042354 called",
            {step, 0},
            {resident_80042354, 5},
            {{resident_80042354, 1, 1, with({step, 1})}},

@@ -49,19 +49,19 @@ TEST(FormDriver, WorkerFormsRunTheirRoutines) {
 }
 
 TEST(FormDriver, SequenceFormsPlayTheirTables) {
-    const Calls scene_end{{resident_80042310, with({step, 0})}};
+    const Calls sequence_end{{resident_80042310, with({step, 0})}};
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121BE4, true, 0x8013E820, {}, {{step, 3}}));
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121D78, true, 0x8013E868, {}, {{step, 3}}));
     play({"stage-z-01", 0x80121BA0, {self}},
          sequence(0x80121C2C, true, 0x8013E8B0, {{resident_80042310, with({step, 3})}}, {{step, 3}}));
-    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121E60, true, 0x8013ED98, scene_end, {{step, 0}}));
-    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121CB8, true, 0x8013EBD0, scene_end, {{step, 0}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121E60, true, 0x8013ED98, sequence_end, {{step, 0}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121CB8, true, 0x8013EBD0, sequence_end, {{step, 0}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121EF8, false, 0x8013EDD0, scene_end, {{step, 0}, {form, 9}}));
+         sequence(0x80121EF8, false, 0x8013EDD0, sequence_end, {{step, 0}, {form, 9}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121F30, false, 0x8013EE10, scene_end, {{step, 0}, {form, 9}}));
+         sequence(0x80121F30, false, 0x8013EE10, sequence_end, {{step, 0}, {form, 9}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121DE4, false, 0x8013ED18, scene_end, {{step, 0}, {form, 9}}));
+         sequence(0x80121DE4, false, 0x8013ED18, sequence_end, {{step, 0}, {form, 9}}));
 }
 
 TEST(FormDriver, StartsAndEndsThatDiffer) {
@@ -76,7 +76,7 @@ TEST(FormDriver, StartsAndEndsThatDiffer) {
            {},
            {{set_table, self, data, 0x8013EC00}},
            only({{step, 2}, {status, 1}})},
-          {"played at the finale",
+          {"played with 0x800BF92E at 255",
            {{step, 2}, {status, 255}, {second_done, 255}},
            {},
            {step_table, {resident_80042310, with({{form, 7}, {step, 0}})}},

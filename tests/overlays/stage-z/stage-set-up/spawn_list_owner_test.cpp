@@ -37,9 +37,9 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
           {"far entry byte, behind", {{entry_flag, 1}, {z, -20000}}, {}, {etc}, only()},
           {"another entry byte", {{entry_flag, 1}, {entry_byte, 1}, {z, 20000}}, {}, {etc}, only()},
           {"outside", {z, 20000}, {}, {etc}, only()},
-          {"scene moves on", {{stage, 3}, {leaving, 1}}, {}, {etc}, only({stage, 4})},
-          {"scene waits", {stage, 3}, {}, {etc}, only()},
-          {"another scene stage", {{stage, 2}, {leaving, 1}}, {}, {etc}, only()}});
+          {"stage moves on", {{stage, 3}, {leaving, 1}}, {}, {etc}, only({stage, 4})},
+          {"stage waits", {stage, 3}, {}, {etc}, only()},
+          {"another stage", {{stage, 2}, {leaving, 1}}, {}, {etc}, only()}});
 }
 
 TEST(SpawnListOwner, IdlesOrLetsGo) {

@@ -31,7 +31,7 @@ TEST(TriggeredScripts, PlayTheirTablesOnceTouched) {
          life(0x8013ED98, {{resident_80042310, with({sub_state, 0})}}, only({sub_state, 0})));
 }
 
-TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
+TEST(TriggeredScripts, EndHandOnOrTakeState7) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11);
     play({"stage-z-01", 0x801223FC, {self}},
          {{"touched",
@@ -50,7 +50,7 @@ TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
            {},
            {step_table, {resident_80042310, with({sub_state, 3})}},
            only({{sub_state, 3}, {main_state, 3}})}});
-    const Values finale{{mem.u8(0x800BF92E), 0xFF}};
+    const Values byte_92E_at_255{{mem.u8(0x800BF92E), 0xFF}};
     play({"stage-z-01", 0x80122780, {self}},
          {{"touched", {event, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1})},
           {"set up",
@@ -67,8 +67,8 @@ TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
            {},
            {step_table, {resident_80042310, with({sub_state, 0})}},
            only({sub_state, 0})},
-          {"played at the finale",
-           {finale, {sub_state, 2}, {status, 0xFF}},
+          {"played with 0x800BF92E at 255",
+           {byte_92E_at_255, {sub_state, 2}, {status, 0xFF}},
            {},
            {step_table, resident_80042310},
            only({{sub_state, 0}, {state, 7}})}});
@@ -120,7 +120,7 @@ TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
          {{.name = "set up",
            .given = {sub_state, 1},
            .stores = {{sub_state, 2, marked(0x801227F4)}, {status, 1, marked(0x80122840)}}},
-          {.name = "played at the finale",
+          {.name = "played with 0x800BF92E at 255",
            .given = played + Values{{mem.u8(0x800BF92E), 0xFF}},
            .stores = {{state, 7, marked(0x8012286C)}, {sub_state, 0, marked(0x80122874)}}}});
     play({"stage-z-01", 0x80122960, {self}},

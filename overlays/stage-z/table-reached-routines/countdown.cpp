@@ -1,4 +1,4 @@
-// A script step that places the camera for the scene, then counts 60 frames down.
+// A routine that places the camera at a fixed view, then counts 60 frames down.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -10,7 +10,7 @@ struct CountingStep : Actor {
 };
 
 constexpr int count_frames = 60;
-/// Where the camera is placed for the scene: its focus, and its pitch and heading about it.
+/// Where the camera is placed: its focus, and its pitch and heading about it.
 constexpr int view_x = 15082, view_y = -8012, view_z = 10342, placed_pitch = 256, placed_heading = 576;
 
 /// Answers 1 on the frame that the count runs out.

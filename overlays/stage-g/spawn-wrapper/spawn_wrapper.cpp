@@ -1,8 +1,8 @@
-// Spawns a record of kind 29 and clears the scene signal: a routine that stage G runs from its tables.
+// The spawn wrapper: it spawns a record of kind 29 and clears the signal byte; stage G runs it from its tables.
 #include "game/progress.h"
 #include "runtime/blocks.h"
 
-namespace stage_g::scene_spawn {
+namespace stage_g::spawn_wrapper {
 namespace {
 
 /// (any, variant): a record of kind 29 with its behaviour installed, or 0.
@@ -22,6 +22,6 @@ Answer spawn() {
 }
 
 }  // namespace
-}  // namespace stage_g::scene_spawn
+}  // namespace stage_g::spawn_wrapper
 
-BODY(stage_g, func_8011C9A0, stage_g::scene_spawn::spawn());
+BODY(stage_g, func_8011C9A0, stage_g::spawn_wrapper::spawn());

@@ -1,4 +1,4 @@
-// Script steps over an effect that a saved word keeps: one starts it at a linked actor's place, one ends it.
+// Routines over an effect whose record a progress word keeps: one starts it at a linked actor's place, one ends it.
 #include "game/game.h"
 
 namespace {
@@ -7,7 +7,7 @@ constexpr int effect_1557 = 1557, start_sound = 56, start_sound_second = 13;
 constexpr int aim_x = 15744, aim_y = -7912, aim_z = 10370;
 
 /// The effect's record: where it starts and what it aims at.
-struct SceneEffect : Actor {
+struct KeptRecord : Actor {
     NESTED(ShortVector, start, 0x50)
     NESTED(ShortVector, aim, 0x58)
 };
@@ -15,7 +15,7 @@ struct SceneEffect : Actor {
 Answer start_effect() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<SceneEffect> effect{v0};
+    constexpr Ref<KeptRecord> effect{v0};
 
     ROUTINE(0x801155A4, 7) {
         frame.open();

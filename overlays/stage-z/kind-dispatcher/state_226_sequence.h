@@ -1,11 +1,11 @@
-// The scene in which the main actor takes a pose while the progress number shows, which two routines hold as the same
-// stretch of code.
+// The small state machine that steps the main actor into object state 226 while the progress count shows, which two
+// routines hold as the same stretch of code.
 #pragma once
 
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
-namespace stage_z::kind_object::pose_scene {
+namespace stage_z::kind_object::state_226_sequence {
 
 enum State : u8 { starting, posing };
 
@@ -14,7 +14,7 @@ inline constexpr Ref<MainActor> actor{s1};
 
 inline constexpr int resident_80074BF8_argument = 12, wait = 16, held_state = 4, held_step = 33, pose_blend = 4;
 
-/// The main actor is handed its pose: it stays held in a state of the scene's own.
+/// The main actor is handed its pose: it stays held in a state of the sequence's own.
 inline void hold_main_actor() {
     actor->main_state() = held_state;
     actor->state() = held_step;
@@ -27,8 +27,9 @@ inline void go_on_after_wait() {
     ++self->state();
 }
 
-/// (state, pose): starts the scene, then waits until the main actor is free to take the pose or its +0x78 is set, and
-/// shows the count on every frame: RUN(first, first + 0x98, ...). Its last call returns to the caller at first + 0xA0.
+/// (state, pose): starts the sequence, then waits until the main actor is free to take the pose or its +0x78 is set,
+/// and shows the count on every frame: RUN(first, first + 0x98, ...). Its last call returns to the caller at first +
+/// 0xA0.
 inline Answer pose_and_show(Int state, int pose) {
     SECTION(0) {
         if (state != posing) {
@@ -61,4 +62,4 @@ inline Answer pose_and_show(Int state, int pose) {
     }
 }
 
-}  // namespace stage_z::kind_object::pose_scene
+}  // namespace stage_z::kind_object::state_226_sequence

@@ -1,4 +1,4 @@
-// Script steps that each spawn one prop of variant 13 to 16 with the actor as its parent, and go on whether or not a
+// Routines that each spawn one prop of variant 13 to 16 with the actor as its parent, and go on whether or not a
 // record was free.
 #include "game/stage-z/routines.h"
 
