@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, set_model = 0x80051B04, set_table = 0x800
                   start = 0x80040D68, run = 0x80041098, rumble = 0x800521F4, random = 0x8009A450, ripple = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B), role = self.u8(0x5E),
                 status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32), visible = self.u8(1);
-constexpr Place corner_progress = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
+constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
 
 Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
 Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step}}; }
@@ -36,7 +36,7 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsItsRole) {
               {},
               {{attach, self, 12}, {set_model, part, 18, 11}, start_up},
               only({common, {role, 1}, {self.u16(0x80), {150, 300, 300, 900}}})},
-             {"settled", {{self.u8(3), 1}, {corner_progress, 255}}, {}, {etc}, {role, 2}},
+             {"settled", {{self.u8(3), 1}, {progress_800BF8E2, 255}}, {}, {etc}, {role, 2}},
              {"built already", {self.u8(3), 5}, {}, start_up, only(common)},
              {"role 0",
               {{life, 1}, {event, 3}, {visible, 1}},
@@ -138,75 +138,80 @@ TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
          });
 }
 
-TEST(FirstGroupHandler1, EmergesAndPlaysItsScene) {
-    constexpr Place stage = mem.u8(0x800BFA3B), shown = self.u8(0x5F);
-    const auto focus = [](int x, int height, int z) -> Values {
+TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
+    constexpr Place counter = mem.u8(0x800BFA3B), flag_5F = self.u8(0x5F);
+    const auto copied = [](int x, int height, int z) -> Values {
         return {{mem.s16(0x800E8042), x}, {mem.s16(0x800E8046), height}, {mem.s16(0x800E804A), z}};
     };
     const Values tables = {{mem.u32(0x8010A190), {0x80131E3C, 0x80131EA4, 0x80131EC4, 0x80131EF8, 0x80132044}},
                            {mem.u32(0x8010A1A8), {0x80131F3C, 0x80131F5C, 0x80131F7C}},
                            {mem.u32(0x8010A1CC), 0x80131F9C}};
-    play({"stage-a", 0x80131BC4, {self}, {tables, {self.s16(0x4E), {100, 200, 300}}}, {random, {0, 0xFF, 2}}},
-         {
-             {"sunken",
-              {{step, 5}, {self.u8(0xBF), 1}},
-              {},
-              {animate},
-              only({in(1, 0), at(13106, -8452, 5968), {self.u8(0xBF), 0}})},
-             {"standing", {corner_progress, 1}, {}, {animate}, only({{state, 2}, at(13106, -8652, 5968)})},
-             {"on the ledge", {corner_progress, 255}, {}, {animate}, only({{state, 4}, at(13441, -8898, 5788)})},
-             {"shows all parts", {{state, 4}, {self.u8(0xBF), 1}}, {}, {animate}, only({self.u8(8), 12})},
-             {"hidden", {state, 1}, {}, {}, only()},
-             {"called", {{state, 1}, {stage, 1}}, {}, {animate}, only({step, 1})},
-             {"rises fast", {in(1, 1), {y, -8000}}, {}, {submit, animate}, only({{y, -8041}, {visible, 1}})},
-             {"rises slowly", {in(1, 1), {y, -8635}}, {}, {submit, animate}, {{y, -8651}, {step, 1}}},
-             {"has risen",
-              {in(1, 1), {y, -8640}},
-              {},
-              {submit, {start, self, 0x8014683C}, animate},
-              {{y, -8652}, playing(1, 2)}},
-             {"is expected",
-              {in(1, 1), {y, -8636}, {progress_800BF8E0, 1}},
-              {},
-              {submit, {start, self, 0x801468DC}, animate}},
-             {"introduced", ended(1, 2), {}, {submit, run, animate}, {{stage, 2}, in(2, 0)}},
-             {"out of view", {{state, 2}, {event, 3}}, {}, {in_view, animate}, only()},
-             {"trigger",
-              {in(2, 1), {event, 3}, {self.u8(0xBF), 1}},
-              {in_view, 1},
-              {in_view, {resident_80042354, 1, 2}, {start, self, 0x800A3D90}, animate},
-              only({playing(3, 0), {self.u8(0xBF), 0}})},
-             {"no item",
-              ended(3, 0),
-              {},
-              {run, {start, self, 0x80146674}, submit, animate},
-              {playing(3, 1), {choice, 9}}},
-             {"waits again", ended(3, 1), {}, {etc}, {state, 2}},
-             {"item",
-              {ended(3, 0), {mem.u8(0x800BFB58), 1}},
-              {},
-              {run, {start, self, 0x80146ACC}, etc},
-              {playing(3, 2), {shown, 1}}},
-             {"calm", {in(3, 2), {stage, 10}}, {}, {etc}, {step, 2}},
-             {"starts shaking", {in(3, 2), {stage, 11}}, {}, {etc}, {step, 3}},
-             {"lightly",
-              {in(3, 3), {stage, 11}},
-              {},
-              {run, {rumble, 0, 1, 0x80, 2}, random, random, random, animate},
-              only(focus(103, 196, 301))},
-             {"harder",
-              {in(3, 3), {stage, 12}, {shown, 1}},
-              {},
-              {run, {rumble, 0, 0, 0xA0, 6}, etc, submit, animate},
-              focus(107, 192, 305)},
-             {"hardest", {in(3, 3), {stage, 13}}, {}, {run, {rumble, 0, 0, 0xF0, 4}, etc}, focus(115, 184, 313)},
-             {"last stage", {in(3, 3), {stage, 20}}, {}, {run, animate}, only({{step, 4}, focus(100, 200, 300)})},
-             {"beyond it", {in(3, 3), {stage, 21}}, {}, {run, animate}, only({step, 4})},
-             {"settles", ended(3, 4), {}, {etc}, {{state, 0}, {role, 2}}},
-         });
+    play(
+        {"stage-a", 0x80131BC4, {self}, {tables, {self.s16(0x4E), {100, 200, 300}}}, {random, {0, 0xFF, 2}}},
+        {
+            {"byte 0x800BF8E2 is 0",
+             {{step, 5}, {self.u8(0xBF), 1}},
+             {},
+             {animate},
+             only({in(1, 0), at(13106, -8452, 5968), {self.u8(0xBF), 0}})},
+            {"byte 0x800BF8E2 is 1", {progress_800BF8E2, 1}, {}, {animate}, only({{state, 2}, at(13106, -8652, 5968)})},
+            {"byte 0x800BF8E2 is 255",
+             {progress_800BF8E2, 255},
+             {},
+             {animate},
+             only({{state, 4}, at(13441, -8898, 5788)})},
+            {"0xBF set: +8 = 12", {{state, 4}, {self.u8(0xBF), 1}}, {}, {animate}, only({self.u8(8), 12})},
+            {"counter not 1", {state, 1}, {}, {}, only()},
+            {"counter 1", {{state, 1}, {counter, 1}}, {}, {animate}, only({step, 1})},
+            {"rises by a sixteenth", {in(1, 1), {y, -8000}}, {}, {submit, animate}, only({{y, -8041}, {visible, 1}})},
+            {"rises by 16", {in(1, 1), {y, -8635}}, {}, {submit, animate}, {{y, -8651}, {step, 1}}},
+            {"reaches -8652",
+             {in(1, 1), {y, -8640}},
+             {},
+             {submit, {start, self, 0x8014683C}, animate},
+             {{y, -8652}, playing(1, 2)}},
+            {"reaches it, 0x800BF8E0 set",
+             {in(1, 1), {y, -8636}, {progress_800BF8E0, 1}},
+             {},
+             {submit, {start, self, 0x801468DC}, animate}},
+            {"state 1 step 2", ended(1, 2), {}, {submit, run, animate}, {{counter, 2}, in(2, 0)}},
+            {"out of view", {{state, 2}, {event, 3}}, {}, {in_view, animate}, only()},
+            {"trigger",
+             {in(2, 1), {event, 3}, {self.u8(0xBF), 1}},
+             {in_view, 1},
+             {in_view, {resident_80042354, 1, 2}, {start, self, 0x800A3D90}, animate},
+             only({playing(3, 0), {self.u8(0xBF), 0}})},
+            {"short branch",
+             ended(3, 0),
+             {},
+             {run, {start, self, 0x80146674}, submit, animate},
+             {playing(3, 1), {choice, 9}}},
+            {"step 1", ended(3, 1), {}, {etc}, {state, 2}},
+            {"long branch",
+             {ended(3, 0), {mem.u8(0x800BFB58), 1}},
+             {},
+             {run, {start, self, 0x80146ACC}, etc},
+             {playing(3, 2), {flag_5F, 1}}},
+            {"counter 10", {in(3, 2), {counter, 10}}, {}, {etc}, {step, 2}},
+            {"counter 11", {in(3, 2), {counter, 11}}, {}, {etc}, {step, 3}},
+            {"size 7",
+             {in(3, 3), {counter, 11}},
+             {},
+             {run, {rumble, 0, 1, 0x80, 2}, random, random, random, animate},
+             only(copied(103, 196, 301))},
+            {"size 15",
+             {in(3, 3), {counter, 12}, {flag_5F, 1}},
+             {},
+             {run, {rumble, 0, 0, 0xA0, 6}, etc, submit, animate},
+             copied(107, 192, 305)},
+            {"size 31", {in(3, 3), {counter, 13}}, {}, {run, {rumble, 0, 0, 0xF0, 4}, etc}, copied(115, 184, 313)},
+            {"counter 20", {in(3, 3), {counter, 20}}, {}, {run, animate}, only({{step, 4}, copied(100, 200, 300)})},
+            {"counter 21", {in(3, 3), {counter, 21}}, {}, {run, animate}, only({step, 4})},
+            {"hands over", ended(3, 4), {}, {etc}, {{state, 0}, {role, 2}}},
+        });
 }
 
-TEST(FirstGroupHandler2, RemarksOnThePlayersProgress) {
+TEST(FirstGroupHandler2, TriggersAndChoosesItsSequenceParameter) {
     constexpr Place progress = mem.u8(0x800BF8E3), areas = mem.u16(0x800BFE56);
     play({"stage-a", 0x801320B4, {self}},
          {
@@ -216,18 +221,18 @@ TEST(FirstGroupHandler2, RemarksOnThePlayersProgress) {
               {in_view, resident_80042354, {start, self, 0x800A3D90}, animate},
               only({playing(2, 0), at(13106, -8652, 5968), {self.u8(0x7B), 0}})},
              {"out of view", {{state, 1}, {event, 3}}, {}, {in_view, animate}, only()},
-             {.name = "talking",
+             {.name = "sequence running",
               .given = in(2, 0),
               .calls = {submit, run, animate},
               .holds = only({visible, 1}),
               .stores = {visible, 1, marked(0x80132170)}},
-             {"task open",
+             {"choice 11",
               {ended(2, 0), {areas, 0x100}},
               {},
               {submit, run, {start, self, 0x80146684}, animate},
               {{choice, 11}, playing(2, 1)}},
-             {"task done", {ended(2, 0), {progress, 255}}, {}, {etc}, {choice, 12}},
-             {"area bit set", {ended(2, 0), {progress, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
+             {"choice 12", {ended(2, 0), {progress, 255}}, {}, {etc}, {choice, 12}},
+             {"choice 13", {ended(2, 0), {progress, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
              {"over", ended(2, 1), {}, {submit, run, animate}, in(1, 1)},
          });
 }
