@@ -50,10 +50,10 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
     for (const auto& [worker, view_test, trigger_sequence, needs_view] : workers) {
         play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
              {
-                 {"trigger", {}, {}, {{view_test, self}, greets(trigger_sequence)}, only(saying(0))},
+                 {"trigger", {}, {}, {{view_test, self}, triggers(trigger_sequence)}, only(playing(0))},
                  {"event 2", {event, 2}, {}, {view_test, animate}, only()},
                  {.name = "out of view", .answers = {view_test, 0}, .holds = {state, !needs_view}},
-                 {"phases", saying(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
+                 {"phases", playing(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
              });
     }
 }
@@ -81,41 +81,41 @@ TEST(TwoVariantHandler, Variant0Worker) {
     play({"stage-a", 0x8013924C, {self}},
          {
              {"gone", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
-             {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
+             {"greets", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {.name = "made",
-              .given = {said(1), {mem.u8(0x800BF8DF), 255}},
+              .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
               .calls = plays(0x80146EB8),
-              .holds = only({saying(3), {choice, 12}}),
+              .holds = only({playing(3), {choice, 12}}),
               // the first rule reads the task once
               .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(choice, 12), etc}},
-             {"offers", {said(1), item}, {}, plays(0x80146EE0), only(saying(2))},
-             {"wants the item", {said(1), offered}, {}, plays(0x80146EB8), only({saying(3), {choice, 6}})},
-             {"departs", {said(1), offered, item}, {}, plays(0x80146F78), only(saying(3))},
-             {"follows up", said(2), {}, plays(0x800A3E38), only(saying(3))},
-             {"departs at once", {said(2), item}, {}, plays(0x80146F78), only(saying(3))},
-             {.name = "parts", .given = said(3), .holds = only({state, 0})},
+             {"offers", {ended_in(1), item}, {}, plays(0x80146EE0), only(playing(2))},
+             {"wants the item", {ended_in(1), offered}, {}, plays(0x80146EB8), only({playing(3), {choice, 6}})},
+             {"departs", {ended_in(1), offered, item}, {}, plays(0x80146F78), only(playing(3))},
+             {"follows up", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
+             {"departs at once", {ended_in(2), item}, {}, plays(0x80146F78), only(playing(3))},
+             {.name = "parts", .given = ended_in(3), .holds = only({state, 0})},
          });
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
     constexpr Place progress = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
     constexpr Place offered = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
-    const Values noisy = {saying(0), {self.u8(0x46), 23}};
+    const Values noisy = {playing(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {offered, 9}},
          {
              {"from a room", {entry_flag, 1}, {}, {}, only()},
              {"noise", {noisy, {entry_flag, 1}, {tick, 16}}, {}, {run_script, {sound, 53, 20, 0}, animate}, only()},
              {"between noises", {noisy, {tick, 8}}, {}, {submit, run_script, animate}},
-             {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
-             {"asks", said(1), {}, plays(0x80147108), only(saying(3))},
-             {"thanks", {said(1), {progress, 255}}, {}, plays(0x80146EC8), only({saying(3), {choice, 20}})},
-             {"inquires", {said(1), {progress, 1}}, {}, plays(0x80146ED8), only({saying(2), {choice, 7}})},
-             {"first", {said(2), {held, {1, 1, 1}}}, {}, plays(0x801471D0), only({saying(2), {offered, 0}})},
-             {"second", {said(2), {held, {0, 1, 1}}}, {}, plays(0x80147210), only({saying(2), {offered, 1}})},
-             {"third", {said(2), {held, {0, 0, 1}}}, {}, plays(0x80147250), only({saying(2), {offered, 2}})},
-             {"wants more", {said(2), {given, 7}}, {}, plays(0x80147290), only(saying(3))},
-             {"has all", {said(2), {given, 0x1F}}, {}, plays(0x801472A8), only(saying(3))},
-             {.name = "parts", .given = said(3), .holds = only({state, 0})},
+             {"greets", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
+             {"asks", ended_in(1), {}, plays(0x80147108), only(playing(3))},
+             {"thanks", {ended_in(1), {progress, 255}}, {}, plays(0x80146EC8), only({playing(3), {choice, 20}})},
+             {"inquires", {ended_in(1), {progress, 1}}, {}, plays(0x80146ED8), only({playing(2), {choice, 7}})},
+             {"first", {ended_in(2), {held, {1, 1, 1}}}, {}, plays(0x801471D0), only({playing(2), {offered, 0}})},
+             {"second", {ended_in(2), {held, {0, 1, 1}}}, {}, plays(0x80147210), only({playing(2), {offered, 1}})},
+             {"third", {ended_in(2), {held, {0, 0, 1}}}, {}, plays(0x80147250), only({playing(2), {offered, 2}})},
+             {"wants more", {ended_in(2), {given, 7}}, {}, plays(0x80147290), only(playing(3))},
+             {"has all", {ended_in(2), {given, 0x1F}}, {}, plays(0x801472A8), only(playing(3))},
+             {.name = "parts", .given = ended_in(3), .holds = only({state, 0})},
          });
     play({"stage-a", 0x801398E0, {self}, {{offered, 34}, {given, 0x11}}},
          {{.name = "gift",
@@ -145,22 +145,23 @@ TEST(SpawningVariants, TakeTheirPosts) {
 }
 
 TEST(SpawningObject, TalksAndStartsItsScene) {
-    play({"stage-a", 0x80139E58, {self}},
-         {
-             {"scene",
-              {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
-              {},
-              {in_view, {script, self, 0x801474AC}, animate},
-              only({saying(2),
-                    {mem.u8(0x800BF841), 0},
-                    at_spot(player, 13637, -5772, 4160),
-                    {player.u8(0x2A), 33},
-                    {player.u8(4), {4, 24, 4}}})},
-             {"asks", said(0), {}, plays(0x8014744C), only(saying(1))},
-             {"reminds", {said(0), {mem.u8(0x800BF8E1), 1}}, {}, plays(0x80147434), only({saying(1), {choice, 1}})},
-             {.name = "parts", .given = said(1), .holds = only({state, 0})},
-             {.name = "leaves", .given = said(2), .holds = only({life, 3})},
-         });
+    play(
+        {"stage-a", 0x80139E58, {self}},
+        {
+            {"scene",
+             {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
+             {},
+             {in_view, {script, self, 0x801474AC}, animate},
+             only({playing(2),
+                   {mem.u8(0x800BF841), 0},
+                   at_spot(player, 13637, -5772, 4160),
+                   {player.u8(0x2A), 33},
+                   {player.u8(4), {4, 24, 4}}})},
+            {"asks", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
+            {"reminds", {ended_in(0), {mem.u8(0x800BF8E1), 1}}, {}, plays(0x80147434), only({playing(1), {choice, 1}})},
+            {.name = "parts", .given = ended_in(1), .holds = only({state, 0})},
+            {.name = "leaves", .given = ended_in(2), .holds = only({life, 3})},
+        });
 }
 
 TEST(SpawningObject, PlacesItsCompanionIfItHasOne) {
@@ -203,7 +204,7 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
               .given = {event, 3},
               .accesses = {etc, script, load(state), store(status, 2), store(phase, 0), store(state, 1), etc}},
              {.name = "asks",
-              .given = said(0),
+              .given = ended_in(0),
               .accesses = {etc, script, load(phase), store(status, 2), store(phase), etc}},
              {.name = "drops its companion",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
@@ -214,18 +215,18 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
 
 TEST(SpawningVariant1, HintsAtTheFirstOpenTask) {
     constexpr Place met = mem.u8(0x800BFA44);
-    Values done = {said(0), {met, 1}};
+    Values done = {ended_in(0), {met, 1}};
     int hint = 8;
     for (const Address progress : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
         play({"stage-a", 0x8013A208, {self}, done},
-             {{"hint", {}, {}, plays(0x80147434), only({saying(1), {choice, hint++}})}});
+             {{"hint", {}, {}, plays(0x80147434), only({playing(1), {choice, hint++}})}});
         done = {done, {mem.u8(progress), 255}};
     }
     play({"stage-a", 0x8013A208, {self}},
          {
-             {"first time", {said(0), {met, 4}}, {}, plays(0x801475E4), only({saying(1), {met, 5}})},
-             {"turns back", said(1), {}, {etc, {turn, self, 680, 256}, animate}, only()},
-             {.name = "parts", .given = said(1), .answers = {turn, 1}, .holds = only({state, 0})},
+             {"first time", {ended_in(0), {met, 4}}, {}, plays(0x801475E4), only({playing(1), {met, 5}})},
+             {"turns back", ended_in(1), {}, {etc, {turn, self, 680, 256}, animate}, only()},
+             {.name = "parts", .given = ended_in(1), .answers = {turn, 1}, .holds = only({state, 0})},
          });
 }
 
@@ -239,21 +240,21 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                          {phase, 0, marked(0x80139F4C)},
                          {state, 1, marked(0x80139F58)}}},
              {.name = "parts",
-              .given = said(1),
+              .given = ended_in(1),
               .stores = {{visible, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
              {.name = "leaves",
-              .given = said(2),
+              .given = ended_in(2),
               .stores = {{visible, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
          });
     play({"stage-a", 0x8013A208, {self}}, {
                                               {.name = "first time",
-                                               .given = {said(0), {met, 4}},
+                                               .given = {ended_in(0), {met, 4}},
                                                .stores = {{visible, 1, marked(0x8013A290)},
                                                           {met, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {status, 2, marked(0x8013A360)}}},
                                               {.name = "hint",
-                                               .given = {said(0), {met, 1}},
+                                               .given = {ended_in(0), {met, 1}},
                                                .stores = {{visible, 1, marked(0x8013A290)},
                                                           {choice, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
@@ -304,7 +305,7 @@ TEST(FourVariantObject, HailsThePlayer) {
             {"hails",
              {state, 1},
              {is_free, 1},
-             {in_view, is_free, greets(0x8014796C)},
+             {in_view, is_free, triggers(0x8014796C)},
              only({{state, 2}, {status, 2}})},
             {"talking", {state, 2}, {}, {in_view, {run_script, self}, animate}, only()},
             {.name = "met",
@@ -322,7 +323,7 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
          {{.name = "hails", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
          {{.name = "hint",
-           .given = said(0),
+           .given = ended_in(0),
            .accesses = {etc, script, load(phase), store(status, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
@@ -331,22 +332,22 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
 TEST(FourVariantObject, AsksForTwoThings) {
     play({"stage-a", 0x8013B32C, {self}, {zone, 43}},
          {
-             {"reminds", said(0), {}, plays(0x8014795C), only({saying(1), {choice, 4}, {flags, 9}})},
-             {"thanks", {said(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {saying(2)}},
-             {.name = "parts", .given = said(1), .holds = only({{state, 0}, {flags, 9}})},
-             {.name = "goes on", .given = said(2), .holds = {{state, 0}, {role, 2}, {machine_stage, 2}}},
+             {"reminds", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 4}, {flags, 9}})},
+             {"thanks", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
+             {.name = "parts", .given = ended_in(1), .holds = only({{state, 0}, {flags, 9}})},
+             {.name = "goes on", .given = ended_in(2), .holds = {{state, 0}, {role, 2}, {machine_stage, 2}}},
          });
     play({"stage-a", 0x8013B9F8, {self}, {zone, 45}},
          {
-             {"reminds", said(0), {}, plays(0x8014795C), only({saying(1), {choice, 12}, {flags, 9}})},
-             {"thanks", {said(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {saying(2)}},
-             {.name = "goes on", .given = said(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
+             {"reminds", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 12}, {flags, 9}})},
+             {"thanks", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
+             {.name = "goes on", .given = ended_in(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
          });
     play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
          {
-             {"remarks", said(0), {}, plays(0x8014795C), only({saying(1), {choice, 16}, {flags, 9}})},
-             {"later", {said(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
-             {.name = "parts", .given = said(1), .holds = {state, 0}},
+             {"remarks", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 16}, {flags, 9}})},
+             {"later", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
+             {.name = "parts", .given = ended_in(1), .holds = {state, 0}},
          });
 }
 
@@ -354,27 +355,27 @@ TEST(FourVariantObject, MarksItsHandoversAndPartingsWithTheirOwnStores) {
     constexpr Place turning_stage = mem.u8(0x800BFA43);
     play({"stage-a", 0x8013B32C, {self}, {zone, 43}}, {
                                                           {.name = "goes on",
-                                                           .given = said(2),
+                                                           .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
                                                                       {visible, 1, marked(0x8013B3D4)},
                                                                       {turning_stage, 2, marked(0x8013B474)},
                                                                       {role, 2, marked(0x8013B478)},
                                                                       {state, 0, marked(0x8013B47C)}}},
                                                           {.name = "parts",
-                                                           .given = said(1),
+                                                           .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
                                                                       {visible, 1, marked(0x8013B3D4)},
                                                                       {state, 0, marked(0x8013B47C)}}},
                                                       });
     play({"stage-a", 0x8013B9F8, {self}, {zone, 45}}, {
                                                           {.name = "goes on",
-                                                           .given = said(2),
+                                                           .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
                                                                       {visible, 1, marked(0x8013BAA0)},
                                                                       {role, 3, marked(0x8013BB40)},
                                                                       {state, 0, marked(0x8013BB44)}}},
                                                           {.name = "parts",
-                                                           .given = said(1),
+                                                           .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
                                                                       {visible, 1, marked(0x8013BAA0)},
                                                                       {state, 0, marked(0x8013BB44)}}},
@@ -402,7 +403,7 @@ TEST(FourVariantObject, MarksItsHandoversAndPartingsWithTheirOwnStores) {
                       {self.u8(4), 1, marked(0x8013BE74)}}}});
     play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
          {{.name = "parts",
-           .given = said(1),
+           .given = ended_in(1),
            .stores = {
                {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
 }
@@ -420,15 +421,15 @@ TEST(TwoWorkerObject, AsksForItsItem) {
          });
     play({"stage-a", 0x8013C354, {self}},
          {
-             {.name = "known", .given = {{stage, 1}, {event, 3}}, .answers = {in_view, 1}, .holds = only(saying(1))},
-             {"introduces", said(0), {}, plays(0x80147C3C), only(saying(1))},
-             {"asks", said(1), {}, plays(0x800A3E58), only({saying(2), {stage, 1}})},
-             {"reminds", {said(1), {stage, 1}}, {}, plays(0x80147C2C), only({saying(2), {choice, 3}})},
-             {"hammers", {said(1), {mem.u8(0x800BFB52), 1}}, {}, plays(0x80147C64), only({saying(2), {stage, 2}})},
-             {"turns back", {said(2), {stage, 2}}, {}, {etc, {turn, self, 1746, 256}, animate}, only()},
-             {.name = "parts", .given = said(2), .answers = {turn, 1}, .holds = only({state, 0})},
+             {.name = "known", .given = {{stage, 1}, {event, 3}}, .answers = {in_view, 1}, .holds = only(playing(1))},
+             {"introduces", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
+             {"asks", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {stage, 1}})},
+             {"reminds", {ended_in(1), {stage, 1}}, {}, plays(0x80147C2C), only({playing(2), {choice, 3}})},
+             {"hammers", {ended_in(1), {mem.u8(0x800BFB52), 1}}, {}, plays(0x80147C64), only({playing(2), {stage, 2}})},
+             {"turns back", {ended_in(2), {stage, 2}}, {}, {etc, {turn, self, 1746, 256}, animate}, only()},
+             {.name = "parts", .given = ended_in(2), .answers = {turn, 1}, .holds = only({state, 0})},
              {.name = "done",
-              .given = {said(2), {stage, 2}},
+              .given = {ended_in(2), {stage, 2}},
               .answers = {turn, 1},
               .holds = only({{state, 0}, {role, 1}})},
          });
@@ -454,15 +455,15 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
               .stores = {{status, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {state, 1, marked(0x8013C3F4)}}},
-             {.name = "asks", .given = said(1), .stores = talk(stage, 1, 0x8013C494)},
-             {.name = "reminds", .given = {said(1), {stage, 1}}, .stores = talk(choice, 3, 0x8013C4A8)},
-             {.name = "hammers", .given = {said(1), {mem.u8(0x800BFB52), 1}}, .stores = talk(stage, 2, 0x8013C4BC)},
+             {.name = "asks", .given = ended_in(1), .stores = talk(stage, 1, 0x8013C494)},
+             {.name = "reminds", .given = {ended_in(1), {stage, 1}}, .stores = talk(choice, 3, 0x8013C4A8)},
+             {.name = "hammers", .given = {ended_in(1), {mem.u8(0x800BFB52), 1}}, .stores = talk(stage, 2, 0x8013C4BC)},
              {.name = "parts",
-              .given = said(2),
+              .given = ended_in(2),
               .answers = {turn, 1},
               .stores = {{visible, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
              {.name = "done",
-              .given = {said(2), {stage, 2}},
+              .given = {ended_in(2), {stage, 2}},
               .answers = {turn, 1},
               .stores = {{visible, 1, marked(0x8013C3FC)},
                          {role, 1, marked(0x8013C508)},
@@ -471,13 +472,13 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     play({"stage-a", 0x8013C530, {self}},
          {
              {.name = "hint",
-              .given = said(0),
+              .given = ended_in(0),
               .stores = {{visible, 1, marked(0x8013C5B8)},
                          {choice, 10, marked(0x8013C668)},
                          {status, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "parts",
-              .given = said(1),
+              .given = ended_in(1),
               .stores = {{visible, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
          });
     play({"stage-a", 0x8013C6B4, {self}, {{life, 1}, {role, 2}}}, {{.name = "no worker", .calls = {}, .stores = {}}});
@@ -490,9 +491,9 @@ TEST(TwoWorkerObject, HintsAtTheFirstOpenTask) {
         const Values tasks = {
             {mem.u8(0x800BF8DE), first}, {mem.u8(0x800BF8E1), second}, {mem.u8(0x800BF8E3), {third, fourth}}};
         play({"stage-a", 0x8013C530, {self}, tasks},
-             {{"hint", said(0), {}, plays(0x80147C2C), only({saying(1), {choice, hint}})}});
+             {{"hint", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {choice, hint}})}});
     }
-    play({"stage-a", 0x8013C530, {self}}, {{.name = "parts", .given = said(1), .holds = only({state, 0})}});
+    play({"stage-a", 0x8013C530, {self}}, {{.name = "parts", .given = ended_in(1), .holds = only({state, 0})}});
 }
 
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
