@@ -264,124 +264,122 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "runs", .stores = {{event, 0, marked(0x8013A554)}}}});
 }
 
-constexpr Place machine_stage = mem.u8(0x800BFA43), zone = mem.u8(0x1F800207);
+constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 
-TEST(FourVariantObject, TakesThePostOfItsStage) {
+TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
     const Calls dressing = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
     const Values dressed = {set_up, {idle, 0}, {shadow, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
-    const Values at_machine = {dressed, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
+    const Values at_second_spot = {dressed, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
     play({"stage-a", 0x8013BCAC, {self}, {fresh, {role, 9}, {self.s16(0x42), 9}}},
          {
-             {"unmet",
+             {"variant 0",
               {},
               {},
               dressing,
               only({dressed, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {role, 0}})},
-             {"met",
-              {machine_stage, 1},
+             {"variant 1",
+              {variant_byte, 1},
               {},
               dressing,
               only({dressed, at_spot(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
-             {"at the machine", {machine_stage, 2}, {}, dressing, only({at_machine, {role, 2}})},
-             {"running",
-              {machine_stage, 5},
+             {"variant 2", {variant_byte, 2}, {}, dressing, only({at_second_spot, {role, 2}})},
+             {"variant 3 and above",
+              {variant_byte, 5},
               {},
               {dressing, {effect, 2316, self + 0x2C, -10}},
-              only({at_machine, {role, 3}})},
+              only({at_second_spot, {role, 3}})},
          });
 }
 
-TEST(FourVariantObject, HailsThePlayer) {
-    constexpr Address is_free = 0x8005308C;
-    constexpr Place player_x = mem.s16(0x1F800160);
-    play(
-        {"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {zone, 43}, {player_x, 14250}}},
-        {
-            {"notices", {}, {}, {{in_view, self}, {animate, self}}, only({state, 1})},
-            {.name = "too far", .given = {player_x, 14249}, .holds = only()},
-            {.name = "other zone", .given = {zone, 45}, .holds = only({flags, 2})},
-            {.name = "unnoticed", .given = {player.u16(0x17E), 0x200}, .holds = only()},
-            {"busy", {state, 1}, {}, {in_view, is_free, animate}, only()},
-            {"hails",
-             {state, 1},
-             {is_free, 1},
-             {in_view, is_free, triggers(0x8014796C)},
-             only({{state, 2}, {status, 2}})},
-            {"talking", {state, 2}, {}, {in_view, {run_script, self}, animate}, only()},
-            {.name = "met",
-             .given = {{state, {2, 7}}, {status, 255}},
-             .holds = only({{machine_stage, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
-        });
+TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
+    constexpr Address answer_8005308C = 0x8005308C;
+    constexpr Place ref_x = mem.s16(0x1F800160);
+    play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {code, 43}, {ref_x, 14250}}},
+         {
+             {"trigger holds", {}, {}, {{in_view, self}, {animate, self}}, only({state, 1})},
+             {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
+             {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
+             {.name = "0x8200 bits", .given = {player.u16(0x17E), 0x200}, .holds = only()},
+             {"answer 0", {state, 1}, {}, {in_view, answer_8005308C, animate}, only()},
+             {"answer nonzero",
+              {state, 1},
+              {answer_8005308C, 1},
+              {in_view, answer_8005308C, triggers(0x8014796C)},
+              only({{state, 2}, {status, 2}})},
+             {"sequence running", {state, 2}, {}, {in_view, {run_script, self}, animate}, only()},
+             {.name = "hands over",
+              .given = {{state, {2, 7}}, {status, 255}},
+              .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
+         });
 }
 
 TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
-    // the four-variant object's draw bits before it stands upright; its state and the two-worker object's phase before
-    // the script's mark
+    // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
+    // the sequence status
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, load(shadow), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
-         {{.name = "hails", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
+         {{.name = "sub-state 1", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
-         {{.name = "hint",
+         {{.name = "phase 0",
            .given = ended_in(0),
            .accesses = {etc, script, load(phase), store(status, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
 }
 
-TEST(FourVariantObject, AsksForTwoThings) {
-    play({"stage-a", 0x8013B32C, {self}, {zone, 43}},
+TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
+    play({"stage-a", 0x8013B32C, {self}, {code, 43}},
          {
-             {"reminds", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 4}, {flags, 9}})},
-             {"thanks", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
-             {.name = "parts", .given = ended_in(1), .holds = only({{state, 0}, {flags, 9}})},
-             {.name = "goes on", .given = ended_in(2), .holds = {{state, 0}, {role, 2}, {machine_stage, 2}}},
+             {"selector value 4", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 4}, {flags, 9}})},
+             {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
+             {.name = "phase 1", .given = ended_in(1), .holds = only({{state, 0}, {flags, 9}})},
+             {.name = "phase 2", .given = ended_in(2), .holds = {{state, 0}, {role, 2}, {variant_byte, 2}}},
          });
-    play({"stage-a", 0x8013B9F8, {self}, {zone, 45}},
+    play({"stage-a", 0x8013B9F8, {self}, {code, 45}},
          {
-             {"reminds", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 12}, {flags, 9}})},
-             {"thanks", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
-             {.name = "goes on", .given = ended_in(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
+             {"selector value 12", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 12}, {flags, 9}})},
+             {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
+             {.name = "phase 2", .given = ended_in(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
          });
-    play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
+    play({"stage-a", 0x8013BB64, {self}, {code, 45}},
          {
-             {"remarks", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 16}, {flags, 9}})},
-             {"later", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
-             {.name = "parts", .given = ended_in(1), .holds = {state, 0}},
+             {"choice 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 16}, {flags, 9}})},
+             {"choice 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
+             {.name = "phase 1", .given = ended_in(1), .holds = {state, 0}},
          });
 }
 
-TEST(FourVariantObject, MarksItsHandoversAndPartingsWithTheirOwnStores) {
-    constexpr Place turning_stage = mem.u8(0x800BFA43);
-    play({"stage-a", 0x8013B32C, {self}, {zone, 43}}, {
-                                                          {.name = "goes on",
+TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
+    play({"stage-a", 0x8013B32C, {self}, {code, 43}}, {
+                                                          {.name = "phase 2",
                                                            .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
                                                                       {visible, 1, marked(0x8013B3D4)},
-                                                                      {turning_stage, 2, marked(0x8013B474)},
+                                                                      {variant_byte, 2, marked(0x8013B474)},
                                                                       {role, 2, marked(0x8013B478)},
                                                                       {state, 0, marked(0x8013B47C)}}},
-                                                          {.name = "parts",
+                                                          {.name = "phase 1",
                                                            .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
                                                                       {visible, 1, marked(0x8013B3D4)},
                                                                       {state, 0, marked(0x8013B47C)}}},
                                                       });
-    play({"stage-a", 0x8013B9F8, {self}, {zone, 45}}, {
-                                                          {.name = "goes on",
+    play({"stage-a", 0x8013B9F8, {self}, {code, 45}}, {
+                                                          {.name = "phase 2",
                                                            .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
                                                                       {visible, 1, marked(0x8013BAA0)},
                                                                       {role, 3, marked(0x8013BB40)},
                                                                       {state, 0, marked(0x8013BB44)}}},
-                                                          {.name = "parts",
+                                                          {.name = "phase 1",
                                                            .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
                                                                       {visible, 1, marked(0x8013BAA0)},
                                                                       {state, 0, marked(0x8013BB44)}}},
                                                       });
-    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {turning_stage, 2}}},
-         {{.name = "sets up at the machine",
+    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_byte, 2}}},
+         {{.name = "sets up variant 2",
            .stores = {{self.u32(0x3C), 14, marked(0x8013BD44)},
                       {self.u8(0x7B), 0, marked(0x8013BD58)},
                       {self.u8(0), 9, marked(0x8013BD64)},
@@ -401,8 +399,8 @@ TEST(FourVariantObject, MarksItsHandoversAndPartingsWithTheirOwnStores) {
                       {self.u8(0x5E), 2, marked(0x8013BE4C)},
                       {self.u8(0x2B), 0, marked(0x8013BE68)},
                       {self.u8(4), 1, marked(0x8013BE74)}}}});
-    play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
-         {{.name = "parts",
+    play({"stage-a", 0x8013BB64, {self}, {code, 45}},
+         {{.name = "phase 1",
            .given = ended_in(1),
            .stores = {
                {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
