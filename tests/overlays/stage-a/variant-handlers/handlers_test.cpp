@@ -77,52 +77,80 @@ TEST(TwoVariantHandler, TakesItsPosts) {
 }
 
 TEST(TwoVariantHandler, Variant0Worker) {
-    const Values offered = {mem.u8(0x800BFA3A), 1}, item = {mem.u8(0x800BFADB), 1};
+    const Values byte_A3A = {mem.u8(0x800BFA3A), 1}, byte_ADB = {mem.u8(0x800BFADB), 1};
     play({"stage-a", 0x8013924C, {self}},
          {
-             {"gone", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
-             {"greets", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
-             {.name = "made",
+             {"0x800BF8DE is 255", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
+             {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
+             {.name = "phase 1, 0x800BF8DF 255",
               .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
               .calls = plays(0x80146EB8),
               .holds = only({playing(3), {choice, 12}}),
-              // the first rule reads the task once
+              // 0x800BF8DF is read once
               .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(choice, 12), etc}},
-             {"offers", {ended_in(1), item}, {}, plays(0x80146EE0), only(playing(2))},
-             {"wants the item", {ended_in(1), offered}, {}, plays(0x80146EB8), only({playing(3), {choice, 6}})},
-             {"departs", {ended_in(1), offered, item}, {}, plays(0x80146F78), only(playing(3))},
-             {"follows up", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
-             {"departs at once", {ended_in(2), item}, {}, plays(0x80146F78), only(playing(3))},
-             {.name = "parts", .given = ended_in(3), .holds = only({state, 0})},
+             {"phase 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, plays(0x80146EE0), only(playing(2))},
+             {"phase 1, 0x800BFA3A set",
+              {ended_in(1), byte_A3A},
+              {},
+              plays(0x80146EB8),
+              only({playing(3), {choice, 6}})},
+             {"phase 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
+             {"phase 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
+             {"phase 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
+             {.name = "phase 3", .given = ended_in(3), .holds = only({state, 0})},
          });
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
     constexpr Place progress = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
-    constexpr Place offered = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
-    const Values noisy = {playing(0), {self.u8(0x46), 23}};
-    play({"stage-a", 0x80139458, {self}, {offered, 9}},
+    constexpr Place byte_47 = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
+    const Values selector_23 = {playing(0), {self.u8(0x46), 23}};
+    play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
          {
-             {"from a room", {entry_flag, 1}, {}, {}, only()},
-             {"noise", {noisy, {entry_flag, 1}, {tick, 16}}, {}, {run_script, {sound, 53, 20, 0}, animate}, only()},
-             {"between noises", {noisy, {tick, 8}}, {}, {submit, run_script, animate}},
-             {"greets", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
-             {"asks", ended_in(1), {}, plays(0x80147108), only(playing(3))},
-             {"thanks", {ended_in(1), {progress, 255}}, {}, plays(0x80146EC8), only({playing(3), {choice, 20}})},
-             {"inquires", {ended_in(1), {progress, 1}}, {}, plays(0x80146ED8), only({playing(2), {choice, 7}})},
-             {"first", {ended_in(2), {held, {1, 1, 1}}}, {}, plays(0x801471D0), only({playing(2), {offered, 0}})},
-             {"second", {ended_in(2), {held, {0, 1, 1}}}, {}, plays(0x80147210), only({playing(2), {offered, 1}})},
-             {"third", {ended_in(2), {held, {0, 0, 1}}}, {}, plays(0x80147250), only({playing(2), {offered, 2}})},
-             {"wants more", {ended_in(2), {given, 7}}, {}, plays(0x80147290), only(playing(3))},
-             {"has all", {ended_in(2), {given, 0x1F}}, {}, plays(0x801472A8), only(playing(3))},
-             {.name = "parts", .given = ended_in(3), .holds = only({state, 0})},
+             {"entry flag set", {entry_flag, 1}, {}, {}, only()},
+             {"sound on tick 16",
+              {selector_23, {entry_flag, 1}, {tick, 16}},
+              {},
+              {run_script, {sound, 53, 20, 0}, animate},
+              only()},
+             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, run_script, animate}},
+             {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
+             {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
+             {"phase 1, 0x800BF937 255",
+              {ended_in(1), {progress, 255}},
+              {},
+              plays(0x80146EC8),
+              only({playing(3), {choice, 20}})},
+             {"phase 1, 0x800BF937 1",
+              {ended_in(1), {progress, 1}},
+              {},
+              plays(0x80146ED8),
+              only({playing(2), {choice, 7}})},
+             {"phase 2, first byte",
+              {ended_in(2), {held, {1, 1, 1}}},
+              {},
+              plays(0x801471D0),
+              only({playing(2), {byte_47, 0}})},
+             {"phase 2, second byte",
+              {ended_in(2), {held, {0, 1, 1}}},
+              {},
+              plays(0x80147210),
+              only({playing(2), {byte_47, 1}})},
+             {"phase 2, third byte",
+              {ended_in(2), {held, {0, 0, 1}}},
+              {},
+              plays(0x80147250),
+              only({playing(2), {byte_47, 2}})},
+             {"phase 2, 0x800BFA46 7", {ended_in(2), {given, 7}}, {}, plays(0x80147290), only(playing(3))},
+             {"phase 2, 0x800BFA46 0x1F", {ended_in(2), {given, 0x1F}}, {}, plays(0x801472A8), only(playing(3))},
+             {.name = "phase 3", .given = ended_in(3), .holds = only({state, 0})},
          });
-    play({"stage-a", 0x801398E0, {self}, {{offered, 34}, {given, 0x11}}},
-         {{.name = "gift",
+    play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {given, 0x11}}},
+         {{.name = "+0x47 34",
            .calls = {{sound, 26, 27, 0}},
            .holds = only({given, 5}),
            .result = 1,
-           .accesses = {load(offered), load(given), store(given, 5), sound}}});
+           .accesses = {load(byte_47), load(given), store(given, 5), sound}}});
 }
 
 TEST(SpawningVariants, TakeTheirPosts) {
@@ -144,48 +172,54 @@ TEST(SpawningVariants, TakeTheirPosts) {
          });
 }
 
-TEST(SpawningObject, TalksAndStartsItsScene) {
-    play(
-        {"stage-a", 0x80139E58, {self}},
-        {
-            {"scene",
-             {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
-             {},
-             {in_view, {script, self, 0x801474AC}, animate},
-             only({playing(2),
-                   {mem.u8(0x800BF841), 0},
-                   at_spot(player, 13637, -5772, 4160),
-                   {player.u8(0x2A), 33},
-                   {player.u8(4), {4, 24, 4}}})},
-            {"asks", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
-            {"reminds", {ended_in(0), {mem.u8(0x800BF8E1), 1}}, {}, plays(0x80147434), only({playing(1), {choice, 1}})},
-            {.name = "parts", .given = ended_in(1), .holds = only({state, 0})},
-            {.name = "leaves", .given = ended_in(2), .holds = only({life, 3})},
-        });
+TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
+    play({"stage-a", 0x80139E58, {self}}, {
+                                              {"bit 0x80 of 0x800BFA42",
+                                               {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
+                                               {},
+                                               {in_view, {script, self, 0x801474AC}, animate},
+                                               only({playing(2),
+                                                     {mem.u8(0x800BF841), 0},
+                                                     at_spot(player, 13637, -5772, 4160),
+                                                     {player.u8(0x2A), 33},
+                                                     {player.u8(4), {4, 24, 4}}})},
+                                              {"phase 0", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
+                                              {"phase 0, 0x800BF8E1 set",
+                                               {ended_in(0), {mem.u8(0x800BF8E1), 1}},
+                                               {},
+                                               plays(0x80147434),
+                                               only({playing(1), {choice, 1}})},
+                                              {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
+                                              {.name = "phase 2", .given = ended_in(2), .holds = only({life, 3})},
+                                          });
 }
 
-TEST(SpawningObject, PlacesItsCompanionIfItHasOne) {
-    constexpr Place companion = self.u32(0x14), mode = self.u8(0x5F), companion_y = other.s16(0x32);
+TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
+    constexpr Place record_14 = self.u32(0x14), mode = self.u8(0x5F), record_14_y = other.s16(0x32);
     const Values given = {{state, 2},
-                          {companion, other},
+                          {record_14, other},
                           at_spot(self, 1, 2, 3),
                           {heading, 24},
                           {self.u32(0xD0), part},
                           {self.u32(0xDC), second_part},
                           {part.s32(0x2C), {-3, 100, 200}},
                           {second_part.s32(0x2C), {0, 300, 400}}};
-    const Calls shaking = {{math::cos, 24}, {math::sin, 24}, roll, roll, roll, animate},
-                thud = {{sound, 14, -16, 0}, animate};
+    const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, roll, roll, roll, animate},
+                mode_2_end = {{sound, 14, -16, 0}, animate};
     const Values landed = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
     play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {roll, {15, 15, 8}}}},
          {
-             {"below", {}, {}, {animate}, only(at_spot(other, 1, 302, 3))},
-             {"in hands", {mode, 1}, {}, shaking, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
-             {"falls", {{mode, 2}, {companion_y, -5647}}, {}, {animate}, only(at_spot(other, 13349, -5631, 4147))},
-             {"lands", {{mode, 2}, {companion_y, -5640}}, {}, thud, only({landed, at_spot(other, 13349, -5630, 4147)})},
-             {"none below", {companion, 0}, {}, {animate}, only()},
-             {"none in hands", {{companion, 0}, {mode, 1}}, {}, shaking, only()},
-             {"none falls", {{companion, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, thud, only(landed)},
+             {"mode 0", {}, {}, {animate}, only(at_spot(other, 1, 302, 3))},
+             {"mode 1", {mode, 1}, {}, mode_1_calls, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
+             {"mode 2", {{mode, 2}, {record_14_y, -5647}}, {}, {animate}, only(at_spot(other, 13349, -5631, 4147))},
+             {"mode 2 ends",
+              {{mode, 2}, {record_14_y, -5640}},
+              {},
+              mode_2_end,
+              only({landed, at_spot(other, 13349, -5630, 4147)})},
+             {"no record, mode 0", {record_14, 0}, {}, {animate}, only()},
+             {"no record, mode 1", {{record_14, 0}, {mode, 1}}, {}, mode_1_calls, only()},
+             {"no record, mode 2", {{record_14, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, mode_2_end, only(landed)},
          });
 }
 
@@ -200,61 +234,65 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
          });
     play({"stage-a", 0x80139E58, {self}},
          {
-             {.name = "greeted",
+             {.name = "trigger",
               .given = {event, 3},
               .accesses = {etc, script, load(state), store(status, 2), store(phase, 0), store(state, 1), etc}},
-             {.name = "asks",
+             {.name = "phase 0",
               .given = ended_in(0),
               .accesses = {etc, script, load(phase), store(status, 2), store(phase), etc}},
-             {.name = "drops its companion",
+             {.name = "mode 2",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
               .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
                            store(other.s16(0x32), -5984), etc}},
          });
 }
 
-TEST(SpawningVariant1, HintsAtTheFirstOpenTask) {
-    constexpr Place met = mem.u8(0x800BFA44);
-    Values done = {ended_in(0), {met, 1}};
-    int hint = 8;
+TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
+    constexpr Place byte_A44 = mem.u8(0x800BFA44);
+    Values done = {ended_in(0), {byte_A44, 1}};
+    int expected = 8;
     for (const Address progress : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
         play({"stage-a", 0x8013A208, {self}, done},
-             {{"hint", {}, {}, plays(0x80147434), only({playing(1), {choice, hint++}})}});
+             {{"phase 0", {}, {}, plays(0x80147434), only({playing(1), {choice, expected++}})}});
         done = {done, {mem.u8(progress), 255}};
     }
     play({"stage-a", 0x8013A208, {self}},
          {
-             {"first time", {ended_in(0), {met, 4}}, {}, plays(0x801475E4), only({playing(1), {met, 5}})},
-             {"turns back", ended_in(1), {}, {etc, {turn, self, 680, 256}, animate}, only()},
-             {.name = "parts", .given = ended_in(1), .answers = {turn, 1}, .holds = only({state, 0})},
+             {"phase 0, 0x800BFA44 4",
+              {ended_in(0), {byte_A44, 4}},
+              {},
+              plays(0x801475E4),
+              only({playing(1), {byte_A44, 5}})},
+             {"phase 1, turning", ended_in(1), {}, {etc, {turn, self, 680, 256}, animate}, only()},
+             {.name = "phase 1", .given = ended_in(1), .answers = {turn, 1}, .holds = only({state, 0})},
          });
 }
 
 TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
-    constexpr Place met = mem.u8(0x800BFA44);
+    constexpr Place byte_A44 = mem.u8(0x800BFA44);
     play({"stage-a", 0x80139E58, {self}},
          {
-             {.name = "greeted",
+             {.name = "trigger",
               .given = {event, 3},
               .stores = {{status, 2, marked(0x80139F48)},
                          {phase, 0, marked(0x80139F4C)},
                          {state, 1, marked(0x80139F58)}}},
-             {.name = "parts",
+             {.name = "phase 1",
               .given = ended_in(1),
               .stores = {{visible, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
-             {.name = "leaves",
+             {.name = "phase 2",
               .given = ended_in(2),
               .stores = {{visible, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
          });
     play({"stage-a", 0x8013A208, {self}}, {
-                                              {.name = "first time",
-                                               .given = {ended_in(0), {met, 4}},
+                                              {.name = "phase 0, 0x800BFA44 4",
+                                               .given = {ended_in(0), {byte_A44, 4}},
                                                .stores = {{visible, 1, marked(0x8013A290)},
-                                                          {met, 5, marked(0x8013A2E8)},
+                                                          {byte_A44, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {status, 2, marked(0x8013A360)}}},
-                                              {.name = "hint",
-                                               .given = {ended_in(0), {met, 1}},
+                                              {.name = "phase 0",
+                                               .given = {ended_in(0), {byte_A44, 1}},
                                                .stores = {{visible, 1, marked(0x8013A290)},
                                                           {choice, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
