@@ -444,7 +444,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
                {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
 }
 
-TEST(TwoWorkerObject, AsksForItsItem) {
+TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
     constexpr Place stage = mem.u8(0x800BFA36);
     play({"stage-a", 0x8013C6B4, {self}, {fresh, {role, 9}, {self.u32(0xC4), part}}},
          {
@@ -453,18 +453,29 @@ TEST(TwoWorkerObject, AsksForItsItem) {
               {},
               {{attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 17}, idles(2)},
               only({set_up, {idle, 2}, {shadow, 0x80}, {heading, 1746}, {extents, {128, 256, 160, 310}}, {role, 0}})},
-             {.name = "afterwards", .given = {stage, 2}, .holds = {role, 1}},
+             {.name = "0x800BFA36 is 2", .given = {stage, 2}, .holds = {role, 1}},
          });
     play({"stage-a", 0x8013C354, {self}},
          {
-             {.name = "known", .given = {{stage, 1}, {event, 3}}, .answers = {in_view, 1}, .holds = only(playing(1))},
-             {"introduces", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
-             {"asks", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {stage, 1}})},
-             {"reminds", {ended_in(1), {stage, 1}}, {}, plays(0x80147C2C), only({playing(2), {choice, 3}})},
-             {"hammers", {ended_in(1), {mem.u8(0x800BFB52), 1}}, {}, plays(0x80147C64), only({playing(2), {stage, 2}})},
-             {"turns back", {ended_in(2), {stage, 2}}, {}, {etc, {turn, self, 1746, 256}, animate}, only()},
-             {.name = "parts", .given = ended_in(2), .answers = {turn, 1}, .holds = only({state, 0})},
-             {.name = "done",
+             {.name = "trigger, 0x800BFA36 1",
+              .given = {{stage, 1}, {event, 3}},
+              .answers = {in_view, 1},
+              .holds = only(playing(1))},
+             {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
+             {"phase 1", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {stage, 1}})},
+             {"phase 1, 0x800BFA36 1",
+              {ended_in(1), {stage, 1}},
+              {},
+              plays(0x80147C2C),
+              only({playing(2), {choice, 3}})},
+             {"phase 1, 0x800BFB52 set",
+              {ended_in(1), {mem.u8(0x800BFB52), 1}},
+              {},
+              plays(0x80147C64),
+              only({playing(2), {stage, 2}})},
+             {"phase 2, turning", {ended_in(2), {stage, 2}}, {}, {etc, {turn, self, 1746, 256}, animate}, only()},
+             {.name = "phase 2, turned", .given = ended_in(2), .answers = {turn, 1}, .holds = only({state, 0})},
+             {.name = "phase 2, turned, 0x800BFA36 2",
               .given = {ended_in(2), {stage, 2}},
               .answers = {turn, 1},
               .holds = only({{state, 0}, {role, 1}})},
@@ -473,7 +484,7 @@ TEST(TwoWorkerObject, AsksForItsItem) {
 
 TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     constexpr Place stage = mem.u8(0x800BFA36);
-    const auto talk = [](Place place, int value, Address mark) -> Values {
+    const auto phase_1 = [](Place place, int value, Address mark) -> Values {
         return {{visible, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
                 {phase, 2, marked(0x8013C4D8)},
@@ -481,24 +492,28 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     };
     play({"stage-a", 0x8013C354, {self}, {}, {in_view, 1}},
          {
-             {.name = "introduces",
+             {.name = "trigger",
               .given = {event, 3},
               .stores = {{status, 2, marked(0x8013C3C8)},
                          {phase, 0, marked(0x8013C3E4)},
                          {state, 1, marked(0x8013C3F4)}}},
-             {.name = "known",
+             {.name = "trigger, 0x800BFA36 1",
               .given = {{stage, 1}, {event, 3}},
               .stores = {{status, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {state, 1, marked(0x8013C3F4)}}},
-             {.name = "asks", .given = ended_in(1), .stores = talk(stage, 1, 0x8013C494)},
-             {.name = "reminds", .given = {ended_in(1), {stage, 1}}, .stores = talk(choice, 3, 0x8013C4A8)},
-             {.name = "hammers", .given = {ended_in(1), {mem.u8(0x800BFB52), 1}}, .stores = talk(stage, 2, 0x8013C4BC)},
-             {.name = "parts",
+             {.name = "phase 1", .given = ended_in(1), .stores = phase_1(stage, 1, 0x8013C494)},
+             {.name = "phase 1, 0x800BFA36 1",
+              .given = {ended_in(1), {stage, 1}},
+              .stores = phase_1(choice, 3, 0x8013C4A8)},
+             {.name = "phase 1, 0x800BFB52 set",
+              .given = {ended_in(1), {mem.u8(0x800BFB52), 1}},
+              .stores = phase_1(stage, 2, 0x8013C4BC)},
+             {.name = "phase 2, turned",
               .given = ended_in(2),
               .answers = {turn, 1},
               .stores = {{visible, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
-             {.name = "done",
+             {.name = "phase 2, turned, 0x800BFA36 2",
               .given = {ended_in(2), {stage, 2}},
               .answers = {turn, 1},
               .stores = {{visible, 1, marked(0x8013C3FC)},
@@ -507,29 +522,29 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
          });
     play({"stage-a", 0x8013C530, {self}},
          {
-             {.name = "hint",
+             {.name = "phase 0",
               .given = ended_in(0),
               .stores = {{visible, 1, marked(0x8013C5B8)},
                          {choice, 10, marked(0x8013C668)},
                          {status, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
-             {.name = "parts",
+             {.name = "phase 1",
               .given = ended_in(1),
               .stores = {{visible, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
          });
     play({"stage-a", 0x8013C6B4, {self}, {{life, 1}, {role, 2}}}, {{.name = "no worker", .calls = {}, .stores = {}}});
 }
 
-TEST(TwoWorkerObject, HintsAtTheFirstOpenTask) {
+TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
     const int cases[][5] = {{1, 0, 0, 0, 10},     {255, 1, 0, 0, 12},     {255, 255, 0, 255, 13},
                             {255, 255, 1, 0, 11}, {255, 255, 255, 1, 13}, {255, 255, 255, 255, 14}};
-    for (const auto& [first, second, third, fourth, hint] : cases) {
-        const Values tasks = {
+    for (const auto& [first, second, third, fourth, expected] : cases) {
+        const Values bytes = {
             {mem.u8(0x800BF8DE), first}, {mem.u8(0x800BF8E1), second}, {mem.u8(0x800BF8E3), {third, fourth}}};
-        play({"stage-a", 0x8013C530, {self}, tasks},
-             {{"hint", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {choice, hint}})}});
+        play({"stage-a", 0x8013C530, {self}, bytes},
+             {{"phase 0", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {choice, expected}})}});
     }
-    play({"stage-a", 0x8013C530, {self}}, {{.name = "parts", .given = ended_in(1), .holds = only({state, 0})}});
+    play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})}});
 }
 
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
