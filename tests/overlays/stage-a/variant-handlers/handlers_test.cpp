@@ -65,14 +65,18 @@ TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
     }
 }
 
-TEST(TwoVariantHandler, TakesItsPosts) {
-    const Values dressed = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
+TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
+    const Values after_set_up = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
-             {"variant 0", {}, {}, {{attach, self, 15, 28, 0x80141434}, idles(1)}, only({dressed, {heading, 3680}})},
+             {"variant 0",
+              {},
+              {},
+              {{attach, self, 15, 28, 0x80141434}, idles(1)},
+              only({after_set_up, {heading, 3680}})},
              {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
-             {.name = "variant 1", .given = {variant, 1}, .holds = only({dressed, {heading, 1024}})},
-             {.name = "other", .given = {variant, 2}, .holds = only(dressed)},
+             {.name = "variant 1", .given = {variant, 1}, .holds = only({after_set_up, {heading, 1024}})},
+             {.name = "other", .given = {variant, 2}, .holds = only(after_set_up)},
          });
 }
 
@@ -153,22 +157,22 @@ TEST(TwoVariantHandler, Variant1Worker) {
            .accesses = {load(byte_47), load(given), store(given, 5), sound}}});
 }
 
-TEST(SpawningVariants, TakeTheirPosts) {
-    const Calls dressing = {
+TEST(SpawningVariants, SetUpByTheirVariant) {
+    const Calls set_up_calls = {
         {attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 15}, {set_model, second_part, 30, 16}, idles(0)};
-    const Values dressed = {set_up, {idle, 0}, {extents, {140, 280, 192, 342}}};
+    const Values after_set_up = {set_up, {idle, 0}, {extents, {140, 280, 192, 342}}};
     play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), part}, {self.u32(0xE0), second_part}}},
          {
              {"variant 0",
               {},
               {0x8012B89C, other},
-              {dressing, {0x8012B89C, self, 0}},
-              only({dressed, {heading, 1024}, {self.u32(0x14), other}})},
+              {set_up_calls, {0x8012B89C, self, 0}},
+              only({after_set_up, {heading, 1024}, {self.u32(0x14), other}})},
              {"variant 1",
               {variant, 1},
               {},
-              {dressing, {0x801291BC, self}},
-              only({dressed, {heading, 680}, {shadow, 0x80}})},
+              {set_up_calls, {0x801291BC, self}},
+              only({after_set_up, {heading, 680}, {shadow, 0x80}})},
          });
 }
 
@@ -305,26 +309,27 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
 constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
-    const Calls dressing = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
-    const Values dressed = {set_up, {idle, 0}, {shadow, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
-    const Values at_second_spot = {dressed, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
+    const Calls set_up_calls = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
+    const Values after_set_up = {
+        set_up, {idle, 0}, {shadow, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
+    const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
     play({"stage-a", 0x8013BCAC, {self}, {fresh, {role, 9}, {self.s16(0x42), 9}}},
          {
              {"variant 0",
               {},
               {},
-              dressing,
-              only({dressed, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {role, 0}})},
+              set_up_calls,
+              only({after_set_up, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {role, 0}})},
              {"variant 1",
               {variant_byte, 1},
               {},
-              dressing,
-              only({dressed, at_spot(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
-             {"variant 2", {variant_byte, 2}, {}, dressing, only({at_second_spot, {role, 2}})},
+              set_up_calls,
+              only({after_set_up, at_spot(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
+             {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_second_spot, {role, 2}})},
              {"variant 3 and above",
               {variant_byte, 5},
               {},
-              {dressing, {effect, 2316, self + 0x2C, -10}},
+              {set_up_calls, {effect, 2316, self + 0x2C, -10}},
               only({at_second_spot, {role, 3}})},
          });
 }
@@ -549,18 +554,22 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
-    const Calls dressing = {
+    const Calls set_up_calls = {
         {attach, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
              {"phase 0",
               {{progress, 0xBF}, {held, 1}},
               {},
-              dressing,
+              set_up_calls,
               only({set_up, {role, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
-             {"phase 1", {progress, 0x40}, {}, dressing, {role, 1}},
-             {"phase 2", {{progress, 0x40}, {held, 1}}, {}, dressing, {role, 2}},
-             {"phase 3", {progress, 255}, {}, {dressing, {change_motion, self, 0, 0, with({heading, 320})}}, {role, 3}},
+             {"phase 1", {progress, 0x40}, {}, set_up_calls, {role, 1}},
+             {"phase 2", {{progress, 0x40}, {held, 1}}, {}, set_up_calls, {role, 2}},
+             {"phase 3",
+              {progress, 255},
+              {},
+              {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
+              {role, 3}},
          });
     const Calls opening = {{submit, self}, {run_script, self}, {animate, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
