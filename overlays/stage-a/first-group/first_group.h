@@ -9,12 +9,12 @@ namespace first_group {
 struct FirstGroupObject : Actor {
     FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
     FIELD(u8, effect_enable, 0x47)
-    FIELD(s16, focus_x, 0x4E)  // what the camera looks at while it shakes
+    FIELD(s16, focus_x, 0x4E)  // copied to main_actor +0x1C2, +0x1C6, +0x1CA in handler 1's sequence step 3
     FIELD(s16, focus_y, 0x50)
     FIELD(s16, focus_z, 0x52)
-    FIELD(u8, shown_in_scene, 0x5F)
+    FIELD(u8, flag_5F, 0x5F)      // 1 on handler 1's long branch, copied into +1 in its step 3; also set from +0x72
     FIELD(u8, script_byte, 0x72)  // the low byte of the first script argument
-    FIELD(u8, shows_last_part, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)      // while nonzero, handler 1's closing work stores 12 at +8
 };
 
 /// Values of `selector`.
@@ -24,8 +24,9 @@ struct Spot {
     s16 x, y, z;
 };
 
-inline constexpr s16 upper_standing_y = -8652, upper_sunken_y = -8452;
-inline constexpr Spot handler_1_spot{13106, upper_standing_y, 5968}, upper_ledge{13441, -8898, 5788};
+/// Handler 1 rises from rise_start_y to rise_end_y; arc_end_spot is where the jump arc of the leap ends.
+inline constexpr s16 rise_end_y = -8652, rise_start_y = -8452;
+inline constexpr Spot handler_1_spot{13106, rise_end_y, 5968}, arc_end_spot{13441, -8898, 5788};
 
 inline constexpr int trigger_value = 3;  // in the flag byte +0x2B
 inline constexpr Address sequence_80146674 = 0x80146674, sequence_8014683C = 0x8014683C;
@@ -61,13 +62,13 @@ inline Answer rise(Ptr<Actor> self) {
 
     SECTION(0) {
         y = self->y();
-        step = s16(upper_standing_y - y) >> 4;
+        step = s16(rise_end_y - y) >> 4;
         if (step > slowest) {
             BLOCK(0x00, 2);
             step = slowest;
         }
         JOIN(0x08, 6);
-        return done((self->y() = y + step) <= upper_standing_y);
+        return done((self->y() = y + step) <= rise_end_y);
     }
 }
 

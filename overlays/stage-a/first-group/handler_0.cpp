@@ -1,4 +1,5 @@
-// First group handler 0: four talks in turn, and a scene after the second in which it moves to another spot.
+// First group handler 0: places the object at one of two fixed spots by the progress flags, then waits for the
+// trigger and starts the sequences that the progress flags choose.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/first-group/first_group.h"
@@ -10,15 +11,17 @@ namespace {
 /// Values of `state` (+5): trigger steps in 1, 6 and 8 (and 3), sequence waits in 2, 4, 7 and 9.
 enum State { state_0, state_1, state_2, state_3, state_4, state_5, state_6, state_7, state_8, state_9, state_count };
 
-enum SceneFlag { scene_due = 0x08, scene_played = 0x10, thanked = 0x20 };
-enum Reply { item_missing_reply = 12, travel_open_reply = 14, travel_done_reply = 15 };
+/// Bits of the progress byte 0x800BFA3F that the handler reads.
+enum ProgressBit { bit_08 = 0x08, second_spot_bit = 0x10, first_spot_bit = 0x20 };
+/// Values of the sequence parameter +0x7A.
+enum Choice { choice_12 = 12, choice_14 = 14, choice_15 = 15 };
 
-constexpr Spot after_scene{11883, -3668, 5992}, after_thanks{11707, -3668, 5784};
-constexpr Address reminder_script = 0x80146644, item_missing_script = 0x80146654, request_script = 0x80146694,
-                  item_taken_script = 0x801467FC, task_offer_script = 0x8014682C, scene_script = 0x801468F4,
-                  thanks_script = 0x80146954;
+constexpr Spot second_spot{11883, -3668, 5992}, first_spot{11707, -3668, 5784};
+constexpr Address sequence_80146644 = 0x80146644, sequence_80146654 = 0x80146654, sequence_80146694 = 0x80146694,
+                  sequence_801467FC = 0x801467FC, sequence_8014682C = 0x8014682C, sequence_801468F4 = 0x801468F4,
+                  sequence_80146954 = 0x80146954;
 constexpr Table<u32> state_cases{0x8010A128}, pose_cases{0x8010A150};
-constexpr int effect_count = 10, effect_period = 32, effect_before_scene = -60, effect_after_scene = 100;
+constexpr int effect_count = 10, effect_period = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
 
 constexpr Ref<FirstGroupObject> self{s0};
 constexpr Int next_state{v0}, step{v1}, script{a1};
@@ -41,15 +44,15 @@ Answer choose_start() {
         }
         BLOCK(0x80131154, 5);
         flags = progress_800BFA3F;
-        if (flags & thanked) {
+        if (flags & first_spot_bit) {
             BLOCK(0x80131198, 6);
-            place(self, after_thanks);
+            place(self, first_spot);
             return enter(state_8);
         }
         BLOCK(0x80131168, 3);
-        if (flags & scene_played) {
+        if (flags & second_spot_bit) {
             BLOCK(0x8013117C, 7);
-            place(self, after_scene);
+            place(self, second_spot);
             return enter(state_6);
         }
         BLOCK(0x80131174, 2);
@@ -76,56 +79,56 @@ Answer await_script() {
     }
 }
 
-/// RUN(first, first + 0x18, ...)
-Answer remind() {
-    constexpr Int reply{v0};
+/// Starts 0x80146644 with +0x7A = 15 or 14 by the byte at 0x800BF8DF: RUN(first, first + 0x18, ...).
+Answer start_sequence_80146644() {
+    constexpr Int choice{v0};
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        reply = travel_done_reply;
+        choice = choice_15;
         if (progress_800BF8DF != progress_done) {
             BLOCK(0x14, 1);
-            reply = travel_open_reply;
+            choice = choice_14;
         }
         JOIN(0x18, 5);
-        self->script_choice() = reply;
-        script = reminder_script;
+        self->script_choice() = choice;
+        script = sequence_80146644;
         return continue_at(play_then_advance);
     }
 }
 
-/// Asks for the item, or takes it if the player has it.
+/// Starts the sequence that the bytes at 0x800BF8DE and 0x800BFB53 choose.
 Answer state_2_sequence() {
-    enum Step { greeted, item_missing, item_taken, reminded };
+    enum Step { step_0, step_1, step_2, step_3 };
 
     SECTION(0x801311F0) {
         RUN(0x801311F0, 0x80131200, await_script());
         if (!passed()) return done();
         RUN(0x80131210, 0x80131238, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(greeted) {
+        WHEN(step_0) {
             BLOCK(0x80131240, 5);
             if (!multi_part_progress) {
                 BLOCK(0x80131254, 3);
-                CALL(start_sequence_table(self, request_script), 0x80131260, 4);
+                CALL(start_sequence_table(self, sequence_80146694), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(step_two);
                 BLOCK(0x80131270, 2);
             } else {
                 BLOCK(0x80131278, 4);
-                if (progress_800BFB53) return script = item_taken_script, continue_at(play_then_step_two);
+                if (progress_800BFB53) return script = sequence_801467FC, continue_at(play_then_step_two);
                 BLOCK(0x80131288, 6);
-                self->script_choice() = item_missing_reply;
-                CALL(start_sequence_table(self, item_missing_script), 0x801312A0, 2);
+                self->script_choice() = choice_12;
+                CALL(start_sequence_table(self, sequence_80146654), 0x801312A0, 2);
             }
-            self->sub_state() = item_missing;
+            self->sub_state() = step_1;
             return continue_at(mark_playing);
         }
-        WHEN(item_missing) {
+        WHEN(step_1) {
             BLOCK(0x801312A8, 2);
             return enter(state_1);
         }
-        WHEN(item_taken) RUN(0x801312B0, 0x801312C8, remind());
-        WHEN(reminded) {
+        WHEN(step_2) RUN(0x801312B0, 0x801312C8, start_sequence_80146644());
+        WHEN(step_3) {
             BLOCK(0x801312DC, 2);
             self->state() = state_3;
         }
@@ -135,7 +138,7 @@ Answer state_2_sequence() {
 
 Answer state_3_step() {
     SECTION(0x80131300) {
-        if (!(progress_800BFA3F & scene_due)) {
+        if (!(progress_800BFA3F & bit_08)) {
             BLOCK(0x80131348, 4);
             RUN(0x80131358, 0x80131370, await_trigger(state_4));
             return done();
@@ -145,7 +148,7 @@ Answer state_3_step() {
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(resident_80042354(1, 2), 0x80131324, 4);
-        CALL(start_sequence_table(self, scene_script), 0x80131334, 5);
+        CALL(start_sequence_table(self, sequence_801468F4), 0x80131334, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         return enter(state_5);
@@ -153,15 +156,15 @@ Answer state_3_step() {
 }
 
 Answer state_4_sequence() {
-    enum Step { greeted, reminded };
+    enum Step { step_0, step_1 };
 
     SECTION(0x8013138C) {
         RUN(0x8013138C, 0x8013139C, await_script());
         if (!passed()) return done();
-        PASS(0x801313AC, 2, step != greeted);
-        PASS(0x801313B4, 2, step > reminded);
-        if (step == greeted) RUN(0x801313BC, 0x801313D4, remind());
-        return step == reminded ? enter(state_3) : done();
+        PASS(0x801313AC, 2, step != step_0);
+        PASS(0x801313B4, 2, step > step_1);
+        if (step == step_0) RUN(0x801313BC, 0x801313D4, start_sequence_80146644());
+        return step == step_1 ? enter(state_3) : done();
     }
 }
 
@@ -178,16 +181,16 @@ Answer state_5_wait() {
 }
 
 Answer state_7_sequence() {
-    enum Step { greeted, has_thanked };
+    enum Step { step_0, step_1 };
 
     SECTION(0x80131460) {
         RUN(0x80131460, 0x80131470, await_script());
         if (!passed()) return done();
-        PASS(0x80131480, 2, step != greeted);
-        PASS(0x80131488, 2, step > has_thanked);
-        if (step != greeted) return step == has_thanked ? enter(state_8) : done();
+        PASS(0x80131480, 2, step != step_0);
+        PASS(0x80131488, 2, step > step_1);
+        if (step != step_0) return step == step_1 ? enter(state_8) : done();
         BLOCK(0x80131490, 3);
-        script = thanks_script;
+        script = sequence_80146954;
         JOIN(0x8013149C, 2);  // play_then_advance
         CALL(start_sequence_table(self, script), 0x801314A4, 6);
         self->script_status() = ScriptStatus::playing;
@@ -196,21 +199,21 @@ Answer state_7_sequence() {
     }
 }
 
-/// Offers the task of handler 1's object, unless that has begun.
+/// Starts 0x8014682C and then 0x8014683C, or 0x80146674 alone, by the byte at 0x800BF8E0.
 Answer state_9_sequence() {
-    enum Step { greeted, offered, answered };
+    enum Step { step_0, step_1, step_2 };
 
     SECTION(0x80131500) {
         RUN(0x80131500, 0x80131510, await_script());
         if (!passed()) return done();
         RUN(0x80131520, 0x80131540, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(greeted) {
+        WHEN(step_0) {
             BLOCK(0x80131548, 4);
             if (!progress_800BF8E0) {
                 BLOCK(0x80131558, 3);
-                CALL(start_sequence_table(self, task_offer_script), 0x80131564, 2);
-                self->sub_state() = offered;
+                CALL(start_sequence_table(self, sequence_8014682C), 0x80131564, 2);
+                self->sub_state() = step_1;
             } else {
                 BLOCK(0x8013156C, 4);
                 self->script_choice() = choice_9;
@@ -218,19 +221,19 @@ Answer state_9_sequence() {
                 JOIN(0x8013157C, 2);  // play_then_step_two
                 CALL(start_sequence_table(self, script), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // step_two
-                self->sub_state() = answered;
+                self->sub_state() = step_2;
                 JOIN(0x8013158C, 1);  // mark_playing
             }
             JOIN(0x80131590, 2);
             self->script_status() = ScriptStatus::playing;
         }
-        WHEN(offered) {
+        WHEN(step_1) {
             BLOCK(0x80131598, 4);
             CALL(start_sequence_table(self, sequence_8014683C), 0x801315A8, 4);
             self->script_status() = ScriptStatus::playing;
-            self->sub_state() = answered;
+            self->sub_state() = step_2;
         }
-        WHEN(answered) {
+        WHEN(step_2) {
             BLOCK(0x801315B8, 1);
             next_state = state_8;
             JOIN(0x801315BC, 1);  // change_state
@@ -242,21 +245,21 @@ Answer state_9_sequence() {
 
 /// Now and then spawns the effect that the effect selector picks, while the effect is enabled.
 Answer spawn_selected_effect() {
-    constexpr Int depth{s1};
+    constexpr Int offset{s1};
     constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x80131608) {
         IF (run_pass_count % effect_period != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
         BLOCK(0x80131618, 5);
-        depth = effect_after_scene;
+        offset = offset_from_state_6;
         if (self->state() <= state_5) {
             BLOCK(0x8013162C, 1);
-            depth = effect_before_scene;
+            offset = offset_to_state_5;
         }
         JOIN(0x80131630, 8);
-        self->y() += depth;
+        self->y() += offset;
         CALL(spawn_2327_record(self->position(), -10, 20, 200), 0x80131650, 7);
-        self->y() -= depth;
+        self->y() -= offset;
         if (effect) {
             BLOCK(0x8013166C, 4);
             effect->spawn_flags() |= 0x80;

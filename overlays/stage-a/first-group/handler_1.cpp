@@ -1,4 +1,5 @@
-// First group handler 1: it rises from its spot, asks for an item, and takes part in the scene that the item sets off.
+// First group handler 1: places the object by a progress byte, rises to its spot on the shared sequence counter, waits
+// for the trigger and runs a five-step sequence that follows the counter, then hands the record over to handler 2.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/first-group/first_group.h"
 
@@ -6,14 +7,15 @@ using namespace first_group;
 
 namespace {
 
-enum State { placing, emerging, awaiting_talk, talking, on_ledge };
+/// Values of `state` (+5): 4 and above run only the closing work.
+enum State { placing, state_1, trigger_state, sequence_state, state_4 };
 
-// Values of progress_800BFA3B.
-constexpr int called_up = 1, has_emerged = 2, first_shaking_stage = 11, last_shaking_stage = 20;
+// Values of the shared sequence counter progress_800BFA3B; the counter table covers 11 to 20.
+constexpr int counter_1 = 1, counter_2 = 2, first_table_count = 11, last_table_count = 20;
 
-constexpr int all_parts = 12;
-constexpr Address task_known_script = 0x801468DC, item_scene_script = 0x80146ACC;
-constexpr Table<u32> talk_cases{0x8010A190}, shake_cases{0x8010A1A8};
+constexpr int count_12 = 12;
+constexpr Address sequence_801468DC = 0x801468DC, sequence_80146ACC = 0x80146ACC;
+constexpr Table<u32> step_cases{0x8010A190}, counter_cases{0x8010A1A8};
 
 constexpr Ref<FirstGroupObject> self{s1};
 
@@ -22,26 +24,26 @@ Answer take_place() {
 
     SECTION(0x80131C20) {
         BLOCK(0x80131C20, 6);
-        self->shows_last_part() = false;
+        self->byte_BF() = false;
         if (progress_800BF8E2 == progress_done) {
             BLOCK(0x80131C38, 7);
-            self->x() = upper_ledge.x;
-            self->z() = upper_ledge.z;
-            self->y() = upper_ledge.y;
-            next_state = on_ledge;
+            self->x() = arc_end_spot.x;
+            self->z() = arc_end_spot.z;
+            self->y() = arc_end_spot.y;
+            next_state = state_4;
         } else {
             BLOCK(0x80131C54, 8);
             self->x() = handler_1_spot.x;
             self->z() = handler_1_spot.z;
             if (!progress_800BF8E2) {
                 BLOCK(0x80131C74, 4);
-                self->y() = upper_sunken_y;
-                self->state() = emerging;
+                self->y() = rise_start_y;
+                self->state() = state_1;
                 goto placed;
             }
             BLOCK(0x80131C84, 2);
-            self->y() = upper_standing_y;
-            next_state = awaiting_talk;
+            self->y() = rise_end_y;
+            next_state = trigger_state;
         }
         JOIN(0x80131C8C, 1);
         self->state() = next_state;
@@ -52,9 +54,9 @@ Answer take_place() {
     }
 }
 
-/// Fails while the object is hidden and has not been called up.
-Answer emerge() {
-    enum Step { hidden, rising, introducing };
+/// Fails in step 0 while the counter is not 1.
+Answer state_1_steps() {
+    enum Step { step_0, step_1, step_2 };
     constexpr Int step{v1}, script{a1};
 
     SECTION(0x80131C98) {
@@ -62,40 +64,40 @@ Answer emerge() {
         step = self->sub_state();
         RUN(0x80131CA8, 0x80131CC8, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(hidden) {
+        WHEN(step_0) {
             BLOCK(0x80131CD0, 4);
-            if (progress_800BFA3B != called_up) return done(false);
+            if (progress_800BFA3B != counter_1) return done(false);
             BLOCK(0x80131CE0, 2);
-            self->sub_state() = rising;
+            self->sub_state() = step_1;
         }
-        WHEN(rising) {
+        WHEN(step_1) {
             BLOCK(0x80131CE8, 3);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80131CF4, 9);
             RUN(0x80131D18, 0x80131D20, rise(self));
             if (!passed()) return done(true);
             BLOCK(0x80131D38, 5);
-            self->y() = upper_standing_y;
+            self->y() = rise_end_y;
             if (!progress_800BF8E0) {
                 BLOCK(0x80131D4C, 3);
                 script = sequence_8014683C;
             } else {
                 BLOCK(0x80131D58, 2);
-                script = task_known_script;
+                script = sequence_801468DC;
             }
             JOIN(0x80131D60, 2);
             CALL(start_sequence_table(self, script), 0x80131D68, 6);
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
         }
-        WHEN(introducing) {
+        WHEN(step_2) {
             BLOCK(0x80131D80, 2);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80131D88, 2);
             CALL(resident_80041098(self), 0x80131D90, 4);
             if (!script_ended(self)) return done(true);
             BLOCK(0x80131DA0, 6);
-            progress_800BFA3B = has_emerged;
+            progress_800BFA3B = counter_2;
             self->sub_state() = 0;
             ++self->state();
         }
@@ -103,7 +105,7 @@ Answer emerge() {
     }
 }
 
-Answer await_talk() {
+Answer await_trigger() {
     constexpr Int in_view{v0};
 
     SECTION(0x80131DB8) {
@@ -113,30 +115,30 @@ Answer await_talk() {
         BLOCK(0x80131DC8, 4);
         RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, second_trigger_sequence, 5));
         if (passed()) {
-            self->state() = talking;
-            self->shows_last_part() = false;
+            self->state() = sequence_state;
+            self->byte_BF() = false;
         }
         return done();
     }
 }
 
-enum TalkStep { greeted, item_missing, scene_begun, shaking, scene_ending, talk_step_count };
+enum SequenceStep { step_0, step_1, step_2, step_3, step_4, step_count };
 
-Answer ask_for_item() {
+Answer sequence_step_0() {
     SECTION(0x80131E50) {
         self->visible() = true;
         if (!script_ended(self)) return done();
         BLOCK(0x80131E50, 5);
         if (progress_800BFB58) {
             BLOCK(0x80131E64, 3);
-            CALL(start_sequence_table(self, item_scene_script), 0x80131E70, 4);
-            self->shown_in_scene() = true;
-            self->sub_state() = scene_begun;
+            CALL(start_sequence_table(self, sequence_80146ACC), 0x80131E70, 4);
+            self->flag_5F() = true;
+            self->sub_state() = step_2;
         } else {
             BLOCK(0x80131E80, 5);
             self->script_choice() = choice_9;
             CALL(start_sequence_table(self, sequence_80146674), 0x80131E94, 2);
-            self->sub_state() = item_missing;
+            self->sub_state() = step_1;
         }
         JOIN(0x80131E9C, 2);
         self->script_status() = ScriptStatus::playing;
@@ -144,80 +146,81 @@ Answer ask_for_item() {
     }
 }
 
-/// Shakes the camera and the controller as hard as the scene's stage asks, until a stage asks for nothing.
-Answer shake() {
-    constexpr Int stage{v1}, random{v0}, spread{s2}, half_spread{s0};
+/// Calls resident_800521F4 and copies the three values with the jitter size that the counter table gives; advances
+/// on the counter values that lead there.
+Answer sequence_step_3() {
+    constexpr Int count{v1}, random{v0}, size{s2}, half{s0};
 
     SECTION(0x80131F20) {
-        self->visible() = self->shown_in_scene();
-        stage = progress_800BFA3B;
-        if (stage < first_shaking_stage || stage > last_shaking_stage) goto calm;
+        self->visible() = self->flag_5F();
+        count = progress_800BFA3B;
+        if (count < first_table_count || count > last_table_count) goto advance;
         BLOCK(0x80131F20, 7);
-        JUMP(shake_cases[stage - first_shaking_stage])
+        JUMP(counter_cases[count - first_table_count])
         CASE(0x80131F3C, 6) {
-            spread = 7;
+            size = 7;
             CALL(resident_800521F4(0, 1, 0x80, 2), 0x80131F54, 2);
         }
         CASE(0x80131F5C, 6) {
-            spread = 15;
+            size = 15;
             CALL(resident_800521F4(0, 0, 0xA0, 6), 0x80131F74, 2);
         }
         CASE(0x80131F7C, 6) {
-            spread = 31;
+            size = 31;
             CALL(resident_800521F4(0, 0, 0xF0, 4), 0x80131F94, 2);
         }
         ALSO(0x80131F9C);
         END_JUMP
-        goto aim_camera;
-    calm:
+        goto copy_values;
+    advance:
         BLOCK(0x80131F9C, 5);
-        spread = 0;
+        size = 0;
         ++self->sub_state();
-    aim_camera:
+    copy_values:
         JOIN(0x80131FB0, 5);
-        if (progress_800BFA3B > last_shaking_stage) return done();
+        if (progress_800BFA3B > last_table_count) return done();
         BLOCK(0x80131FC4, 12);
         camera->focus()->x() = self->focus_x();
         camera->focus()->y() = self->focus_y();
         camera->focus()->z() = self->focus_z();
-        if (!spread) return done();
+        if (!size) return done();
         BLOCK(0x80131FF4, 2);
-        half_spread = spread >> 1;
+        half = size >> 1;
         CALL(resident_rand(), 0x80131FFC, 6);
-        camera->focus()->x() += half_spread - (random & spread);
+        camera->focus()->x() += half - (random & size);
         CALL(resident_rand(), 0x80132014, 6);
-        camera->focus()->y() += half_spread - (random & spread);
+        camera->focus()->y() += half - (random & size);
         CALL(resident_rand(), 0x8013202C, 6);
-        camera->focus()->z() += half_spread - (random & spread);
+        camera->focus()->z() += half - (random & size);
         return done();
     }
 }
 
-Answer talk() {
+Answer sequence_state_steps() {
     constexpr Int step{v1};
 
     SECTION(0x80131E04) {
         BLOCK(0x80131E04, 2);
         CALL(resident_80041098(self), 0x80131E0C, 5);
         step = self->sub_state();
-        if (step >= talk_step_count) return done();
+        if (step >= step_count) return done();
         BLOCK(0x80131E20, 7);
-        JUMP(talk_cases[step])
-        CASE(0x80131E3C, 5) RUN(0x80131E50, 0x80131E9C, ask_for_item());
-        CASE(0x80131EA4, 6) {  // item_missing
+        JUMP(step_cases[step])
+        CASE(0x80131E3C, 5) RUN(0x80131E50, 0x80131E9C, sequence_step_0());
+        CASE(0x80131EA4, 6) {  // step 1
             self->visible() = true;
             if (!script_ended(self)) return done();
             BLOCK(0x80131EBC, 2);
-            self->state() = awaiting_talk;
+            self->state() = trigger_state;
         }
-        CASE(0x80131EC4, 8) {  // scene_begun
+        CASE(0x80131EC4, 8) {  // step 2
             self->visible() = true;
-            if (progress_800BFA3B < first_shaking_stage) return done();
+            if (progress_800BFA3B < first_table_count) return done();
             BLOCK(0x80131EE4, 5);
             ++self->sub_state();
         }
-        CASE(0x80131EF8, 10) RUN(0x80131F20, 0x8013202C, shake());
-        CASE(0x80132044, 6) {  // scene_ending
+        CASE(0x80131EF8, 10) RUN(0x80131F20, 0x8013202C, sequence_step_3());
+        CASE(0x80132044, 6) {  // step 4
             self->visible() = true;
             if (!script_ended(self)) return done();
             BLOCK(0x8013205C, 2);
@@ -246,13 +249,13 @@ Answer run_handler_1() {
         RUN(0x80131BF0, 0x80131C18, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(placing) RUN(0x80131C20, 0x80131C90, take_place());
-        WHEN(emerging) {
-            RUN(0x80131C98, 0x80131DA0, emerge());
+        WHEN(state_1) {
+            RUN(0x80131C98, 0x80131DA0, state_1_steps());
             if (!passed()) goto finish;
         }
-        WHEN(awaiting_talk) RUN(0x80131DB8, 0x80131DF0, await_talk());
-        WHEN(talking) {
-            RUN(0x80131E04, 0x8013205C, talk());
+        WHEN(trigger_state) RUN(0x80131DB8, 0x80131DF0, await_trigger());
+        WHEN(sequence_state) {
+            RUN(0x80131E04, 0x8013205C, sequence_state_steps());
             JOIN(0x80132064, 4);
             if (self->visible()) {
                 BLOCK(0x80132074, 2);
@@ -261,9 +264,9 @@ Answer run_handler_1() {
         }
         BLOCK(0x8013207C, 2);
         CALL(resident_8004190C(self), 0x80132084, 4);
-        if (self->shows_last_part()) {
+        if (self->byte_BF()) {
             BLOCK(0x80132094, 1);
-            self->part_count() = all_parts;
+            self->part_count() = count_12;
         }
     finish:
         JOIN(0x80132098, 7);

@@ -1,5 +1,5 @@
-// First group handler 2: once the scene of handler 1 is over, it stands at its spot and remarks on the player's
-// progress.
+// First group handler 2: places the object at a fixed spot, waits for the trigger, and then plays one more sequence
+// whose parameter depends on the progress flags.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/first-group/first_group.h"
 
@@ -7,32 +7,33 @@ using namespace first_group;
 
 namespace {
 
-enum State { placing, awaiting_talk, talking };
-enum Step { greeted, remarked };
-enum Remark { task_open_remark = 11, task_done_remark, watched_area_remark };
+enum State { placing, trigger_state, sequence_state };
+enum Step { step_0, step_1 };
+/// Values of the sequence parameter +0x7A.
+enum Choice { choice_11 = 11, choice_12, choice_13 };
 
-constexpr Address remark_script = 0x80146684;
-constexpr u16 watched_area = 1 << 8;  // in area_bits
+constexpr Address sequence_80146684 = 0x80146684;
+constexpr u16 bit_100 = 1 << 8;  // in area_bits
 
 constexpr Ref<FirstGroupObject> self{s0};
 
-Answer make_remark() {
-    constexpr Int remark{v0};
+Answer start_sequence_80146684() {
+    constexpr Int choice{v0};
 
     SECTION(0x801321AC) {
         BLOCK(0x801321AC, 6);
-        remark = task_open_remark;
+        choice = choice_11;
         if (colour_effect_progress == progress_done) {
             BLOCK(0x801321C4, 5);
-            remark = watched_area_remark;
-            if (!(area_bits & watched_area)) {
+            choice = choice_13;
+            if (!(area_bits & bit_100)) {
                 BLOCK(0x801321D8, 1);
-                remark = task_done_remark;
+                choice = choice_12;
             }
         }
         JOIN(0x801321DC, 5);
-        self->script_choice() = remark;
-        CALL(start_sequence_table(self, remark_script), 0x801321F0, 6);
+        self->script_choice() = choice;
+        CALL(start_sequence_table(self, sequence_80146684), 0x801321F0, 6);
         self->script_status() = ScriptStatus::playing;
         ++self->sub_state();
         return done();
@@ -51,7 +52,7 @@ Answer run_handler_2() {
         state = self->state();
         RUN(0x801320D8, 0x801320F8, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(placing, awaiting_talk) {
+        WHEN(placing, trigger_state) {
             if (state == placing) {
                 BLOCK(0x80132100, 9);
                 self->x() = handler_1_spot.x;
@@ -66,9 +67,9 @@ Answer run_handler_2() {
             BLOCK(0x80132134, 4);
             RUN(0x80132144, 0x8013215C, start_on_trigger(self, second_trigger_sequence, 4));
             if (!passed()) goto finish;
-            next_state = talking;
+            next_state = sequence_state;
         }
-        WHEN(talking) {
+        WHEN(sequence_state) {
             BLOCK(0x8013216C, 2);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80132174, 2);
@@ -76,13 +77,13 @@ Answer run_handler_2() {
             if (!script_ended(self)) goto finish;
             BLOCK(0x8013218C, 4);
             step = self->sub_state();
-            PASS(0x8013219C, 2, step != greeted);
-            PASS(0x801321A4, 2, step > remarked);
-            if (step != remarked) {
-                if (step == greeted) RUN(0x801321AC, 0x801321F0, make_remark());
+            PASS(0x8013219C, 2, step != step_0);
+            PASS(0x801321A4, 2, step > step_1);
+            if (step != step_1) {
+                if (step == step_0) RUN(0x801321AC, 0x801321F0, start_sequence_80146684());
                 goto finish;
             }
-            next_state = awaiting_talk;
+            next_state = trigger_state;
         }
         else goto finish;
         BLOCK(0x80132208, 1);

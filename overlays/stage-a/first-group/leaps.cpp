@@ -17,7 +17,7 @@ enum Motion { standing = 0, perched = 1, leaping = 11 };
 constexpr int motion_blend = 8, leap_gravity = 416, leap_speed = 3072, fastest_fall = 14336;
 constexpr int sinking_speed = 16, sunken_time = 30, take_off_x = 13745, take_off_z = 5708;
 constexpr int dive_effect = 2326, splash_effect = 2314, splash_depth = 70;
-constexpr Spot spot_landing{handler_1_spot.x, upper_sunken_y, handler_1_spot.z};
+constexpr Spot spot_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
 
 constexpr Ref<Leaper> self{s0};
 constexpr Int step{v1}, finished{v0};
@@ -93,9 +93,9 @@ Answer leap_to_ledge() {
             }
         }
         CASE(0x80131700, 9) {  // sinks
-            if ((self->y() += sinking_speed) < upper_sunken_y) goto unfinished;
+            if ((self->y() += sinking_speed) < rise_start_y) goto unfinished;
             BLOCK(0x80131724, 7);
-            self->y() = upper_sunken_y;
+            self->y() = rise_start_y;
             self->timer() = 0;
             ++self->script_step();
             goto unfinished;
@@ -108,22 +108,22 @@ Answer leap_to_ledge() {
             goto advance;
         }
         CASE(0x8013177C, 9) {  // rises and takes off
-            s1 = upper_standing_y;
+            s1 = rise_end_y;
             RUN(0x801317A0, 0x801317A8, rise(self));
             if (!passed()) goto unfinished;
             BLOCK(0x801317C0, 10);
-            RUN(0x801317E8, 0x8013180C, aim(upper_ledge, lift, 14));
-            self->y() = upper_standing_y;
+            RUN(0x801317E8, 0x8013180C, aim(arc_end_spot, lift, 14));
+            self->y() = rise_end_y;
             CALL(play_splash(), 0x80131844, 4);
             CALL(resident_80041718(self, leaping, motion_blend), 0x80131854);
         }
         CASE(0x80131868, 19) {  // flies
-            RUN(0x801318B4, 0x801318EC, fly_toward(upper_ledge));
+            RUN(0x801318B4, 0x801318EC, fly_toward(arc_end_spot));
             JOIN(0x801318F0, 7);
             move_vertically();
-            IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < upper_ledge.y)) goto unfinished;
+            IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < arc_end_spot.y)) goto unfinished;
             BLOCK(0x80131920, 9);
-            place(self, upper_ledge);
+            place(self, arc_end_spot);
             CALL(resident_80041718(self, perched, motion_blend), 0x80131944, 2);
             finished = true;
             goto finish;
@@ -182,7 +182,7 @@ Answer leap_back() {
             RUN(0x80131B88, 0x80131B90, rise(self));
             if (passed()) {
                 BLOCK(0x80131BA8, 2);
-                self->y() = upper_standing_y;
+                self->y() = rise_end_y;
                 finished = true;
                 goto finish;
             }

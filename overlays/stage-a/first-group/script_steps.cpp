@@ -26,10 +26,10 @@ Answer show_last_part() {
     ROUTINE(0x8013271C, 4) {
         if (self->script_argument(0)) {
             BLOCK(0x8013272C, 2);
-            self->shows_last_part() = true;
+            self->byte_BF() = true;
         } else {
             BLOCK(0x80132734, 1);
-            self->shows_last_part() = false;
+            self->byte_BF() = false;
         }
         JOIN(0x80132738, 2);
         return ret(true);
@@ -68,7 +68,7 @@ Answer show_in_scene() {
     constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x80132794, 5) {
-        self->shown_in_scene() = self->script_byte();
+        self->flag_5F() = self->script_byte();
         return ret(true);
     }
 }

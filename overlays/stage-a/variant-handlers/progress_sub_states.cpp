@@ -149,7 +149,7 @@ Answer run_five_step_sequence() {
 // ---- the behaviour ----
 
 void set_up_fields(Ptr<Actor> self) {
-    self->flags() = approachable;
+    self->flags() = active_9;
     set_extents(self, 80, 160, 192, 342);
     self->heading() = half_turn;
     const u8 life = self->main_state();
@@ -241,7 +241,7 @@ Answer behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             s0 = resource_ptr_table;
-            RUN(0x8013AA50, 0x8013AA70, try_set_up(self, plain_look));
+            RUN(0x8013AA50, 0x8013AA70, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
             self->resource() = resource_ptr_table[motion_slot];

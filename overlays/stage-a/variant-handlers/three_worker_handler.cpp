@@ -11,7 +11,7 @@ enum Phase { phase_0, phase_1, phase_2, phase_3 };
 /// Values of `state` (+5), each selecting one worker.
 enum SubState { trigger, phase_block, phase_advance };
 
-constexpr Look look{15, 0x80141614};
+constexpr SetUpArgs set_up_args{15, 0x80141614};
 constexpr int phase_0_ended = 0x40;  // of the progress byte, set by sub-state 2
 
 constexpr Routine await_trigger{0x8013CAC0}, start_phase_block{0x8013CB14}, advance_phase{0x8013CB70};
@@ -22,7 +22,7 @@ Answer set_up() {
     constexpr Int progress{v1}, life{v1};
 
     SECTION(0x8013C900) {
-        RUN(0x8013C900, 0x8013C920, try_set_up(self, look));
+        RUN(0x8013C900, 0x8013C920, try_set_up(self, set_up_args));
         if (!passed()) return done();
         BLOCK(0x8013C928, 7);
         CALL(load_motions(self, second_trigger_sequence), 0x8013C944, 4);
@@ -49,7 +49,7 @@ Answer set_up() {
         }
         JOIN(0x8013C9C0, 20);
         life = self->main_state();
-        self->flags() = approachable;
+        self->flags() = active_9;
         set_extents(self, 140, 280, 80, 144);
         self->event() = 0;
         self->contact() = 0;

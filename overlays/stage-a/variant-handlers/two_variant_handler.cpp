@@ -15,7 +15,7 @@ struct VariantOneActor : Actor {
 enum Variant { variant_0, variant_1 };
 enum Phase { greeting, replying, following_up, parting };
 
-constexpr Look look{28, 0x80141434};
+constexpr SetUpArgs set_up_args{28, 0x80141434};
 constexpr Address greeting_script = 0x80146EA8;
 
 constexpr Routine variant_0_worker{0x8013924C}, variant_1_worker{0x80139458};
@@ -268,7 +268,7 @@ Answer behaviour() {
         RUN(0x80139738, 0x80139760, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x80139768, 0x80139788, try_set_up(self, look));
+            RUN(0x80139768, 0x80139788, try_set_up(self, set_up_args));
             if (!passed()) goto finish;
             BLOCK(0x80139790, 7);
             CALL(load_motions(self), 0x801397AC, 5);

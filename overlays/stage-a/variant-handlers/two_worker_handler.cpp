@@ -158,7 +158,7 @@ Answer hinting_frame() {
 // ---- the behaviour ----
 
 void take_post(Ptr<Actor> self) {
-    self->flags() = approachable;
+    self->flags() = active_9;
     self->half_82() = 256;
     self->vertical_offset() = 160;
     self->height() = 310;
@@ -184,10 +184,10 @@ Answer behaviour() {
         RUN(0x8013C6DC, 0x8013C704, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x8013C70C, 0x8013C72C, try_set_up(self, plain_look));
+            RUN(0x8013C70C, 0x8013C72C, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
-            CALL(set_part_model(self->part(1), accessory_bank, 17), 0x8013C740, 8);
+            CALL(set_part_model(self->part(1), part_model_slot, 17), 0x8013C740, 8);
             CALL(load_motions(self), 0x8013C760, 6);
             CALL(start_idling(self, 2), 0x8013C778, 22);
             take_post(self);

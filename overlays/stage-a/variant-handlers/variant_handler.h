@@ -17,8 +17,9 @@ struct WorkerSubState {
     enum : u8 { trigger, phases };
 };
 
-struct Look {
-    int model_slot;  // of resource_ptr_table
+/// What `try_set_up` passes to `resident_800519E0` besides the record and the kind code.
+struct SetUpArgs {
+    int resource_slot;  // of resource_ptr_table
     Address part_table;
 };
 
@@ -26,11 +27,11 @@ struct Spot {
     s16 x, y, z;
 };
 
-inline constexpr Look plain_look{30, 0x80141524};
-inline constexpr int accessory_bank = 30;  // the models that set one of the plain look apart
-inline constexpr int motion_slot = 14;     // of resource_ptr_table
+inline constexpr SetUpArgs set_up_80141524{30, 0x80141524};
+inline constexpr int part_model_slot = 30;  // a1 of the resident_80051B04 calls after that set-up
+inline constexpr int motion_slot = 14;      // of resource_ptr_table
 
-inline constexpr u8 approachable = 9;   // the flags of one that can be spoken to
+inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
 inline constexpr u8 shadow_bits = 0xC0, ground_shadow = 0x80;
 inline constexpr int effect_bias = -10, machine_effect = 2316;
@@ -84,7 +85,7 @@ inline void place(Ptr<Actor> actor, Spot spot) {
 }
 
 inline void stand_upright(Ptr<Actor> self, s32 height) {
-    self->flags() = approachable;
+    self->flags() = active_9;
     set_extents(self, 140, 280, 192, height);
     self->rotation_z() = 0;
     self->rotation_x() = 0;
@@ -104,13 +105,13 @@ constexpr s32 jitter(s32 random, s32 mask) { return (mask >> 1) - (random & mask
 
 /// Fails while `resident_800519E0` answers nonzero; the set-up is then tried again on the next call:
 /// RUN(first, first + 0x20, ...).
-inline Answer try_set_up(Ptr<Actor> self, Look look) {
+inline Answer try_set_up(Ptr<Actor> self, SetUpArgs args) {
     constexpr int kind_code = 15;
     constexpr Int refused{v0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        CALL(resident_800519E0(self, kind_code, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
+        CALL(resident_800519E0(self, kind_code, resource_ptr_table[args.resource_slot], args.part_table), 0x20, 2);
         return done(!refused);
     }
 }

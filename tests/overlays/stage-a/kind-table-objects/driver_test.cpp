@@ -141,7 +141,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
     const Values given{
         parts, set_up_case(0x8011F638), {kind_byte, 2}, {mem.s16(0x800ED098), 2}, {self.u16(0x54), {1, 2, 3}}};
     const Rows rows{
-        {"shut",
+        {"bit 0x80 of 0x800BFA32 clear",
          {},
          {alloc, child},
          {etc, {attach, self, 12, 60}, {0x801268D8, self, 0x801453F8, 4, 12, 61}, {alloc, first_part, 1, 4, 79}},
@@ -153,7 +153,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
           {child.u32(0x1C), 0x80122544},
           {child.u8(3), 2}},
          2},
-        {"open, and no room for the ornament",
+        {"bit 0x80 set, and no child record",
          {mem.u8(0x800BFA32), 0x80},
          {},
          {etc},
@@ -164,7 +164,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
     play({"stage-a", driver, {self}, given}, rows);
     play({"stage-a", 0x801200AC, {self}, given}, rows);
     play({"stage-a", 0x80120068, {first_part}}, {
-                                                    {"the ornament alone",
+                                                    {"the child alone",
                                                      {},
                                                      {alloc, child},
                                                      {{alloc, first_part, 1, 4, 79}},

@@ -76,13 +76,14 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
                        .accesses = {etc, load(step), load(claim_sound), store(flags, 2), store(step, 1), etc}},
-                      {.name = "shut",
+                      {.name = "second flip",
                        .given = {step, 5},
                        .answers = {second_flip_test, 1},
                        .accesses = {etc, second_flip_test, load(object_parameter), store(flags, 1), store(step, 0),
                                     store(object_parameter, 1), reaches}}});
-    // A pair's follower that shuts at once reads the object_parameter before it marks the first_part.
-    play(second_variant, {{.name = "shut at once",
+    // A pair's follower whose second flip completes on the first call reads the object_parameter before it marks the
+    // first_part.
+    play(second_variant, {{.name = "second flip on the first call",
                            .given = {step, 5},
                            .answers = {second_flip_test, 1},
                            .accesses = {etc, second_flip_test, load(object_parameter), store(claim_sound, 1),
@@ -147,8 +148,8 @@ TEST(Handshake, OnFootOrRiding) {
               only({{step, 4}, {gate, 2}}),
               0},
              {"claims second silently", {{step, 3}, {contact, 1}, {flag_181, 1}}, {}, {halt}, only(second_claimed), 0},
-             {"shutting", {step, 5}, {}, {second_flip_test}, only(), 0},
-             {"shut", {step, 5}, {second_flip_test, 1}, {second_flip_test}, only({flipped_out, {step, 0}}), 1},
+             {"second flip test answers 0", {step, 5}, {}, {second_flip_test}, only(), 0},
+             {"second flip", {step, 5}, {second_flip_test, 1}, {second_flip_test}, only({flipped_out, {step, 0}}), 1},
          });
 }
 
@@ -221,13 +222,13 @@ TEST(Handshake, ThePairsDoorForWalking) {
               {{own_second_start, self}},
               only({{step, 4}, {gate, 2}, starts_own_half}),
               0},
-             {"has shut",
+             {"second flip with its own half",
               {{step, 5}, {own_half, 1}},
               {second_flip_test, 1},
               {second_flip_test},
               only({flipped_out, {step, 6}, {own_half, 0}}),
               0},
-             {"shuts at once",
+             {"second flip on the first call",
               {{step, 5}, {claim_sound, 1}},
               {second_flip_test, {0, 0, 1}},
               {{second_flip_test, self, with({claim_sound, 0})}, second_flip_test, second_flip_test},

@@ -348,20 +348,20 @@ TEST(MultiActorRun, Glow) {
                {"put out", {{state, 1}, {extents, 9}}, {}, {}, only({{visible, 1}, {state, 0}}), 0}});
 }
 
-TEST(MultiActorRun, LiddedBox) {
-    constexpr Place progress = mem.u8(0x800BF922), lid = second_part.s16(8);
+TEST(MultiActorRun, LowersTheSecondLinkedRecord) {
+    constexpr Place progress = mem.u8(0x800BF922), half_8 = second_part.s16(8);
     play_both(0x80128ACC, 0x80129A5C,
-              {{"absent", {{progress, 254}, {piece_stage, 30}}, {}, {}, only(), 255},
-               {"shut", {piece_stage, 29}, {}, updated, only({visible, 1})},
-               {"begins", {piece_stage, 30}, {}, {{sound, 26, 27, 0}, updated}, {state, 1}},
-               {"swings", {{state, 1}, {lid, -1727}}, {}, updated, only({{visible, 1}, {lid, -1791}})},
-               {"opened", {{state, 1}, {lid, -1728}}, {}, updated, {{state, 2}, {piece_stage, 31}}},
-               {"open", {{state, 2}, {piece_stage, 31}}, {}, updated, only({visible, 1})}},
+              {{"0x800BF922 not 255", {{progress, 254}, {piece_stage, 30}}, {}, {}, only(), 255},
+               {"below 30", {piece_stage, 29}, {}, updated, only({visible, 1})},
+               {"30", {piece_stage, 30}, {}, {{sound, 26, 27, 0}, updated}, {state, 1}},
+               {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, updated, only({{visible, 1}, {half_8, -1791}})},
+               {"below -1791", {{state, 1}, {half_8, -1728}}, {}, updated, {{state, 2}, {piece_stage, 31}}},
+               {"sub-state 2", {{state, 2}, {piece_stage, 31}}, {}, updated, only({visible, 1})}},
               {progress, 255});
-    // The callback's update still finds the opening state in a1, unless the lid has just creaked.
+    // The callback's update finds 1 in a1, the tail's v0, unless resident_80074590 has just been called.
     play({"stage-a", 0x80129A5C, {self}, linked + Values{progress, 255}},
-         {{"shut", {piece_stage, 29}, {}, {{update, self, 1}}},
-          {"swings", {{state, 1}, {lid, -1727}}, {}, {{update, self, 1}}}});
+         {{"below 30", {piece_stage, 29}, {}, {{update, self, 1}}},
+          {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, {{update, self, 1}}}});
 }
 
 }  // namespace

@@ -310,13 +310,18 @@ TEST(Boxes, AreBuiltFromTwoParts) {
                           {second_part.s16(0), {4, 5, 6, 0, 0, 0, 0}}};
     const Row too_few = {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3};
     play(scene(0x801279DC, 0x801459C4),
-         {{"shut",
+         {{"0x800BF922 not 255",
            {},
            {},
            taken(85),
            only({built, {self.u8(0xD), 4}, {part.u8(0x3F), 8}, {second_part.u8(0x3F), 8}}),
            2},
-          {"open", {mem.u8(0x800BF922), 255}, {}, taken(85), {{state, 2}, {second_part.s16(8), -1792}}, -1792},
+          {"0x800BF922 is 255",
+           {mem.u8(0x800BF922), 255},
+           {},
+           taken(85),
+           {{state, 2}, {second_part.s16(8), -1792}},
+           -1792},
           too_few});
     play(scene(0x80127B34, 0x801459D4),
          {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});

@@ -21,7 +21,7 @@ const Copy copies[] = {
 
 constexpr Address resident_80048750 = 0x80048750;
 constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137), arrived = camera.u8(0x66),
-                opened = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
+                swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
 
 Values leaves(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
@@ -81,14 +81,18 @@ TEST(ThreePartObject, ChoosesHowToStart) {
                  {"not listed", {mem.u8(0x800BF883), 1}, {}, {}, only({life, 3})},
                  {"sequence started", {started, 2}, {}, {}, only({life, 3})},
                  {"too few parts", {}, {build, runs}, {build}, only({{life, 3}, {self.u8(8), 3}})},
-                 {"shut", {{opened, 0xFD}, {started, 0xFD}}, {}, {{build, self, other}}, only({state, 2})},
-                 {"open",
-                  {opened, 2},
+                 {"neither bit set",
+                  {{swings_completed, 0xFD}, {started, 0xFD}},
+                  {},
+                  {{build, self, other}},
+                  only({state, 2})},
+                 {"swing completed",
+                  {swings_completed, 2},
                   {},
                   {build},
                   only({leaves(2048, 2048), {flags, 1}, {life, {1, 0}}, {sequence, 1}})},
                  {"return",
-                  {{opened, 2}, {mem.u8(0x800BF871), 12}},
+                  {{swings_completed, 2}, {mem.u8(0x800BF871), 12}},
                   {},
                   {build},
                   only({leaves(2048, 2048), {life, {1, 0}}, {sequence, 2}})},
@@ -187,7 +191,13 @@ TEST(ThreePartObject, Opens) {
                  {{state, 4}, {timer, 1}, {gate, 2}, {scene, 1}, {variant, 2}},
                  {},
                  {resident_8006E1E4},
-                 only({{timer, 0}, {gate, 0}, {scene, 0}, {opened, 4}, {sequence, 1}, {flags, 1}, {state, 0}})},
+                 only({{timer, 0},
+                       {gate, 0},
+                       {scene, 0},
+                       {swings_completed, 4},
+                       {sequence, 1},
+                       {flags, 1},
+                       {state, 0}})},
             });
     }
 }

@@ -50,10 +50,10 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
     for (const auto& [worker, view_test, trigger_sequence, needs_view] : workers) {
         play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
              {
-                 {"trigger", {}, {}, {{view_test, self}, greets(trigger_sequence)}, only(saying(0))},
+                 {"trigger", {}, {}, {{view_test, self}, triggers(trigger_sequence)}, only(playing(0))},
                  {"event 2", {event, 2}, {}, {view_test, animate}, only()},
                  {.name = "out of view", .answers = {view_test, 0}, .holds = {state, !needs_view}},
-                 {"phases", saying(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
+                 {"phases", playing(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
              });
     }
 }
@@ -65,126 +65,165 @@ TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
     }
 }
 
-TEST(TwoVariantHandler, TakesItsPosts) {
-    const Values dressed = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
+TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
+    const Values after_set_up = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
-             {"variant 0", {}, {}, {{attach, self, 15, 28, 0x80141434}, idles(1)}, only({dressed, {heading, 3680}})},
+             {"variant 0",
+              {},
+              {},
+              {{attach, self, 15, 28, 0x80141434}, idles(1)},
+              only({after_set_up, {heading, 3680}})},
              {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
-             {.name = "variant 1", .given = {variant, 1}, .holds = only({dressed, {heading, 1024}})},
-             {.name = "other", .given = {variant, 2}, .holds = only(dressed)},
+             {.name = "variant 1", .given = {variant, 1}, .holds = only({after_set_up, {heading, 1024}})},
+             {.name = "other", .given = {variant, 2}, .holds = only(after_set_up)},
          });
 }
 
 TEST(TwoVariantHandler, Variant0Worker) {
-    const Values offered = {mem.u8(0x800BFA3A), 1}, item = {mem.u8(0x800BFADB), 1};
+    const Values byte_A3A = {mem.u8(0x800BFA3A), 1}, byte_ADB = {mem.u8(0x800BFADB), 1};
     play({"stage-a", 0x8013924C, {self}},
          {
-             {"gone", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
-             {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
-             {.name = "made",
-              .given = {said(1), {mem.u8(0x800BF8DF), 255}},
+             {"0x800BF8DE is 255", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
+             {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
+             {.name = "phase 1, 0x800BF8DF 255",
+              .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
               .calls = plays(0x80146EB8),
-              .holds = only({saying(3), {choice, 12}}),
-              // the first rule reads the task once
+              .holds = only({playing(3), {choice, 12}}),
+              // 0x800BF8DF is read once
               .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(choice, 12), etc}},
-             {"offers", {said(1), item}, {}, plays(0x80146EE0), only(saying(2))},
-             {"wants the item", {said(1), offered}, {}, plays(0x80146EB8), only({saying(3), {choice, 6}})},
-             {"departs", {said(1), offered, item}, {}, plays(0x80146F78), only(saying(3))},
-             {"follows up", said(2), {}, plays(0x800A3E38), only(saying(3))},
-             {"departs at once", {said(2), item}, {}, plays(0x80146F78), only(saying(3))},
-             {.name = "parts", .given = said(3), .holds = only({state, 0})},
+             {"phase 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, plays(0x80146EE0), only(playing(2))},
+             {"phase 1, 0x800BFA3A set",
+              {ended_in(1), byte_A3A},
+              {},
+              plays(0x80146EB8),
+              only({playing(3), {choice, 6}})},
+             {"phase 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
+             {"phase 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
+             {"phase 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
+             {.name = "phase 3", .given = ended_in(3), .holds = only({state, 0})},
          });
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
     constexpr Place progress = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
-    constexpr Place offered = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
-    const Values noisy = {saying(0), {self.u8(0x46), 23}};
-    play({"stage-a", 0x80139458, {self}, {offered, 9}},
+    constexpr Place byte_47 = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
+    const Values selector_23 = {playing(0), {self.u8(0x46), 23}};
+    play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
          {
-             {"from a room", {entry_flag, 1}, {}, {}, only()},
-             {"noise", {noisy, {entry_flag, 1}, {tick, 16}}, {}, {run_script, {sound, 53, 20, 0}, animate}, only()},
-             {"between noises", {noisy, {tick, 8}}, {}, {submit, run_script, animate}},
-             {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
-             {"asks", said(1), {}, plays(0x80147108), only(saying(3))},
-             {"thanks", {said(1), {progress, 255}}, {}, plays(0x80146EC8), only({saying(3), {choice, 20}})},
-             {"inquires", {said(1), {progress, 1}}, {}, plays(0x80146ED8), only({saying(2), {choice, 7}})},
-             {"first", {said(2), {held, {1, 1, 1}}}, {}, plays(0x801471D0), only({saying(2), {offered, 0}})},
-             {"second", {said(2), {held, {0, 1, 1}}}, {}, plays(0x80147210), only({saying(2), {offered, 1}})},
-             {"third", {said(2), {held, {0, 0, 1}}}, {}, plays(0x80147250), only({saying(2), {offered, 2}})},
-             {"wants more", {said(2), {given, 7}}, {}, plays(0x80147290), only(saying(3))},
-             {"has all", {said(2), {given, 0x1F}}, {}, plays(0x801472A8), only(saying(3))},
-             {.name = "parts", .given = said(3), .holds = only({state, 0})},
+             {"entry flag set", {entry_flag, 1}, {}, {}, only()},
+             {"sound on tick 16",
+              {selector_23, {entry_flag, 1}, {tick, 16}},
+              {},
+              {run_script, {sound, 53, 20, 0}, animate},
+              only()},
+             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, run_script, animate}},
+             {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
+             {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
+             {"phase 1, 0x800BF937 255",
+              {ended_in(1), {progress, 255}},
+              {},
+              plays(0x80146EC8),
+              only({playing(3), {choice, 20}})},
+             {"phase 1, 0x800BF937 1",
+              {ended_in(1), {progress, 1}},
+              {},
+              plays(0x80146ED8),
+              only({playing(2), {choice, 7}})},
+             {"phase 2, first byte",
+              {ended_in(2), {held, {1, 1, 1}}},
+              {},
+              plays(0x801471D0),
+              only({playing(2), {byte_47, 0}})},
+             {"phase 2, second byte",
+              {ended_in(2), {held, {0, 1, 1}}},
+              {},
+              plays(0x80147210),
+              only({playing(2), {byte_47, 1}})},
+             {"phase 2, third byte",
+              {ended_in(2), {held, {0, 0, 1}}},
+              {},
+              plays(0x80147250),
+              only({playing(2), {byte_47, 2}})},
+             {"phase 2, 0x800BFA46 7", {ended_in(2), {given, 7}}, {}, plays(0x80147290), only(playing(3))},
+             {"phase 2, 0x800BFA46 0x1F", {ended_in(2), {given, 0x1F}}, {}, plays(0x801472A8), only(playing(3))},
+             {.name = "phase 3", .given = ended_in(3), .holds = only({state, 0})},
          });
-    play({"stage-a", 0x801398E0, {self}, {{offered, 34}, {given, 0x11}}},
-         {{.name = "gift",
+    play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {given, 0x11}}},
+         {{.name = "+0x47 34",
            .calls = {{sound, 26, 27, 0}},
            .holds = only({given, 5}),
            .result = 1,
-           .accesses = {load(offered), load(given), store(given, 5), sound}}});
+           .accesses = {load(byte_47), load(given), store(given, 5), sound}}});
 }
 
-TEST(SpawningVariants, TakeTheirPosts) {
-    const Calls dressing = {
+TEST(SpawningVariants, SetUpByTheirVariant) {
+    const Calls set_up_calls = {
         {attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 15}, {set_model, second_part, 30, 16}, idles(0)};
-    const Values dressed = {set_up, {idle, 0}, {extents, {140, 280, 192, 342}}};
+    const Values after_set_up = {set_up, {idle, 0}, {extents, {140, 280, 192, 342}}};
     play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), part}, {self.u32(0xE0), second_part}}},
          {
              {"variant 0",
               {},
               {0x8012B89C, other},
-              {dressing, {0x8012B89C, self, 0}},
-              only({dressed, {heading, 1024}, {self.u32(0x14), other}})},
+              {set_up_calls, {0x8012B89C, self, 0}},
+              only({after_set_up, {heading, 1024}, {self.u32(0x14), other}})},
              {"variant 1",
               {variant, 1},
               {},
-              {dressing, {0x801291BC, self}},
-              only({dressed, {heading, 680}, {shadow, 0x80}})},
+              {set_up_calls, {0x801291BC, self}},
+              only({after_set_up, {heading, 680}, {shadow, 0x80}})},
          });
 }
 
-TEST(SpawningObject, TalksAndStartsItsScene) {
-    play({"stage-a", 0x80139E58, {self}},
-         {
-             {"scene",
-              {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
-              {},
-              {in_view, {script, self, 0x801474AC}, animate},
-              only({saying(2),
-                    {mem.u8(0x800BF841), 0},
-                    at_spot(player, 13637, -5772, 4160),
-                    {player.u8(0x2A), 33},
-                    {player.u8(4), {4, 24, 4}}})},
-             {"asks", said(0), {}, plays(0x8014744C), only(saying(1))},
-             {"reminds", {said(0), {mem.u8(0x800BF8E1), 1}}, {}, plays(0x80147434), only({saying(1), {choice, 1}})},
-             {.name = "parts", .given = said(1), .holds = only({state, 0})},
-             {.name = "leaves", .given = said(2), .holds = only({life, 3})},
-         });
+TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
+    play({"stage-a", 0x80139E58, {self}}, {
+                                              {"bit 0x80 of 0x800BFA42",
+                                               {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
+                                               {},
+                                               {in_view, {script, self, 0x801474AC}, animate},
+                                               only({playing(2),
+                                                     {mem.u8(0x800BF841), 0},
+                                                     at_spot(player, 13637, -5772, 4160),
+                                                     {player.u8(0x2A), 33},
+                                                     {player.u8(4), {4, 24, 4}}})},
+                                              {"phase 0", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
+                                              {"phase 0, 0x800BF8E1 set",
+                                               {ended_in(0), {mem.u8(0x800BF8E1), 1}},
+                                               {},
+                                               plays(0x80147434),
+                                               only({playing(1), {choice, 1}})},
+                                              {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
+                                              {.name = "phase 2", .given = ended_in(2), .holds = only({life, 3})},
+                                          });
 }
 
-TEST(SpawningObject, PlacesItsCompanionIfItHasOne) {
-    constexpr Place companion = self.u32(0x14), mode = self.u8(0x5F), companion_y = other.s16(0x32);
+TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
+    constexpr Place record_14 = self.u32(0x14), mode = self.u8(0x5F), record_14_y = other.s16(0x32);
     const Values given = {{state, 2},
-                          {companion, other},
+                          {record_14, other},
                           at_spot(self, 1, 2, 3),
                           {heading, 24},
                           {self.u32(0xD0), part},
                           {self.u32(0xDC), second_part},
                           {part.s32(0x2C), {-3, 100, 200}},
                           {second_part.s32(0x2C), {0, 300, 400}}};
-    const Calls shaking = {{math::cos, 24}, {math::sin, 24}, roll, roll, roll, animate},
-                thud = {{sound, 14, -16, 0}, animate};
+    const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, roll, roll, roll, animate},
+                mode_2_end = {{sound, 14, -16, 0}, animate};
     const Values landed = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
     play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {roll, {15, 15, 8}}}},
          {
-             {"below", {}, {}, {animate}, only(at_spot(other, 1, 302, 3))},
-             {"in hands", {mode, 1}, {}, shaking, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
-             {"falls", {{mode, 2}, {companion_y, -5647}}, {}, {animate}, only(at_spot(other, 13349, -5631, 4147))},
-             {"lands", {{mode, 2}, {companion_y, -5640}}, {}, thud, only({landed, at_spot(other, 13349, -5630, 4147)})},
-             {"none below", {companion, 0}, {}, {animate}, only()},
-             {"none in hands", {{companion, 0}, {mode, 1}}, {}, shaking, only()},
-             {"none falls", {{companion, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, thud, only(landed)},
+             {"mode 0", {}, {}, {animate}, only(at_spot(other, 1, 302, 3))},
+             {"mode 1", {mode, 1}, {}, mode_1_calls, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
+             {"mode 2", {{mode, 2}, {record_14_y, -5647}}, {}, {animate}, only(at_spot(other, 13349, -5631, 4147))},
+             {"mode 2 ends",
+              {{mode, 2}, {record_14_y, -5640}},
+              {},
+              mode_2_end,
+              only({landed, at_spot(other, 13349, -5630, 4147)})},
+             {"no record, mode 0", {record_14, 0}, {}, {animate}, only()},
+             {"no record, mode 1", {{record_14, 0}, {mode, 1}}, {}, mode_1_calls, only()},
+             {"no record, mode 2", {{record_14, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, mode_2_end, only(landed)},
          });
 }
 
@@ -199,61 +238,65 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
          });
     play({"stage-a", 0x80139E58, {self}},
          {
-             {.name = "greeted",
+             {.name = "trigger",
               .given = {event, 3},
               .accesses = {etc, script, load(state), store(status, 2), store(phase, 0), store(state, 1), etc}},
-             {.name = "asks",
-              .given = said(0),
+             {.name = "phase 0",
+              .given = ended_in(0),
               .accesses = {etc, script, load(phase), store(status, 2), store(phase), etc}},
-             {.name = "drops its companion",
+             {.name = "mode 2",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
               .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
                            store(other.s16(0x32), -5984), etc}},
          });
 }
 
-TEST(SpawningVariant1, HintsAtTheFirstOpenTask) {
-    constexpr Place met = mem.u8(0x800BFA44);
-    Values done = {said(0), {met, 1}};
-    int hint = 8;
+TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
+    constexpr Place byte_A44 = mem.u8(0x800BFA44);
+    Values done = {ended_in(0), {byte_A44, 1}};
+    int expected = 8;
     for (const Address progress : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
         play({"stage-a", 0x8013A208, {self}, done},
-             {{"hint", {}, {}, plays(0x80147434), only({saying(1), {choice, hint++}})}});
+             {{"phase 0", {}, {}, plays(0x80147434), only({playing(1), {choice, expected++}})}});
         done = {done, {mem.u8(progress), 255}};
     }
     play({"stage-a", 0x8013A208, {self}},
          {
-             {"first time", {said(0), {met, 4}}, {}, plays(0x801475E4), only({saying(1), {met, 5}})},
-             {"turns back", said(1), {}, {etc, {turn, self, 680, 256}, animate}, only()},
-             {.name = "parts", .given = said(1), .answers = {turn, 1}, .holds = only({state, 0})},
+             {"phase 0, 0x800BFA44 4",
+              {ended_in(0), {byte_A44, 4}},
+              {},
+              plays(0x801475E4),
+              only({playing(1), {byte_A44, 5}})},
+             {"phase 1, turning", ended_in(1), {}, {etc, {turn, self, 680, 256}, animate}, only()},
+             {.name = "phase 1", .given = ended_in(1), .answers = {turn, 1}, .holds = only({state, 0})},
          });
 }
 
 TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
-    constexpr Place met = mem.u8(0x800BFA44);
+    constexpr Place byte_A44 = mem.u8(0x800BFA44);
     play({"stage-a", 0x80139E58, {self}},
          {
-             {.name = "greeted",
+             {.name = "trigger",
               .given = {event, 3},
               .stores = {{status, 2, marked(0x80139F48)},
                          {phase, 0, marked(0x80139F4C)},
                          {state, 1, marked(0x80139F58)}}},
-             {.name = "parts",
-              .given = said(1),
+             {.name = "phase 1",
+              .given = ended_in(1),
               .stores = {{visible, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
-             {.name = "leaves",
-              .given = said(2),
+             {.name = "phase 2",
+              .given = ended_in(2),
               .stores = {{visible, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
          });
     play({"stage-a", 0x8013A208, {self}}, {
-                                              {.name = "first time",
-                                               .given = {said(0), {met, 4}},
+                                              {.name = "phase 0, 0x800BFA44 4",
+                                               .given = {ended_in(0), {byte_A44, 4}},
                                                .stores = {{visible, 1, marked(0x8013A290)},
-                                                          {met, 5, marked(0x8013A2E8)},
+                                                          {byte_A44, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {status, 2, marked(0x8013A360)}}},
-                                              {.name = "hint",
-                                               .given = {said(0), {met, 1}},
+                                              {.name = "phase 0",
+                                               .given = {ended_in(0), {byte_A44, 1}},
                                                .stores = {{visible, 1, marked(0x8013A290)},
                                                           {choice, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
@@ -263,124 +306,123 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "runs", .stores = {{event, 0, marked(0x8013A554)}}}});
 }
 
-constexpr Place machine_stage = mem.u8(0x800BFA43), zone = mem.u8(0x1F800207);
+constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 
-TEST(FourVariantObject, TakesThePostOfItsStage) {
-    const Calls dressing = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
-    const Values dressed = {set_up, {idle, 0}, {shadow, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
-    const Values at_machine = {dressed, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
+TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
+    const Calls set_up_calls = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
+    const Values after_set_up = {
+        set_up, {idle, 0}, {shadow, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
+    const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
     play({"stage-a", 0x8013BCAC, {self}, {fresh, {role, 9}, {self.s16(0x42), 9}}},
          {
-             {"unmet",
+             {"variant 0",
               {},
               {},
-              dressing,
-              only({dressed, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {role, 0}})},
-             {"met",
-              {machine_stage, 1},
+              set_up_calls,
+              only({after_set_up, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {role, 0}})},
+             {"variant 1",
+              {variant_byte, 1},
               {},
-              dressing,
-              only({dressed, at_spot(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
-             {"at the machine", {machine_stage, 2}, {}, dressing, only({at_machine, {role, 2}})},
-             {"running",
-              {machine_stage, 5},
+              set_up_calls,
+              only({after_set_up, at_spot(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
+             {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_second_spot, {role, 2}})},
+             {"variant 3 and above",
+              {variant_byte, 5},
               {},
-              {dressing, {effect, 2316, self + 0x2C, -10}},
-              only({at_machine, {role, 3}})},
+              {set_up_calls, {effect, 2316, self + 0x2C, -10}},
+              only({at_second_spot, {role, 3}})},
          });
 }
 
-TEST(FourVariantObject, HailsThePlayer) {
-    constexpr Address is_free = 0x8005308C;
-    constexpr Place player_x = mem.s16(0x1F800160);
-    play(
-        {"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {zone, 43}, {player_x, 14250}}},
-        {
-            {"notices", {}, {}, {{in_view, self}, {animate, self}}, only({state, 1})},
-            {.name = "too far", .given = {player_x, 14249}, .holds = only()},
-            {.name = "other zone", .given = {zone, 45}, .holds = only({flags, 2})},
-            {.name = "unnoticed", .given = {player.u16(0x17E), 0x200}, .holds = only()},
-            {"busy", {state, 1}, {}, {in_view, is_free, animate}, only()},
-            {"hails",
-             {state, 1},
-             {is_free, 1},
-             {in_view, is_free, greets(0x8014796C)},
-             only({{state, 2}, {status, 2}})},
-            {"talking", {state, 2}, {}, {in_view, {run_script, self}, animate}, only()},
-            {.name = "met",
-             .given = {{state, {2, 7}}, {status, 255}},
-             .holds = only({{machine_stage, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
-        });
+TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
+    constexpr Address answer_8005308C = 0x8005308C;
+    constexpr Place ref_x = mem.s16(0x1F800160);
+    play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {code, 43}, {ref_x, 14250}}},
+         {
+             {"trigger holds", {}, {}, {{in_view, self}, {animate, self}}, only({state, 1})},
+             {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
+             {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
+             {.name = "0x8200 bits", .given = {player.u16(0x17E), 0x200}, .holds = only()},
+             {"answer 0", {state, 1}, {}, {in_view, answer_8005308C, animate}, only()},
+             {"answer nonzero",
+              {state, 1},
+              {answer_8005308C, 1},
+              {in_view, answer_8005308C, triggers(0x8014796C)},
+              only({{state, 2}, {status, 2}})},
+             {"sequence running", {state, 2}, {}, {in_view, {run_script, self}, animate}, only()},
+             {.name = "hands over",
+              .given = {{state, {2, 7}}, {status, 255}},
+              .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
+         });
 }
 
 TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
-    // the four-variant object's draw bits before it stands upright; its state and the two-worker object's phase before
-    // the script's mark
+    // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
+    // the sequence status
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, load(shadow), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
-         {{.name = "hails", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
+         {{.name = "sub-state 1", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
-         {{.name = "hint",
-           .given = said(0),
+         {{.name = "phase 0",
+           .given = ended_in(0),
            .accesses = {etc, script, load(phase), store(status, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
 }
 
-TEST(FourVariantObject, AsksForTwoThings) {
-    play({"stage-a", 0x8013B32C, {self}, {zone, 43}},
+TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
+    play({"stage-a", 0x8013B32C, {self}, {code, 43}},
          {
-             {"reminds", said(0), {}, plays(0x8014795C), only({saying(1), {choice, 4}, {flags, 9}})},
-             {"thanks", {said(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {saying(2)}},
-             {.name = "parts", .given = said(1), .holds = only({{state, 0}, {flags, 9}})},
-             {.name = "goes on", .given = said(2), .holds = {{state, 0}, {role, 2}, {machine_stage, 2}}},
+             {"selector value 4", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 4}, {flags, 9}})},
+             {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
+             {.name = "phase 1", .given = ended_in(1), .holds = only({{state, 0}, {flags, 9}})},
+             {.name = "phase 2", .given = ended_in(2), .holds = {{state, 0}, {role, 2}, {variant_byte, 2}}},
          });
-    play({"stage-a", 0x8013B9F8, {self}, {zone, 45}},
+    play({"stage-a", 0x8013B9F8, {self}, {code, 45}},
          {
-             {"reminds", said(0), {}, plays(0x8014795C), only({saying(1), {choice, 12}, {flags, 9}})},
-             {"thanks", {said(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {saying(2)}},
-             {.name = "goes on", .given = said(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
+             {"selector value 12", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 12}, {flags, 9}})},
+             {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
+             {.name = "phase 2", .given = ended_in(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
          });
-    play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
+    play({"stage-a", 0x8013BB64, {self}, {code, 45}},
          {
-             {"remarks", said(0), {}, plays(0x8014795C), only({saying(1), {choice, 16}, {flags, 9}})},
-             {"later", {said(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
-             {.name = "parts", .given = said(1), .holds = {state, 0}},
+             {"choice 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 16}, {flags, 9}})},
+             {"choice 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
+             {.name = "phase 1", .given = ended_in(1), .holds = {state, 0}},
          });
 }
 
-TEST(FourVariantObject, MarksItsHandoversAndPartingsWithTheirOwnStores) {
-    constexpr Place turning_stage = mem.u8(0x800BFA43);
-    play({"stage-a", 0x8013B32C, {self}, {zone, 43}}, {
-                                                          {.name = "goes on",
-                                                           .given = said(2),
+TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
+    play({"stage-a", 0x8013B32C, {self}, {code, 43}}, {
+                                                          {.name = "phase 2",
+                                                           .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
                                                                       {visible, 1, marked(0x8013B3D4)},
-                                                                      {turning_stage, 2, marked(0x8013B474)},
+                                                                      {variant_byte, 2, marked(0x8013B474)},
                                                                       {role, 2, marked(0x8013B478)},
                                                                       {state, 0, marked(0x8013B47C)}}},
-                                                          {.name = "parts",
-                                                           .given = said(1),
+                                                          {.name = "phase 1",
+                                                           .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
                                                                       {visible, 1, marked(0x8013B3D4)},
                                                                       {state, 0, marked(0x8013B47C)}}},
                                                       });
-    play({"stage-a", 0x8013B9F8, {self}, {zone, 45}}, {
-                                                          {.name = "goes on",
-                                                           .given = said(2),
+    play({"stage-a", 0x8013B9F8, {self}, {code, 45}}, {
+                                                          {.name = "phase 2",
+                                                           .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
                                                                       {visible, 1, marked(0x8013BAA0)},
                                                                       {role, 3, marked(0x8013BB40)},
                                                                       {state, 0, marked(0x8013BB44)}}},
-                                                          {.name = "parts",
-                                                           .given = said(1),
+                                                          {.name = "phase 1",
+                                                           .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
                                                                       {visible, 1, marked(0x8013BAA0)},
                                                                       {state, 0, marked(0x8013BB44)}}},
                                                       });
-    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {turning_stage, 2}}},
-         {{.name = "sets up at the machine",
+    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_byte, 2}}},
+         {{.name = "sets up variant 2",
            .stores = {{self.u32(0x3C), 14, marked(0x8013BD44)},
                       {self.u8(0x7B), 0, marked(0x8013BD58)},
                       {self.u8(0), 9, marked(0x8013BD64)},
@@ -400,14 +442,14 @@ TEST(FourVariantObject, MarksItsHandoversAndPartingsWithTheirOwnStores) {
                       {self.u8(0x5E), 2, marked(0x8013BE4C)},
                       {self.u8(0x2B), 0, marked(0x8013BE68)},
                       {self.u8(4), 1, marked(0x8013BE74)}}}});
-    play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
-         {{.name = "parts",
-           .given = said(1),
+    play({"stage-a", 0x8013BB64, {self}, {code, 45}},
+         {{.name = "phase 1",
+           .given = ended_in(1),
            .stores = {
                {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
 }
 
-TEST(TwoWorkerObject, AsksForItsItem) {
+TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
     constexpr Place stage = mem.u8(0x800BFA36);
     play({"stage-a", 0x8013C6B4, {self}, {fresh, {role, 9}, {self.u32(0xC4), part}}},
          {
@@ -416,19 +458,30 @@ TEST(TwoWorkerObject, AsksForItsItem) {
               {},
               {{attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 17}, idles(2)},
               only({set_up, {idle, 2}, {shadow, 0x80}, {heading, 1746}, {extents, {128, 256, 160, 310}}, {role, 0}})},
-             {.name = "afterwards", .given = {stage, 2}, .holds = {role, 1}},
+             {.name = "0x800BFA36 is 2", .given = {stage, 2}, .holds = {role, 1}},
          });
     play({"stage-a", 0x8013C354, {self}},
          {
-             {.name = "known", .given = {{stage, 1}, {event, 3}}, .answers = {in_view, 1}, .holds = only(saying(1))},
-             {"introduces", said(0), {}, plays(0x80147C3C), only(saying(1))},
-             {"asks", said(1), {}, plays(0x800A3E58), only({saying(2), {stage, 1}})},
-             {"reminds", {said(1), {stage, 1}}, {}, plays(0x80147C2C), only({saying(2), {choice, 3}})},
-             {"hammers", {said(1), {mem.u8(0x800BFB52), 1}}, {}, plays(0x80147C64), only({saying(2), {stage, 2}})},
-             {"turns back", {said(2), {stage, 2}}, {}, {etc, {turn, self, 1746, 256}, animate}, only()},
-             {.name = "parts", .given = said(2), .answers = {turn, 1}, .holds = only({state, 0})},
-             {.name = "done",
-              .given = {said(2), {stage, 2}},
+             {.name = "trigger, 0x800BFA36 1",
+              .given = {{stage, 1}, {event, 3}},
+              .answers = {in_view, 1},
+              .holds = only(playing(1))},
+             {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
+             {"phase 1", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {stage, 1}})},
+             {"phase 1, 0x800BFA36 1",
+              {ended_in(1), {stage, 1}},
+              {},
+              plays(0x80147C2C),
+              only({playing(2), {choice, 3}})},
+             {"phase 1, 0x800BFB52 set",
+              {ended_in(1), {mem.u8(0x800BFB52), 1}},
+              {},
+              plays(0x80147C64),
+              only({playing(2), {stage, 2}})},
+             {"phase 2, turning", {ended_in(2), {stage, 2}}, {}, {etc, {turn, self, 1746, 256}, animate}, only()},
+             {.name = "phase 2, turned", .given = ended_in(2), .answers = {turn, 1}, .holds = only({state, 0})},
+             {.name = "phase 2, turned, 0x800BFA36 2",
+              .given = {ended_in(2), {stage, 2}},
               .answers = {turn, 1},
               .holds = only({{state, 0}, {role, 1}})},
          });
@@ -436,7 +489,7 @@ TEST(TwoWorkerObject, AsksForItsItem) {
 
 TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     constexpr Place stage = mem.u8(0x800BFA36);
-    const auto talk = [](Place place, int value, Address mark) -> Values {
+    const auto phase_1 = [](Place place, int value, Address mark) -> Values {
         return {{visible, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
                 {phase, 2, marked(0x8013C4D8)},
@@ -444,25 +497,29 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     };
     play({"stage-a", 0x8013C354, {self}, {}, {in_view, 1}},
          {
-             {.name = "introduces",
+             {.name = "trigger",
               .given = {event, 3},
               .stores = {{status, 2, marked(0x8013C3C8)},
                          {phase, 0, marked(0x8013C3E4)},
                          {state, 1, marked(0x8013C3F4)}}},
-             {.name = "known",
+             {.name = "trigger, 0x800BFA36 1",
               .given = {{stage, 1}, {event, 3}},
               .stores = {{status, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {state, 1, marked(0x8013C3F4)}}},
-             {.name = "asks", .given = said(1), .stores = talk(stage, 1, 0x8013C494)},
-             {.name = "reminds", .given = {said(1), {stage, 1}}, .stores = talk(choice, 3, 0x8013C4A8)},
-             {.name = "hammers", .given = {said(1), {mem.u8(0x800BFB52), 1}}, .stores = talk(stage, 2, 0x8013C4BC)},
-             {.name = "parts",
-              .given = said(2),
+             {.name = "phase 1", .given = ended_in(1), .stores = phase_1(stage, 1, 0x8013C494)},
+             {.name = "phase 1, 0x800BFA36 1",
+              .given = {ended_in(1), {stage, 1}},
+              .stores = phase_1(choice, 3, 0x8013C4A8)},
+             {.name = "phase 1, 0x800BFB52 set",
+              .given = {ended_in(1), {mem.u8(0x800BFB52), 1}},
+              .stores = phase_1(stage, 2, 0x8013C4BC)},
+             {.name = "phase 2, turned",
+              .given = ended_in(2),
               .answers = {turn, 1},
               .stores = {{visible, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
-             {.name = "done",
-              .given = {said(2), {stage, 2}},
+             {.name = "phase 2, turned, 0x800BFA36 2",
+              .given = {ended_in(2), {stage, 2}},
               .answers = {turn, 1},
               .stores = {{visible, 1, marked(0x8013C3FC)},
                          {role, 1, marked(0x8013C508)},
@@ -470,45 +527,49 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
          });
     play({"stage-a", 0x8013C530, {self}},
          {
-             {.name = "hint",
-              .given = said(0),
+             {.name = "phase 0",
+              .given = ended_in(0),
               .stores = {{visible, 1, marked(0x8013C5B8)},
                          {choice, 10, marked(0x8013C668)},
                          {status, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
-             {.name = "parts",
-              .given = said(1),
+             {.name = "phase 1",
+              .given = ended_in(1),
               .stores = {{visible, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
          });
     play({"stage-a", 0x8013C6B4, {self}, {{life, 1}, {role, 2}}}, {{.name = "no worker", .calls = {}, .stores = {}}});
 }
 
-TEST(TwoWorkerObject, HintsAtTheFirstOpenTask) {
+TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
     const int cases[][5] = {{1, 0, 0, 0, 10},     {255, 1, 0, 0, 12},     {255, 255, 0, 255, 13},
                             {255, 255, 1, 0, 11}, {255, 255, 255, 1, 13}, {255, 255, 255, 255, 14}};
-    for (const auto& [first, second, third, fourth, hint] : cases) {
-        const Values tasks = {
+    for (const auto& [first, second, third, fourth, expected] : cases) {
+        const Values bytes = {
             {mem.u8(0x800BF8DE), first}, {mem.u8(0x800BF8E1), second}, {mem.u8(0x800BF8E3), {third, fourth}}};
-        play({"stage-a", 0x8013C530, {self}, tasks},
-             {{"hint", said(0), {}, plays(0x80147C2C), only({saying(1), {choice, hint}})}});
+        play({"stage-a", 0x8013C530, {self}, bytes},
+             {{"phase 0", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {choice, expected}})}});
     }
-    play({"stage-a", 0x8013C530, {self}}, {{.name = "parts", .given = said(1), .holds = only({state, 0})}});
+    play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})}});
 }
 
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
-    const Calls dressing = {
+    const Calls set_up_calls = {
         {attach, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
              {"phase 0",
               {{progress, 0xBF}, {held, 1}},
               {},
-              dressing,
+              set_up_calls,
               only({set_up, {role, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
-             {"phase 1", {progress, 0x40}, {}, dressing, {role, 1}},
-             {"phase 2", {{progress, 0x40}, {held, 1}}, {}, dressing, {role, 2}},
-             {"phase 3", {progress, 255}, {}, {dressing, {change_motion, self, 0, 0, with({heading, 320})}}, {role, 3}},
+             {"phase 1", {progress, 0x40}, {}, set_up_calls, {role, 1}},
+             {"phase 2", {{progress, 0x40}, {held, 1}}, {}, set_up_calls, {role, 2}},
+             {"phase 3",
+              {progress, 255},
+              {},
+              {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
+              {role, 3}},
          });
     const Calls opening = {{submit, self}, {run_script, self}, {animate, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},

@@ -14,15 +14,17 @@ Values ended(int at) { return {{phase, at}, {status, 255}}; }
 Values started(int at) { return {{phase, at}, {status, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
-    const Values dressed = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
+    const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
     play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {held, 1}}},
          {
              {"first",
               {progress, 0},
               {},
               {{attach, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
-              only({dressed, {state, 0}})},
-             {.name = "done", .given = {progress, 255}, .holds = only({dressed, {state, 3}, {y, -3870}, {z, 5634}})},
+              only({after_set_up, {state, 0}})},
+             {.name = "done",
+              .given = {progress, 255},
+              .holds = only({after_set_up, {state, 3}, {y, -3870}, {z, 5634}})},
              {.name = "sub-state 2", .holds = {state, 2}},
              {.name = "0x800BFB04 clear", .given = {held, 0}, .holds = {state, 1}},
              {.name = "first progress bit", .given = first_progress_bit, .holds = {state, 1}},

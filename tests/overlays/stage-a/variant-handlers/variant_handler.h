@@ -30,15 +30,17 @@ inline const Values set_up = {{flags, 9},           {life, 1},           {event,
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
 inline Calls idles(int motion) { return {{install, self, motions, 0x800A3D18}, {set_motion, self, motion, 0}}; }
-inline Calls greets(Address greeting) { return {{resident_80042354, 1, 2}, {script, self, greeting}, {animate, self}}; }
+inline Calls triggers(Address sequence) {
+    return {{resident_80042354, 1, 2}, {script, self, sequence}, {animate, self}};
+}
 inline Calls plays(Address table) {
     return {{submit, self}, {run_script, self}, {script, self, table}, {animate, self}};
 }
 
-/// In a talk, with the script of this phase at its end.
-inline Values said(int at) { return {{visible, 1}, {state, {1, at}}, {status, 255}}; }
-/// A script has been started for this phase.
-inline Values saying(int at) { return {{state, {1, at}}, {status, 2}}; }
+/// In sub-state 1, with the sequence of this phase at its end (+0x70 = 255).
+inline Values ended_in(int at) { return {{visible, 1}, {state, {1, at}}, {status, 255}}; }
+/// A sequence has been started for this phase (+0x70 = 2).
+inline Values playing(int at) { return {{state, {1, at}}, {status, 2}}; }
 
 inline Values at_spot(Record actor, int at_x, int at_y, int at_z) {
     return {{actor.s16(0x2E), at_x}, {actor.s16(0x32), at_y}, {actor.s16(0x36), at_z}};
