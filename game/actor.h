@@ -24,8 +24,8 @@ struct ActorFlag {
     };
 };
 
-/// Values of Actor::script_status. Putting an entry into the actor clears it.
-struct ScriptStatus {
+/// Values of Actor::sequence_status. Putting an entry into the actor clears it.
+struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
 
@@ -106,7 +106,7 @@ struct Actor : Record {
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, script_extra, 0x64)  // four, from an extended entry
     FIELD(u32, script_entry, 0x6C)
-    FIELD(u8, script_status, 0x70)
+    FIELD(u8, sequence_status, 0x70)
     FIELD(u8, script_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     TABLE(s16, script_argument, 0x72)  // three
     FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls

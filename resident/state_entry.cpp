@@ -29,7 +29,7 @@ Answer begin_entry() {
         frame.open();
         self = a0;
         entry = a1;
-        self->script_status() = ScriptStatus::cleared;
+        self->sequence_status() = SequenceStatus::cleared;
         self->script_step() = 0;
         CALL(resident_80040DE0(self, entry), 0x80040D8C, 6);
         self->script_flags() = plain;
@@ -89,36 +89,36 @@ Answer end_step() {
 
     ROUTINE(0x80040FE0, 4) {
         // Chain if the script is playing.
-        if (self->script_status() == ScriptStatus::playing) {
+        if (self->sequence_status() == SequenceStatus::playing) {
             BLOCK(0x80040FF0, 3);
             self->script_flags() = chained;
             outcome = go_on;
         } else {
             BLOCK(0x80040FFC, 4);
             self->script_flags() = plain;
-            self->script_status() = ScriptStatus::cleared;
+            self->sequence_status() = SequenceStatus::cleared;
             outcome = halt;
         }
         goto rewind;
 
         // The same for a marked entry.
         BLOCK(0x8004100C, 4);
-        if (self->script_status() == ScriptStatus::playing) {
+        if (self->sequence_status() == SequenceStatus::playing) {
             BLOCK(0x8004101C, 4);
             self->script_flags() = marked | chained;
             outcome = go_on;
         } else {
             BLOCK(0x8004102C, 4);
             self->script_flags() = marked;
-            self->script_status() = ScriptStatus::cleared;
+            self->sequence_status() = SequenceStatus::cleared;
             outcome = halt;
         }
         goto rewind;
 
         // End the script.
         BLOCK(0x8004103C, 5);
-        self->script_status() = ScriptStatus::finished;
-        self->script_flags() = ScriptStatus::finished;
+        self->sequence_status() = SequenceStatus::finished;
+        self->script_flags() = SequenceStatus::finished;
         outcome = halt;
         goto finish;
 
@@ -143,7 +143,7 @@ Answer end_step() {
         // Never chain.
         BLOCK(0x80041070, 4);
         self->script_flags() = plain;
-        self->script_status() = ScriptStatus::cleared;
+        self->sequence_status() = SequenceStatus::cleared;
         outcome = halt;
         goto rewind;
 

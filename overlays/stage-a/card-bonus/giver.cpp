@@ -42,7 +42,7 @@ Answer start_award(Ref<Giver> self, int bonus, u32 last_count) {
         self->sub_state() += (bonus == bonus_count - 1 ? playing_last : playing) - choosing;
         CALL(resident_object_set_state_table(self, 0, first_bonus_script + bonus * bonus_script_size), 0x34,
              last_count);
-        self->script_status() = ScriptStatus::started;
+        self->sequence_status() = SequenceStatus::started;
         return done(true);
     }
 }
@@ -106,14 +106,14 @@ Answer awards() {
         WHEN(playing) {
             BLOCK(0x80120B5C, 2);
             CALL(resident_80041098(self), 0x80120B64, 4);
-            if (self->script_status() != ScriptStatus::finished) goto waiting;
+            if (self->sequence_status() != SequenceStatus::finished) goto waiting;
             BLOCK(0x80120B74, 5);
             --self->sub_state();
         }
         WHEN(playing_last) {
             BLOCK(0x80120B88, 2);
             CALL(resident_80041098(self), 0x80120B90, 4);
-            if (self->script_status() != ScriptStatus::finished) goto waiting;
+            if (self->sequence_status() != SequenceStatus::finished) goto waiting;
             BLOCK(0x80120BA0, 2);
             self->sub_state() = starting;
             CALL(resident_80042310(), 0x80120BA8, 2);

@@ -32,7 +32,7 @@ inline constexpr int trigger_value = 3;  // in the flag byte +0x2B
 inline constexpr Address sequence_80146674 = 0x80146674, sequence_8014683C = 0x8014683C;
 inline constexpr int choice_9 = 9;  // +0x7A, stored with sequence_80146674
 
-inline bool script_ended(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }
+inline bool script_ended(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
 
 inline void place(Ptr<Actor> self, Spot spot) {
     self->x() = spot.x;
@@ -48,7 +48,7 @@ inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address script, u32 l
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(start_sequence_table(self, script), 0x18, last_count);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 0;
         return done(true);
     }

@@ -149,7 +149,7 @@ Answer state_3_step() {
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(resident_80042354(1, 2), 0x80131324, 4);
         CALL(start_sequence_table(self, sequence_801468F4), 0x80131334, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 0;
         return enter(state_5);
     }
@@ -193,7 +193,7 @@ Answer state_7_sequence() {
         script = sequence_80146954;
         JOIN(0x8013149C, 2);  // play_then_advance
         CALL(start_sequence_table(self, script), 0x801314A4, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         ++self->sub_state();
         return done();
     }
@@ -225,12 +225,12 @@ Answer state_9_sequence() {
                 JOIN(0x8013158C, 1);  // mark_playing
             }
             JOIN(0x80131590, 2);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
         }
         WHEN(step_1) {
             BLOCK(0x80131598, 4);
             CALL(start_sequence_table(self, sequence_8014683C), 0x801315A8, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = step_2;
         }
         WHEN(step_2) {

@@ -34,7 +34,7 @@ Answer start_sequence_80146684() {
         JOIN(0x801321DC, 5);
         self->script_choice() = choice;
         CALL(start_sequence_table(self, sequence_80146684), 0x801321F0, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         ++self->sub_state();
         return done();
     }

@@ -91,12 +91,12 @@ Answer play_opening_scene() {
             BLOCK(0x80122218, 7);
             self->sub_state() = playing_script;
             CALL(resident_object_set_state_table(self, 0, opening_script), 0x80122234, 2);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         WHEN(playing_script) {
             BLOCK(0x8012223C, 2);
             CALL(resident_80041098(self), 0x80122244, 4);
-            if (self->script_status() != ScriptStatus::finished) return done(false);
+            if (self->sequence_status() != SequenceStatus::finished) return done(false);
             BLOCK(0x80122254, 2);
             self->sub_state() = awaiting_contact;
             CALL(resident_80042310(), 0x8012225C, 2);

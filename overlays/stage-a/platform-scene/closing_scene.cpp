@@ -58,13 +58,13 @@ Answer closing_scene() {
             ++self->sub_state();
             progress_800BFA30 |= scene_seen;
             CALL(resident_object_set_state_table(self, 0, script), 0x80121BE4, 2);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         WHEN(playing) {
             BLOCK(0x80121BEC, 2);
             CALL(resident_80041098(self), 0x80121BF4, 4);
-            v1 = self->script_status();
-            if (v1 != ScriptStatus::finished) goto waiting;
+            v1 = self->sequence_status();
+            if (v1 != SequenceStatus::finished) goto waiting;
             BLOCK(0x80121C04, 2);
             self->sub_state() = awaiting_item;
             CALL(resident_80042310(), 0x80121C0C, 2);

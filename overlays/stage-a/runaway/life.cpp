@@ -46,13 +46,13 @@ Answer flee() {
             BLOCK(0x8013D278, 2);
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
             CALL(start_sequence_table(self, flight_script), 0x8013D290, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         }
         WHEN(fleeing) {
             BLOCK(0x8013D2A0, 2);
             CALL(resident_80041098(self), 0x8013D2A8, 4);
-            if (self->script_status() != ScriptStatus::finished) return done();
+            if (self->sequence_status() != SequenceStatus::finished) return done();
             BLOCK(0x8013D2B8, 6);
             const u8 scene = self->state();
             self->sub_state() = awaiting_cue;
@@ -81,7 +81,7 @@ Answer come_back() {
             CALL(spawn_trail(return_effect), 0x8013D33C, 6);
             adopt_trail(self);
             CALL(start_sequence_table(self, return_script), 0x8013D354, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             CALL(set_part_model(self->part(trailing_part), model_bank, second_model), 0x8013D36C, 4);
             ++self->sub_state();
         }
@@ -89,7 +89,7 @@ Answer come_back() {
             BLOCK(0x8013D37C, 3);
             CALL(show(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
-            if (self->script_status() == ScriptStatus::finished) self->main_state() = Life::released;
+            if (self->sequence_status() == SequenceStatus::finished) self->main_state() = Life::released;
         }
         return done();
     }

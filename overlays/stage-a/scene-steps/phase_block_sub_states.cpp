@@ -30,7 +30,7 @@ Answer await_trigger() {
             BLOCK(0x8013CAE0, 2);
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
             CALL(start_sequence_table(self, second_trigger_sequence), 0x8013CAF8, 3);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
             self->state() = result = phase_block;
         }
         JOIN(0x8013CB04, 4);
@@ -48,7 +48,7 @@ Answer start_phase_block() {
             BLOCK(0x8013CB34, 7);
             CALL(start_sequence_table(self, phase_blocks[self->selector()]), 0x8013CB50, 4);
             self->state() = phase_advance;
-            self->script_status() = result = ScriptStatus::started;
+            self->sequence_status() = result = SequenceStatus::started;
         }
         JOIN(0x8013CB60, 4);
         return frame.ret();

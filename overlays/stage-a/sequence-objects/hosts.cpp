@@ -91,7 +91,7 @@ Answer step_usher() {
             start_script:
                 JOIN(0x8012C2B4, 2);
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, script), 0x8012C2BC, 3);
-                self->script_status() = ScriptStatus::started;
+                self->sequence_status() = SequenceStatus::started;
             }
             WHEN(playing_script) {
                 BLOCK(0x8012C2C8, 2);
@@ -121,7 +121,7 @@ Answer step_usher() {
                 BLOCK(0x8012C350, 7);
                 self->sub_state() = playing_script;
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, farewell_script), 0x8012C36C, 2);
-                self->script_status() = ScriptStatus::started;
+                self->sequence_status() = SequenceStatus::started;
             }
             WHEN(playing_script) {
                 BLOCK(0x8012C374, 2);
@@ -158,7 +158,7 @@ Answer enter(Ref<Actor> self, Int step) {
             BLOCK(0x8012C9B4, 8);
             self->sub_state() = playing_script;
             CALL(resident_object_set_state_table(self, resident_8001B4DC, entrance_script), 0x8012C9D4, 2);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         WHEN(playing_script) {
             BLOCK(0x8012C9DC, 2);
@@ -247,7 +247,7 @@ Answer receive() {
                 JOIN(0x8012C4D4, 1);
             }
             JOIN(0x8012C4D8, 2);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         WHEN(playing_script) {
             BLOCK(0x8012C4E0, 2);

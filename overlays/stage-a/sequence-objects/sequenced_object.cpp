@@ -94,7 +94,7 @@ Answer set_up(Ref<SequencedObject> self) {
         BLOCK(0x8012CBD8, 5);
         self->state() = sub_state_3;
         CALL(start_sequence_table(self, sub_state_3_sequence), 0x8012CBEC, 5);
-        self->script_status() = ScriptStatus::started;
+        self->sequence_status() = SequenceStatus::started;
         self->flags() = kind_active_2;
         return done();
     }
@@ -194,7 +194,7 @@ Answer await_trigger() {
         JOIN(0x8012CFC4, 2);
         CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
         CALL(start_sequence_table(self, second_trigger_sequence), 0x8012CFDC, 3);
-        self->script_status() = ScriptStatus::started;
+        self->sequence_status() = SequenceStatus::started;
         self->state() = SequencePhase::trigger_sequence;
     finish:
         JOIN(0x8012CFE8, 6);

@@ -23,7 +23,7 @@ Answer start_stage_sequence(Table<u32> stage_tables) {
             CALL(start_sequence_table(self, stage_tables[self->stage()]), 0x8012D03C, 5);
             self->state() = SequencePhase::stage_sequence;
             self->sub_state() = 0;
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         JOIN(0x8012D050, 4);
         return frame.ret();

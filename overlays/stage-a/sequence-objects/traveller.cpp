@@ -58,7 +58,7 @@ Answer depart(Ref<Actor> self, Int state) {
             if (!(multi_part_flags & way_open)) return done(false);
             BLOCK(0x30, 3);
             CALL(start_sequence_table(self, departure_script), 0x3C, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->state();
         }
         WHEN(playing) {
@@ -87,7 +87,7 @@ Answer await_greeting(Ref<Actor> self, Int state, int last_count) {
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);
         CALL(start_sequence_table(self, common_script_800A3CF0), 0x40, last_count);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = first_script;
         self->state() = playing;
         return done();
@@ -112,7 +112,7 @@ Answer talk(Ref<Actor> self) {
         BLOCK(0x40, 5);
         self->script_choice() = dialogue;
         CALL(start_sequence_table(self, dialogue_script), 0x54, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = second_script;
         return done(false);
     }

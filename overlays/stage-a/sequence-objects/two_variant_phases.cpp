@@ -32,7 +32,7 @@ Answer variant_0_phase_0() {
                 BLOCK(0x801303AC, 3);
                 CALL(resident_80042354(1, 2), 0x801303B8, 4);
                 CALL(start_sequence_table(self, variant_0_trigger_table), 0x801303C8, 4);
-                self->script_status() = ScriptStatus::started;
+                self->sequence_status() = SequenceStatus::started;
                 self->state() = SequencePhase::trigger_sequence;
                 goto finish;
             }
@@ -125,7 +125,7 @@ Answer variant_1_phase_0() {
     start:
         JOIN(0x80130620, 2);
         CALL(start_sequence_table(self, table), 0x80130628, 3);
-        self->script_status() = ScriptStatus::started;
+        self->sequence_status() = SequenceStatus::started;
         self->state() = SequencePhase::trigger_sequence;
     finish:
         JOIN(0x80130634, 4);

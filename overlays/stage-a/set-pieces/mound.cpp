@@ -79,14 +79,14 @@ Answer collapse_mound() {
             IF (main_actor->main_state() != scripted, AND(0x80123110, 7, --self->timer() >= 0)) goto finish;
             BLOCK(0x8012312C, 4);
             CALL(resident_object_set_state_table(self, 0, script), 0x8012313C, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->quake() = 0;
             self->state() = collapsing;
         }
         WHEN(collapsing) {
             BLOCK(0x80123154, 2);
             CALL(resident_80041098(self), 0x8012315C, 10);
-            if (self->script_status() == ScriptStatus::finished) self->state() = gone;
+            if (self->sequence_status() == SequenceStatus::finished) self->state() = gone;
             if (self->quake()) RUN(0x80123184, 0x80123254, quake());
         }
     finish:

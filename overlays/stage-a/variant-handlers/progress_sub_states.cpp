@@ -28,7 +28,7 @@ Address choose_sub_state_1_table() { return either_progress_bit_set() ? table_80
 Address choose_sub_state_3_table() { return progress_800BF928 == progress_done ? table_80147924 : table_8014791C; }
 
 /// Goes with every new state table.
-void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus::started; }
+void mark_script_started(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::started; }
 
 Call enter_phase_1(Ptr<Actor> self) {
     self->sub_state() = phase_1;

@@ -61,8 +61,8 @@ inline Call start_idling(Ptr<Actor> self, s32 motion) {
 // ---- small steps ----
 
 /// Goes with every start_sequence_table.
-inline void mark_script_playing(Ptr<Actor> self) { self->script_status() = ScriptStatus::playing; }
-inline bool script_finished(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }
+inline void mark_script_playing(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::playing; }
+inline bool script_finished(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
 
 /// Picks one dialogue of a script that has several.
 inline Address with_choice(Ptr<Actor> self, Address script, s32 choice) {

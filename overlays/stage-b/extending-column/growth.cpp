@@ -143,12 +143,12 @@ Answer discover() {
             BLOCK(0x80122FA4, 7);
             self->step() = playing_script;
             CALL(resident_object_set_state_table(self, 0, discovery_script), 0x80122FC0, 2);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         WHEN(playing_script) {
             BLOCK(0x80122FC8, 2);
             CALL(resident_80041098(self), 0x80122FD0, 4);
-            if (self->script_status() != ScriptStatus::finished) goto unfinished;
+            if (self->sequence_status() != SequenceStatus::finished) goto unfinished;
             BLOCK(0x80122FE0, 2);
             CALL(resident_80042310(), 0x80122FE8, 2);
             finished = true;

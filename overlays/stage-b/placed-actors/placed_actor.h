@@ -20,8 +20,8 @@ struct Character : Actor {
 constexpr Address character_motions = 0x80144404;
 
 /// Goes with every start of a script.
-inline void mark_script_playing(Ptr<Actor> actor) { actor->script_status() = ScriptStatus::playing; }
-inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }
+inline void mark_script_playing(Ptr<Actor> actor) { actor->sequence_status() = SequenceStatus::playing; }
+inline bool script_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 
 /// Takes the character's shadow away as it leaves the ground, and gives it back.
 constexpr int shadow_bits = 0xC0, ground_shadow = 0x40;

@@ -68,7 +68,7 @@ Answer choose_script() {
         }
         JOIN(0x801240C4, 4);
         self->sub_state() = next_step;
-        self->script_status() = ScriptStatus::started;
+        self->sequence_status() = SequenceStatus::started;
         return done();
     }
 }
@@ -92,7 +92,7 @@ Answer converse() {
         WHEN(chatting) {
             BLOCK(0x801240D4, 2);
             CALL(resident_80041098(self), 0x801240DC, 4);
-            if (self->script_status() != ScriptStatus::finished) return done(false);
+            if (self->sequence_status() != SequenceStatus::finished) return done(false);
             BLOCK(0x801240EC, 2);
             self->sub_state() = idle;
             return done(true);
@@ -100,7 +100,7 @@ Answer converse() {
         WHEN(taking_leave) {
             BLOCK(0x801240F4, 2);
             CALL(resident_80041098(self), 0x801240FC, 4);
-            if (self->script_status() != ScriptStatus::finished) return done(false);
+            if (self->sequence_status() != SequenceStatus::finished) return done(false);
             BLOCK(0x8012410C, 1);
             self->main_state() = Life::released;
             return done(true);

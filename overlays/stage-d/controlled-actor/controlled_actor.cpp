@@ -366,7 +366,7 @@ Answer behave() {
         }
         WHEN(wait_table) {
             BLOCK(0x80117CB0, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80117CC0, 2);
                 self->main_state() = Life::released;
                 goto out;
@@ -382,7 +382,7 @@ Answer behave() {
         if (v0 == 0) goto out;
         BLOCK(0x80117C8C, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80117C9C, 3);
-        self->script_status() = life;
+        self->sequence_status() = life;
         JOIN(0x80117CA8, 2);
         ++self->state();
         goto out;
@@ -424,7 +424,7 @@ Answer close() {
         }
         WHEN(wait_table) {
             BLOCK(0x8011809C, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x801180AC, 2);
                 self->main_state() = Life::released;
                 goto out;
@@ -440,7 +440,7 @@ Answer close() {
         if (v0 == 0) goto out;
         BLOCK(0x80118074, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         JOIN(0x80118094, 2);
         ++self->state();
         goto out;

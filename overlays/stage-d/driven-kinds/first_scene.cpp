@@ -37,13 +37,13 @@ Answer play_first_scene() {
         BLOCK(0x80123028, 8);
         self->sub_state() = playing;
         CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x80123048, 2);
-        self->script_status() = one;
+        self->sequence_status() = one;
         goto answer_nothing;
 
     play:
         BLOCK(0x80123050, 2);
         CALL(resident_80041098(self), 0x80123058, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
         CALL(resident_80040B48(scene_end_event), 0x80123078, 4);

@@ -76,7 +76,7 @@ Answer closing_scene_steps() {
         }
         CASE(0x80121F20, 2) {
             CALL(resident_80041098(self), 0x80121F28, 4);
-            if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+            if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
             BLOCK(0x80121F38, 5);
             a2 = first_closing_end;
             if (progress_800BFAF9 != 0) {
@@ -87,12 +87,12 @@ Answer closing_scene_steps() {
             BLOCK(0x80121F68, 8);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x80121F88, 3);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             goto answer_nothing;
         }
         CASE(0x80121F94, 2) {
             CALL(resident_80041098(self), 0x80121F9C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+            if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
             BLOCK(0x80121FAC, 2);
             CALL(resident_80042310(), 0x80121FB4, 4);
             camera->mode() = stage_objects::camera_follows;
@@ -146,13 +146,13 @@ Answer last_scene_steps() {
     start_script:
         JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         goto answer_nothing;
 
     play:
         BLOCK(0x801220C0, 2);
         CALL(resident_80041098(self), 0x801220C8, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
         BLOCK(0x801220D8, 2);
         CALL(resident_80042310(), 0x801220E0, 2);
         v0 = 1;
@@ -242,13 +242,13 @@ Answer progress_script() {
             BLOCK(0x801222B0, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x801222D0, 2);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             goto advance;
 
         play_first:
             BLOCK(0x801222D8, 2);
             CALL(resident_80041098(self), 0x801222E0, 4);
-            if (self->script_status() != ScriptStatus::finished) goto advance;
+            if (self->sequence_status() != SequenceStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(resident_80042310(), 0x801222F8, 2);
             CALL(resident_80040B48(scene_end_event), 0x80122300, 5);
@@ -282,13 +282,13 @@ Answer progress_script() {
             BLOCK(0x80122394, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x801223B4, 2);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             goto restart;
 
         play_repeated:
             BLOCK(0x801223BC, 2);
             CALL(resident_80041098(self), 0x801223C4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto restart;
+            if (self->sequence_status() != SequenceStatus::finished) goto restart;
             BLOCK(0x801223D4, 2);
             CALL(resident_80042310(), 0x801223DC, 2);
             done = 1;

@@ -62,11 +62,11 @@ Answer rising_actor() {
         CASE(0x80121C7C, 9) {
             self->state() = self->state() + 1;
             CALL(resident_object_set_state_table(self, driver_param_table, rising_script), 0x80121CA0, 3);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
         }
         CASE(0x80121CAC, 2) {
             CALL(resident_80041098(self), 0x80121CB4, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80121CC4, 2);
                 self->state() = waiting;
                 CALL(resident_80042310(), 0x80121CCC);

@@ -37,7 +37,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128D9C, 3) {
-            if (self->script_status() != ScriptStatus::cleared) goto tail;
+            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128DA8, 4);
             self->rise_speed() = -8;
             ++self->sub_state();
@@ -61,7 +61,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128E30, 3) {
-            if (self->script_status() != ScriptStatus::cleared) goto tail;
+            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128E3C, 3);
             CALL(spawn_held_one(self, 0), 0x80128E48, 9);
             progress_800BF9DF = progress_800BF9DF | helper_bits;
@@ -78,7 +78,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128EBC, 3) {
-            if (self->script_status() != ScriptStatus::cleared) goto tail;
+            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128EC8, 3);
             CALL(resident_8006EA00(), 0x80128ED4, 10);
             view->mode() = 0;
@@ -115,14 +115,14 @@ Answer nine_steps_body() {
             if (s16(v0) < nine_step_level) goto last_step;
             BLOCK(0x80128FA0, 9);
             self->height() = nine_step_level;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         }
         ALSO(0x80128FC4);
         END_JUMP
     last_step:
         JOIN(0x80128FC4, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80128FD4, 2);
         CALL(resident_80070798(), 0x80128FDC);
     tail:

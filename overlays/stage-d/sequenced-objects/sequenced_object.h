@@ -1,5 +1,5 @@
 // The sequenced objects: each plays a state table picked by the saved game and walks through a fixed row of steps on
-// its sub-state, handing over to the table between them through its script status.
+// its sub-state, handing over to the table between them through its sequence status.
 #pragma once
 
 #include "game/game.h"
@@ -18,7 +18,7 @@ inline Call start_chosen_table(Ptr<Actor> self) {
 /// Hands the step over to the state table, and moves on to the next.
 inline void end_step(Ptr<Actor> self) {
     u8 step = self->sub_state();
-    self->script_status() = ScriptStatus::playing;
+    self->sequence_status() = SequenceStatus::playing;
     self->sub_state() = step + 1;
 }
 

@@ -41,10 +41,10 @@ Answer linked_sequence() {
             goto tail;
         }
         CASE(0x80128A74, 3) {
-            if (self->script_status() != ScriptStatus::cleared) goto tail;
+            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128A80, 5);
             self->parent() = 0;
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
             ++self->sub_state();
             goto tail;
         }
@@ -79,11 +79,11 @@ Answer linked_sequence() {
         if (main_actor_ready == 0) goto tail;
         BLOCK(0x80128B58, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x80128B6C, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 6;
         goto tail;
         BLOCK(0x80128B80, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80128B90, 2);
         CALL(resident_80070798(), 0x80128B98);
     tail:
@@ -113,7 +113,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C34, 3) {
-            if (self->script_status() != ScriptStatus::cleared) goto tail;
+            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128C40, 3);
             CALL(resident_8004D688(36, 1), 0x80128C4C, 4);
             stage_d_progress = 9;
@@ -121,7 +121,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C5C, 3) {
-            if (self->script_status() != ScriptStatus::cleared) goto tail;
+            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128C68, 8);
             nine_step_level = 180;
             progress_800BF826 = 0;
@@ -133,13 +133,13 @@ Answer level_sequence() {
             CALL(resident_8007101C(self, 0), 0x80128C94, 3);
             if (v0 == 0) goto tail;
             BLOCK(0x80128CA0, 3);
-            if (self->script_status() != ScriptStatus::cleared) goto tail;
+            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128CAC, 6);
             end_step(self);
             goto tail;
         }
         CASE(0x80128CC4, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto tail;
+            if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x80128CD4, 2);
             CALL(resident_80070798(), 0x80128CDC);
         }
@@ -172,12 +172,12 @@ Answer repeating_sequence() {
         BLOCK(0x80129078, 3);
         if (step != 1) goto tail;
         BLOCK(0x80129084, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80129094, 4);
         if (progress_800BFAD8[0] == 0) goto finish;
         BLOCK(0x801290A4, 4);
         CALL(resident_object_set_state_table(self, resident_8001B860, repeat_table), 0x801290B4, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->draw_code() = 13;
         self->sub_state() = 1;
         goto tail;

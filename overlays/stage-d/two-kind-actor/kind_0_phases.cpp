@@ -118,7 +118,7 @@ Answer kind_0_phases_body() {
             self->flags() = scene_flags;
             CALL(play_scene(collected_scene), 0x8011C850, 3);
             next_phase = 10;
-            self->script_status() = held;
+            self->sequence_status() = held;
             goto set_phase;
         repeat:
             BLOCK(0x8011C85C, 6);
@@ -128,13 +128,13 @@ Answer kind_0_phases_body() {
         set_phase:
             JOIN(0x8011C878, 4);
             self->state() = next_phase;
-            self->script_status() = 2;
+            self->sequence_status() = 2;
             goto tail;
         }
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C898, 4);
-            if (self->script_status() != table_over) goto tail;
+            if (self->sequence_status() != table_over) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
@@ -142,7 +142,7 @@ Answer kind_0_phases_body() {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = scene_flags;
                 CALL(play_scene(collected_scene), 0x8011C8D8, 4);
-                self->script_status() = 2;
+                self->sequence_status() = 2;
                 self->state() = 10;
                 goto tail;
             }
@@ -166,7 +166,7 @@ Answer kind_0_phases_body() {
             held = 1;
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C948, 4);
-            if (self->script_status() != table_over) goto tail;
+            if (self->sequence_status() != table_over) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
             if (answer) {

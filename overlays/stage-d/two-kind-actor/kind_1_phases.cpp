@@ -100,13 +100,13 @@ Answer kind_1_phases_body() {
         a1 = scene_data;
         self->script_choice() = choice;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
-        self->script_status() = 2;
+        self->sequence_status() = 2;
         self->state() = talking;
         goto tail;
 
     talking:
         BLOCK(0x8011CB88, 4);
-        if (self->script_status() == table_over) {
+        if (self->sequence_status() == table_over) {
             BLOCK(0x8011CB98, 2);
             self->state() = one;
             goto shown;

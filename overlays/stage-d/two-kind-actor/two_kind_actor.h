@@ -21,6 +21,6 @@ inline constexpr Routine kind_0_phases{0x8011C674};
 inline constexpr Routine kind_1_phases{0x8011CA04};
 inline constexpr Routine model_switch{0x8011CD14};
 
-inline constexpr u8 table_over = 255;  // script_status once the state table has run out
+inline constexpr u8 table_over = 255;  // sequence_status once the state table has run out
 
 }  // namespace stage_d::two_kind_actor

@@ -48,13 +48,13 @@ Answer run_variant_97() {
             BLOCK(0x80121DC0, 7);
             self->state() = 3;
             CALL(play(signalled_table), 0x80121DDC, 2);
-            self->script_status() = one;
+            self->sequence_status() = one;
             goto closing;
         }
         WHEN(3) {
             BLOCK(0x80121DE4, 2);
             CALL(resident_80041098(self), 0x80121DEC, 4);
-            if (self->script_status() != ScriptStatus::finished) goto closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
             CALL(resident_80042310(), 0x80121E04);
@@ -147,7 +147,7 @@ Answer run_variant_0() {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
                 CALL(play(cycle_state_table), 0x80122804, 3);
-                self->script_status() = one;
+                self->sequence_status() = one;
                 signal_byte = 0;
                 goto first_not_done;
             }
@@ -170,7 +170,7 @@ Answer run_variant_0() {
         first_table_running:
             BLOCK(0x80122810, 2);
             CALL(resident_80041098(self), 0x80122818, 4);
-            if (self->script_status() != ScriptStatus::finished) goto first_not_done;
+            if (self->sequence_status() != SequenceStatus::finished) goto first_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
         first_not_done:
@@ -194,7 +194,7 @@ Answer run_variant_0() {
                 BLOCK(0x801228C8, 7);
                 self->sub_state() = one;
                 CALL(play(repeated_state_table), 0x801228E4, 2);
-                self->script_status() = one;
+                self->sequence_status() = one;
                 goto second_not_done;
             }
             WHEN(2) {
@@ -207,7 +207,7 @@ Answer run_variant_0() {
         second_table_running:
             BLOCK(0x801228EC, 2);
             CALL(resident_80041098(self), 0x801228F4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto second_not_done;
+            if (self->sequence_status() != SequenceStatus::finished) goto second_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x80122918, 2);

@@ -71,7 +71,7 @@ Answer set_up_valued() {
         self->flags() = event_flags;
         self->saved_value() = self->value();
         CALL(resident_object_set_state_table(self, 0, common_script_800A3D40), 0x801120B8, 5);
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         CALL(resident_80042354(1, 1), 0x801120CC, 3);
         self->run_step() = 1;
         goto scaled;
@@ -170,7 +170,7 @@ Answer follow_partners() {
             if (self->script_flags() != script_ended) goto finish;
             BLOCK(0x80112C24, 3);
             CALL(start_sequence_table(self, event_script), 0x80112C30, 5);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             ++self->sub_state();
             goto finish;
         }
@@ -180,7 +180,7 @@ Answer follow_partners() {
             if (self->script_flags() != 0) goto finish;
             BLOCK(0x80112C58, 7);
             self->z() = following_z;
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             ++self->sub_state();
             goto finish;
         }

@@ -129,11 +129,11 @@ Answer follow_up() {
     ROUTINE(0x80120508, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_scripts[self->form()]), 0x80120544, 4);
         self->state() = closing;
-        self->script_status() = 1;
+        self->sequence_status() = 1;
     leave:
         JOIN(0x80120554, 4);
         return frame.ret();
@@ -149,7 +149,7 @@ Answer close() {
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120584, 4);
         if (u32(form = self->form()) >= 2) goto answered;
         BLOCK(0x80120594, 3);
@@ -164,7 +164,7 @@ Answer close() {
     start:
         JOIN(0x801205B8, 4);
         CALL(start_sequence_table(self, script), 0x801205C8, 3);
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         self->state() = awaiting_trigger;
     leave:
         JOIN(0x801205D4, 4);

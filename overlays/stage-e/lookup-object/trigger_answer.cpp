@@ -64,7 +64,7 @@ Answer answer_trigger() {
         JOIN(0x8011FEA4, 10);
         script = (self->form() & 2) ? answered_lookup_script : first_lookup_script;
         CALL(start_sequence_table(self, script), 0x8011FECC, 5);
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         one = 1;
         CALL(resident_80042354(one, one), 0x8011FEE0, 1);
         self->state() = one;

@@ -57,12 +57,12 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F31C, 2);
         CALL(resident_80042354(1, 1), 0x8011F324, 4);
         CALL(start_sequence_table(self, state_table_80136B58), 0x8011F334, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->state() = self->state() + 1;
         goto tail;
 
         BLOCK(0x8011F34C, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F35C, 5);
         if (progress_800BF9FA != p4_consumed) goto by_p7_alone;
         BLOCK(0x8011F370, 5);
@@ -79,7 +79,7 @@ Answer type_3_first_stage() {
         goto set_state;
 
         BLOCK(0x8011F3B4, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F3C4, 4);
         if (progress_800BFADF != 0) goto by_p7;
         BLOCK(0x8011F3D4, 3);
@@ -93,11 +93,11 @@ Answer type_3_first_stage() {
     set_state:
         JOIN(0x8011F3FC, 4);
         self->state() = next;
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         goto tail;
 
         BLOCK(0x8011F40C, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
         if (scratch_code_byte != second_type_zone) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
@@ -108,7 +108,7 @@ Answer type_3_first_stage() {
         goto tail;
 
         BLOCK(0x8011F448, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F458, 2);
         self->state() = range_trigger;
         self->worker() = 1;
@@ -160,18 +160,18 @@ Answer swing_stage() {
         if (progress_800BF9FA != p4_swing) goto mark;
         BLOCK(0x8011F524, 3);
         CALL(start_sequence_table(self, state_table_80136CE0), 0x8011F530, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->state() = self->state() + 1;
         goto mark;
 
     wait_status:
         BLOCK(0x8011F548, 4);
-        if (self->script_status() != ScriptStatus::finished) goto mark;
+        if (self->sequence_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F558, 3);
         CALL(start_sequence_table(self, state_table_80136DA0), 0x8011F564, 7);
         {
             const u8 state_now = self->state();
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = anchor_setting;
             self->state() = state_now + 1;
         }
@@ -257,7 +257,7 @@ Answer swing_stage() {
 
     finish:
         BLOCK(0x8011F770, 4);
-        if (self->script_status() != ScriptStatus::finished) goto mark;
+        if (self->sequence_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F780, 2);
         self->main_state() = Life::released;
     mark:

@@ -51,7 +51,7 @@ Answer play_final_stage() {
         WHEN(playing) {
             BLOCK(0x8011A5E0, 2);
             CALL(resident_80041098(object), 0x8011A5E8, 4);
-            if (object->script_status() != ScriptStatus::finished) goto not_ended;
+            if (object->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8011A5F8, 2);
             object->sub_state() = awaiting;
             CALL(resident_80042310(), 0x8011A600, 2);
@@ -99,7 +99,7 @@ Answer play_final_stage() {
     play:
         JOIN(0x8011A5CC, 2);
         CALL(set_state_table(object, class_table, script), 0x8011A5D4, 3);
-        object->script_status() = ScriptStatus::started;
+        object->sequence_status() = SequenceStatus::started;
         goto not_ended;
     not_ended:
         BLOCK(0x8011A608, 1);
@@ -210,7 +210,7 @@ Answer behave() {
             WHEN(playing) {
                 BLOCK(0x8011A850, 2);
                 CALL(resident_80041098(self), 0x8011A858, 4);
-                if (self->script_status() != ScriptStatus::finished) goto not_ended;
+                if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
                 BLOCK(0x8011A868, 2);
                 goto end_scene;
             }
@@ -244,7 +244,7 @@ Answer behave() {
         WHEN(playing) {
             BLOCK(0x8011A8F8, 2);
             CALL(resident_80041098(self), 0x8011A900, 4);
-            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
         end_scene:
             BLOCK(0x8011A910, 2);
             self->sub_state() = awaiting;
@@ -260,7 +260,7 @@ Answer behave() {
     start_script:
         JOIN(0x8011A8E4, 3);
         CALL(set_state_table(self, class_table, script), 0x8011A8F0, 2);
-        self->script_status() = step;
+        self->sequence_status() = step;
         ended = 0;
         goto check_end;
     not_ended:

@@ -42,14 +42,14 @@ Answer face_requester() {
         SELECT(run)
         WHEN(opening) {
             BLOCK(0x8011A1B4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto show;
+            if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011A1C4, 2);
             self->state() = facing;
             goto show_marked;
         }
         WHEN(closing) {
             BLOCK(0x8011A230, 4);
-            if (self->script_status() != ScriptStatus::finished) goto show;
+            if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011A240, 2);
             self->main_state() = Life::released;
             goto show;
@@ -69,7 +69,7 @@ Answer face_requester() {
         if (signal_byte != 1) goto show_marked;
         BLOCK(0x8011A208, 4);
         CALL(start_sequence_table(self, closing_script), 0x8011A218, 6);
-        self->script_status() = 2;
+        self->sequence_status() = 2;
         ++self->state();
         goto show;
     show:
@@ -132,7 +132,7 @@ Answer behave() {
             CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
             CALL(resident_80041718(self, opening_motion, 0), 0x8011A3B8, 4);
             CALL(start_sequence_table(self, opening_script), 0x8011A3C8, 2);
-            self->script_status() = 2;
+            self->sequence_status() = 2;
         count_up:
             JOIN(0x8011A3D0, 5);
             ++self->main_state();

@@ -18,7 +18,7 @@ constexpr Ref<Actor> self{s0};
 
 /// The first sequence as the scene begins.
 void mark_first_started(Ptr<Actor> object) {
-    object->script_status() = 2;
+    object->sequence_status() = 2;
     object->sub_state() = first_sequence;
     object->state() = playing;
 }
@@ -92,7 +92,7 @@ Answer behave() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011ACFC, 2);
         CALL(resident_80041098(self), 0x8011AD04, 4);
-        if (self->script_status() != ScriptStatus::finished) goto motion;
+        if (self->sequence_status() != SequenceStatus::finished) goto motion;
         BLOCK(0x8011AD14, 4);
         sequence_step = self->sub_state();
         if (sequence_step == first_sequence) goto second;
@@ -104,7 +104,7 @@ Answer behave() {
         BLOCK(0x8011AD34, 4);
         self->script_choice() = 0;
         CALL(start_sequence_table(self, second_script), 0x8011AD44, 4);
-        self->script_status() = 2;
+        self->sequence_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;
     back_to_waiting:
@@ -154,7 +154,7 @@ Answer run_alone() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011AE24, 2);
         CALL(resident_80041098(self), 0x8011AE2C, 4);
-        if (self->script_status() != ScriptStatus::finished) goto motion;
+        if (self->sequence_status() != SequenceStatus::finished) goto motion;
         BLOCK(0x8011AE3C, 4);
         sequence_step = self->sub_state();
         if (sequence_step == first_sequence) goto second;
@@ -166,7 +166,7 @@ Answer run_alone() {
         BLOCK(0x8011AE5C, 4);
         self->script_choice() = 0;
         CALL(start_sequence_table(self, second_script), 0x8011AE6C, 4);
-        self->script_status() = 2;
+        self->sequence_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;
     back_to_waiting:

@@ -60,7 +60,7 @@ Answer triggered_variant() {
         CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
         CALL(start_sequence_table(self, trigger_table), 0x801230F0, 6);
-        self->script_status() = table_started;
+        self->sequence_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -104,7 +104,7 @@ Answer triggered_variant() {
 
     playing:
         BLOCK(0x801231E0, 4);
-        if (self->script_status() != table_done) goto shown;
+        if (self->sequence_status() != table_done) goto shown;
         BLOCK(0x801231F0, 4);
         v0 = self->state();
         self->sub_state() = 0;
@@ -155,28 +155,28 @@ Answer arriving_variant() {
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
         CALL(start_sequence_table(self, arrival_table), 0x801232CC, 6);
-        self->script_status() = table_started;
+        self->sequence_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
 
     arrived:
         BLOCK(0x801232E4, 4);
-        if (self->script_status() != table_done) goto tail;
+        if (self->sequence_status() != table_done) goto tail;
         BLOCK(0x801232F4, 3);
         CALL(start_sequence_table(self, middle_table), 0x80123300, 7);
-        self->script_status() = table_started;
+        self->sequence_status() = table_started;
         self->countdown() = 0;
         self->state() = self->state() + 1;
         goto tail;
 
     playing:
         BLOCK(0x8012331C, 4);
-        if (self->script_status() != table_done) goto shown;
+        if (self->sequence_status() != table_done) goto shown;
         BLOCK(0x8012332C, 3);
         if (self->countdown() != 0) goto replace;
         BLOCK(0x80123338, 4);
         CALL(start_sequence_table(self, last_table), 0x80123348, 5);
-        self->script_status() = u8(state);
+        self->sequence_status() = u8(state);
         self->countdown() = u16(self->countdown() + 1);
         goto shown;
     replace:

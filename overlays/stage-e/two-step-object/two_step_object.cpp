@@ -77,7 +77,7 @@ Answer two_step_object() {
         CALL(start_sequence_table(self, common_trigger_sequence), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = first_script_playing;
             self->state() = state_now + 1;
         }
@@ -85,7 +85,7 @@ Answer two_step_object() {
 
     play:
         BLOCK(0x8011EC54, 4);
-        if (self->script_status() != ScriptStatus::finished) goto run;
+        if (self->sequence_status() != SequenceStatus::finished) goto run;
         BLOCK(0x8011EC64, 3);
         script = self->sub_state();
         if (script == first_script_playing) goto second;
@@ -98,7 +98,7 @@ Answer two_step_object() {
         CALL(start_sequence_table(self, second_script), 0x8011EC90, 6);
         {
             const u8 script_now = self->sub_state();
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = script_now + 1;
         }
         goto run;

@@ -43,7 +43,7 @@ Answer state_0_worker() {
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_script_800A3D40), 0x8011EA10, 14);
         mode = resident_80042354_a1(self->form());
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         CALL(resident_80042354(1, mode), 0x8011EA48, 2);
         self->state() = state_1;
     leave:
@@ -58,11 +58,11 @@ Answer state_1_worker() {
     ROUTINE(0x8011EA60, 7) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(change_actor_motion(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
         CALL(start_sequence_table(self, state_tables_8013677C[self->form()]), 0x8011EAA8, 11);
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         self->state() = state_2;
         self->sub_state() = state_2_starts[self->form()];
     leave:
@@ -79,7 +79,7 @@ Answer state_2_worker() {
         frame.open();
         self = a0;
         one = 1;
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E6F8, 3);
         step = self->sub_state();
         if (step == first_row) goto first;
@@ -108,7 +108,7 @@ Answer state_2_worker() {
     progress_clear:
         BLOCK(0x8011E780, 3);
         CALL(start_sequence_table(self, common_closing_sequence), 0x8011E78C, 1);
-        self->script_status() = one;
+        self->sequence_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);
         self->state() = state_0;
@@ -119,14 +119,14 @@ Answer state_2_worker() {
         CALL(start_sequence_table(self, state_tables_80136798[self->form()]), 0x8011E7B8, 5);
         {
             const u8 step_now = self->sub_state();
-            self->script_status() = one;
+            self->sequence_status() = one;
             self->sub_state() = step_now + 1;
         }
         goto leave;
     second:
         BLOCK(0x8011E7CC, 7);
         CALL(start_sequence_table(self, state_tables_801367B4[self->form()]), 0x8011E7E8, 2);
-        self->script_status() = one;
+        self->sequence_status() = one;
         self->sub_state() = form_check;
     leave:
         JOIN(0x8011E7F0, 5);
@@ -160,7 +160,7 @@ Answer state_3_worker() {
         if (ref_position->z() >= z_bound) goto leave;
         BLOCK(0x8011E870, 5);
         form = self->form();
-        self->script_status() = one;
+        self->sequence_status() = one;
         if (form != 5) goto scene;
         BLOCK(0x8011E884, 3);
         self->sub_state() = two;
@@ -176,17 +176,17 @@ Answer state_3_worker() {
     first:
         BLOCK(0x8011E8C0, 2);
         CALL(resident_80041098(self), 0x8011E8C8, 4);
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
         CALL(start_sequence_table(self, state_tables_80136584[self->form()]), 0x8011E8F4, 7);
-        self->script_status() = one;
+        self->sequence_status() = one;
         self->sub_state() = sub_states_801365AC[self->form()];
         goto leave;
 
     choose_form:
         BLOCK(0x8011E910, 3);
         CALL(resident_80041098(self), 0x8011E91C, 4);
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E92C, 16);
         self->form() = state_3_form();
         self->state() = state_0;
@@ -196,10 +196,10 @@ Answer state_3_worker() {
     second:
         BLOCK(0x8011E990, 3);
         CALL(resident_80041098(self), 0x8011E99C, 4);
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
         CALL(start_sequence_table(self, state_tables_80136598[self->form()]), 0x8011E9C8, 2);
-        self->script_status() = one;
+        self->sequence_status() = one;
         self->sub_state() = two;
     leave:
         JOIN(0x8011E9D0, 6);

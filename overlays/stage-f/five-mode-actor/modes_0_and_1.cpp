@@ -62,7 +62,7 @@ Answer mode_0() {
         if (progress_800BF9D8 != first_cue) goto tail;
         BLOCK(0x80127A0C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x80127A1C, 3);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
 
@@ -71,7 +71,7 @@ Answer mode_0() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
-        if (self->script_status() == sequence_ended) {
+        if (self->sequence_status() == sequence_ended) {
             self->mode_step() = SequenceStep::waiting_for_cue;
             self->mode_state() = Mode0State::repeated_sequence;
         }
@@ -101,7 +101,7 @@ Answer mode_0() {
         if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != repeat_cue) goto tail;
         BLOCK(0x80127AB4, 3);
         CALL(start_sequence_table(self, repeated_sequence), 0x80127AC0, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
 
@@ -110,7 +110,7 @@ Answer mode_0() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80127ADC, 2);
         CALL(resident_80041098(self), 0x80127AE4, 4);
-        if (self->script_status() != sequence_ended) goto tail;
+        if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127AF4, 1);
         self->mode_step() = SequenceStep::waiting_for_cue;
     tail:
@@ -152,7 +152,7 @@ Answer mode_1() {
         BLOCK(0x80127BDC, 8);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, mode_1_sequence), 0x80127BFC, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sound_latch() = 0;
         self->mode_step() = 0;
         self->mode_state() = self->mode_state() + 1;
@@ -165,7 +165,7 @@ Answer mode_1() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
-        if (self->script_status() != sequence_ended) goto sound_test;
+        if (self->sequence_status() != sequence_ended) goto sound_test;
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::first_point;
         self->mode_step() = 0;

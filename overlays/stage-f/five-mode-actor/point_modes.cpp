@@ -77,7 +77,7 @@ Answer first_point_mode() {
         CALL(resident_80042354(1, 1), 0x80127DE4, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80127DF4, 5);
         self->flags() = trigger;
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = ReplyStep::starting_reply;
         self->mode_state() = self->mode_state() + 1;
         goto tail;
@@ -89,7 +89,7 @@ Answer first_point_mode() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80127E1C, 2);
         CALL(resident_80041098(self), 0x80127E24, 4);
-        if (self->script_status() != sequence_ended) goto tail;
+        if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127E34, 8);
         step = self->mode_step();
         if (step == ReplyStep::starting_reply) goto start_reply;
@@ -100,7 +100,7 @@ Answer first_point_mode() {
         BLOCK(0x80127E54, 5);
         self->script_choice() = first_point_reply_code;
         CALL(start_sequence_table(self, first_point_reply), 0x80127E68, 3);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
 
@@ -179,7 +179,7 @@ Answer walking_point_mode() {
         CALL(resident_80042354(1, 1), 0x80128018, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80128028, 4);
         self->flags() = value;
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = ReplyStep::starting_reply;
         self->mode_state() = value;
         goto finish;
@@ -222,7 +222,7 @@ Answer walking_point_mode() {
         CALL(resident_80077E7C(self), 0x801280E0, 2);
         CALL(resident_80041098(self), 0x801280E8, 2);
         CALL(resident_8004190C(self), 0x801280F0, 4);
-        if (self->script_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128100, 7);
         step = self->mode_step();
         if (step == ReplyStep::starting_reply) goto choose_reply;
@@ -247,7 +247,7 @@ Answer walking_point_mode() {
     start_reply:
         JOIN(0x80128160, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto finish;
 
@@ -314,7 +314,7 @@ Answer second_point_mode() {
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80128300, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = ReplyStep::starting_reply;
         self->mode_state() = PointState::playing;
         goto finish;
@@ -325,7 +325,7 @@ Answer second_point_mode() {
         CALL(resident_80077E7C(self), 0x8012831C, 2);
         CALL(resident_80041098(self), 0x80128324, 2);
         CALL(resident_8004190C(self), 0x8012832C, 4);
-        if (self->script_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x8012833C, 7);
         step = self->mode_step();
         if (step == ReplyStep::starting_reply) goto start_reply;
@@ -336,7 +336,7 @@ Answer second_point_mode() {
         BLOCK(0x80128358, 6);
         self->script_choice() = walking_reply_code;
         CALL(start_sequence_table(self, first_point_reply), 0x80128370, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto finish;
 

@@ -60,14 +60,14 @@ Answer walk_in() {
             if (scripted_progress != cue_arrival) goto finish;
             BLOCK(0x80126334, 3);
             CALL(start_sequence_table(self, arrival_sequence), 0x80126340, 3);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
         }
         CASE(0x8012634C, 2) {
             CALL(resident_8007703C(self), 0x80126354, 2);
             CALL(resident_80041098(self), 0x8012635C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto finish;
+            if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x8012636C, 3);
             self->step() = 0;
             self->mode_state() = self->mode_state() + 1;
@@ -96,7 +96,7 @@ Answer walk_in() {
             self->x() = last_sequence_x;
             self->z() = last_sequence_z;
             CALL(start_sequence_table(self, last_sequence), 0x8012641C, 3);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
 
@@ -114,7 +114,7 @@ Answer walk_in() {
         CASE(0x8012648C, 2) {
             CALL(resident_8007703C(self), 0x80126494, 2);
             CALL(resident_80041098(self), 0x8012649C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto finish;
+            if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x801264AC, 3);
             self->mode() = Mode::post;
             self->mode_state() = WalkIn::waiting;

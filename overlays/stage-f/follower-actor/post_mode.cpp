@@ -88,7 +88,7 @@ Answer post_mode() {
             area_actor_ptr->parent() = self;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
             CALL(start_sequence_table(self, common_script_800A3CF0), 0x801266E8, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->mode_step() = 0;
             self->mode_state() = Post::handing_back;
             goto exit;
@@ -222,17 +222,17 @@ Answer post_mode() {
 
         first_sequence:
             BLOCK(0x80126A24, 4);
-            if (self->script_status() != ScriptStatus::finished) goto exit;
+            if (self->sequence_status() != SequenceStatus::finished) goto exit;
             BLOCK(0x80126A34, 5);
             self->flags() = ActorFlag::dealt_with;
             CALL(start_sequence_table(self, hand_back_sequence), 0x80126A48, 5);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         hand_back:
             BLOCK(0x80126A5C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto exit;
+            if (self->sequence_status() != SequenceStatus::finished) goto exit;
             BLOCK(0x80126A6C, 10);
             self->x() = hand_back_x;
             self->y() = hand_back_y;

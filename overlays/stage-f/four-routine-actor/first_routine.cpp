@@ -75,7 +75,7 @@ Answer first_routine_body() {
             self->sequence_part() = one;
         started:
             JOIN(0x80128F4C, 6);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->phase() = self->phase() + 1;
             goto finish;
         }
@@ -91,7 +91,7 @@ Answer first_routine_body() {
             SELECT(part)
             WHEN(Part::turning_back) {
                 BLOCK(0x80128FC0, 4);
-                if (self->script_status() != sequence_ended) goto finish;
+                if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80128FD0, 3);
                 CALL(turn_actor_toward(self, front_heading, turn_step), 0x80128FDC, 2);
                 if (v0 == 0) goto finish;
@@ -122,7 +122,7 @@ Answer first_routine_body() {
                 BLOCK(0x801290E8, 4);
                 main_actor->surface_flags() = 0;
                 CALL(start_sequence_table(self, leaving_sequence), 0x801290F8, 6);
-                self->script_status() = sequence_started;
+                self->sequence_status() = sequence_started;
                 self->sequence_step() = 0;
                 self->sequence_part() = Part::leaving;
                 goto finish;
@@ -137,7 +137,7 @@ Answer first_routine_body() {
             WHEN(Part::leaving) {
                 BLOCK(0x80129130, 6);
                 main_actor->visible() = 1;
-                if (self->script_status() != sequence_ended) goto finish;
+                if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80129148, 2);
                 self->phase() = Phase::placing;
                 self->routine() = RoutineIndex::second;
@@ -146,7 +146,7 @@ Answer first_routine_body() {
 
         leading_through:
             BLOCK(0x80128FEC, 4);
-            if (self->script_status() != sequence_ended) goto finish;
+            if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x80128FFC, 4);
             step = self->sequence_step();
             if (step == 1) goto hand_over;
@@ -166,7 +166,7 @@ Answer first_routine_body() {
         through:
             BLOCK(0x80129038, 2);
             CALL(start_sequence_table(self, through_sequence), 0x80129040, 4);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->sequence_step() = one;
             goto finish;
 

@@ -73,7 +73,7 @@ Answer second_routine_body() {
             self->flags() = busy_mark;
             CALL(narrow_choice(single_choice_value), 0x80129248, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x80129258, 6);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
             self->phase() = Phase::sequence;
             goto finish;
@@ -84,7 +84,7 @@ Answer second_routine_body() {
             CALL(resident_80077E7C(self), 0x8012927C, 2);
             CALL(resident_8004190C(self), 0x80129284, 2);
             CALL(resident_80041098(self), 0x8012928C, 4);
-            if (self->script_status() != sequence_ended) goto finish;
+            if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x8012929C, 4);
             part = self->sequence_part();
             if (part == ReplyPart::opening) goto opening;
@@ -115,7 +115,7 @@ Answer second_routine_body() {
         start:
             JOIN(0x801292FC, 5);
             CALL(start_sequence_table(self, word(a1)), 0x80129310, 6);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->sequence_part() = self->sequence_part() + 1;
             goto finish;
 
@@ -179,7 +179,7 @@ Answer third_routine_body() {
             self->sequence_part() = one;
         started:
             JOIN(0x80129588, 5);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -206,7 +206,7 @@ Answer third_routine_body() {
 
         turning_back:
             BLOCK(0x801295F8, 4);
-            if (self->script_status() != sequence_ended) goto count_wait;
+            if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129608, 2);
             CALL(turn_actor_toward(self, front_heading, turn_step), 0x80129610, 2);
             if (v0 == 0) goto count_wait;
@@ -216,16 +216,16 @@ Answer third_routine_body() {
 
         follow_up:
             BLOCK(0x80129620, 4);
-            if (self->script_status() != sequence_ended) goto count_wait;
+            if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129630, 3);
             CALL(start_sequence_table(self, follow_up_sequence), 0x8012963C, 6);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->sequence_part() = self->sequence_part() + 1;
             goto count_wait;
 
         handing_on:
             BLOCK(0x80129654, 4);
-            if (self->script_status() != sequence_ended) goto count_wait;
+            if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129664, 2);
             self->routine() = RoutineIndex::last;
             self->phase() = Phase::placing;
@@ -286,7 +286,7 @@ Answer last_routine_body() {
             self->flags() = busy_mark;
             CALL(narrow_choice(single_choice_value), 0x8012978C, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8012979C, 6);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
             self->phase() = Phase::sequence;
             goto finish;
@@ -297,7 +297,7 @@ Answer last_routine_body() {
             CALL(resident_80077E7C(self), 0x801297C0, 2);
             CALL(resident_8004190C(self), 0x801297C8, 2);
             CALL(resident_80041098(self), 0x801297D0, 4);
-            if (self->script_status() != sequence_ended) goto finish;
+            if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x801297E0, 4);
             part = self->sequence_part();
             if (part == ReplyPart::opening) goto opening;
@@ -349,7 +349,7 @@ Answer last_routine_body() {
         start:
             JOIN(0x80129894, 7);
             CALL(start_sequence_table(self, word(a1)), 0x801298B0, 6);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->sequence_part() = self->sequence_part() + 1;
             goto finish;
 

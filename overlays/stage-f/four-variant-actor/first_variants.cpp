@@ -75,7 +75,7 @@ Answer first_variant() {
     sequence_started:
         JOIN(0x801210CC, 4);
         self->sub_step() = 0;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto short_closing;
 
     turning_back:
@@ -83,7 +83,7 @@ Answer first_variant() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801210E8, 4);
         a0 = self;
-        if (self->script_status() != sequence_ended) goto full_closing;
+        if (self->sequence_status() != sequence_ended) goto full_closing;
         BLOCK(0x801210F8, 3);
         CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121104, 2);
         if (v0 == 0) goto full_closing;
@@ -95,7 +95,7 @@ Answer first_variant() {
         BLOCK(0x80121114, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8012111C, 4);
-        if (self->script_status() != sequence_ended) goto full_closing;
+        if (self->sequence_status() != sequence_ended) goto full_closing;
         BLOCK(0x8012112C, 4);
         script_step = self->sub_step();
         if (word(script_step) == word(one)) goto turn;
@@ -104,7 +104,7 @@ Answer first_variant() {
         BLOCK(0x80121144, 6);
         self->script_choice() = 0;
         CALL(start_sequence_table(self, open_gate_reply), 0x8012115C, 5);
-        self->script_status() = two;
+        self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;
 
@@ -157,7 +157,7 @@ Answer second_variant() {
             CALL(resident_80077E7C(self), 0x801212D4, 2);
             CALL(resident_80041098(self), 0x801212DC, 4);
             a0 = self;
-            if (self->script_status() != sequence_ended) goto short_closing;
+            if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x801212EC, 3);
             CALL(turn_actor_toward(self, second_facing, turn_step), 0x801212F8, 2);
             if (v0 == 0) goto short_closing;
@@ -169,7 +169,7 @@ Answer second_variant() {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80121318, 2);
             CALL(resident_80041098(self), 0x80121320, 4);
-            if (self->script_status() != sequence_ended) goto short_closing;
+            if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121330, 4);
             script_step = self->sub_step();
             if (script_step == 1) goto pose_main_actor;
@@ -235,7 +235,7 @@ Answer second_variant() {
             BLOCK(0x8012146C, 3);
             main_actor->visible() = script_step;
             CALL(resident_80041098(self), 0x80121478, 4);
-            if (self->script_status() != sequence_ended) goto short_closing;
+            if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);
             self->chosen_variant() = Variant::third;
             self->variant_step() = Step::placing;
@@ -272,13 +272,13 @@ Answer second_variant() {
     sequence_started:
         JOIN(0x801212B4, 4);
         self->sub_step() = 0;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto short_closing;
 
     start_sequence:
         JOIN(0x80121448, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80121454, 6);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 

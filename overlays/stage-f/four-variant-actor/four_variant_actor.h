@@ -26,7 +26,7 @@ struct Step {
     enum : u8 { placing, waiting, turning_back, sequence, ending };
 };
 
-constexpr u8 trigger_event = 3, sequence_started = ScriptStatus::playing, sequence_ended = ScriptStatus::finished;
+constexpr u8 trigger_event = 3, sequence_started = SequenceStatus::playing, sequence_ended = SequenceStatus::finished;
 constexpr s32 turn_step = 256;
 /// The reply of the first variant, which the later variants give once the gate is open.
 inline constexpr Address open_gate_reply = 0x80134020;

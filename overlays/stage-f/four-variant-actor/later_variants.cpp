@@ -59,7 +59,7 @@ Answer third_variant() {
         if (scripted_progress != closing_value) goto trigger;
         BLOCK(0x8012173C, 3);
         CALL(start_sequence_table(self, closing_sequence), 0x80121748, 6);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sub_step() = 0;
         self->variant_step() = Step::sequence;
         goto short_closing;
@@ -73,7 +73,7 @@ Answer third_variant() {
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80121788, 8);
         read = self->variant_step();
         self->flags() = event;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sub_step() = 0;
         self->variant_step() = read + 1;
         goto short_closing;
@@ -83,7 +83,7 @@ Answer third_variant() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801217B4, 2);
         CALL(resident_80041098(self), 0x801217BC, 4);
-        if (self->script_status() != sequence_ended) goto short_closing;
+        if (self->sequence_status() != sequence_ended) goto short_closing;
         BLOCK(0x801217CC, 4);
         read = self->sub_step();
         if (read == 0) goto choose_reply;
@@ -108,7 +108,7 @@ Answer third_variant() {
     start_reply:
         JOIN(0x80121814, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80121824, 6);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
@@ -126,7 +126,7 @@ Answer third_variant() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80121864, 2);
         CALL(resident_80041098(self), 0x8012186C, 4);
-        if (self->script_status() != sequence_ended) goto short_closing;
+        if (self->sequence_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
         read = self->spawn_flags();
         self->chosen_variant() = step;
@@ -196,7 +196,7 @@ Answer last_variant() {
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
         self->flags() = event;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sub_step() = 0;
         self->variant_step() = test + 1;
         goto short_closing;
@@ -206,7 +206,7 @@ Answer last_variant() {
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801219D8, 2);
         CALL(resident_80041098(self), 0x801219E0, 4);
-        status = self->script_status();
+        status = self->sequence_status();
         if (status != sequence_ended) goto short_closing;
         BLOCK(0x801219F0, 4);
         script_step = self->sub_step();
@@ -238,7 +238,7 @@ Answer last_variant() {
     start_reply:
         JOIN(0x80121A4C, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80121A5C, 6);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 

@@ -103,7 +103,7 @@ Answer play_second_sequence() {
     ROUTINE(0x80120F38, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto finish;
+        if (self->script_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80120F58, 4);
         if (self->progress() != 0) goto progress_begun;
         BLOCK(0x80120F68, 2);
@@ -115,7 +115,7 @@ Answer play_second_sequence() {
     start:
         JOIN(0x80120F74, 4);
         CALL(start_sequence_table(self, a1), 0x80120F84, 4);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->interaction() = Interaction::second_sequence;
     finish:
         JOIN(0x80120F94, 4);
@@ -128,7 +128,7 @@ Answer mark_progress_begun() {
     constexpr Ref<GatedActor> self{a0};
 
     ROUTINE(0x80120FA4, 4) {
-        if (self->script_flags() != ScriptStatus::finished) goto done;
+        if (self->script_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x80120FB4, 4);
         if (self->progress() != 0) goto back_to_waiting;
         BLOCK(0x80120FC4, 1);

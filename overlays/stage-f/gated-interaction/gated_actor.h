@@ -26,7 +26,7 @@ struct Interaction {
 };
 
 inline constexpr u8 standing_motion = 23, trigger_event = 3;
-/// What the actor writes into script_status right after it starts a sequence.
+/// What the actor writes into sequence_status right after it starts a sequence.
 inline constexpr u8 sequence_started = 1;
 using stage_f::gate_query;
 

@@ -132,10 +132,10 @@ Answer play_second_sequence() {
     ROUTINE(0x80122558, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto finish;
+        if (self->script_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80122578, 7);
         CALL(start_sequence_table(self, second_sequences[self->progress()]), 0x80122594, 4);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->interaction() = Interaction::second_sequence;
     finish:
         JOIN(0x801225A4, 4);
@@ -155,7 +155,7 @@ Answer run_scripted_event() {
     ROUTINE(0x801222A4, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto running;
+        if (self->script_flags() != SequenceStatus::finished) goto running;
         BLOCK(0x801222C8, 4);
         if (self->progress() != Progress::carrying) goto back_to_waiting;
         BLOCK(0x801222D8, 6);

@@ -19,12 +19,12 @@ Answer start_on_event(StartSequences sequences) {
         if (v0 != 0) goto gate_open;
         BLOCK(0x80120EF8, 3);
         CALL(start_sequence_table(self, sequences.closed), 0x80120F04, 3);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto finish;
     gate_open:
         BLOCK(0x80120F10, 3);
         CALL(start_sequence_table(self, sequences.open), 0x80120F1C, 3);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->interaction() = Interaction::first_sequence;
     finish:
         JOIN(0x80120F28, 4);

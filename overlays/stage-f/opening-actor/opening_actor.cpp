@@ -198,7 +198,7 @@ Answer run() {
     start_opening:
         BLOCK(0x8011B87C, 4);
         CALL(resident_object_set_state_table(self, 0, opened_table), 0x8011B88C, 3);
-        self->script_status() = two;
+        self->sequence_status() = two;
         self->phase() = two;
         goto finish;
 
@@ -230,7 +230,7 @@ Answer run() {
         JUMP(opening_step_table[step])
         CASE(0x8011B938, 2) {
             CALL(resident_80041098(self), 0x8011B940, 4);
-            if (self->script_status() != 0xFF) goto finish;
+            if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
             CALL(resident_8004D604(taken_id, 1), 0x8011B95C, 4);
             CALL(play_sound(opening_sound, opening_sound_second, 0), 0x8011B96C, 4);
@@ -248,13 +248,13 @@ Answer run() {
             BLOCK(0x8011B9A0, 6);
             self->opening_angle() = open_angle;
             CALL(resident_object_set_state_table(self, 0, turned_table), 0x8011B9B8, 6);
-            self->script_status() = two;
+            self->sequence_status() = two;
             self->opening_step() = self->opening_step() + 1;
             goto turn;
         }
         CASE(0x8011B9D0, 2) {
             CALL(resident_80041098(self), 0x8011B9D8, 4);
-            if (self->script_status() != 0xFF) goto finish;
+            if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B9E8, 7);
             opening_stage = opened_stage;
             self->opening_step() = self->opening_step() + 1;
@@ -267,7 +267,7 @@ Answer run() {
             BLOCK(0x8011BA24, 2);
             CALL(play_sound(opening_sound, opening_sound_second, 0), 0x8011BA2C, 5);
             CALL(resident_object_set_state_table(self, 0, common_closing_sequence), 0x8011BA40, 6);
-            self->script_status() = two;
+            self->sequence_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;
         turn:  // the two side parts turn by the angle, one each way
@@ -282,7 +282,7 @@ Answer run() {
         }
         CASE(0x8011BA80, 2) {
             CALL(resident_80041098(self), 0x8011BA88, 4);
-            if (self->script_status() != 0xFF) goto finish;
+            if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011BA98, 1);
             self->phase() = Phase::done;
             goto finish;

@@ -103,7 +103,7 @@ Answer first_routine() {
         self->reaction_step() = progress_800BF9D8 == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase() = self->phase() + 1;
         goto finish;
 
@@ -113,7 +113,7 @@ Answer first_routine() {
         CALL(resident_80077E7C(self), 0x801286CC, 2);
         CALL(resident_8004190C(self), 0x801286D4, 2);
         CALL(resident_80041098(self), 0x801286DC, 4);
-        if (self->script_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x801286EC, 9);
         step = self->reaction_step();
         if (step == FirstStep::turning_back) goto turn_back;
@@ -144,7 +144,7 @@ Answer first_routine() {
     follow_up:
         JOIN(0x80128760, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128774, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->reaction_step() = FirstStep::ending;
     finish:
         JOIN(0x80128788, 4);
@@ -182,7 +182,7 @@ Answer second_routine() {
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->reaction_step() = SecondStep::handing_over;
         self->phase() = Phase::reacting;
         goto tail;
@@ -208,7 +208,7 @@ Answer second_routine() {
         self->reaction_step() = SecondStep::handing_over;
     started:
         JOIN(0x801288DC, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase() = Phase::reacting;
         goto tail;
 
@@ -217,7 +217,7 @@ Answer second_routine() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801288F8, 2);
         CALL(resident_80041098(self), 0x80128900, 4);
-        if (self->script_status() != sequence_ended) goto tail;
+        if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80128910, 7);
         step = self->reaction_step();
         if (step == SecondStep::turning_back) goto turn_back;
@@ -280,7 +280,7 @@ Answer third_routine() {
         self->flags() = triggered;
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80128A74, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->reaction_step() = ThirdStep::choosing_reply;
         self->phase() = Phase::reacting;
         goto finish;
@@ -291,7 +291,7 @@ Answer third_routine() {
         CALL(resident_80077E7C(self), 0x80128A98, 2);
         CALL(resident_8004190C(self), 0x80128AA0, 2);
         CALL(resident_80041098(self), 0x80128AA8, 4);
-        if (self->script_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128AB8, 8);
         step = self->reaction_step();
         if (step == ThirdStep::choosing_reply) goto choose_reply;
@@ -331,7 +331,7 @@ Answer third_routine() {
     start_reply:
         JOIN(0x80128B4C, 4);
         CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->reaction_step() = ThirdStep::turning_back;
         goto finish;
 

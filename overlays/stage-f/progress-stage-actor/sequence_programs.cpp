@@ -48,7 +48,7 @@ Answer first_meeting_steps() {
     meeting:
         BLOCK(0x8011E478, 5);
         CALL(resident_80041098(self), 0x8011E48C, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E49C, 6);
         ++self->sub_state();
         sequence = meeting_sequence;
@@ -57,7 +57,7 @@ Answer first_meeting_steps() {
     closing:
         BLOCK(0x8011E4B4, 3);
         CALL(resident_80041098(self), 0x8011E4C0, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E4D0, 5);
         if (progress_stage_choice == 0) goto to_closing;
         BLOCK(0x8011E4E4, 2);
@@ -70,13 +70,13 @@ Answer first_meeting_steps() {
     start:
         JOIN(0x8011E500, 3);
         CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E50C, 2);
-        self->script_status() = one;
+        self->sequence_status() = one;
         goto answer_0;
 
     finish:
         BLOCK(0x8011E514, 2);
         CALL(resident_80041098(self), 0x8011E51C, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E52C, 2);
         CALL(resident_80042310(), 0x8011E534, 2);
         answer = ended;
@@ -119,7 +119,7 @@ Answer replay_steps() {
     replay:
         BLOCK(0x8011E5D0, 5);
         CALL(resident_80041098(self), 0x8011E5E4, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E5F4, 6);
         ++self->sub_state();
         sequence = replay_sequence;
@@ -128,20 +128,20 @@ Answer replay_steps() {
     closing:
         BLOCK(0x8011E60C, 2);
         CALL(resident_80041098(self), 0x8011E614, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E624, 5);
         ++self->sub_state();
         sequence = closing_sequence;
     start:
         JOIN(0x8011E638, 4);
         CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E648, 2);
-        self->script_status() = one;
+        self->sequence_status() = one;
         goto answer_0;
 
     finish:
         BLOCK(0x8011E650, 2);
         CALL(resident_80041098(self), 0x8011E658, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E668, 2);
         self->sub_state() = 0;
         CALL(resident_80042310(), 0x8011E670);
@@ -176,7 +176,7 @@ Answer choice_steps() {
         }
         CASE(0x8011E708, 2) {
             CALL(resident_80041098(self), 0x8011E710, 4);
-            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E720, 9);
             ++self->sub_state();
             sequence = choice_sequence;
@@ -184,7 +184,7 @@ Answer choice_steps() {
         }
         CASE(0x8011E744, 2) {
             CALL(resident_80041098(self), 0x8011E74C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E75C, 5);
             if (progress_stage_choice == 0) goto to_closing;
             BLOCK(0x8011E770, 6);
@@ -204,12 +204,12 @@ Answer choice_steps() {
         start:
             JOIN(0x8011E7B8, 9);
             CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E7DC, 3);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             goto answer_0;
         }
         CASE(0x8011E7E8, 2) {
             CALL(resident_80041098(self), 0x8011E7F0, 4);
-            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E800, 7);
             count = sequence_count;
             if (u32(count - 1) >= last_count) goto back_to_branch;
@@ -218,13 +218,13 @@ Answer choice_steps() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E8AC);
         back_to_branch:
             BLOCK(0x8011E8AC, 6);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             --self->sub_state();
             goto answer_0;
         }
         CASE(0x8011E8C4, 2) {
             CALL(resident_80041098(self), 0x8011E8CC, 4);
-            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E8DC, 2);
             self->sub_state() = 0;
             CALL(resident_80042310(), 0x8011E8E4, 2);
@@ -265,14 +265,14 @@ Answer count_steps() {
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E96C, 6);
         CALL(resident_object_set_state_table(self, stage_f_state_table, opening_sequence), 0x8011E984, 3);
-        self->script_status() = one;
+        self->sequence_status() = one;
         self->sequences_played() = 0;
         goto answer_0;
 
     next_count:
         BLOCK(0x8011E990, 2);
         CALL(resident_80041098(self), 0x8011E998, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E9A8, 12);
         played = ++self->sequences_played();
         if (s32(sequence_count) >= s32(played)) goto play_count;
@@ -296,13 +296,13 @@ Answer count_steps() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011EABC);
     played_one:
         BLOCK(0x8011EABC, 3);
-        self->script_status() = one;
+        self->sequence_status() = one;
         goto answer_0;
 
     finish:
         BLOCK(0x8011EAC8, 2);
         CALL(resident_80041098(self), 0x8011EAD0, 4);
-        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011EAE0, 2);
         self->sub_state() = 0;
         CALL(resident_80042310(), 0x8011EAE8);

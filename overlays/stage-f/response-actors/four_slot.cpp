@@ -103,7 +103,7 @@ Answer four_slot_frame_body() {
         mark_started:
             JOIN(0x8012303C, 4);
             self->sub_state() = 0;
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             goto short_tail;
         }
         WHEN(State::slot_response) goto slot_response;
@@ -113,7 +113,7 @@ Answer four_slot_frame_body() {
         BLOCK(0x8012304C, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80123058, 4);
-        if (self->script_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x80123068, 3);
         CALL(turn_actor_toward(self, four_slot_heading, turn_step), 0x80123074, 2);
         if (v0 == 0) goto long_tail;
@@ -125,7 +125,7 @@ Answer four_slot_frame_body() {
         BLOCK(0x80123084, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8012308C, 4);
-        if (self->script_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012309C, 4);
         step = self->sub_state();
         if (word(step) == word(one)) goto choosing;
@@ -144,7 +144,7 @@ Answer four_slot_frame_body() {
         start_opening:
             JOIN(0x80123108, 2);
             CALL(start_sequence_table(self, word(a1)), 0x80123110, 6);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             self->sub_state() = u8(self->sub_state() + 1);
             goto long_tail;
         }
@@ -183,7 +183,7 @@ Answer four_slot_frame_body() {
         JOIN(0x801231B4, 6);
         CALL(start_sequence_table(self, word(a1)), 0x801231CC, 4);
         self->sub_state() = Step::closing;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto long_tail;
 
     no_slot_free:
@@ -199,7 +199,7 @@ Answer four_slot_frame_body() {
         JOIN(0x80123200, 2);
         CALL(start_sequence_table(self, word(a1)), 0x80123208, 5);
         self->sub_state() = Step::done;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto long_tail;
 
     closing:
@@ -214,7 +214,7 @@ Answer four_slot_frame_body() {
     start_closing:
         JOIN(0x80123240, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80123250, 5);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sub_state() = Step::done;
         goto long_tail;
 

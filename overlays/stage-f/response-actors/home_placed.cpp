@@ -112,14 +112,14 @@ Answer home_placed_frame_body() {
     mark_started:
         JOIN(0x801234AC, 4);
         self->sub_state() = 0;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto short_tail;
 
     heading_step:
         BLOCK(0x801234BC, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801234C8, 4);
-        if (self->script_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x801234D8, 3);
         CALL(turn_actor_toward(self, home_placed_heading, turn_step), 0x801234E4, 2);
         if (v0 == 0) goto long_tail;
@@ -131,7 +131,7 @@ Answer home_placed_frame_body() {
         BLOCK(0x801234F4, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801234FC, 4);
-        if (self->script_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012350C, 4);
         step = self->sub_state();
         if (word(step) == word(one)) goto choosing;
@@ -142,7 +142,7 @@ Answer home_placed_frame_body() {
             self->script_choice() = one;
             self->sub_state() = one;
             CALL(start_sequence_table(self, opening_sequence), 0x80123558, 3);
-            self->script_status() = sequence_started;
+            self->sequence_status() = sequence_started;
             goto long_tail;
         }
         WHEN(Step::turning_back) goto turning_back;
@@ -178,7 +178,7 @@ Answer home_placed_frame_body() {
         JOIN(0x80123638, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80123644, 4);
         self->sub_state() = Step::turning_back;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto long_tail;
 
     turning_back:

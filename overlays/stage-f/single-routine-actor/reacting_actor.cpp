@@ -66,7 +66,7 @@ Answer reacting_actor() {
             self->half_82() = width;
             self->vertical_offset() = top;
             self->height() = height;
-            self->script_status() = held_status;
+            self->sequence_status() = held_status;
             self->event() = 0;
             self->follows_script() = 0;
             self->rotation_x() = 0;
@@ -89,7 +89,7 @@ Answer reacting_actor() {
             CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction() = Reaction::none;
-            self->script_status() = held_status;
+            self->sequence_status() = held_status;
             goto end_of_frame;
 
         not_waiting:

@@ -63,7 +63,7 @@ Answer first_routine() {
         if (routine_0_release == 0) goto watch;
         BLOCK(0x8012380C, 4);
         CALL(start_sequence_table(self, first_leaving_script), 0x8012381C, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = FirstPhase::leaving;
         goto finish;
@@ -78,7 +78,7 @@ Answer first_routine() {
         self->flags() = seen;
         CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80123868, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = FirstPhase::replying;
         goto finish;
@@ -89,7 +89,7 @@ Answer first_routine() {
         CALL(resident_80077E7C(self), 0x80123888, 2);
         CALL(resident_8004190C(self), 0x80123890, 2);
         CALL(resident_80041098(self), 0x80123898, 4);
-        if (self->script_status() != ScriptStatus::finished) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x801238A8, 4);
         step = self->phase_step();
         if (step == 0) goto choose;
@@ -113,7 +113,7 @@ Answer first_routine() {
     reply:
         JOIN(0x801238E8, 4);
         CALL(start_sequence_table(self, a1), 0x801238F8, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto finish;
 
@@ -127,7 +127,7 @@ Answer first_routine() {
         CALL(resident_80077E7C(self), 0x80123938, 2);
         CALL(resident_8004190C(self), 0x80123940, 2);
         CALL(resident_80041098(self), 0x80123948, 4);
-        if (self->script_status() != ScriptStatus::finished) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80123958, 5);
         reached_routine = 1;
         self->phase_step() = 0;
@@ -177,7 +177,7 @@ Answer third_routine() {
         if (progress_800BF9D8 != later_reply_cue) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012501C, 9);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         signal_byte = signal_byte + 1;
         self->phase_step() = ReplyStep::ending;
         goto advance;
@@ -192,14 +192,14 @@ Answer third_routine() {
         BLOCK(0x8012506C, 4);
         self->flags() = seen;
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = ReplyStep::turning_back;
         goto advance;
 
     later_reply:
         BLOCK(0x80125084, 3);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x80125090, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         signal_byte = 0;
         progress_800BF9D8 = later_reply_cue;
         self->phase_step() = ReplyStep::ending;
@@ -213,7 +213,7 @@ Answer third_routine() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801250C0, 2);
         CALL(resident_80041098(self), 0x801250C8, 4);
-        if (self->script_status() != ScriptStatus::finished) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x801250D8, 4);
         step = self->phase_step();
         if (step == ReplyStep::ending) goto ending;
@@ -232,7 +232,7 @@ Answer third_routine() {
     ending:
         BLOCK(0x80125130, 4);
         CALL(start_sequence_table(self, third_leaving_script), 0x80125140, 3);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = ReplyStep::handing_over;
         goto finish;
 

@@ -78,7 +78,7 @@ Answer fourth_routine() {
         if (scripted_progress == 0) goto watch;
         BLOCK(0x80125240, 4);
         CALL(start_sequence_table(self, fourth_leaving_script), 0x80125250, 7);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = FourthPhase::leaving;
         CALL(test_visibility(self), 0x8012526C, 2);
@@ -95,7 +95,7 @@ Answer fourth_routine() {
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801252CC, 7);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
         self->phase() = self->phase() + 1;
@@ -122,7 +122,7 @@ Answer fourth_routine() {
     reply:
         JOIN(0x8012536C, 4);
         CALL(start_sequence_table(self, a1), 0x8012537C, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 
@@ -135,7 +135,7 @@ Answer fourth_routine() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801253BC, 2);
         CALL(resident_80041098(self), 0x801253C4, 4);
-        if (self->script_status() != ScriptStatus::finished) goto common_exit;
+        if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
         BLOCK(0x801253D4, 4);
         reached_routine = 4;
         self->routine() = 4;
@@ -200,7 +200,7 @@ Answer fifth_routine() {
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80125518, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
         self->phase() = self->phase() + 1;
@@ -221,7 +221,7 @@ Answer fifth_routine() {
     reply:
         JOIN(0x801255A0, 4);
         CALL(start_sequence_table(self, a1), 0x801255B0, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 
@@ -302,7 +302,7 @@ Answer last_routine() {
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80125758, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
         self->phase() = LastPhase::replying;
@@ -335,7 +335,7 @@ Answer last_routine() {
         CALL(resident_80077E7C(self), 0x801257E0, 2);
         CALL(resident_80041098(self), 0x801257E8, 2);
         CALL(resident_8004190C(self), 0x801257F0, 4);
-        if (self->script_status() != ScriptStatus::finished) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80125800, 4);
         step = self->phase_step();
         if (step == TurnStep::reply) goto reply;
@@ -368,7 +368,7 @@ Answer last_routine() {
     start:
         JOIN(0x80125880, 5);
         CALL(start_sequence_table(self, a1), 0x80125894, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto finish;
 

@@ -201,7 +201,7 @@ Answer second_routine() {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80123A78, 2);
             CALL(resident_80041098(self), 0x80123A80, 4);
-            if (self->script_status() != ScriptStatus::finished) goto common_exit;
+            if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
             step = self->phase_step();
             if (step == 1) goto turn_to_the_rope;
@@ -221,7 +221,7 @@ Answer second_routine() {
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->phase_step() = 1;
             goto common_exit;
 
@@ -249,7 +249,7 @@ Answer second_routine() {
         start_intro:
             JOIN(0x80123B44, 2);
             CALL(start_sequence_table(self, a1), 0x80123B4C, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->phase_step() = 2;
             goto common_exit;
 
@@ -273,7 +273,7 @@ Answer second_routine() {
                 self->flags() = 2;
                 self->cue() = 0;
                 CALL(start_sequence_table(self, leap_script), 0x80123BE8, 4);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = self->phase_step() + 1;
                 goto take_off;
             }
@@ -306,7 +306,7 @@ Answer second_routine() {
                 if (progress_800BF8DA != 0) goto no_landing_script;
                 BLOCK(0x80123D58, 4);
                 CALL(start_sequence_table(self, landing_script), 0x80123D68, 3);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = 5;
                 goto common_exit;
 
@@ -327,7 +327,7 @@ Answer second_routine() {
             }
             CASE(0x80123DAC, 2) {
                 CALL(resident_80041098(self), 0x80123DB4, 4);
-                if (self->script_status() != ScriptStatus::finished) goto common_exit;
+                if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
                 BLOCK(0x80123DC4, 2);
                 CALL(resident_8006E1E4(self), 0x80123DCC, 2);
                 CALL(resident_80042310(), 0x80123DD4, 2);
@@ -710,7 +710,7 @@ Answer second_routine() {
                 CALL(play_sound(0x8A, 0, 0x3C), 0x80124CA8, 4);
                 CALL(play_sound(0x8A, 0, 0x3C), 0x80124CB8, 4);
                 CALL(start_sequence_table(self, finale_script), 0x80124CC8, 6);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_off;
                 goto common_exit;
@@ -733,11 +733,11 @@ Answer second_routine() {
             BLOCK(0x80124D68, 3);
             rope->line()->load_flag() = 1;
             CALL(resident_80041098(self), 0x80124D74, 4);
-            if (self->script_status() != ScriptStatus::finished) goto common_exit;
+            if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
             signal_byte = 0;
             CALL(start_sequence_table(self, walk_off_script), 0x80124D98, 12);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->speed() = walk_speed;
             self->motion_x() = 0;
             self->vertical_speed() = 0;
@@ -765,7 +765,7 @@ Answer second_routine() {
         hand_over:
             BLOCK(0x80124EEC, 2);
             CALL(resident_80041098(self), 0x80124EF4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto common_exit;
+            if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124F04, 5);
             reached_routine = 2;
             self->routine() = 2;
@@ -784,7 +784,7 @@ Answer second_routine() {
         self->flags() = seen;
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x80123A5C, 3);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = Phase::introducing;
         goto common_exit;
@@ -792,7 +792,7 @@ Answer second_routine() {
     take_off:
         JOIN(0x80123BF8, 2);
         CALL(resident_80041098(self), 0x80123C00, 4);
-        if (self->script_status() != ScriptStatus::finished) goto common_exit;
+        if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
         BLOCK(0x80123C10, 9);
         self->flags() = at_rest;
         self->air_phase() = AirPhase::rising;

@@ -61,7 +61,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x10, 2);
         CALL(resident_80041098(self), 0x18, 4);
-        if (self->script_status() != ScriptStatus::finished) return done(reply_not_due);
+        if (self->sequence_status() != SequenceStatus::finished) return done(reply_not_due);
         BLOCK(0x28, 4);
         step = self->phase_step();
         if (step == TurnStep::reply) goto choose;

@@ -31,7 +31,7 @@ Answer staged_set_up() {
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
         CALL(start_sequence_table(self, set_up_script), 0x801153E8, 4);
         step = self->sub_state();
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         goto advance;
 
     starting_up:
@@ -41,7 +41,7 @@ Answer staged_set_up() {
         CALL(resident_80041098(self), 0x80115410, 2);
         if (!ready) goto closing;
         BLOCK(0x80115418, 4);
-        if (self->script_status() != ScriptStatus::finished) goto closing;
+        if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x80115428, 2);
         step = self->sub_state();
     advance:

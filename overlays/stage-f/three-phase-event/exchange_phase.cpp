@@ -59,7 +59,7 @@ Answer exchange() {
                 CALL(resident_80077E7C(self), 0x8012020C);
             }
             BLOCK(0x8012020C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x8012021C, 3);
             a1 = second_sequence;
             goto start_sequence;
@@ -67,18 +67,18 @@ Answer exchange() {
         CASE(0x80120228, 4) {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80120238, 4);
-            if (self->script_status() != ScriptStatus::finished) goto closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120248, 2);
             a1 = third_sequence;
         start_sequence:
             JOIN(0x80120250, 2);
             CALL(start_sequence_table(self, a1), 0x80120258, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->phase_step() = self->phase_step() + 1;
             goto closing;
         }
         CASE(0x80120270, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120280, 28);
             give_back_last_link(self);
             links = self->link_count();

@@ -94,14 +94,14 @@ Answer last_phase() {
     started:
         JOIN(0x801208F0, 4);
         self->event_step() = 0;
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         goto closing;
 
     plain_sequence:
         BLOCK(0x80120900, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8012090C, 3);
-        if (self->script_status() != ScriptStatus::finished) goto closing;
+        if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x80120918, 2);
         self->phase_step() = one;
         goto closing;
@@ -110,7 +110,7 @@ Answer last_phase() {
         BLOCK(0x80120920, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8012092C, 4);
-        if ((status = self->script_status()) != ScriptStatus::finished) goto closing;
+        if ((status = self->sequence_status()) != SequenceStatus::finished) goto closing;
         BLOCK(0x8012093C, 4);
         pair_step = self->event_step();
         if (pair_step == Pair::first_running) goto second_sequence;
@@ -144,7 +144,7 @@ Answer last_phase() {
         JOIN(0x801209AC, 3);
         self->script_choice() = choice;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->event_step() = self->event_step() + 1;
 
     closing:

@@ -109,7 +109,7 @@ Answer scripted_event() {
     started:
         JOIN(0x80120478, 4);
         self->event_step() = 0;
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         goto closing;
 
     turning_back:
@@ -124,7 +124,7 @@ Answer scripted_event() {
         goto closing;
     turn_waits:
         BLOCK(0x801204B4, 4);
-        if (self->script_status() != ScriptStatus::finished) goto closing;
+        if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x801204C4, 2);
         self->event_step() = one;
         goto closing;
@@ -144,7 +144,7 @@ Answer scripted_event() {
         CASE(0x80120518, 4) {
             self->visible() = one;
             CALL(resident_80077E7C(self), 0x80120528, 4);
-            if (self->script_status() != ScriptStatus::finished) goto closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
             CALL(resident_80041718(self, event_motion, event_blend), 0x80120548, 10);
@@ -215,12 +215,12 @@ Answer scripted_event() {
             main_actor->x() = main_actor_x;
             main_actor->z() = main_actor_z;
             CALL(start_sequence_table(self, closing_sequence), 0x80120734, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             goto advance;
         }
         CASE(0x8012074C, 6) {
             main_actor->visible() = one;
-            if (self->script_status() != ScriptStatus::finished) goto closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
             story_step = story_event_done;
             area_signal = 0;

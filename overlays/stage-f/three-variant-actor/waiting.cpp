@@ -11,8 +11,8 @@ struct SubState {
 
 constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, higher_stand_y = -2720;
-constexpr u8 event_room = 6, trigger_event = 3, sequence_started = ScriptStatus::playing,
-             sequence_ended = ScriptStatus::finished;
+constexpr u8 event_room = 6, trigger_event = 3, sequence_started = SequenceStatus::playing,
+             sequence_ended = SequenceStatus::finished;
 constexpr u8 early_choice = 7, later_choice = 8, last_choosing_stretch = 4;
 constexpr s32 turn_step = 256;
 
@@ -82,7 +82,7 @@ Answer waiting_variant() {
     mark_started:
         JOIN(0x80122994, 4);
         self->sequence_step() = 0;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto closing_b;
 
     shut_gate:
@@ -98,7 +98,7 @@ Answer waiting_variant() {
 
     first_ended:
         BLOCK(0x801229D0, 4);
-        if (self->script_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x801229E0, 2);
         self->sequence_step() = one;
         goto closing_a;
@@ -115,7 +115,7 @@ Answer waiting_variant() {
         BLOCK(0x80122A04, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80122A0C, 4);
-        if (self->script_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80122A1C, 4);
         step = self->sequence_step();
         if (step == 0) goto second;
@@ -144,7 +144,7 @@ Answer waiting_variant() {
     start_second:
         JOIN(0x80122A70, 3);
         CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sequence_step() = self->sequence_step() + 1;
         goto closing_a;
 

@@ -84,7 +84,7 @@ Answer triggered_animation() {
         if (self->event() != word(one)) goto tail;
         BLOCK(0x8011B594, 4);
         CALL(resident_object_set_state_table(self, 0, played_table), 0x8011B5A4, 9);
-        self->script_status() = 2;
+        self->sequence_status() = 2;
         self->flags() = 2;
         self->event() = 0;
         // The phase read before the call, plus one: 1 on this path, which the constant register holds.
@@ -93,7 +93,7 @@ Answer triggered_animation() {
 
     playing:
         BLOCK(0x8011B5C8, 4);
-        if (self->script_status() != 0xFF) goto step_table;
+        if (self->sequence_status() != 0xFF) goto step_table;
         BLOCK(0x8011B5D8, 6);
         animation_actor_flags = animation_actor_flags | played_bit;
         self->main_state() = State::closing;

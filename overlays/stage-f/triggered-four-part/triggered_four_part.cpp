@@ -168,7 +168,7 @@ Answer behave() {
                     if (self->trigger() == 1) {
                         BLOCK(0x801198F8, 4);
                         CALL(resident_object_set_state_table(self, 0, activation_script), 0x80119908, 6);
-                        self->script_status() = ScriptStatus::playing;
+                        self->sequence_status() = SequenceStatus::playing;
                         self->flags() = 2;
                         ++self->activation();
                     }
@@ -189,7 +189,7 @@ Answer behave() {
                 play:
                     JOIN(0x8011996C, 2);
                     CALL(resident_80041098(self), 0x80119974, 4);
-                    if (self->script_status() == ScriptStatus::finished) {
+                    if (self->sequence_status() == SequenceStatus::finished) {
                         BLOCK(0x80119984, 2);
                         CALL(resident_80042310(), 0x8011998C, 4);
                         self->handler() = finished;

@@ -161,7 +161,7 @@ Answer turn_or_wait_for_touch() {
     started:
         BLOCK(0x8011E058, 6);
         turning_actor_stage = 1;
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         self->state() = first_sequence;
         goto done;
 
@@ -207,10 +207,10 @@ Answer start_second_sequence() {
     ROUTINE(0x8011E310, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto done;
+        if (self->script_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011E334, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         self->state() = second_sequence;
     done:
         JOIN(0x8011E35C, 4);
@@ -225,7 +225,7 @@ Answer end_cycle() {
     constexpr Int progress{v1}, value{v0};
 
     ROUTINE(0x8011E36C, 4) {
-        if (self->script_flags() != ScriptStatus::finished) return leave(0x8011E3CC);
+        if (self->script_flags() != SequenceStatus::finished) return leave(0x8011E3CC);
         BLOCK(0x8011E37C, 4);
         progress = self->progress();
         value = met;

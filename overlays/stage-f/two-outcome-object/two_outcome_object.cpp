@@ -91,7 +91,7 @@ Answer behave() {
         WHEN(second_playing) {
             BLOCK(0x8011D928, 3);
             CALL(resident_80041098(self), 0x8011D934, 4);
-            if (self->script_status() != ScriptStatus::finished) goto services;
+            if (self->sequence_status() != SequenceStatus::finished) goto services;
             BLOCK(0x8011D944, 2);
             self->outcome_phase() = waiting;
             goto end_of_sequence;
@@ -99,7 +99,7 @@ Answer behave() {
         WHEN(first_playing) {
             BLOCK(0x8011D94C, 2);
             CALL(resident_80041098(self), 0x8011D954, 4);
-            if (self->script_status() != ScriptStatus::finished) goto services;
+            if (self->sequence_status() != SequenceStatus::finished) goto services;
             BLOCK(0x8011D964, 1);
             self->main_state() = phase;
             goto end_of_sequence;
@@ -123,7 +123,7 @@ Answer behave() {
         self->outcome_phase() = phase + 1;
     playing:
         JOIN(0x8011D918, 4);
-        self->script_status() = ScriptStatus::started;
+        self->sequence_status() = SequenceStatus::started;
         goto services;
 
     end_of_sequence:

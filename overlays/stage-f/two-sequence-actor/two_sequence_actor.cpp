@@ -23,8 +23,8 @@ struct SubState {
 };
 
 constexpr Address first_second_sequence = 0x80134354, other_second_sequence = 0x80134364;
-constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = ScriptStatus::playing,
-             sequence_ended = ScriptStatus::finished, first_sequence_choice = 13;
+constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = SequenceStatus::playing,
+             sequence_ended = SequenceStatus::finished, first_sequence_choice = 13;
 constexpr s16 facing = 3072, higher_y = -2720;
 constexpr s32 turn_step = 256;
 
@@ -76,14 +76,14 @@ Answer two_sequences() {
     mark_started:
         JOIN(0x80121EEC, 4);
         self->sequence_step() = 0;
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         goto closing_b;
 
     turning_back:
         BLOCK(0x80121EFC, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80121F08, 4);
-        if (self->script_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F18, 3);
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
         if (v0 == 0) goto closing_a;
@@ -95,7 +95,7 @@ Answer two_sequences() {
         BLOCK(0x80121F34, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80121F3C, 4);
-        if (self->script_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
         step = self->sequence_step();
         if (step == 0) goto start_second;
@@ -120,7 +120,7 @@ Answer two_sequences() {
     start:
         JOIN(0x80121F94, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80121FA0, 6);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->sequence_step() = self->sequence_step() + 1;
         goto closing_a;
 

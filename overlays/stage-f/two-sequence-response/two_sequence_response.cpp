@@ -76,7 +76,7 @@ Answer play_second_sequence() {
         self->flags() = reacting;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
         CALL(start_sequence_table(self, common_script_800A3D08), 0x80127574, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sequence_step() = SecondStep::choosing_reply;
         self->sequence_state() = self->sequence_state() + 1;
         goto finish;
@@ -86,7 +86,7 @@ Answer play_second_sequence() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80127598, 2);
         CALL(resident_8004190C(self), 0x801275A0, 4);
-        if (self->script_status() != sequence_ended) goto step_script;
+        if (self->sequence_status() != sequence_ended) goto step_script;
         BLOCK(0x801275B0, 4);
         step = self->sequence_step();
         if (step == SecondStep::choosing_reply) goto choose_reply;
@@ -117,7 +117,7 @@ Answer play_second_sequence() {
         JOIN(0x8012762C, 5);
         self->script_choice() = code;
         CALL(start_sequence_table(self, reply_sequence), 0x80127640, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sequence_step() = self->sequence_step() + 1;
         goto step_script;
 
@@ -218,7 +218,7 @@ Answer two_sequence_response() {
         BLOCK(0x80127840, 3);
         CALL(resident_80042354(1, 1), 0x8012784C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x8012785C, 4);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sequence_state() = self->sequence_state() + 1;
         goto tail;
 
@@ -227,7 +227,7 @@ Answer two_sequence_response() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8012787C, 2);
         CALL(resident_8004190C(self), 0x80127884, 4);
-        if (self->script_status() != sequence_ended) goto step_script;
+        if (self->sequence_status() != sequence_ended) goto step_script;
         BLOCK(0x80127894, 3);
         self->sequence_state() = SequenceState::waiting;
         self->mode() = Mode::second_sequence;

@@ -74,7 +74,7 @@ Answer wait_for_event() {
     start:
         JOIN(0x8011DCAC, 8);
         CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
-        self->script_status() = 1;
+        self->sequence_status() = 1;
         self->state() = first_sequence;
     done:
         JOIN(0x8011DCD8, 5);
@@ -90,11 +90,11 @@ Answer play_second_sequence() {
     ROUTINE(0x8011DCEC, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto done;
+        if (self->script_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD10, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
         self->state() = second_sequence;
-        self->script_status() = 1;
+        self->sequence_status() = 1;
     done:
         JOIN(0x8011DD38, 4);
         return frame.ret();
@@ -110,7 +110,7 @@ Answer advance_progress() {
     ROUTINE(0x8011DD48, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto done;
+        if (self->script_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD6C, 4);
         progress = self->progress();
         if (progress == met) goto back_to_waiting;

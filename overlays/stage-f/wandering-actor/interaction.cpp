@@ -36,7 +36,7 @@ Answer interact() {
             goto started;
         }
         CASE(0x8011F07C, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto tail;
+            if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x8011F08C, 2);
             CALL(gate_query(), 0x8011F094, 2);
             if (v0 != 0) goto own_reply;
@@ -50,12 +50,12 @@ Answer interact() {
             self->script_choice() = home->reply_choice();
         started:
             JOIN(0x8011F0CC, 5);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = self->sub_state() + 1;
             goto tail;
         }
         CASE(0x8011F0E0, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto tail;
+            if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x8011F0F0, 3);
             self->sub_state() = self->sub_state() + 1;
             goto tail;

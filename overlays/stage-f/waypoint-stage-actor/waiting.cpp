@@ -55,13 +55,13 @@ Answer wait_hopping() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A3AC, 3);
         CALL(start_sequence_table(self, hopping_shut_reply), 0x8012A3B8, 5);
-        self->script_status() = installing;
+        self->sequence_status() = installing;
         self->state() = playing_reply;
         goto leave;
     gate_open:
         BLOCK(0x8012A3CC, 3);
         CALL(start_sequence_table(self, hopping_open_record), 0x8012A3D8, 4);
-        self->script_status() = installing;
+        self->sequence_status() = installing;
         self->state() = playing_stage_record;
         goto leave;
 
@@ -161,7 +161,7 @@ Answer wait_for_trigger() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A830, 3);
         CALL(start_sequence_table(self, shut_reply), 0x8012A83C, 5);
-        self->script_status() = installing;
+        self->sequence_status() = installing;
         self->state() = playing_reply;
         goto leave;
     gate_open:
@@ -176,7 +176,7 @@ Answer wait_for_trigger() {
     install:
         JOIN(0x8012A864, 4);
         CALL(start_sequence_table(self, a1), 0x8012A874, 3);
-        self->script_status() = installing;
+        self->sequence_status() = installing;
         self->state() = playing_stage_record;
     leave:
         JOIN(0x8012A880, 5);

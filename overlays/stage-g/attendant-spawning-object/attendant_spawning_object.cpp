@@ -20,7 +20,7 @@ enum IdleStep : u8 { awaiting_half_04, awaiting_animation_end, pausing };
 enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
 
 constexpr u8 event_triggered = 3;  // in Actor::event
-constexpr u8 table_handed = 1;     // Actor::script_status, whenever a table is started here
+constexpr u8 table_handed = 1;     // Actor::sequence_status, whenever a table is started here
 constexpr u8 table_ended = 255;    // Actor::script_flags
 constexpr u8 animation_played = 1;
 
@@ -133,7 +133,7 @@ Answer idle() {
         BLOCK(0x8011DE4C, 4);
         CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_script_800A3CC0), 0x8011DE6C, 6);
-        self->script_status() = table_handed;
+        self->sequence_status() = table_handed;
         self->timer() = 1;
         self->state() = playing_variant;
         self->sub_state() = awaiting_half_04;
@@ -237,7 +237,7 @@ Answer play_variant() {
         self->state() = finishing;
     table_started:
         JOIN(0x8011E390, 2);
-        self->script_status() = table_handed;
+        self->sequence_status() = table_handed;
     leave:
         JOIN(0x8011E398, 4);
         return frame.ret();

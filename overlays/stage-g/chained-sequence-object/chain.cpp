@@ -28,7 +28,7 @@ Answer run_chain_state() {
         self = a0;
         step = 0;
         status = self->status_byte();
-        if (status != ScriptStatus::finished) goto not_ended;
+        if (status != SequenceStatus::finished) goto not_ended;
         BLOCK(0x8012398C, 4);
         link = self->selector();
         if (link == second_link) goto after_second;

@@ -248,7 +248,7 @@ Answer await_close_state() {
 
     ROUTINE(0x80123D38, 4) {
         status = object->status_byte();
-        finished = ScriptStatus::finished;
+        finished = SequenceStatus::finished;
         if (status != finished) goto leave;
         BLOCK(0x80123D48, 1);
         object->state() = waiting;
@@ -265,7 +265,7 @@ Answer hand_over_state() {
     ROUTINE(0x80123D54, 8) {
         frame.open();
         self = a0;
-        if (self->status_byte() != ScriptStatus::finished) goto leave;
+        if (self->status_byte() != SequenceStatus::finished) goto leave;
         BLOCK(0x80123D74, 3);
         CALL(resident_8004D4F4(s16(self->handed_id()), 1), 0x80123D80, 1);
         self->state() = waiting;

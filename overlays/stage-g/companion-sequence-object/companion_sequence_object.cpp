@@ -98,7 +98,7 @@ Answer run_state() {
         if (progress_800BFA03 != scene_start) goto tail;
         BLOCK(0x8011FA20, 9);
         camera->mode() = stage_objects::camera_mode_8;
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = wait_script;
         self->state() = self->state() + 1;
         goto tail;
@@ -112,7 +112,7 @@ Answer run_state() {
         JUMP(word)
         CASE(0x8011FA70, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
-            if (self->script_status() != ScriptStatus::finished) goto show;
+            if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
             camera->mode() = stage_objects::camera_mode_7;
             progress_800BFA03 = script_done;
@@ -130,7 +130,7 @@ Answer run_state() {
             self->sub_state() = self->sub_state() + 1;
         release_step:
             JOIN(0x8011FAE0, 4);
-            if (self->script_status() != ScriptStatus::finished) goto show;
+            if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FAF0, 4);
             link = self->link();
             if (link == 0) goto restart_script;
@@ -144,7 +144,7 @@ Answer run_state() {
         restart_script:
             BLOCK(0x8011FB24, 4);
             CALL(start_sequence_table(self, waiting_script), 0x8011FB34, 3);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             goto show;
         }
         CASE(0x8011FB40, 5) {

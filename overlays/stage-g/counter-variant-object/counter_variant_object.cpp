@@ -121,7 +121,7 @@ Answer wait_for_touch() {
         if (self->event() != touched) goto not_touched;
         BLOCK(0x80120584, 5);
         CALL(start_sequence_table(self, touch_sequence), 0x80120598, 6);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         CALL(change_actor_motion(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = first_playing;
@@ -133,7 +133,7 @@ Answer wait_for_touch() {
         BLOCK(0x801205DC, 3);
         progress_800BFA0B = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->selector() = ending;
         v0 = last_playing;
     set_state:
@@ -152,11 +152,11 @@ Answer start_variant_sequence() {
     ROUTINE(0x80120610, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->selector()]), 0x8012064C, 4);
         CALL(change_actor_motion(self, 10, 4), 0x8012065C, 4);
-        self->script_status() = sequence_started;
+        self->sequence_status() = sequence_started;
         self->state() = last_playing;
     leave:
         JOIN(0x8012066C, 4);
@@ -173,7 +173,7 @@ Answer finish_sequence() {
     ROUTINE(0x8012067C, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8012069C, 4);
         variant = self->selector();
         if (variant == count_below_two) goto raise_count;

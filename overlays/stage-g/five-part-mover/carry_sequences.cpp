@@ -56,7 +56,7 @@ Answer carry_out() {
             // Waits for the state table to run out, then sends the main actor on its jump.
             BLOCK(0x8011AF50, 4);
             a0 = rider;
-            if (self->script_status() != ScriptStatus::finished) goto step_table;
+            if (self->sequence_status() != SequenceStatus::finished) goto step_table;
             BLOCK(0x8011AF60, 3);
             CALL(resident_80054DAC(rider, mount_pose, pose_mode), 0x8011AF6C, 10);
             rider->state() = ridden_state;

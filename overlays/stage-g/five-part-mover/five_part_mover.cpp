@@ -151,7 +151,7 @@ Answer run_five_part_mover() {
                 CALL(resident_object_set_state_table(self, 0, carry_states), 0x8011B820, 6);
                 {
                     const u8 next = self->state() + 1;
-                    self->script_status() = script_started;
+                    self->sequence_status() = script_started;
                     self->sub_state() = 0;
                     self->state() = next;
                 }

@@ -30,7 +30,7 @@ Answer wait_for_entry() {
     start_entry:
         BLOCK(0x80119FBC, 8);
         CALL(start_sequence_table(self, entry_scripts[self->entry_index()]), 0x80119FDC, 6);
-        self->script_status() = ScriptStatus::started;
+        self->sequence_status() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
         goto not_yet;
 

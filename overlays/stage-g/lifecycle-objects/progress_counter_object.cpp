@@ -103,17 +103,17 @@ Answer progress_counter_object() {
                     if (self->contact()) {
                         BLOCK(0x8011879C, 3);
                         value = self->sub_state();
-                        self->script_status() = started;
+                        self->sequence_status() = started;
                         goto next_step;
                     }
                 }
                 WHEN(playing_first) {
                     BLOCK(0x801187A8, 4);
-                    if (self->script_status() == ScriptStatus::finished) {
+                    if (self->sequence_status() == SequenceStatus::finished) {
                         BLOCK(0x801187B8, 3);
                         CALL(start_sequence_table(self, counter_script), 0x801187C4, 2);
                         value = self->sub_state();
-                        self->script_status() = script_started;
+                        self->sequence_status() = script_started;
                     next_step:
                         JOIN(0x801187CC, 3);
                         self->sub_state() = value + 1;
@@ -121,7 +121,7 @@ Answer progress_counter_object() {
                 }
                 WHEN(playing_second) {
                     BLOCK(0x801187D8, 4);
-                    if (self->script_status() == ScriptStatus::finished) {
+                    if (self->sequence_status() == SequenceStatus::finished) {
                         BLOCK(0x801187E8, 9);
                         counter_steps = counter_steps | counter_steps_done;
                         ++self->state();

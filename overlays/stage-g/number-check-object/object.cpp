@@ -237,7 +237,7 @@ Answer await_sequence() {
         frame.open();
         self = a0;
         {
-            const bool taken = self->status_byte() == ScriptStatus::finished;
+            const bool taken = self->status_byte() == SequenceStatus::finished;
             v1 = selector_sequences_page;
             if (!taken) goto leave;
         }
@@ -265,7 +265,7 @@ Answer play_state() {
         self = a0;
         status = self->status_byte();
         one = 1;
-        if (status != ScriptStatus::finished) goto still_playing;
+        if (status != SequenceStatus::finished) goto still_playing;
         BLOCK(0x80121EF8, 4);
         selector = self->selector();
         if (selector == one) goto restart_rest;

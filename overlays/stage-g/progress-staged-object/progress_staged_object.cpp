@@ -236,7 +236,7 @@ Answer close_script() {
         frame.open();
         self = a0;
         condition = self->status_byte();
-        if (condition != ScriptStatus::finished) goto running;
+        if (condition != SequenceStatus::finished) goto running;
         BLOCK(0x8011EAF4, 4);
         self->flags() = 1;
         variant = self->variant();
@@ -411,7 +411,7 @@ Answer long_sequence_step() {
             goto leave;
         }
         CASE(0x8011EF20, 4) {
-            if (self->status_byte() != ScriptStatus::finished) goto leave;
+            if (self->status_byte() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011EF30, 2);
             self->flags() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);

@@ -133,12 +133,12 @@ Answer run() {
     start_sequence:
         BLOCK(0x80122910, 4);
         CALL(start_sequence_table(self, variant_0_sequence), 0x80122920, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->state() = u8(self->state() + 1);
         goto placed_calls;
     await_sequence:
         BLOCK(0x80122938, 4);
-        if (self->script_status() != ScriptStatus::finished) goto placed_calls;
+        if (self->sequence_status() != SequenceStatus::finished) goto placed_calls;
         BLOCK(0x80122948, 2);
         self->variant() = u8(state);
         self->state() = 0;

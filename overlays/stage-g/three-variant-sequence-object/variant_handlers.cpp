@@ -156,7 +156,7 @@ Answer play_pair() {
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80122644, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80122654, 7);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);
         goto tail;
@@ -166,7 +166,7 @@ Answer play_pair() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80122678, 2);
         CALL(resident_80041098(self), 0x80122680, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);
@@ -184,7 +184,7 @@ Answer play_pair() {
         JOIN(0x801226D0, 5);
         self->script_choice() = u8(dialogue);
         CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = u8(self->sub_state() + 1);
         goto tail;
     back_to_waiting:

@@ -91,7 +91,7 @@ Answer run() {
         BLOCK(0x8011BA1C, 4);
         CALL(resident_object_set_state_table(self, 0, common_script_800A3CD0), 0x8011BA2C, 7);
         v1 = self->state();
-        self->script_status() = v0 = script_started;
+        self->sequence_status() = v0 = script_started;
         self->sub_state() = common_script;
         v1 = v1 + 1;
         self->state() = u8(v1);
@@ -102,14 +102,14 @@ Answer run() {
         shown = self;
         self->visible() = u8(step);
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
-        if (self->script_status() != script_ended) goto step_script;
+        if (self->sequence_status() != script_ended) goto step_script;
         BLOCK(0x8011BA64, 4);
         if (self->sub_state() != common_script) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
         CALL(start_sequence_table(self, own_script_table), 0x8011BA80, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->script_status() = script_started;
+            self->sequence_status() = script_started;
             self->sub_state() = next;
         }
         goto step_script;

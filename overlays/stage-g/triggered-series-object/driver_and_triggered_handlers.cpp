@@ -31,7 +31,7 @@ Answer arm_for_start_script() {
         CALL(start_sequence_table(self, common_script_800A3D08), 0x2C, 7);
         {
             const u8 next = self->state() + 1;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = 0;
             self->state() = next;
         }
@@ -50,7 +50,7 @@ Answer arm_for_touched_sequence() {
         if (self->event() != touched) return done(false);
         BLOCK(0x20, 3);
         CALL(start_sequence_table(self, touched_table), 0x2C, 10);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
 }
@@ -235,14 +235,14 @@ Answer run_first_variant() {
 
     play:
         BLOCK(0x801207AC, 4);
-        if (self->script_status() != ScriptStatus::finished) goto show;
+        if (self->sequence_status() != SequenceStatus::finished) goto show;
         BLOCK(0x801207BC, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801207CC, 8);
         CALL(start_sequence_table(self, first_variant_table), 0x801207EC, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = next;
         }
         goto show;
@@ -290,7 +290,7 @@ Answer run_touched_series() {
 
     play:
         BLOCK(0x80120AD8, 4);
-        if (self->script_status() != ScriptStatus::finished) goto show;
+        if (self->sequence_status() != SequenceStatus::finished) goto show;
         BLOCK(0x80120AE8, 4);
         step = self->sub_state();
         if (step == 0) goto first_sequence;
@@ -311,7 +311,7 @@ Answer run_touched_series() {
     hand_first:
         JOIN(0x80120B2C, 2);
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = u8(step + 1);
         goto show;
 
@@ -323,7 +323,7 @@ Answer run_touched_series() {
         self->handler_choice() = placed_series;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 3;
         self->state() = playing;
         goto show;
@@ -373,16 +373,16 @@ Answer run_third_variant() {
 
     play:
         BLOCK(0x80120C94, 4);
-        if (self->script_status() != ScriptStatus::finished) goto show;
+        if (self->sequence_status() != SequenceStatus::finished) goto show;
         BLOCK(0x80120CA4, 3);
         CALL(start_sequence_table(self, third_variant_table), 0x80120CB0, 7);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->state() = self->state() + 1;
         goto show;
 
     close:
         BLOCK(0x80120CCC, 4);
-        if (self->script_status() != ScriptStatus::finished) goto show;
+        if (self->sequence_status() != SequenceStatus::finished) goto show;
         BLOCK(0x80120CDC, 1);
         self->main_state() = Life::state_2;
     show:
@@ -417,7 +417,7 @@ Answer run_fifth_variant() {
 
     play:
         BLOCK(0x801212E0, 4);
-        if (self->script_status() != ScriptStatus::finished) goto show;
+        if (self->sequence_status() != SequenceStatus::finished) goto show;
         BLOCK(0x801212F0, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
@@ -437,7 +437,7 @@ Answer run_fifth_variant() {
         CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = next;
         }
         goto show;

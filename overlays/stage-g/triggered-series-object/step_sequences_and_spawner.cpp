@@ -49,7 +49,7 @@ Answer run_placed_series() {
         CALL(start_sequence_table(self, common_script_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = opening;
             self->state() = next;
         }
@@ -63,7 +63,7 @@ Answer run_placed_series() {
         CALL(resident_80077E7C(self), 0x801208F8);
     test_marker:
         BLOCK(0x801208F8, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80120908, 3);
         step = self->sub_state();
         if (step == placement) goto place;
@@ -120,7 +120,7 @@ Answer run_placed_series() {
         JOIN(0x80120A08, 4);
         {
             const u8 next = self->sub_state() + 1;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->sub_state() = next;
         }
     tail:
@@ -171,7 +171,7 @@ Answer run_fourth_variant() {
         if (object->event() != touched) goto tail;
         BLOCK(0x80120FD8, 3);
         CALL(start_sequence_table(object, common_script_800A3CC0), 0x80120FE4, 7);
-        object->script_status() = ScriptStatus::playing;
+        object->sequence_status() = SequenceStatus::playing;
         {
             const u8 next = object->state() + 1;
             object->sub_state() = 0;
@@ -181,7 +181,7 @@ Answer run_fourth_variant() {
 
     play:
         BLOCK(0x80121000, 4);
-        if (object->script_status() != ScriptStatus::finished) goto between_steps;
+        if (object->sequence_status() != SequenceStatus::finished) goto between_steps;
         BLOCK(0x80121010, 5);
         step = object->sub_state();
         if (u32(step) >= 7) goto advance;
@@ -221,7 +221,7 @@ Answer run_fourth_variant() {
         hand_sequence:
             JOIN(0x801210F0, 3);
             CALL(start_sequence_table(object, a1), 0x801210FC, 3);
-            object->script_status() = ScriptStatus::playing;
+            object->sequence_status() = SequenceStatus::playing;
             goto advance;
         }
         CASE(0x80121108, 2) object->main_state() = Life::released;

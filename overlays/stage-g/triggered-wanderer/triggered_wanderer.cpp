@@ -157,7 +157,7 @@ Answer open_sequence() {
     ROUTINE(0x8011E6EC, 8) {
         frame.open();
         self = a0;
-        if (self->status_byte() != ScriptStatus::finished) goto leave;
+        if (self->status_byte() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E70C, 7);
         CALL(start_sequence_table(self, opening_scripts[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
@@ -183,7 +183,7 @@ Answer close_sequence() {
     ROUTINE(0x8011E76C, 8) {
         frame.open();
         self = a0;
-        if (self->status_byte() != ScriptStatus::finished) goto leave;
+        if (self->status_byte() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E78C, 4);
         if (self->variant() != sequence_unplayed) goto change_motion;
         BLOCK(0x8011E79C, 1);

@@ -134,7 +134,7 @@ constexpr s32 target_x = 9400, target_z = 8500, ground_y = -1860;
 constexpr s16 take_off_speed = -10240, first_fall_rate = 896;
 constexpr u32 arc_steps = 24;
 
-/// Phase 0 hops; then it signals the scene, waits for its answer, and offers and waits on its script status.
+/// Phase 0 hops; then it signals the scene, waits for its answer, and offers and waits on its sequence status.
 struct HopPhase {
     enum : u8 { hopping, signalling, handing_over };
 };
@@ -257,7 +257,7 @@ Answer hop() {
         if (scene_phase != scene_phase_10) goto closing_calls;
         BLOCK(0x8011C4E4, 2);
         v0 = self->state();
-        self->script_status() = status_offered;
+        self->sequence_status() = status_offered;
     next_phase:
         JOIN(0x8011C4EC, 3);
         self->state() = u8(v0 + 1);
@@ -266,7 +266,7 @@ Answer hop() {
     wait_for_status:
         BLOCK(0x8011C4F8, 4);
         v0 = status_taken;
-        if (self->script_status() != status_taken) goto closing_calls;
+        if (self->sequence_status() != status_taken) goto closing_calls;
         BLOCK(0x8011C508, 1);
         self->main_state() = u8(v0);
     closing_calls:

@@ -107,7 +107,7 @@ Answer wait() {
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x8011CBB0, 3);
-        self->script_status() = script_started;
+        self->sequence_status() = script_started;
         self->state() = Phase::playing_row;
     leave:
         JOIN(0x8011CBBC, 6);
@@ -135,13 +135,13 @@ Answer play_row() {
         BLOCK(0x8011CC10, 2);
         if (step == RowStep::opening) goto opening;
         BLOCK(0x8011CC18, 2);
-        self->script_status() = script_started;
+        self->sequence_status() = script_started;
         goto leave;
     later_steps:
         BLOCK(0x8011CC20, 2);
         if (step == RowStep::last) goto last;
         BLOCK(0x8011CC28, 2);
-        self->script_status() = script_started;
+        self->sequence_status() = script_started;
         goto leave;
 
         // The choice script opens the row only where the state of play asks for it.
@@ -168,7 +168,7 @@ Answer play_row() {
         self->mode() = Mode::last_row;
     started:
         JOIN(0x8011CCB4, 2);
-        self->script_status() = script_started;
+        self->sequence_status() = script_started;
     leave:
         JOIN(0x8011CCBC, 5);
         return frame.ret();
@@ -215,7 +215,7 @@ Answer act() {
     start_script:
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
-        self->script_status() = script_started;
+        self->sequence_status() = script_started;
         goto face;
 
     start_over:

@@ -139,12 +139,12 @@ Answer behave() {
             BLOCK(0x80114C10, 6);
             self->sub_state() = v0;
             CALL(resident_object_set_state_table(self, 0, scripted_state_table), 0x80114C28, 3);
-            self->script_status() = v0 = script_started;
+            self->sequence_status() = v0 = script_started;
             goto finish;
         play_script:
             BLOCK(0x80114C34, 2);
             CALL(resident_80041098(self), 0x80114C3C, 4);
-            value = self->script_status();
+            value = self->sequence_status();
             v0 = Life::released;
             if (value != script_ended) goto finish;
             BLOCK(0x80114C4C, 2);

@@ -85,7 +85,7 @@ Answer run_state() {
     start_variant_1_table:
         JOIN(0x8011F328, 4);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F338, 5);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = step_0;
         self->state() = state_2;
         goto leave;
@@ -116,7 +116,7 @@ Answer run_state() {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
         CALL(resident_8004190C(self), 0x8011F3C8, 4);
-        if (self->script_status() != ScriptStatus::finished) goto step_script;
+        if (self->sequence_status() != SequenceStatus::finished) goto step_script;
         BLOCK(0x8011F3D8, 4);
         step = self->sub_state();
         if (step == step_1) goto run_step_1;
@@ -161,7 +161,7 @@ Answer run_state() {
         CALL(start_sequence_table(self, Address(a1)), 0x8011F4C4);
     next_step:
         BLOCK(0x8011F4C4, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = self->sub_state() + 1;
     step_script:
         JOIN(0x8011F4DC, 4);

@@ -65,7 +65,7 @@ Answer behave() {
             BLOCK(0x80118028, 7);
             self->resource() = own_resource;
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->rest_value() = set_up_idle_animation;
             CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
             self->reach() = set_up_reach;
@@ -94,7 +94,7 @@ Answer behave() {
             BLOCK(0x801180E8, 3);
             self->visible() = 1;
             CALL(resident_80041098(self), 0x801180F4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto shake_focus;
+            if (self->sequence_status() != SequenceStatus::finished) goto shake_focus;
             BLOCK(0x80118104, 3);
             self->state() = self->state() + 1;
         shake_focus:

@@ -44,7 +44,7 @@ Answer behave() {
             self->resource() = own_resource;
             CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_8001B354, sequence), 0x80118480, 15);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->x() = home_x;
             self->y() = home_y;
             self->z() = home_z;
@@ -60,7 +60,7 @@ Answer behave() {
             BLOCK(0x801184CC, 3);
             self->visible() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
-            if (self->script_status() != ScriptStatus::finished) goto upkeep;
+            if (self->sequence_status() != SequenceStatus::finished) goto upkeep;
             BLOCK(0x801184E4, 2);
             self->main_state() = Life::released;
         upkeep:

@@ -42,8 +42,8 @@ Answer step_by_mode() {
             if (step != running) goto leave;
             BLOCK(0x8011448C, 12);
             CALL(resident_80041098(self), 0x801144BC, 4);
-            status = self->script_status();
-            if (status != ScriptStatus::finished) goto leave;
+            status = self->sequence_status();
+            if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
             successor = FifthMode::settled;
             goto hand_over;
@@ -75,7 +75,7 @@ Answer step_by_mode() {
             }
             JOIN(0x80114554, 6);
             CALL(install_table(self, table), 0x8011456C, 3);
-            self->script_status() = one;
+            self->sequence_status() = one;
             goto leave;
         }
         CASE(0x80114578, 2) {
@@ -98,8 +98,8 @@ Answer step_by_mode() {
             if (step != running) goto leave;
             BLOCK(0x801145C8, 13);
             CALL(resident_80041098(self), 0x801145FC, 4);
-            status = self->script_status();
-            if (status != ScriptStatus::finished) goto leave;
+            status = self->sequence_status();
+            if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
             successor = FifthMode::settled;
             goto hand_over;
@@ -168,14 +168,14 @@ Answer step_by_mode() {
         BLOCK(0x8011475C, 8);
         self->sub_state() = running;
         CALL(install_table(self, table), 0x8011477C, 2);
-        self->script_status() = one;
+        self->sequence_status() = one;
         goto leave;
 
     last_table_running:
         BLOCK(0x80114784, 2);
         CALL(resident_80041098(self), 0x8011478C, 4);
-        status = self->script_status();
-        if (status != ScriptStatus::finished) goto leave;
+        status = self->sequence_status();
+        if (status != SequenceStatus::finished) goto leave;
         successor = FifthMode::last_table;
     hand_over:
         BLOCK(0x8011479C, 3);

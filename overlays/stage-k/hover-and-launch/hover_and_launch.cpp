@@ -130,7 +130,7 @@ Answer hover() {
             self->half_82() = 280;
             self->vertical_offset() = 136;
             self->height() = 272;
-            self->script_status() = u8(one);
+            self->sequence_status() = u8(one);
             self->scale_x() = 3072;
             self->scale_y() = 3072;
             self->scale_z() = 3072;
@@ -232,7 +232,7 @@ Answer launched() {
             self->half_82() = 192;
             self->vertical_offset() = 128;
             self->height() = 240;
-            self->script_status() = u8(one);
+            self->sequence_status() = u8(one);
             self->hold_motion() = 0;
             self->cleared_word() = 0;
             self->main_state() = self->main_state() + 1;

@@ -132,7 +132,7 @@ Answer face_reference() {
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // the main actor turns its back to it while the script plays
         CALL(start_sequence_table(self, script), 0x8010F460, 3);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
     face:
         JOIN(0x8010F46C, 5);
         a1 = ref_position->x();
@@ -162,7 +162,7 @@ Answer face_reference() {
         if (self->state() != 0) goto show;
         BLOCK(0x8010F4D8, 2);
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
-        if (self->script_status() != ScriptStatus::finished) goto show;
+        if (self->sequence_status() != SequenceStatus::finished) goto show;
         BLOCK(0x8010F4F0, 8);
         transition_state = change_screen;
         boundary_request = exit_manner;

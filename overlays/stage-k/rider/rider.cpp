@@ -140,7 +140,7 @@ Answer set_up_acting() {
         mark_own_motion(self);
         CALL(resident_80041718(self, standing_motion, 0), 0x8010E570, 4);
         CALL(start_sequence_table(self, action_table), 0x8010E580, 6);
-        v0 = ScriptStatus::playing;
+        v0 = SequenceStatus::playing;
         self->action_marker() = v0;
         return frame.ret();
     }
@@ -158,7 +158,7 @@ Answer acting_step() {
         if (self->state() != 0) goto leave;
         BLOCK(0x8010E5B8, 2);
         CALL(resident_80041098(self), 0x8010E5C0, 4);
-        if (self->action_marker() != ScriptStatus::finished) goto leave;
+        if (self->action_marker() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010E5D0, 4);
         self->state() = self->state() + 1;
     leave:
@@ -277,7 +277,7 @@ Answer rider() {
             mark_own_motion(self);
             CALL(resident_80041718(self, standing_motion, 0), 0x8010E174, 4);
             CALL(start_sequence_table(self, action_table), 0x8010E184, 2);
-            v0 = ScriptStatus::playing;
+            v0 = SequenceStatus::playing;
             self->action_marker() = v0;
             goto leave;
         }
@@ -312,7 +312,7 @@ Answer rider() {
             if (self->state() != 0) goto tail;
             BLOCK(0x8010E2A4, 2);
             CALL(resident_80041098(self), 0x8010E2AC, 4);
-            if (self->action_marker() != ScriptStatus::finished) goto tail;
+            if (self->action_marker() != SequenceStatus::finished) goto tail;
             BLOCK(0x8010E2BC, 5);
             self->state() = self->state() + 1;
             goto tail;

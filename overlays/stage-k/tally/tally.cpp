@@ -73,7 +73,7 @@ Answer grade_tally() {
     first_playing:
         BLOCK(0x8010E784, 2);
         CALL(resident_80041098(self), 0x8010E78C, 4);
-        if (self->table_marker() != ScriptStatus::finished) goto leave;
+        if (self->table_marker() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010E79C, 11);
         self->state() = self->state() + 1;
         score = tally_score;
@@ -111,13 +111,13 @@ Answer grade_tally() {
         CALL(resident_object_set_state_table(self, animation_set, table), 0x8010E838);
     mark:
         BLOCK(0x8010E838, 3);
-        self->table_marker() = ScriptStatus::playing;
+        self->table_marker() = SequenceStatus::playing;
         goto leave;
 
     second_playing:
         BLOCK(0x8010E844, 2);
         CALL(resident_80041098(self), 0x8010E84C, 4);
-        if (self->table_marker() != ScriptStatus::finished) goto leave;
+        if (self->table_marker() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010E85C, 5);
         self->state() = self->state() + 1;
         CALL(resident_80074EEC(), 0x8010E870, 7);

@@ -117,13 +117,13 @@ Answer play_event() {
             self->sub_state() = running_script;
             CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
             goto not_ended;
         }
         WHEN(running_script) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
-            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
             grey_mode_flag = 1;

@@ -60,13 +60,13 @@ Answer play_scene() {
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_script;
         CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010CC8C, 2);
-        self->script_status() = step;  // its 1: the table is handed over
+        self->sequence_status() = step;  // its 1: the table is handed over
         goto not_finished;
 
     run_script_step:
         BLOCK(0x8010CC94, 2);
         CALL(resident_80041098(self), 0x8010CC9C, 4);
-        if (self->script_status() != ScriptStatus::finished) goto not_finished;
+        if (self->sequence_status() != SequenceStatus::finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting_for_contact;
         CALL(resident_80042310(), 0x8010CCB4, 2);

@@ -150,14 +150,14 @@ Answer contact_block() {
         BLOCK(0x8010C844, 7);
         self->sub_step() = playing_script;
         CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010C860, 2);
-        self->script_status() = step;  // script_started
+        self->sequence_status() = step;  // script_started
         goto frame_end;
 
     play_script:
         BLOCK(0x8010C868, 2);
         CALL(resident_80041098(self), 0x8010C870, 4);
         a0 = self;  // in the delay slot, for the call below and for the frame's end, which the branch enters one on
-        if (self->script_status() != ScriptStatus::finished) goto frame_end_with_object;
+        if (self->sequence_status() != SequenceStatus::finished) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
         self->sub_step() = awaiting_contact;
         CALL(resident_80042310(), 0x8010C888);  // with the object in a0
@@ -278,13 +278,13 @@ Answer second_script_block() {
         BLOCK(0x8010CA9C, 6);
         self->sub_step() = 1;
         CALL(resident_object_set_state_table(self, 0, second_state_table), 0x8010CAB4, 3);
-        self->script_status() = script_started;
+        self->sequence_status() = script_started;
         return done();
 
     play_script:
         BLOCK(0x8010CAC0, 2);
         CALL(resident_80041098(self), 0x8010CAC8, 4);
-        if (self->script_status() != ScriptStatus::finished) return done();
+        if (self->sequence_status() != SequenceStatus::finished) return done();
         BLOCK(0x8010CAD8, 2);
         self->main_state() = after_second_script;
         return leave_to_callee(resident_80042310(), 0x8010CAE0);

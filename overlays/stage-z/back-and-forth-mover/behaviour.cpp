@@ -89,13 +89,13 @@ Answer finish() {
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
                 CALL(start_sequence_table(self, final_script), 0x80113F64, 6);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 ++self->sub_state();
             }
         }
         WHEN(playing) {
             BLOCK(0x80113F7C, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80113F8C, 1);
                 self->main_state() = Life::released;
             }

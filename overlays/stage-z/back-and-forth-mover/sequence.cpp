@@ -51,11 +51,11 @@ Answer play_first_sequence() {
             if (main_actor->contact() == 0) goto finish;
             BLOCK(0x80113B64, 4);
             CALL(start_sequence_table(self, greeting), 0x80113B74, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             goto advance;
         }
         CASE(0x80113B84, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto finish;
+            if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113B94, 4);
             if (progress_800BF91D != 0) {
                 BLOCK(0x80113BAC, 1);
@@ -66,11 +66,11 @@ Answer play_first_sequence() {
             }
             BLOCK(0x80113BB0, 4);
             CALL(start_sequence_table(self, a1), 0x80113BC0, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             goto advance;
         }
         CASE(0x80113BD0, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto finish;
+            if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113BE0, 8);
             self->category() = held_category;
             self->reference_sum() = reference_sum();

@@ -24,7 +24,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
             BLOCK(0x68, 2);
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x70, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80, 1);
                 self->sub_state() = 0;
             }
@@ -42,7 +42,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
         CALL(resident_80042354(1, 1), 0x38, 6);
         self->script_choice() = choice;
         CALL(start_sequence_table(self, sequence), 0x50, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         ++self->sub_state();
         return done(to_pair);
     }
@@ -56,7 +56,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
         step = self->sub_state();
         if (step == 1) {
             BLOCK(0x78, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x88, 4);
                 self->sub_state() = 0;
                 ++self->state();
@@ -83,7 +83,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
         JOIN(0x54, 2);
         CALL(start_sequence_table(self, a1), 0x5C, 7);
         self->step() = 0;
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         ++self->sub_state();
         return done();
     }
@@ -98,7 +98,7 @@ Answer close_contest(Ptr<Contestant> self, Address sequence) {
         step = self->sub_state();
         if (step == 1) {
             BLOCK(0x38, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x48, 4);
                 self->step() = 0;
                 self->sub_state() = 0;
@@ -111,7 +111,7 @@ Answer close_contest(Ptr<Contestant> self, Address sequence) {
         BLOCK(0x08, 2);
         JOIN(0x10, 4);
         CALL(start_sequence_table(self, sequence), 0x20, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         ++self->sub_state();
         return done(to_last_call);
     }
@@ -480,7 +480,7 @@ Answer third_contestant() {
             step = self->sub_state();
             if (step == 1) {
                 BLOCK(0x80119750, 4);
-                if (self->script_status() != ScriptStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80119760, 4);
                 part = self->step();
                 PASS(0x80119770, 2, part != 1);
@@ -495,7 +495,7 @@ Answer third_contestant() {
                     JOIN(0x80119798, 5);
                     self->script_choice() = v0;
                     CALL(start_sequence_table(self, 0x8013D84C), 0x801197AC, 6);
-                    self->script_status() = ScriptStatus::playing;
+                    self->sequence_status() = SequenceStatus::playing;
                     ++self->step();
                 } else if (part == 1) {
                     BLOCK(0x801197C4, 6);
@@ -511,7 +511,7 @@ Answer third_contestant() {
             BLOCK(0x8011971C, 2);
             JOIN(0x80119724, 4);
             CALL(start_sequence_table(self, 0x8013D81C), 0x80119734, 7);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->step() = 0;
             ++self->sub_state();
             goto last_call;

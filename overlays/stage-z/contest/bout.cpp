@@ -104,7 +104,7 @@ Answer play_bout() {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
                 CALL(start_sequence_table(self, common_script_800A3D40), 0x80116C8C, 7);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 self->step() = 0;
                 ++self->sub_state();
                 goto end;
@@ -137,7 +137,7 @@ Answer play_bout() {
             goto end;
         }
         CASE(0x80116D28, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto pair;
+            if (self->sequence_status() != SequenceStatus::finished) goto pair;
             BLOCK(0x80116D38, 4);
             counter = self->step();
             RUN(0x80116D48, 0x80116D74, section::pass_tree_of_four(counter));
@@ -181,13 +181,13 @@ Answer play_bout() {
             start_sequence:
                 JOIN(0x80116E10, 2);
                 CALL(start_sequence_table(self, sequence), 0x80116E18, 6);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 ++self->step();
                 goto pair;
             }
             WHEN(deciding) {
                 BLOCK(0x80116E30, 4);
-                if (self->script_status() != ScriptStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116E40, 6);
                 if (group_was_chosen()) {
                     BLOCK(0x80116E58, 2);
@@ -221,12 +221,12 @@ Answer play_bout() {
                 BLOCK(0x80116ECC, 3);
                 self->step() = next_step;
                 CALL(start_sequence_table(self, sequence), 0x80116ED8, 3);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 goto pair;
             }
             WHEN(ending_won) {
                 BLOCK(0x80116EE4, 4);
-                if (self->script_status() != ScriptStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
                 CALL(change_actor_motion(self, self->rest_value(), won_motion_arg), 0x80116F00, 4);
                 a1 = bout;
@@ -236,7 +236,7 @@ Answer play_bout() {
             }
             WHEN(ending_lost) {
                 BLOCK(0x80116F5C, 4);
-                if (self->script_status() != ScriptStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116F6C, 4);
                 finish_bout(lost);
                 self->state() = two;

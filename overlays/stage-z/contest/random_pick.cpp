@@ -35,7 +35,7 @@ Answer draw_winner() {
             }
             CALL(start_sequence_table(self, 0x8013D37C), 0x80117E14, 7);
             self->step() = first_playing;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
             goto out;
         }
@@ -45,7 +45,7 @@ Answer draw_winner() {
             goto out;
         }
         BLOCK(0x80117E30, 4);
-        if (self->script_status() == ScriptStatus::finished) {
+        if (self->sequence_status() == SequenceStatus::finished) {
             BLOCK(0x80117E40, 4);
             part = self->step();
             PASS(0x80117E50, 2, part != second_playing);
@@ -61,7 +61,7 @@ Answer draw_winner() {
                 }
                 JOIN(0x80117E88, 2);
                 CALL(start_sequence_table(self, a1), 0x80117E90, 6);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 ++self->step();
             } else if (part == second_playing) {
                 BLOCK(0x80117EA8, 5);

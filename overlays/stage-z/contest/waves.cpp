@@ -49,12 +49,12 @@ Answer lead_waves() {
         JUMP(step_cases[step])
         CASE(0x80118288, 4) {
             CALL(start_sequence_table(self, 0x8013D4B4), 0x80118298, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
             goto end;
         }
         CASE(0x801182A8, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto run;
+            if (self->sequence_status() != SequenceStatus::finished) goto run;
             BLOCK(0x801182B8, 2);
             CALL(resident_rand(), 0x801182C0, 18);
             contest_counter = first_fields;
@@ -126,13 +126,13 @@ Answer lead_waves() {
             BLOCK(0x801184A4, 6);
             signal_byte = waves_over;
             CALL(start_sequence_table(self, 0x8013CFB4), 0x801184BC, 7);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->step() = 0;
             ++self->sub_state();
             goto end;
         }
         CASE(0x801184D8, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto run;
+            if (self->sequence_status() != SequenceStatus::finished) goto run;
             BLOCK(0x801184E8, 4);
             part = self->step();
             PASS(0x801184F8, 2, part != 1);
@@ -140,7 +140,7 @@ Answer lead_waves() {
             if (part == 0) {
                 BLOCK(0x80118508, 4);
                 CALL(start_sequence_table(self, 0x8013D50C), 0x80118518, 6);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 ++self->step();
             } else if (part == 1) {
                 BLOCK(0x80118530, 5);
@@ -179,7 +179,7 @@ Answer follow_waves() {
             goto start;
         }
         CASE(0x80118C74, 4) {
-            if (follower->script_status() == ScriptStatus::finished) {
+            if (follower->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80118C84, 5);
                 ++follower->sub_state();
             }
@@ -215,13 +215,13 @@ Answer follow_waves() {
         start:
             JOIN(0x80118D58, 2);
             CALL(start_sequence_table(follower, a1), 0x80118D60, 4);
-            follower->script_status() = ScriptStatus::playing;
+            follower->sequence_status() = SequenceStatus::playing;
             ++follower->sub_state();
             JOIN(0x80118D70, 2);
             goto end;
         }
         CASE(0x80118D78, 4) {
-            if (follower->script_status() == ScriptStatus::finished) {
+            if (follower->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80118D88, 5);
                 finish_waves(follower);
             }
@@ -256,7 +256,7 @@ Answer follow_waves_to_the_end() {
             goto start;
         }
         CASE(0x80119360, 4) {
-            if (follower->script_status() == ScriptStatus::finished) {
+            if (follower->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80119370, 5);
                 ++follower->sub_state();
             }
@@ -279,7 +279,7 @@ Answer follow_waves_to_the_end() {
             start:
                 JOIN(0x8011940C, 2);
                 CALL(start_sequence_table(follower, a1), 0x80119414, 4);
-                follower->script_status() = ScriptStatus::playing;
+                follower->sequence_status() = SequenceStatus::playing;
                 ++follower->sub_state();
                 JOIN(0x80119424, 2);
                 goto end;
@@ -292,7 +292,7 @@ Answer follow_waves_to_the_end() {
             goto end;
         }
         CASE(0x8011944C, 4) {
-            if (follower->script_status() == ScriptStatus::finished) {
+            if (follower->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011945C, 5);
                 finish_waves(follower);
             }

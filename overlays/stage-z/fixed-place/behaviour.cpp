@@ -174,7 +174,7 @@ Answer behave() {
         BLOCK(0x8011A4F8, 2);
         CALL(resident_80042354(1, 1), 0x8011A500, 4);
         CALL(start_sequence_table(self, triggered_sequence), 0x8011A510, 7);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->event_step() = 0;
         ++self->step_index();
         goto resident_pair;
@@ -182,7 +182,7 @@ Answer behave() {
         BLOCK(0x8011A52C, 2);
         self->visible() = step;
         CALL(resident_80077E7C(self), 0x8011A534, 4);
-        if (self->script_status() != ScriptStatus::finished) goto resident_pair;
+        if (self->sequence_status() != SequenceStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
         sub_step = s8(self->event_step());
         if (sub_step == 0) goto second_sequence_start;
@@ -196,7 +196,7 @@ Answer behave() {
         CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->event_step() = next;
         }
         goto resident_pair;

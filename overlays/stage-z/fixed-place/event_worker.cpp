@@ -39,12 +39,12 @@ Answer work() {
         JUMP(event_cases[step])
         CASE(0x80119904, 4) {
             CALL(start_sequence_table(self, opening), 0x80119914, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             step = self->event_step();
             goto advance_read;
         }
         CASE(0x80119924, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto timer;
+            if (self->sequence_status() != SequenceStatus::finished) goto timer;
             BLOCK(0x80119934, 8);
             area_signal = area_signal | 0x10;
             step = self->event_step();
@@ -64,20 +64,20 @@ Answer work() {
             if ((route_count >> 4) != 3) goto branch_off_sequence;
             BLOCK(0x801199A4, 3);
             CALL(start_sequence_table(self, branch_on), 0x801199B0, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             step = self->event_step();
             goto advance_read;
         branch_off_sequence:
             BLOCK(0x801199C0, 3);
             CALL(start_sequence_table(self, unsignalled_sequence), 0x801199CC, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->event_step() = 2;
             self->step_index() = 1;
             goto timer;
         }
         CASE(0x801199E4, 4) {
-            status = self->script_status();
-            if (status != ScriptStatus::finished) goto timer;
+            status = self->sequence_status();
+            if (status != SequenceStatus::finished) goto timer;
             BLOCK(0x801199F4, 2);
             self->step_count() = 0;
             CALL(resident_800725D4(s32(self) + 0x60), 0x801199FC, 3);
@@ -91,12 +91,12 @@ Answer work() {
             BLOCK(0x80119A2C, 5);
             self->level() = unset_level;
             CALL(start_sequence_table(self, counted), 0x80119A40, 4);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             step = self->event_step();
             goto advance_read;
         }
         CASE(0x80119A50, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto timer;
+            if (self->sequence_status() != SequenceStatus::finished) goto timer;
             BLOCK(0x80119A60, 4);
             self->level() = full_level;
             self->step_count() = countdown;
@@ -136,13 +136,13 @@ Answer work() {
             BLOCK(0x80119B3C, 5);
             self->level() = closed_level;
             CALL(start_sequence_table(self, closing), 0x80119B50, 7);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->spawn_step() = 0;
             ++self->event_step();
             goto timer;
         }
         CASE(0x80119B6C, 4) {
-            if (self->script_status() != ScriptStatus::finished) goto spawning;
+            if (self->sequence_status() != SequenceStatus::finished) goto spawning;
             BLOCK(0x80119B7C, 4);
             sub_step = s8(self->spawn_step());
             if (sub_step == 1) goto wait_for_child;
@@ -171,7 +171,7 @@ Answer work() {
             BLOCK(0x80119BF0, 4);
             self->awaited_child() = 0;
             CALL(start_sequence_table(self, released), 0x80119C00, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->spawn_step();
             goto timer;
         spawning:

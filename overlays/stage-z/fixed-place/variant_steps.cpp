@@ -40,7 +40,7 @@ Answer first_variant() {
             CALL(start_sequence_table(self, gated_sequence), 0x80119E98, 7);
             {
                 const u8 index = self->step_index();
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 self->event_step() = 0;
                 self->step_index() = index + 1;
             }
@@ -49,7 +49,7 @@ Answer first_variant() {
         CASE(0x80119EB4, 4) {
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80119EC4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto tail;
+            if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x80119ED4, 4);
             sub_step = s8(self->event_step());
             if (sub_step == 1) {
@@ -86,7 +86,7 @@ Answer first_variant() {
             JOIN(0x80119F64, 2);
             CALL(start_sequence_table(self, a1), 0x80119F6C, 4);
             self->event_step() = 2;
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             goto tail;
         set_step:
             BLOCK(0x80119F7C, 2);
@@ -101,7 +101,7 @@ Answer first_variant() {
             BLOCK(0x80119FA4, 2);
             CALL(resident_80042354(1, 1), 0x80119FAC, 4);
             CALL(start_sequence_table(self, triggered_sequence), 0x80119FBC, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->event_step() = 1;
             self->step_index() = 1;
             goto tail;
@@ -170,7 +170,7 @@ Answer third_variant() {
         JOIN(0x8011A0F0, 6);
         {
             const u8 index = self->step_index();
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->step_index() = index + 1;
         }
         goto tail;
@@ -180,7 +180,7 @@ Answer third_variant() {
         self->visible() = step;
         CALL(resident_80077E7C(self), 0x8011A110, 2);
         CALL(resident_80041098(self), 0x8011A118, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011A128, 4);
         sub_step = s8(self->event_step());
         if (sub_step == 1) {
@@ -239,7 +239,7 @@ Answer third_variant() {
         JOIN(0x8011A23C, 1);
     playing_again:
         JOIN(0x8011A240, 1);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
     tail:
         JOIN(0x8011A244, 2);
         CALL(resident_8004190C(self), 0x8011A24C);

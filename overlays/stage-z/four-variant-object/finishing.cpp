@@ -55,14 +55,14 @@ Answer finish_follower() {
             BLOCK(0x80112860, 3);
             self->script_choice() = 0;
             CALL(resident_object_set_state_table(self, 0, finishing_script), 0x8011286C, 5);
-            self->script_status() = step;  // 2, ScriptStatus::playing
+            self->sequence_status() = step;  // 2, SequenceStatus::playing
             ++self->state();
         }
         WHEN(playing) {
             BLOCK(0x80112880, 2);
             CALL(test_visibility(self), 0x80112888, 4);
             a1 = 0;
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80112898, 2);
                 CALL(resident_8004A3D4(self), 0x801128A0, 2);
                 self->main_state() = step;  // 3, Life::released

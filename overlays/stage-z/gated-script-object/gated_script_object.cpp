@@ -47,12 +47,12 @@ Answer answer_signals() {
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
             CALL(start_script(opening_script), 0x8011427C, 2);
-            self->script_status() = one;
+            self->sequence_status() = one;
         }
         WHEN(first_script) {
             BLOCK(0x80114284, 2);
             CALL(resident_80041098(self), 0x8011428C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
+            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x8011429C, 4);
             if (gated_object_progress == 0) {
                 BLOCK(0x801142AC, 3);
@@ -70,13 +70,13 @@ Answer answer_signals() {
             JOIN(0x801142E0, 8);
             CALL(start_script(a2), 0x80114300, 5);
             v0 = self->sub_state();  // read before the status is stored
-            self->script_status() = one;
+            self->sequence_status() = one;
             self->sub_state() = v0 + 1;
         }
         WHEN(second_script) {
             BLOCK(0x80114314, 3);
             CALL(resident_80041098(self), 0x80114320, 4);
-            if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
+            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x80114330, 3);
             self->sub_state() = awaiting_signal;
             answer = 1;
@@ -126,23 +126,23 @@ Answer play_out() {
             BLOCK(0x801144BC, 7);
             self->sub_state() = first_script;
             CALL(start_script(opening_script), 0x801144D8, 2);
-            self->script_status() = ScriptStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         WHEN(first_script) {
             BLOCK(0x801144E0, 2);
             CALL(resident_80041098(self), 0x801144E8, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x801144F8, 6);
                 CALL(start_script(closing_script), 0x80114510, 5);
                 v0 = self->sub_state();
-                self->script_status() = v0;
+                self->sequence_status() = v0;
                 self->sub_state() = v0 + 1;
             }
         }
         WHEN(second_script) {
             BLOCK(0x80114524, 2);
             CALL(resident_80041098(self), 0x8011452C, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = awaiting_signal;
                 self->main_state() = Life::released;

@@ -33,13 +33,13 @@ Answer close(Address sequence) {
             if (contest_counter == counter_cue) {
                 BLOCK(0x34, 3);
                 CALL(start_sequence_table(self, sequence), 0x40, 6);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 ++self->sub_state();
             }
         } else if (step == playing) {
             BLOCK(0x58, 2);
             CALL(resident_80041098(self), 0x60, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x70, 7);
                 ++contest_counter;
                 self->main_state() = Life::released;
@@ -112,13 +112,13 @@ Answer first_sequencer() {
                     signal_byte = 0;
                     CALL(start_sequence_table(self, 0x8013D174), 0x80117388, 7);
                     self->step() = 0;
-                    self->script_status() = ScriptStatus::playing;
+                    self->sequence_status() = SequenceStatus::playing;
                     ++self->sub_state();
                 }
             } else if (step == playing) {
                 BLOCK(0x801173A4, 2);
                 CALL(resident_80041098(self), 0x801173AC, 4);
-                if (self->script_status() == ScriptStatus::finished) {
+                if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x801173BC, 1);
                     self->main_state() = Life::released;
                 }
@@ -217,13 +217,13 @@ Answer second_sequencer() {
                     BLOCK(0x80117714, 3);
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
                     CALL(start_sequence_table(self, common_script_800A3D40), 0x80117730, 6);
-                    self->script_status() = ScriptStatus::playing;
+                    self->sequence_status() = SequenceStatus::playing;
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
             } else if (step == playing) {
                 BLOCK(0x80117748, 4);
-                if (self->script_status() == ScriptStatus::finished) {
+                if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x80117758, 4);
                     part = self->step();
                     PASS(0x80117768, 2, part != second_sequence);
@@ -232,7 +232,7 @@ Answer second_sequencer() {
                         BLOCK(0x80117778, 5);
                         self->script_choice() = 12;
                         CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
-                        self->script_status() = ScriptStatus::playing;
+                        self->sequence_status() = SequenceStatus::playing;
                         ++self->step();
                     } else if (part == second_sequence) {
                         BLOCK(0x801177A0, 1);
@@ -326,14 +326,14 @@ Answer third_sequencer() {
                     BLOCK(0x80117BEC, 2);
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
                     CALL(start_sequence_table(self, common_script_800A3D40), 0x80117C04, 6);
-                    self->script_status() = ScriptStatus::playing;
+                    self->sequence_status() = SequenceStatus::playing;
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
             } else if (step == playing) {
                 BLOCK(0x80117C1C, 2);
                 CALL(resident_80041098(self), 0x80117C24, 4);
-                if (self->script_status() == ScriptStatus::finished) {
+                if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x80117C34, 4);
                     part = self->step();
                     PASS(0x80117C44, 2, part != second_sequence);
@@ -342,7 +342,7 @@ Answer third_sequencer() {
                         BLOCK(0x80117C54, 5);
                         self->script_choice() = 13;
                         CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
-                        self->script_status() = ScriptStatus::playing;
+                        self->sequence_status() = SequenceStatus::playing;
                         ++self->step();
                     } else if (part == second_sequence) {
                         BLOCK(0x80117C7C, 1);

@@ -24,14 +24,14 @@ Answer play_two_stages() {
         step = self->sub_state();
         if (step == playing) {
             BLOCK(0x8011790C, 4);
-            if (self->script_status() == ScriptStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011791C, 4);
                 part = self->step();
                 if (part == first_playing) {
                     BLOCK(0x8011793C, 5);
                     self->script_choice() = 12;
                     CALL(start_sequence_table(self, 0x8013D2B4), 0x80117950, 6);
-                    self->script_status() = ScriptStatus::playing;
+                    self->sequence_status() = SequenceStatus::playing;
                     ++self->step();
                 } else {
                     BLOCK(0x8011792C, 2);
@@ -55,7 +55,7 @@ Answer play_two_stages() {
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
             CALL(start_sequence_table(self, common_script_800A3D40), 0x801178F0, 7);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->step() = first_playing;
             ++self->sub_state();
             v0 = 2;

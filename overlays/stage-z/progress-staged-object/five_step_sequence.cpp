@@ -44,7 +44,7 @@ Answer run_five_steps() {
         }
         CASE(0x80120438, 2) {
             CALL(resident_80041098(self), 0x80120440, 4);
-            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120450, 9);
             ++self->sub_state();
             if (!stage_selector_y) {
@@ -57,12 +57,12 @@ Answer run_five_steps() {
         set_up_table:
             BLOCK(0x80120498, 2);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801204A0, 3);
-            self->script_status() = 1;
+            self->sequence_status() = 1;
             goto not_ended;
         }
         CASE(0x801204AC, 2) {
             CALL(resident_80041098(self), 0x801204B4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x801204C4, 2);
             self->sub_state() = 0;
             CALL(resident_80042310(), 0x801204CC, 2);

@@ -180,7 +180,7 @@ Answer behave() {
                 WHEN(3) {
                     BLOCK(0x80120814, 2);
                     CALL(resident_80041098(self), 0x8012081C, 4);
-                    if (self->script_status() != ScriptStatus::finished) goto tail;
+                    if (self->sequence_status() != SequenceStatus::finished) goto tail;
                     BLOCK(0x8012082C, 2);
                     goto end_and_advance;
                 }
@@ -272,7 +272,7 @@ Answer behave() {
                 WHEN(2) {
                     BLOCK(0x801209B8, 2);
                     CALL(resident_80041098(self), 0x801209C0, 4);
-                    if (self->script_status() != ScriptStatus::finished) goto tail;
+                    if (self->sequence_status() != SequenceStatus::finished) goto tail;
                 end_and_advance:
                     BLOCK(0x801209D0, 2);
                     self->sub_state() = 0;
@@ -293,7 +293,7 @@ Answer behave() {
             set_up_table:
                 BLOCK(0x801209A8, 2);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801209B0, 2);
-                self->script_status() = one;
+                self->sequence_status() = one;
                 goto tail;
             set_up_from_step:
                 BLOCK(0x801209EC, 5);
@@ -329,7 +329,7 @@ Answer behave() {
                 play_to_the_end:
                     BLOCK(0x80120AB0, 2);
                     CALL(resident_80041098(self), 0x80120AB8, 4);
-                    if (self->script_status() != ScriptStatus::finished) goto tail;
+                    if (self->sequence_status() != SequenceStatus::finished) goto tail;
                     BLOCK(0x80120AC8, 2);
                     self->sub_state() = 0;
                     CALL(resident_80042310(), tail_at);
@@ -346,7 +346,7 @@ Answer behave() {
             set_up_seventh:
                 BLOCK(0x80120AA0, 2);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80120AA8, 2);
-                self->script_status() = one;
+                self->sequence_status() = one;
                 goto tail;
             }
             END_JUMP

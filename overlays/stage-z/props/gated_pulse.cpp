@@ -66,7 +66,7 @@ Answer pulse_through_sequence() {
         if (table_step == starting_table) {
             BLOCK(0x8012FD64, 4);
             CALL(resident_object_set_state_table(self, 0, state_table_8013F3A4), 0x8012FD74, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
             goto finish;
         }
@@ -77,7 +77,7 @@ Answer pulse_through_sequence() {
         }
         BLOCK(0x8012FD8C, 2);
         CALL(resident_80041098(self), 0x8012FD94, 4);
-        if (self->script_status() != ScriptStatus::finished) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x8012FDA4, 9);
         end_table(self);
         signal_byte = 0;  // through area_base

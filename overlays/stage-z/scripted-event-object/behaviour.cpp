@@ -205,7 +205,7 @@ Answer behave() {
                 BLOCK(0x8012234C, 8);
                 self->sub_state() = playing;
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, single_table), 0x8012236C, 2);
-                self->script_status() = step;
+                self->sequence_status() = step;
                 goto frame_end;
             }
             RUN(0x801222F8, 0x80122318, section::pass_short_tree_of_three(step));
@@ -221,7 +221,7 @@ Answer behave() {
             WHEN(playing) {
                 BLOCK(0x80122374, 2);
                 CALL(resident_80041098(self), 0x8012237C, 4);
-                if (self->script_status() != ScriptStatus::finished) goto frame_end;
+                if (self->sequence_status() != SequenceStatus::finished) goto frame_end;
                 BLOCK(0x8012238C, 5);
                 ++self->sub_state();
                 CALL(resident_80042310(), 0x801223A0, 3);

@@ -61,8 +61,8 @@ Answer run_first_form() {
         }
         CASE(0x8012169C, 2) {
             CALL(resident_80041098(self), 0x801216A4, 4);
-            answer = ScriptStatus::finished;
-            if (self->script_status() != answer) goto leave;
+            answer = SequenceStatus::finished;
+            if (self->sequence_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
             camera->mode() = stage_objects::camera_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x801216C4, 8);
@@ -77,8 +77,8 @@ Answer run_first_form() {
         CASE(0x801216F4, 2) {
             CALL(resident_8006CBA8(self->position()), 0x801216FC, 2);
             CALL(resident_80041098(self), 0x80121704, 4);
-            answer = ScriptStatus::finished;
-            if (self->script_status() != answer) goto leave;
+            answer = SequenceStatus::finished;
+            if (self->sequence_status() != answer) goto leave;
             BLOCK(0x80121714, 11);
             ++self->sub_state();
             flags_base = area_number.address;
@@ -103,13 +103,13 @@ Answer run_first_form() {
             answer = 1;
         started:
             BLOCK(0x801217A0, 2);
-            self->script_status() = answer;
+            self->sequence_status() = answer;
             goto leave;
         }
         CASE(0x801217A8, 2) {
             CALL(resident_80041098(self), 0x801217B0, 4);
-            answer = ScriptStatus::finished;
-            if (self->script_status() != answer) goto leave;
+            answer = SequenceStatus::finished;
+            if (self->sequence_status() != answer) goto leave;
             BLOCK(0x801217C0, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x801217D4);
@@ -167,8 +167,8 @@ Answer run_second_form() {
         }
         CASE(0x801218E8, 2) {
             CALL(resident_80041098(self), 0x801218F0, 4);
-            answer = ScriptStatus::finished;
-            if (self->script_status() != answer) goto leave;
+            answer = SequenceStatus::finished;
+            if (self->sequence_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
             camera->mode() = stage_objects::camera_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x80121910, 9);
@@ -178,7 +178,7 @@ Answer run_second_form() {
         }
         CASE(0x8012193C, 2) {
             CALL(resident_80041098(self), 0x80121944, 4);
-            if (self->script_status() != ScriptStatus::finished) goto follow;
+            if (self->sequence_status() != SequenceStatus::finished) goto follow;
             BLOCK(0x80121954, 11);
             ++self->sub_state();
             flags_base = area_number.address;
@@ -204,7 +204,7 @@ Answer run_second_form() {
             BLOCK(0x801219E0, 1);
             answer = 1;
             JOIN(0x801219E4, 2);
-            self->script_status() = answer;
+            self->sequence_status() = answer;
             goto leave;
         follow:
             BLOCK(0x801219EC, 2);
@@ -213,8 +213,8 @@ Answer run_second_form() {
         }
         CASE(0x801219FC, 2) {
             CALL(resident_80041098(self), 0x80121A04, 4);
-            status = self->script_status();
-            answer = ScriptStatus::finished;
+            status = self->sequence_status();
+            answer = SequenceStatus::finished;
             if (status != answer) goto leave;
             BLOCK(0x80121A14, 2);
             CALL(resident_80042310(), 0x80121A1C, 5);
@@ -252,7 +252,7 @@ Answer run_third_form() {
             BLOCK(0x80121AEC, 8);
             self->sub_state() = 2;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EAC0), 0x80121B0C, 2);
-            self->script_status() = one;
+            self->sequence_status() = one;
             goto leave;
         }
         RUN(0x80121A74, 0x80121AA0, section::pass_tree_of_four(step));
@@ -280,7 +280,7 @@ Answer run_third_form() {
             BLOCK(0x80121B14, 2);
             CALL(resident_80041098(self), 0x80121B1C, 4);
             answer = progress_page;
-            if (self->script_status() != ScriptStatus::finished) goto leave;
+            if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);
             if (second_table_flag) {
                 BLOCK(0x80121B54, 5);

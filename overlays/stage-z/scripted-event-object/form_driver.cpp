@@ -65,7 +65,7 @@ Answer drive() {
         sequence_playing:
             BLOCK(0x80121C6C, 2);
             CALL(resident_80041098(self), 0x80121C74, 4);
-            if (self->script_status() != ScriptStatus::finished) goto leave;
+            if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121C84, 5);
             ++self->sub_state();
             CALL(resident_80042310(), leave_at);
@@ -91,7 +91,7 @@ Answer drive() {
                 JOIN(0x80121D34, 2);
                 self->sub_state() = playing;
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80121D3C, 3);
-                self->script_status() = 1;
+                self->sequence_status() = 1;
                 goto leave;
             }
             RUN(0x80121CC8, 0x80121CEC, section::pass_tree_of_three(own_step));
@@ -105,7 +105,7 @@ Answer drive() {
             WHEN(playing) {
                 BLOCK(0x80121D48, 2);
                 CALL(resident_80041098(self), 0x80121D50, 4);
-                if (self->script_status() != ScriptStatus::finished) goto leave;
+                if (self->sequence_status() != SequenceStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
                 form = form_7;
                 if (progress_800BF92E != progress_done) goto end_sequence;
@@ -132,7 +132,7 @@ Answer drive() {
         once_playing:
             BLOCK(0x80121DB8, 2);
             CALL(resident_80041098(self), 0x80121DC0, 4);
-            if (self->script_status() != ScriptStatus::finished) goto leave;
+            if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121DD0, 5);
             ++self->sub_state();
             goto leave;
@@ -198,7 +198,7 @@ Answer drive() {
         again_playing:
             BLOCK(0x80121ED8, 2);
             CALL(resident_80041098(self), 0x80121EE0, 4);
-            if (self->script_status() != ScriptStatus::finished) goto leave;
+            if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121EF0, 2);
             goto end_sequence;
         }
@@ -247,12 +247,12 @@ Answer drive() {
             BLOCK(0x80121FA4, 3);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80121FB0, 2);
-            self->script_status() = step;
+            self->sequence_status() = step;
             goto leave;
         play_to_closing:
             BLOCK(0x80121FB8, 2);
             CALL(resident_80041098(self), 0x80121FC0, 4);
-            if (self->script_status() != ScriptStatus::finished) goto leave;
+            if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121FD0, 1);
             form = closing_form;
         store_form:

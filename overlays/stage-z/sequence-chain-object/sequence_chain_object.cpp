@@ -18,7 +18,7 @@ enum ChainStep : u8 { choosing = 0, step_count = 5 };
 /// What a contact leaves in the event byte of the objects that a touch sets off.
 constexpr u8 touched = 3;
 constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
-constexpr u8 chain_started = ScriptStatus::playing, single_started = 1;
+constexpr u8 chain_started = SequenceStatus::playing, single_started = 1;
 constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
 constexpr int part_count = 15, model_word = 23, image_word = 14;
 constexpr Address single_table = 0x8013E40C;
@@ -92,7 +92,7 @@ Answer run_chain() {
         BLOCK(0x8011FBDC, 2);
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
         CALL(start_sequence_table(self, opening), 0x8011FBF4, 7);
-        self->script_status() = chain_started;
+        self->sequence_status() = chain_started;
         self->sub_state() = choosing;
         ++self->state();
         goto tail;
@@ -101,7 +101,7 @@ Answer run_chain() {
         BLOCK(0x8011FC10, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8011FC18, 4);
-        if (self->script_status() != ScriptStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011FC28, 5);
         if ((held_step = self->sub_state()) >= step_count) goto tail;
         BLOCK(0x8011FC3C, 7);
@@ -148,7 +148,7 @@ Answer run_chain() {
         store_step:
             BLOCK(0x8011FD48, 3);
             self->sub_state() = step;
-            self->script_status() = chain_started;
+            self->sequence_status() = chain_started;
             goto tail;
         }
         CASE(0x8011FD54, 5) {
@@ -164,7 +164,7 @@ Answer run_chain() {
             }
             JOIN(0x8011FD8C, 4);
             self->sub_state() = step;
-            self->script_status() = chain_started;
+            self->sequence_status() = chain_started;
             goto tail;
         }
         CASE(0x8011FD9C, 4) {
@@ -176,7 +176,7 @@ Answer run_chain() {
             JOIN(0x8011FDB0, 6);
             area_actor_ptr = self;
             CALL(start_sequence_table(self, hand_over), 0x8011FDC8, 6);
-            self->script_status() = chain_started;
+            self->sequence_status() = chain_started;
             ++self->sub_state();
             goto tail;
         }
@@ -232,7 +232,7 @@ Answer run_single() {
             }
             JOIN(0x8011FF04, 4);
             self->script_choice() = choice;
-            self->script_status() = single_started;
+            self->sequence_status() = single_started;
             goto leave;
         }
         RUN(0x8011FE3C, 0x8011FE5C, section::pass_short_tree_of_three(phase));
@@ -247,7 +247,7 @@ Answer run_single() {
         WHEN(playing) {
             BLOCK(0x8011FF14, 2);
             CALL(resident_80041098(self), 0x8011FF1C, 4);
-            if (self->script_status() != ScriptStatus::finished) goto leave;
+            if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
             self->sub_state() = waiting_for_trigger;
             CALL(resident_80042310(), 0x8011FF34);

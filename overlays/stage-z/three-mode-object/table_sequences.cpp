@@ -22,7 +22,7 @@ Answer play_8013CA08() {
             BLOCK(0x801156DC, 8);
             self->sub_state() = playing;
             CALL(install(self, state_table_8013CA08), 0x801156FC, 2);
-            self->script_status() = step;
+            self->sequence_status() = step;
             goto nothing;
         }
         BLOCK(0x8011568C, 2);
@@ -41,7 +41,7 @@ Answer play_8013CA08() {
         }
         BLOCK(0x80115704, 2);
         CALL(resident_80041098(self), 0x8011570C, 4);
-        if (self->script_status() == ScriptStatus::finished) {
+        if (self->sequence_status() == SequenceStatus::finished) {
             BLOCK(0x8011571C, 3);
             self->sub_state() = awaiting_signal;
             answer = 1;
@@ -68,7 +68,7 @@ Answer play_script(Address script) {
             BLOCK(0x801157B4, 8);
             self->sub_state() = playing;
             CALL(install(self, script), 0x801157D4, 2);
-            self->script_status() = step;
+            self->sequence_status() = step;
             goto finish;
         }
         BLOCK(0x80115764, 2);
@@ -87,7 +87,7 @@ Answer play_script(Address script) {
         }
         BLOCK(0x801157DC, 2);
         CALL(resident_80041098(self), 0x801157E4, 4);
-        if (self->script_status() == ScriptStatus::finished) {
+        if (self->sequence_status() == SequenceStatus::finished) {
             BLOCK(0x801157F4, 2);
             self->sub_state() = awaiting_signal;
             CALL(resident_80042310(), 0x801157FC);

@@ -28,7 +28,7 @@ Answer play_turn() {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
                 CALL(start_sequence_table(self, signalled_motion), 0x80116A30, 6);
-                self->script_status() = ScriptStatus::playing;
+                self->sequence_status() = SequenceStatus::playing;
                 self->step() = first_motion;
                 self->sub_state() = playing;
                 goto finish;
@@ -64,7 +64,7 @@ Answer play_turn() {
             CALL(start_sequence_table(self, a1), 0x80116AC8);
         started:
             BLOCK(0x80116AC8, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             self->step() = last_motion;
             self->sub_state() = playing;
             goto finish;
@@ -74,7 +74,7 @@ Answer play_turn() {
         BLOCK(0x801169FC, 2);
         BLOCK(0x80116AE0, 2);
         CALL(resident_80041098(self), 0x80116AE8, 4);
-        if (self->script_status() != ScriptStatus::finished) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80116AF8, 4);
         if ((step = self->step()) == first_motion) {
             BLOCK(0x80116B18, 7);
@@ -104,7 +104,7 @@ Answer play_turn() {
             CALL(start_sequence_table(self, a1), 0x80116B88);
         next_step:
             BLOCK(0x80116B88, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->step();
             goto finish;
         }

@@ -65,7 +65,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(start_sequence_table(self, common_trigger_sequence), 0x80115BD8, 6);
-            self->script_status() = playing;
+            self->sequence_status() = playing;
             self->sub_state() = 0;
             ++self->state();
             return done();
@@ -105,12 +105,12 @@ Answer greet(Int one, Int finished, Int playing) {
         BLOCK(0x80115C90, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80115C9C, 4);
-        if (self->script_status() != finished) return done();
+        if (self->sequence_status() != finished) return done();
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
             CALL(start_sequence_table(self, greeting_end), 0x80115CD8, 3);
-            self->script_status() = playing;
+            self->sequence_status() = playing;
             ++self->sub_state();
             return done();
         }
@@ -135,7 +135,7 @@ Answer answer(Int one, Int finished, Int playing) {
             BLOCK(0x80115D54, 4);
             if (progress_800BF80A != 0) return done();
             BLOCK(0x80115D64, 6);
-            self->script_status() = playing;
+            self->sequence_status() = playing;
             self->step() = choosing;
             ++self->sub_state();
             return done();
@@ -143,7 +143,7 @@ Answer answer(Int one, Int finished, Int playing) {
         JOIN(0x80115D00, 2);
         if (sub_state != 1) return done();
         BLOCK(0x80115D08, 4);
-        if (self->script_status() != finished) return done();
+        if (self->sequence_status() != finished) return done();
         BLOCK(0x80115D18, 4);
         step = self->step();
         RUN(0x80115D28, 0x80115D4C, section::pass_tree_of_three(step));
@@ -161,7 +161,7 @@ Answer answer(Int one, Int finished, Int playing) {
             }
             JOIN(0x80115DB4, 3);
             self->step() = next_step;
-            self->script_status() = playing;
+            self->sequence_status() = playing;
         }
         WHEN(handed_on) {
             BLOCK(0x80115DC0, 2);
@@ -187,7 +187,7 @@ Answer second_mode_run() {
     ROUTINE(0x80115B48, 10) {
         frame.open();
         self = a0;
-        one = 1, finished = ScriptStatus::finished, playing = ScriptStatus::playing;
+        one = 1, finished = SequenceStatus::finished, playing = SequenceStatus::playing;
         state = self->state();
         RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
         SELECT(state)
@@ -265,7 +265,7 @@ Answer run_own_states(Int one, Int finished) {
         CALL(change_actor_motion(self, self->rest_value(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
         CALL(start_sequence_table(self, common_trigger_sequence), 0x80115FF8, 6);
-        self->script_status() = ScriptStatus::playing;
+        self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 0;
         ++self->state();
         return done();
@@ -274,13 +274,13 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80116010, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
-        if (self->script_status() != finished) goto step_script;
+        if (self->sequence_status() != finished) goto step_script;
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
             self->script_choice() = greeting_choice;
             CALL(start_sequence_table(self, own_greeting_end), 0x80116060, 6);
-            self->script_status() = ScriptStatus::playing;
+            self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         } else {
             BLOCK(0x8011603C, 2);
@@ -329,7 +329,7 @@ Answer behave() {
     ROUTINE(0x80115E04, 10) {
         frame.open();
         self = a0;
-        one = 1, finished = ScriptStatus::finished;
+        one = 1, finished = SequenceStatus::finished;
         life = self->main_state();
         RUN(0x80115E2C, 0x80115E58, section::pass_tree_of_four(life));
         SELECT(life)

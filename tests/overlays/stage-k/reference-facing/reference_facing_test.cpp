@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x8004
                   aim = 0x800782B0, approach = 0x800776F8, step_script = 0x80041098, submit = 0x80077E7C,
                   animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), draw = self.u8(0x0B),
-                resource = self.u32(0x3C), heading = self.u16(0x56), script_status = self.u8(0x70),
+                resource = self.u32(0x3C), heading = self.u16(0x56), sequence_status = self.u8(0x70),
                 extents = self.u16(0x80);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), camera_cue = mem.u8(0x800BFA55),
                 byte_A56 = mem.u8(0x800BFA56), byte_A57 = mem.u8(0x800BFA57);
@@ -30,13 +30,13 @@ TEST(StageKReferenceFacing, SetsUpOnceTheModelCanBeHadAndFacesTheReference) {
              {.name = "script section",
               .given = {section, 4},
               .calls = set_up_calls + Calls{{script, self, 0x801163F8}, {aim, self + 0x2C, -300, 700}},
-              .holds = only(set_up + Values{{main_heading, 2048}, {script_status, 2}}),
+              .holds = only(set_up + Values{{main_heading, 2048}, {sequence_status, 2}}),
               .stores = {{state, 1},
                          {resource, 0x56780000},
                          {extents, {96, 192, 160, 336}},
                          {draw, 0xC0},
                          {main_heading, 2048},
-                         {script_status, 2},
+                         {sequence_status, 2},
                          {heading, 0x2ABC}}},
          });
 }
@@ -44,24 +44,27 @@ TEST(StageKReferenceFacing, SetsUpOnceTheModelCanBeHadAndFacesTheReference) {
 TEST(StageKReferenceFacing, InTheScriptSectionItRunsTheScriptAndSendsTheGameOn) {
     const Calls shown_calls{{submit, self}, {animate, self}, {update, self}};
     const Values sent_on{{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 5381}, {state, 3}};
-    play(
-        {"stage-k", run, {self}, {{state, 1}, {section, 4}}},
-        {
-            {"hidden while camera_cue is 1", {camera_cue, 1}, {}, {{step_script, self, 0x800BF870}}, only()},
-            {"shown from camera_cue 2",
-             {camera_cue, 2},
-             {},
-             Calls{{step_script, self}} + shown_calls,
-             only({shown, 1})},
-            // The script section's test stands every frame, even after a set-up made in another section.
-            {.name = "script ended: the exit is taken, the object retires and is still drawn this frame",
-             .given = {{camera_cue, 9}, {script_status, 255}},
-             .calls = Calls{{step_script, self}} + shown_calls,
-             .stores = Values{shown, 1} + sent_on},
-            {"ended while hidden", {script_status, 255}, {}, {{step_script, self}}, only(sent_on)},
-            {"a nonzero step skips the script", {{step, 1}, {shown, 1}, {script_status, 255}}, {}, shown_calls, only()},
-            {"other sections do nothing", {{section, 3}, {shown, 1}}, {}, {}, only()},
-        });
+    play({"stage-k", run, {self}, {{state, 1}, {section, 4}}},
+         {
+             {"hidden while camera_cue is 1", {camera_cue, 1}, {}, {{step_script, self, 0x800BF870}}, only()},
+             {"shown from camera_cue 2",
+              {camera_cue, 2},
+              {},
+              Calls{{step_script, self}} + shown_calls,
+              only({shown, 1})},
+             // The script section's test stands every frame, even after a set-up made in another section.
+             {.name = "script ended: the exit is taken, the object retires and is still drawn this frame",
+              .given = {{camera_cue, 9}, {sequence_status, 255}},
+              .calls = Calls{{step_script, self}} + shown_calls,
+              .stores = Values{shown, 1} + sent_on},
+             {"ended while hidden", {sequence_status, 255}, {}, {{step_script, self}}, only(sent_on)},
+             {"a nonzero step skips the script",
+              {{step, 1}, {shown, 1}, {sequence_status, 255}},
+              {},
+              shown_calls,
+              only()},
+             {"other sections do nothing", {{section, 3}, {shown, 1}}, {}, {}, only()},
+         });
 }
 
 TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
