@@ -244,6 +244,101 @@ def call_short_of_its_block(code, _names):
             yield call.start(), f"the block of this call ends at {end:08X}, short of its return address"
 
 
+# A statement whose marker starts a block; a label that stands right after one is inside that block.
+MARKING = re.compile(r"(CALL|BLOCK|JOIN|RUN|PASS|CASE|ROUTINE|SECTION)\s*\(")
+# What a label may lead to without work of its own before a block's marker or a goto: a register set, which the
+# jumping block holds in its delay slot, or a test of a section's verdict.
+NO_WORK = re.compile(
+    r"\s*(?:\w+\s*=\s*[\w\s+\-*&|^~<>]*;\s*|if\s*\(\s*(?:verdict\(\)\s*[=!]=\s*\w+|!?\s*passed\(\))\s*\)\s*goto\s+\w+\s*;\s*"
+    r"|\w+\s*:(?!:)\s*|[{}]\s*|END_JUMP\w*\s*)*(?:(?:BLOCK|JOIN|RUN)\s*\(|goto\s+\w+\s*;|$)"
+)
+LABEL_COLON = re.compile(r"(?<![:\w])(\w+)\s*:(?!:)")
+
+
+def statement_before(code, end):
+    """The start of the statement that ends just before `end` (at a `;`), its brackets whole."""
+    depth = 0
+    for index in range(end - 2, -1, -1):
+        if depth == 0 and code[index] in ";{}":
+            return index + 1
+        depth += (code[index] in CLOSERS) - (code[index] in OPENERS)
+    return 0
+
+
+def without_labels_before(code, end):
+    """`end`, moved back over whitespace and the labels that stand before it."""
+    while True:
+        end = len(code[:end].rstrip())
+        label = re.search(r"(?<![:\w])\w+\s*:$", code[:end])
+        if not label or code[:end].endswith("::"):
+            return end
+        end = label.start()
+
+
+def marker_that_ends_before(code, end):
+    """The marker statement that the code at `end` lies right behind, on the path that runs into it: a CALL with a
+    count, a BLOCK, JOIN, RUN or PASS, or the last statement of a braced statement or arm that ends so."""
+    end = without_labels_before(code, end)
+    if end and code[end - 1] == "}":
+        opener = enclosing_opener(code, end - 1)
+        inner = without_labels_before(code, end - 1)
+        if inner <= opener + 1:  # an empty block, or only labels
+            return marker_that_ends_before(code, opener)
+        return marker_that_ends_before(code, end - 1)
+    if end and code[end - 1] == "{":
+        start = statement_before(code, end - 1)
+        head = code[start : end - 1].strip()
+        marker = MARKING.match(head)
+        if marker and marker[1] in ("ROUTINE", "CASE", "SECTION"):
+            return start + len(code[start:end]) - len(code[start:end].lstrip()), marker[1]
+        return None
+    if not end or code[end - 1] != ";":
+        return None
+    start = statement_before(code, end)
+    while (label := re.match(r"\s*\w+\s*:(?!:)", code[start:end])) and not MARKING.match(code[start:end].lstrip()):
+        start += label.end()
+    statement = code[start:end].strip()
+    marker = MARKING.match(statement)
+    if not marker or marker[1] in ("ROUTINE", "CASE", "SECTION"):
+        return None
+    if marker[1] == "CALL" and len(arguments(statement, marker.end() - 1)) < 3:
+        return None  # its block is marked further on
+    return start + len(code[start:end]) - len(code[start:end].lstrip()), marker[1]
+
+
+def after_a_leave(code, position):
+    """True where the statement before `position` always leaves: a return, or a CALL whose block is marked further
+    on, after which only a resume goes on, at that marker."""
+    end = len(code[:position].rstrip())
+    if not end or code[end - 1] != ";":
+        return False
+    statement = code[statement_before(code, end) : end].strip()
+    call = re.match(r"CALL\s*\(", statement)
+    return statement.startswith("return") or bool(call and len(arguments(statement, call.end() - 1)) == 2)
+
+
+def jump_past_a_marker(code, _names):
+    """A label that a goto reaches, where the block that it starts is marked only on the path that runs into it: the
+    jumping path then runs that block's work uncharged, and its stores take the marks of the block that it came from.
+    Put the label before a marker that both paths run, a CALL's back block marked after it."""
+    _, scopes = markers_of(code)
+    for scope in scopes:
+        body = code[scope[0] : scope[1]]
+        targets = {jump[1] for jump in re.finditer(r"\bgoto\s+(\w+)\s*;", body) if not after_a_leave(body, jump.start())}
+        for label in LABEL_COLON.finditer(body):
+            if label[1] not in targets or label[1] in ("default", "public", "private", "protected"):
+                continue
+            position = scope[0] + label.start()
+            if NO_WORK.match(code, scope[0] + label.end()):
+                continue
+            found = marker_that_ends_before(code, position)
+            if found:
+                yield position, (
+                    f"a goto reaches {label[1]} past the {found[1]} before it, which only the path that runs into it"
+                    " marks: put the label before a marker that both run"
+                )
+
+
 def may_include(path, header):
     top, other = path.parts[0], header.parts[0]
     if top in ("tests", "bench") or len(header.parts) == 1:
@@ -275,6 +370,7 @@ def faults_in(path, text, shared_names):
             join_short_of_its_block,
             join_after_a_test,
             call_short_of_its_block,
+            jump_past_a_marker,
         ):
             faults += check(code, names)
     return sorted({(text.count("\n", 0, position) + 1, message) for position, message in faults})

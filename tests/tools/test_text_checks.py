@@ -75,6 +75,36 @@ class TextChecks(unittest.TestCase):
             form="Answer f() { ROUTINE(0x80110000, 4) { {} } }",
         )
 
+    def test_no_jump_lands_past_a_marker(self):
+        # The two-variant object's set-up: the hopping path went on at start_running, past the marker of the block
+        # that the sequence set-up's call returns to.
+        driver = (
+            "hopping: BLOCK(0x80110010, 4); CALL(hop(self), 0x80110020, 2); goto start_running;\n"
+            "sequence: BLOCK(0x80110028, 2); CALL(set_up(self), 0x80110030, {}\n"
+            "start_running: { const u8 next = self->state() + 1; self->state() = next; }\ngoto leave;"
+        )
+        self.judge(
+            [driver.replace("{}", "8);"), driver.replace("{}", "\n     8);")],
+            [driver.replace("{}", "0x80110030); start_running: BLOCK(0x80110030, 8);").replace("start_running: {", "{")],
+            form="Answer f() { ROUTINE(0x80110000, 4) { if (near) goto sequence; {} leave: BLOCK(0x80110050, 1); } }",
+        )
+        self.judge(
+            ["BLOCK(0x80110010, 2); next: self->y() = 1;", "JOIN(0x80110010, 4); next: CALL(turn(), 0x80110020, 1);"]
+            + ["RUN(0x80110010, 0x80110018, step()); next: self->y() = 1;", "CASE(0x80110010, 2) { next: self->y() = 1; }"]
+            + ["if (far) { BLOCK(0x80110010, 2); CALL(turn(), 0x80110018, 3); } next: self->y() = 1;"],
+            ["next: BLOCK(0x80110010, 2); self->y() = 1;", "BLOCK(0x80110010, 2); next: JOIN(0x80110018, 1);"]
+            + ["BLOCK(0x80110010, 2); next: v0 = 1; out: JOIN(0x80110018, 1);", "JOIN(0x80110010, 2); next: goto out;"]
+            + ["RUN(0x80110010, 0x80110018, step()); next: if (!passed()) goto out; JOIN(0x8011001C, 1);"]
+            + ["BLOCK(0x80110010, 2); next: RUN(0x80110018, 0x80110020, step());"]
+            + ["CALL(turn(), 0x80110010, 2); self->y() = 1; next: self->y() = 2;"],
+            form="Answer f() { ROUTINE(0x80110000, 4) { if (near) { goto next; } {} out: BLOCK(0x80110030, 1); } }",
+        )
+        self.judge(  # a goto after a call whose block is marked further on runs only on a resume, at that marker
+            ["CALL(turn(), 0x80110010, 2); goto next;"],
+            ["CALL(turn(), 0x80110010); goto next;", "return ret(); goto next;"],
+            form="Answer f() { ROUTINE(0x80110000, 4) { {} CASE(0x80110010, 2) { next: self->y() = 1; } } }",
+        )
+
     def test_includes_point_one_way(self):
         form = '#include "{}"'
         self.judge(["overlays/stage-b/door.h", "host/module.h"], ["overlays/stage-a/door.h", "game/game.h"], form)

@@ -198,8 +198,8 @@ Answer run_variant() {
 
         // The tails that multi_actor.h names.
         JOIN(0x80128B80, 1);
-        JOIN(0x80128B84, 1);
     show_at_once:
+        JOIN(0x80128B84, 1);
         self->visible() = true;
         JOIN(0x80128B88, 2);
         CALL(resident_800517F8(self), 0x80128B90, 2);

@@ -254,15 +254,17 @@ Answer keep_leaning() {
     SECTION(0x801137F8) {
         if (!(input_bits & Pad::directions)) return done(leaning_back);
         IF (AT(0x801137F8, 6, is_held(input_mask_a)), AND(0x80113810, 4, self->side() == 0)) {
+            // The compiler wrote the swing's start once for each side.
             BLOCK(0x80113820, 10);
-            goto swing;
+            begin_swing(self);
+            pose = swing_pose, blend = 0;
+            return done(new_pose);
         }
         BLOCK(0x80113848, 7);
         if (!is_held(input_mask_b)) {
             BLOCK(0x8011389C, 1);
         } else IF (AT(0x80113864, 4, self->side() == 1)) {
             BLOCK(0x80113874, 10);
-        swing:
             begin_swing(self);
             pose = swing_pose, blend = 0;
             return done(new_pose);

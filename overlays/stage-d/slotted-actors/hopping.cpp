@@ -349,8 +349,8 @@ Answer hop_at_home() {
         BLOCK(0x80124DD4, 4);
         v0 = home->x() + clamp_reach;
         if (!(s32(v0) < x)) goto fly;
-        BLOCK(0x80124DE4, 1);
     clamp:
+        BLOCK(0x80124DE4, 1);
         self->x() = v0;
     fly:
         JOIN(0x80124DE8, 11);

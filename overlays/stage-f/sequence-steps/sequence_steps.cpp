@@ -110,10 +110,11 @@ Answer run_five_steps() {
         CASE(0x80129444, 4) {
             a1 = answering_motion;
             if (self->finish_byte() != animation_played) goto not_done;
-            BLOCK(0x80129454, 4);
         set_motion:
-            CALL(resident_80041718(self, word(a1), motion_blend), 0x80129464, 5);
+            BLOCK(0x80129454, 4);
+            CALL(resident_80041718(self, word(a1), motion_blend), 0x80129464);
         advance:
+            BLOCK(0x80129464, 5);
             self->script_step() = self->script_step() + 1;
             goto not_done;
         }

@@ -103,8 +103,9 @@ Answer reacting_actor() {
             JOIN(0x80129DC0, 2);
             if (self->follows_script() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
-            CALL(resident_8004190C(self), 0x80129DD0, 4);
+            CALL(resident_8004190C(self), 0x80129DD0);
         reaction_step:
+            BLOCK(0x80129DD0, 4);
             reaction = self->reaction();
             if (reaction == Reaction::pose) goto pose;
             BLOCK(0x80129DE0, 2);

@@ -38,18 +38,20 @@ Answer carry() {
         self->visible() = visible = carrier->visible();
         if (visible == 0) goto copy;
         BLOCK(0x8012C074, 2);
-        CALL(resident_80077EFC(self), 0x8012C07C, 19);
-    copy : {
-        const Ptr<Carrier> from = self->carrier();
-        self->fine_x() = from->fine_x();
-        self->fine_y() = from->fine_y();
-        self->fine_z() = from->fine_z();
-        const Ptr<LinkedRecord> linked_record = self->linked_record();
-        self->y() = u16(self->y()) + carry_height;
-        self->heading() = from->heading();
-        const u16 angle = linked_record->angle();
-        linked_record->angle() = angle + (from->speed() >> 5);
-    }
+        CALL(resident_80077EFC(self), 0x8012C07C);
+    copy:
+        BLOCK(0x8012C07C, 19);
+        {
+            const Ptr<Carrier> from = self->carrier();
+            self->fine_x() = from->fine_x();
+            self->fine_y() = from->fine_y();
+            self->fine_z() = from->fine_z();
+            const Ptr<LinkedRecord> linked_record = self->linked_record();
+            self->y() = u16(self->y()) + carry_height;
+            self->heading() = from->heading();
+            const u16 angle = linked_record->angle();
+            linked_record->angle() = angle + (from->speed() >> 5);
+        }
         return done();
     }
 }

@@ -86,14 +86,16 @@ Answer run() {
         goto start_running;
     sequence:
         BLOCK(0x8011C670, 2);
-        CALL(sequence_set_up(self), 0x8011C678, 8);
-    start_running : {
-        const u8 next = self->main_state() + 1;
-        self->rest_value() = 0x29;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
-        self->main_state() = next;
-    }
+        CALL(sequence_set_up(self), 0x8011C678);
+    start_running:
+        BLOCK(0x8011C678, 8);
+        {
+            const u8 next = self->main_state() + 1;
+            self->rest_value() = 0x29;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
+            self->main_state() = next;
+        }
         goto leave;
 
     run_frame:

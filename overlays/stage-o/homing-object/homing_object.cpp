@@ -325,8 +325,9 @@ Answer run_homing_object() {
     end:
         BLOCK(0x80118A18, 5);
         live_record_count = u8(live_record_count - 1);
-        CALL(release_actor(self), 0x80118A2C, 6);
+        CALL(release_actor(self), 0x80118A2C);
     leave:
+        BLOCK(0x80118A2C, 6);
         return frame.ret();
     }
 }

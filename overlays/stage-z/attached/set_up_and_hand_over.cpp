@@ -295,7 +295,8 @@ Answer hand_over() {
             record->rotation_z() = 0;
             record->zone() = parent->zone();
         }
-        if (u32(kind_now - first_kind) >= kind_count) goto released;
+        // A kind past the table goes to the case that releases the record, through its marker.
+        if (u32(kind_now - first_kind) >= kind_count) goto at_0x80134654;
         BLOCK(0x80134578, 7);
         JUMP(targets[kind_now - first_kind])
         CASE(0x80134594, 14) {
@@ -330,7 +331,6 @@ Answer hand_over() {
             record->behaviour() = four_variant_behaviour;
         }
         CASE(0x80134654, 2) {
-        released:
             record->main_state() = Life::released;
         }
         END_JUMP

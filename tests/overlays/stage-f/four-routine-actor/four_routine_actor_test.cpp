@@ -60,6 +60,10 @@ TEST(FourRoutineActor, Dispatch) {
              {"second routine", {{state, 1}, {index, 1}}, {}, {{0x80129170, self}}, only({event, 0})},
              {"third routine", {{state, 1}, {index, 2}}, {}, {{0x801294A4, self}}, only({event, 0})},
              {"last routine", {{state, 1}, {index, 3}}, {}, {{0x801296AC, self}}, only({event, 0})},
+             // The routines and the test of the model go on to the one block that clears the trigger code.
+             {.name = "the trigger code is cleared in its own block",
+              .given = {{state, 1}, {index, 0}},
+              .accesses = {etc, store(event, 0, marked(0x80129B08))}},
              {"no routine, but the model",
               {{state, 1}, {index, 5}, {self.u8(1), 1}},
               {},

@@ -60,6 +60,11 @@ TEST(SequenceSteps, CompanionScene) {
               {{hand_on, 52, 1}, {announce, 52, 4}, {main_motion, main_actor, 2, 4}},
               only({{companion.u8(0x5E), 2}, {step, 3}}),
               0},
+             // The signal's step goes on to the advance that the motion steps share, in its own block.
+             {.name = "the signal advances in the shared block",
+              .given = {{step, 2}, {source.u8(4), 1}},
+              .result = 0,
+              .accesses = {etc, store(step, 3, marked(0x80129468))}},
              {"the signal with no companion",
               {{step, 2}, {source.u8(4), 1}, {self.u32(0x14), 0}},
               {},

@@ -90,6 +90,9 @@ TEST(ThrownObject, RunsItsMode) {
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
+             {.name = "unseen, the copy runs in its own block",
+              .given = {{mode, 3}, {carrier.u8(1), 0}, {visible, 1}},
+              .accesses = {etc, store(self.u32(0x2C), 0x0010'8000, marked(0x8012C084)), etc}},
              // The height goes with the mode that led into the carry, not with what the show call leaves there.
              {"carried high, the height taken before the show call",
               {{mode, 3}, {carrier.u8(1), 1}},
