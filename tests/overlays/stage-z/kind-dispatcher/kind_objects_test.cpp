@@ -129,6 +129,13 @@ TEST(KindSpawners, MakeTheirKinds) {
                  {made.s16(0x32), -6220},
                  {made.s16(0x36), 7936}}),
            0x1F00},
+          {.name = "marked",
+           .stores = {{behaviour, driver, marked(0x80132720)},
+                      {made.s16(0x2E), 14816, marked(0x80132728)},
+                      {made.s16(0x32), -6220, marked(0x80132730)},
+                      {made_kind, 0, marked(0x80132738)},
+                      {made.s16(0x36), 7936, marked(0x8013273C)}},
+           .accesses = {store(frame(24).u32(16), any, marked(0x801326F8)), etc}},
           {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0x80130000}});
     play({"stage-z-01", 0x801327A4, {parent}, {}, {alloc, made}},
          {{"follower",

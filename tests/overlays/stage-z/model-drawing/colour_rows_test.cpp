@@ -85,6 +85,37 @@ TEST(ColourRows, BandsBringTheCopiesBack) {
                                 {table.u32(4 * 304), (packets + 72).address & 0xFFFFFF},
                                 {table.u32(4 * 2047), 0x34000000 | ((packets + 33 * 24).address & 0xFFFFFF)},
                                 {packets.u32(32 * 24), 0x0B000010}}));
+
+    // The bands fill the rectangle as y, width, x, height; the last pair as y, x, width, height, and it advances the
+    // packet pointer between the second primitive's tag and its slot.
+    const Record rect = frame(64) + 16;
+    EXPECT_THAT(machine, Accessed({etc,
+                                   store(rect.u16(2), 256, marked(0x80135254)),
+                                   store(rect.s16(4), 16, marked(0x8013525C)),
+                                   store(rect.u16(0), 640, marked(0x80135264)),
+                                   store(rect.s16(6), 78, marked(0x80135268)),
+                                   etc,
+                                   store(rect.u16(2), 384, marked(0x801352C8)),
+                                   store(rect.s16(4), 16, marked(0x801352D0)),
+                                   store(rect.u16(0), 640, marked(0x801352D8)),
+                                   store(rect.s16(6), 76, marked(0x801352E0)),
+                                   etc,
+                                   store(rect.u16(2), 256, marked(0x8013535C)),
+                                   store(rect.u16(0), 880, marked(0x80135364)),
+                                   store(rect.s16(4), 16, marked(0x80135368)),
+                                   store(rect.s16(6), 78, marked(0x8013536C)),
+                                   etc,
+                                   store(rect.u16(2), 384, marked(0x801353CC)),
+                                   store(rect.u16(0), 880, marked(0x801353D4)),
+                                   store(rect.s16(4), 16, marked(0x801353D8)),
+                                   store(rect.s16(6), 76, marked(0x801353E0)),
+                                   etc,
+                                   store(packets.u32(33 * 24), any, marked(0x80135400)),
+                                   etc,
+                                   store(next, packets + 816, marked(0x8013540C)),
+                                   etc,
+                                   store(table.u32(4 * 2047), any, marked(0x80135418)),
+                                   etc}));
 }
 
 }  // namespace

@@ -91,5 +91,106 @@ TEST(ModelFaces, DrawsQuads) {
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
+/// Where each drawer keeps its depth: the stores of the farthest and nearest corner (in the delay slots of their
+/// jumps), of the average, of the nearest slot, of the squeezed depth, of a depth out of range and of the bias.
+struct DepthMarks {
+    Address farthest, nearest, average, nearest_slot, squeezed, out_of_range, biased;
+};
+
+/// The depth stores that depend on the face take the instruction of their own block.
+Rows depth_mark_rows(u32 average, DepthMarks at, Values farthest_of_225, Values nearest_of_25) {
+    return {
+        {.name = "farthest corner",
+         .given = farthest_of_225,
+         .accesses = {etc, store(depth_word, 225, marked(at.farthest)), etc}},
+        {.name = "nearest corner",
+         .given = nearest_of_25,
+         .accesses = {etc, store(depth_word, 25, marked(at.nearest)), etc}},
+        {.name = "near and biased",
+         .given = {mode, 4},
+         .answers = {average, 20},
+         .accesses = {etc, store(depth_word, 20, marked(at.average)), load(depth_word),
+                      store(depth_word, 40, marked(at.nearest_slot)), load(depth_word),
+                      store(depth_word, 40, marked(at.squeezed)), load(depth_word),
+                      store(depth_word, 30, marked(at.biased)), etc}},
+        {.name = "out of range",
+         .answers = {average, 5000},
+         .accesses = {etc, store(depth_word, 2360, marked(at.squeezed)), store(depth_word, -1, marked(at.out_of_range)),
+                      etc}},
+    };
+}
+
+TEST(ModelFaces, MarkEachStoreWithItsInstruction) {
+    const Rows triangle_rows = {
+        {.name = "a packet",
+         .accesses = {etc,
+                      store(packet.u32(4), any, marked(0x801348AC)),
+                      etc,
+                      store(packet.u32(12), any, marked(0x801348BC)),
+                      etc,
+                      store(packet.u32(24), any, marked(0x801348C8)),
+                      etc,
+                      store(test_word, 0, marked(0x801348D8)),
+                      etc,
+                      store(packet.u32(16), any, marked(0x801348F4)),
+                      store(test_word, 1, marked(0x801348F8)),
+                      etc,
+                      store(packet.u32(8), any, marked(0x8013490C)),
+                      store(packet.u32(20), any, marked(0x80134910)),
+                      store(packet.u32(32), any, marked(0x80134914)),
+                      etc,
+                      store(packet.u32(28), any, marked(0x80134994)),
+                      etc,
+                      store(packet.u16(36), any, marked(0x80134B1C)),
+                      etc,
+                      store(packet.u32(0), any, marked(0x80134B3C)),
+                      store(table.u32(400), packet, marked(0x80134B40)),
+                      store(next_packet, packet + 40, marked(0x80134B64))}},
+    };
+    play({"stage-z-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+         triangle_rows
+             + depth_mark_rows(gte::avsz3,
+                               {0x80134A38, 0x80134A90, 0x80134A98, 0x80134AB4, 0x80134AD0, 0x80134AE4, 0x80134B00},
+                               depths(1, {0, 400, 900, 100}), depths(2, {0, 400, 900, 100})));
+
+    const Rows quad_rows = {
+        {.name = "a packet",
+         .accesses = {etc,
+                      store(packet.u32(4), any, marked(0x80134BE0)),
+                      etc,
+                      store(packet.u32(16), any, marked(0x80134BF0)),
+                      etc,
+                      store(test_word, 0, marked(0x80134C00)),
+                      etc,
+                      store(packet.u32(12), any, marked(0x80134C20)),
+                      store(test_word, 1, marked(0x80134C24)),
+                      etc,
+                      store(packet.u32(8), any, marked(0x80134C38)),
+                      store(packet.u32(20), any, marked(0x80134C3C)),
+                      store(packet.u32(32), any, marked(0x80134C40)),
+                      etc,
+                      store(packet.u32(28), any, marked(0x80134C58)),
+                      etc,
+                      store(packet.u32(40), any, marked(0x80134C68)),
+                      etc,
+                      store(packet.u32(24), any, marked(0x80134C74)),
+                      store(test_word, 0, marked(0x80134C80)),
+                      etc,
+                      store(packet.u32(44), any, marked(0x80134C94)),
+                      etc,
+                      store(packet.u32(36), any, marked(0x80134EBC)),
+                      store(packet.u32(48), any, marked(0x80134EC4)),
+                      etc,
+                      store(packet.u32(0), any, marked(0x80134EE4)),
+                      store(table.u32(400), packet, marked(0x80134EE8)),
+                      store(next_packet, packet + 52, marked(0x80134F0C))}},
+    };
+    play({"stage-z-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+         quad_rows
+             + depth_mark_rows(gte::avsz4,
+                               {0x80134DDC, 0x80134E30, 0x80134E38, 0x80134E54, 0x80134E70, 0x80134E84, 0x80134EA0},
+                               depths(1, {100, 900, 200, 300}), depths(2, {900, 200, 100, 300})));
+}
+
 }  // namespace
 }  // namespace test
