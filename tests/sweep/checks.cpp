@@ -323,11 +323,15 @@ private:
         return shapes;
     }
 
-    /// Each run that shows a block in a new shape, as the tests print a row with PRINT_ROWS=accesses, so that what
-    /// reads that print reads the sweep's runs as well: a line for its start, then its loads, stores, calls and jumps
-    /// in the order in which they came.
+    /// Each run from the entry or from a call's return address that shows a block in a new shape, as the tests print a
+    /// row with PRINT_ROWS=accesses, so that what reads that print reads the sweep's runs as well: a line for its
+    /// start, then its loads, stores, calls and jumps in the order in which they came.
     void note_accesses(const Trial& trial, u32 number) {
         const Trace& trace = straight_;
+        for (const Event& event : trace.events)
+            if (event.kind == Event::call) call_returns_.insert(event.value);
+        // A run from a block that no call returns to starts in the middle of what a reader holds together.
+        if (trial.start && !call_returns_.contains(trial.start)) return;
         bool is_new = false;
         for (const u64 shape : shapes_of(trace, trial.start)) is_new |= shapes_.insert(shape).second;
         if (!is_new) return;
@@ -470,6 +474,7 @@ private:
     const Listings listings_;
     std::vector<std::string> load_runs_, access_runs_;
     std::unordered_set<u64> shapes_;  // of the blocks of the runs printed
+    std::set<u32> call_returns_;      // the return addresses of the calls of the runs so far
     std::map<u32, u32> counts_;       // of the block at each resume point
     std::vector<u32> points_;
     std::map<u32, std::set<u32>> edges_, host_edges_;
