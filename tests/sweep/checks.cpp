@@ -323,15 +323,17 @@ private:
         return shapes;
     }
 
-    /// Each run from the entry or from a call's return address that shows a block in a new shape, as the tests print a
-    /// row with PRINT_ROWS=accesses, so that what reads that print reads the sweep's runs as well: a line for its
-    /// start, then its loads, stores, calls and jumps in the order in which they came.
+    /// Each run from the entry or from a call's return address, which no random table word led astray, that shows a
+    /// block in a new shape, as the tests print a row with PRINT_ROWS=accesses, so that what reads that print reads
+    /// the sweep's runs as well: a line for its start, then its loads, stores, calls and jumps in the order in which
+    /// they came.
     void note_accesses(const Trial& trial, u32 number) {
         const Trace& trace = straight_;
         for (const Event& event : trace.events)
             if (event.kind == Event::call) call_returns_.insert(event.value);
-        // A run from a block that no call returns to starts in the middle of what a reader holds together.
-        if (trial.start && !call_returns_.contains(trial.start)) return;
+        // A run from a block that no call returns to starts in the middle of what a reader holds together, and one
+        // that a random table word took to some block goes on in the middle of it.
+        if ((trial.start && !call_returns_.contains(trial.start)) || trace.strayed) return;
         bool is_new = false;
         for (const u64 shape : shapes_of(trace, trial.start)) is_new |= shapes_.insert(shape).second;
         if (!is_new) return;
