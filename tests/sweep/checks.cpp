@@ -46,8 +46,8 @@ std::string describe(Events::const_iterator event, const Events& events) {
 
 class Examiner {
 public:
-    Examiner(const Export& subject, u64 seed, bool list_loads)
-        : subject_(subject), seed_(mix(seed, subject.entry)), list_loads_(list_loads) {}
+    Examiner(const Export& subject, u64 seed, Listings listings)
+        : subject_(subject), seed_(mix(seed, subject.entry)), listings_(listings) {}
 
     Verdict examine(u32 effort, const std::function<void(u32)>& starting) {
         starting(subject_.entry);
@@ -62,9 +62,9 @@ public:
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
         judge_listed_stores();
-        return {std::move(faults_),   u32(points_.size()),  runs_,
-                unreached(),          fingerprint_,         {seams_.begin(), seams_.end()},
-                std::move(unstored_), std::move(load_runs_)};
+        return {std::move(faults_),   u32(points_.size()),   runs_,
+                unreached(),          fingerprint_,          {seams_.begin(), seams_.end()},
+                std::move(unstored_), std::move(load_runs_), std::move(access_runs_)};
     }
 
 private:
@@ -149,6 +149,7 @@ private:
             check_frame(trial);
             add_to_fingerprint();
             note_loads(trial);
+            if (listings_.accesses) note_accesses(trial, i);
             if (!note_edges() && i >= runs) continue;
             check_resuming(trial);
             if (straight_.called) check_poison(trial);
@@ -271,7 +272,7 @@ private:
         for (const Load& load : straight_.loads)
             fingerprint_.loads = mix(fingerprint_.loads + load.bytes, load.address);
         fingerprint_.loads = mix(fingerprint_.loads, straight_.loads.size());
-        if (!list_loads_) return;
+        if (!listings_.loads) return;
         std::string line = "from " + (trial.start ? hex(trial.start) : "the entry") + ":";
         u32 block = 0;
         for (const Load& load : straight_.loads) {
@@ -279,6 +280,117 @@ private:
             line += " " + std::string(1, "?bh?w"[load.bytes]) + hex(load.address);
         }
         load_runs_.push_back(std::move(line));
+    }
+
+    /// What the print of each block that a run ran names, with the block before it and the records numbered as the
+    /// block first meets them: a run whose every block has a shape that another run has shown already shows nothing
+    /// new, however often it went round a loop.
+    static std::vector<u64> shapes_of(const Trace& trace, u32 start) {
+        std::vector<u64> shapes;
+        std::vector<u32> records;
+        const auto cell = [&](u32 address) -> u64 {
+            // A random number for a pointer names no cell of the text: all such are one.
+            const bool named = address - 0x80000000 < 0x200000 || address - 0x1F800000 < 0x400 || on_stack(address);
+            if (address - record_area >= record_count * record_size) return named ? address : 1;
+            const u32 record = (address - record_area) / record_size;
+            auto known = std::ranges::find(records, record);
+            if (known == records.end()) known = records.insert(records.end(), record);
+            return u64(known - records.begin() + 1) << 32 | address % record_size;
+        };
+        u64 shape = mix(start, 0);
+        u32 block = start;
+        auto load = trace.loads.begin();
+        size_t store = 0;
+        for (u32 at = 0; at <= trace.events.size(); ++at) {
+            for (; load != trace.loads.end() && load->after == at; ++load)
+                shape = mix(shape + load->bytes, cell(load->address));
+            if (at == trace.events.size()) break;
+            const Event& event = trace.events[at];
+            if (event.kind == Event::block) {
+                shapes.push_back(shape);
+                records.clear();
+                shape = mix(u64{block} << 32 | event.address, 1);
+                block = event.address;
+            } else if (event.kind == Event::store) {
+                shape = mix(mix(shape + 8 + event.bytes, cell(event.address)), trace.store_marks[store++]);
+            } else if (event.kind == Event::call) {
+                shape = mix(mix(shape + 16, cell(event.address)), event.value);
+            } else {
+                shape = mix(shape + 24, 0);  // a jump: where to is random state's, or the caller's
+            }
+        }
+        shapes.push_back(shape);
+        return shapes;
+    }
+
+    /// Each run from the entry or from a call's return address, which no random table word led astray, that shows a
+    /// block in a new shape, as the tests print a row with PRINT_ROWS=accesses, so that what reads that print reads
+    /// the sweep's runs as well: a line for its start, then its loads, stores, calls and jumps in the order in which
+    /// they came.
+    void note_accesses(const Trial& trial, u32 number) {
+        const Trace& trace = straight_;
+        for (const Event& event : trace.events)
+            if (event.kind == Event::call) call_returns_.insert(event.value);
+        // A run from a block that no call returns to starts in the middle of what a reader holds together, and one
+        // that a random table word took to some block goes on in the middle of it.
+        if ((trial.start && !call_returns_.contains(trial.start)) || trace.strayed) return;
+        bool is_new = false;
+        for (const u64 shape : shapes_of(trace, trial.start)) is_new |= shapes_.insert(shape).second;
+        if (!is_new) return;
+        const std::string& module = subject_.module->name();
+        std::string text = "run in func_" + hex(subject_.entry) + ".from-"
+                           + (trial.start ? hex(trial.start) : std::string("entry")) + ".run-" + std::to_string(number)
+                           + ": " + hex(trial.start ? trial.start : subject_.entry) + " of " + module + "\n";
+        auto load = trace.loads.begin();
+        size_t store = 0, exit = 0;
+        for (u32 at = 0; at <= trace.events.size(); ++at) {
+            for (; load != trace.loads.end() && load->after == at; ++load)
+                text += "  load  " + width_name(load->bytes) + cell_text(load->address) + " -> "
+                        + value_text(load->value) + "\n";
+            if (at == trace.events.size()) break;
+            const Event& event = trace.events[at];
+            if (event.kind == Event::store) {
+                text +=
+                    "  store " + width_name(event.bytes) + cell_text(event.address) + " = " + value_text(event.value);
+                if (const u32 mark = trace.store_marks[store++]) text += ", marked " + hex(mark);
+                text += "\n";
+            } else if (event.kind == Event::call) {
+                const Registers& at_call = trace.exits[exit++];
+                text += "  call " + hex(event.address) + "(";
+                for (u32 number = 4; number < 8; ++number)
+                    text += (number > 4 ? ", " : "") + value_text(at_call[number]);
+                text += ") back at " + hex(event.value) + "\n";
+            } else if (event.kind == Event::jump) {
+                ++exit;
+                text += "  jump " + hex(event.address) + "\n";
+            }
+        }
+        access_runs_.push_back(std::move(text));
+    }
+
+    static std::string width_name(u32 bytes) { return bytes == 1 ? "byte " : bytes == 2 ? "half " : "word "; }
+
+    static std::string short_hex(u32 value) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        std::string text;
+        do text.insert(text.begin(), digits[value % 16]);
+        while (value /= 16);
+        return "0x" + text;
+    }
+
+    static std::string value_text(u32 value) { return value < 10 ? std::to_string(value) : short_hex(value); }
+
+    /// A record of the random state by its number, as the tests name theirs; the stack by its distance from the top.
+    static std::string cell_text(u32 address) {
+        if (address - record_area < record_count * record_size) {
+            const u32 offset = (address - record_area) % record_size;
+            return "record(" + std::to_string((address - record_area) / record_size) + ")"
+                   + (offset ? "+" + short_hex(offset) : "");
+        }
+        if (on_stack(address))
+            return address < stack_top ? "stack-" + std::to_string(stack_top - address)
+                                       : "stack+" + std::to_string(address - stack_top);
+        return short_hex(address);
     }
 
     // ---- listed store addresses ----
@@ -361,9 +473,11 @@ private:
 
     const Export& subject_;
     const u64 seed_;
-    const bool list_loads_;
-    std::vector<std::string> load_runs_;
-    std::map<u32, u32> counts_;  // of the block at each resume point
+    const Listings listings_;
+    std::vector<std::string> load_runs_, access_runs_;
+    std::unordered_set<u64> shapes_;  // of the blocks of the runs printed
+    std::set<u32> call_returns_;      // the return addresses of the calls of the runs so far
+    std::map<u32, u32> counts_;       // of the block at each resume point
     std::vector<u32> points_;
     std::map<u32, std::set<u32>> edges_, host_edges_;
     std::unordered_set<u64> ways_;
@@ -384,9 +498,9 @@ private:
 
 }  // namespace
 
-Verdict examine(const Export& subject, u64 seed, u32 effort, bool list_loads,
+Verdict examine(const Export& subject, u64 seed, u32 effort, Listings listings,
                 const std::function<void(u32)>& starting) {
-    return Examiner(subject, seed, list_loads).examine(effort, starting);
+    return Examiner(subject, seed, listings).examine(effort, starting);
 }
 
 }  // namespace sweep

@@ -26,10 +26,17 @@ struct Verdict {
     std::vector<Seam> seams;             // of all runs that ended without a fault, each once
     std::vector<u32> unstored;           // listed store addresses in blocks that ran, which no store took as its mark
     std::vector<std::string> load_runs;  // where asked: the loads of each run that ended without a fault, a line each
+    /// Where asked: each run whose accesses no earlier run made, in the tests' access print, a text each.
+    std::vector<std::string> access_runs;
 };
 
-/// `effort` multiplies the number of runs. `starting` hears of each address before the runs from it. With
-/// `list_loads`, the verdict spells out the loads of each run.
-Verdict examine(const Export&, u64 seed, u32 effort, bool list_loads, const std::function<void(u32)>& starting);
+/// What the verdict spells out besides its findings.
+struct Listings {
+    bool loads = false;     // the loads of each run
+    bool accesses = false;  // each run whose accesses are new, whole
+};
+
+/// `effort` multiplies the number of runs. `starting` hears of each address before the runs from it.
+Verdict examine(const Export&, u64 seed, u32 effort, Listings, const std::function<void(u32)>& starting);
 
 }  // namespace sweep

@@ -116,6 +116,49 @@ TEST(SweepFixtures, TheHashOfTheLoadsFollowsTheirOrderAndNotTheEntry) {
     EXPECT_EQ(report.load_runs.back(), "load-order func_80100200 from 80100200: [80100200] b800B0000 h800B0004");
 }
 
+/// The runs of one module's file, each as its lines.
+std::vector<std::vector<std::string>> runs_in(const std::filesystem::path& file) {
+    std::vector<std::vector<std::string>> runs;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("run in ")) runs.emplace_back();
+        if (!runs.empty()) runs.back().push_back(line);
+    }
+    return runs;
+}
+
+TEST(SweepFixtures, EachRunOfANewShapeIsPrintedWholeAsTheTestsPrintTheirAccesses) {
+    const auto folder = build_dir() / "sweep-accesses";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "stale.runs") << "run in an earlier sweep\n";
+    const Report report = sweep_modules(
+        fixture_dir(),
+        {.selection = {.module = "access-print"}, .access_runs = folder, .patience = std::chrono::milliseconds(150)},
+        {});
+    EXPECT_FALSE(std::filesystem::exists(folder / "stale.runs")) << "the folder's runs are replaced";
+    const auto runs = runs_in(folder / "access-print.runs");
+    ASSERT_FALSE(runs.empty());
+    EXPECT_LT(runs.size(), report.runs) << "a run whose accesses another made already is left out";
+
+    // A run in which a0 names a record: the cells as the tests name theirs, the loads and stores in the order of the
+    // body, the stores with their marks and the call with its return address.
+    const auto through_a_record = std::ranges::find_if(runs, [](const std::vector<std::string>& run) {
+        return run.size() > 2 && run[2].starts_with("  load  half record(");
+    });
+    ASSERT_NE(through_a_record, runs.end());
+    const std::vector<std::string>& run = *through_a_record;
+    EXPECT_THAT(run[0],
+                testing::MatchesRegex(R"(run in func_80100000\.from-entry\.run-[0-9]+: 80100000 of access-print)"));
+    EXPECT_EQ(run[1], "  store word stack-8 = 0x8061F000, marked 80100000") << "the save of ra";
+    EXPECT_THAT(run[2], testing::MatchesRegex(R"(  load  half record\([0-9]+\)\+0x1C -> .*)"));
+    EXPECT_THAT(run[3], testing::MatchesRegex(R"(  store byte 0x1F800182 = .*, marked 80100008)"));
+    EXPECT_THAT(run[4], testing::MatchesRegex(R"(  load  byte 0x1F800182 -> .*)"));
+    EXPECT_THAT(run[5], testing::MatchesRegex(R"(  call 80020000\(.*\) back at 80100018)"));
+    EXPECT_EQ(run[6], "  load  word stack-8 -> 0x8061F000") << "the reload of ra";
+    EXPECT_EQ(run.back(), "  jump 8061F000");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SweepFixtures, TheSharedSectionsResumeAtEveryBlock) {
     EXPECT_THAT(findings_of(sweep_fixture({.module = "game-helpers"})), IsEmpty());
 }

@@ -84,8 +84,8 @@ bool work() {
 template <u32 bytes>
 u32 read(u32 address) {
     if (!work()) return 0;
-    trace->loads.push_back({address, bytes, visit.head});
     const u32 value = memory.read(address, bytes);
+    trace->loads.push_back({address, bytes, visit.head, value, u32(trace->events.size())});
     hand(value);
     return value;
 }
@@ -93,8 +93,8 @@ u32 read(u32 address) {
 template <u32 bytes>
 u32 load(psx_context*, u32 address, u32 target, u32) {
     if (!work()) return 0;
-    trace->loads.push_back({address, bytes, visit.head});
     const u32 value = memory.read(address, bytes);
+    trace->loads.push_back({address, bytes, visit.head, value, u32(trace->events.size())});
     hand(value);
     if (target == ra) loaded_ra = value;
     if (near_subject(value)) loaded_neighbour = value;
@@ -130,6 +130,8 @@ void write(u32 address, u32 value) {
     memory.write(address, bytes, value);
     if (bytes == 4 && made_by_body(value) && holds_a_routine(address)) trace->seams.push_back({Seam::word, value});
     trace->events.push_back({Event::store, bytes, address, value, visit.head});
+    const u32* mark = trial->subject->module->store_mark();
+    trace->store_marks.push_back(mark ? *mark : 0);
     trace->lowest_sp = std::min(trace->lowest_sp, cpu.gpr[sp]);
     check_listed_store();
 }
@@ -332,6 +334,7 @@ void run(const Trial& to_run, Trace& result) {
     trace = &result;
     result.events.clear();
     result.loads.clear();
+    result.store_marks.clear();
     result.exits.clear();
     result.fault.reset();
     result.out_of_budget = result.called = result.strayed = false;

@@ -67,6 +67,8 @@ struct Load {
     u32 address;
     u8 bytes;
     u32 within;  // the block that was running
+    u32 value;
+    u32 after;  // how many events came before it
 
     bool operator==(const Load&) const = default;
 };
@@ -74,6 +76,7 @@ struct Load {
 struct Trace {
     std::vector<Event> events;
     std::vector<Load> loads;
+    std::vector<u32> store_marks;  // for each store, where the body says that it stands
     std::vector<Registers> exits;  // at every call and jump
     std::optional<Fault> fault;    // which ended the run
     bool out_of_budget;

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -36,6 +37,11 @@ struct Board {
 using Log = std::unique_ptr<FILE, int (*)(FILE*)>;
 constexpr int unreached_mark = -1, fingerprint_mark = -2, seam_mark = -3, unstored_mark = -4, load_order_mark = -5,
               loads_mark = -6;
+
+/// Where a worker leaves the runs of one job.
+std::filesystem::path part_path(const std::filesystem::path& folder, size_t job) {
+    return folder / (std::to_string(job) + ".part");
+}
 
 class Pool {
 public:
@@ -99,10 +105,11 @@ private:
         for (size_t job; (job = board_->next_job++) < jobs_.size();) {
             board_->workers[worker].job = job;
             const Verdict verdict =
-                examine(*jobs_[job], options_.seed, options_.effort, options_.list_loads, [&](u32 start) {
-                    board_->workers[worker].start = start;
-                    setitimer(ITIMER_VIRTUAL, &watchdog, nullptr);
-                });
+                examine(*jobs_[job], options_.seed, options_.effort,
+                        {.loads = options_.list_loads, .accesses = !options_.access_runs.empty()}, [&](u32 start) {
+                            board_->workers[worker].start = start;
+                            setitimer(ITIMER_VIRTUAL, &watchdog, nullptr);
+                        });
             board_->resume_points += verdict.resume_points;
             board_->runs += verdict.runs;
             for (const Fault& fault : verdict.faults) note(worker, int(fault.check), fault.detail);
@@ -116,10 +123,19 @@ private:
             note(worker, fingerprint_mark, host::hex(u32(effects)) + " " + host::hex(u32(registers)));
             note(worker, load_order_mark, host::hex(u32(loads)));
             for (const std::string& line : verdict.load_runs) note(worker, loads_mark, line);
+            if (!verdict.access_runs.empty()) write_part(job, verdict.access_runs);
             for (const Seam& seam : verdict.seams)
                 note(worker, seam_mark, std::to_string(seam.kind) + " " + host::hex(seam.target));
         }
         _exit(0);
+    }
+
+    /// A job's runs, for the parent to gather into its module's file.
+    void write_part(size_t job, const std::vector<std::string>& runs) const {
+        std::FILE* part = std::fopen(part_path(options_.access_runs, job).c_str(), "w");
+        if (!part) return;
+        for (const std::string& run : runs) std::fwrite(run.data(), 1, run.size(), part);
+        std::fclose(part);
     }
 
     void note(size_t worker, int kind, const std::string& text) const {
@@ -143,12 +159,35 @@ private:
     std::map<pid_t, size_t> running_;
 };
 
+/// Replaces the folder's runs with one file for each module, its exports in the order of the jobs.
+void gather_runs(const std::filesystem::path& folder, const std::vector<const Export*>& jobs) {
+    std::map<std::string, std::vector<size_t>> by_module;
+    for (size_t job = 0; job < jobs.size(); ++job) by_module[jobs[job]->module->name()].push_back(job);
+    for (const auto& [module, its_jobs] : by_module) {
+        std::ofstream runs(folder / (module + ".runs"), std::ios::binary);
+        for (const size_t job : its_jobs) {
+            const std::filesystem::path part = part_path(folder, job);
+            if (std::ifstream in{part, std::ios::binary}; in && in.peek() != EOF) runs << in.rdbuf();
+            std::filesystem::remove(part);
+        }
+    }
+}
+
+void clear_runs(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".runs" || entry.path().extension() == ".part")
+            std::filesystem::remove(entry.path());
+}
+
 }  // namespace
 
 Report sweep_modules(const std::filesystem::path& folder, const Options& options, const Quirks& quirks) {
     const Catalogue catalogue(folder, options.selection);
+    if (!options.access_runs.empty()) clear_runs(options.access_runs);
     Pool pool(catalogue.distinct(), options);
     pool.run();
+    if (!options.access_runs.empty()) gather_runs(options.access_runs, catalogue.distinct());
 
     Report report{{}, {}, {}, {}, {}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
     for (const auto& [job, note] : pool.notes()) {

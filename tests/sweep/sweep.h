@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Options {
     u64 seed = 1;
     u32 effort = 1;
     bool list_loads = false;                     // spell out the loads of every run
+    std::filesystem::path access_runs;           // where asked: the runs of new shapes, MODULE.runs each
     std::chrono::milliseconds patience{10'000};  // processor time for all the runs from one address
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char usage[] =
     "usage: sweep [--from=HEX] [--to=HEX] [--module=NAME] [--seed=N] [--effort=N] [--unreached] [--fingerprints]\n"
-    "             [--seams] [--unstored] [--load-order] [--loads] [--modules=DIR]\n"
+    "             [--seams] [--unstored] [--load-order] [--loads] [--accesses=DIR] [--modules=DIR]\n"
     "SWEEP_FLAGS in the environment may hold the same flags.\n";
 
 Options options;
@@ -49,6 +49,7 @@ bool take_flag(const std::string& flag) {
     if (flag == "--unstored") return list_unstored = true;
     if (flag == "--load-order") return list_load_orders = true;
     if (flag == "--loads") return options.list_loads = true;
+    if (name == "--accesses") return options.access_runs = value, !value.empty();
     if (name == "--modules") return modules = value, !value.empty();
     return false;
 }
