@@ -82,6 +82,31 @@ inline Answer wrap_index(Int index, Cell<u8> count) {
     }
 }
 
+/// The same, as the drawers write it whose subtracting loop reads the count once more, into `again`, and takes that
+/// away while it compares with the count read before.
+inline Answer wrap_index_reading_count_again(Int index, Cell<u8> count, Int again) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        if (index < 0) {
+            BLOCK(0x00, 3);
+            step = count;
+            do {
+                JOIN(0x0C, 4);
+            } while (s16(index += step) < 0);
+        }
+        BLOCK(0x1C, 6);
+        step = count;
+        if (s16(index) < step) return done(false);
+        BLOCK(0x34, 3);
+        again = count;
+        do {
+            JOIN(0x40, 6);
+        } while (s16(index -= again) >= step);
+        return done(true);
+    }
+}
+
 /// The update's registers, the same wherever it stands.
 namespace update {
 

@@ -89,17 +89,17 @@ void aim_at_corner() {
 
 /// Finds the tile at the screen's corner. The rows start one higher than the columns.
 Answer find_first_tile() {
-    constexpr Int row{first_row}, column{t2};
+    constexpr Int row{first_row}, column{t2}, count_again{a0};
 
     SECTION(0x8013F164) {
-        RUN(0x8013F164, 0x8013F1A4, wrap_index(row, self->rows()));
+        RUN(0x8013F164, 0x8013F1A4, wrap_index_reading_count_again(row, self->rows(), count_again));
         PASS(0x8013F1BC, 1, passed());
         JOIN(0x8013F1C0, 14);
         to_screen_x = centre_x - tile_size / 2 - scroll_x;
         to_screen_y = centre_y - tile_size / 2 - scroll_y;
         row_offset = mul(s16(row), row_bytes);
         column = tile_index(left);
-        RUN(0x8013F1F8, 0x8013F238, wrap_index(column, self->columns()));
+        RUN(0x8013F1F8, 0x8013F238, wrap_index_reading_count_again(column, self->columns(), count_again));
         BLOCK(0x8013F250, 10);
         first_column_offset = column * tile_bytes;
         return done();
@@ -223,7 +223,7 @@ Answer draw_tiles_everywhere() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Backdrop> layer{a0};
     constexpr Int row_bytes{s0}, map_bytes{s3}, left{s5}, top{s4};
-    constexpr Int row{t1}, row_offset{t1}, column{t2}, first_column_offset{t2};
+    constexpr Int row{t1}, row_offset{t1}, column{t2}, first_column_offset{t2}, count_again{a3};
     constexpr Int to_screen_x{a2}, to_screen_y{a1}, x_bias{t9}, y_bias{s7};
     constexpr Int x{t0}, x_end{t3}, y{t8}, screen_y{t7}, row_start{t6}, column_offset{a3}, tile{v1};
     constexpr Ref<FixedSpritePacket> sprite{s2};
@@ -239,14 +239,14 @@ Answer draw_tiles_everywhere() {
         left = layer->scroll_x() - centre_x;
         top = layer->scroll_y() - centre_y;
         row = tile_index(top);
-        RUN(0x8011560C, 0x8011564C, wrap_index(row, layer->rows()));
+        RUN(0x8011560C, 0x8011564C, wrap_index_reading_count_again(row, layer->rows(), count_again));
         PASS(0x80115664, 1, passed());
         JOIN(0x80115668, 11);
         to_screen_x = centre_x - tile_size / 2 - layer->scroll_x();
         to_screen_y = centre_y - tile_size / 2 - layer->scroll_y();
         row_offset = mul(s16(row), row_bytes);
         column = tile_index(left);
-        RUN(0x80115694, 0x801156D4, wrap_index(column, layer->columns()));
+        RUN(0x80115694, 0x801156D4, wrap_index_reading_count_again(column, layer->columns(), count_again));
         BLOCK(0x801156EC, 7);
         first_column_offset = column * tile_bytes;
         next_sprite = prim_buffer_ptr;

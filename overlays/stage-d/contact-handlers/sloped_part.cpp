@@ -24,6 +24,16 @@ s32 size_of(s32 v) { return s16(v) < 0 ? -v : v; }
 /// How far the record lies within the slope's window, in one axis.
 bool within(s32 v, s32 margin) { return !(margin + window_margin < s32(u16(v))); }
 
+/// Whether the record lies within the object's window at this distance; the reach is read before the window's size.
+bool in_object_window(Ptr<ListObject> object, s32 distance) {
+    const u16 reach = object->reach();
+    const s32 size = object->half_82();
+    return !(size < s32(u16(reach + distance)));
+}
+
+/// Whether an edge of the part, read first, lies below the record's y.
+bool below_record(Ptr<ChainRecord> record, s32 edge) { return edge < record->y(); }
+
 Answer meet_sloped_part() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Ref<ChainRecord> record{s1};
@@ -40,10 +50,10 @@ Answer meet_sloped_part() {
         if (u16(u16(record->x()) - u16(part->x()) + x_window) > x_window) goto finish;
         BLOCK(0x8010FBDC, 11);
         dz = u16(record->z()) - u16(part->z());
-        if (object->half_82() < s32(u16(u16(object->reach()) + dz))) goto finish;
+        if (!in_object_window(object, dz)) goto finish;
         BLOCK(0x8010FC08, 10);
         dy = u16(record->y()) - u16(part->y());
-        if (object->half_82() < s32(u16(u16(object->reach()) + dy))) goto finish;
+        if (!in_object_window(object, dy)) goto finish;
         BLOCK(0x8010FC30, 3);
         CALL(resident_cos(part->roll()), 0x8010FC3C, 7);
         along_z = along_z_too = fixed_mul(answer, object->reach());
@@ -123,7 +133,7 @@ Answer meet_sloped_part() {
         BLOCK(0x8010FDB4, 4);
         if (record->placement_enable() != carried) goto push;
         BLOCK(0x8010FDC4, 9);
-        if (!(s16(u16(part->y())) - s16(height) < record->y())) goto push;
+        if (!below_record(record, s16(u16(part->y())) - s16(height))) goto push;
         BLOCK(0x8010FDE8, 4);
         edge = u16(part->y()) - height;
         goto lift;
@@ -158,12 +168,15 @@ Answer meet_sloped_part() {
         BLOCK(0x8010FEB4, 4);
         if (record->placement_enable() != carried) goto push;
         BLOCK(0x8010FEC4, 4);
-        if (!(s16(u16(part->y())) < record->y())) goto push;
+        if (!below_record(record, s16(u16(part->y())))) goto push;
         BLOCK(0x8010FED4, 2);
         edge = u16(part->y());
     lift:  // the level slopes share the store, the steep ones the z window below
         JOIN(0x8010FEDC, 3);
-        record->y() = edge + window_lead + (u16(record->height()) - u16(record->vertical_offset()));
+        {
+            const u16 top = record->height(), bottom = record->vertical_offset();
+            record->y() = edge + window_lead + (top - bottom);
+        }
         lifted = 1;
         goto push;
 

@@ -81,12 +81,15 @@ Answer start() {
 }
 
 /// Its speed, with the sign of the way that it faces. RUN(first, first + 0x20, ...); its last block has `last_count`.
-Answer point_speed(u32 last_count) {
+/// With `levelling` it clears its tilt once the speed is read.
+Answer point_speed(u32 last_count, bool levelling = false) {
     constexpr Int magnitude{v0};
 
     SECTION(0) {
         JOIN(0x00, 4);
-        if ((magnitude = self->speed()) < 0) {
+        magnitude = self->speed();
+        if (levelling) self->rotation_z() = 0;
+        if (magnitude < 0) {
             BLOCK(0x10, 1);
             magnitude = -magnitude;
         }
@@ -126,8 +129,7 @@ Answer turn_about() {
         JOIN(0x8011E7E0, 7);
         self->reversed() = 1 - self->reversed();
         RUN(0x8011E7FC, 0x8011E808, face_the_ground());
-        self->rotation_z() = 0;
-        RUN(0x8011E81C, 0x8011E83C, point_speed(2));
+        RUN(0x8011E81C, 0x8011E83C, point_speed(2, true));
         return done();
     }
 }

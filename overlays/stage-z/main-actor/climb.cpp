@@ -39,13 +39,19 @@ void take_x(s32 cosine) { climber->x() = block->x() + fixed_mul(distance, cosine
 void take_z(s32 sine) { climber->z() = block->z() - fixed_mul(distance, sine); }
 void take_y() { climber->y() = block->y() + climber->hold_height(); }
 
+/// Takes the held block and the stand-off; answers whether the climber is small, which it reads first.
+bool take_held_block() {
+    const bool small = is_small(climber);
+    block = climber->held();
+    // The host takes this constant for a screen offset, so a wide picture holds the climber further off.
+    gap = widened_offset(0, standoff);
+    return small;
+}
+
 Answer face_held_block() {
     SECTION(0x801109FC) {
         BLOCK(0x801109FC, 4);
-        block = climber->held();
-        // The host takes this constant for a screen offset, so a wide picture holds the climber further off.
-        gap = widened_offset(0, standoff);
-        if (is_small(climber)) {
+        if (take_held_block()) {
             BLOCK(0x80110A14, 2);
             gap = small_standoff, grip = small_grip_depth;
         } else {

@@ -158,6 +158,10 @@ TEST(Backdrop, StageZLeavesItOutInTheFirstStretches) {
                         shows(0, 0, -8, -8, 0x10402030),
                         shows(15, 21, 328, 232, 0x10402030),
                         {sprite(15, 21).u32(0), 0x03000000}}},
+             {.name = "beyond the map, the counts are read again to take them away",
+              .given = {scroll, {176, 152}},
+              .accesses = {etc, load(self.u8(0x11), 1), load(self.u8(0x11), 1), etc, load(self.u8(0x10), 1),
+                           load(self.u8(0x10), 1), etc}},
          });
 }
 

@@ -38,6 +38,11 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
             {"too far below it", {mover.s16(0x2E), -601}, {}, {}, only()},
             {"above the window", {mover.s16(0x32), 115}, {}, {etc}, only()},
             {"a window that is negative takes nothing", {first.s16(0x82), -1}, {}, {}, only()},
+            {.name = "the reach before the window, the part before the record, the top before the bottom",
+             .given = {mover.u8(0x5F), 16},
+             .accesses = {etc, load(first.u16(0x80)), load(first.s16(0x82)), etc, load(mover.u8(0x5F)),
+                          load(part.u16(0x30)), load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x86)),
+                          load(mover.u16(0x84)), store(y), etc}},
         });
     play({"stage-d-05", sloped_part, {mover, first, part}, {flat, {part.s16(0x0C), 256}}},
          {

@@ -529,6 +529,7 @@ TEST(Climb, MovesOnTheBlocks) {
           {"on to the next", {{self.u8(0x165), 1}, {other.u8(0x29), 1}}, {}, {etc}, {height, -61}},
           {"wide picture", {margin, 16}, {}, {etc}, {x, 80 + 336}},
           {"small", {{margin, 16}, {self.u16(0x17E), 0x8000}, {self.s16(0x56), 0xC00}}, {}, {etc}, {{x, 0}, {z, -112}}},
+          {.name = "the status before the held block", .accesses = {etc, load(self.s16(0x17E)), load(held), etc}},
           {"nothing there", {}, {find, 0}, {etc, {fall, self, 0}}, {let_go, {state, {9, 1}}}, 0},
           {"on the ground", {contact, 1}, {}, {{motion, self, 2, 3}}, only({let_go, {state, {0, 0}}}), 0}});
     play(going(1), {{"down", {}, {}, {place_hand, find, ground}, {height, -45}, 1},
