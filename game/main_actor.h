@@ -112,7 +112,7 @@ struct MainActor : Actor {
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
-    FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
     FIELD(u8, flag_181, 0x181)
