@@ -1,4 +1,6 @@
-// The float event: the main actor throws the float to two performers, and a talker then has his say.
+// The actors that take turns through event_step: the float actor, whose sequences with the main actor write it, the
+// event-step actor's two variants, which wait for its values, and the scripted event actor, which waits for 5 and
+// writes 6.
 #pragma once
 
 #include "game/stage-b/assets.h"
@@ -9,15 +11,16 @@ namespace stage_b::float_event {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-/// Values of event_step, through which the actors of the event take turns.
+/// Values of event_step: 1 at the float's launch, 2 at the end of its flight, 3 when its sub-type 3 begins, 128 at the
+/// end; the event-step actors wait for 0 to 4, the scripted event actor for 5, and the float for the 6 that it writes.
 enum EventStep : u8 {
     event_not_begun,
-    float_thrown,
-    float_arrived,
-    performers_cued,
-    performers_at_play,
-    talker_cued,
-    talker_done,
+    float_launched,
+    flight_ended,
+    sub_type_3_begun,
+    step_4,
+    step_5,
+    step_6,
     event_over = 128,
 };
 

@@ -1,4 +1,5 @@
-// The float as the director of its scene: it walks the main actor up, is thrown to the performers, and walks him back.
+// The float actor's sequence workers with the main actor: sub-type 2 turns it and waits on its z, flies the actor on
+// an arc and makes it a sub-type 3, which waits for event_step 6 and turns the main actor and waits on its z again.
 #include "game/contact_steps.h"
 #include "overlays/stage-b/float-event/float_event.h"
 
@@ -75,12 +76,12 @@ bool fly() {
     return arrived;
 }
 
-void watch_performers() {
+void become_sub_type_3() {
     if (!time_is_up()) return;
     self->variant() = spent_float;
     self->state() = 0;
     self->sub_state() = 0;
-    event_step = performers_cued;
+    event_step = sub_type_3_begun;
 }
 
 Answer be_handed_over() {
@@ -126,20 +127,20 @@ Answer be_handed_over() {
             aim();
             CALL(resident_8004ED0C(float_item, 6), 0x80137E88, 3);
             CALL(resident_8004D650(float_item, 1), 0x80137E94, 7);
-            event_step = float_thrown;
+            event_step = float_launched;
             ++self->state();
             JOIN(0x80137EB0, 33);
             if (fly()) {
                 BLOCK(0x80137F34, 10);
                 self->timer() = watching_frames;
                 ++self->state();
-                event_step = float_arrived;
+                event_step = flight_ended;
                 CALL(change_main_actor_state(standing_pose, 0), 0x80137F5C, 2);
             }
         }
         ALSO(0x80137EB0);
         CASE(0x80137F64, 11) {
-            watch_performers();
+            become_sub_type_3();
             CALL(resident_8006CBA8(self->position()), 0x80137FA4);
         }
         END_JUMP
@@ -161,7 +162,7 @@ Answer lead_away() {
         if ((step = self->state()) >= leaving_step_count) goto finish;
         JUMP(leaving_cases[step])
         CASE(0x80138010, 5) {
-            if (event_step != talker_done) goto finish;
+            if (event_step != step_6) goto finish;
             BLOCK(0x80138024, 12);
             camera->mode() = alternate_view;
             ++self->state();
