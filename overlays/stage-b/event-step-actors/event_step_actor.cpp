@@ -1,6 +1,6 @@
 // The event-step actor: its driver, and the worker and idle loop of each of its two variants. Each worker follows
 // event_step through a sequence of its own, and then runs its idle loop for good.
-#include "overlays/stage-b/float-event/float_event.h"
+#include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
 namespace stage_b::float_event {
 namespace {

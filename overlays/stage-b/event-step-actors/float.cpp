@@ -1,5 +1,5 @@
 // The float: an item that rises from where it lay hidden and swings in the air until it is taken.
-#include "overlays/stage-b/float-event/float_event.h"
+#include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
 namespace stage_b::float_event {
 namespace {

@@ -1,7 +1,7 @@
 // The float actor's sequence workers with the main actor: sub-type 2 turns it and waits on its z, flies the actor on
 // an arc and makes it a sub-type 3, which waits for event_step 6 and turns the main actor and waits on its z again.
 #include "game/contact_steps.h"
-#include "overlays/stage-b/float-event/float_event.h"
+#include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
 namespace stage_b::float_event {
 namespace {

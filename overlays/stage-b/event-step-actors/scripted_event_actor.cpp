@@ -1,6 +1,6 @@
 // The scripted event actor: an outer handler that sets it up and runs it, and its event routine, which starts the
 // stage-5 run when event_step reaches 5, and the flag run of two sequences when other code has marked its flag byte.
-#include "overlays/stage-b/float-event/float_event.h"
+#include "overlays/stage-b/event-step-actors/event_step_actors.h"
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
 namespace stage_b::float_event {
