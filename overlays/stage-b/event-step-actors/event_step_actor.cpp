@@ -2,7 +2,7 @@
 // event_step through a sequence of its own, and then runs its idle loop for good.
 #include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 namespace {
 
 struct EventStepActor : Actor {
@@ -352,10 +352,10 @@ Answer run_driver() {
 }
 
 }  // namespace
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80136F24, float_event::run_first_idle_loop());
-BODY(stage_b, func_80137108, float_event::run_first_worker());
-BODY(stage_b, func_80137378, float_event::run_second_idle_loop());
-BODY(stage_b, func_80137514, float_event::run_second_worker());
-BODY(stage_b, func_80137748, float_event::run_driver());
+BODY(stage_b, func_80136F24, event_step_actors::run_first_idle_loop());
+BODY(stage_b, func_80137108, event_step_actors::run_first_worker());
+BODY(stage_b, func_80137378, event_step_actors::run_second_idle_loop());
+BODY(stage_b, func_80137514, event_step_actors::run_second_worker());
+BODY(stage_b, func_80137748, event_step_actors::run_driver());

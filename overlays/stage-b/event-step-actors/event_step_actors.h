@@ -6,7 +6,7 @@
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 
 using namespace stage_b_assets;
 using namespace stage_objects;
@@ -41,4 +41,4 @@ enum FloatRole { climbing_float, swinging_float, handed_float, spent_float };
 
 inline constexpr s32 float_item = 46;
 
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors

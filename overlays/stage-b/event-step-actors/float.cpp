@@ -1,7 +1,7 @@
 // The float: an item that rises from where it lay hidden and swings in the air until it is taken.
 #include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 namespace {
 
 constexpr int body_model = 16, pendant_model = 32, float_event_code = 23, ending_state_count = 7;
@@ -278,10 +278,10 @@ Answer pendant_step() {
 }
 
 }  // namespace
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80137870, float_event::climb_step());
-BODY(stage_b, func_801379F0, float_event::swing_step());
-BODY(stage_b, func_80138140, float_event::behave());
-BODY(stage_b, func_801383E8, float_event::collection_step());
-BODY(stage_b, func_80138438, float_event::pendant_step());
+BODY(stage_b, func_80137870, event_step_actors::climb_step());
+BODY(stage_b, func_801379F0, event_step_actors::swing_step());
+BODY(stage_b, func_80138140, event_step_actors::behave());
+BODY(stage_b, func_801383E8, event_step_actors::collection_step());
+BODY(stage_b, func_80138438, event_step_actors::pendant_step());

@@ -3,7 +3,7 @@
 #include "game/contact_steps.h"
 #include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 namespace {
 
 constexpr int handing_step_count = 8, leaving_step_count = 5;
@@ -203,7 +203,7 @@ Answer lead_away() {
 }
 
 }  // namespace
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80137BDC, float_event::be_handed_over());
-BODY(stage_b, func_80137FC8, float_event::lead_away());
+BODY(stage_b, func_80137BDC, event_step_actors::be_handed_over());
+BODY(stage_b, func_80137FC8, event_step_actors::lead_away());

@@ -3,7 +3,7 @@
 #include "overlays/stage-b/event-step-actors/event_step_actors.h"
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 namespace {
 
 using namespace placed_event_actors;
@@ -157,7 +157,7 @@ Answer outer_handler() {
 }
 
 }  // namespace
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_8013945C, float_event::run_event_routine());
-BODY(stage_b, func_80139614, float_event::outer_handler());
+BODY(stage_b, func_8013945C, event_step_actors::run_event_routine());
+BODY(stage_b, func_80139614, event_step_actors::outer_handler());
