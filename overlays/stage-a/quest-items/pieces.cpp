@@ -1,4 +1,5 @@
-// Gives the player one of four pieces. The last of them to be found joins them into one item.
+// A progress watch: it counts the progress bytes 0x800BFB54 to 0x800BFB57 that are set, and with exactly three makes
+// a fixed series of resident calls; otherwise it makes only the first of the series.
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
 #include "overlays/stage-a/quest-items/item.h"
@@ -6,45 +7,45 @@
 namespace stage_a_items {
 namespace {
 
-constexpr int all_but_one = 3, pieces_event = 44, joined_id = 113;
+constexpr int three_set = 3, gate_call_id = 44, last_call_id = 113, last_call_second = 65;
 
-Answer collect_piece() {
-    constexpr Int held{v1};
+Answer count_progress_bytes() {
+    constexpr Int set{v1};
 
     ROUTINE(0x80115AEC, 12) {
         item_frame.open();
         self = a0;
-        held = progress_800BFB54[0] != 0;
+        set = progress_800BFB54[0] != 0;
         if (progress_800BFB54[1]) {
             BLOCK(0x80115B1C, 1);
-            ++held;
+            ++set;
         }
         JOIN(0x80115B20, 4);
         if (progress_800BFB54[2]) {
             BLOCK(0x80115B30, 1);
-            ++held;
+            ++set;
         }
         JOIN(0x80115B34, 4);
         if (progress_800BFB54[3]) {
             BLOCK(0x80115B44, 1);
-            ++held;
+            ++set;
         }
         JOIN(0x80115B48, 4);
-        if (held != all_but_one) {
+        if (set != three_set) {
             BLOCK(0x80115BC4, 3);
             CALL(resident_8004D4C4(self->number(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
-            CALL(resident_80040C00(pieces_event), 0x80115B60, 2);
+            CALL(resident_80040C00(gate_call_id), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
             CALL(resident_8004D4C4(self->number(), 1), 0x80115B74, 3);
-            CALL(resident_8004D650(first_piece, 1), 0x80115B80, 3);
-            CALL(resident_8004D650(second_piece, 1), 0x80115B8C, 3);
-            CALL(resident_8004D650(third_piece, 1), 0x80115B98, 3);
-            CALL(resident_8004D650(fourth_piece, 1), 0x80115BA4, 3);
-            CALL(resident_8004D4F4(joined_pieces, 1), 0x80115BB0, 3);
-            CALL(resident_8004ED94(joined_id, 65), 0x80115BBC, 2);
+            CALL(resident_8004D650(number_160, 1), 0x80115B80, 3);
+            CALL(resident_8004D650(number_161, 1), 0x80115B8C, 3);
+            CALL(resident_8004D650(number_162, 1), 0x80115B98, 3);
+            CALL(resident_8004D650(number_163, 1), 0x80115BA4, 3);
+            CALL(resident_8004D4F4(number_164, 1), 0x80115BB0, 3);
+            CALL(resident_8004ED94(last_call_id, last_call_second), 0x80115BBC, 2);
         }
     finish:
         BLOCK(0x80115BD0, 4);
@@ -55,4 +56,4 @@ Answer collect_piece() {
 }  // namespace
 }  // namespace stage_a_items
 
-BODY(stage_a, func_80115AEC, stage_a_items::collect_piece());
+BODY(stage_a, func_80115AEC, stage_a_items::count_progress_bytes());
