@@ -36,8 +36,8 @@ struct Float : Actor {
     FIELD(Ptr<Part>, pendant, 0xC4)
 };
 
-/// Values of a float's variant.
-enum FloatRole { climbing_float, swinging_float, handed_float, spent_float };
+/// The float actor's sub-types: the first two climb and swing, the last two run the sequences with the main actor.
+enum FloatSubType { climbing_float, swinging_float, first_sequence_float, second_sequence_float };
 
 inline constexpr s32 float_item = 46;
 

@@ -78,13 +78,13 @@ bool fly() {
 
 void become_sub_type_3() {
     if (!time_is_up()) return;
-    self->variant() = spent_float;
+    self->variant() = second_sequence_float;
     self->state() = 0;
     self->sub_state() = 0;
     event_step = sub_type_3_begun;
 }
 
-Answer be_handed_over() {
+Answer run_first_sequence() {
     constexpr Frame frame{40, 24, s0, s1, ra};
 
     ROUTINE(0x80137BDC, 20) {
@@ -153,7 +153,7 @@ Answer be_handed_over() {
 }
 
 /// The float is no longer shown.
-Answer lead_away() {
+Answer run_second_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80137FC8, 18) {
@@ -205,5 +205,5 @@ Answer lead_away() {
 }  // namespace
 }  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80137BDC, event_step_actors::be_handed_over());
-BODY(stage_b, func_80137FC8, event_step_actors::lead_away());
+BODY(stage_b, func_80137BDC, event_step_actors::run_first_sequence());
+BODY(stage_b, func_80137FC8, event_step_actors::run_second_sequence());
