@@ -31,7 +31,7 @@ struct Float : Actor {
     FIELD(s16, lift_step, 0x52)  // added to the lift on every flight run
     FIELD(u8, climbing, 0x5E)
     NESTED(ShortVector, home, 0x60)
-    NESTED(ShortVector, grip_offset, 0x60)  // from the hand that holds it
+    NESTED(ShortVector, hold_offset, 0x60)  // handed to the hold form of resident_8004BD64
     FIELD(u16, size, 0xB8)
     FIELD(Ptr<Part>, pendant, 0xC4)
 };
