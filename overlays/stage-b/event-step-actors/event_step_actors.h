@@ -11,8 +11,9 @@ namespace stage_b::event_step_actors {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-/// Values of event_step: 1 at the float's launch, 2 at the end of its flight, 3 when its sub-type 3 begins, 128 at the
-/// end; the event-step actors wait for 0 to 4, the scripted event actor for 5, and the float for the 6 that it writes.
+/// Values of event_step: the float writes 1 at its launch, 2 at the end of its flight, 3 when its sub-type 3 begins and
+/// 128 at its end; the event-step actors wait for 0, 2, 3 and 4; the lift's activation sequence writes 5, which the
+/// scripted event actor waits for before it writes the 6 that the float and the lift wait for.
 enum EventStep : u8 {
     event_not_begun,
     float_launched,
