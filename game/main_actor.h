@@ -58,6 +58,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
     FIELD(s16, facing, 0x140)           // 0x800E7FC0  the direction of its path
     FIELD(s16, slope, 0x142)            // 0x800E7FC2
+    FIELD(s16, speed_input, 0x142)      // stage B's skids: the signed speed input
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
@@ -74,6 +75,7 @@ struct MainActor : Actor {
     FIELD(u16, step_countdown, 0x14C)  // stage B's main actor moves: the countdown of the current step
     FIELD(s16, probe_point_y, 0x14E)
     FIELD(s16, turned_heading, 0x14E)  // stage B's main actor moves: the heading that is turned
+    FIELD(u16, accumulator, 0x14E)     // stage B's skids: grows by the speed over 16
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
@@ -112,7 +114,7 @@ struct MainActor : Actor {
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
-    FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
     FIELD(u8, flag_181, 0x181)

@@ -46,9 +46,12 @@ struct StateActor : Actor {
     FIELD(u8, release_selector, 0x46)  // 12 picks the other release motion
     FIELD(u8, path_end_flag, 0x47)     // 1 once the path walk has taken its last point
     FIELD(u8, wall_flag, 0x5F)         // 0, or 2 + the side that was taken when a wall was met
+    FIELD(u8, blocked_side, 0x5F)      // stage J's name
     FIELD(u16, base_direction, 0x60)
+    FIELD(u16, axis_angle, 0x60)  // stage J's name
     FIELD(s16, pattern_value, 0x64)
-    FIELD(u16, saved_x, 0x64)  // stage M's path sequence
+    FIELD(s16, next_pattern, 0x64)  // stage J's name
+    FIELD(u16, saved_x, 0x64)       // stage M's path sequence
     FIELD(u16, pattern_cursor, 0x66)
     FIELD(u16, saved_y, 0x66)     // stage M's path sequence
     FIELD(s16, cleared_68, 0x68)  // only cleared, with the pattern fields
@@ -57,10 +60,12 @@ struct StateActor : Actor {
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, run_counter, 0x6E)  // 5 at set-up; the chooser takes its second list once it falls below the limit
     FIELD(s8, wait_count, 0x70)
-    FIELD(s16, destination, 0x72)  // the warp point last chosen; -1 while none is
+    FIELD(s16, destination, 0x72)   // the warp point last chosen; -1 while none is
+    FIELD(u8, motion_signal, 0x79)  // stage J's name for the finish byte: 1 when the motion signals
     FIELD(u32, state_table, 0x7C)
     FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against
                            // base_direction; 0, along it; its spawns take it in their flag byte
+    FIELD(u8, axis_reverse, 0xBE)  // stage J's name
     FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
     FIELD(Ptr<Record>, part_record, 0xE4)
     FIELD(Ptr<LinkHolder>, second_holder, 0xE8)

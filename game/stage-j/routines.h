@@ -63,25 +63,25 @@ inline constexpr Routine view_test{0x80117864};
 
 namespace stage_j::state_machine {
 
-/// Stage J's state machine actor is of stage H's state actor's family and keeps its names: `timer` is the
-/// state timer, `speed` the move speed, `roll` the tilt about z, `selector` the contact flag, `wall_flag` the blocked
-/// side, `floor_flag` the ground probe's answer, `base_direction` and `side` the axis and its reversal,
-/// `pattern_value` the next pattern, `finish_byte` the `motion_signal`, and `reach`, `vertical_offset`, `height` the
-/// body radius and the two heights, `path_index` the view offset angle and `run_counter` the remaining count.
+/// Stage J's state machine actor is of stage H's state actor's family. Its axis and its reversal, the blocked side,
+/// the next pattern and the motion signal have stage J's names beside stage H's there; of the rest it keeps the
+/// family's names: `timer` is the state timer, `speed` the move speed, `roll` the tilt about z, `selector` the contact
+/// flag, `floor_flag` the ground probe's answer, and `reach`, `vertical_offset`, `height` the body radius and the two
+/// heights, `path_index` the view offset angle and `run_counter` the remaining count.
 struct StateMachineActor : stage_h::state_actor::StateActor {
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
     FIELD(s16, jump_elevation, 0x70)
 };
 
-/// What a wall probe that hits leaves in `wall_flag`, over the side.
+/// What a wall probe that hits leaves in `blocked_side`, over the side.
 inline constexpr u8 wall_hit_base = 2;
 
 /// The two wall probes beside the actor, along its axis or against it: at half the span between its heights, then at
-/// minus half its lower height, the second only when the first misses. A hit leaves the side + 2 in `wall_flag`.
+/// minus half its lower height, the second only when the first misses. A hit leaves the side + 2 in `blocked_side`.
 /// `lower` and `angle` are the registers that hold the second probe's height and the angle; `radius` holds the body
 /// radius, read again for the second probe unless `radius_held`. RUN(first, first + 0xA0, ...), where first is the
-/// block after the test of `wall_flag`; the caller's block after the probes runs on from the hit.
+/// block after the test of `blocked_side`; the caller's block after the probes runs on from the hit.
 inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower, Int angle, Int radius,
                                          bool radius_held) {
     SECTION(0x00) {
@@ -92,13 +92,13 @@ inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower,
             a2 = s16((high - low) / 2);
             lower = s16(low / 2);
         }
-        if (self->side() == 0) goto along;
+        if (self->axis_reverse() == 0) goto along;
         BLOCK(0x3C, 3);
-        angle = u32(u16(self->base_direction())) + half_turn;
+        angle = u32(u16(self->axis_angle())) + half_turn;
         goto probe;
     along:
         BLOCK(0x48, 4);
-        angle = u32(u16(self->base_direction()));
+        angle = u32(u16(self->axis_angle()));
     probe:
         JOIN(0x58, 8);
         radius = self->reach();
@@ -110,7 +110,7 @@ inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower,
         if (v0 == 0) return done();
     hit:
         BLOCK(0xA0, 4);
-        self->wall_flag() = self->side() + wall_hit_base;
+        self->blocked_side() = self->axis_reverse() + wall_hit_base;
         return done();
     }
 }

@@ -8,8 +8,8 @@ constexpr Table<u32> actor_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89;
 constexpr int spent_state = 2;
 
-constexpr Routine touch_bystander{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
-    touch_blocker{0x8010CD84}, touch_solid_bystander{0x8010DC80};
+constexpr Routine touch_obstacle{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
+    touch_blocker{0x8010CD84}, touch_obstacle_or_push_out{0x8010DC80};
 
 constexpr Int answer{v0};
 
@@ -99,14 +99,14 @@ Answer player_meets_actors() {
             BLOCK(0x8010E53C, 4);
             if (actor->category() == own_contact_category) {
                 BLOCK(0x8010E54C, 2);
-                CALL(touch_solid_bystander(player, actor), 0x8010E554, 2);
+                CALL(touch_obstacle_or_push_out(player, actor), 0x8010E554, 2);
                 goto next;
             }
             BLOCK(0x8010E55C, 6);
             if (u32(index = actor->kind() - first_kind) >= kind_count) goto dealt_with;
             BLOCK(0x8010E574, 7);
             JUMP(actor_cases[index])
-            CASE(0x8010E590, 3) CALL(touch_bystander(player, actor), 0x8010E59C, 2);
+            CASE(0x8010E590, 3) CALL(touch_obstacle(player, actor), 0x8010E59C, 2);
             CASE(0x8010E5A4, 3) CALL(resident_800205CC(player, actor), 0x8010E5B0, 2);
             CASE(0x8010E5B8, 3) CALL(touch_blocker(player, actor), 0x8010E5C4, 2);
             CASE(0x8010E5CC, 3) CALL(touch_kind_95_actor(player, actor), 0x8010E5D8, 2);

@@ -99,7 +99,7 @@ Answer find_handhold(Routine attempt) {
 
 // ---- something to turn to ----
 
-constexpr int bystander_kind = 0x17;
+constexpr int first_list_kind = 0x17;
 enum FixtureKind { ranged_fixture = 0x32, self_ranging_fixture = 0x4E };  // the second sets its selector to 1 when near
 constexpr int is_close = 2;                                               // the event of what is found
 
@@ -107,13 +107,13 @@ constexpr Ref<MainActor> seeker{s4};
 constexpr Ref<Actor> candidate{s0};
 constexpr Int in_range{v0};
 
-Answer search_bystanders(Entry entry) {
+Answer search_first_list(Entry entry) {
     SECTION(0x8010DF00) {
         BLOCK(0x8010DF00, 1);
         do {
             JOIN(0x8010DF04, 9);
             IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->category() == own_contact_category),
-                AND(0x8010DF38, 4, candidate->kind() == bystander_kind)) {
+                AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
                 CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
                 if (in_range) {
@@ -162,7 +162,7 @@ Answer search_fixtures(Entry entry) {
     }
 }
 
-/// The first bystander within the main actor's reach, or else the first fixture, or 0.
+/// The first record of the first list's kind within the main actor's reach, or else the first fixture, or 0.
 Answer find_nearby_target() {
     constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
     constexpr Entry actor_entry{s1}, object_entry{s2};
@@ -179,7 +179,7 @@ Answer find_nearby_target() {
         v0 = actor_lists->count_b();
         frame.save_from(1);
         seeker = main_actor, s2 = s3 = scratchpad;
-        if ((object_pass_cursor = v0) != 0) RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
+        if ((object_pass_cursor = v0) != 0) RUN(0x8010DF00, 0x8010DF78, search_first_list(actor_entry));
         BLOCK(0x8010DF88, 5);
         found = selected_object_ptr;
         if (!found) {

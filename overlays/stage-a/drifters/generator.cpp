@@ -24,9 +24,9 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 Call allocate(Ptr<Generator> generator) { return resident_actor_alloc(generator, 1, 2, kind); }
 
-void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 slot) {
+void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 index) {
     drifting_object->behaviour() = drifting_behaviour;
-    drifting_object->slot_index() = slot;
+    drifting_object->slot_index() = index;
     drifting_object->side() = generator->side();
 }
 
@@ -82,20 +82,21 @@ Answer find_slot() {
     }
 }
 
-/// Takes a generator and a slot, which it leaves to the caller to fill. Answers the drifting object, or 0.
+/// Takes the parent record and the stage value for the child, whose low byte the child keeps in its slot index.
+/// Answers the drifting object, or 0.
 Answer spawn() {
-    constexpr Ref<Generator> generator{s0};
+    constexpr Ref<Generator> parent{s0};
     constexpr Ref<DriftingObject> spawned{v0};
-    constexpr Int slot{s1};
+    constexpr Int stage_value{s1};
 
     ROUTINE(0x8012FCD8, 10) {
         frame.open();
-        generator = a0;
-        slot = a1;
-        CALL(allocate(generator), 0x8012FD00, 3);
+        parent = a0;
+        stage_value = a1;
+        CALL(allocate(parent), 0x8012FD00, 3);
         if (spawned) {
             BLOCK(0x8012FD0C, 5);
-            adopt(generator, spawned, slot);
+            adopt(parent, spawned, stage_value);
         }
         JOIN(0x8012FD20, 6);
         return frame.ret();

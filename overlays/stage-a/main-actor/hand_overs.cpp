@@ -30,7 +30,7 @@ Answer start_turning_back() {
 }
 
 Answer turn_back_to_path() {
-    constexpr int pause_6 = 6;  // left in hand_over_pause as it is handed back
+    constexpr int lockout_6 = 6;  // left in hand_over_lockout as it is handed back
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -51,7 +51,7 @@ Answer turn_back_to_path() {
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
-            self->hand_over_pause() = pause_6;
+            self->hand_over_lockout() = lockout_6;
         }
         JOIN(0x80112550, 2);
         CALL(run_motion_step(self), 0x80112558, 3);

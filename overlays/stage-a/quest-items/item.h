@@ -18,8 +18,8 @@ struct Item : Actor {
     FIELD(s16, number, 0x68)  // in the player's inventory
 };
 
-/// The four pieces that together make the whole.
-enum ItemNumber { first_piece = 160, second_piece, third_piece, fourth_piece, joined_pieces };
+/// The numbers that the progress watch hands resident_8004D650 and resident_8004D4F4; two items take theirs from it.
+enum ItemNumber { number_160 = 160, number_161, number_162, number_163, number_164 };
 
 enum Shape { sprite_shape, model_shape };
 

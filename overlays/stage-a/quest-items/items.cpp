@@ -71,7 +71,7 @@ void prepare_plain_item() {
 void prepare_bobbing_item() {
     constexpr Var<u16> y{a2};
 
-    self->number() = second_piece;
+    self->number() = number_161;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 40, 80);
     y = self->y();
@@ -85,7 +85,7 @@ void prepare_bonus_item() {
 }
 
 void prepare_guarded_item() {
-    self->number() = fourth_piece;
+    self->number() = number_163;
     self->zone() = guarded_zone;
     set_extents(self, 100, 200, 40, 80);
 }

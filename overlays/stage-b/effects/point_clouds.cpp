@@ -1,4 +1,4 @@
-// Effects that show one animated sprite at several points: a burst, a spreading cluster, and a drawer for such points.
+// Effect actors that carry points: the seven-point burst, the cluster, and the drawer of a record's chain of points.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -8,14 +8,14 @@ namespace {
 using namespace effects;
 
 struct CloudPoint : ShortVector {
-    FIELD(s16, fall_speed, 6)   // in a burst
-    FIELD(u16, sprite_size, 6)  // in a cluster
+    FIELD(s16, y_speed, 6)       // in a burst
+    FIELD(u16, random_value, 6)  // in a cluster: 128 to 383, stored at set-up and read by none of these
 };
 
 struct Cloud : EffectActor {
-    FIELD(u8, spread, 0x07)  // a cluster's: the higher, the slower
-    FIELD(u32, sprite_frame, 0x34)
-    FIELD(u32, next_sprite_frame, 0x38)  // 0 after the last
+    FIELD(u8, spread, 0x07)    // a cluster's: the higher, the slower
+    FIELD(u32, word_34, 0x34)  // the drawer's second argument of each point's call; 0 draws nothing
+    FIELD(u32, word_38, 0x38)  // copied to word_34 on every run frame; 0 ends the run
     FIELD(u16, start_angle, 0x4C)
     FIELD(s16, point_count, 0x4E)
     ARRAY(CloudPoint, point, 0x50)
@@ -23,14 +23,14 @@ struct Cloud : EffectActor {
 
 constexpr Int state{v1}, random{v0};
 
-/// False once the animation has played through.
-bool take_sprite_frame(Ptr<Cloud> cloud) { return (cloud->sprite_frame() = cloud->next_sprite_frame()) != 0; }
+/// False once word_38 is 0.
+bool copy_word_38(Ptr<Cloud> cloud) { return (cloud->word_34() = cloud->word_38()) != 0; }
 
-// ---- seven points that fly out in a ring and fall ----
+// ---- seven points that move outward on seven directions, each by its own y speed ----
 
 namespace burst {
 
-constexpr s32 point_count = 7, gravity = 4, fastest_rise = -80;
+constexpr s32 point_count = 7, y_speed_step = 4, y_speed_base = -80;
 
 constexpr Ref<Cloud> self{s5};
 constexpr Cursor<CloudPoint> point{s2};
@@ -52,7 +52,7 @@ Answer set_up() {
             JOIN(0x8013B81C, 2);
             point->xy_word() = centre_xy;
             CALL(resident_rand(), 0x8013B824, 12);
-            point->z_word() = ((random & 31) + fastest_rise) << 16 | centre_z;
+            point->z_word() = ((random & 31) + y_speed_base) << 16 | centre_z;
             ++point;
         } while (++index < point_count);
         BLOCK(0x8013B854, 3);
@@ -69,7 +69,7 @@ Answer fly() {
 
     SECTION(0x8013B860) {
         JOIN(0x8013B860, 4);
-        if (!take_sprite_frame(self)) {
+        if (!copy_word_38(self)) {
             BLOCK(0x8013B870, 3);
             self->main_state() = Life::released;
             return done();
@@ -85,8 +85,8 @@ Answer fly() {
             point->x() += cosine >> 8;
             CALL(resident_sin(angle), 0x8013B8B4, 19);
             point->z() += sine >> 8;
-            speed = u16(point->fall_speed());
-            point->fall_speed() = speed + gravity;
+            speed = u16(point->y_speed());
+            point->y_speed() = speed + y_speed_step;
             point->y() += speed;
             ++point;
         } while (++index < point_count);
@@ -129,7 +129,7 @@ Answer run() {
 
 namespace cluster {
 
-constexpr s32 point_count = 3, rise_speed = 3, least_size = 128;
+constexpr s32 point_count = 3, rise_speed = 3, least_value = 128;
 constexpr u8 spread_overflow = 0x80;
 
 constexpr Ref<Cloud> self{s2};
@@ -159,7 +159,7 @@ Answer set_up() {
             CALL(resident_rand(), 0x8013B9FC, 5);
             point->z() = scattered(centre_z);
             CALL(resident_rand(), 0x8013BA10, 11);
-            point->sprite_size() = least_size + (random & 255);
+            point->random_value() = least_value + (random & 255);
             ++point;
         } while (++index < point_count);
         BLOCK(0x8013BA3C, 3);
@@ -186,7 +186,7 @@ Answer spread() {
             self->spread() -= spread_overflow;
         } else {
             BLOCK(0x8013BA84, 4);
-            if (!take_sprite_frame(self)) {
+            if (!copy_word_38(self)) {
                 BLOCK(0x8013BA94, 3);
                 self->main_state() = Life::state_2;
                 return done();
@@ -238,7 +238,7 @@ Answer run() {
 
 }  // namespace cluster
 
-/// Draws the sprite at each point, in a size of that point's own, until one of them is out of sight.
+/// Draws the record's chain of points, each with its factor from the table, until resident_800317CC stops it.
 Answer draw_points() {
     constexpr Frame frame{0x38, 0x18, s0, ra, s5, s4, s3, s2, s1};
     constexpr Address factor_table = 0x8010A49C;
@@ -246,7 +246,7 @@ Answer draw_points() {
     constexpr LocalTable<u8> factors{0x10};  // in 256ths
     constexpr Ref<Cloud> self{s0};
     constexpr Cursor<CloudPoint> point{s1};
-    constexpr Int index{s2}, sprite_frame{s4}, out_of_sight{v0}, product{a2};
+    constexpr Int index{s2}, word_34{s4}, stop{v0}, product{a2};
 
     STORES(0x8013C9D4, 0x8013C9E0, 0x8013C9E4, 0x8013C9E8, 0x8013C9EC, 0x8013C9F0, 0x8013C9F4, 0x8013CA0C, 0x8013CA10,
            0x8013CA14, 0x8013CA18, 0x8013CA5C, 0x8013CAB8, 0x8013CAC0);
@@ -255,20 +255,20 @@ Answer draw_points() {
         self = a0;
         copy_unaligned(word(factors), factor_table, most_points);
         s3 = draw_scale_x.address, s5 = draw_scale_y.address, v0 = 0;
-        if (self->sprite_frame() == 0) goto finish;
+        if (self->word_34() == 0) goto finish;
 
         BLOCK(0x8013CA3C, 2);
         CALL(set_up_projection(), 0x8013CA44, 7);
         index = 0;
         point = self->point(0);
-        sprite_frame = self->sprite_frame();
+        word_34 = self->word_34();
         draw_param = 0;
         CALL(resident_80031780(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
             CALL(project_effect_point(self->depth_bias()), 0x8013CA74, 2);
-            if (out_of_sight) {
+            if (stop) {
                 BLOCK(0x8013CA7C, 2);
                 CALL(resident_80031780(self), 0x8013CA84, 2);
                 goto finish;
@@ -281,7 +281,7 @@ Answer draw_points() {
             }
             set_draw_scale(product >> 8);
             ++point;
-            CALL(draw_effect_sprite(self, sprite_frame), 0x8013CAC4, 8);
+            CALL(draw_effect_sprite(self, word_34), 0x8013CAC4, 8);
         } while (s16(++index) < self->point_count());
         v0 = 0;
     finish:

@@ -1,5 +1,6 @@
-// A breakable object with something inside. It shatters when it is struck, or tumbles and shatters on the ground, and
-// what it lets out is counted.
+// The tally actor: in main state 2 it runs the tally step at once, or spins and moves along y until two resident tests
+// answer nonzero and runs it then. The tally step makes two resident calls at its position, each with its sound,
+// spawns a follow-up actor and counts it.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"
@@ -7,10 +8,10 @@
 
 namespace {
 
-enum EndingState { struck = 2, tumbling = 3 };
-constexpr int model = 6, tumble_spin = 0x200, tumble_speed = 32;
+enum EndingState { tally_at_once = 2, spinning = 3 };
+constexpr int model = 6, spin_step = 0x200, y_step = 32;
 
-constexpr Routine shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
+constexpr Routine tally_step{0x80135864}, spawn_follow_up{0x8013AA98};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -36,32 +37,32 @@ Answer set_up() {
     }
 }
 
-/// Passes when the object is still to be shown.
-Answer come_to_grief() {
+/// Passes when the actor is still to be shown.
+Answer end_by_state() {
     constexpr Int state{s1};
 
     SECTION(0x80135790) {
         BLOCK(0x80135790, 4);
         state = self->state();
-        PASS(0x801357A0, 2, state != struck);
-        PASS(0x801357A8, 2, state > struck);
-        PASS(0x801357B0, 2, state > tumbling);
+        PASS(0x801357A0, 2, state != tally_at_once);
+        PASS(0x801357A8, 2, state > tally_at_once);
+        PASS(0x801357B0, 2, state > spinning);
         SELECT(state)
-        WHEN(struck) {
+        WHEN(tally_at_once) {
             BLOCK(0x801357B8, 2);
-            CALL(shatter_and_count(self), 0x801357C0, 3);
+            CALL(tally_step(self), 0x801357C0, 3);
         }
-        WHEN(tumbling) {
+        WHEN(spinning) {
             BLOCK(0x801357CC, 7);
-            self->rotation_z() += tumble_spin;
-            self->y() += tumble_speed;
+            self->rotation_z() += spin_step;
+            self->y() += y_step;
             CALL(resident_8004766C(self), 0x801357E8, 2);
             if (!v0) return done(false);
             BLOCK(0x801357F0, 8);
             CALL(probe_for_ground(self, 0, depth_below_origin()), 0x80135810, 2);
             if (!v0) return done(true);
             BLOCK(0x80135818, 2);
-            CALL(shatter_and_count(self), 0x80135820, 2);
+            CALL(tally_step(self), 0x80135820, 2);
         }
         else return done(true);
 
@@ -89,7 +90,7 @@ Answer tally_actor() {
             goto show;
         }
         WHEN(Life::state_2) {
-            RUN(0x80135790, 0x80135820, come_to_grief());
+            RUN(0x80135790, 0x80135820, end_by_state());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);
             CALL(test_visibility(self), 0x80135830);
@@ -110,9 +111,9 @@ Answer tally_actor() {
     }
 }
 
-/// Answers the new tally, or 0 if there was no room for the contents.
-Answer shatter() {
-    constexpr int shatter_sound = 12, second_burst_drop = 100;
+/// Answers the new tally, or 0 when the follow-up actor could not be allocated.
+Answer tally() {
+    constexpr int sound = 12, second_call_y_offset = 100;
     constexpr s16 first_style = 0x0018, second_style = s16(0x8018);
     constexpr Ref<Position> position{s1};
 
@@ -121,11 +122,11 @@ Answer shatter() {
         self = a0;
         position = self->position();
         CALL(resident_80027144(self->part(0)->model(), position, 0x700, first_style), 0x80135894, 4);
-        CALL(play_sound(shatter_sound, 0, 0), 0x801358A4, 9);
-        self->y() += second_burst_drop;
+        CALL(play_sound(sound, 0, 0), 0x801358A4, 9);
+        self->y() += second_call_y_offset;
         CALL(resident_80027144(self->part(0)->model(), position, 0x800, second_style), 0x801358C8, 4);
-        CALL(play_sound(shatter_sound, 0, 0), 0x801358D8, 2);
-        CALL(spawn_contents(self), 0x801358E0, 2);
+        CALL(play_sound(sound, 0, 0), 0x801358D8, 2);
+        CALL(spawn_follow_up(self), 0x801358E0, 2);
         if (v0) {
             BLOCK(0x801358E8, 5);
             v0 = ++tally_byte;
@@ -138,4 +139,4 @@ Answer shatter() {
 }  // namespace
 
 BODY(stage_b, func_80135698, tally_actor());
-BODY(stage_b, func_80135864, shatter());
+BODY(stage_b, func_80135864, tally());

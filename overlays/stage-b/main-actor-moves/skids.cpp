@@ -7,17 +7,17 @@ namespace {
 struct Skid {
     s32 pose_style;
     s32 state;        // the main actor's, for as long as nothing else has taken it over
-    bool from_slope;  // its start speed comes from the slope, else from the speed
+    bool from_input;  // its start speed comes from the speed input, else from the speed
 };
-constexpr Skid belly_skid{.pose_style = 2, .state = 54, .from_slope = true},
-    upright_skid{.pose_style = 1, .state = 55, .from_slope = false};
+constexpr Skid belly_skid{.pose_style = 2, .state = 54, .from_input = true},
+    upright_skid{.pose_style = 1, .state = 55, .from_input = false};
 
-constexpr int spinning = 1;  // in flags_177: probe_point_y is an angle to draw it at
+constexpr int accumulating = 1;  // in flags_177: set with each growth of the accumulator
 
 constexpr Ref<MainActor> self{s0};
 
 /// Blocks 4, 7, `count`: RUN(first, first + 0x2C, ...). Leaves what the start speed is chosen by, read before the
-/// last stores: the slope in v0, or the speed signed in v0 and unsigned in v1.
+/// last stores: the speed input in v0, or the speed signed in v0 and unsigned in v1.
 Answer prepare(Skid skid, int count) {
     SECTION(0) {
         CALL(resident_80053D90(self), 0x00, 4);
@@ -25,13 +25,13 @@ Answer prepare(Skid skid, int count) {
         leave_the_air(self);
         self->vertical_speed() = 0;
         CALL(resident_80054E24(self, skid.pose_style, false), 0x2C, count);
-        if (skid.from_slope) {
-            v0 = self->slope();
+        if (skid.from_input) {
+            v0 = self->speed_input();
         } else {
             v0 = self->speed();
             v1 = u16(self->speed());
         }
-        self->probe_point_y() = 0;
+        self->accumulator() = 0;
         self->contact() = 0;
         self->timer() = 0;
         self->counter() = 0;
@@ -42,12 +42,12 @@ Answer prepare(Skid skid, int count) {
 /// Each field is read before the stores that precede its own.
 void begin_skidding() {
     const u8 flags = self->flags_177();
-    const s32 turn = self->speed() >> 4;
+    const s32 growth = self->speed() >> 4;
     const u8 state = self->sub_state();
-    self->flags_177() = flags | spinning;
-    const s16 hand = self->probe_point_y();
+    self->flags_177() = flags | accumulating;
+    const s16 accumulated = self->accumulator();
     self->sub_state() = state + 1;
-    self->probe_point_y() = hand + turn;
+    self->accumulator() = accumulated + growth;
 }
 
 void end_skid(PlayerState state) {
@@ -85,36 +85,37 @@ Answer brake_by_input(Skid skid) {
     }
 }
 
-/// A slope adds to the speed if it overcomes the friction, but never turns the main actor round.
-Answer follow_slope() {
-    constexpr int good_grip = 0x640;  // in the status
-    constexpr int friction = 128, grip_friction = 160, grip_drag = 64;
-    constexpr Int slope{a0};
+/// An input within the limit slows the speed by the limit; a larger one adds to it, but never turns the main actor
+/// round. The drag rule has the larger limit and a drag against the direction flag.
+Answer apply_input_rule() {
+    constexpr int drag_rule = 0x640;  // in the status
+    constexpr int limit = 128, drag_rule_limit = 160, drag = 64;
+    constexpr Int input{a0};
     constexpr Var<s16> speed{v0};
 
     SECTION(0x80114E3C) {
-        slope = self->slope();
-        PASS(0x80114E3C, 1, slope < 0);
+        input = self->speed_input();
+        PASS(0x80114E3C, 1, input < 0);
         JOIN(0x80114E40, 3);
-        if (self->status() & good_grip) {
-            IF (AT(0x80114E4C, 4, s16(abs(slope)) <= grip_friction)) {
-                RUN(0x80114E5C, 0x80114E94, brake(self, grip_friction));
+        if (self->status() & drag_rule) {
+            IF (AT(0x80114E4C, 4, s16(abs(input)) <= drag_rule_limit)) {
+                RUN(0x80114E5C, 0x80114E94, brake(self, drag_rule_limit));
                 if (!passed()) goto braked_forward;
                 BLOCK(0x80114EA4, 2);
                 self->speed() = -braked_speed;
             } else IF (AT(0x80114EAC, 4, self->side())) {
                 BLOCK(0x80114EE4, 6);
-                speed = self->speed() += slope + grip_drag;
+                speed = self->speed() += input + drag;
                 goto keep_backward;
-            } else IF (AT(0x80114EBC, 8, (self->speed() += slope - grip_drag) < 0)) {
+            } else IF (AT(0x80114EBC, 8, (self->speed() += input - drag) < 0)) {
                 BLOCK(0x80114EDC, 2);
                 self->speed() = 0;
             }
             return done();
         }
         BLOCK(0x80114EFC, 4);
-        if (s16(abs(slope)) <= friction) {
-            RUN(0x80114F0C, 0x80114F44, brake(self, friction));
+        if (s16(abs(input)) <= limit) {
+            RUN(0x80114F0C, 0x80114F44, brake(self, limit));
             if (passed()) {
                 BLOCK(0x80114F5C, 2);
                 self->speed() = -braked_speed;
@@ -126,7 +127,7 @@ Answer follow_slope() {
             return done();
         }
         BLOCK(0x80114F64, 5);
-        speed = self->speed() += slope;
+        speed = self->speed() += input;
         if (self->side()) {
         keep_backward:
             BLOCK(0x80114F8C, 3);
@@ -151,10 +152,10 @@ Answer look_for_end(Skid skid) {
         BLOCK(0x80114FE0, 12);
         {
             const u8 flags = self->flags_177();
-            const s32 turn = self->speed() >> 4;
+            const s32 growth = self->speed() >> 4;
             v1 = self->contact();
-            self->flags_177() = flags | spinning;
-            self->probe_point_y() += turn;
+            self->flags_177() = flags | accumulating;
+            self->accumulator() += growth;
         }
         if (!(v1 & firm_ground)) return done(false);
         BLOCK(0x80115010, 2);
@@ -192,7 +193,7 @@ Answer skid_on(Skid skid) {
         RUN(0x80114E04, 0x80114E14, glide(self, 1, 5));
         self->y() += ground_pull;
         CALL(resident_8005444C(self), 0x80114E28, 5);
-        RUN(0x80114E3C, 0x80114F98, follow_slope());
+        RUN(0x80114E3C, 0x80114F98, apply_input_rule());
         JOIN(0x80114F9C, 5);
         RUN(0x80114FB0, 0x80114FC0, limit_speed(self));
         JOIN(0x80114FC4, 3);
@@ -252,23 +253,23 @@ Answer move_in_dive() {
 }
 
 Answer speed_up_dive() {
-    constexpr int level_gain = 128;
-    constexpr Int slope{v1}, speed{v1};
+    constexpr int push_without_input = 128;
+    constexpr Int input{v1}, speed{v1};
 
     SECTION(0x80114BF8) {
-        if ((slope = self->slope()) != 0) {
+        if ((input = self->speed_input()) != 0) {
             BLOCK(0x80114C10, 3);
-            new_speed = self->speed() + (slope >> 1);
+            new_speed = self->speed() + (input >> 1);
         } else {
             // The speed is read twice: signed for the test, unsigned for the sum.
             BLOCK(0x80114BF8, 4);
             new_speed = self->speed();
             speed = u16(self->speed());
             if (s16(new_speed) > 0) {
-                new_speed = speed + level_gain;
+                new_speed = speed + push_without_input;
             } else {
                 BLOCK(0x80114C08, 2);
-                new_speed = speed - level_gain;
+                new_speed = speed - push_without_input;
             }
         }
         JOIN(0x80114C1C, 6);

@@ -9,13 +9,19 @@ namespace {
 
 constexpr s16 plain_scripted = PendingEvent::bit_1000;
 
-constexpr u8 request_accepted_state = 0x1F, carry_sub_state = 6, taking_mark = 0x80;
+constexpr u8 request_accepted_state = 0x1F, second_list_sub_state = 6, taking_mark = 0x80;
 constexpr u8 on_offer_first = 2, on_offer_second = 1, taken = 3;
 constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kinds = 2;
 constexpr u8 partner_claimed = 5;  // its flags, once a plain scripted event has taken it
 
-/// What prompt_code shows for each hand-over.
-enum Prompt : u8 { prompt_0x89 = 0x89, prompt_0x8B = 0x8B, pick_up_prompt = 0x8C, carry_prompt = 0x8D };
+/// The acceptance code that each hand-over writes: for the event 0x1000 itself, for another event of bit 0x1000, for a
+/// partner taken from the first list and for one taken from the second.
+enum Acceptance : u8 {
+    event_1000_accepted = 137,
+    other_event_accepted = 139,
+    first_list_accepted = 140,
+    second_list_accepted = 141
+};
 
 /// One routine, though the game enters it at five places: the entry, the scripted event, the two takings and the
 /// walks of the two lists. The registers carry the actor and the scratchpad's base from one to the next.
@@ -31,7 +37,7 @@ Answer check_hand_over() {
     ROUTINE(0x8010D84C, 5) {
         actor = a0;
         base = scratchpad;
-        if (actor->hand_over_pause() == 0) goto at_0x8010D868;
+        if (actor->hand_over_lockout() == 0) goto at_0x8010D868;
         BLOCK(0x8010D860, 2);
         return ret(HandOver::nothing);
 
@@ -47,15 +53,15 @@ Answer check_hand_over() {
         event = pending_event;
         actor->event_code() = event;
         actor->parent() = partner;
-        if (s16(event) != plain_scripted) goto prompt_0x8B;
+        if (s16(event) != plain_scripted) goto other_event;
         BLOCK(0x8010D8B0, 7);
         partner = pending_partner;
-        prompt_code = prompt_0x89;
+        acceptance_code = event_1000_accepted;
         partner->flags() = partner_claimed;
         goto state_is_set;
-    prompt_0x8B:
+    other_event:
         BLOCK(0x8010D8CC, 2);
-        prompt_code = Prompt::prompt_0x8B;
+        acceptance_code = other_event_accepted;
     state_is_set:
         JOIN(0x8010D8D4, 2);
         return ret(HandOver::state_set);
@@ -64,30 +70,30 @@ Answer check_hand_over() {
         BLOCK(0x8010D8DC, 8);
         record->hand_over() = answer;
         actor->parent() = pending_partner;
-        prompt_code = pick_up_prompt;
+        acceptance_code = first_list_accepted;
         return ret(HandOver::partner_taken);
 
-        // A partner of the second list is taken: the actor starts to carry it.
+        // A partner of the second list is taken: the actor goes into the state at its second-list sub-state.
         BLOCK(0x8010D8FC, 18);
         record->hand_over() = answer;
-        prompt_code = carry_prompt;
+        acceptance_code = second_list_accepted;
         partner = pending_partner;
         actor->byte_61() = taking_mark;
         actor->state() = request_accepted_state;
-        actor->sub_state() = carry_sub_state;
+        actor->sub_state() = second_list_sub_state;
         event = pending_event;
         actor->parent() = partner;
         actor->event_code() = event;
         return ret(HandOver::state_set);
 
-        // A pick-up: the pending partner must stand on offer in the first list.
+        // The event 0x4000: the pending partner must stand on offer in the first list.
         BLOCK(0x8010D944, 5);
-        if (s16(event) != s16(PendingEvent::code_4000)) goto carried;
+        if (s16(event) != s16(PendingEvent::code_4000)) goto second_list_events;
         BLOCK(0x8010D958, 9);
         entry = object_list_desc[0]->list_b();
         left = object_list_desc[0]->count_b();
         object_pass_cursor = left;
-        if (left == 0) goto carried;
+        if (left == 0) goto second_list_events;
         BLOCK(0x8010D97C, 5);
         wanted = pending_partner;
     first_list:
@@ -112,8 +118,8 @@ Answer check_hand_over() {
         JOIN(0x8010D9E8, 4);
         if (object_pass_cursor != 0) goto first_list;
 
-        // A carry: the first record of the second list that is on offer.
-    carried:
+        // The events 0x4400 and 0x4800: the first record of the second list that is on offer.
+    second_list_events:
         BLOCK(0x8010D9F8, 4);
         event_again = pending_event;
         if (event_again == s16(PendingEvent::code_4400)) goto second_walk;

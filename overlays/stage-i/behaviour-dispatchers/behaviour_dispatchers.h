@@ -20,15 +20,15 @@ inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x801
 
 /// The pose and mode in which the actor stands on its own again.
 inline constexpr int rest_pose = 2, rest_mode = 6;
-inline constexpr u8 release_pause = 20;  // frames in which the hand-over check takes nothing
-inline constexpr u8 from_parent = 1;     // in the parent's event byte, as the release begins
+inline constexpr u8 release_lockout = 20;  // frames in which the hand-over check takes nothing
+inline constexpr u8 from_parent = 1;       // in the parent's event byte, as the release begins
 
 /// Sub-states of the sequences that the dispatchers run themselves.
 enum SubState : u8 { first_call, running };
 
 /// The actor is its own again, in its first state, and the hand-over check pauses a while.
 inline void stand_on_its_own(Ptr<ActorSetActor> actor) {
-    actor->hand_over_pause() = release_pause;
+    actor->hand_over_lockout() = release_lockout;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = ActorSetState::standing;
     actor->sub_state() = 0;

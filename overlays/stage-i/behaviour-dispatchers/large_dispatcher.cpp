@@ -126,7 +126,7 @@ Answer dispatch_large() {
         reset:
             JOIN(0x8010F150, 10);
             action_done = 0;
-            self->hand_over_pause() = release_pause;
+            self->hand_over_lockout() = release_lockout;
             self->flags() = let_go;
             self->main_state() = ActorSetMode::first_dispatcher;
             self->state() = ActorSetState::standing;

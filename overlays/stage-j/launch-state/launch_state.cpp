@@ -28,7 +28,7 @@ constexpr s32 effect_sound = 48, effect_sound_second = -12;
 constexpr s16 late_frames = 20;
 /// A break-off goes back to the active states' first one, from its second step.
 constexpr u8 broken_off = 2, active_first_state = 1, broken_off_sub_state = 1;
-/// A `pattern_value` of this starts the launch state again at its end.
+/// A `next_pattern` of this starts the launch state again at its end.
 constexpr s16 launch_again = 2;
 
 /// One frame of the launch state, on its step +6.
@@ -57,14 +57,14 @@ Answer launch() {
             BLOCK(0x8010ED5C, 5);
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010ED70, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010ED84, 2);
+            CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x8010ED84, 2);
             if (v0 == 0) goto along_axis;
             BLOCK(0x8010ED8C, 2);
-            self->side() = one;
+            self->axis_reverse() = one;
             goto side_chosen;
         along_axis:
             BLOCK(0x8010ED94, 1);
-            self->side() = 0;
+            self->axis_reverse() = 0;
         side_chosen:
             JOIN(0x8010ED98, 4);
             self->sub_state() = self->sub_state() + 1;
@@ -73,13 +73,13 @@ Answer launch() {
         WHEN(turn_onto_axis) {
         turn:
             JOIN(0x8010EDA8, 4);
-            if (self->side() == 0) goto turn_along;
+            if (self->axis_reverse() == 0) goto turn_along;
             BLOCK(0x8010EDB8, 3);
-            direction = u32(u16(self->base_direction())) + half_turn;
+            direction = u32(u16(self->axis_angle())) + half_turn;
             goto approach;
         turn_along:
             BLOCK(0x8010EDC4, 4);
-            direction = u32(u16(self->base_direction()));
+            direction = u32(u16(self->axis_angle()));
         approach:
             JOIN(0x8010EDD4, 4);
             direction = direction & angle_mask;
@@ -138,13 +138,13 @@ Answer launch() {
             a0 = self->tilt_target();
             CALL(resident_angle_approach(a0, self->rotation_z(), tilt_step), 0x8010EEE8, 4);
             self->rotation_z() = v0;
-            if (self->side() == 0) goto back_along;
+            if (self->axis_reverse() == 0) goto back_along;
             BLOCK(0x8010EEF8, 3);
-            direction = u32(u16(self->base_direction())) + half_turn;
+            direction = u32(u16(self->axis_angle())) + half_turn;
             goto back;
         back_along:
             BLOCK(0x8010EF04, 4);
-            direction = u32(u16(self->base_direction()));
+            direction = u32(u16(self->axis_angle()));
         back:
             JOIN(0x8010EF14, 9);
             direction = direction & angle_mask;
@@ -164,20 +164,20 @@ Answer launch() {
                 const s32 step_z = mul(self->speed(), v0) >> 4;
                 self->fine_z() = self->fine_z() - step_z;
             }
-            if (self->wall_flag() != 0) goto walls_probed;
+            if (self->blocked_side() != 0) goto walls_probed;
             RUN(0x8010EF94, 0x8010F034, probe_walls_at_two_heights(self, lower, direction, a1, false));
         walls_probed:
             JOIN(0x8010F044, 2);
             CALL(resident_80041AC0(self), 0x8010F04C, 4);
             if (self->floor_flag() != 0) goto await_signal;
             BLOCK(0x8010F05C, 4);
-            if (self->side() == 0) goto ground_along;
+            if (self->axis_reverse() == 0) goto ground_along;
             BLOCK(0x8010F06C, 3);
-            a3 = u32(u16(self->base_direction())) + half_turn;
+            a3 = u32(u16(self->axis_angle())) + half_turn;
             goto ground_probe;
         ground_along:
             BLOCK(0x8010F078, 4);
-            a3 = u32(u16(self->base_direction()));
+            a3 = u32(u16(self->axis_angle()));
         ground_probe:
             JOIN(0x8010F088, 9);
             {
@@ -196,7 +196,7 @@ Answer launch() {
             self->floor_flag() = ground_found;
         await_signal:
             JOIN(0x8010F0D4, 4);
-            if (self->finish_byte() != one) goto finish;
+            if (self->motion_signal() != one) goto finish;
             BLOCK(0x8010F0E4, 2);
             CALL(spawn_trail_object(self, launch_variant), 0x8010F0EC, 8);
             self->speed() = 0;
@@ -232,15 +232,15 @@ Answer launch() {
             BLOCK(0x8010F1BC, 4);
             CALL(resident_angle_approach(0, self->rotation_z(), settle_step), 0x8010F1CC, 5);
             self->rotation_z() = v0;
-            if (self->finish_byte() != one) goto finish;
+            if (self->motion_signal() != one) goto finish;
             BLOCK(0x8010F1E0, 4);
-            if (self->pattern_value() == launch_again) goto keep_state;
+            if (self->next_pattern() == launch_again) goto keep_state;
             BLOCK(0x8010F1F0, 1);
             self->state() = 0;
         keep_state:
             JOIN(0x8010F1F4, 6);
             self->sub_state() = 0;
-            self->pattern_value() = 0;
+            self->next_pattern() = 0;
             CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010F20C, 2);
             self->rotation_z() = 0;
             goto finish;

@@ -53,22 +53,22 @@ inline Answer knock_up_reaction() {
             if (target->side() != 0) goto backward;
             BLOCK(0x8010D968, 2);
             speed = sideways_speed;
-            reacting->side() = one;
+            reacting->axis_reverse() = one;
             goto directed;
         by_hold_angle:
             BLOCK(0x8010D970, 4);
             a1 = u32(reacting->skip_countdown()) << 4;
-            CALL(resident_turn_direction(s16(reacting->base_direction()), a1, 0), 0x8010D980, 2);
+            CALL(resident_turn_direction(s16(reacting->axis_angle()), a1, 0), 0x8010D980, 2);
             if (v0 == 0) goto forward;
         backward:
             BLOCK(0x8010D988, 2);
             speed = -sideways_speed;
-            reacting->side() = 0;
+            reacting->axis_reverse() = 0;
             goto directed;
         forward:
             BLOCK(0x8010D990, 2);
             speed = sideways_speed;
-            reacting->side() = one;
+            reacting->axis_reverse() = one;
         directed:
             JOIN(0x8010D998, 10);
             reacting->speed() = speed;
@@ -96,7 +96,7 @@ inline Answer knock_up_reaction() {
             }
             CALL(run_motion_step(reacting), 0x8010DA24, 3);
             CALL(stage_objects::perform_move(reacting, 1), 0x8010DA30, 4);
-            if (reacting->wall_flag() != 0) goto rise_probed;
+            if (reacting->blocked_side() != 0) goto rise_probed;
             RUN(0x8010DA40, 0x8010DAE0,
                 probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
         rise_probed:
@@ -121,7 +121,7 @@ inline Answer knock_up_reaction() {
                 const s32 fall_step = s32(reacting->vertical_speed()) << 8;
                 reacting->fine_y() = reacting->fine_y() + fall_step;
             }
-            if (reacting->wall_flag() != 0) goto fall_probed;
+            if (reacting->blocked_side() != 0) goto fall_probed;
             RUN(0x8010DB64, 0x8010DC04,
                 probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
         fall_probed:

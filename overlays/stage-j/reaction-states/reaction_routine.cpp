@@ -55,7 +55,7 @@ Answer react(Address reaction_table, Address spin_table) {
         flag = reacting->frame_flag();
         reacting->selector() = 0;
         reacting->floor_flag() = 0;
-        reacting->wall_flag() = 0;
+        reacting->blocked_side() = 0;
         if (flag != 0) goto leave;
         BLOCK(0x8010E554, 2);
         CALL(resident_80077E7C(reacting), 0x8010E55C, 4);

@@ -20,8 +20,7 @@ struct EffectSource : Record {
     FIELD(u16, z, 0x34)
 };
 
-/// StateActor's `pattern_value` is the text's `next_pattern`, `timer` its `state_timer`, `finish_byte` its
-/// `motion_signal`.
+/// StateActor's `timer` is the state timer.
 struct StateFiveActor : StateActor {
     FIELD(Ptr<EffectSource>, effect_source, 0xDC)
 };
@@ -94,7 +93,7 @@ Answer state_five() {
 
         // Once the motion signals, settle for a few frames.
         CASE(0x8010EBCC, 4) {
-            if (self->finish_byte() != 1) goto finish;
+            if (self->motion_signal() != 1) goto finish;
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
             CALL(change_actor_motion(self, still_motion, motion_blend), 0x8010EBF4, 3);
@@ -129,13 +128,13 @@ Answer state_five() {
             BLOCK(0x8010EC74, 7);
             if (--self->timer() != 0) goto face;
             BLOCK(0x8010EC90, 4);
-            if (self->pattern_value() == repeat_pattern) goto restart;
+            if (self->next_pattern() == repeat_pattern) goto restart;
             BLOCK(0x8010ECA0, 1);
             self->running_state() = RunningState::approach;
         restart:
             JOIN(0x8010ECA4, 2);
             self->sub_state() = turning_to_spot;
-            self->pattern_value() = 0;
+            self->next_pattern() = 0;
         turn:
             JOIN(0x8010ECAC, 1);
         }

@@ -3,10 +3,9 @@
 // main states 2 and 3.
 //
 // The record is game/'s StateActor, some of whose fields play other roles on this stage: `first_level` to
-// `third_level` are the tint bytes, `skip_countdown` the hold frames, `selector` the contact flag, `wall_flag` the
-// blocked side, `pattern_value` the next pattern, `pattern_cursor` the pattern step, `path_index` the view offset
-// angle, `aimed_pitch` the rush pitch, `run_counter` the remaining count, `timer` the state timer and `side` the axis
-// reverse.
+// `third_level` are the tint bytes, `skip_countdown` the hold frames, `selector` the contact flag, `pattern_cursor`
+// the pattern step, `path_index` the view offset angle, `aimed_pitch` the rush pitch, `run_counter` the remaining count
+// and `timer` the state timer; the blocked side, the axis, its reverse and the next pattern have stage J's names there.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-h/state_actor.h"

@@ -108,10 +108,10 @@ struct ZoneActor : TimedSpawner {
     FIELD(u8, set_up_flag, 0xBF)  // 1 from set-up on
 };
 
-/// Its model, and its zone: 0 for none, which leaves the actor without placement.
+/// The id that its set-up hands resident_80051B70, and its zone: 0 for none, which leaves the actor without placement.
 struct VariantPair : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, model, 0)
+    FIELD(u8, id, 0)
     FIELD(u8, zone, 1)
 };
 
@@ -132,15 +132,15 @@ constexpr Array<VariantPlacement> variant_placements{0x8010D820};
 
 enum Variant : u8 { zone_watch, shown_only };
 
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_id = 12;  // every variant's, beside the variant's own
 constexpr s32 zone_left_event = 59;
 constexpr s32 spawned_kind = 109;
 constexpr u8 child_flag = 0x80;
 
-// What variant 0 asks for once the main actor is back in its zone with its state at 0: a scene, and the exit to
-// area 8's section 11 with the screen changing in the first manner.
-constexpr u8 exit_manner = 1, change_screen = 2;
-constexpr u16 exit_to = 2059;
+// What variant 0 writes once the main actor is back in its zone with its state at 0. What the values mean lies with
+// the resident program, which reads them.
+constexpr u8 request_value = 1, handshake_value = 2;
+constexpr u16 request_code = 2059;
 
 /// The pair entry of the actor's variant, through the table's address in `table`.
 Ptr<VariantPair> pair_of(Ptr<ZoneActor> self, Int table) {
@@ -168,7 +168,7 @@ Answer run_zone_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x8010C64C, 8);
             pair_table = variant_pairs.address;
-            CALL(resident_80051B70(self, model_bank, pair_of(self, pair_table)->model()), 0x8010C66C, 2);
+            CALL(resident_80051B70(self, set_up_id, pair_of(self, pair_table)->id()), 0x8010C66C, 2);
             // No part record was free: the set-up is tried again on the next call.
             if (v0 != 0) goto leave;
             BLOCK(0x8010C674, 17);
@@ -245,9 +245,9 @@ Answer run_zone_actor() {
             self->watch_phase() = done_watching;
             object_gate_byte = object_gate_2;
             transition_byte = watch;  // the phase, 1, still in a0
-            transfer_handshake = change_screen;
-            boundary_request = exit_manner;
-            boundary_request_code = exit_to;
+            transfer_handshake = handshake_value;
+            boundary_request = request_value;
+            boundary_request_code = request_code;
 
             // The step that run_timed_spawn runs, here for kind 109 and with the step's phase in a0.
         timed_spawn:

@@ -66,7 +66,7 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
          });
     play({"stage-a", actor_pass, {mover}},
          {
-             {"bystander", actor_case(0x8010E590), {}, calls(0x8010A9A8)},
+             {"circular obstacle", actor_case(0x8010E590), {}, calls(0x8010A9A8)},
              {"by category", {actor_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
              {"blocker", actor_case(0x8010E5B8), {}, calls(0x8010CD84)},
              {"kind 95", actor_case(0x8010E5CC), {}, calls(0x8010C538)},
@@ -102,7 +102,7 @@ TEST(PlayerPasses, ASecondaryEntryGoesOnWithTheWalk) {
     play({"stage-a", 0x8010E788, {}, walking},
          {
              {"next entry", {}, {}, {{0x8010CD84, mover, first}}},
-             {.name = "bystander", .calls = {{0x8010A9A8, mover, second}, 0x8010CD84}, .start = 0x8010E590},
+             {.name = "circular obstacle", .calls = {{0x8010A9A8, mover, second}, 0x8010CD84}, .start = 0x8010E590},
              {.name = "resident", .calls = {{0x800205CC, mover, second}, 0x8010CD84}, .start = 0x8010E5A4},
          });
 }

@@ -64,7 +64,7 @@ TEST(Searches, TheHandTakesTheFirstHoldInReach) {
          });
 }
 
-TEST(Searches, BystandersComeBeforeFixtures) {
+TEST(Searches, TheFirstListComesBeforeFixtures) {
     constexpr Address in_range = 0x8002300C, player = 0x800E7E80;
     const Values given{listed(actors_b, {first}), listed(objects_b, {second, third}),
                        active(first, 0x17),       {first.u8(0x0C), 9},
@@ -73,7 +73,7 @@ TEST(Searches, BystandersComeBeforeFixtures) {
                        {third.u8(0x5E), 1},       {selected, 77}};
     play({"stage-a", 0x8010DEB4, {}, given, {in_range, 1}},
          {
-             {"bystander",
+             {"kind 0x17 of the first list",
               {},
               {},
               {{in_range, player, first, 60}},
@@ -95,7 +95,7 @@ TEST(Searches, BystandersComeBeforeFixtures) {
 }
 
 // Clearing the answer comes between the first save and the others, and each store takes its own instruction.
-TEST(Searches, TheBystanderSearchMarksEachStore) {
+TEST(Searches, TheFirstListSearchMarksEachStore) {
     Machine machine("stage-a");
     machine
         .given({listed(actors_b, {first}),

@@ -6,7 +6,7 @@ namespace {
 constexpr Address blow = 0x8001FDB4;
 constexpr Place contact_mode = mover.u8(0x144), direction = mover.u8(0x2B);
 
-TEST(Bystander, OffersATurnAndKeepsTheActorOut) {
+TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
     constexpr Place distance = mem.u16(0x1F80008C), nearness = object.u8(0x2B), facing = mover.s16(0x140);
     constexpr Place code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), turn_to = mem.s16(0x1F80018C);
     const Values scene{offset(-90, 0), {distance, 181}};
@@ -21,7 +21,7 @@ TEST(Bystander, OffersATurnAndKeepsTheActorOut) {
                 {.name = "on the other",
                  .given = {facing, 3072 - 255},
                  .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {prompt, 0x43}}},
-                {"close, in a scene",
+                {"close, with the object gate shut",
                  {{distance, 180}, {facing, 1024}, {gate, 1}},
                  {},
                  {in_range},
@@ -37,9 +37,9 @@ TEST(Bystander, OffersATurnAndKeepsTheActorOut) {
     }
     play(meeting(0x8010DC80, {scene, {distance, 100}, {status, 0x200}}, {in_range, 1}),
          {
-             {"solid, but unaware", {}, {}, {{in_range, mover, object, 60}}, only({x, 900})},
-             {"of a small actor too", {{status, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
-             {.name = "the other kind is passed through", .calls = {}, .start = 0x8010A9A8},
+             {"the push-out mode", {}, {}, {{in_range, mover, object, 60}}, only({x, 900})},
+             {"with the other flag bit too", {{status, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
+             {.name = "the other routine is switched off", .calls = {}, .start = 0x8010A9A8},
          });
 }
 

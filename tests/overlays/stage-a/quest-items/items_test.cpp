@@ -115,15 +115,15 @@ TEST(Items, OneIsDroppedAndFliesToItsSpot) {
     EXPECT_THAT(machine, Stored({}));
 }
 
-TEST(Items, TheLastPieceJoinsAllFour) {
+TEST(Items, ThreeProgressBytesMakeTheSeries) {
     constexpr Address resident_80040C00 = 0x80040C00, take = 0x8004D650;
-    constexpr Place held = mem.u8(0x800BFB54);
+    constexpr Place bytes = mem.u8(0x800BFB54);
     const Calls given{{give, 161, 1}};
     play({"stage-a", 0x80115AEC, {self}, {number, 161}},
          {
-             {"the third", {held, {2, 0, 1, 0}}, {}, given},
-             {"the last",
-              {held, {2, 0, 1, 1}},
+             {"two set", {bytes, {2, 0, 1, 0}}, {}, given},
+             {"three set",
+              {bytes, {2, 0, 1, 1}},
               {},
               {{resident_80040C00, 44},
                given,
@@ -133,8 +133,8 @@ TEST(Items, TheLastPieceJoinsAllFour) {
                {take, 163, 1},
                {0x8004D4F4, 164, 1},
                {0x8004ED94, 113, 65}}},
-             {"refused", {held, {0, 1, 1, 1}}, {resident_80040C00, -1}, {resident_80040C00}},
-             {"one too many", {held, {1, 1, 1, 1}}, {}, given},
+             {"the first call answers -1", {bytes, {0, 1, 1, 1}}, {resident_80040C00, -1}, {resident_80040C00}},
+             {"four set", {bytes, {1, 1, 1, 1}}, {}, given},
          });
 }
 

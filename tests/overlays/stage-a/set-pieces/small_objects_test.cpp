@@ -33,21 +33,22 @@ TEST(AppendPart, SeedsTheNextSlot) {
          });
 }
 
-TEST(Lid, BreaksOnItsFlag) {
+TEST(FlagGatedObject, IsReleasedOnItsFlag) {
     const Values due = {parts, {part0.u32(0x40), 0x1234}, {life, 1}, {mem.u8(0x800BFA3F), 0x20}};
-    const Calls breaking = {{show, self}, {burst, 0x1234, self + 0x2C, 2048, 8}};
-    play({"stage-a", 0x8012282C, {self}},
-         {
-             {"set-up",
-              {},
-              {attach, 1},
-              {{attach, self, 12, 36}},
-              only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
-             {"whole", {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}}, {}, {show, {update, self}}, only({visible, 1})},
-             {"breaks", due, {}, {breaking, update}, only({{visible, 1}, {life, 3}})},
-             {.name = "the step alone", .given = due, .calls = breaking, .holds = Values{life, 3}, .start = 0x80122938},
-             {"released", {life, 3}, {}, {{release, self}}},
-         });
+    const Calls on_flag = {{show, self}, {burst, 0x1234, self + 0x2C, 2048, 8}};
+    play(
+        {"stage-a", 0x8012282C, {self}},
+        {
+            {"set-up",
+             {},
+             {attach, 1},
+             {{attach, self, 12, 36}},
+             only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
+            {"bit 0x20 clear", {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}}, {}, {show, {update, self}}, only({visible, 1})},
+            {"bit 0x20 set", due, {}, {on_flag, update}, only({{visible, 1}, {life, 3}})},
+            {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
+            {"released", {life, 3}, {}, {{release, self}}},
+        });
 }
 
 TEST(Pillar, YieldsToOneItem) {

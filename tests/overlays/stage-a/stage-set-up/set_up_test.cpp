@@ -277,23 +277,23 @@ TEST(AmbientSounds, StartAndFollowTheDistance) {
          });
 }
 
-TEST(RoomWatch, TurnsTheMainActorOut) {
-    constexpr Place step = self.u8(5), call = mem.u32(0x800BF854), change = mem.u8(0x800BF80F),
+TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
+    constexpr Place step = self.u8(5), word = mem.u32(0x800BF854), change = mem.u8(0x800BF80F),
                     gate = mem.u8(0x1F800137);
     play({"stage-a",
           0x8011597C,
           {self},
-          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {call, 0x100}, {gate, 2}, {player.u8(5), {1, 1, 1}}}},
+          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {word, 0x100}, {gate, 2}, {player.u8(5), {1, 1, 1}}}},
          {
              {"sets up", {life, 0}, {}, {}, only({life, 1})},
-             {"called for", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {player.u8(5), {0, 0, 0}}})},
-             {"not called for", {call, 0}, {}, {}, only()},
+             {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {player.u8(5), {0, 0, 0}}})},
+             {"the word clear", {word, 0}, {}, {}, only()},
              {"other entry byte", {entry_byte, 2}, {}, {}, only()},
              {"step 1", {step, 1}, {}, {}, only()},
-             {"0x800BF80F is 2", {{step, 1}, {change, 2}}, {}, {}, only({{step, 2}, {call, 0}})},
+             {"0x800BF80F is 2", {{step, 1}, {change, 2}}, {}, {}, only({{step, 2}, {word, 0}})},
              {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {change, 1}}, {}, {}, only()},
              {"entry flag and 0x800BF80F 0", {{step, 2}, {entry_flag, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
-             {"task done", {mem.u8(0x800BF922), 255}, {}, {}, only({life, 3})},
+             {"0x800BF922 done", {mem.u8(0x800BF922), 255}, {}, {}, only({life, 3})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }

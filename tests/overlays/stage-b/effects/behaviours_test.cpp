@@ -8,7 +8,7 @@ constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, beam = 0x8013BB98, f
                   slow_whirl = 0x8013C050, fast_whirl = 0x8013C18C, cover = 0x8013CE14, ripple = 0x8013D040;
 constexpr Address resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624,
                   random_number = 0x8009A450, sine = 0x80083E80, cosine = 0x80083F50;
-constexpr Place life = self.u8(4), state = self.u8(5), next_frame = self.u32(0x38), points = self.s16(0x50),
+constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
 
 TEST(Effects, AreReleasedAtTheirEnd) {
@@ -24,7 +24,7 @@ TEST(Burst, ThrowsSevenPointsOutward) {
     play({"stage-b-01",
           burst,
           {self},
-          {{self.s16(0x2C), {100, 200, 300}}, {next_frame, 77}},
+          {{self.s16(0x2C), {100, 200, 300}}, {word_38, 77}},
           {{random_number, {0x1F000, 0, 63}}, {cosine, 1024}, {sine, -257}},
           {random_number}},
          {
@@ -45,8 +45,8 @@ TEST(Burst, ThrowsSevenPointsOutward) {
                {self.s16(0x80), {104, 151, 298, -45, 0}}}},
              {.name = "negative z", .given = {self.s16(0x30), -5}, .holds = {points, {104, 199, -7, 3}}},
              {"the resident test answers nonzero", {life, 1}, {resident_test, 0x10000}, {etc, sine, resident_test}},
-             {"played through",
-              {{life, 1}, {next_frame, 0}, {self.u32(0x34), 5}},
+             {"word 0x38 is 0",
+              {{life, 1}, {word_38, 0}, {self.u32(0x34), 5}},
               {},
               {},
               only({{life, 3}, {self.u32(0x34), 0}})},
@@ -58,7 +58,7 @@ TEST(Cluster, PushesThreePointsApart) {
     play({"stage-b-01",
           cluster,
           {self},
-          {{life, 1}, {self.s16(0x2C), {100, 200, -300}}, {next_frame, 77}, {points, {116, 184, -333}}},
+          {{life, 1}, {self.s16(0x2C), {100, 200, -300}}, {word_38, 77}, {points, {116, 184, -333}}},
           {},
           {random_number}},
          {
@@ -78,11 +78,11 @@ TEST(Cluster, PushesThreePointsApart) {
              {"half of the answer counts", {}, {resident_test, 0x10000}, {resident_test, {resident_80031780, self}}},
              {.name = "the shift wraps", .given = {spread, 66}, .holds = {points, 124}},
              {"overflow",
-              {{spread, 127}, {next_frame, 0}},
+              {{spread, 127}, {word_38, 0}},
               {random_number, 3 << 10},
               {resident_test},
               {{life, 1}, {spread, 3}, {points, 124}}},
-             {"played through", {next_frame, 0}, {}, {resident_test}, only({life, 2})},
+             {"word 0x38 is 0", {word_38, 0}, {}, {resident_test}, only({life, 2})},
          });
 }
 

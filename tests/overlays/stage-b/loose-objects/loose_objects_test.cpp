@@ -30,11 +30,11 @@ TEST(WantedItem, IsGivenOnceItIsTaken) {
           {"released", {life, 3}, {}, {{release, self}}}});
 }
 
-TEST(TallyActor, ShattersWhenStruckOrOnLanding) {
-    constexpr Address shatter = 0x80135864, follow = 0x8004766C, probe = 0x80049250;
-    const Values tumbling = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
+TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
+    constexpr Address tally_step = 0x80135864, follow = 0x8004766C, probe = 0x80049250;
+    const Values spinning = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
-         {{"no model", {}, {attach, 1}, {attach}, only()},
+         {{"resident_80051B70 answers nonzero", {}, {attach, 1}, {attach}, only()},
           {"set up",
            {{self.u8(0x0D), 1}, {self.u8(0x29), {1, 1}}},
            {},
@@ -48,18 +48,18 @@ TEST(TallyActor, ShattersWhenStruckOrOnLanding) {
                  {extents, {127, 254, 190, 276}}})},
           {"in view", {{life, 1}, {visible, 1}}, {}, {{0x80121C70, self}, matrix}},
           {"out of view", {life, 1}, {0x80121C70, 1}, {0x80121C70}},
-          {"struck", {life, {2, 2}}, {}, {{shatter, self}}, only({life, 3})},
-          {"off the path", tumbling, {}, {follow}, only({{self.u16(0x58), 0x200}, {y, 32}})},
-          {"in the air",
-           tumbling,
+          {"state 2", {life, {2, 2}}, {}, {{tally_step, self}}, only({life, 3})},
+          {"the first test answers 0", spinning, {}, {follow}, only({{self.u16(0x58), 0x200}, {y, 32}})},
+          {"the second test answers 0",
+           spinning,
            {{follow, 1}, {in_view, 1}},
            {follow, {probe, self, 0, 86}, in_view, matrix},
            {life, 2}},
-          {"lands", tumbling, {{follow, 1}, {probe, 1}}, {follow, probe, shatter}, {life, 3}},
+          {"both tests answer nonzero", spinning, {{follow, 1}, {probe, 1}}, {follow, probe, tally_step}, {life, 3}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
 
-TEST(TallyActor, OnlyCountsWhatItCouldLetOut) {
+TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
     constexpr Address resident_80027144 = 0x80027144, sound = 0x80074590, spawn = 0x8013AA98;
     constexpr Place tally = mem.u8(0x800BF9C8);
     const Calls calls = {{resident_80027144, 77, self + 0x2C, 0x700, 24, with({y, 0})},
@@ -69,7 +69,7 @@ TEST(TallyActor, OnlyCountsWhatItCouldLetOut) {
                          {spawn, self}};
     play({"stage-b-09", 0x80135864, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}, {tally, 4}}},
          {{"counted", {}, {spawn, 1}, calls, only({{y, 100}, {tally, 5}}), 5},
-          {"no room", {}, {}, calls, only({y, 100}), 0}});
+          {"none allocated", {}, {}, calls, only({y, 100}), 0}});
 }
 
 TEST(HeadingProbe, CorrectsTheHeightOnSoundGround) {

@@ -4,8 +4,8 @@ namespace test::moves {
 namespace {
 
 constexpr Address slide_pose = 0x80054E24, jump_request = 0x80055824;
-constexpr Place slope = self.s16(0x142), rise = self.s16(0x4A), footing = self.u8(0x16A), contact_mode = self.u8(0x144),
-                spin = self.s16(0x14E);
+constexpr Place input = self.s16(0x142), rise = self.s16(0x4A), footing = self.u8(0x16A), contact_mode = self.u8(0x144),
+                accumulator = self.s16(0x14E);
 const Values chute_table{mem.u32(0x80109CBC), {0x80114164, 0x801141F4, 0x801142C4, 0x801143C0, 0x801144BC}};
 
 Calls glides(int mode) { return {{move, self, mode}, face, animate}; }
@@ -45,13 +45,13 @@ TEST(Chute, GathersSpeedAndLeapsOffItsRamp) {
              speed_becomes("top speed", {{sub_state, 1}, {speed, -16000}, {roll, 200}}, -16384),
              {.name = "level", .given = {{sub_state, 1}, {contact, 1}}, .holds = {sub_state, 2}},
              {"ramp",
-              {{sub_state, 2}, {contact, 1}, {slope, 640}, {speed, -9000}, {timer, 11}},
+              {{sub_state, 2}, {contact, 1}, {input, 640}, {speed, -9000}, {timer, 11}},
               {},
               {glides(0), find_ground, check_footing, finish},
               {{sub_state, 2}, {speed, -6440}}},
              speed_becomes("least speed", {sub_state, 2}, -6144),
              {"leaps",
-              {{sub_state, {2, 1}}, {contact, 1}, {slope, 641}},
+              {{sub_state, {2, 1}}, {contact, 1}, {input, 641}},
               {},
               {etc, {change_state, self, 105, 6}, finish},
               {{sub_state, {3, 0}}, {speed, -9728}, {rise, -9728}, {flags, 3}, {self.s16(0x172), 60}}},
@@ -100,7 +100,7 @@ TEST(Bank, IsSlidDownUntilItEnds) {
                finish},
               only({{speed, -5632}, {contact, 0}, {sub_state, 1}, {timer, 1}, {y, 8}, {self.u8(0x149), {3, 3}}})},
              speed_becomes("or moves", {{speed, 300}, {side, 1}}, 1324),
-             speed_becomes("or downhill", {{speed, 300}, {slope, -3}}, -5122),
+             speed_becomes("or by its input", {{speed, 300}, {input, -3}}, -5122),
              speed_becomes("from a halt", {{sub_state, 1}, {side, 1}}, -512),
              speed_becomes("top speed", {{sub_state, 1}, {speed, -9000}}, -9216),
              {"on the bank",
@@ -158,7 +158,7 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
                     {rise, 0},
                     {speed, 0x1080},
                     {self.s32(0x2C), {6144, 24 << 16, -10240}}})},
-             speed_becomes("downhill", {{sub_state, 0}, {slope, -1}}, -0x1201),
+             speed_becomes("a negative input", {{sub_state, 0}, {input, -1}}, -0x1201),
              speed_becomes("with its speed", {{sub_state, 0}, {speed, -1}}, -0x481),
              {"between paths",
               {{self.u8(0x61), 1}, {self.u8(0x5F), 7}, {counter, 19}},
@@ -175,7 +175,7 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
                     {timer, 1},
                     {speed, -133},
                     {side, 1},
-                    {spin, -9},
+                    {accumulator, -9},
                     {sub_state, 2},
                     {flags_177, 1},
                     {contact_mode, 0}})},
@@ -213,31 +213,32 @@ TEST(Skids, TheDiveReadsEachFieldWhereItsTextDoes) {
 }
 
 TEST(Skids, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
-    constexpr Place slope = self.s16(0x142), hand = self.s16(0x14E);
-    const Accesses cleared = {store(hand, 0), store(contact, 0), store(timer, 0), store(counter, 0)};
+    constexpr Place input = self.s16(0x142), accumulator = self.s16(0x14E);
+    const Accesses cleared = {store(accumulator, 0), store(contact, 0), store(timer, 0), store(counter, 0)};
     // the upright skid reads its speed twice, then begins the skid with each field read before the stores before its
     // own
     play({"stage-b-01", 0x801150C4, {self}},
          {{.name = "forward",
            .accesses = {etc, load(speed), load(speed), cleared, store(speed), store(side), load(flags_177), load(speed),
-                        load(sub_state), store(flags_177), load(hand), store(sub_state), store(hand), etc}}});
+                        load(sub_state), store(flags_177), load(accumulator), store(sub_state), store(accumulator),
+                        etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 0}},
-         {{.name = "dives", .accesses = {etc, load(slope), cleared, etc}}});
+         {{.name = "dives", .accesses = {etc, load(input), cleared, etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 2}, {state, 54}}},
          {{.name = "skids on",
-           .accesses = {etc, load(flags_177), load(speed), load(contact), store(flags_177), load(hand), store(hand),
-                        etc}}});
+           .accesses = {etc, load(flags_177), load(speed), load(contact), store(flags_177), load(accumulator),
+                        store(accumulator), etc}}});
     play({"stage-b-01", 0x801144FC, {self}},
          {{.name = "slides",
-           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(slope), store(contact, 0), etc}}});
-    // on level ground, both read the speed twice before they store the new one
+           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(input), store(contact, 0), etc}}});
+    // without input, both read the speed twice before they store the new one
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 0}, {speed, -100}}},
-         {{.name = "dives on level ground",
-           .accesses = {etc, load(slope), cleared, load(speed), load(speed), store(speed, -100 - 1024), etc}}});
+         {{.name = "dives without input",
+           .accesses = {etc, load(input), cleared, load(speed), load(speed), store(speed, -100 - 1024), etc}}});
     play(
         {"stage-b-01", 0x801144FC, {self}, {speed, -100}},
         {{.name = "slides on level ground",
-          .accesses = {etc, load(slope), store(contact, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
+          .accesses = {etc, load(input), store(contact, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
 }
 
 TEST(Skids, AnUprightOneStartsWithAPush) {
@@ -247,7 +248,7 @@ TEST(Skids, AnUprightOneStartsWithAPush) {
               {side, 1},
               {},
               {resident_80053D90, {sound, 130}, {slide_pose, self, 1, 0}, slide_pose, etc},
-              only({{side, 0}, {spin, 96}, {speed, 0x580}, {sub_state, 1}, {timer, 1}, {y, 8}, {flags_177, 1}})},
+              only({{side, 0}, {accumulator, 96}, {speed, 0x580}, {sub_state, 1}, {timer, 1}, {y, 8}, {flags_177, 1}})},
              {.name = "backward", .given = {speed, -1}, .holds = {{side, 1}, {speed, -0x581}}},
              {"no sub-state", {sub_state, 2}, {}, {finish}, only()},
          });
@@ -258,30 +259,34 @@ TEST(Skids, BothSlowDownAndEndAlike) {
         Address routine;
         int state, sub_state, style;
     } skids[] = {{0x801149B8, 0x36, 2, 2}, {0x801150C4, 0x37, 1, 1}};
-    const Values grip{status, 0x400}, backward{{side, 1}, {speed, -100}}, firm{{contact, 0x80}, {footing, 8}};
+    const Values drag_rule{status, 0x400}, backward{{side, 1}, {speed, -100}}, firm{{contact, 0x80}, {footing, 8}};
     const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {footing, 0}, {flags_177, 0}}; };
     for (const auto& skid : skids) {
         play({"stage-b-01", skid.routine, {self}, {{state, {skid.state, skid.sub_state}}, {speed, 500}}},
              {
-                 {"friction",
-                  {slope, -128},
+                 {"an input within the limit",
+                  {input, -128},
                   {},
                   {{slide_pose, self, skid.style, 0}, glides(1), find_ground, {check_footing, self, 0}, finish},
-                  only({{speed, 372}, {spin, 23}, {flags_177, 1}, {timer, 1}, {y, 8}})},
+                  only({{speed, 372}, {accumulator, 23}, {flags_177, 1}, {timer, 1}, {y, 8}})},
                  {"braking",
                   {{buttons, 0x10}, {pressed, 0x20}, {side, 1}},
                   {},
                   {{slide_pose, self, skid.style, 1}, etc},
                   {speed, -212}},
                  speed_becomes("a held direction", {buttons, 0x10}, 372),
-                 speed_becomes("downhill", {slope, 129}, 629),
-                 speed_becomes("uphill", {slope, -501}, 0),
-                 speed_becomes("uphill backward", {backward, {slope, 129}}, 0),
-                 speed_becomes("top speed", {{speed, 9100}, {slope, 129}}, 9216),
-                 speed_becomes("grip", {grip, {slope, 160}}, 340),
-                 speed_becomes("grip downhill", {grip, {slope, 161}}, 597),
-                 speed_becomes("grip backward", {grip, backward, {slope, -161}}, -197),
-                 {"taken over", {firm, {state, 9}}, {}, {etc, check_footing, finish}, {{spin, 0}, {flags_177, 0}}},
+                 speed_becomes("a larger input", {input, 129}, 629),
+                 speed_becomes("a larger input against the speed", {input, -501}, 0),
+                 speed_becomes("against the speed backward", {backward, {input, 129}}, 0),
+                 speed_becomes("top speed", {{speed, 9100}, {input, 129}}, 9216),
+                 speed_becomes("the drag rule's limit", {drag_rule, {input, 160}}, 340),
+                 speed_becomes("the drag rule, a larger input", {drag_rule, {input, 161}}, 597),
+                 speed_becomes("the drag rule backward", {drag_rule, backward, {input, -161}}, -197),
+                 {"taken over",
+                  {firm, {state, 9}},
+                  {},
+                  {etc, check_footing, finish},
+                  {{accumulator, 0}, {flags_177, 0}}},
                  {"skids on", firm, {}, {etc, jump_request, surface, finish}, {state, skid.state}},
                  {"jumps", firm, {jump_request, 1}, {etc, jump_request, finish, finish}, ended(2)},
                  {"halts", {firm, {speed, 128}}, {}, {etc, surface, {resident_80054198, self}, finish}, ended(0)},

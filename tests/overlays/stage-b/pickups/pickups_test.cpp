@@ -55,7 +55,7 @@ TEST(HandedItem, IsHandedOver) {
          });
 }
 
-constexpr Address pickup = 0x80118A8C;
+constexpr Address typed_actor = 0x80118A8C;
 
 /// Variant 3 runs this block in that phase of its life.
 Values runs_block(int phase, Address block) {
@@ -71,10 +71,10 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
         if (phase == 0) row.stores = Values{life, 1} + row.stores;
         in_behaviour += Rows{row};
     }
-    play({"stage-b-01", pickup, {self}, given}, in_behaviour);
+    play({"stage-b-01", typed_actor, {self}, given}, in_behaviour);
 }
 
-TEST(Pickup, SetsUp) {
+TEST(TypedActor, SetsUp) {
     constexpr Address set_up_gate = 0x80051B70, attach_sprite = 0x80077B38;
     const Values sprite = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
                            {self.u16(0x5A), 0},     {self.u8(0x47), 0},
@@ -83,84 +83,94 @@ TEST(Pickup, SetsUp) {
     const Values active = {self.u8(0), 1}, low = {self.u16(0x80), {32, 64, 32, 64}};
     play_both(0, 0x80118B14, 0x80118E50,
               {
-                  {.name = "model",
+                  {.name = "block 1",
                    .calls = {{set_up_gate, self, 12, 55}, {begin_showing, self, 1}},
                    .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, low}},
-                  {.name = "no room", .answers = {set_up_gate, 1}, .calls = {set_up_gate}, .stores = {}},
+                  {.name = "resident_80051B70 answers nonzero",
+                   .answers = {set_up_gate, 1},
+                   .calls = {set_up_gate},
+                   .stores = {}},
               });
     play_both(0, 0x80118B5C, 0x80118F04,
               {
-                  {.name = "bonus",
+                  {.name = "block 2",
                    .calls = {{attach_sprite, self, 0x80144360, 10}, {begin_showing, self, 0}},
                    .stores = {sprite, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
               });
     play_both(0, 0x80118BE4, 0x80119080,
-              {{.name = "token", .calls = {{attach_sprite, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
-    play({"stage-b-01", pickup, {self}},
+              {{.name = "block 3", .calls = {{attach_sprite, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
+    play({"stage-b-01", typed_actor, {self}},
          {
-             {.name = "common item",
+             {.name = "block 4",
               .given = runs_block(0, 0x80118C50),
               .calls = {{0x8004A828, self}, {0x80041194, self, 32, 0, 0}},
               .stores = {{life, 1}, {self.u8(3), 38}, {self.u8(3), 4}, active, {self.u8(0x2A), 0}}},
-             {"unknown variant", {self.u8(3), 5}, {}, {}, only({life, 1})},
+             {"type 5", {self.u8(3), 5}, {}, {}, only({life, 1})},
          });
 }
 
-TEST(Pickup, IsShown) {
-    play({"stage-b-01", pickup, {self}},
+TEST(TypedActor, Steps) {
+    play({"stage-b-01", typed_actor, {self}},
          {
-             {"model",
+             {"block 1",
               runs_block(1, 0x80118CC0),
               {in_view, 1},
               {{in_view, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
-             {"model out of view", runs_block(1, 0x80118CC0), {}, {in_view}},
-             {"bonus", runs_block(1, 0x80118CEC), {in_view, 1}, {in_view, {keep_showing, self, 0}}},
-             {"bonus out of view", runs_block(1, 0x80118CEC), {}, {in_view}},
-             {"token", runs_block(1, 0x80118D04), {in_view, 1}, {in_view}},
-             {"common item", runs_block(1, 0x80118D14), {}, {in_view, {keep_showing, self, 0}}},
+             {"block 1 out of view", runs_block(1, 0x80118CC0), {}, {in_view}},
+             {"block 2", runs_block(1, 0x80118CEC), {in_view, 1}, {in_view, {keep_showing, self, 0}}},
+             {"block 2 out of view", runs_block(1, 0x80118CEC), {}, {in_view}},
+             {"block 3", runs_block(1, 0x80118D04), {in_view, 1}, {in_view}},
+             {"block 4", runs_block(1, 0x80118D14), {}, {in_view, {keep_showing, self, 0}}},
          });
 }
 
-TEST(Pickup, IsTaken) {
-    constexpr Address begin_event = 0x80040B48, end_event = 0x80040C00;
+TEST(TypedActor, Finishes) {
+    constexpr Address first_call = 0x80040B48, other_first_call = 0x80040C00;
     constexpr Place progress = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
-    const auto gives = [](int item) { return Calls{{0x8004D4C4, item, 1}, {0x8004B0D8, self}}; };
-    const auto refused = [](Address event) { return Row{"refused", {}, {event, -1}, {event}, only({life, 3})}; };
+    const auto second_calls = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
+    const auto negative = [](Address event) {
+        return Row{"a negative answer", {}, {event, -1}, {event}, only({life, 3})};
+    };
     play_both(2, 0x80118D60, 0x80118EB8,
-              {{"model", {}, {}, {{begin_event, 97}, gives(82)}, only({life, 3})}, refused(begin_event)});
-    play_both(2, 0x80118D88, 0x80118FA0,
-              {{"bonus", {progress, 1}, {}, {{begin_event, 133}, gives(148)}, only({{life, 3}, {progress, 0x11}})},
-               refused(begin_event)});
+              {{"block 1", {}, {}, {{first_call, 97}, second_calls(82)}, only({life, 3})}, negative(first_call)});
+    play_both(
+        2, 0x80118D88, 0x80118FA0,
+        {{"block 2", {progress, 1}, {}, {{first_call, 133}, second_calls(148)}, only({{life, 3}, {progress, 0x11}})},
+         negative(first_call)});
     play_both(2, 0x80118DC4, 0x80119104,
-              {{"token", {counters, 0x41}, {}, {{end_event, 102}, gives(63)}, only({{life, 3}, {counters, 0x81}})},
-               refused(end_event)});
-    play({"stage-b-01", pickup, {self}, runs_block(2, 0x80118E14)},
+              {{"block 3",
+                {counters, 0x41},
+                {},
+                {{other_first_call, 102}, second_calls(63)},
+                only({{life, 3}, {counters, 0x81}})},
+               negative(other_first_call)});
+    play({"stage-b-01", typed_actor, {self}, runs_block(2, 0x80118E14)},
          {
-             {"common item lingers", {}, {}, {{0x8004A3D4, self}}, only()},
-             {"common item ends", {}, {0x8004A3D4, 1}, {etc}, only({life, 3})},
+             {"block 4 waits", {}, {}, {{0x8004A3D4, self}}, only()},
+             {"block 4 ends", {}, {0x8004A3D4, 1}, {etc}, only({life, 3})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
 
-TEST(Pickup, TokenStepsLeaveTheirLastValue) {
+TEST(TypedActor, ModelSetUpAndCounterStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x80119080, {self}}, {{.name = "set up", .result = 64}});
     play({"stage-b-01", 0x80119104, {self}},
-         {{.name = "taken", .result = 3},
-          {.name = "refused", .answers = {0x80040C00, -1}, .holds = {a0, 63}, .result = 3}});
+         {{.name = "finishes", .result = 3},
+          {.name = "a negative answer", .answers = {0x80040C00, -1}, .holds = {a0, 63}, .result = 3}});
 }
 
-TEST(Pickup, IsSpawned) {
+TEST(TypedActor, IsSpawned) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-b-01", 0x80119004, {self}, {{self.u8(3), 0x86}, {self.u32(0x2C), {0x10009, 0x20009, 0x30009}}}},
          {
-             {"dropped",
+             {"spawned",
               {},
               {alloc, other},
               {{alloc, self, 0, 5, 3}},
-              only({{other.u32(0x1C), pickup}, {other.u8(3), 2}, {other.u32(0x2C), {0x10000, 0x20000, 0x30000}}}),
+              only({{other.u32(0x1C), typed_actor}, {other.u8(3), 2}, {other.u32(0x2C), {0x10000, 0x20000, 0x30000}}}),
               other},
-             {"no room", {}, {}, {alloc}, only(), 0},
-             {.name = "by the resident program",
+             {"none allocated", {}, {}, {alloc}, only(), 0},
+             {.name = "the wrapper",
               .answers = {0x8004C0E4, 9},
               .calls = {{0x8004C0E4, self, 0, 0}},
               .result = 9,

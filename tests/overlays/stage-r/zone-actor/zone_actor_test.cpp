@@ -61,7 +61,7 @@ TEST(StageRZoneActor, SetUpWithoutAZoneOrAModel) {
               {{attach, self, 12, 7}},
               only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
               2},
-             {"no part record is free: tried again next time",
+             {"the set-up call refuses: tried again next time",
               {{variant, 0}, {mem.u8(pairs), {7, 4}}},
               {attach, 1},
               {{attach, self, 12, 7}},

@@ -1,39 +1,42 @@
-// The talker who stands by the performers. He speaks when the event cues him, and at other times when spoken to.
-#include "overlays/stage-b/float-event/float_event.h"
+// The scripted event actor: an outer handler that sets it up and runs it, and its event routine, which starts the
+// stage-5 run when event_step reaches 5, and the flag run of two sequences when other code has marked its flag byte.
+#include "overlays/stage-b/event-step-actors/event_step_actors.h"
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 namespace {
 
 using namespace placed_event_actors;
 
-enum State { waiting, speaking };
-enum Speech { greeting, last_speech };
-/// Values of script_choice.
-enum Reply { before_event = 8, after_event = 10, after_boundary_done = 11, with_area_bit = 12 };
+enum EventState { waiting_for_trigger, sequence_running };
+/// The sequence stage: the first sequence of the flag run, or the last of either run.
+enum SequenceStage { flag_run_first, last_sequence };
+/// The response codes that the flag run leaves in script_choice, by the first rule that holds.
+enum ResponseCode { below_step_4 = 8, progress_8CD_pending = 10, without_area_bit = 11, with_area_bit = 12 };
 
-constexpr int part_count = 15, model_slot = 31, spoken_to = 3;
+constexpr int part_count = 15, model_slot = 31, flag_run_mark = 3;
 
 /// The two variants of the jointed model, by the area bit.
 constexpr Address area_bit_clear_variant = 0x8013FDBC, area_bit_set_variant = 0x8013FE34;
-constexpr Address greeting_script = 0x801421C8, reply_script = 0x801421D8, event_script = 0x801421FC;
-constexpr Routine converse{0x8013945C};
+constexpr Address flag_run_first_sequence = 0x801421C8, flag_run_second_sequence = 0x801421D8,
+                  stage_5_run_sequence = 0x801421FC;
+constexpr Routine event_routine{0x8013945C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-Reply choose_reply() {
-    if (event_step < performers_at_play) return before_event;
-    if (progress_800BF8CD != progress_done) return after_event;
-    return area_bit_set() ? with_area_bit : after_boundary_done;
+ResponseCode choose_response_code() {
+    if (event_step < step_4) return below_step_4;
+    if (progress_800BF8CD != progress_done) return progress_8CD_pending;
+    return area_bit_set() ? with_area_bit : without_area_bit;
 }
 
-void start_speaking(Ptr<Actor> self, Speech speech) {
+void start_run(Ptr<Actor> self, SequenceStage stage) {
     mark_script_playing(self);
-    self->sub_state() = speech;
+    self->sub_state() = stage;
     ++self->state();
 }
 
-Answer conversation_step() {
+Answer run_event_routine() {
     constexpr Ref<Actor> self{s1};
     constexpr Int state{s0}, in_view{v0};
 
@@ -41,40 +44,40 @@ Answer conversation_step() {
         frame.open();
         self = a0;
         SELECT(state = self->state())
-        WHEN(waiting) {
+        WHEN(waiting_for_trigger) {
             BLOCK(0x80139490, 2);
             CALL(test_visibility(self), 0x80139498, 2);
             if (!in_view) goto finish;
             BLOCK(0x801394A0, 11);
-            if (event_step != talker_cued) {
-                if (self->event() != spoken_to) goto run;
+            if (event_step != step_5) {
+                if (self->event() != flag_run_mark) goto run;
                 BLOCK(0x80139508, 3);
                 CALL(resident_80042354(1, 1), 0x80139514, 4);
-                CALL(start_sequence_table(self, greeting_script), 0x80139524, 6);
-                start_speaking(self, greeting);
+                CALL(start_sequence_table(self, flag_run_first_sequence), 0x80139524, 6);
+                start_run(self, flag_run_first);
             } else if (progress_800BFAC3) {
-                event_step = talker_done;
+                event_step = step_6;
             } else {
                 BLOCK(0x801394CC, 4);
-                CALL(start_sequence_table(self, event_script), 0x801394DC, 7);
-                start_speaking(self, last_speech);
+                CALL(start_sequence_table(self, stage_5_run_sequence), 0x801394DC, 7);
+                start_run(self, last_sequence);
             }
         }
-        WHEN(speaking) {
+        WHEN(sequence_running) {
             BLOCK(0x8013953C, 3);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80139548, 4);
             if (!script_finished(self)) goto run;
             BLOCK(0x80139558, 6);
             SELECT(self->sub_state())
-            WHEN(greeting) {
+            WHEN(flag_run_first) {
                 BLOCK(0x80139570, 20);
-                self->script_choice() = choose_reply();
-                CALL(start_sequence_table(self, reply_script), 0x801395D4, 6);
+                self->script_choice() = choose_response_code();
+                CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
                 mark_script_playing(self);
                 ++self->sub_state();
             }
-            WHEN(last_speech) self->state() = waiting;
+            WHEN(last_sequence) self->state() = waiting_for_trigger;
         }
     run:
         BLOCK(0x801395F0, 2);
@@ -88,10 +91,10 @@ Answer conversation_step() {
 
 constexpr Ref<Actor> self{s0};
 
-/// Any other variant is an extra that stays where it was spawned and says nothing.
-bool has_speaking_part() { return self->variant() == 0; }
+/// The placement mode: any other keeps the position that the actor was given, and its event routine never runs.
+bool placed_by_default() { return self->variant() == 0; }
 
-void take_post() {
+void place_by_default() {
     self->fine_x() = 2478 * 0x10000;
     self->fine_y() = -11329 * 0x10000;
     self->fine_z() = 13282 * 0x10000;
@@ -123,14 +126,14 @@ Answer set_up() {
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
-        if (variant == 0) take_post();  // it has the speaking part
+        if (variant == 0) place_by_default();
         CALL(resident_80041718(self, self->rest_value(), 0), 0x80139758, 5);
         ++self->main_state();
         return done();
     }
 }
 
-Answer onlooker() {
+Answer outer_handler() {
     ROUTINE(0x80139614, 11) {
         frame.open();
         self = a0;
@@ -138,7 +141,7 @@ Answer onlooker() {
         WHEN(Life::set_up) RUN(0x8013966C, 0x80139758, set_up());
         WHEN(Life::running) {
             BLOCK(0x8013976C, 6);
-            if (has_speaking_part()) CALL(converse(self), 0x80139784);
+            if (placed_by_default()) CALL(event_routine(self), 0x80139784);
             BLOCK(0x80139784, 6);
             if (self->visible()) CALL(resident_800518FC(self), 0x8013979C);
             BLOCK(0x8013979C, 2);
@@ -154,7 +157,7 @@ Answer onlooker() {
 }
 
 }  // namespace
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_8013945C, float_event::conversation_step());
-BODY(stage_b, func_80139614, float_event::onlooker());
+BODY(stage_b, func_8013945C, event_step_actors::run_event_routine());
+BODY(stage_b, func_80139614, event_step_actors::outer_handler());

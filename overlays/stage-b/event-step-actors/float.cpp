@@ -1,7 +1,8 @@
-// The float: an item that rises from where it lay hidden and swings in the air until it is taken.
-#include "overlays/stage-b/float-event/float_event.h"
+// The float actor: its behaviour routine with the set-up and the two ending states, and the workers of sub-types 0 and
+// 1, which climb from a home point and then swing on an arc about it.
+#include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 namespace {
 
 constexpr int body_model = 16, pendant_model = 32, float_event_code = 23, ending_state_count = 7;
@@ -9,7 +10,7 @@ constexpr int ceiling_y = -11126, climb_speed = 12, sway_step = 64, sway_factor 
 constexpr int full_size = 7168, growth = 256, widest_swing = 32;
 
 constexpr Table<u32> ending_cases{0x8010A3A0};
-constexpr Routine climb{0x80137870}, swing{0x801379F0}, be_handed_over{0x80137BDC}, lead_away{0x80137FC8};
+constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_first_sequence{0x80137BDC}, run_second_sequence{0x80137FC8};
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 constexpr Ref<Float> self{s0};
@@ -188,7 +189,7 @@ Answer set_up() {
         self->flags_0B() = 0;
         clear_rotation(self);
         ++self->main_state();
-        if (self->variant() < handed_float) {
+        if (self->variant() < first_sequence_float) {
             BLOCK(0x801381F0, 9);
             self->flags() = ActorFlag::active;
             self->home()->x() = self->x();
@@ -230,8 +231,8 @@ Answer behave() {
             SELECT(self->variant())
             WHEN(climbing_float) CALL(climb(self), 0x80138310, 2);
             WHEN(swinging_float) CALL(swing(self), 0x80138320, 2);
-            WHEN(handed_float) CALL(be_handed_over(self), 0x80138330, 2);
-            WHEN(spent_float) CALL(lead_away(self), 0x80138340, 2);
+            WHEN(first_sequence_float) CALL(run_first_sequence(self), 0x80138330, 2);
+            WHEN(second_sequence_float) CALL(run_second_sequence(self), 0x80138340, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x80138348, 2);
@@ -278,10 +279,10 @@ Answer pendant_step() {
 }
 
 }  // namespace
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80137870, float_event::climb_step());
-BODY(stage_b, func_801379F0, float_event::swing_step());
-BODY(stage_b, func_80138140, float_event::behave());
-BODY(stage_b, func_801383E8, float_event::collection_step());
-BODY(stage_b, func_80138438, float_event::pendant_step());
+BODY(stage_b, func_80137870, event_step_actors::climb_step());
+BODY(stage_b, func_801379F0, event_step_actors::swing_step());
+BODY(stage_b, func_80138140, event_step_actors::behave());
+BODY(stage_b, func_801383E8, event_step_actors::collection_step());
+BODY(stage_b, func_80138438, event_step_actors::pendant_step());

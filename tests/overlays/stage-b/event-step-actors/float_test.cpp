@@ -18,7 +18,7 @@ const Values tables = {
     {mem.u32(0x8010A388), {0x80138010, 0x80138054, 0x8013808C, 0x801380EC, 0x80138118}},
     {mem.u32(0x8010A3A0), {0x801383D4, 0x801383D4, 0x80138390}}};
 
-TEST(Float, SetsUpAndIsTaken) {
+TEST(Float, SetsUpAndFinishes) {
     const Calls pendant_calls = {new_part, {part_model, part, 12, 32}};
     const Values pendant = {{self.u32(0xC4), part},
                             {self.u8(8), {2, 2}},
@@ -36,14 +36,14 @@ TEST(Float, SetsUpAndIsTaken) {
              {},
              {{attach, self, 12, 16}, pendant_calls, track, angles},
              only({dressed, pendant, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
-            {"handed", {role, 2}, {}, {attach, track, angles}, only(dressed)},
+            {"sub-type 2", {role, 2}, {}, {attach, track, angles}, only(dressed)},
             {"climbs", {life, 1}, {}, {{0x80137870, self}}},
             {"swings", {{life, 1}, {role, 1}}, {}, {0x801379F0}},
-            {"is thrown", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
-            {"leads away", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
+            {"runs the first sequence", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
+            {"runs the second sequence", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
             {"only held", {{life, 2}, {health, 1}}, {gate, 1}, {gate, draw}, only()},
             {"no health", {{life, 2}, {state, 2}}, {}, {gate}, only()},
-            {"taken", {{life, 2}, {state, 2}, {health, 1}}, {}, {gate, taking}, only({life, 3})},
+            {"finishes", {{life, 2}, {state, 2}, {health, 1}}, {}, {gate, taking}, only({life, 3})},
             {.name = "pendant alone", .calls = pendant_calls, .holds = only(pendant), .result = 2, .start = 0x80138438},
             {.name = "taking alone", .given = {health, 1}, .calls = taking, .result = 3, .start = 0x801383E8},
         });
@@ -121,33 +121,36 @@ TEST(Float, ClimbsAndSwings) {
          });
 }
 
-TEST(Float, DirectsTheThrow) {
+TEST(Float, RunsItsSequencesWithTheMainActor) {
     const Values given = {tables, {player.u32(0xD0), 44}, {player.u32(0xDC), 77}, {player.u8(5), {9, 9, 9}}};
     const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, matrix};
-    const Values halted = {player.u8(5), {30, 2, 0}}, walking = {player.u8(5), {0, 0, 0}};
-    play(
-        {"stage-b-09", 0x80137BDC, {self}, given},
-        {
-            {"turns him", {}, {turn, 1}, {{turn, player, -1024, 256}, held, shown}, only({state, 1})},
-            {"walks him up",
-             {{state, 1}, {player.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
-             {},
-             {held, {look, player + 0x2C}, shown},
-             only({{state, 2}, walking, {input, 32}, {player.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
-            {"stops him", {{state, 2}, {player.s16(0x36), 12681}}, {}, {held, look, shown}, only({{state, 3}, halted})},
-            {"winds up",
-             {state, 3},
-             {turn, 1},
-             {{turn, player, 2048, 256}, {pose, player, 115, 6}, held, shown},
-             only({{state, 4}, {timer, 30}, {player.u8(5), {33, 0}}})},
-            {"lets go", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
-            {.name = "reads each distance before the flight time",
-             .given = {state, 5},
-             .accesses = {etc, load(x), store(timer, 32), load(y), load(timer), load(z), load(timer),
-                          store(self.s16(0x50), -6144), etc}},
-            {"cues the performers", {state, 7}, {}, {{look, self + 0x2C}, shown}, {{role, 3}, {state, 0}, {event, 3}}},
-            {"unknown step", {state, 8}, {}, shown, only()},
-        });
+    const Values state_30 = {player.u8(5), {30, 2, 0}}, state_0 = {player.u8(5), {0, 0, 0}};
+    play({"stage-b-09", 0x80137BDC, {self}, given},
+         {
+             {"turns the main actor", {}, {turn, 1}, {{turn, player, -1024, 256}, held, shown}, only({state, 1})},
+             {"waits for its z",
+              {{state, 1}, {player.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
+              {},
+              {held, {look, player + 0x2C}, shown},
+              only({{state, 2}, state_0, {input, 32}, {player.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
+             {"its z reached",
+              {{state, 2}, {player.s16(0x36), 12681}},
+              {},
+              {held, look, shown},
+              only({{state, 3}, state_30})},
+             {"turns it again and sets its states",
+              {state, 3},
+              {turn, 1},
+              {{turn, player, 2048, 256}, {pose, player, 115, 6}, held, shown},
+              only({{state, 4}, {timer, 30}, {player.u8(5), {33, 0}}})},
+             {"the wait form", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
+             {.name = "reads each distance before the flight time",
+              .given = {state, 5},
+              .accesses = {etc, load(x), store(timer, 32), load(y), load(timer), load(z), load(timer),
+                           store(self.s16(0x50), -6144), etc}},
+             {"becomes sub-type 3", {state, 7}, {}, {{look, self + 0x2C}, shown}, {{role, 3}, {state, 0}, {event, 3}}},
+             {"unknown step", {state, 8}, {}, shown, only()},
+         });
 
     Machine machine("stage-b-01");
     machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({gate, matrix});
@@ -161,19 +164,19 @@ TEST(Float, DirectsTheThrow) {
     play({"stage-b-09", 0x80137FC8, {self}, given, {turn, 1}},
          {
              {"waits", {event, 5}, {}, {}, only()},
-             {"cued", {event, 6}, {}, {}, only({{state, 1}, halted, {player.u8(0x1EC), 1}})},
-             {"turns him", {state, 1}, {}, {{turn, player, 1024, 256}}, only({{state, 2}, walking})},
-             {"walks him back",
+             {"event_step 6", {event, 6}, {}, {}, only({{state, 1}, state_30, {player.u8(0x1EC), 1}})},
+             {"turns the main actor", {state, 1}, {}, {{turn, player, 1024, 256}}, only({{state, 2}, state_0})},
+             {"waits for its z below 12100",
               {{state, 2}, {player.s16(0x36), 12100}},
               {},
               {{look, player + 0x2C}},
               only({input, 128})},
-             {"stops him",
+             {"its z below 12100",
               {{state, 2}, {player.s16(0x36), 12099}},
               {},
               {{pose, player, 2, 0}, look},
-              only({{state, 3}, halted})},
-             {"turns him again", {state, 3}, {}, {{turn, player, 2048, 256}}, only({state, 4})},
+              only({{state, 3}, state_30})},
+             {"turns it again", {state, 3}, {}, {{turn, player, 2048, 256}}, only({state, 4})},
              {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},
          });
 }

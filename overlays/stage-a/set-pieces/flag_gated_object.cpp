@@ -1,4 +1,5 @@
-// A flat lid that stays in place until a scene breaks it.
+// A fixed object that a flag bit gates: it stays in place until bit 0x20 of progress_800BFA3F is set, then makes its
+// resident call at its position and is released.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
@@ -6,16 +7,16 @@ using namespace object_steps;
 
 namespace {
 
-constexpr int lid_model = 36, lid_heading = 286;
-constexpr int lid_broken = 0x20;  // in progress_800BFA3F
+constexpr int model_id = 36, fixed_heading = 286;
+constexpr int gate_bit = 0x20;  // in progress_800BFA3F
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
 
-Answer show_or_break() {
+Answer frame_step() {
     SECTION(0x801228DC) {
         CALL(force_into_view(self), 0x801228DC, 6);
-        if (progress_800BFA3F & lid_broken) {
+        if (progress_800BFA3F & gate_bit) {
             BLOCK(0x801228F4, 5);
             CALL(resident_80027144(self->part(0)->model(), self->position(), 2048, 8), 0x80122908, 2);
             self->main_state() = Life::released;
@@ -24,7 +25,7 @@ Answer show_or_break() {
     }
 }
 
-Answer lid() {
+Answer flag_gated_object() {
     constexpr Int life{v1};
 
     ROUTINE(0x8012282C, 8) {
@@ -40,15 +41,15 @@ Answer lid() {
             self->vertical_offset() = 32;
             self->flags() = ActorFlag::active;
             self->height() = 64;
-            CALL(resident_80051B70(self, model_bank, lid_model), 0x801228B0, 8);
+            CALL(resident_80051B70(self, model_bank, model_id), 0x801228B0, 8);
             self->rotation_z() = 0;
             self->rotation_x() = 0;
-            self->heading() = lid_heading;
+            self->heading() = fixed_heading;
             ++self->main_state();
         }
         WHEN(Life::running) {
             BLOCK(0x801228D0, 3);
-            RUN(0x801228DC, 0x80122908, show_or_break());
+            RUN(0x801228DC, 0x80122908, frame_step());
             JOIN(0x80122910, 2);
             CALL(resident_800517F8(self), 0x80122918, 2);
         }
@@ -61,11 +62,11 @@ Answer lid() {
     }
 }
 
-Answer lid_step() {
+Answer flag_gated_step() {
     ROUTINE(0x80122938, 7) {
         frame.open();
         self = a0;
-        RUN(0x80122954, 0x80122980, show_or_break());
+        RUN(0x80122954, 0x80122980, frame_step());
         JOIN(0x80122988, 4);
         return frame.ret();
     }
@@ -73,5 +74,5 @@ Answer lid_step() {
 
 }  // namespace
 
-BODY(stage_a, func_8012282C, lid());
-BODY(stage_a, func_80122938, lid_step());
+BODY(stage_a, func_8012282C, flag_gated_object());
+BODY(stage_a, func_80122938, flag_gated_step());

@@ -1,5 +1,6 @@
-// Things that lie in the stage to be picked up. Tables choose by its variant how each is set up, shown and taken:
-// as a model, as the bonus that a card has earned, as a token that is counted, or as one of the game's common items.
+// The typed set-up and finish actor: tables in the overlay's data choose by its type which of four blocks sets it up,
+// steps it and finishes it. Beside it stand those of its blocks that are routines of their own, the model set-up and
+// counter steps, its spawner and a wrapper of resident_8004C0E4.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -8,36 +9,38 @@ namespace {
 
 using namespace stage_b_assets;
 
-/// What taking a pickup brings. The item is only given when the event does not answer negative.
-struct Reward {
-    Routine report;
-    s32 event, item;
+/// The calls of a finish block: resident_8004D4C4 with the second id follows only when the first call does not answer
+/// negative.
+struct FinishCalls {
+    Routine first;
+    s32 first_id, second_id;
 };
 
-constexpr Reward model_reward{resident_80040B48, 97, 82}, bonus_reward{resident_80040B48, 133, 148},
-    token_reward{resident_80040C00, 102, 63};
+constexpr FinishCalls first_finish{resident_80040B48, 97, 82}, second_finish{resident_80040B48, 133, 148},
+    third_finish{resident_80040C00, 102, 63};
 
 enum Shape : s32 { sprite_shape, model_shape };
 
-constexpr int variant_count = 5, token_variants = 4, common_variant = 4, common_item = 38;
-constexpr int pickup_model = 55, model_draw_type = 15, bonus_sprite = 10, token_sprite = 11, sprite_scale = 7168;
-constexpr int reach = 32, low_height = 64, tall_height = 128, bonus_zone = 7;
-constexpr int bonus_taken = 0x10;  // in first_counted_byte
+constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_block_first_type = 38;
+constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
+constexpr int sprite_scale = 7168;
+constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
+constexpr int second_finish_bit = 0x10;  // in first_counted_byte
 
 constexpr Table<u32> set_up_table{0x80109D6C}, show_table{0x80109D84}, take_table{0x80109D9C};
-constexpr Routine pickup_behaviour{0x80118A8C};
+constexpr Routine typed_actor_behaviour{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SpriteActor> self{s0};
 constexpr Int variant{v1}, no_room{v0}, in_view{v0}, event_answer{v0};
 
-void activate_model() {
-    self->flags_0B() = model_draw_type;
+void activate_first_block() {
+    self->flags_0B() = first_block_flags;
     self->flags() = ActorFlag::active;
     self->flags_0D() = 0;
 }
 
-Call attach_pickup_sprite(s32 sprite) {
+Call attach_sprite(s32 sprite) {
     self->flags_0B() = scaled_model_set_up;
     set_sprite_scale(self, sprite_scale);
     self->half_5A() = 0;
@@ -47,47 +50,47 @@ Call attach_pickup_sprite(s32 sprite) {
     return attach_stage_sprite(self, sprite);
 }
 
-void activate_bonus() {
-    self->zone() = bonus_zone;
+void activate_second_block() {
+    self->zone() = second_block_zone;
     self->flags() = ActorFlag::active;
 }
 
 void set_extents_of_height(s32 height) { set_extents(self, reach, 2 * reach, height / 2, height); }
 
-void activate_token() {
+void activate_third_block() {
     self->flags() = ActorFlag::active;
     set_extents_of_height(low_height);
 }
 
 /// A full counter carries into the next.
-void count_token() { instance_counters += 1u << (2 * self->variant() & 31); }
+void count_type() { instance_counters += 1u << (2 * self->variant() & 31); }
 
-/// Says whether the reward was due.
-Answer grant(Reward reward) {
+/// Says whether the first call answered not negative.
+Answer finish_calls(FinishCalls calls) {
     SECTION(0) {
-        CALL(reward.report(reward.event), 0x00, 2);
+        CALL(calls.first(calls.first_id), 0x00, 2);
         if (event_answer < 0) return done(false);
         BLOCK(0x08, 2);
-        CALL(resident_8004D4C4(reward.item, 1), 0x10, 2);
+        CALL(resident_8004D4C4(calls.second_id, 1), 0x10, 2);
         return done(true);
     }
 }
 
 /// The same with the blocks that two of the separate steps have.
-Answer grant_in_step(Reward reward) {
+Answer finish_calls_in_step(FinishCalls calls) {
     SECTION(0) {
-        CALL(reward.report(reward.event), 0x00, 2);
+        CALL(calls.first(calls.first_id), 0x00, 2);
         if (event_answer < 0) return done(false);
         BLOCK(0x08, 3);
-        CALL(resident_8004D4C4(reward.item, 1), 0x14, 2);
+        CALL(resident_8004D4C4(calls.second_id, 1), 0x14, 2);
         return done(true);
     }
 }
 
 // ---- the behaviour ----
 
-/// It runs once: a model that finds no room is not asked for again.
-Answer set_up_pickup() {
+/// It runs once: a first block whose resident_80051B70 answers nonzero is not tried again.
+Answer set_up() {
     constexpr Int height{v0};
     constexpr Var<Shape> shape{a1};
 
@@ -95,21 +98,21 @@ Answer set_up_pickup() {
         BLOCK(0x80118AE0, 5);
         variant = self->variant();
         self->main_state() = Life::running;
-        if (variant >= variant_count) return done();
+        if (variant >= type_count) return done();
         BLOCK(0x80118AF4, 8);
         JUMP_OUT(set_up_table[variant])
         CASE(0x80118B14, 4) {
-            CALL(resident_80051B70(self, models_12, pickup_model), 0x80118B24, 2);
+            CALL(resident_80051B70(self, models_12, first_block_id), 0x80118B24, 2);
             if (no_room) return done();
             BLOCK(0x80118B2C, 12);
-            activate_model();
+            activate_first_block();
             height = low_height;
             shape = model_shape;
             goto stand_up;
         }
         CASE(0x80118B5C, 18) {
-            CALL(attach_pickup_sprite(bonus_sprite), 0x80118BA4, 12);
-            activate_bonus();
+            CALL(attach_sprite(second_block_index), 0x80118BA4, 12);
+            activate_second_block();
             height = tall_height;
             shape = sprite_shape;
         stand_up:
@@ -121,13 +124,13 @@ Answer set_up_pickup() {
             CALL(resident_8004B354(self, shape), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
-            CALL(attach_pickup_sprite(token_sprite), 0x80118C2C, 9);
-            activate_token();
+            CALL(attach_sprite(third_block_index), 0x80118C2C, 9);
+            activate_third_block();
         }
         CASE(0x80118C50, 4) {
-            self->variant() = common_item;
+            self->variant() = fourth_block_first_type;
             CALL(resident_8004A828(self), 0x80118C60, 10);
-            self->variant() = common_variant;
+            self->variant() = fourth_block_type;
             self->flags() = ActorFlag::active;
             self->zone() = 0;
             CALL(resident_80041194(self, reach, 0, 0), 0x80118C88, 2);
@@ -137,11 +140,11 @@ Answer set_up_pickup() {
     }
 }
 
-Answer show_pickup() {
+Answer step() {
     SECTION(0x80118C90) {
         BLOCK(0x80118C90, 5);
         variant = self->variant();
-        if (variant >= variant_count) return done();
+        if (variant >= type_count) return done();
         BLOCK(0x80118CA4, 7);
         JUMP(show_table[variant])
         CASE(0x80118CC0, 2) {
@@ -168,34 +171,34 @@ Answer show_pickup() {
     }
 }
 
-Answer take_pickup() {
+Answer finish() {
     constexpr Int is_over{v0};
 
     SECTION(0x80118D30) {
         BLOCK(0x80118D30, 5);
         variant = self->variant();
-        if (variant >= variant_count) return done();
+        if (variant >= type_count) return done();
         BLOCK(0x80118D44, 7);
         JUMP(take_table[variant])
         CASE(0x80118D60, 2) {
-            RUN(0x80118D68, 0x80118D78, grant(model_reward));
+            RUN(0x80118D68, 0x80118D78, finish_calls(first_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118D80, 2);
                 goto release;
             }
         }
         CASE(0x80118D88, 2) {
-            RUN(0x80118D90, 0x80118DA0, grant(bonus_reward));
+            RUN(0x80118D90, 0x80118DA0, finish_calls(second_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118DA8, 7);
-                first_counted_byte |= bonus_taken;
+                first_counted_byte |= second_finish_bit;
             }
         }
         CASE(0x80118DC4, 2) {
-            RUN(0x80118DCC, 0x80118DDC, grant(token_reward));
+            RUN(0x80118DCC, 0x80118DDC, finish_calls(third_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118DE4, 9);
-                count_token();
+                count_type();
             }
         }
         CASE(0x80118E14, 2) {
@@ -215,7 +218,7 @@ Answer take_pickup() {
     }
 }
 
-Answer pickup() {
+Answer typed_actor() {
     constexpr Int life{v1};
 
     ROUTINE(0x80118A8C, 8) {
@@ -225,9 +228,9 @@ Answer pickup() {
         life = self->main_state();
         RUN(0x80118AAC, 0x80118AD8, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) RUN(0x80118AE0, 0x80118C88, set_up_pickup());
-        WHEN(Life::running) RUN(0x80118C90, 0x80118D28, show_pickup());
-        WHEN(Life::state_2) RUN(0x80118D30, 0x80118E24, take_pickup());
+        WHEN(Life::set_up) RUN(0x80118AE0, 0x80118C88, set_up());
+        WHEN(Life::running) RUN(0x80118C90, 0x80118D28, step());
+        WHEN(Life::state_2) RUN(0x80118D30, 0x80118E24, finish());
         WHEN(Life::released) {
             BLOCK(0x80118E38, 2);
             CALL(release_actor(self), 0x80118E40);
@@ -239,14 +242,14 @@ Answer pickup() {
 
 // ---- its steps as routines of their own ----
 
-Answer set_up_model() {
+Answer set_up_first_block() {
     ROUTINE(0x80118E50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, pickup_model), 0x80118E6C, 2);
+        CALL(resident_80051B70(self, models_12, first_block_id), 0x80118E6C, 2);
         if (!no_room) {
             BLOCK(0x80118E74, 13);
-            activate_model();
+            activate_first_block();
             set_extents_of_height(low_height);
             CALL(resident_8004B354(self, model_shape), 0x80118EA8);
         }
@@ -255,11 +258,11 @@ Answer set_up_model() {
     }
 }
 
-Answer take_model() {
+Answer finish_first_block() {
     ROUTINE(0x80118EB8, 6) {
         frame.open();
         self = a0;
-        RUN(0x80118ED0, 0x80118EE4, grant_in_step(model_reward));
+        RUN(0x80118ED0, 0x80118EE4, finish_calls_in_step(first_finish));
         if (passed()) CALL(resident_8004B0D8(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
         self->main_state() = Life::released;
@@ -267,26 +270,26 @@ Answer take_model() {
     }
 }
 
-Answer set_up_bonus() {
+Answer set_up_second_block() {
     ROUTINE(0x80118F04, 21) {
         frame.open();
         self = a0;
-        CALL(attach_pickup_sprite(bonus_sprite), 0x80118F58, 14);
-        activate_bonus();
+        CALL(attach_sprite(second_block_index), 0x80118F58, 14);
+        activate_second_block();
         set_extents_of_height(tall_height);
         CALL(resident_8004B354(self, sprite_shape), 0x80118F90, 4);
         return frame.ret();
     }
 }
 
-Answer take_bonus() {
+Answer finish_second_block() {
     ROUTINE(0x80118FA0, 6) {
         frame.open();
         self = a0;
-        RUN(0x80118FB8, 0x80118FCC, grant_in_step(bonus_reward));
+        RUN(0x80118FB8, 0x80118FCC, finish_calls_in_step(second_finish));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80118FD4, 7);
-            first_counted_byte |= bonus_taken;
+            first_counted_byte |= second_finish_bit;
         }
         JOIN(0x80118FF0, 5);
         self->main_state() = Life::released;
@@ -294,27 +297,27 @@ Answer take_bonus() {
     }
 }
 
-Answer set_up_token() {
+Answer model_set_up_step() {
     ROUTINE(0x80119080, 21) {
         frame.open();
         self = a0;
-        CALL(attach_pickup_sprite(token_sprite), 0x801190D4, 12);
-        activate_token();
+        CALL(attach_sprite(third_block_index), 0x801190D4, 12);
+        activate_third_block();
         v0 = low_height;  // as its last store leaves it
         return frame.ret();
     }
 }
 
-Answer take_token() {
+Answer counter_step() {
     ROUTINE(0x80119104, 6) {
         frame.open();
         self = a0;
-        RUN(0x8011911C, 0x8011912C, grant(token_reward));
+        RUN(0x8011911C, 0x8011912C, finish_calls(third_finish));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80119134, 9);
-            count_token();
+            count_type();
         } else {
-            a0 = token_reward.item;  // readied for the item before the answer is tested
+            a0 = third_finish.second_id;  // readied for the second call before the answer is tested
         }
         JOIN(0x80119158, 6);
         self->main_state() = Life::released;
@@ -325,20 +328,20 @@ Answer take_token() {
 
 // ---- spawning ----
 
-/// Leaves a pickup where an actor stands, and returns it or 0.
-Answer drop_pickup() {
-    constexpr Ref<Actor> dropper{s0}, dropped{v1};
+/// Makes a typed actor of one of the first four types where an actor stands, and returns it or 0.
+Answer spawn_typed_actor() {
+    constexpr Ref<Actor> spawner{s0}, spawned{v1};
 
     ROUTINE(0x80119004, 8) {
         frame.open();
-        dropper = a0;
-        CALL(resident_actor_alloc(dropper, 0, 5, 3), 0x80119024, 3);
-        dropped = v0;
-        if (dropped) {
+        spawner = a0;
+        CALL(resident_actor_alloc(spawner, 0, 5, 3), 0x80119024, 3);
+        spawned = v0;
+        if (spawned) {
             BLOCK(0x80119030, 15);
-            dropped->behaviour() = pickup_behaviour;
-            dropped->variant() = dropper->variant() % token_variants;
-            copy_position(dropped, dropper);
+            spawned->behaviour() = typed_actor_behaviour;
+            spawned->variant() = spawner->variant() % spawned_types;
+            copy_position(spawned, spawner);
         } else {
             BLOCK(0x8011906C, 1);
         }
@@ -347,7 +350,7 @@ Answer drop_pickup() {
     }
 }
 
-Answer spawn_default_item() {
+Answer hand_to_8004C0E4() {
     constexpr Frame small_frame{24, 16, ra};
 
     ROUTINE(0x80119588, 5) {
@@ -359,12 +362,12 @@ Answer spawn_default_item() {
 
 }  // namespace
 
-BODY(stage_b, func_80118A8C, pickup());
-BODY(stage_b, func_80118E50, set_up_model());
-BODY(stage_b, func_80118EB8, take_model());
-BODY(stage_b, func_80118F04, set_up_bonus());
-BODY(stage_b, func_80118FA0, take_bonus());
-BODY(stage_b, func_80119004, drop_pickup());
-BODY(stage_b, func_80119080, set_up_token());
-BODY(stage_b, func_80119104, take_token());
-BODY(stage_b, func_80119588, spawn_default_item());
+BODY(stage_b, func_80118A8C, typed_actor());
+BODY(stage_b, func_80118E50, set_up_first_block());
+BODY(stage_b, func_80118EB8, finish_first_block());
+BODY(stage_b, func_80118F04, set_up_second_block());
+BODY(stage_b, func_80118FA0, finish_second_block());
+BODY(stage_b, func_80119004, spawn_typed_actor());
+BODY(stage_b, func_80119080, model_set_up_step());
+BODY(stage_b, func_80119104, counter_step());
+BODY(stage_b, func_80119588, hand_to_8004C0E4());

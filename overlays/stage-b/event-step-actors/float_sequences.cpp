@@ -1,60 +1,59 @@
-// The float as the director of its scene: it walks the main actor up, is thrown to the performers, and walks him back.
+// The float actor's sequence workers with the main actor: sub-type 2 turns it and waits on its z, flies the actor on
+// an arc and makes it a sub-type 3, which waits for event_step 6 and turns the main actor and waits on its z again.
 #include "game/contact_steps.h"
-#include "overlays/stage-b/float-event/float_event.h"
+#include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
-namespace stage_b::float_event {
+namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int handing_step_count = 8, leaving_step_count = 5;
-constexpr int throwing_z = 12681, leaving_z = 12100, turn_speed = 256;
-constexpr int landing_x = 2336, landing_y = -11260, landing_z = 12712;
-constexpr int wind_up_frames = 30, flight_frames = 32, watching_frames = 45;
+constexpr int first_sequence_steps = 8, second_sequence_steps = 5;
+constexpr int first_awaited_z = 12681, second_awaited_z = 12100, turn_speed = 256;
+constexpr int target_x = 2336, target_y = -11260, target_z = 12712;
+constexpr int wait_runs = 30, flight_runs = 32, after_flight_runs = 45;
 constexpr int launch_lift = -6144, flight_lift_step = 384;
-constexpr int standing_pose = 2, throwing_pose = 115;
-constexpr int first_hand = 4, second_hand = 7;  // parts of the main actor
+constexpr int second_state = 2, first_state = 115;  // what resident_object_change_state gives the main actor
+constexpr int part_of_D0 = 4, part_of_DC = 7;       // the main actor's parts whose words the two forms hand on
 
-constexpr Table<u32> handing_cases{0x8010A368}, leaving_cases{0x8010A388};
+constexpr Table<u32> first_sequence_cases{0x8010A368}, second_sequence_cases{0x8010A388};
 
 constexpr Ref<Float> self{s0};
 constexpr Int step{v1}, has_turned{v0};
 
 Call turn_main_actor(s32 heading) { return turn_actor_toward(main_actor, heading, turn_speed); }
-/// He then follows substitute_input_bits.
-void let_main_actor_walk() { enter_state(main_actor, 0); }
-void halt_main_actor() { enter_state(main_actor, 30, 2); }
+void main_actor_to_state_0() { enter_state(main_actor, 0); }
+void main_actor_to_state_30() { enter_state(main_actor, 30, 2); }
 
-Call rest_in_one_hand() { return resident_8004BD64(self, 1, main_actor->part(second_hand), 0, self->grip_offset()); }
-Call rest_in_both_hands() {
-    return resident_8004BD64(self, 0, main_actor->part(second_hand), main_actor->part(first_hand), 0);
-}
+/// The two forms of resident_8004BD64: the hold form and the wait form.
+Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(part_of_DC), 0, self->hold_offset()); }
+Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(part_of_DC), main_actor->part(part_of_D0), 0); }
 
 /// A wait lasts one frame more than it is given.
 bool time_is_up() { return --self->timer() == -1; }
 
-void start_walking_up() {
+void start_first_wait() {
     camera->mode() = camera_mode_8;
     ++self->state();
-    let_main_actor_walk();
-    self->grip_offset()->x() = 0;
-    self->grip_offset()->y() = 0;
-    self->grip_offset()->z() = 0;
+    main_actor_to_state_0();
+    self->hold_offset()->x() = 0;
+    self->hold_offset()->y() = 0;
+    self->hold_offset()->z() = 0;
 }
 
-void walk_up() {
+void wait_for_first_z() {
     substitute_input_bits = Pad::right;
-    if (main_actor->z() < throwing_z) return;
+    if (main_actor->z() < first_awaited_z) return;
     substitute_input_bits = 0;
-    halt_main_actor();
+    main_actor_to_state_30();
     ++self->state();
 }
 
 void aim() {
-    const s32 x_speed = divide((landing_x - self->x()) * 256, flight_frames);
-    self->timer() = flight_frames;
+    const s32 x_speed = divide((target_x - self->x()) * 256, flight_runs);
+    self->timer() = flight_runs;
     // Each reads its distance before the flight time.
-    const s32 y_distance = (landing_y - self->y()) * 256;
+    const s32 y_distance = (target_y - self->y()) * 256;
     const s32 y_speed = divide(y_distance, self->timer());
-    const s32 z_distance = (landing_z - self->z()) * 256;
+    const s32 z_distance = (target_z - self->z()) * 256;
     const s32 z_speed = divide(z_distance, self->timer());
     self->lift() = launch_lift;
     self->lift_step() = flight_lift_step;
@@ -75,32 +74,32 @@ bool fly() {
     return arrived;
 }
 
-void watch_performers() {
+void become_sub_type_3() {
     if (!time_is_up()) return;
-    self->variant() = spent_float;
+    self->variant() = second_sequence_float;
     self->state() = 0;
     self->sub_state() = 0;
-    event_step = performers_cued;
+    event_step = sub_type_3_begun;
 }
 
-Answer be_handed_over() {
+Answer run_first_sequence() {
     constexpr Frame frame{40, 24, s0, s1, ra};
 
     ROUTINE(0x80137BDC, 20) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= handing_step_count) goto show;
-        JUMP(handing_cases[step])
+        if ((step = self->state()) >= first_sequence_steps) goto show;
+        JUMP(first_sequence_cases[step])
         CASE(0x80137C2C, 4) {
             CALL(turn_main_actor(-quarter_turn), 0x80137C3C, 5);
             if (has_turned) ++self->state();
-            goto stay_in_hand;
+            goto hold;
         }
         CASE(0x80137C50, 12) {
-            start_walking_up();
+            start_first_wait();
             JOIN(0x80137C80, 16);
-            walk_up();
-            CALL(rest_in_one_hand(), 0x80137CDC, 2);
+            wait_for_first_z();
+            CALL(hold_form(), 0x80137CDC, 2);
             CALL(resident_8006CBA8(main_actor->position()), 0x80137FA4);
         }
         ALSO(0x80137C80);
@@ -110,36 +109,36 @@ Answer be_handed_over() {
                 BLOCK(0x80137CFC, 6);
                 main_actor->state() = state_33;
                 main_actor->sub_state() = 0;
-                CALL(change_main_actor_state(throwing_pose, 6), 0x80137D14, 5);
-                self->timer() = wind_up_frames;
+                CALL(change_main_actor_state(first_state, 6), 0x80137D14, 5);
+                self->timer() = wait_runs;
                 ++self->state();
             }
-        stay_in_hand:
+        hold:
             JOIN(0x80137D28, 7);
-            CALL(rest_in_one_hand(), 0x80137D44, 2);
+            CALL(hold_form(), 0x80137D44, 2);
         }
         CASE(0x80137D4C, 15) {
             if (time_is_up()) ++self->state();
-            CALL(rest_in_both_hands(), 0x80137D90, 2);
+            CALL(wait_form(), 0x80137D90, 2);
         }
         CASE(0x80137D98, 52) {
             aim();
             CALL(resident_8004ED0C(float_item, 6), 0x80137E88, 3);
             CALL(resident_8004D650(float_item, 1), 0x80137E94, 7);
-            event_step = float_thrown;
+            event_step = float_launched;
             ++self->state();
             JOIN(0x80137EB0, 33);
             if (fly()) {
                 BLOCK(0x80137F34, 10);
-                self->timer() = watching_frames;
+                self->timer() = after_flight_runs;
                 ++self->state();
-                event_step = float_arrived;
-                CALL(change_main_actor_state(standing_pose, 0), 0x80137F5C, 2);
+                event_step = flight_ended;
+                CALL(change_main_actor_state(second_state, 0), 0x80137F5C, 2);
             }
         }
         ALSO(0x80137EB0);
         CASE(0x80137F64, 11) {
-            watch_performers();
+            become_sub_type_3();
             CALL(resident_8006CBA8(self->position()), 0x80137FA4);
         }
         END_JUMP
@@ -151,36 +150,36 @@ Answer be_handed_over() {
     }
 }
 
-/// The float is no longer shown.
-Answer lead_away() {
+/// Nothing shows the actor here.
+Answer run_second_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80137FC8, 18) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= leaving_step_count) goto finish;
-        JUMP(leaving_cases[step])
+        if ((step = self->state()) >= second_sequence_steps) goto finish;
+        JUMP(second_sequence_cases[step])
         CASE(0x80138010, 5) {
-            if (event_step != talker_done) goto finish;
+            if (event_step != step_6) goto finish;
             BLOCK(0x80138024, 12);
             camera->mode() = alternate_view;
             ++self->state();
-            halt_main_actor();
+            main_actor_to_state_30();
         }
         CASE(0x80138054, 4) {
             CALL(turn_main_actor(quarter_turn), 0x80138064, 2);
             if (!has_turned) goto finish;
             BLOCK(0x8013806C, 8);
             ++self->state();
-            let_main_actor_walk();
+            main_actor_to_state_0();
         }
         CASE(0x8013808C, 8) {
             substitute_input_bits = Pad::left;
-            if (main_actor->z() < leaving_z) {
+            if (main_actor->z() < second_awaited_z) {
                 BLOCK(0x801380AC, 8);
                 substitute_input_bits = 0;
-                halt_main_actor();
-                CALL(change_main_actor_state(standing_pose, 0), 0x801380CC, 4);
+                main_actor_to_state_30();
+                CALL(change_main_actor_state(second_state, 0), 0x801380CC, 4);
                 ++self->state();
             }
             JOIN(0x801380DC, 2);
@@ -202,7 +201,7 @@ Answer lead_away() {
 }
 
 }  // namespace
-}  // namespace stage_b::float_event
+}  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80137BDC, float_event::be_handed_over());
-BODY(stage_b, func_80137FC8, float_event::lead_away());
+BODY(stage_b, func_80137BDC, event_step_actors::run_first_sequence());
+BODY(stage_b, func_80137FC8, event_step_actors::run_second_sequence());

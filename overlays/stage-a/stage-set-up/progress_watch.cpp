@@ -1,12 +1,14 @@
-// Until its task is done, this turns the main actor out of one room whenever progress_800BF854 calls for that.
+// A progress watch: until byte 0x800BF922 is done, it waits for the entry byte 3 with progress_800BF854 set, then
+// clears the main actor's states and sets substitute_input_bits; waits for transition_state 2 and clears the word;
+// and waits for the entry flag and transition_state to clear before it opens the object gate.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-enum WatchStep { watching, walking_out, leaving_room };
+enum WatchStep { awaiting_entry, awaiting_transition, awaiting_clear };
 
-constexpr int watched_room = 3, screen_changing = 2;
+constexpr int watched_entry = 3, awaited_transition = 2;
 
 constexpr Ref<Actor> self{a0};
 
@@ -18,29 +20,29 @@ Answer watch() {
         step = self->state();
         RUN(0x80115A04, 0x80115A28, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(watching) {
-            IF (AT(0x80115A30, 5, entry_flag), AND(0x80115A44, 4, entry_byte == watched_room),
+        WHEN(awaiting_entry) {
+            IF (AT(0x80115A30, 5, entry_flag), AND(0x80115A44, 4, entry_byte == watched_entry),
                 AND(0x80115A54, 4, progress_800BF854)) {
                 BLOCK(0x80115A64, 7);
-                self->state() = walking_out;
+                self->state() = awaiting_transition;
                 substitute_input_bits = Pad::right;
                 main_actor->state() = 0;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
             }
         }
-        WHEN(walking_out) {
+        WHEN(awaiting_transition) {
             BLOCK(0x80115A80, 6);
-            if (transition_state == screen_changing) {
+            if (transition_state == awaited_transition) {
                 BLOCK(0x80115A98, 3);
-                self->state() = leaving_room;
+                self->state() = awaiting_clear;
                 progress_800BF854 = 0;
             }
         }
-        WHEN(leaving_room) {
+        WHEN(awaiting_clear) {
             IF (AT(0x80115AA4, 5, !entry_flag), AND(0x80115AB8, 4, !transition_state)) {
                 BLOCK(0x80115AC8, 3);
-                self->state() = watching;
+                self->state() = awaiting_entry;
                 object_gate_byte = 0;
             }
         }
@@ -48,7 +50,7 @@ Answer watch() {
     }
 }
 
-Answer room_watch() {
+Answer progress_watch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int life{v1};
 
@@ -81,4 +83,4 @@ Answer room_watch() {
 
 }  // namespace
 
-BODY(stage_a, func_8011597C, room_watch());
+BODY(stage_a, func_8011597C, progress_watch());

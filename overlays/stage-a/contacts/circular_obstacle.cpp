@@ -1,4 +1,5 @@
-// Actors that the main actor cannot walk through, and may turn to when one stands beside its path.
+// Circular obstacles: they keep the main actor out and mark how close it stands, and while the object gate is open
+// one that lies square to either side of its path gives the side prompt.
 #include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -21,28 +22,28 @@ constexpr Int in_range{v0}, away{s3};
 void note_way_out() { away = u16(at<s16>(contact_angle.address)) + half_turn; }
 
 /// The z difference first, as the call's a0.
-Call measure_direction_to(Ptr<Player> player, Ptr<Actor> bystander) {
-    const s32 bystander_z = bystander->z();
-    const s32 dz = bystander_z - player->z();
-    const s32 bystander_x = bystander->x();
-    const s32 dx = bystander_x - player->x();
+Call measure_direction_to(Ptr<Player> player, Ptr<Actor> obstacle) {
+    const s32 obstacle_z = obstacle->z();
+    const s32 dz = obstacle_z - player->z();
+    const s32 obstacle_x = obstacle->x();
+    const s32 dx = obstacle_x - player->x();
     return measure_direction(dx, dz);
 }
 
 /// The reach before the distance that the test left.
-bool is_within(Ptr<Player> player, Ptr<Actor> bystander, s32 margin = 0) {
-    const s32 reach = reach_sum(player, bystander) + margin;
+bool is_within(Ptr<Player> player, Ptr<Actor> obstacle, s32 margin = 0) {
+    const s32 reach = reach_sum(player, obstacle) + margin;
     return u16(contact_distance) <= reach;
 }
 
-/// Offers the turn if the bystander is square to the path, on either side.
-Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
+/// The side prompt, if the obstacle lies square to the path on either side.
+Answer offer_side_prompt(Ptr<Player> player, Ptr<Actor> obstacle, SideCodes codes) {
     constexpr Int direction{a0}, lesser_side{s0}, error{s0};
 
     SECTION(0x8010AA0C) {
         BLOCK(0x8010AA0C, 14);
         lesser_side = player->facing() - quarter_turn;
-        CALL(measure_direction_to(player, bystander), 0x8010AA44, 7);
+        CALL(measure_direction_to(player, obstacle), 0x8010AA44, 7);
         direction = v0;
         error = fine_angle_difference(direction, lesser_side);
         PASS(0x8010AA60, 1, error < 0);
@@ -69,73 +70,73 @@ Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
 }
 
 /// Passes when the main actor is close.
-Answer approach(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
+Answer approach(Ptr<Player> player, Ptr<Actor> obstacle, SideCodes codes) {
     SECTION(0x8010A9E4) {
-        CALL(test_within_radius(player, bystander, near_factor * bystander->reach()), 0x8010A9E4, 2);
+        CALL(test_within_radius(player, obstacle, near_factor * obstacle->reach()), 0x8010A9E4, 2);
         if (!in_range) return done(false);
         BLOCK(0x8010A9EC, 8);
         note_way_out();
-        bystander->event() = is_near;
-        if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_turn(player, bystander, codes));
+        obstacle->event() = is_near;
+        if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_side_prompt(player, obstacle, codes));
         JOIN(0x8010AAE8, 9);
-        return done(is_within(player, bystander, close_margin));
+        return done(is_within(player, obstacle, close_margin));
     }
 }
 
-/// An intangible main actor passes through this kind.
-Answer touch_bystander(SideCodes codes) {
+/// The main actor's flag halfword can switch this one off.
+Answer touch_obstacle(SideCodes codes) {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<Player> player{s1};
-    constexpr Ref<Actor> bystander{s2};
+    constexpr Ref<Actor> obstacle{s2};
 
     STORES(0x8010A9AC, 0x8010A9B4, 0x8010A9B8, 0x8010A9BC, 0x8010A9C0, 0x8010A9F4, 0x8010AA78, 0x8010AA84, 0x8010AA94,
            0x8010AACC, 0x8010AAD8, 0x8010AAE4, 0x8010AB0C, 0x8010AB7C, 0x8010AB90);
     ROUTINE(0x8010A9A8, 12) {
         frame.open();
-        player = a0, bystander = a1;
+        player = a0, obstacle = a1;
         if (contacts_stopped(player)) goto finish;
         BLOCK(0x8010A9D8, 3);
-        RUN(0x8010A9E4, 0x8010AAE8, approach(player, bystander, codes));
+        RUN(0x8010A9E4, 0x8010AAE8, approach(player, obstacle, codes));
         if (!passed()) goto finish;
         BLOCK(0x8010AB0C, 8);
-        bystander->event() = is_close;
-        if (!is_within(player, bystander)) goto finish;
+        obstacle->event() = is_close;
+        if (!is_within(player, obstacle)) goto finish;
         BLOCK(0x8010AB2C, 3);
-        RUN(0x8010AB38, 0x8010AB5C, push_out(player, bystander, 14, Var<s16>{away}));
+        RUN(0x8010AB38, 0x8010AB5C, push_out(player, obstacle, 14, Var<s16>{away}));
     finish:
         JOIN(0x8010AB94, 7);
         return frame.ret();
     }
 }
 
-/// This kind is always solid, but takes no notice of a small or intangible main actor.
-Answer touch_solid_bystander(SideCodes codes) {
+/// The main actor's flag halfword puts this one into a plain push-out mode, without the marks and the side prompt.
+Answer touch_obstacle_or_push_out(SideCodes codes) {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<Player> player{s2};
-    constexpr Ref<Actor> bystander{s1};
+    constexpr Ref<Actor> obstacle{s1};
 
     STORES(0x8010DC84, 0x8010DC8C, 0x8010DC90, 0x8010DC94, 0x8010DC98, 0x8010DCF4, 0x8010DD78, 0x8010DD84, 0x8010DD94,
            0x8010DDCC, 0x8010DDD8, 0x8010DDE4, 0x8010DE0C, 0x8010DE80, 0x8010DE94);
     ROUTINE(0x8010DC80, 12) {
         frame.open();
-        player = a0, bystander = a1;
+        player = a0, obstacle = a1;
         if (player->status() & MainStatus::blocks_range_tests) {
             BLOCK(0x8010DCB0, 3);
-            CALL(test_within_radius(player, bystander, bystander->reach()), 0x8010DCBC, 2);
+            CALL(test_within_radius(player, obstacle, obstacle->reach()), 0x8010DCBC, 2);
             if (!in_range) goto finish;
             BLOCK(0x8010DCC4, 3);
             note_way_out();
         } else {
             BLOCK(0x8010DCD0, 5);
-            RUN(0x8010DCE4, 0x8010DDE8, approach(player, bystander, codes));
+            RUN(0x8010DCE4, 0x8010DDE8, approach(player, obstacle, codes));
             if (!passed()) goto finish;
             BLOCK(0x8010DE0C, 1);
-            bystander->event() = is_close;
+            obstacle->event() = is_close;
         }
         JOIN(0x8010DE10, 8);
-        if (!is_within(player, bystander)) goto finish;
+        if (!is_within(player, obstacle)) goto finish;
         BLOCK(0x8010DE30, 3);
-        RUN(0x8010DE3C, 0x8010DE60, push_out(player, bystander, 14, Var<s16>{away}));
+        RUN(0x8010DE3C, 0x8010DE60, push_out(player, obstacle, 14, Var<s16>{away}));
     finish:
         JOIN(0x8010DE98, 7);
         return frame.ret();
@@ -144,5 +145,5 @@ Answer touch_solid_bystander(SideCodes codes) {
 
 }  // namespace
 
-BODY(stage_a, func_8010A9A8, touch_bystander({.lesser = 0x4101, .greater = 0x4201}));
-BODY(stage_a, func_8010DC80, touch_solid_bystander({.lesser = 0x4100, .greater = 0x4200}));
+BODY(stage_a, func_8010A9A8, touch_obstacle({.lesser = 0x4101, .greater = 0x4201}));
+BODY(stage_a, func_8010DC80, touch_obstacle_or_push_out({.lesser = 0x4100, .greater = 0x4200}));

@@ -1,0 +1,59 @@
+// A progress watch: it counts the progress bytes 0x800BFB54 to 0x800BFB57 that are set, and with exactly three makes
+// a fixed series of resident calls; otherwise it makes only the first of the series.
+#include "game/stage_objects.h"
+#include "game/state_2_or_3.h"
+#include "overlays/stage-a/quest-items/item.h"
+
+namespace stage_a_items {
+namespace {
+
+constexpr int three_set = 3, gate_call_id = 44, last_call_id = 113, last_call_second = 65;
+
+Answer count_progress_bytes() {
+    constexpr Int set{v1};
+
+    ROUTINE(0x80115AEC, 12) {
+        item_frame.open();
+        self = a0;
+        set = progress_800BFB54[0] != 0;
+        if (progress_800BFB54[1]) {
+            BLOCK(0x80115B1C, 1);
+            ++set;
+        }
+        JOIN(0x80115B20, 4);
+        if (progress_800BFB54[2]) {
+            BLOCK(0x80115B30, 1);
+            ++set;
+        }
+        JOIN(0x80115B34, 4);
+        if (progress_800BFB54[3]) {
+            BLOCK(0x80115B44, 1);
+            ++set;
+        }
+        JOIN(0x80115B48, 4);
+        if (set != three_set) {
+            BLOCK(0x80115BC4, 3);
+            CALL(resident_8004D4C4(self->number(), 1), 0x80115BD0);
+        } else {
+            BLOCK(0x80115B58, 2);
+            CALL(resident_80040C00(gate_call_id), 0x80115B60, 2);
+            if (v0 < 0) goto finish;
+            BLOCK(0x80115B68, 3);
+            CALL(resident_8004D4C4(self->number(), 1), 0x80115B74, 3);
+            CALL(resident_8004D650(number_160, 1), 0x80115B80, 3);
+            CALL(resident_8004D650(number_161, 1), 0x80115B8C, 3);
+            CALL(resident_8004D650(number_162, 1), 0x80115B98, 3);
+            CALL(resident_8004D650(number_163, 1), 0x80115BA4, 3);
+            CALL(resident_8004D4F4(number_164, 1), 0x80115BB0, 3);
+            CALL(resident_8004ED94(last_call_id, last_call_second), 0x80115BBC, 2);
+        }
+    finish:
+        BLOCK(0x80115BD0, 4);
+        return item_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_items
+
+BODY(stage_a, func_80115AEC, stage_a_items::count_progress_bytes());

@@ -1,0 +1,45 @@
+// The actors that take turns through event_step: the float actor, whose sequences with the main actor write it, the
+// event-step actor's two variants, which wait for its values, and the scripted event actor, which waits for 5 and
+// writes 6.
+#pragma once
+
+#include "game/stage-b/assets.h"
+#include "game/stage_objects.h"
+
+namespace stage_b::event_step_actors {
+
+using namespace stage_b_assets;
+using namespace stage_objects;
+
+/// Values of event_step: the float writes 1 at its launch, 2 at the end of its flight, 3 when its sub-type 3 begins and
+/// 128 at its end; the event-step actors wait for 0, 2, 3 and 4; the lift's activation sequence writes 5, which the
+/// scripted event actor waits for before it writes the 6 that the float and the lift wait for.
+enum EventStep : u8 {
+    event_not_begun,
+    float_launched,
+    flight_ended,
+    sub_type_3_begun,
+    step_4,
+    step_5,
+    step_6,
+    event_over = 128,
+};
+
+struct Float : Actor {
+    FIELD(s16, sway, 0x44)  // scales the direction in motion_x and motion_z
+    FIELD(s16, angle, 0x4E)
+    FIELD(s16, lift, 0x50)
+    FIELD(s16, lift_step, 0x52)  // added to the lift on every flight run
+    FIELD(u8, climbing, 0x5E)
+    NESTED(ShortVector, home, 0x60)
+    NESTED(ShortVector, hold_offset, 0x60)  // handed to the hold form of resident_8004BD64
+    FIELD(u16, size, 0xB8)
+    FIELD(Ptr<Part>, pendant, 0xC4)
+};
+
+/// The float actor's sub-types: the first two climb and swing, the last two run the sequences with the main actor.
+enum FloatSubType { climbing_float, swinging_float, first_sequence_float, second_sequence_float };
+
+inline constexpr s32 float_item = 46;
+
+}  // namespace stage_b::event_step_actors

@@ -1,0 +1,155 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x800519E0, start = 0x80077C40, advance = 0x80076D68, sound = 0x80074590;
+constexpr Address submit = 0x80077E7C, draw = 0x800518FC, release = 0x8007A624;
+constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
+                  second_idle = 0x80137378;
+
+constexpr Place life = self.u8(4), state = self.u8(5), idle_state = self.u8(6), probe = self.u8(0x18),
+                probe_switch = self.u8(0xBF);
+constexpr Place y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), tilt = self.s16(0x54);
+constexpr Place heading = self.s16(0x56), event = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
+
+const Values tables = {
+    {mem.u32(0x8010A2FC), {0x80136F5C, 0x80136F74, 0x80136FE8, 0x80137044, 0x801370AC}},
+    {mem.u32(0x8010A314), {0x80137148, 0x801371B4, 0x8013720C, 0x80137244, 0x801372A8, 0x801372D4, 0x80137344}},
+    {mem.u32(0x8010A334), {0x801373B0, 0x801373D0, 0x80137414, 0x80137478, 0x801374C8}},
+    {mem.u32(0x8010A34C), {0x80137554, 0x801375D4, 0x80137614, 0x8013765C, 0x80137690, 0x801376CC, 0x80137714}}};
+
+Calls table_call(int index) { return {{start, self, 0x80145910, index}}; }
+Calls sound_call(int number) { return {{sound, number, 0, -20}}; }
+
+TEST(EventStepActor, SetsUpAndRunsItsWorker) {
+    play({"stage-b-09", 0x80137748, {self}, {{mem.u32(0x800ECFF0), {38, 39}}, {tilt, {1, 2, 3}}, {probe_switch, 1}}},
+         {
+             {"the set-up call refuses", {}, {attach, 1}, {attach}, only()},
+             {"set up",
+              {},
+              {},
+              {{attach, self, 5, 38, 0x80143E78}, table_call(0)},
+              only({{life, 1}, {self.u32(0x3C), 39}, {tilt, {0, 0, 0}}, {probe_switch, 0}})},
+             {.name = "reads its state before it clears its tilt",
+              .accesses = {etc, start, load(life), store(tilt, 0), etc, store(probe_switch, 0), store(life, 1)}},
+             {"first variant", {life, 1}, {}, {{first_worker, self}, submit, draw}, only({self.u8(1), 1})},
+             {"second variant", {{life, 1}, {self.u8(3), 1}}, {}, {{second_worker, self}, submit, draw}},
+             {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {submit, draw}},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(EventStepActor, FirstVariantFollowsEventStep) {
+    play({"stage-b-01", first_worker, {self}, {tables, {probe_switch, 1}, {tick, 8}, {y, 100}, {self.s16(0x4E), 7}}},
+         {
+             {"event_step 0", {}, {}, table_call(0), only({{state, 1}, {tilt, -768}})},
+             {"event_step past 0",
+              {event, 2},
+              {},
+              table_call(4),
+              only({{state, 6}, {tilt, {448, 3072}}, {self.s16(0x4E), 0}})},
+             {"only 2 leaves state 1", {{state, 1}, {event, 3}}, {}, {}, only()},
+             {"event_step 2",
+              {{state, 1}, {event, 2}},
+              {},
+              {table_call(3), sound_call(151)},
+              only({{state, 2}, {tilt, {448, 1024}}})},
+             {.name = "hops, and tests its height before its floor",
+              .given = {{state, 3}, {self.s16(0x60), 90}},
+              .accesses = {etc, store(self.u32(0x30)), load(y, 100), load(self.s16(0x60), 90), load(state),
+                           store(state, 4), etc}},
+             {"the hop ends", {state, 4}, {}, table_call(1), only({{state, 5}, {heading, 3072}})},
+             {"the probe byte clear", {{state, 5}, {event, 4}}, {}, {}, only()},
+             {"leaves state 5",
+              {{state, 5}, {event, 4}, {probe, 1}, {tick, 16}},
+              {},
+              {table_call(2), sound_call(150)},
+              only({state, 6})},
+             {"runs its idle loop",
+              {{state, 6}, {probe_switch, 0}},
+              {advance, 0x101},
+              {{first_idle, self}, {advance, self}},
+              only({probe, 1})},
+             {"unknown state", {{state, 7}, {probe_switch, 0}}, {}, {advance}},
+         });
+
+    Machine machine("stage-b-01");
+    machine.given({tables, {state, 2}, {event, 3}, {y, 100}});
+    for (int frame = 0; frame <= 16; ++frame) machine.call(first_worker, self);
+    EXPECT_THAT(machine, Holds({{y, 32}, {self.s16(0x4A), 0}, {self.s16(0x50), 128}}));
+    for (int frame = 17; frame < 29; ++frame) machine.call(first_worker, self);
+    EXPECT_EQ(machine[state], 3);
+    machine.call(first_worker, self);
+    EXPECT_THAT(machine, Holds({{y, 100}, {state, 4}}));
+}
+
+TEST(EventStepActor, SecondVariantFollowsEventStep) {
+    play(
+        {"stage-b-01", second_worker, {self}, {tables, {probe_switch, 1}, {y, 100}, {tilt, 9}}},
+        {
+            {"event_step 0", {}, {}, table_call(4), only({{state, 1}, {tilt, {1856, 3072}}, {y, 20}, {z, -150}})},
+            {"event_step past 0", {event, 1}, {}, table_call(2), only({{state, 6}, {heading, 3072}})},
+            {"event_step 2",
+             {{state, 1}, {event, 2}},
+             {},
+             table_call(3),
+             only({{state, 2}, {tilt, {0, 3072}}, {timer, 8}})},
+            {"a timed move", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
+            {"the first timed move ends", {state, 2}, {}, {}, {{state, 3}, {timer, -1}}},
+            {"event_step 3", {{state, 3}, {event, 3}}, {}, table_call(1), only({{state, 4}, {timer, 16}})},
+            {"the second timed move ends",
+             {state, 4},
+             {},
+             {},
+             only({{state, 5}, {timer, -1}, {self.u32(0x34), 0x64000}})},
+            {.name = "tests the countdown that it stored in the second timed move",
+             .given = {state, 4},
+             .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)), load(state),
+                          store(state, 5), etc}},
+            {"leaves state 5", {{state, 5}, {event, 4}, {probe, 1}, {tick, 0}}, {}, table_call(2), only({state, 6})},
+            {"runs its idle loop", {state, 6}, {}, {{second_idle, self}}},
+        });
+}
+
+TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
+    struct Leg {
+        int frames;
+        Calls last_calls;
+        Values reached;
+    };
+    const auto follow = [](Address idle, const std::vector<Leg>& legs) {
+        Machine machine("stage-b-01");
+        machine.given({tables, {tick, 8}});
+        int next = 0;
+        for (const Leg& leg : legs) {
+            SCOPED_TRACE(next);
+            for (int frame = 0; frame < leg.frames; ++frame) machine.call(idle, self);
+            EXPECT_THAT(machine, Called(leg.last_calls));
+            EXPECT_THAT(machine, Holds({leg.reached, {idle_state, ++next % 5}}));
+        }
+        EXPECT_THAT(machine, Holds({{y, 0}, {z, 0}, {tilt, 0}}));
+    };
+    follow(first_idle, {{1, {}, {timer, 30}},
+                        {30, table_call(3), {{y, -120}, {z, 120}, {tilt, 480}}},
+                        {30, {table_call(0), sound_call(151)}, {probe_switch, 1}},
+                        {10, table_call(2), {probe_switch, 0}},
+                        {120, {}, {timer, 30}}});
+    follow(second_idle, {{1, table_call(1), {timer, 30}},
+                         {30, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
+                         {10, table_call(2), {{y, -50}, {z, -160}, {tilt, -360}}},
+                         {5, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
+                         {15, {}, {timer, 0}}});
+
+    play({"stage-b-01", first_idle, {self}, {tables, {timer, 9}, {tick, 8}}},
+         {
+             {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, sound_call(150)},
+             {"off the beat", {{idle_state, 2}, {tick, 4}}, {}, {}},
+             {"off the beat of 16 in state 4", {idle_state, 4}, {}, {}},
+             {"call 150 in state 4", {{idle_state, 4}, {tick, 32}}, {}, sound_call(150)},
+         });
+}
+
+}  // namespace
+}  // namespace test

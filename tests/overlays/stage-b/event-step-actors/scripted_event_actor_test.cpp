@@ -1,0 +1,80 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, gate = 0x8007778C;
+constexpr Address script = 0x80040D68, submit = 0x80077E7C, event_routine = 0x8013945C;
+
+constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
+constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event = mem.u8(0x800BF9BB);
+
+const Values with_area_bit = {{mem.u8(0x800BF870), 4}, {mem.u16(0x800BFE56), 0x10}};
+
+TEST(ScriptedEventActor, SetsUpAndRuns) {
+    const Values given = {{mem.u32(0x800ECFD4), 31}, {mem.u32(0x800ECF90), 14}, {self.u8(0x7B), 6}, {flag, 3}};
+    const Values constants = {
+        {life, 1}, {self.u8(0), 9}, {flag, 0}, {self.u32(0x3C), 14}, {self.s16(0x80), {85, 170, 144, 304}}};
+    play({"stage-b-01", 0x80139614, {self}, given},
+         {
+             {"the set-up call refuses", with_area_bit, {attach, 1}, {{attach, self, 15, 31, 0x8013FE34}}, only()},
+             {"placed",
+              {},
+              {},
+              {{attach, self, 15, 31, 0x8013FDBC}, {install, self, 0x80144404, 0x800A3D18}, {motion, self, 0, 0}},
+              only({constants,
+                    {self.u32(0x2C), {0x09AE0000, 0xD3BF0000, 0x33E20000}},
+                    {self.u8(0x7B), 0},
+                    {self.u8(0x2A), 25}})},
+             {"another placement mode", {self.u8(3), 1}, {}, {attach, install, {motion, self, 6, 0}}, only(constants)},
+             {.name = "takes the area bit before the models",
+              .accesses = {etc, load(mem.u16(0x800BFE56)), load(mem.u8(0x800BF870)), load(mem.u32(0x800ECFD4)), attach,
+                           etc}},
+             {.name = "reads its placement mode before its constants",
+              .accesses = {etc, install, load(self.u8(3)), store(self.u8(0), 9), etc}},
+             {"runs its event routine", {life, 1}, {}, {{event_routine, self}}, only({flag, 0})},
+             {"another placement mode, with +1 set",
+              {{life, 1}, {self.u8(3), 1}, {self.u8(1), 1}},
+              {},
+              {0x800518FC},
+              only({flag, 0})},
+         });
+}
+
+TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
+    const Calls tail = {0x80041098, 0x8004190C}, responses = {submit, {script, self, 0x801421D8}, tail};
+    const Values first_ended = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
+    play({"stage-b-01", event_routine, {self}, {}, {gate, 1}},
+         {
+             {"out of view", {event, 5}, {gate, 0}, {gate}, only()},
+             {"the stage-5 run",
+              {event, 5},
+              {},
+              {gate, {script, self, 0x801421FC}, tail},
+              only({{state, {1, 1}}, {status, 2}})},
+             {"event_step 5 with 0x800BFAC3 set",
+              {{event, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
+              {},
+              {gate, tail},
+              only({event, 6})},
+             {"the flag run",
+              {{flag, 3}, {stage, 1}},
+              {},
+              {gate, {0x80042354, 1, 1}, {script, self, 0x801421C8}, tail},
+              only({{state, {1, 0}}, {status, 2}})},
+             {"a sequence running", {{state, 1}, {status, 2}}, {}, {submit, tail}, only({self.u8(1), 1})},
+             {"below event_step 4",
+              {first_ended, progress_done, {event, 3}},
+              {},
+              responses,
+              {{response, 8}, {stage, 1}, {status, 2}}},
+             {"0x800BF8CD not done", {first_ended, with_area_bit, {event, 128}}, {}, responses, {response, 10}},
+             {"without the area bit", {first_ended, progress_done}, {}, responses, {response, 11}},
+             {"area bit set", {first_ended, progress_done, with_area_bit}, {}, responses, {response, 12}},
+             {"the last sequence ended", {first_ended, {stage, 1}}, {}, {submit, tail}, {state, 0}},
+         });
+}
+
+}  // namespace
+}  // namespace test
