@@ -253,6 +253,13 @@ NO_WORK = re.compile(
     r"|\w+\s*:(?!:)\s*|[{}]\s*|END_JUMP\w*\s*)*(?:(?:BLOCK|JOIN|RUN)\s*\(|goto\s+\w+\s*;|$)"
 )
 LABEL_COLON = re.compile(r"(?<![:\w])(\w+)\s*:(?!:)")
+# Register sets that run on into a marker without a goto: they are the work of a block of their own, which a jump
+# reaches at its start where that block is a call's return point or the head of a case.
+SETS_INTO_A_MARKER = re.compile(
+    r"\s*(?:\w+\s*:(?!:)\s*|[{}]\s*|END_JUMP\w*\s*)*(?:\w+\s*=\s*[\w\s+\-*&|^~<>]*;\s*)+"
+    r"(?:\w+\s*=\s*[\w\s+\-*&|^~<>]*;\s*|\w+\s*:(?!:)\s*|[{}]\s*|END_JUMP\w*\s*)*(?:(?:BLOCK|JOIN|RUN)\s*\(|$)"
+)
+RUN_OF = re.compile(r"\s*(?:\w+\s*:(?!:)\s*|[{}]\s*)*RUN\s*\(")
 
 
 def statement_before(code, end):
@@ -288,6 +295,9 @@ def marker_that_ends_before(code, end):
     if end and code[end - 1] == "{":
         start = statement_before(code, end - 1)
         head = code[start : end - 1].strip()
+        jump = re.match(r"JUMP\w*\s*\(", head)
+        if jump:  # the first case stands right behind the jump's word
+            head = head[closer_of(head, jump.end() - 1) + 1 :].strip()
         marker = MARKING.match(head)
         if marker and marker[1] in ("ROUTINE", "CASE", "SECTION"):
             return start + len(code[start:end]) - len(code[start:end].lstrip()), marker[1]
@@ -317,6 +327,22 @@ def after_a_leave(code, position):
     return statement.startswith("return") or bool(call and len(arguments(statement, call.end() - 1)) == 2)
 
 
+def section_opens_with_work(code, run):
+    """True where the section that the RUN at `run` runs is defined in this code and has work above its first marker,
+    which runs in the block of whoever comes to the RUN."""
+    given = arguments(code, code.index("(", run))
+    name = re.match(r"\s*(?:\w+::)*(\w+)\s*\(", given[-1]) if len(given) == 3 else None
+    definition = name and re.search(rf"\b{name[1]}\s*\([^;{{}}]*\)\s*{{", code)
+    if not definition:
+        return False
+    section = re.compile(r"SECTION\s*\(").search(code, definition.end())
+    if not section:
+        return False
+    brace = code.find("{", closer_of(code, section.end() - 1))
+    top = re.match(r"\s*(?:constexpr[^;]*;\s*)*", code[brace + 1 :])
+    return not re.match(r"\s*(?:BLOCK|JOIN)\s*\(", code[brace + 1 + top.end() :])
+
+
 def jump_past_a_marker(code, _names):
     """A label that a goto reaches, where the block that it starts is marked only on the path that runs into it: the
     jumping path then runs that block's work uncharged, and its stores take the marks of the block that it came from.
@@ -328,10 +354,18 @@ def jump_past_a_marker(code, _names):
         for label in LABEL_COLON.finditer(body):
             if label[1] not in targets or label[1] in ("default", "public", "private", "protected"):
                 continue
-            position = scope[0] + label.start()
-            if NO_WORK.match(code, scope[0] + label.end()):
-                continue
+            position, after = scope[0] + label.start(), scope[0] + label.end()
             found = marker_that_ends_before(code, position)
+            if NO_WORK.match(code, after):
+                # Sets that a jumping block holds in its delay slot, or a marker, stand here; but not the work of a
+                # call's back block or of a case's head, nor the top of a section that has work above its marker.
+                run = RUN_OF.match(code, after)
+                if run and section_opens_with_work(code, run.end() - 4):
+                    pass
+                elif not (found and found[1] in ("CALL", "CASE", "ROUTINE", "SECTION")) or not SETS_INTO_A_MARKER.match(
+                    code, after
+                ):
+                    continue
             if found:
                 yield position, (
                     f"a goto reaches {label[1]} past the {found[1]} before it, which only the path that runs into it"

@@ -99,6 +99,25 @@ class TextChecks(unittest.TestCase):
             + ["CALL(turn(), 0x80110010, 2); self->y() = 1; next: self->y() = 2;"],
             form="Answer f() { ROUTINE(0x80110000, 4) { if (near) { goto next; } {} out: BLOCK(0x80110030, 1); } }",
         )
+        # Sets that run on into a marker are the work of a call's back block or of a case's head, which a jump enters
+        # at its start (the two-kind actor's scene, the selected object's last case); before a goto, or behind a
+        # plain block, the jumping block may hold them in its delay slot.
+        self.judge(
+            ["CALL(turn(), 0x80110010, 1); next: v0 = 2; out: JOIN(0x80110014, 4);"]
+            + ["JUMP(cases[i]) CASE(0x80110010, 3) { next: a1 = 4; } END_JUMP out: JOIN(0x8011001C, 2);"],
+            ["BLOCK(0x80110010, 1); next: v0 = 0; out: JOIN(0x80110014, 4);", "CALL(turn(), 0x80110010, 2); next: v0 = 1; goto out;"]
+            + ["CALL(turn(), 0x80110010); next: BLOCK(0x80110010, 1); v0 = 2; out: JOIN(0x80110014, 4);"],
+            form="Answer f() { ROUTINE(0x80110000, 4) { if (near) goto next; {} } }",
+        )
+        # A RUN right after the label is a marker only where its section opens with one: work above it runs in the
+        # block of whoever comes to the RUN.
+        self.judge(
+            ["if (!held) return done(false);", "self->y() = 1;"],
+            ["", "constexpr Int n{v1};"],
+            form="Answer step() { SECTION(0x80110018) { {} BLOCK(0x80110018, 2); return done(); } }\n"
+            "Answer f() { ROUTINE(0x80110000, 4) { if (near) goto next; BLOCK(0x80110010, 2);\n"
+            "next: RUN(0x80110018, 0x80110018, step()); } }",
+        )
         self.judge(  # a goto after a call whose block is marked further on runs only on a resume, at that marker
             ["CALL(turn(), 0x80110010, 2); goto next;"],
             ["CALL(turn(), 0x80110010); goto next;", "return ret(); goto next;"],

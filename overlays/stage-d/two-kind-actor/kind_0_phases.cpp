@@ -122,8 +122,9 @@ Answer kind_0_phases_body() {
             goto set_phase;
         repeat:
             BLOCK(0x8011C85C, 6);
-            CALL(play_scene(repeat_scene), 0x8011C874, 1);
+            CALL(play_scene(repeat_scene), 0x8011C874);
         scene_armed:
+            BLOCK(0x8011C874, 1);
             next_phase = 2;
         set_phase:
             JOIN(0x8011C878, 4);

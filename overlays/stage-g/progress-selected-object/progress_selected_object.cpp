@@ -72,7 +72,7 @@ Answer run_state() {
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F7BC, 7);
         choice = jump_table_choice;
-        if (u32(choice - 1) >= table_case_count) goto default_case;
+        if (u32(choice - 1) >= table_case_count) goto at_0x8011F85C;  // a choice past the table takes the last case
         BLOCK(0x8011F7D8, 6);
         word = table_cases[choice - 1];
         JUMP(word)
@@ -93,7 +93,6 @@ Answer run_state() {
             goto start_table;
         }
         CASE(0x8011F85C, 3) {
-        default_case:
             a1 = table_8012B470;
         }
         END_JUMP_WITH_WORD

@@ -197,6 +197,12 @@ TEST(MultiActorRun, GoesByTheJourney) {
                {"other state", {{state, 2}, {journey, 11}}, {}, {}, only(), 1}});
     play_both(0x8012891C, 0x801296E0,
               {{"leaves", {journey, 11}, {}, {}, only({life, 3}), 3}, {"stays", {journey, 12}, {}, updated}});
+    // Staying goes on to the tail that shows the actor at once, and its store takes the tail's own mark.
+    play({"stage-a", 0x8012891C, {}, linked + Values{s0, self}},
+         {{.name = "stays, shown in the tail's block",
+           .given = {journey, 12},
+           .result = any,
+           .accesses = {etc, store(self.u8(1), 1, marked(0x80128B84)), etc}}});
 }
 
 TEST(MultiActorRun, SinkingPiece) {

@@ -170,6 +170,11 @@ TEST(SlottedActors, HopsAtHome) {
              {visible, 1},
              {etc},
              {self.s16(0x2E), 436}},
+            // Held short, it goes to the block that holds it, which then marks the store.
+            {.name = "65 short is held in the holding block",
+             .given = {{state, 2}, {x, 435 << 16}, {y, 100 << 16}},
+             .answers = {visible, 1},
+             .accesses = {etc, store(self.s16(0x2E), 436, marked(0x80124DE4)), etc}},
             {"65 over is held",
              {{state, 2}, {x, 565 << 16}, {y, 100 << 16}},
              {visible, 1},
