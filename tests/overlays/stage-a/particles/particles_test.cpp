@@ -62,9 +62,9 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
     play({"stage-a", 0x80116904, {self}, given, {seen_at(400), {0x80084220, sets({behind(a1).s32(), {10, 20, 30}})}}},
          {
              {.name = "a streak",
-              .calls = {{0x80084660, 0x1F8000F8},
+              .calls = {{0x80084660, 0x1F8000F8, -774, -870},
                         {0x80084220, halves({-874, -924, -774}), 0x1F800014},
-                        {0x80084690, 0x1F800000, with({mem.s32(0x1F800014), {11, 22, 33}})},
+                        {0x80084690, 0x1F800000, 2, 3, with({mem.s32(0x1F800014), {11, 22, 33}})},
                         {mode, packets + 20, 0, 1, 21, 0}},
               .holds = {{packets.u32(),
                          {0x04123456, 0x52FFFFFF, xy(10, 20), 0x808080, xy(16, 16), packets.address | 0x02000000}},
