@@ -26,11 +26,16 @@ TEST(ZoneItem, IsSetUpShownAndTaken) {
              .start = 0x80116674},
             {.name = "in its zone",
              .given = {zone, 26},
-             .calls = {{visibility, self}, {0x8004B374, self, 0}},
+             .calls = {{visibility, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
              .holds = only({self.u8(0), 1}),
              .start = show},
             {.name = "elsewhere", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = show},
-            {"taken", {}, {event, 0}, {{event, 137}, {0x8004A3D4, self}}, only({{progress, 0x85}, {self.u8(4), 3}}), 3},
+            {"taken",
+             {},
+             {event, 0},
+             {{event, 137}, {0x8004A3D4, self}},
+             only({{progress, 0x85}, {self.u8(4), 3}}) + Values{{v1, 0x800BF870}},
+             3},
             {"refused", {}, {event, -1}, {event}, only({self.u8(4), 3}), 3},
         });
 }
