@@ -37,7 +37,8 @@ Answer forget_points(Cursor<ScreenPoint> point, Int mark) {
             JOIN(0x00, 4);
             point->xy() = mark;
             ++point;
-        } while (++forgotten < particle_count);
+            v0 = ++forgotten < particle_count;  // so it ends at 0
+        } while (v0);
         return done();
     }
 }

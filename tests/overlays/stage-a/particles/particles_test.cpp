@@ -38,7 +38,7 @@ TEST(StreakField, DriftsOutdoorsUntilItsAreaBitIsSet) {
     play({"stage-a", 0x8011B398, {self}},
          {
              {"set up", {}, {}, {}, only({no_points(), {life, 1}, {visible, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
-             {"indoors", indoors, {}, {}, only({no_points(), {visible, 0}})},
+             {"indoors", indoors, {}, {}, only({no_points(), {visible, 0}}), 0},
              {"area bit set", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({visible, 0})},
          });
 }
@@ -120,6 +120,7 @@ TEST(Cascade, CountsUpToItsColumn) {
              {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {visible, 1}, {self.s16(0x32), -330}}), 1},
              {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {visible, 1}}), 36},
              {"stays", {life, {1, 36}}, {}, {}, only({visible, 1}), 37},
+             {"idle", {life, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B878, {self}}, {{.name = "set up marks",
