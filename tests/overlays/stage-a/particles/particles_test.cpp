@@ -201,14 +201,16 @@ TEST(Spray, DrawsEightyDrops) {
     machine.given({{self.s32(0x50), 600}, {passes, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
     machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {project, {0, 1}}}).call(0x80119A48, self);
     // The first is 6 frames old, and moves outward by 39 and downward by 36 and its age in each.
-    EXPECT_THAT(machine, Called({{math::cos, -459},
-                                 {math::sin, -459},
-                                 placed(9644 + 234, -3456 + 252, 5632 - 117),
-                                 {project, -40, with({gte::vxy0, xy(9878, -3204)})},
-                                 {image, particle_frames + 16 * 6, 77},
-                                 etc,
-                                 {place, halves({9926, any, 6197})},
-                                 project}));
+    EXPECT_THAT(
+        machine,
+        Called({{math::cos, -459},
+                {math::sin, -459},
+                {place, halves({9644 + 234, -3456 + 252, 5632 - 117}), 0x800A1CD4, self + 0x48, with({a3, 252})},
+                {project, -40, with({gte::vxy0, xy(9878, -3204)})},
+                {image, particle_frames + 16 * 6, 77},
+                etc,
+                {place, halves({9926, any, 6197})},
+                project}));
     EXPECT_THAT(machine, Holds({{level, 100}, {scale, {33, 33}}, {gte::dqa, {6, 0}}}));
     EXPECT_EQ(machine.count(project), 80u);
     EXPECT_EQ(machine.count(image), 1u);
