@@ -10,7 +10,7 @@ namespace {
 enum SubState { approaching = 1, handing_back = 6, pausing = 11, turning_again, sub_states = 14 };
 
 constexpr int pose_blend = 6, pause_frames = 2;
-constexpr bool base_in_a2 = true;  // every probe here that finds a surface leaves the scratchpad's address in a2
+constexpr bool base_in_a2 = true;  // every probe here leaves the scratchpad's address in a2, found or not
 
 constexpr Table<Address> sub_state_cases{0x801094D0};
 

@@ -103,14 +103,15 @@ inline Call take_surface(Ptr<Player> self, SurfaceReads reads = SurfaceReads::le
 }
 
 /// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.
-/// With `base_in_a2` a found surface leaves the scratchpad's address in a2, as the fourteen-state routine has it.
+/// With `base_in_a2` the branch on the probe's answer leaves the scratchpad's address in a2 on both of its ways, as the
+/// fourteen-state routine has it in the branch's delay slot.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
 inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_ground_under, bool base_in_a2 = false,
                              SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
-        if (!v0) return done(no_surface);
         if (base_in_a2) a2 = scratchpad;
+        if (!v0) return done(no_surface);
         BLOCK(0x08, 8);
         if (!surface_is_in_reach(reads)) return done(out_of_reach);
         BLOCK(0x28, 8);
@@ -154,8 +155,8 @@ enum FrameEnd { frame_over, surface_found };
 inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
         CALL(probe_ground_under(self), 0x00, 2);
-        if (!v0) return done(frame_over);
         if (base_in_a2) a2 = scratchpad;
+        if (!v0) return done(frame_over);
         BLOCK(0x08, count);
         return done(surface_found);
     }

@@ -22,12 +22,13 @@ Answer cascade() {
     ROUTINE(0x8011B878, 6) {
         frame.open();
         state = self->main_state(), a1 = 1;
+        v0 = state < Life::state_2;  // the first test's delay slot: an idle state returns with it
         RUN(0x8011B890, 0x8011B8B4, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
-                self->depth_bias() = depth_offset;
+                self->depth_bias() = v0 = depth_offset;
                 self->main_state() = Life::running;
                 self->frames_run() = 0;
             }

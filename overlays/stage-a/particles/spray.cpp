@@ -104,7 +104,8 @@ Answer draw_spray() {
             CALL(resident_sin(direction), 0x80119BAC, 19);
             fall_speed += age;
             drop->z() = source->z() + fixed_mul(distance, v0);
-            drop->y() = source->y() + mul(age, fall_speed);
+            a3 = mul(age, fall_speed);  // the height offset, which the placement finds in a3
+            drop->y() = source->y() + a3;
             CALL(place_effect(drop, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
             load_point(drop);
             CALL(project_effect_point(depth_bias), 0x80119C08, 2);

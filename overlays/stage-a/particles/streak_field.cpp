@@ -37,7 +37,8 @@ Answer forget_points(Cursor<ScreenPoint> point, Int mark) {
             JOIN(0x00, 4);
             point->xy() = mark;
             ++point;
-        } while (++forgotten < particle_count);
+            v0 = ++forgotten < particle_count;  // so it ends at 0
+        } while (v0);
         return done();
     }
 }
@@ -123,12 +124,25 @@ void place_cube(Ptr<StreakField> field) {
     z = corner->z() = z + ahead_z;
     y = corner->y() = y + ahead_y;
 
-    offset_x = field->x() - x;
+    // The corner's z and the field's x stay behind in a1 and a2 for the call that follows.
+    a1 = z;
+    a2 = field->x();
+    offset_x = a2 - x;
     offset_y = field->y() - y;
-    offset_z = field->z() - z;
+    offset_z = field->z() - a1;
     last_offset_x = field->last_offset()->x();
     last_offset_y = field->last_offset()->y();
     last_offset_z = field->last_offset()->z();
+}
+
+/// Adds the view's translation to the corner turned into the view, leaving its last two words in a1 and a2.
+void add_view_translation() {
+    const Ptr<Vector> to = work_matrix->translation(), from = view_matrix->translation();
+    to->x() += from->x();
+    a1 = from->y();
+    to->y() += a1;
+    a2 = from->z();
+    to->z() += a2;
 }
 
 /// One coordinate of the current particle.
@@ -242,7 +256,7 @@ Answer draw() {
         // From here on, points are taken from the cube's corner.
         CALL(load_gte_rotation(view_matrix), 0x80116A34, 5);
         CALL(rotate_vector(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
-        add_vector(work_matrix->translation(), view_matrix->translation());
+        add_view_translation();
         CALL(load_gte_translation(s0 = work_matrix), 0x80116A84, 2);
         s0 = scratch_offset_vector;
         do {

@@ -11,6 +11,12 @@ constexpr int path_length = 1024, image_size = 8;
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Int hidden{v0};
 
+/// The far colour goes black from a2, a3 and t0, which keep the zeros for the call that follows.
+void fade_toward_black_from_registers() {
+    a2 = 0, a3 = 0, t0 = 0;
+    fade_toward_black();
+}
+
 /// How far along its path a particle is.
 s32 progress_of(u32 head_start) { return (head_start + (run_pass_count << 6)) & (path_length - 1); }
 
@@ -83,7 +89,7 @@ Answer draw_spout() {
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
         self = a0, target = self->target(), images = particle_frame_table.frames();
-        fade_toward_black();
+        fade_toward_black_from_registers();
         CALL(set_up_projection(), 0x801195D4, 14);
         head_start = 0;
         span_x = target->x() - self->x();
@@ -146,13 +152,15 @@ Answer draw_four_particles() {
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
         self = a0, images = drip_sheet.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
+        v0 = brightest_size;  // in the delay slot of the kind test
         if (self->kind() == sized_by_reach) {
             BLOCK(0x801197AC, 1);
             size = self->reach();
         } else {
             BLOCK(0x80119794, 4);
-            if ((size = self->drip_size()) == 0) goto finish;
+            if ((size = v0 = self->drip_size()) == 0) goto finish;
             BLOCK(0x801197A4, 2);
+            v0 = brightest_size;
         }
         JOIN(0x801197B0, 4);
         fade = (brightest_size - size) * (fixed_one / brightest_size);
@@ -161,7 +169,7 @@ Answer draw_four_particles() {
             fade = 0;
         }
         JOIN(0x801197C8, 8);
-        fade_toward_black();
+        fade_toward_black_from_registers();
         CALL(set_up_projection(), 0x801197E8, 2);
         head_start = 0, s6 = 0x80140000;
         do {

@@ -26,6 +26,7 @@ Answer take() {
         if (event_answer >= 0) {
             BLOCK(0x8011663C, 2);
             CALL(resident_8004A3D4(self), 0x80116644, 7);
+            v1 = area_number.address;  // the base that the flag byte is stored through
             fourth_counted_byte |= item_taken;
         }
         JOIN(0x80116660, 5);
@@ -56,15 +57,16 @@ Answer set_up() {
 }
 
 Answer show() {
-    constexpr Int flags{v0};
+    constexpr Int flags{v0}, zone{v1};
 
     STORES(0x80116708, 0x8011670C, 0x80116730);
     ROUTINE(0x80116704, 5) {
         frame.open();
         self = a0;
         CALL(test_visibility(self), 0x80116718, 5);
+        zone = scratch_code_byte;
         flags = ActorFlag::dealt_with;
-        if (scratch_code_byte == home_zone) {
+        if (zone == home_zone) {
             BLOCK(0x8011672C, 1);
             flags = ActorFlag::active;
         }

@@ -47,15 +47,16 @@ Answer enter_overlay() {
 Answer test_visibility_in_area_class() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{a0};
-    constexpr Int home_class{a1}, entrance{a2};
+    constexpr Int home_class{a1}, entrance{a2}, entered_class{v1};
 
     ROUTINE(0x80114C1C, 6) {
         entrance = area_section;
         frame.open();
+        entered_class = area_class(entrance);
         RUN(0x80114C34, 0x80114C54, pass_area_class_tests(entrance));
         JOIN(0x80114C58, 2);
         v0 = false;
-        if (area_class(entrance) == home_class) {
+        if (entered_class == home_class) {
             BLOCK(0x80114C60, 2);
             CALL(test_visibility(actor), 0x80114C68);
         }

@@ -28,6 +28,16 @@ TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
     }
 }
 
+// The branch on the probe's answer loads the scratchpad's address into a2 in its delay slot, so a probe that finds
+// nothing leaves it there too where the run ends on it.
+TEST(States42And43, TheFourteenStateProbeLeavesTheScratchpadInA2) {
+    for (const int number : {2, 3, 6, 10, 11, 12, 13}) {
+        SCOPED_TRACE(number);
+        play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, number}, {flag_181, 1}}, {probe, 0}},
+             {{.name = "none", .holds = {a2, 0x1F800000}}});
+    }
+}
+
 // The fourteen-state routine's take-over test reads the found height, then the level, then the height again for the
 // take-over before it branches; the fifteen-state routine's reads the level first and the height for the take-over
 // after the branch.

@@ -38,7 +38,7 @@ TEST(StreakField, DriftsOutdoorsUntilItsAreaBitIsSet) {
     play({"stage-a", 0x8011B398, {self}},
          {
              {"set up", {}, {}, {}, only({no_points(), {life, 1}, {visible, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
-             {"indoors", indoors, {}, {}, only({no_points(), {visible, 0}})},
+             {"indoors", indoors, {}, {}, only({no_points(), {visible, 0}}), 0},
              {"area bit set", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({visible, 0})},
          });
 }
@@ -62,9 +62,9 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
     play({"stage-a", 0x80116904, {self}, given, {seen_at(400), {0x80084220, sets({behind(a1).s32(), {10, 20, 30}})}}},
          {
              {.name = "a streak",
-              .calls = {{0x80084660, 0x1F8000F8},
+              .calls = {{0x80084660, 0x1F8000F8, -774, -870},
                         {0x80084220, halves({-874, -924, -774}), 0x1F800014},
-                        {0x80084690, 0x1F800000, with({mem.s32(0x1F800014), {11, 22, 33}})},
+                        {0x80084690, 0x1F800000, 2, 3, with({mem.s32(0x1F800014), {11, 22, 33}})},
                         {mode, packets + 20, 0, 1, 21, 0}},
               .holds = {{packets.u32(),
                          {0x04123456, 0x52FFFFFF, xy(10, 20), 0x808080, xy(16, 16), packets.address | 0x02000000}},
@@ -120,6 +120,7 @@ TEST(Cascade, CountsUpToItsColumn) {
              {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {visible, 1}, {self.s16(0x32), -330}}), 1},
              {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {visible, 1}}), 36},
              {"stays", {life, {1, 36}}, {}, {}, only({visible, 1}), 37},
+             {"idle", {life, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B878, {self}}, {{.name = "set up marks",
@@ -200,14 +201,16 @@ TEST(Spray, DrawsEightyDrops) {
     machine.given({{self.s32(0x50), 600}, {passes, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
     machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {project, {0, 1}}}).call(0x80119A48, self);
     // The first is 6 frames old, and moves outward by 39 and downward by 36 and its age in each.
-    EXPECT_THAT(machine, Called({{math::cos, -459},
-                                 {math::sin, -459},
-                                 placed(9644 + 234, -3456 + 252, 5632 - 117),
-                                 {project, -40, with({gte::vxy0, xy(9878, -3204)})},
-                                 {image, particle_frames + 16 * 6, 77},
-                                 etc,
-                                 {place, halves({9926, any, 6197})},
-                                 project}));
+    EXPECT_THAT(
+        machine,
+        Called({{math::cos, -459},
+                {math::sin, -459},
+                {place, halves({9644 + 234, -3456 + 252, 5632 - 117}), 0x800A1CD4, self + 0x48, with({a3, 252})},
+                {project, -40, with({gte::vxy0, xy(9878, -3204)})},
+                {image, particle_frames + 16 * 6, 77},
+                etc,
+                {place, halves({9926, any, 6197})},
+                project}));
     EXPECT_THAT(machine, Holds({{level, 100}, {scale, {33, 33}}, {gte::dqa, {6, 0}}}));
     EXPECT_EQ(machine.count(project), 80u);
     EXPECT_EQ(machine.count(image), 1u);
@@ -242,7 +245,7 @@ TEST(Spout, ArchesToItsTarget) {
              {"two",
               {},
               {},
-              {{begin, 6},
+              {{begin, 6, any, 0, 0, with({t0, 0})},
                random,
                {math::sin, 1024 + 256},
                projected(-10, 356, 200, -212),
@@ -265,7 +268,7 @@ TEST(Drips, SinkFromAnActorThatHasASize) {
              {"small",
               {self.s16(0x60), 64},
               {project, {0, 1, 1, 0}},
-              {{begin, 6},
+              {{begin, 6, any, 0, 0, with({{t0, 0}, {v0, 128}})},
                projected(3, 10, 20, 30),
                {image, 0x80144200, 77},
                projected(3, 10, 86, 30),
@@ -278,7 +281,7 @@ TEST(Drips, SinkFromAnActorThatHasASize) {
               {},
               {begin, project, {image, 0x80144208}, etc},
               only({{scale, {2000, 1000}}, {level, 0}})},
-             {"no size", {self.s16(0x80), 512}, {}, {}, only()},
+             {"no size", {self.s16(0x80), 512}, {}, {}, only(), 0},
              {.name = "the sheet is read before the scale is stored",
               .given = {self.s16(0x60), 64},
               .accesses = {etc, load(scale, 1000), store(level, 2048), store(mem.s32(0x1F800088), 1000),

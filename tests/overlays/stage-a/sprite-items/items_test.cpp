@@ -10,29 +10,33 @@ constexpr Place state = self.u8(5), speed = self.s16(0x44), climb = self.s16(0x4
 TEST(ZoneItem, IsSetUpShownAndTaken) {
     constexpr Address take = 0x8011661C, show = 0x80116704, event = 0x80040B48;
     constexpr Place progress = mem.u8(0x800BF93D), zone = mem.u8(0x1F800207);
-    play(
-        {"stage-a", take, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
-        {
-            {.name = "set up",
-             .calls = {{0x80077B38, self, 0x801486EC, 3, with({self.u32(0x3C), 0x80150000})}, {0x8004B354, self, 0}},
-             .holds = only({{self.u8(0xB), 16},
-                            {self.u8(0xD), 0},
-                            {self.u8(0x2A), 26},
-                            {self.u32(0x3C), any},
-                            {self.u8(0x47), 0},
-                            {self.u16(0x5A), {0, 0}},
-                            {self.u16(0x68), 163},
-                            {self.u16(0x80), {100, 200, 40, 80}}}),
-             .start = 0x80116674},
-            {.name = "in its zone",
-             .given = {zone, 26},
-             .calls = {{visibility, self}, {0x8004B374, self, 0}},
-             .holds = only({self.u8(0), 1}),
-             .start = show},
-            {.name = "elsewhere", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = show},
-            {"taken", {}, {event, 0}, {{event, 137}, {0x8004A3D4, self}}, only({{progress, 0x85}, {self.u8(4), 3}}), 3},
-            {"refused", {}, {event, -1}, {event}, only({self.u8(4), 3}), 3},
-        });
+    play({"stage-a", take, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
+         {
+             {.name = "set up",
+              .calls = {{0x80077B38, self, 0x801486EC, 3, with({self.u32(0x3C), 0x80150000})}, {0x8004B354, self, 0}},
+              .holds = only({{self.u8(0xB), 16},
+                             {self.u8(0xD), 0},
+                             {self.u8(0x2A), 26},
+                             {self.u32(0x3C), any},
+                             {self.u8(0x47), 0},
+                             {self.u16(0x5A), {0, 0}},
+                             {self.u16(0x68), 163},
+                             {self.u16(0x80), {100, 200, 40, 80}}}),
+              .start = 0x80116674},
+             {.name = "in its zone",
+              .given = {zone, 26},
+              .calls = {{visibility, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
+              .holds = only({self.u8(0), 1}),
+              .start = show},
+             {.name = "elsewhere", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = show},
+             {"taken",
+              {},
+              {event, 0},
+              {{event, 137}, {0x8004A3D4, self}},
+              only({{progress, 0x85}, {self.u8(4), 3}}) + Values{{v1, 0x800BF870}},
+              3},
+             {"refused", {}, {event, -1}, {event}, only({self.u8(4), 3}), 3},
+         });
 }
 
 TEST(ThrownItem, RisesFallsAndRestsAfterTwoBounces) {
