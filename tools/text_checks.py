@@ -454,11 +454,11 @@ def names_twice(texts, listed=frozenset(), met=None):
         items = [same_routine(item, items) for item in items]
         if len({item.name for item in items}) < 2:
             continue
+        if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):
+            continue
         line = f"{space} {address:08X} {' '.join(sorted({item.name for item in items}))}"
         if line in listed:
             met is None or met.add(line)
-            continue
-        if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):
             continue
         for item in items:
             others = sorted(f"{other.name} ({other.path}:{other.line})" for other in items if other.name != item.name)
