@@ -643,7 +643,7 @@ def names_within_bodies(texts, listed=frozenset(), met=None):
     """(path, line, message, key) wherever one function reads one cell under two of its names, itself or through the
     helpers that it calls: where stages name a cell differently, each stage's body and the helpers that it hands the
     cell to use that stage's name. A function whose key is a line of `listed` passes, and the line goes into `met`."""
-    cells, functions = {}, {}  # name: [(path, (space, address, type))]; name: [(path, line, body)]
+    cells, functions, hiding = {}, {}, {}  # name: [(path, (space, address, type))]; name: [(path, line, body)]
     for path, text in texts.items():
         if path.parts[0] not in ROUTINE_FOLDERS or path.suffix not in (".h", ".cpp"):
             continue
@@ -657,6 +657,10 @@ def names_within_bodies(texts, listed=frozenset(), met=None):
                     cells.setdefault(declarator[1], []).append((path, (space, address, kind)))
         for name, start, opener, closer in functions_in(code):
             functions.setdefault(name, []).append((path, code.count("\n", 0, start) + 1, code[opener:closer]))
+        if path.parts[0] != "game":  # a folder's own name for something else hides a cell of game/ in its files
+            own = set(re.findall(r"\bconstexpr [^;(){}=]*?\b(\w+)\s*(?:\{|=)", code))
+            declared = {declarator[1] for match in GLOBAL_LIST.finditer(code) for declarator in AT_ADDRESS.finditer(match[2])}
+            hiding[path] = (own | {name for name, *_ in functions_in(code)}) - declared
 
     included = {path: {PurePath(header) for header in re.findall(r'^#include "(.+)"', text, re.M)} for path, text in texts.items()}
 
@@ -681,9 +685,10 @@ def names_within_bodies(texts, listed=frozenset(), met=None):
     def direct(function):
         """The cells that the function names itself, as (key, name), and the functions that it calls."""
         (path, _), (_, body) = function, functions_of[function]
+        hidden = set().union(*(hiding.get(seen, ()) for seen in seen_from(path)))
         names = {
             (key, name)
-            for name in sorted(set(re.findall(r"(?<![.>\w])([A-Za-z_]\w*)\b", body)))
+            for name in sorted(set(re.findall(r"(?<![.>\w])([A-Za-z_]\w*)\b", body)) - hidden)
             for _, key in visible(cells.get(name, []), path)[:1]
         }
         called = {
