@@ -8,7 +8,7 @@ constexpr Table<Address> mode_table{0x8010631C};
 constexpr u32 mode_count = 6;
 constexpr int in_game_top_value = 2;  // what the in-game top routine stores in 0x1F80019A
 
-constexpr Routine set_up_a_routine{0x801086E0}, set_up_b_routine{0x80108720}, mode_switch{0x80108784};
+constexpr Routine set_up_a_routine{0x801086E0}, set_up_b_routine{0x80108720}, mode_switch_routine{0x80108784};
 constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80106478}, sequence_mode{0x80106A24},
     reset_mode{0x801089C4}, transition_mode{0x80108A60};
 
@@ -69,7 +69,7 @@ Answer top_loop() {
             }
             WHEN(TopMode::mode_switch) {
                 BLOCK(0x80106454, 2);
-                CALL(mode_switch(), 0x8010645C);
+                CALL(mode_switch_routine(), 0x8010645C);
             }
             BLOCK(0x8010645C, 5);
             ++top_pass_count;
@@ -102,7 +102,7 @@ Answer set_up_b() {
 }
 
 /// Runs one pass of the current mode.
-Answer run_mode() {
+Answer mode_switch() {
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> mode{v1};
 
@@ -132,4 +132,4 @@ Answer run_mode() {
 BODY(flow, func_8010637C, top_loop());
 BODY(flow, func_801086E0, set_up_a());
 BODY(flow, func_80108720, set_up_b());
-BODY(flow, func_80108784, run_mode());
+BODY(flow, func_80108784, mode_switch());

@@ -11,8 +11,8 @@ constexpr u32 kind_count = 10, flight_step_count = 5, interlude_step_count = 7;
 
 constexpr int first_interlude_code = 26;  // the code of interlude 0
 
-constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0x80107D3C}, wrapped_wait{0x80107E20},
-    interlude{0x80107F3C};
+constexpr Routine flight{0x80107AFC}, place_at_start_routine{0x801079AC}, plain_wait{0x80107D3C},
+    wrapped_wait{0x80107E20}, interlude{0x80107F3C};
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
@@ -55,7 +55,7 @@ void put_at_player(Ptr<EffectActor> effect, int y_offset = 0, int z_offset = 0) 
 }
 
 /// Sets up the player, the camera and an effect, as the kind of transition asks.
-Answer place_for_flight() {
+Answer place_at_start() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> flyer{s0};
     constexpr Ref<Camera> view{s1};
@@ -127,7 +127,7 @@ Answer start_flight() {
         CALL(resident_8007A810(), 0x80107B50, 2);
         CALL(resident_800798F8(), 0x80107B58, 2);
         CALL(resident_8007B0F0(), 0x80107B60, 2);
-        CALL(flight_placement(), 0x80107B68, 12);
+        CALL(place_at_start_routine(), 0x80107B68, 12);
         mode_record_ptr->ramp_counter() = fade_passes;
         a3 = mode_record_ptr;
         ++a3.as<ModeRecord>()->step();
@@ -371,7 +371,7 @@ Answer run_interlude() {
 }  // namespace
 }  // namespace flow
 
-BODY(flow, func_801079AC, place_for_flight());
+BODY(flow, func_801079AC, place_at_start());
 BODY(flow, func_80107AFC, run_flight());
 BODY(flow, func_80107D3C, run_plain_wait());
 BODY(flow, func_80107E20, run_wrapped_wait());

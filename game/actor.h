@@ -133,8 +133,16 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
 };
 
+/// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
+inline constexpr u8 flags_0B_kept_bits = 0xC0, flags_0B_top_bit = 0x80;
+
 /// Clears bits 0-5 of the actor's flags_0B and sets bit 7; bit 6 stays.
-inline void raise_flags_0B_top_bit(Ptr<Actor> actor) { actor->flags_0B() = u8((actor->flags_0B() & 0xC0) | 0x80); }
+inline void raise_flags_0B_top_bit(Ptr<Actor> actor) {
+    actor->flags_0B() = u8((actor->flags_0B() & flags_0B_kept_bits) | flags_0B_top_bit);
+}
+
+/// Clears bits 6 and 7 of the actor's flags_0B; bits 0-5 stay.
+inline void clear_flags_0B_top_bits(Ptr<Actor> actor) { actor->flags_0B() &= ~flags_0B_kept_bits; }
 
 /// A record that others are carried with: turn_offset turns their offsets by its orientation block.
 struct OrientedActor : Actor {

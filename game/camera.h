@@ -120,8 +120,8 @@ inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The wedge of ground cells that is drawn: its reach and its half angle, which each stage's wedge set-up stores and
-// reads back. The first names are stage A's; the shared wedge steps and stages H, L, M, R, S, T, U and Z, whose texts
-// name neither word, use them too. The texts of the other stages name them as beside.
+// reads back. The first names are stage A's; stages H, L, M, R, S, T, U and Z, whose texts name neither word, use them
+// too. The texts of the other stages name them as beside, and each stage hands its own name to the shared wedge steps.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};
 inline constexpr Cell<s32> wedge_range_word{0x800A3F90};    // stage B
 inline constexpr Cell<s32> view_far_distance{0x800A3F90};   // stages E and F

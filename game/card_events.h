@@ -49,12 +49,12 @@ inline Answer poll_events(Ptr<EventGroup> group) {
 inline constexpr int poll_limit = 255;
 
 /// Polls the first event group, and takes too long a silence for a failure. RUN(first, first + 0x44, ...).
-inline Answer await_file_event() {
+inline Answer await_file_event(Ptr<CardRecord> record) {
     SECTION(0) {
-        RUN(0x00, 0x3C, poll_events(card_record->first_events()));
+        RUN(0x00, 0x3C, poll_events(record->first_events()));
         if (verdict() != Event::none) return done(verdict());
         BLOCK(0x44, 8);
-        return done(++card_record->poll_count() < poll_limit ? Event::none : Event::failed);
+        return done(++record->poll_count() < poll_limit ? Event::none : Event::failed);
     }
 }
 
@@ -71,13 +71,13 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
 
 /// Re-initialises the slot after the fourth answer, however long the wait for the second group lasts. RUN(first, first
 /// + 0x74, ...).
-inline Answer reinitialise_slot(Int port, s32 mask = ~0) {
+inline Answer reinitialise_slot(Ptr<CardRecord> record, Int port, s32 mask = ~0) {
     SECTION(0) {
-        RUN(0x00, 0x24, discard_events(card_record->second_events(), 2));
+        RUN(0x00, 0x24, discard_events(record->second_events(), 2));
         CALL(start_slot_operation(port & mask), 0x2C);
         do {
             BLOCK(0x2C, 3);
-            RUN(0x38, 0x74, poll_events(card_record->second_events()));
+            RUN(0x38, 0x74, poll_events(record->second_events()));
         } while (verdict() == Event::none);
         return done();
     }

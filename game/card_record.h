@@ -55,7 +55,7 @@ struct CardRecord : Record {
 
 /// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its texts
 /// and its event handles by this address.
-inline constexpr Ptr<CardRecord> card_record{0x800BF498};       // the card file overlay, and the event waits of both
+inline constexpr Ptr<CardRecord> card_record{0x800BF498};       // the card file overlay
 inline constexpr Ptr<CardRecord> card_file_record{0x800BF498};  // stage A's card load mode
 inline constexpr Ptr<CardRecord> mode_work_record{0x800BF498};  // stage A's table-driven mode, as its entry names it
 

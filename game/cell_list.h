@@ -132,16 +132,17 @@ Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bot
 
 inline s32 view_direction() { return -view_heading; }
 
-/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth. One timed multiply.
-inline s32 wedge_setback(s32 tilt) { return mul(tilt, wedge_depth) * 5 >> 16; }
+/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth, which each stage's wedge set-up
+/// passes under its own name. One timed multiply.
+inline s32 wedge_setback(s32 tilt, Cell<s32> depth) { return mul(tilt, depth) * 5 >> 16; }
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
 inline constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
 
 /// Moves the wedge back, and turns its corners into cells: the set-back goes to each corner's x and z in turn, then
 /// each corner's x and z are divided in turn.
-inline void finish_wedge(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
+inline void finish_wedge(s32 tilted_x, s32 tilted_z, Cell<s32> depth) {
+    const s32 dx = wedge_setback(tilted_x, depth), dz = wedge_setback(tilted_z, depth);
     const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
     for (const auto& corner : corners) {
         corner->x() -= dx;
@@ -155,8 +156,8 @@ inline void finish_wedge(s32 tilted_x, s32 tilted_z) {
 
 /// Moves the wedge back, and turns its corners into cells corner by corner: each corner's x is moved back and divided,
 /// then its z.
-inline void finish_wedge_by_corner(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
+inline void finish_wedge_by_corner(s32 tilted_x, s32 tilted_z, Cell<s32> depth) {
+    const s32 dx = wedge_setback(tilted_x, depth), dz = wedge_setback(tilted_z, depth);
     const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
     for (const auto& corner : corners) {
         corner->x() = divide_by<cell_size>(corner->x() - dx);

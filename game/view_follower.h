@@ -28,7 +28,7 @@ inline void fix_view_at(Ptr<ViewFollower> self, s16 x, s16 y, s16 z) {
     self->heading() = 0;
     camera_distance = follower_view_distance;
     self->life() = self->life() + 1;
-    scratch_point->x() = x;
-    scratch_point->y() = y;
-    scratch_point->z() = z;
+    view_origin->x() = x;
+    view_origin->y() = y;
+    view_origin->z() = z;
 }

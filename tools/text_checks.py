@@ -3,7 +3,7 @@ import bisect
 import functools
 import os
 import re
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import PurePath
 
 ROUTINE_FOLDERS = ("game", "flow", "resident", "overlays")
@@ -418,6 +418,8 @@ AT_ADDRESS = re.compile(r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(0x[0-9A-Fa-f]{8})\b(?
 # A global made from another's name. That is a second name, but for a view made from the address, which reads a record,
 # or the record that a pointer cell points at, through a layout of its own; and for a routine's, which gives a resident
 # routine its telling name.
+# A body's line: the overlay, the address and the routine that stands there, whose name is the address's too.
+BODY_LINE = re.compile(r"\bBODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*(?:\w+\s*::\s*)*(\w+)\s*\(")
 FROM_NAME = re.compile(
     r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(?:at<[^;()]*>\(\s*)?([A-Za-z_]\w*)(\.address)?\s*\)?\s*(?=\}|,|$)"
 )
@@ -436,6 +438,7 @@ class Declaration:
     name: str
     commented: bool  # a comment stands on its line
     comment_above: bool  # the line above it is a comment alone
+    context: frozenset = None  # for a body's name: the words that its namespaces and its folder give it
 
 
 def address_space(path, name, address):
@@ -485,6 +488,13 @@ def declarations_in(path, text, enums):
             view = declarator[3] and (match[1] in ("Ptr", "Array") or "Ptr<" in code[match.start() : match.start(2)])
             if match[1] != "Routine" and not view:
                 globals_.append((declarator[2], declaration(match.start(2) + declarator.start(1), declarator[1])))
+    for body in BODY_LINE.finditer(code):
+        address = int(body[2], 16)
+        overlay = f"{body[1]}_" if re.fullmatch(r"stage_[a-z]", body[1]) else body[3]
+        qualified = code[body.start() : body.start(3)].split(",")[-1]
+        context = frozenset(re.split(r"[\W_]+", f"{qualified} {path.parent.name}")) - {""}
+        item = declaration(body.start(3), body[3])
+        globals_.append(((address_space(path, overlay, address), address), replace(item, context=context)))
     records = []
     for match in RECORD.finditer(code):
         body = code[match.end() : closer_of(code, match.end() - 1)]
@@ -524,10 +534,29 @@ def nearest(candidates, path):
     return ranked[0][1] if ranked else None
 
 
-def names_twice(texts):
+# Words that a routine's address may add to the name of its body, where the body itself takes the plain name.
+ADDRESS_WORDS = {"run", "routine", "body"}
+
+
+def same_routine(item, items):
+    """A routine's address takes the name of its body: a declaration whose words are the body's, less the words that
+    say it is the address and those that the body's namespace or folder says, stands for the body's own name."""
+    if item.context is not None:
+        return item
+    words = set(item.name.split("_")) - ADDRESS_WORDS - {""}
+    for body in items:
+        if body.context is not None:
+            own = set(body.name.split("_")) - ADDRESS_WORDS - {""}
+            if own - words <= body.context and words - own <= body.context:
+                return replace(item, name=body.name)
+    return item
+
+
+def names_twice(texts, listed=frozenset(), met=None):
     """(path, line, message, key) wherever one guest address, or one offset of a record and the records that it
     derives from, has a second name outside a side-by-side declaration. `texts` are the sources of the whole tree
-    by path; the key names the fault without its line."""
+    by path; the key names the fault without its line. An address whose space, address and names make a line of
+    `listed` passes, and the line goes into `met`."""
     at_address, made_from, places, records = {}, [], {}, {}
     whole = "\n".join(texts.values())
     enums = dict(re.findall(r"\benum (?:class |struct )?(\w+) : (?:psx::)?(\w+)", whole))
@@ -551,10 +580,15 @@ def names_twice(texts):
             at_address[key].append(item)
 
     faults = []
-    for (_, address), items in at_address.items():
+    for (space, address), items in at_address.items():
+        items = [same_routine(item, items) for item in items]
         if len({item.name for item in items}) < 2:
             continue
         if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):
+            continue
+        line = f"{space} {address:08X} {' '.join(sorted({item.name for item in items}))}"
+        if line in listed:
+            met is None or met.add(line)
             continue
         for item in items:
             others = sorted(f"{other.name} ({other.path}:{other.line})" for other in items if other.name != item.name)
@@ -712,3 +746,136 @@ def names_for_two(texts):
                 what = f"{value:08X}" if isinstance(value, int) else ""
                 faults.append((item.path, item.line, message, f"{item.path} {name} {what}"))
     return sorted(set(faults))
+
+
+# ---- one name for each cell within one body ----
+
+KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "static_assert"}
+FUNCTION_HEAD = re.compile(r"\)\s*(?:const\s*)?(?:noexcept\s*)?\{")
+
+
+def functions_in(code):
+    """(name, start, opener, closer) of each function that the code defines, lambdas and local records aside."""
+    taken = []
+    for head in FUNCTION_HEAD.finditer(code):
+        brace = head.end() - 1
+        if taken and brace < taken[-1][3]:
+            continue
+        opener = enclosing_opener(code, head.start())
+        named = re.search(r"(?<![\]\w])(\w+)\s*$", code[:opener])
+        if not named or named[1] in KEYWORDS or re.fullmatch(r"[A-Z0-9_]+", named[1]):
+            continue
+        taken.append((named[1], named.start(1), brace, closer_of(code, brace)))
+    return taken
+
+
+def names_within_bodies(texts, listed=frozenset(), met=None):
+    """(path, line, message, key) wherever one function reads one cell under two of its names, itself or through the
+    helpers that it calls: where stages name a cell differently, each stage's body and the helpers that it hands the
+    cell to use that stage's name. A function whose key is a line of `listed` passes, and the line goes into `met`."""
+    cells, functions, hiding = {}, {}, {}  # name: [(path, (space, address, type))]; name: [(path, line, body)]
+    for path, text in texts.items():
+        if path.parts[0] not in ROUTINE_FOLDERS or path.suffix not in (".h", ".cpp"):
+            continue
+        code = code_of(text)
+        for match in GLOBAL_LIST.finditer(code):
+            kind = re.sub(r"\s|psx::", "", code[match.start(1) : match.start(2)])
+            for declarator in AT_ADDRESS.finditer(match[2]):
+                address = int(declarator[2], 16)
+                space = address_space(path, declarator[1], address)
+                if space:
+                    cells.setdefault(declarator[1], []).append((path, (space, address, kind)))
+        for name, start, opener, closer in functions_in(code):
+            functions.setdefault(name, []).append((path, code.count("\n", 0, start) + 1, code[opener:closer]))
+        if path.parts[0] != "game":  # a folder's own name for something else hides a cell of game/ in its files
+            own = set(re.findall(r"\bconstexpr [^;(){}=]*?\b(\w+)\s*(?:\{|=)", code))
+            declared = {declarator[1] for match in GLOBAL_LIST.finditer(code) for declarator in AT_ADDRESS.finditer(match[2])}
+            hiding[path] = (own | {name for name, *_ in functions_in(code)}) - declared
+
+    included = {path: {PurePath(header) for header in re.findall(r'^#include "(.+)"', text, re.M)} for path, text in texts.items()}
+
+    @functools.lru_cache(maxsize=None)
+    def seen_from(path):  # the file and the headers that it includes, itself or through others
+        seen, waiting = {path}, [path]
+        while waiting:
+            for header in included.get(waiting.pop(), ()):
+                if header not in seen:
+                    seen.add(header)
+                    waiting.append(header)
+        return frozenset(seen)
+
+    def visible(candidates, path):  # the declarations that the file sees, the nearest first
+        seen = [candidate for candidate in candidates if candidate[0] in seen_from(path)]
+        ranked = sorted(seen, key=lambda candidate: -len(os.path.commonprefix([candidate[0].parts, path.parts])))
+        return [candidate for candidate in ranked if candidate[0] == ranked[0][0]] if ranked else []
+
+    functions_of = {(path, line): (name, body) for name in functions for path, line, body in functions[name]}
+
+    @functools.lru_cache(maxsize=None)
+    def direct(function):
+        """The cells that the function names itself, as (key, name), and the functions that it calls."""
+        (path, _), (_, body) = function, functions_of[function]
+        hidden = set().union(*(hiding.get(seen, ()) for seen in seen_from(path)))
+        names = {
+            (key, name)
+            for name in sorted(set(re.findall(r"(?<![.>\w])([A-Za-z_]\w*)\b", body)) - hidden)
+            for _, key in visible(cells.get(name, []), path)[:1]
+        }
+        called = {
+            (where, at)
+            for name in sorted(set(re.findall(r"(?<![.>\w])([A-Za-z_]\w*)\s*\(", body)))
+            for where, at, _ in visible(functions.get(name, []), path)
+        }
+        return frozenset(names), frozenset(called - {function})
+
+    @functools.lru_cache(maxsize=None)
+    def reach(function):  # the function and all that it calls, itself or through others
+        seen, waiting = {function}, [function]
+        while waiting:
+            for callee in direct(waiting.pop())[1]:
+                if callee not in seen:
+                    seen.add(callee)
+                    waiting.append(callee)
+        return frozenset(seen)
+
+    def used(function):
+        """For each cell that the function reads, by its key: {name: the helper that reads it so, or None}."""
+        names, called = direct(function)
+        found = {}
+        for key, name in names:
+            found.setdefault(key, {})[name] = None
+        for callee in sorted(called):
+            for inner in sorted(reach(callee)):
+                for key, name in direct(inner)[0]:
+                    found.setdefault(key, {}).setdefault(name, (functions_of[callee][0],) + callee)
+        return found
+
+    faults = []
+    for function in sorted(functions_of):
+        path, line = function
+        name = functions_of[function][0]
+        for (_, address, _), names in sorted(used(function).items()):
+            helpers = {via[1:] if via else None for via in names.values()}
+            if len(names) < 2 or (len(helpers) == 1 and None not in helpers):
+                continue  # one name, or a helper's own fault
+            key = f"{path} {name} {address:08X}"
+            if key in listed:
+                met is None or met.add(key)
+                continue
+            said = sorted(
+                f"{other} in {via[0]} ({via[1]}:{via[2]})" if via else f"{other} here" for other, via in names.items()
+            )
+            message = f"{name} reads {address:08X} as {', '.join(said[:-1])} and {said[-1]}: give it one name"
+            faults.append((path, line, message, key))
+    return sorted(set(faults))
+
+
+def listed_lines(text):
+    """The lines of a list of second names that the names sweep has still to mend, by line number: comments and blank
+    lines aside, each is an address's space, the address and its names, or a file, a function and the address that
+    it reads under two names."""
+    return {
+        " ".join(line.split()): number
+        for number, line in enumerate(text.split("\n"), 1)
+        if line.strip() and not line.lstrip().startswith("#")
+    }

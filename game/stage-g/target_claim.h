@@ -25,7 +25,7 @@ inline s32 contact_heading() { return at<u16>(contact_angle.address) & angle_mas
 
 /// Names the object to the action request check.
 inline void post_request(u16 event, Ptr<PartnerRecord> object, u8 code) {
-    pending_event = event;
+    request_code = event;
     pending_partner = object;
     prompt_code = code;
 }

@@ -1,7 +1,7 @@
 import unittest
 from pathlib import PurePath
 
-from text_checks import Vocabulary, faults_in, names_for_two, names_twice
+from text_checks import Vocabulary, faults_in, listed_lines, names_for_two, names_twice, names_within_bodies
 
 NAMES = Vocabulary.of(
     [
@@ -217,6 +217,98 @@ class NamesTwice(unittest.TestCase):
                 {"overlays/stage-a/a/a.cpp": "struct Camera : Record { FIELD(s16, tilt, 0x0C) };", "game/camera.h": base},
             ],
         )
+
+
+class RoutineNames(unittest.TestCase):
+    """A routine's address takes the name of its body, in every folder of its overlay."""
+
+    BODY = "Answer test_contact() { ROUTINE(0x80134C5C, 6) {} }\nBODY(stage_d, func_80134C5C, stage_d::surface::test_contact());\n"
+
+    def faults(self, tree, listed=frozenset(), met=None):
+        texts = {PurePath(path): text for path, text in tree.items()}
+        return [(str(path), line) for path, line, _, _ in names_twice(texts, listed, met)]
+
+    def test_a_caller_names_the_routine_as_its_body_does(self):
+        body = {"overlays/stage-d/surface/tests.cpp": self.BODY}
+        self.assertEqual(
+            self.faults(body | {"overlays/stage-d/passes/chain.cpp": "constexpr Routine meet_chain_surface{0x80134C5C};"}),
+            [("overlays/stage-d/passes/chain.cpp", 1), ("overlays/stage-d/surface/tests.cpp", 2)],
+        )
+        wrong = [
+            {"game/stage-d/routines.h": "inline constexpr Routine meet_surface{0x80134C5C};"},
+            {"overlays/stage-e/passes/a.cpp": "BODY(stage_d, func_80134C5C, stage_e::chain_contact());"},
+            {"overlays/stage-e/passes/a.cpp": "constexpr Routine meet_slope{0x8010CA24};",
+             "overlays/stage-e/anchors/b.cpp": "BODY(stage_e, func_8010CA24, stage_e_anchors::meet_sloped_surface());"},
+        ]
+        right = [
+            {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact{0x80134C5C};"},
+            {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact_routine{0x80134C5C};"},
+            {"overlays/stage-d/passes/chain.cpp": "constexpr Routine run_test_contact{0x80134C5C};"},
+            {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_surface_contact{0x80134C5C};"},
+            {"overlays/stage-e/passes/chain.cpp": "constexpr Routine meet_chain_surface{0x80134C5C};"},
+            {"overlays/stage-d/passes/chain.cpp": "BODY(stage_e, func_80134C5C, stage_e::meet_chain_surface());"},
+        ]
+        for tree in wrong + right:
+            with self.subTest(tree):
+                self.assertEqual(bool(self.faults(body | tree)), tree in wrong, self.faults(body | tree))
+
+    def test_resident_bodies_share_one_space(self):
+        body = {"resident/stops.cpp": "BODY(resident, func_8006A2F8, slow_to_stop());"}
+        self.assertTrue(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine resident_8006A2F8{0x8006A2F8};"}))
+        self.assertFalse(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine slow_to_stop{0x8006A2F8};"}))
+
+    def test_a_listed_address_waits_for_the_sweep(self):
+        tree = {"overlays/stage-d/surface/tests.cpp": self.BODY, "overlays/stage-d/passes/chain.cpp": "constexpr Routine meet{0x80134C5C};"}
+        listed = listed_lines("# left for the sweep\n\nstage-d  80134C5C meet test_contact\nstage-d 80134DE8 a b\n")
+        met = set()
+        self.assertEqual(self.faults(tree, listed, met), [])
+        self.assertEqual({listed[line] for line in met}, {3})
+
+
+class NamesWithinBodies(unittest.TestCase):
+    """One body reads a cell under one name, and hands that name to the shared helpers it calls."""
+
+    CELLS = (
+        "#pragma once\ninline constexpr Cell<s32> wedge_depth{0x800A3F90};\n"
+        "inline constexpr Cell<s32> view_cone_range{0x800A3F90};  // stage G\n"
+        "inline constexpr Cell<s16> view_pitch{0x1F8000F0};\n"
+    )
+    FIXED = "inline s32 setback(s32 tilt) { return mul(tilt, wedge_depth) >> 4; }\n"
+    PASSED = "inline s32 setback(s32 tilt, Cell<s32> depth) { return mul(tilt, depth) >> 4; }\n"
+    BODY = '#include "game/step.h"\nAnswer list_cells() {\n    {}\n    view_cone_range = 16000;\n}\n'
+
+    def faults(self, helper, call, extra=None):
+        tree = {"game/cells.h": self.CELLS, "game/wedge.h": '#include "game/cells.h"\n' + helper}
+        tree["overlays/stage-g/cells/cone.cpp"] = '#include "game/wedge.h"\n' + self.BODY.replace("{}", call)
+        texts = {PurePath(path): text for path, text in (tree | (extra or {})).items()}
+        return [(str(path), line, message) for path, line, message, _ in names_within_bodies(texts)]
+
+    def test_a_helper_reads_the_cell_under_another_name(self):
+        self.assertEqual(
+            self.faults(self.FIXED, "s0 = setback(s1);"),
+            [("overlays/stage-g/cells/cone.cpp", 3, "list_cells reads 800A3F90 as view_cone_range here and wedge_depth "
+              "in setback (game/wedge.h:2): give it one name")],
+        )
+        wrong = [
+            (self.FIXED, "s0 = step(s1);", {"game/step.h": '#include "game/wedge.h"\ninline s32 step(s32 t) { return setback(t); }'}),
+            ("", "s0 = wedge_depth;", None),
+        ]
+        right = [
+            (self.PASSED, "s0 = setback(s1, view_cone_range);", None),
+            (self.FIXED, "s0 = view_pitch;", None),
+            (self.FIXED, "s0 = 1;", None),
+            (self.FIXED.replace("setback", "other"), "s0 = setback(s1);", None),  # no such helper in what it includes
+        ]
+        for helper, call, extra in wrong + right:
+            with self.subTest(call=call, helper=helper):
+                faults = self.faults(helper, call, extra)
+                self.assertEqual(bool(faults), (helper, call, extra) in wrong, faults)
+
+    def test_a_helper_that_mixes_is_its_own_fault(self):
+        mixed = "inline s32 both() { return wedge_depth + view_cone_range; }\n"
+        self.assertEqual([fault[:2] for fault in self.faults(mixed, "s0 = both();")], [("game/wedge.h", 2), ("overlays/stage-g/cells/cone.cpp", 3)])
+        only_through = {"overlays/stage-g/cells/cone.cpp": '#include "game/wedge.h"\nAnswer list_cells() { s0 = both(); }\n'}
+        self.assertEqual([fault[:2] for fault in self.faults(mixed, "", only_through)], [("game/wedge.h", 2)])
 
 
 class NamesForTwo(unittest.TestCase):

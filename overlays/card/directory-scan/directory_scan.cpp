@@ -261,7 +261,7 @@ Answer scan_card() {
         }
         WHEN(polling) {
             BLOCK(0x8018BE90, 5);
-            RUN(0x8018BEA4, 0x8018BEE8, await_file_event());
+            RUN(0x8018BEA4, 0x8018BEE8, await_file_event(card_record));
             result = verdict();
         }
         else goto finish;

@@ -88,7 +88,7 @@ Answer finish_read() {
         if (record->event() == Event::fourth_answer) {
             // However often the fourth answer comes, the slot is re-initialised and read again.
             BLOCK(0x8018B938, 3);
-            RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(port));
+            RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(card_record, port));
             BLOCK(0x8018B9C0, 3);
             failure_run(record) &= last_failure;
         }

@@ -18,7 +18,7 @@ Answer await_outcome() {
     SECTION(0) {
         BLOCK(0x00, 4);
         s0 = card_file_record;
-        RUN(0x10, 0x54, await_file_event());
+        RUN(0x10, 0x54, await_file_event(card_file_record));
         event = verdict();
         BLOCK(0x78, 6);
         record->event() = event;
@@ -40,7 +40,7 @@ Answer reinitialise_the_slot() {
     SECTION(0x8013ECF4) {
         BLOCK(0x8013ECF4, 5);
         s1 = card_file_record, s0 = 1;
-        RUN(0x8013ED08, 0x8013ED7C, reinitialise_slot(port, port_mask));
+        RUN(0x8013ED08, 0x8013ED7C, reinitialise_slot(card_file_record, port, port_mask));
         BLOCK(0x8013ED84, 16);
         if (record->event() != Event::done) record->per_slot_byte(slot_of(port)) = false;
         record->file_state(slot_of(port)) = FileState::unlisted;

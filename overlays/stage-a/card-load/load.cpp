@@ -100,7 +100,7 @@ Answer retry_or_fail() {
         port = slot == no_slot ? no_slot : port_of(slot);
         if (record->event() == Event::fourth_answer && port != no_slot) {
             BLOCK(0x8013E544, 3);
-            RUN(0x8013E550, 0x8013E5C4, reinitialise_slot(port));
+            RUN(0x8013E550, 0x8013E5C4, reinitialise_slot(card_file_record, port));
         } else {
             BLOCK(0x8013E5D4, 2);
             record->load_retries() = retry_limit;

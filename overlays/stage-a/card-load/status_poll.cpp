@@ -14,7 +14,7 @@ Answer await_probe() {
     SECTION(0x8013E0A0) {
         BLOCK(0x8013E0A0, 4);
         s1 = card_file_record;
-        RUN(0x8013E0B0, 0x8013E0F4, await_file_event());
+        RUN(0x8013E0B0, 0x8013E0F4, await_file_event(card_file_record));
         if ((event = verdict()) == Event::none) return done();
         BLOCK(0x8013E118, 8);
         if (event != Event::fourth_answer) {
@@ -23,7 +23,7 @@ Answer await_probe() {
             outcome = SlotStatus::ready;
         } else {
             BLOCK(0x8013E178, 3);
-            RUN(0x8013E184, 0x8013E1F8, reinitialise_slot(port));
+            RUN(0x8013E184, 0x8013E1F8, reinitialise_slot(card_file_record, port));
             outcome = SlotStatus::reinitialised;
         }
         BLOCK(0x8013E208, 3);

@@ -229,7 +229,7 @@ Answer run() {
 
 }  // namespace bubble
 
-/// It takes a model and a scale from a table on each frame, under a sprite that runs by itself.
+/// It takes a model and a size pair from a table on each frame, under a sprite that runs by itself.
 namespace blast {
 
 struct Blast : model_effects::ModelEffect {
@@ -240,7 +240,7 @@ struct Blast : model_effects::ModelEffect {
 struct Step : Record {
     static constexpr u32 size = 8;
     FIELD(u32, model, 0)
-    FIELD(u32, scale, 4)
+    FIELD(u32, size_pair, 4)
 };
 
 constexpr Array<Step> sequence_step_table{0x80109864};
@@ -253,7 +253,7 @@ void show_step() {
     const Ptr<Step> step = steps[self->step()];
     self->sprite_frame() = self->next_sprite_frame();
     self->model() = step->model();
-    self->scale() = step->scale();
+    self->size_pair() = step->size_pair();
 }
 
 Answer run() {

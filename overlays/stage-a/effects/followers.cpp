@@ -72,7 +72,7 @@ Answer match_speed() {
             size = greatest_size;
         }
         JOIN(0x80116EF4, 9);
-        self->scale() = (size + 16) << 16 | size | 16;
+        self->size_pair() = (size + 16) << 16 | size | 16;
         speed = followed->speed();
         PASS(0x80116F18, 1, speed < 0);
         JOIN(0x80116F1C, 4);
@@ -182,7 +182,7 @@ s32 ease_level_toward(s32 target) {
 
 void show_level() {
     const s32 level = self->level(), size = (3 * level >> 5) + 3;
-    self->scale() = (size + 16) << 16 | height_scale << 8 | size;
+    self->size_pair() = (size + 16) << 16 | height_scale << 8 | size;
     self->fade() = (full_level - level) * 4;
 }
 
@@ -257,16 +257,17 @@ struct ParentFollower : EffectActor {
     FIELD(u32, sprite_frame, 0x34)
     FIELD(u32, next_sprite_frame, 0x38)  // the drawer leaves it; 0 after the last
     TABLE(u16, texture, 0x44)            // two halves
-    FIELD(u32, opening, 0x50)            // an angle, whose sine is the sprite's height
+    FIELD(u32, size, 0x50)               // the drawer takes it for an angle, whose sine is the sprite's height
     FIELD(u32, pulse_angle, 0x54)
     FIELD(u32, fade, 0x58)
 };
 
-enum State { opening, pulsing };
+enum State { growing, pulsing };
 
 constexpr FrameTable frame_sheet{0x80143CF8};
 constexpr int depth_offset = -40, lifetime = 50, height = 110, setback = 40;
-constexpr u32 opening_speed = 34, closing_speed = 102, closed = 128, pulse_speed = 409, fading_speed = 512;
+constexpr u32 growing_speed = 34, shrinking_speed = 102, shrunk_size = 128, pulse_speed = 409, fading_speed = 512;
+constexpr s32 full_size = 1024, pulse_reach = 512;
 
 constexpr Ref<ParentFollower> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
@@ -280,8 +281,8 @@ void set_up() {
     const u16 second_half = front_word[1];
     self->main_state() = Life::running;
     self->time_left() = lifetime;
-    self->state() = opening;
-    self->opening() = 0;
+    self->state() = growing;
+    self->size() = 0;
     self->fade() = fixed_one;
     self->texture()[0] = first_half;
     self->texture()[1] = second_half;
@@ -300,19 +301,19 @@ Answer animate() {
 }
 
 Answer grow_and_pulse() {
-    constexpr Int angle{v1}, sine{v0};
+    constexpr Int size{v1}, sine{v0};
 
     SECTION(0x80117034) {
         BLOCK(0x80117034, 4);
         state = self->state();
-        PASS(0x80117044, 2, state != opening);
+        PASS(0x80117044, 2, state != growing);
         PASS(0x8011704C, 2, state > pulsing);
         SELECT(state)
-        WHEN(opening) {
+        WHEN(growing) {
             BLOCK(0x80117054, 10);
-            angle = self->opening() += opening_speed;
+            size = self->size() += growing_speed;
             self->fade() >>= 1;
-            if (word(angle) >= quarter_turn) {
+            if (word(size) >= full_size) {
                 BLOCK(0x8011707C, 5);
                 self->pulse_angle() = 0;
                 ++self->state();
@@ -321,7 +322,7 @@ Answer grow_and_pulse() {
         WHEN(pulsing) {
             BLOCK(0x80117090, 3);
             CALL(resident_sin(self->pulse_angle()), 0x8011709C, 7);
-            self->opening() = quarter_turn + (sine * eighth_turn >> 12);
+            self->size() = full_size + (sine * pulse_reach >> 12);
             self->pulse_angle() += pulse_speed;
         }
         return done();
@@ -349,19 +350,19 @@ Answer keep_with_parent() {
 }
 
 /// Answers whether there is anything left to show.
-Answer close() {
-    constexpr Int angle{v1};
+Answer shrink() {
+    constexpr Int size{v1};
 
     SECTION(0x80117144) {
         BLOCK(0x80117144, 7);
         self->fade() += fading_speed;
-        if (word(angle = self->opening()) <= closed) {
+        if (word(size = self->size()) <= shrunk_size) {
             BLOCK(0x80117160, 2);
             self->main_state() = Life::released;
             return done(false);
         }
         BLOCK(0x80117168, 2);
-        self->opening() = angle - closing_speed;
+        self->size() = size - shrinking_speed;
         return done(true);
     }
 }
@@ -391,7 +392,7 @@ Answer run() {
                 RUN(0x80117034, 0x8011709C, grow_and_pulse());
                 RUN(0x801170B8, 0x801170F0, keep_with_parent());
             } else {
-                RUN(0x80117144, 0x80117168, close());
+                RUN(0x80117144, 0x80117168, shrink());
                 if (!passed()) goto finish;
             }
             JOIN(0x80117170, 3);
@@ -435,7 +436,7 @@ Answer draw() {
             CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
-                CALL(resident_sin(self->opening()), 0x8011B578, 20);
+                CALL(resident_sin(self->size()), 0x8011B578, 20);
                 scale_sprite(v0);
                 CALL(draw_effect_sprite(self, sprite_frame), 0x8011B5C8, 1);
                 sprite_frame = v0;

@@ -14,7 +14,7 @@ Answer draw_fading_model() {
     ROUTINE(0x8011B4A8, 8) {
         frame.open();
         self = a0;
-        CALL(place_effect(self->position(), self->scale().address, self->rotation()), 0x8011B4C8, 14);
+        CALL(place_effect(self->position(), self->size_pair().address, self->rotation()), 0x8011B4C8, 14);
         fade_toward_black();
         {
             const u32 fade = self->fade();
@@ -66,7 +66,7 @@ Answer draw_fourfold_model() {
         draw_param = 0;
         do {
             JOIN(0x8011B820, 3);
-            CALL(resident_80031AC4(self->position(), self->scale().address, self->rotation()), 0x8011B82C, 5);
+            CALL(resident_80031AC4(self->position(), self->size_pair().address, self->rotation()), 0x8011B82C, 5);
             a0 = self->model();
             a2 = self->depth_bias();
             CALL(draw_effect_model(a0, a2), 0x8011B840, 7);

@@ -37,7 +37,7 @@ Answer follow_and_bob() {
             self->vertical_speed() = 0;
         }
         JOIN(0x80122AEC, 8);
-        CALL(resident_sin((self->variant() * 8 + run_pass_count) * 128), 0x80122B0C, 7);
+        CALL(resident_sin((self->variant() * 8 + tick_counter) * 128), 0x80122B0C, 7);
         self->part(0)->roll() = sine >> 7;
         if (!parent->visible()) return done();
         BLOCK(0x80122B28, 3);

@@ -32,7 +32,7 @@ inline Call play_sound_12() { return play_sound(sound_12, 0, 0); }
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
 inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
 
-inline bool on_eighth_frame() { return run_pass_count % 8 == 0; }
+inline bool on_eighth_frame() { return tick_counter % 8 == 0; }
 
 /// RUN(first, first + 8, ...), and the next block is a BLOCK at first + 0x10.
 inline Answer update_if_seen(Ptr<Actor> object) {

@@ -217,7 +217,7 @@ Answer place_by_variant() {
             const u8 flags_0B_value = self->flags_0B();
             stand_upright(self, height_384);
             self->counter() = 0;
-            self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
+            self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }
         SELECT(turning_object_stage)
         WHEN(variant_0) {

@@ -79,7 +79,7 @@ Answer leap_down() {
         SELECT(step)
         WHEN(taking_off) {
             BLOCK(0x80139AE4, 16);
-            hide_shadow(self);
+            clear_flags_0B_top_bits(self);
             camera->mode() = follows_focus;
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
@@ -97,7 +97,7 @@ Answer leap_down() {
                 BLOCK(0x80139C84, 3);
                 CALL(play_sound(landing_sound, -8, 0), 0x80139C90, 14);
                 place(self, leap_target);
-                show_shadow(self);
+                raise_flags_0B_top_bit(self);
                 CALL(resident_80041718(self, landing_motion, 8), 0x80139CC8, 2);
                 finished = true;
                 goto finish;
@@ -177,7 +177,7 @@ Answer lift_companion() {
                 {
                     const u8 flags_0B_value = self->flags_0B();
                     self->heading() = 1300;
-                    self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
+                    self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
                 }
                 ordered_sequence_stage = ProgressCode::code_82;
                 finished = true;

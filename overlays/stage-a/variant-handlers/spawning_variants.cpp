@@ -285,7 +285,7 @@ Answer set_up(Ref<Actor> self) {
             {
                 const u8 flags_0B_value = self->flags_0B();
                 self->heading() = variant_1_heading;
-                self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
+                self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
             }
         }
         JOIN(0x8013A4EC, 5);

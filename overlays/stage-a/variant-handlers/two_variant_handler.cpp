@@ -249,7 +249,7 @@ Answer record_gift() {
 
 void take_post(Ptr<Actor> self) {
     stand_upright(self, 384);
-    show_shadow(self);
+    raise_flags_0B_top_bit(self);
     SELECT(self->variant())
     WHEN(variant_0) self->heading() = progress_800BFA3A ? 1326 : 3680;
     WHEN(variant_1) self->heading() = quarter_turn;

@@ -163,7 +163,7 @@ void take_post(Ptr<Actor> self) {
     self->vertical_offset() = 160;
     self->height() = 310;
     self->heading() = home_heading;
-    self->flags_0B() = ground_shadow;
+    self->flags_0B() = flags_0B_top_bit;
     self->reach() = 128;
     self->rotation_z() = 0;
     self->rotation_x() = 0;

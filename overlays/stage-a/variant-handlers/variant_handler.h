@@ -33,7 +33,6 @@ inline constexpr int motion_slot = 14;      // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
-inline constexpr u8 shadow_bits = 0xC0, ground_shadow = 0x80;
 inline constexpr int effect_bias = -10, machine_effect = 2316;
 inline constexpr s16 progress_driven_floor_y = -3870;
 
@@ -74,9 +73,6 @@ inline void enter_phases(Ptr<Actor> self, s32 first_phase = 0) {
     self->sub_state() = first_phase;
     self->state() = WorkerSubState::phases;
 }
-
-inline void hide_shadow(Ptr<Actor> self) { self->flags_0B() &= ~shadow_bits; }
-inline void show_shadow(Ptr<Actor> self) { self->flags_0B() = (self->flags_0B() & shadow_bits) | ground_shadow; }
 
 inline void place(Ptr<Actor> actor, Spot spot) {
     actor->x() = spot.x;

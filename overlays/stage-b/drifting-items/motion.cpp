@@ -129,7 +129,7 @@ Answer drift() {
             self->sway_phase() = 0;
             self->vertical_speed() = rise_speed;
             self->timer() = 0;
-            self->drifts_back() = at<u8>(run_pass_count.address) & 1;
+            self->drifts_back() = at<u8>(frame_counter.address) & 1;
         }
         if (state <= moving) {
             RUN(0x8013E7E4, 0x8013E7F4, float_up());

@@ -35,7 +35,7 @@ Answer dissolve(Cell<u8> progress) {
                 self->depth_bias() = cover_bias;
             }
             JOIN(0x8013CE6C, 6);
-            IF (run_pass_count & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
+            IF (frame_counter & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
                 BLOCK(0x8013CEA4, 4);
                 progress = stage_b_zones::faces_hidden_from;
                 self->main_state() = Life::state_2;

@@ -182,7 +182,7 @@ Answer fall_to_floor() {
 
 Answer flatten() {
     SECTION(0x8013BF04) {
-        IF (AT(0x8013BF04, 4, leads()), AND(0x8013BF14, 5, run_pass_count % splash_period == 0)) {
+        IF (AT(0x8013BF04, 4, leads()), AND(0x8013BF14, 5, frame_counter % splash_period == 0)) {
             BLOCK(0x8013BF28, 10);
             CALL(splash(), 0x8013BF50);
         }

@@ -26,7 +26,7 @@ constexpr Routine await_input_routine{0x801131E0}, cling_routine{0x801133CC};
 
 Call travel(Ptr<Actor> self, Ptr<Actor> pole, Travel manner) { return resident_80062A30(self, pole, manner); }
 Call rub(s32 second) { return play_sound(rub_sound, second, rub_sound_third); }
-bool rub_is_due() { return (run_pass_count & 3) == 0; }
+bool rub_is_due() { return (tick_half & 3) == 0; }
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
 // The flags byte is read before the stores that precede its own.
@@ -460,7 +460,7 @@ Answer slip_step() {
         medium_frame.open();
         self = a0, pole = a1;
         RUN(0x80116004, 0x80116014, travel_in_pose(self, pole, descend_pose, slipping_down, 6));
-        v0 = run_pass_count & 3;  // left for the caller when no rub is due
+        v0 = tick_half & 3;  // left for the caller when no rub is due
         if (!v0) {
             BLOCK(0x8011602C, 3);
             CALL(rub(down_rub_second), 0x80116038);

@@ -97,7 +97,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction()), 0x80116F2C, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x80116F48, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_range_word);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80117088, 8);
         return frame.ret();

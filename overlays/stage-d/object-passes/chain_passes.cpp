@@ -12,7 +12,7 @@ constexpr int taken = 2;  // the flags of a list object that a chain record has 
 constexpr int hit_sound = 141;
 constexpr int strong_mark = 0x81;
 
-constexpr Routine meet_support_or_faces{0x801125EC}, meet_turned_part{0x80110024}, meet_chain_surface{0x80134C5C},
+constexpr Routine meet_support_or_faces{0x801125EC}, meet_turned_part{0x80110024}, test_surface_contact{0x80134C5C},
     meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, meet_grounded_object{0x8010DE0C};
 
 constexpr Ref<ChainRecord> chain{s1};
@@ -175,7 +175,7 @@ Answer chain_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80113A64, 3) {
-                    CALL(meet_chain_surface(record, object), 0x80113A70, 2);
+                    CALL(test_surface_contact(record, object), 0x80113A70, 2);
                     v0 = scratchpad;
                     goto next;
                 }

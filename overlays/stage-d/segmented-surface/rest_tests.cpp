@@ -1,5 +1,5 @@
-// The tests that the object passes run on a record and the segmented surface: the first marks a record that has come
-// down on the surface, the second sets a mover onto it with the segment's slope.
+// The tests that the object passes run on a record and the segmented surface: the first marks a record that has reached
+// the surface, the second sets a mover onto it with the segment's slope.
 #include "game/game.h"
 #include "game/stage-d/segmented_surface.h"
 
@@ -65,7 +65,7 @@ s32 slope_term(Ptr<SurfaceSegment> part) {
 }
 
 /// Marks a record that has reached the surface and the surface itself, and ends the pass's inner walk.
-Answer mark_landing() {
+Answer test_surface_contact() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> record{a0};
     constexpr Ref<SegmentedSurface> surface{a1};
@@ -151,5 +151,5 @@ Answer place_mover() {
 }  // namespace
 }  // namespace stage_d::segmented_surface
 
-BODY(stage_d, func_80134C5C, stage_d::segmented_surface::mark_landing());
+BODY(stage_d, func_80134C5C, stage_d::segmented_surface::test_surface_contact());
 BODY(stage_d, func_80134DE8, stage_d::segmented_surface::place_mover());

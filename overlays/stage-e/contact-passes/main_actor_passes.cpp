@@ -12,7 +12,7 @@ constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
 constexpr Routine meet_disc{0x8010BE94}, meet_category_9{0x8010E4B0}, meet_guarded_placement{0x8010E6BC},
     meet_gated_reach{0x8010BB74};
-constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
+constexpr Routine meet_sloped_surface{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
     push_out_or_pass_on{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
@@ -88,7 +88,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F7F4, 3) {
-                CALL(meet_slope(mover, object, object->part(0)), 0x8010F800, 2);
+                CALL(meet_sloped_surface(mover, object, object->part(0)), 0x8010F800, 2);
                 goto next;
             }
             CASE(0x8010F808, 2) {

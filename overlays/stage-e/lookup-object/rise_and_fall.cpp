@@ -78,7 +78,7 @@ Answer rise_and_fall() {
             thrown->fine_y() = thrown->fine_y() + rise;
         }
         thrown->rotation_x() = thrown->rotation_x() + spin_step;
-        if ((run_pass_count & 1) == 0) goto at_0x80120070;
+        if ((frame_tick & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
         CALL(spawn_effect_at(trail_kind, thrown->position(), trail_bias), 0x80120000, 2);
         trail = v0;

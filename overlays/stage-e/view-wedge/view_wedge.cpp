@@ -90,7 +90,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction()), 0x8012F00C, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x8012F028, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_far_distance);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012F168, 8);
         return frame.ret();

@@ -54,7 +54,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction()), 0x8012E494, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x8012E4B0, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), view_far_distance);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012E5F0, 8);
         return frame.ret();

@@ -63,7 +63,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction()), 0x80123FBC, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x80123FD8, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_cone_range);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80124118, 8);
         return frame.ret();

@@ -239,7 +239,7 @@ Answer carrier() {
         if (rider->speed() >= fast_speed) goto leave;
     paced:
         BLOCK(0x80112CD8, 5);
-        if ((run_pass_count & pace) != 0) goto leave;
+        if ((frame_counter & pace) != 0) goto leave;
         BLOCK(0x80112CEC, 27);
         place_ground_effect(self, effect_point);
         CALL(spawn_effect_at(ground_effect, word(effect_point), ground_effect_bias), 0x80112D58, 2);

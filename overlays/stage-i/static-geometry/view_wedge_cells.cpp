@@ -80,7 +80,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction()), 0x80116CEC, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x80116D08, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_range);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80116E48);
     finish:

@@ -27,7 +27,7 @@ void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
 /// Each of the six values is moved back and stored, then read back signed and divided: the x of the three corners
 /// first, then their z.
 void finish_half_wedge(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
+    const s32 dx = wedge_setback(tilted_x, view_wedge_length), dz = wedge_setback(tilted_z, view_wedge_length);
     const Ptr<NarrowCorner> corners[] = {apex, left_corner, right_corner};
     for (const auto& corner : corners) corner->x() = corner->x() - dx;
     for (const auto& corner : corners) corner->z() = corner->z() - dz;

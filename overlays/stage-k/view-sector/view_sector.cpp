@@ -64,7 +64,7 @@ Answer list_cells_in_sector() {
         CALL(resident_sin(-heading), 0x8010B350, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(-heading), 0x8010B36C, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), view_sector_radius);
         list->count() = 0;
         section = area_section;
         if (section == 0) goto finish;

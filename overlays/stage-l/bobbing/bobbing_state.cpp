@@ -137,7 +137,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80055390(self), 0x8010AD58, 5);
             RUN(0x8010AD6C, 0x8010AD74, probe_ground());
             JOIN(0x8010AD8C, 13);
-            remainder = idle_remainder(run_pass_count);
+            remainder = idle_remainder(frame_tick);
             goto periodic_sound;
         }
         WHEN(pressed) {
@@ -173,7 +173,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80055390(self), 0x8010AEBC, 5);
             RUN(0x8010AED0, 0x8010AED8, probe_ground());
             JOIN(0x8010AEF0, 12);
-            remainder = pressed_remainder(run_pass_count);
+            remainder = pressed_remainder(frame_tick);
         }
         else goto finish;
     periodic_sound:

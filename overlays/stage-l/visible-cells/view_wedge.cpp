@@ -76,7 +76,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x80114BB4, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(angle), 0x80114BD0, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80114D10, 8);
         return frame.ret();

@@ -58,7 +58,7 @@ Answer list_cells_in_sector() {
         CALL(resident_sin(-heading), 0x801138AC, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(-heading), 0x801138C8, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80113A08, 8);
         return frame.ret();

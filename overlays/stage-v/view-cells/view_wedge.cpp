@@ -71,7 +71,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(-s32(heading)), 0x80114610, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x8011462C, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), view_range);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8011476C, 8);
         return frame.ret();

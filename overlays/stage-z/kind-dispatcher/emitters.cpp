@@ -59,7 +59,7 @@ Answer emit_for_a_phase() {
             CALL(spawn_effect_at(smoke, word(point), effect_bias), 0x80131EB4, 1);
         }
         JOIN(0x80131EB8, 5);
-        if ((run_pass_count & 3) == 0) {
+        if ((frame_counter & 3) == 0) {
             BLOCK(0x80131ECC, 2);
             CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
             aim_above(point, spark_rise);
@@ -103,7 +103,7 @@ Answer give_off_sparks() {
                 BLOCK(0x80132038, 4);
                 if (area_latch != 0) {
                     BLOCK(0x80132048, 5);
-                    if ((run_pass_count & 7) != 0) return done();
+                    if ((frame_counter & 7) != 0) return done();
                     BLOCK(0x8013205C, 11);
                     aim_above(point, spark_rise);
                     a0 = spark;
@@ -127,7 +127,7 @@ Answer give_off_sparks() {
                 return done();
             }
             BLOCK(0x801320D4, 5);
-            if ((run_pass_count & 3) != 0) return done();
+            if ((frame_counter & 3) != 0) return done();
             BLOCK(0x801320E8, 11);
             aim_above(point, spark_rise);
             CALL(spawn_effect_at(spark, word(point), effect_bias), 0x80132114, 6);

@@ -71,7 +71,7 @@ Answer lead_through_poses() {
         JOIN(0x80131AE4, 1);
     renew_effect:
         JOIN(0x80131AE8, 5);
-        if ((run_pass_count & effect_period_mask) == 0) {
+        if ((frame_counter & effect_period_mask) == 0) {
             BLOCK(0x80131AFC, 2);
             CALL(spawn_effect(effect_1555, effect_1555_bias), 0x80131B04);
         }

@@ -70,7 +70,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(-heading), 0x8013660C, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(-heading), 0x80136628, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80136768, 8);
         return frame.ret();

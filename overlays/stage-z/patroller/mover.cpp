@@ -102,7 +102,7 @@ Answer walk_to_target() {
             goto store_step;
         }
         CASE(0x80132F98, 6) {
-            if ((run_pass_count & 7) == 0) {
+            if ((frame_counter & 7) == 0) {
                 BLOCK(0x80132FB0, 3);
                 CALL(play_sound(step_sound, 0, sound_third), 0x80132FBC);
             }
