@@ -187,7 +187,7 @@ Answer lift_companion() {
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013A5E0, 15);
                 self->x() = 13413;
-                self->y() = main_actor_start_y;
+                self->y() = scene_y;
                 {
                     const u8 flags_0B_value = self->flags_0B();
                     self->heading() = 1300;
