@@ -125,13 +125,15 @@ constexpr int inquiry_remark = 7, thanks_remark = 20;
 constexpr int all_given = 0x0F, cleared_by_a_gift = 0x10;  // in multi_part_flags
 constexpr int noisy_motion = 23, noise = 53, gift_sound = 26;
 
-/// Passes when the player has the wanted item, which it then notes: RUN(first, first + 0x14, ...).
-Answer offer_item(Ref<VariantOneActor> self, int item) {
+/// Passes when the player has the wanted item, which it then notes and leaves its script for:
+/// RUN(first, first + 0x14, ...).
+Answer offer_item(Ref<VariantOneActor> self, int item, Int script) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (!progress_800BFAD8[item]) return done(false);
         BLOCK(0x14, 3);
         self->offered_item() = item;
+        script = taking_scripts[item];
         return done(true);
     }
 }
@@ -141,20 +143,10 @@ Answer take_items(Ref<VariantOneActor> self) {
     constexpr Int script{a1};
 
     SECTION(0x80139620) {
-        RUN(0x80139620, 0x80139634, offer_item(self, 0));
+        RUN(0x80139620, 0x80139634, offer_item(self, 0, script));
+        if (!passed()) RUN(0x80139640, 0x80139654, offer_item(self, 1, script));
+        if (!passed()) RUN(0x80139660, 0x80139674, offer_item(self, 2, script));
         if (passed()) {
-            script = taking_scripts[0];
-            goto take;
-        }
-        RUN(0x80139640, 0x80139654, offer_item(self, 1));
-        if (passed()) {
-            script = taking_scripts[1];
-            goto take;
-        }
-        RUN(0x80139660, 0x80139674, offer_item(self, 2));
-        if (passed()) {
-            script = taking_scripts[2];
-        take:
             BLOCK(0x80139680, 3);
             CALL(start_sequence_table(self, script), 0x8013968C, 2);
         } else {
