@@ -249,14 +249,15 @@ inline Answer launch_with_triple(Ptr<HandlerGroupActor> self, HitTriples triples
     }
 }
 
-/// The pull downwards in the launch flight: RUN(first, first + 0x24, ...).
-inline Answer pull_down(Ptr<HandlerGroupActor> self) {
+/// The pull downwards in the launch flight: RUN(first, first + 0x24, ...). `last_count` is the length of the block that
+/// holds the limit.
+inline Answer pull_down(Ptr<HandlerGroupActor> self, u32 last_count = 1) {
     constexpr int pull = 48, at_most = 4096;
 
     SECTION(0) {
         BLOCK(0x00, 9);
         if ((self->vertical_speed() += pull) > at_most) {
-            BLOCK(0x24, 1);
+            BLOCK(0x24, last_count);
             self->vertical_speed() = at_most;
         }
         return done();

@@ -22,8 +22,8 @@ constexpr Ref<AttachedObject> self{s0};
 constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a struck frame
 constexpr Int in_view{v0};
 
-/// Answers whether the attached object is to be shown with its parent.
-bool follow_parent() {
+/// Takes the parent's place and passes its own flags on while it runs. Answers whether the parent is shown.
+bool copy_parent() {
     const Ptr<ThirdGroupObject> leader = self->parent();
     if (!leader) return false;
     self->x() = leader->part_0()->x();
@@ -38,7 +38,12 @@ bool follow_parent() {
         leader->flag_47() = self->flag_47();
         leader->event() = self->event();
     }
-    if (!leader->visible()) return false;
+    return leader->visible();
+}
+
+/// Answers whether the attached object is to be shown with its parent.
+bool follow_parent() {
+    if (!copy_parent()) return false;
     self->visible() = true;
     return true;
 }
@@ -114,8 +119,11 @@ Answer be_torn_off() {
         }
         WHEN(tugged) {
         following:
-            JOIN(0x80137F70, 48);
-            return done(follow_parent());
+            JOIN(0x80137F70, 50);
+            if (!copy_parent()) return done(false);
+            BLOCK(0x80138038, 2);
+            self->visible() = true;
+            return done(true);
         }
         WHEN(coming_off) {
             BLOCK(0x80138040, 10);
@@ -159,7 +167,7 @@ Answer fly() {
             return done();
         }
     fall:
-        RUN(0x80138250, 0x80138274, pull_down(self));
+        RUN(0x80138250, 0x80138274, pull_down(self, 2));
         return done();
     }
 }
@@ -191,7 +199,18 @@ Answer be_knocked_off() {
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int refused{v0};
+    constexpr Address flight_ended = 0x80138244;  // the release that the end of the flight makes
 
+    STORES(0x80137C60, 0x80137C68, 0x80137C6C, 0x80137C70, 0x80137CB8, 0x80137CD8, 0x80137CE4, 0x80137CEC, 0x80137CF8,
+           0x80137D00, 0x80137D08, 0x80137D10, 0x80137D14, 0x80137D18, 0x80137D20, 0x80137D34, 0x80137D48, 0x80137D5C,
+           0x80137D68, 0x80137D7C, 0x80137D88, 0x80137D94, 0x80137DA0, 0x80137DAC, 0x80137DB8, 0x80137DD0, 0x80137DF4,
+           0x80137E08, 0x80137E1C, 0x80137E28, 0x80137E3C, 0x80137E48, 0x80137E54, 0x80137E60, 0x80137E6C, 0x80137E78,
+           0x80137E8C, 0x80137EA4, 0x80137F28, 0x80137F30, 0x80137F34, 0x80137F38, 0x80137F3C, 0x80137F48, 0x80137F54,
+           0x80137F5C, 0x80137F6C, 0x80137F90, 0x80137FA4, 0x80137FB8, 0x80137FC4, 0x80137FD8, 0x80137FE4, 0x80137FF0,
+           0x80137FFC, 0x80138018, 0x80138024, 0x8013803C, 0x80138044, 0x80138048, 0x8013804C, 0x80138058, 0x80138060,
+           0x80138064, 0x801380D8, 0x801380DC, 0x801380E4, 0x801380F0, 0x80138100, 0x80138128, 0x8013814C, 0x80138158,
+           0x80138160, 0x80138168, 0x80138174, 0x80138180, 0x801381C4, 0x801381D0, 0x801381DC, 0x801381EC, 0x80138204,
+           0x8013824C, 0x8013825C, 0x80138278);
     ROUTINE(0x80137C5C, 14) {
         frame.open();
         self = a0;
@@ -217,7 +236,7 @@ Answer behaviour() {
             parent = self->parent();
             SELECT(self->state())
             WHEN(Hit::state_0, Hit::state_2) RUN(0x80138090, 0x80138274, be_knocked_off());
-            WHEN(Hit::state_11) self->main_state() = Life::released;
+            WHEN(Hit::state_11) return continue_at(flight_ended);
             WHEN(Hit::state_1) {
                 RUN(0x80137EEC, 0x80138070, be_torn_off());
                 if (!passed()) goto finish;
@@ -237,6 +256,8 @@ Answer behaviour() {
 }
 
 Answer follow() {
+    STORES(0x801382A0, 0x801382A8, 0x801382CC, 0x801382E0, 0x801382F4, 0x80138300, 0x80138314, 0x80138320, 0x8013832C,
+           0x80138338, 0x80138354, 0x80138360, 0x80138374);
     ROUTINE(0x8013829C, 55) {
         small_frame.open();
         self = a0;
@@ -251,6 +272,7 @@ Answer spawn() {
     constexpr int is_attached = 0x80;  // in the variant
     constexpr Ref<Actor> owner{s0}, companion{v0};
 
+    STORES(0x8013839C, 0x801383AC, 0x801383C8, 0x801383D8);
     ROUTINE(0x80138398, 8) {
         small_frame.open();
         owner = a0;

@@ -18,6 +18,7 @@ constexpr Ref<Actor> walker{a1};
 constexpr Int arrival_x{v0};
 
 Answer signal_area() {
+    STORES(0x801398C4);
     ROUTINE(0x801398C0, 4) {
         area_actor_ptr = a0;
         return ret(true);
@@ -42,6 +43,7 @@ void press_forward() { substitute_input_bits = input_mask_a; }
 Answer walk_until_risen() {
     constexpr Ref<Actor> self{a0};
 
+    STORES(0x80139950, 0x80139958, 0x80139968, 0x8013996C, 0x80139980, 0x80139990);
     ROUTINE(0x8013992C, 6) {
         SELECT(self->script_step())
         WHEN(starting) {
@@ -64,6 +66,7 @@ Answer walk_through_exit() {
     constexpr Ref<Actor> self{a0};
     constexpr Int step{v1};
 
+    STORES(0x801399F8, 0x80139A00, 0x80139A08, 0x80139A0C, 0x80139A14, 0x80139A3C, 0x80139A40, 0x80139A54);
     ROUTINE(0x801399B4, 6) {
         walker = main_actor;
         a2 = 1;
@@ -103,6 +106,7 @@ Answer walk_through_exit() {
 }
 
 Answer place_at_arrival() {
+    STORES(0x80139A74, 0x80139A7C, 0x80139A84, 0x80139A8C);
     ROUTINE(0x80139A74, 10) {
         place(walker, {s16(arrival_x), arrival.y, arrival.z});
         walker->zone() = arrival_zone;

@@ -26,19 +26,26 @@ Answer head_for(Spot spot, u32 last_count) {
     }
 }
 
-/// Answers whether it has arrived. Both spots lie toward smaller x, so that alone is tested, between the two moves.
-bool move_toward(Spot spot) {
-    const s16 motion_x = self->motion_x();
-    const s16 speed = self->speed();
-    const s32 along_x = mul(motion_x, speed);
-    const s32 along_z = mul(self->motion_z(), speed);
-    self->fine_x() += along_x;
-    const bool arrived = self->x() <= spot.x;
-    self->fine_z() += along_z;
-    if (!arrived) return false;
-    self->x() = spot.x;
-    self->z() = spot.z;
-    return true;
+/// Passes when it has arrived. Both spots lie toward smaller x, so that alone is tested, between the two moves:
+/// RUN(first, first + 0x4C, ...). `arrival_count` is the length of the block that places it.
+Answer move_toward(Spot spot, u32 arrival_count) {
+    SECTION(0) {
+        JOIN(0x00, 19);
+        {
+            const s16 motion_x = self->motion_x();
+            const s16 speed = self->speed();
+            const s32 along_x = mul(motion_x, speed);
+            const s32 along_z = mul(self->motion_z(), speed);
+            self->fine_x() += along_x;
+            const bool arrived = self->x() <= spot.x;
+            self->fine_z() += along_z;
+            if (!arrived) return done(false);
+        }
+        BLOCK(0x4C, arrival_count);
+        self->x() = spot.x;
+        self->z() = spot.z;
+        return done(true);
+    }
 }
 
 // ---- the leap ----
@@ -56,21 +63,14 @@ void prepare_leap() {
     self->resource() = resource_ptr_table[common_motion_slot];
 }
 
-/// Answers whether it is down.
-bool fly() {
-    constexpr int fastest_fall = 14336;
-
-    move_toward(leap_target);
-    const s16 speed = self->vertical_speed();
-    if ((self->vertical_speed() = speed + self->gravity()) >= fastest_fall) self->vertical_speed() = fastest_fall;
-    self->fine_y() += self->vertical_speed() * 256;
-    return self->y() >= leap_target.y;
-}
-
 Answer leap_down() {
     enum { taking_off, rising, falling };
-    constexpr int follows_focus = 8;
+    constexpr int follows_focus = 8, fastest_fall = 14336;
+    constexpr Var<s16> fall_speed{v0};
 
+    STORES(0x80139AA0, 0x80139AA8, 0x80139AF0, 0x80139AF8, 0x80139B34, 0x80139B44, 0x80139B5C, 0x80139B64, 0x80139B6C,
+           0x80139B78, 0x80139B88, 0x80139B90, 0x80139BA4, 0x80139BD0, 0x80139C00, 0x80139C1C, 0x80139C24, 0x80139C2C,
+           0x80139C40, 0x80139C58, 0x80139C6C, 0x80139CA0, 0x80139CA8, 0x80139CB4, 0x80139CC4);
     ROUTINE(0x80139A9C, 8) {
         step_frame.open();
         self = a0;
@@ -92,8 +92,19 @@ Answer leap_down() {
                 CALL(resident_80041718(self, falling_motion, 8), 0x80139BC4, 4);
                 ++self->script_step();
             }
-            JOIN(0x80139BD4, 40);
-            if (fly()) {
+            RUN(0x80139BD4, 0x80139C20, move_toward(leap_target, 4));
+            JOIN(0x80139C30, 10);
+            {
+                const s16 speed = self->vertical_speed();
+                fall_speed = self->vertical_speed() = speed + self->gravity();
+            }
+            if (fall_speed >= fastest_fall) {
+                BLOCK(0x80139C58, 1);
+                self->vertical_speed() = fastest_fall;
+            }
+            JOIN(0x80139C5C, 10);
+            self->fine_y() += self->vertical_speed() * 256;
+            if (self->y() >= leap_target.y) {
                 BLOCK(0x80139C84, 3);
                 CALL(play_sound(landing_sound, -8, 0), 0x80139C90, 14);
                 place(self, leap_target);
@@ -119,6 +130,8 @@ Answer walk_off() {
     constexpr Spot target{12500, 0, 4567};
     constexpr int nearly_there_x = 12600;
 
+    STORES(0x80139CF0, 0x80139CF8, 0x80139D40, 0x80139D7C, 0x80139D8C, 0x80139D98, 0x80139DA4, 0x80139DB0, 0x80139DCC,
+           0x80139DDC, 0x80139E0C, 0x80139E28, 0x80139E34, 0x80139E40);
     ROUTINE(0x80139CEC, 8) {
         step_frame.open();
         self = a0;
@@ -139,8 +152,8 @@ Answer walk_off() {
                 ordered_sequence_stage = ProgressCode::code_85;
                 ++self->script_step();
             }
-            JOIN(0x80139DE0, 19);
-            finished = move_toward(target);
+            RUN(0x80139DE0, 0x80139E2C, move_toward(target, 7));
+            finished = passed();
             goto finish;
         }
         finished = false;
@@ -157,6 +170,7 @@ enum LoadStep { starting, waiting };
 Answer lift_companion() {
     constexpr int lifting_motion = 10;
 
+    STORES(0x8013A57C, 0x8013A584, 0x8013A5C0, 0x8013A5CC, 0x8013A5E8, 0x8013A5F0, 0x8013A5FC, 0x8013A60C, 0x8013A618);
     ROUTINE(0x8013A578, 10) {
         step_frame.open();
         self = a0;
@@ -173,7 +187,7 @@ Answer lift_companion() {
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013A5E0, 15);
                 self->x() = 13413;
-                self->y() = main_actor_start_y;
+                self->y() = scene_y;
                 {
                     const u8 flags_0B_value = self->flags_0B();
                     self->heading() = 1300;
@@ -194,6 +208,7 @@ Answer lift_companion() {
 Answer let_load_fall() {
     constexpr Ref<SpawningObject> spawning_object{a0};
 
+    STORES(0x8013A634, 0x8013A660, 0x8013A66C);
     ROUTINE(0x8013A630, 8) {
         bare_frame.open();
         SELECT(spawning_object->script_step())

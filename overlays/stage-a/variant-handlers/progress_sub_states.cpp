@@ -57,14 +57,14 @@ Answer await_last_table(Ptr<Actor> self, u32 last_count = 4) {
     }
 }
 
-/// RUN(first, first + 0x38, ...).
-Answer start_sub_state_2_table(Ref<Actor> self) {
+/// RUN(first, first + 0x38, ...). `last_count` is the length of its last block.
+Answer start_sub_state_2_table(Ref<Actor> self, u32 last_count = 2) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (transition_state) return done();
         BLOCK(0x14, 3);
         CALL(enter_phase_1(self), 0x20, 6);
-        CALL(resident_object_set_state_table(self, table_80148790, table_801478E4), 0x38, 2);
+        CALL(resident_object_set_state_table(self, table_80148790, table_801478E4), 0x38, last_count);
         mark_script_started(self);
         return done();
     }
@@ -294,6 +294,7 @@ Answer run_sub_state_1() {
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{s0};
 
+    STORES(0x8013AF4C, 0x8013AF54, 0x8013AF58, 0x8013AF9C, 0x8013B000, 0x8013B02C, 0x8013B038, 0x8013B040);
     ROUTINE(0x8013AF48, 11) {
         worker_frame.open();
         self = a0;
@@ -308,7 +309,7 @@ Answer run_sub_state_1() {
         }
         WHEN(phase_1) {
             BLOCK(0x8013B004, 2);
-            RUN(0x8013B00C, 0x8013B030, await_last_table(self));
+            RUN(0x8013B00C, 0x8013B030, await_last_table(self, 5));
             if (passed()) write_800BF854();
         }
     finish:
@@ -321,11 +322,12 @@ Answer run_sub_state_1() {
 Answer run_sub_state_2() {
     constexpr Ref<Actor> self{s0};
 
+    STORES(0x8013B05C, 0x8013B064, 0x8013B0AC, 0x8013B0D0, 0x8013B0F0);
     ROUTINE(0x8013B058, 10) {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(phase_0) RUN(0x8013B090, 0x8013B0C8, start_sub_state_2_table(self));
+        WHEN(phase_0) RUN(0x8013B090, 0x8013B0C8, start_sub_state_2_table(self, 3));
         WHEN(phase_1) {
             RUN(0x8013B0D4, 0x8013B0DC, play_script(self));
             if (passed()) {
@@ -345,6 +347,7 @@ Answer run_sub_state_2() {
 Answer run_sub_state_3() {
     constexpr Ref<Actor> self{s0};
 
+    STORES(0x8013B114, 0x8013B11C, 0x8013B15C, 0x8013B1A8, 0x8013B1C8);
     ROUTINE(0x8013B110, 10) {
         step_frame.open();
         self = a0;

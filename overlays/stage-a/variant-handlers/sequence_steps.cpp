@@ -25,6 +25,7 @@ Answer present_first_thing() {
     constexpr int presenting_motion = 207, delivered = 2;
     constexpr Ref<Actor> handler_object{s0}, thing{v0};
 
+    STORES(0x8013BF34, 0x8013BF3C, 0x8013BF88, 0x8013BF8C, 0x8013BFA8);
     ROUTINE(0x8013BF30, 10) {
         step_frame.open();
         handler_object = a0;
@@ -55,6 +56,7 @@ Answer present_first_thing() {
 Answer let_go_of_first_thing() {
     constexpr Ref<Actor> handler_object{a0};
 
+    STORES(0x8013BFD8);
     ROUTINE(0x8013BFD0, 5) {
         handler_object->companion()->state() = 1;
         return ret(true);

@@ -19,6 +19,8 @@ Answer hop_out() {
     constexpr Int step{v1};
     constexpr Var<s16> speed{v0}, height{v0};
 
+    STORES(0x8013A6AC, 0x8013A6B4, 0x8013A700, 0x8013A708, 0x8013A714, 0x8013A730, 0x8013A740, 0x8013A74C, 0x8013A768,
+           0x8013A788, 0x8013A794, 0x8013A7AC, 0x8013A7B4);
     ROUTINE(0x8013A6A8, 8) {
         step_frame.open();
         self = a0;
@@ -79,6 +81,7 @@ Answer hop_out() {
 Answer choose_remark() {
     constexpr Ref<Actor> self{a0};
 
+    STORES(0x8013AE6C);
     ROUTINE(0x8013AE4C, 9) {
         self->script_choice() = progress_800BFB28 ? 15 : 10;
         return ret(true);
@@ -90,6 +93,7 @@ Answer set_out_item() {
     constexpr int prop_kind = 16, prop_variant = 26, item = 80, spawned = 0x80;
     constexpr Ref<Actor> self{a0}, prop{a2};
 
+    STORES(0x8013AE7C, 0x8013AEB0, 0x8013AEBC, 0x8013AEC8);
     ROUTINE(0x8013AE78, 6) {
         bare_frame.open();
         CALL(resident_actor_alloc(self, 2, 3, prop_kind), 0x8013AE90, 3);
@@ -117,6 +121,7 @@ Answer summon_second_actor() {
     constexpr Ref<Actor> self{a0};
     constexpr LocalRecord<Position> spot{16};
 
+    STORES(0x8013AEEC, 0x8013AF00, 0x8013AF08, 0x8013AF14);
     ROUTINE(0x8013AEE0, 14) {
         frame.open();
         {

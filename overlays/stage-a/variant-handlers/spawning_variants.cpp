@@ -28,7 +28,7 @@ constexpr Ref<Actor> companion{s2};  // 0 if there was no room for it; the scene
 
 void place_main_actor_watching() {
     constexpr u8 in_scene = 4, watching = 24;
-    place(main_actor, {13637, main_actor_start_y, 4160});
+    place(main_actor, {13637, scene_y, 4160});
     main_actor->zone() = 33;
     main_actor->main_state() = in_scene;
     main_actor->state() = watching;

@@ -25,14 +25,8 @@ constexpr Routine variant_0_worker{0x8013924C}, variant_1_worker{0x80139458};
 constexpr Address variant_0_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
 constexpr int item_wanted_remark = 6, journey_made_remark = 12;
 
-/// `task` is progress_800BF8DF as read for the first rule.
-Address choose_variant_0_reply(Ptr<Actor> self, u8 progress) {
-    if (progress == progress_done) return with_choice(self, variant_0_remarks, journey_made_remark);
-    return progress_800BFADB ? departure_script : with_choice(self, variant_0_remarks, item_wanted_remark);
-}
-
 Answer advance_variant_0_talk(Ref<Actor> self) {
-    constexpr Int next_phase{v0}, progress{v1};
+    constexpr Int next_phase{v0}, progress{v1}, script{a1};
 
     SECTION(0x80139310) {
         BLOCK(0x80139310, 8);
@@ -47,18 +41,32 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
         WHEN(replying) {
             BLOCK(0x80139374, 11);
             progress = progress_800BF8DF;
-            if (progress != progress_done && progress_800BFA3A == 0) {
+            if (progress == progress_done) {
+                BLOCK(0x801393DC, 5);
+                script = with_choice(self, variant_0_remarks, journey_made_remark);
+                goto start_reply;
+            }
+            if (progress_800BFA3A == 0) {
                 CALL(start_sequence_table(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;
                 goto script_started;
             }
-            BLOCK(0x801393A8, 9);
-            CALL(start_sequence_table(self, choose_variant_0_reply(self, progress)), 0x8013941C);
+            BLOCK(0x801393A8, 4);
+            if (progress_800BFADB) {
+                BLOCK(0x801393CC, 4);
+                script = departure_script;
+            } else {
+                BLOCK(0x801393B8, 5);
+                script = with_choice(self, variant_0_remarks, item_wanted_remark);
+            }
+            goto start_reply;
         }
         WHEN(following_up) {
-            BLOCK(0x801393F0, 9);
-            CALL(start_sequence_table(self, progress_800BFADB ? departure_script : common_script_800A3E38), 0x8013941C,
-                 1);
+            BLOCK(0x801393F0, 8);
+            script = progress_800BFADB ? departure_script : common_script_800A3E38;
+        start_reply:
+            JOIN(0x80139410, 3);
+            CALL(start_sequence_table(self, script), 0x8013941C, 1);
             next_phase = parting;
         script_started:
             JOIN(0x80139420, 4);
@@ -77,6 +85,8 @@ Answer variant_0_work() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> self{s1};
 
+    STORES(0x80139250, 0x80139258, 0x80139260, 0x80139264, 0x80139268, 0x80139284, 0x801392DC, 0x801392E4, 0x801392EC,
+           0x801392F4, 0x80139364, 0x80139370, 0x801393C8, 0x801393EC, 0x80139420, 0x8013942C, 0x80139430);
     ROUTINE(0x8013924C, 12) {
         frame.open();
         self = a0;
@@ -115,23 +125,29 @@ constexpr int inquiry_remark = 7, thanks_remark = 20;
 constexpr int all_given = 0x0F, cleared_by_a_gift = 0x10;  // in multi_part_flags
 constexpr int noisy_motion = 23, noise = 53, gift_sound = 26;
 
-/// The script for the first wanted item that the player has, or 0.
-Address offer_item(Ptr<VariantOneActor> self) {
-    for (int item = 0; item < 3; ++item) {
-        if (!progress_800BFAD8[item]) continue;
+/// Passes when the player has the wanted item, which it then notes and leaves its script for:
+/// RUN(first, first + 0x14, ...).
+Answer offer_item(Ref<VariantOneActor> self, int item, Int script) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (!progress_800BFAD8[item]) return done(false);
+        BLOCK(0x14, 3);
         self->offered_item() = item;
-        return taking_scripts[item];
+        script = taking_scripts[item];
+        return done(true);
     }
-    return 0;
 }
 
+/// Takes the first wanted item that the player has, or asks for more.
 Answer take_items(Ref<VariantOneActor> self) {
     constexpr Int script{a1};
 
     SECTION(0x80139620) {
-        BLOCK(0x80139620, 15);
-        if ((script = offer_item(self))) {
-            BLOCK(0x80139684, 2);
+        RUN(0x80139620, 0x80139634, offer_item(self, 0, script));
+        if (!passed()) RUN(0x80139640, 0x80139654, offer_item(self, 1, script));
+        if (!passed()) RUN(0x80139660, 0x80139674, offer_item(self, 2, script));
+        if (passed()) {
+            BLOCK(0x80139680, 3);
             CALL(start_sequence_table(self, script), 0x8013968C, 2);
         } else {
             BLOCK(0x80139694, 8);
@@ -193,6 +209,9 @@ Answer variant_1_work() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<VariantOneActor> self{s0};
 
+    STORES(0x8013945C, 0x80139464, 0x80139468, 0x801394D4, 0x801394DC, 0x801394E4, 0x801394F8, 0x8013959C, 0x801395A4,
+           0x801395E0, 0x801395E8, 0x801395F0, 0x80139600, 0x80139610, 0x8013961C, 0x80139638, 0x80139658, 0x80139678,
+           0x801396E0, 0x801396EC, 0x801396F0);
     ROUTINE(0x80139458, 11) {
         worker_frame.open();
         self = a0;
@@ -247,20 +266,13 @@ Answer record_gift() {
 
 // ---- both ----
 
-void take_post(Ptr<Actor> self) {
-    stand_upright(self, 384);
-    raise_flags_0B_top_bit(self);
-    SELECT(self->variant())
-    WHEN(variant_0) self->heading() = progress_800BFA3A ? 1326 : 3680;
-    WHEN(variant_1) self->heading() = quarter_turn;
-    start_running(self);
-}
-
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, variant{v1};
+    constexpr Int life{v1}, variant{v1}, heading{v0};
 
+    STORES(0x80139714, 0x8013971C, 0x80139720, 0x80139724, 0x801397A8, 0x801397BC, 0x801397C8, 0x801397D0, 0x801397D8,
+           0x801397E0, 0x801397E8, 0x801397F0, 0x801397F4, 0x80139804, 0x80139830, 0x80139838, 0x80139844, 0x8013989C);
     ROUTINE(0x80139710, 10) {
         handler_frame.open();
         self = a0;
@@ -272,8 +284,18 @@ Answer behaviour() {
             if (!passed()) goto finish;
             BLOCK(0x80139790, 7);
             CALL(load_motions(self), 0x801397AC, 5);
-            CALL(start_idling(self, 1), 0x801397C0, 31);
-            take_post(self);
+            CALL(start_idling(self, 1), 0x801397C0, 28);
+            stand_upright(self, 384);
+            raise_flags_0B_top_bit(self);
+            SELECT(self->variant())
+            WHEN(variant_0) heading = progress_800BFA3A ? 1326 : 3680;
+            WHEN(variant_1) heading = quarter_turn;
+            else goto heading_kept;
+            BLOCK(0x80139830, 1);
+            self->heading() = heading;
+        heading_kept:
+            JOIN(0x80139834, 5);
+            start_running(self);
         }
         WHEN(Life::running) {
             BLOCK(0x80139848, 6);

@@ -240,13 +240,12 @@ Answer put_item_on_anvil() {
     }
 }
 
-/// RUN(first, first + 0x24, ...)
-Answer raise_hammer(Ref<TwoWorkerObject> self, int motion) {
+/// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
+Answer raise_hammer(Ref<TwoWorkerObject> self, int motion, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80041718(self, motion, 4), 0x10, 5);
-        CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, 4);
-        ++self->script_step();
+        CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, last_count);
         return done();
     }
 }
@@ -275,6 +274,8 @@ Answer strike_item() {
     constexpr Ref<Actor> item{s0};
     constexpr Int step{v1};
 
+    STORES(0x8013BFE8, 0x8013BFF4, 0x8013BFFC, 0x8013C000, 0x8013C070, 0x8013C0CC, 0x8013C0EC, 0x8013C104, 0x8013C118,
+           0x8013C134, 0x8013C140, 0x8013C150);
     ROUTINE(0x8013BFE4, 16) {
         handler_frame.open();
         self = a0;
@@ -282,7 +283,10 @@ Answer strike_item() {
         step = self->script_step();
         item = handled_object_ptr;
         SELECT(step)
-        WHEN(raising) RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion));
+        WHEN(raising) {
+            RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion, 5));
+            ++self->script_step();
+        }
         WHEN(swinging) {
             BLOCK(0x8013C074, 6);
             if (self->motion_record()->half_04()) {
@@ -318,13 +322,19 @@ Answer break_item_open() {
     constexpr Ref<Actor> item{s1};
     constexpr Int step{v1};
 
+    STORES(0x8013C174, 0x8013C184, 0x8013C188, 0x8013C224, 0x8013C254, 0x8013C27C, 0x8013C2B8, 0x8013C2C4, 0x8013C2D0,
+           0x8013C2D8, 0x8013C30C, 0x8013C324, 0x8013C338);
     ROUTINE(0x8013C170, 16) {
         worker_frame.open();
         self = a0;
         step = self->script_step();
         item = handled_object_ptr;
         SELECT(step)
-        WHEN(raising) RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion));
+        WHEN(raising) {
+            RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion, 4));
+            step = self->script_step();
+            goto next_step;
+        }
         WHEN(swinging) {
             BLOCK(0x8013C1FC, 4);
             if (self->motion_record()->half_04()) {
@@ -332,7 +342,7 @@ Answer break_item_open() {
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
                 step = self->script_step();
                 self->blow_time() = 0;
-                self->script_step() = step + 1;
+                goto next_step;
             }
         }
         WHEN(pounding) {
@@ -342,7 +352,13 @@ Answer break_item_open() {
                 CALL(play_sound(clang, 6, 0), 0x8013C248);
             }
             BLOCK(0x8013C248, 9);
-            if (++self->blow_time() >= pounding_time) ++self->script_step();
+            if (++self->blow_time() >= pounding_time) {
+                BLOCK(0x8013C26C, 2);
+                step = self->script_step();
+            next_step:  // the three steps before the last share their step's advance
+                JOIN(0x8013C274, 3);
+                self->script_step() = step + 1;
+            }
         }
         WHEN(breaking) {
             BLOCK(0x8013C280, 4);

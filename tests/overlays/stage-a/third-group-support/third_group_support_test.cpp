@@ -339,5 +339,34 @@ TEST(AttachedObject, IsKnockedOffAndBursts) {
         });
 }
 
+TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
+    play({"stage-a", 0x80138398, {self}}, {{.name = "spawned",
+                                            .answers = {alloc, other},
+                                            .stores = {{other.u32(0x1C), attached_object, marked(0x801383C8)},
+                                                       {other.u8(3), 0x80, marked(0x801383D8)}}}});
+    play({"stage-a", 0x8013829C, {self}, {borne, {life, 1}}},
+         {{.name = "follows",
+           .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
+                        store(visible, 1, marked(0x80138374)), etc}}});
+    play({"stage-a", attached_object, {self}, borne},
+         {
+             {.name = "rides",
+              .given = {life, 1},
+              .accesses = {etc, store(visible, 1, marked(0x80137E8C)), etc,
+                           store(self.u8(0x47), 0, marked(0x80137EA4))}},
+             // the end of a capture shares the release that ends the flight
+             {.name = "captured", .given = {life, {2, 11}}, .stores = {{life, 3, marked(0x8013824C)}}},
+             // the parent is shown from a block of its own, once the position has been copied
+             {.name = "seized",
+              .given = {life, {2, 1}},
+              .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(life), load(other.u8(1)),
+                           store(visible, 1, marked(0x8013803C)), etc}},
+             {.name = "fastest",
+              .given = {{life, {2, 2}}, {sub_state, 1}, {timer, 0}, {self.s16(0x4A), 4090}},
+              .accesses = {etc, store(self.s16(0x4A), 4138, marked(0x8013825C)),
+                           store(self.s16(0x4A), 4096, marked(0x80138278))}},
+         });
+}
+
 }  // namespace
 }  // namespace test

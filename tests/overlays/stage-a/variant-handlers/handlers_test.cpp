@@ -157,6 +157,56 @@ TEST(TwoVariantHandler, Variant1Worker) {
            .accesses = {load(byte_47), load(given), store(given, 5), sound}}});
 }
 
+TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
+    // the heading takes a block of its own, which variants 2 to 255 pass by
+    play({"stage-a", 0x80139710, {self}, fresh},
+         {
+             {.name = "variant 1",
+              .given = {variant, 1},
+              .accesses = {etc, store(shadow, 0x80, marked(0x80139804)), load(variant),
+                           store(heading, 1024, marked(0x80139830)), load(life), store(event, 0, marked(0x80139838)),
+                           store(life, 1, marked(0x80139844))}},
+             {.name = "variant 2",
+              .given = {variant, 2},
+              .accesses = {etc, store(shadow, 0x80, marked(0x80139804)), load(variant), load(life),
+                           store(event, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
+         });
+    // each rule of variant 0's second phase writes its remark in a block of its own
+    play({"stage-a", 0x8013924C, {self}}, {
+                                              {.name = "phase 1, 0x800BF8DF 255",
+                                               .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
+                                               .stores = {{visible, 1, marked(0x801392F4)},
+                                                          {choice, 12, marked(0x801393EC)},
+                                                          {phase, 3, marked(0x80139420)},
+                                                          {status, 2, marked(0x8013942C)}}},
+                                              {.name = "phase 1, 0x800BFA3A set",
+                                               .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
+                                               .stores = {{visible, 1, marked(0x801392F4)},
+                                                          {choice, 6, marked(0x801393C8)},
+                                                          {phase, 3, marked(0x80139420)},
+                                                          {status, 2, marked(0x8013942C)}}},
+                                          });
+    // and each byte that variant 1's third phase tests notes its item in a block of its own
+    constexpr Place held = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
+    play({"stage-a", 0x80139458, {self}}, {
+                                              {.name = "phase 2, second byte",
+                                               .given = {ended_in(2), {held, {0, 1}}},
+                                               .stores = {{visible, 1, marked(0x801394F8)},
+                                                          {byte_47, 1, marked(0x80139658)},
+                                                          {status, 2, marked(0x801396EC)}}},
+                                              {.name = "phase 2, third byte",
+                                               .given = {ended_in(2), {held, {0, 0, 1}}},
+                                               .stores = {{visible, 1, marked(0x801394F8)},
+                                                          {byte_47, 2, marked(0x80139678)},
+                                                          {status, 2, marked(0x801396EC)}}},
+                                              {.name = "phase 2, 0x800BFA46 7",
+                                               .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
+                                               .stores = {{visible, 1, marked(0x801394F8)},
+                                                          {phase, 3, marked(0x801396E0)},
+                                                          {status, 2, marked(0x801396EC)}}},
+                                          });
+}
+
 TEST(SpawningVariants, SetUpByTheirVariant) {
     const Calls set_up_calls = {
         {attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 15}, {set_model, second_part, 30, 16}, idles(0)};

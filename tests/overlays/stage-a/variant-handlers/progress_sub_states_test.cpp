@@ -143,6 +143,45 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
          {{.name = "opens", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
 }
 
+TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
+    play({"stage-a", 0x8013AF48, {self}},
+         {
+             {.name = "first table", .stores = {{phase, 1, marked(0x8013AF9C)}, {status, 1, marked(0x8013B000)}}},
+             // the word is written in the block that the last call returns to, which runs on into the exit
+             {.name = "writes 0x800BF854",
+              .given = ended(1),
+              .stores = {{phase, 2, marked(0x8013B02C)},
+                         {gate, 2, marked(0x8013B038)},
+                         {word_800BF854, 1, marked(0x8013B040)}}},
+         });
+    play({"stage-a", 0x8013B058, {self}},
+         {
+             // +0x70 is written in the last block of the start, after the call
+             {.name = "starts its table", .stores = {{phase, 1, marked(0x8013B0AC)}, {status, 1, marked(0x8013B0D0)}}},
+             {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B0F0)}}},
+         });
+    play({"stage-a", 0x8013B110, {self}},
+         {
+             {.name = "starts its table",
+              .given = {event, 3},
+              .stores = {{phase, 1, marked(0x8013B15C)}, {status, 1, marked(0x8013B1A8)}}},
+             {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B1C8)}}},
+         });
+    constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50);
+    play({"stage-a", 0x8013A6A8, {self}}, {
+                                              {.name = "takes off",
+                                               .stores = {{step, 1, marked(0x8013A700)},
+                                                          {fall, -6144, marked(0x8013A708)},
+                                                          {gravity, 512, marked(0x8013A714)}}},
+                                              {.name = "lands",
+                                               .given = {{step, 2}, {y, -3870}},
+                                               .stores = {{self.u32(0x30), any, marked(0x8013A788)},
+                                                          {z, -8, marked(0x8013A794)},
+                                                          {fall, 0, marked(0x8013A7AC)},
+                                                          {y, -3870, marked(0x8013A7B4)}}},
+                                          });
+}
+
 TEST(ProgressDrivenObject, HopsOut) {
     Machine machine("stage-a");
     machine.given({y, -3870});

@@ -75,6 +75,66 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
          });
 }
 
+TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
+    constexpr Place input = mem.u16(0x1F800190), input_2 = mem.u16(0x1F800192);
+    play({"stage-a", 0x801398C0, {self}},
+         {{.name = "signals", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
+    play({"stage-a", 0x8013992C, {self}},
+         {{.name = "walks", .given = {step, 1}, .stores = {{input, 0, marked(0x80139990)}}}});
+    play({"stage-a", 0x801399B4, {self}, {transition, 1}},
+         {
+             {.name = "takes over",
+              .stores = {{input, 0, marked(0x801399F8)},
+                         {input_2, 0, marked(0x80139A00)},
+                         {player.u8(5), 31, marked(0x80139A08)},
+                         {player.u8(6), 0, marked(0x80139A0C)},
+                         {step, 1, marked(0x80139A14)}}},
+             {.name = "stops",
+              .given = {step, 1},
+              .stores = {{input, 0, marked(0x80139A40)}, {step, 2, marked(0x80139A54)}}},
+             {.name = "held",
+              .given = {step, 2},
+              .stores = {{player.s16(0x2E), 17850, marked(0x80139A74)},
+                         {player.s16(0x32), -6975, marked(0x80139A7C)},
+                         {player.s16(0x36), 4160, marked(0x80139A84)},
+                         {player.u8(0x2A), 6, marked(0x80139A8C)}}},
+         });
+}
+
+TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
+    constexpr Place fine_x = self.u32(0x2C), fine_y = self.u32(0x30), fine_z = self.u32(0x34);
+    const Values moving = {{step, 1}, {speed, 2048}, {motion, {-256, 0, 32}}, {self.s16(0x50), 256}};
+    // the arrival and the limit of the fall are blocks of their own, which a move short of them passes by
+    play({"stage-a", 0x80139A9C, {self}, at_spot(self, 13000, -5700, 4000)},
+         {
+             {.name = "rises",
+              .given = moving,
+              .stores = {{fine_x, any, marked(0x80139C00)},
+                         {fine_z, any, marked(0x80139C1C)},
+                         {fall, 256, marked(0x80139C40)},
+                         {fine_y, any, marked(0x80139C6C)}}},
+             {.name = "drops",
+              .given = {moving, {step, 2}, {x, 12925}, {fall, 14300}},
+              .stores = {{fine_x, any, marked(0x80139C00)},
+                         {fine_z, any, marked(0x80139C1C)},
+                         {x, 12917, marked(0x80139C24)},
+                         {z, 4339, marked(0x80139C2C)},
+                         {fall, 14556, marked(0x80139C40)},
+                         {fall, 14336, marked(0x80139C58)},
+                         {fine_y, any, marked(0x80139C6C)}}},
+         });
+    play({"stage-a", 0x80139CEC, {self}, at_spot(self, 12600, 0, 4000)}, {{.name = "arrives",
+                                                                           .given = {moving, {step, 2}, {x, 12508}},
+                                                                           .stores = {{fine_x, any, marked(0x80139E0C)},
+                                                                                      {fine_z, any, marked(0x80139E28)},
+                                                                                      {x, 12500, marked(0x80139E34)},
+                                                                                      {z, 4567, marked(0x80139E40)}}}});
+    play({"stage-a", 0x8013A578, {self}},
+         {{.name = "lifts", .stores = {{self.u8(0x5F), 1, marked(0x8013A5C0)}, {step, 1, marked(0x8013A5CC)}}}});
+    play({"stage-a", 0x8013A630, {self}},
+         {{.name = "lets go", .stores = {{self.u8(0x5F), 2, marked(0x8013A660)}, {step, 1, marked(0x8013A66C)}}}});
+}
+
 TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
     constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), motion_z = self.s16(0x4C);
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
@@ -137,6 +197,22 @@ TEST(SequenceSteps, PresentTheFirstThing) {
                                               {"done", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
                                           });
     play({"stage-a", 0x8013BFD0, {self}, {thing, other}}, {{"lets go", {}, {}, {}, only({other.u8(5), 1}), 1}});
+}
+
+TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
+    play({"stage-a", 0x8013BF30, {self}, {}, {0x801238D0, other}},
+         {{.name = "spawns",
+           .stores = {{mem.u8(0x800BFA38), 2, marked(0x8013BF88)},
+                      {self.u32(0x14), other, marked(0x8013BF8C)},
+                      {step, 1, marked(0x8013BFA8)}}}});
+    play({"stage-a", 0x8013BFD0, {self}, {self.u32(0x14), other}},
+         {{.name = "lets go", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
+    play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{choice, 10, marked(0x8013AE6C)}}}});
+    play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
+         {{.name = "sets it out",
+           .stores = {{other.u32(0x1C), any, marked(0x8013AEB0)},
+                      {other.u8(3), 26, marked(0x8013AEBC)},
+                      {other.u8(0x28), 0x80, marked(0x8013AEC8)}}}});
 }
 
 TEST(SequenceSteps, HopToTheFixedPoint) {
@@ -330,6 +406,30 @@ TEST(TwoWorkerSteps, HammerTheItem) {
               {{effect, 2330, other + 0x2C, -10}, {set_model, second_part, 12, 107}},
               only({at_spot(other, 150, 200, 300), {other.s16(0x54), 3000}}),
               1},
+         });
+}
+
+TEST(TwoWorkerSteps, MarkTheirStepsAtTheirOwnStores) {
+    constexpr Place blows = self.s16(0x72);
+    const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
+    play({"stage-a", 0x8013BFE4, {self}, given},
+         {
+             {.name = "raises", .stores = {{step, 1, marked(0x8013C070)}}},
+             {.name = "clangs", .given = {step, 1}, .stores = {{step, 2, marked(0x8013C0CC)}}},
+         });
+    // the first three steps share one block for their advance
+    const Values rattled = {{other.s16(0x2E), any, marked(0x8013C30C)},
+                            {other.s16(0x32), any, marked(0x8013C324)},
+                            {other.s16(0x36), any, marked(0x8013C338)}};
+    play({"stage-a", 0x8013C170, {self}, given},
+         {
+             {.name = "raises", .stores = {{step, 1, marked(0x8013C27C)}}},
+             {.name = "hits",
+              .given = {step, 1},
+              .stores = {{blows, 0, marked(0x8013C224)}, {step, 2, marked(0x8013C27C)}, rattled}},
+             {.name = "last blow",
+              .given = {{step, 2}, {blows, 6}},
+              .stores = {{blows, 7, marked(0x8013C254)}, {step, 3, marked(0x8013C27C)}, rattled}},
          });
 }
 
