@@ -30,9 +30,9 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
               .holds = {y, 0xFD0},
               // the record's y before the point's; the record's span before its offset, in the test and in the
               // height it is set at
-              .accesses = {etc, load(y), load(point.s16(0x30)), load(record_a.s16(0x86)), load(record_a.s16(0x84)), load(bar.s16(0x84)),
-                           load(point.u16(0x30)), load(bar.u16(0x84)), etc, load(record_a.u16(0x86)),
-                           load(record_a.u16(0x84)), store(y), etc}},
+              .accesses = {etc, load(y), load(point.s16(0x30)), load(record_a.s16(0x86)), load(record_a.s16(0x84)),
+                           load(bar.s16(0x84)), load(point.u16(0x30)), load(bar.u16(0x84)), etc,
+                           load(record_a.u16(0x86)), load(record_a.u16(0x84)), store(y), etc}},
              {"too far above", {y, 0xFBF}, {}, {cosine, sine}, {y, 0xFBF}},
              {"below the line", {y, 0x1010}, {}, {cosine, sine}, {y, 0x1030}},
              {"too far below", {y, 0x1031}, {}, {cosine, sine}, {y, 0x1031}},
