@@ -71,8 +71,11 @@ Answer push_out_of_bar() {
 
     across:
         BLOCK(0x8010EB64, 10);
-        line = point->y() - bar_y;
-        y = record->y();
+        {
+            const s16 offset = bar_y;
+            y = record->y();
+            line = point->y() - offset;
+        }
         if (y < line) {
             BLOCK(0x8010EB8C, 16);
             {
@@ -122,8 +125,11 @@ Answer push_out_of_bar() {
 
     beside:
         BLOCK(0x8010EC88, 10);
-        line = point->x() + bar_x;
-        record_x = record->x();
+        {
+            const s16 offset = bar_x;
+            record_x = record->x();
+            line = point->x() + offset;
+        }
         if (line < record_x) {
             BLOCK(0x8010ECB0, 11);
             if (line + wall_gap < record_x - record->reach()) goto finish;

@@ -49,8 +49,11 @@ Answer count_down() {
         ALSO(0x80116A64);
         CASE(0x80116A90, 6) {
             CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x80116AA8, 8);
-            self->y() = u16(self->y()) - carried_lift;
-            parent = self->parent();
+            {
+                const u16 lifted = u16(self->y()) - carried_lift;
+                parent = self->parent();
+                self->y() = lifted;
+            }
             v0 = parent->signal();
             v1 = sinking_time;
             if (v0 == 0) goto flag;

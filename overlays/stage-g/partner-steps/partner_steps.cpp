@@ -66,11 +66,8 @@ Answer make_and_face() {
 
     face:
         BLOCK(0x8012176C, 8);
-        {
-            const u16 view = u16(view_heading);
-            partner = self->partner();
-            partner->heading() = s16((0 - u32(view)) & heading_mask);
-        }
+        partner = self->partner();
+        partner->heading() = s16((0 - u32(u16(view_heading))) & heading_mask);
         v0 = 1;
         goto leave;
 

@@ -29,9 +29,13 @@ Answer list_cells_in_view() {
         s0 = view_origin, s2 = s1 = wedge_page;
         wedge_depth = depth;
         wedge_half_angle = half_angle;
-        angle = (view_direction() - half_angle) & angle_mask;
-        apex->z() = view_origin->z();
-        apex->x() = view_origin->x();
+        {
+            const s16 x = view_origin->x();
+            const s16 z = view_origin->z();
+            angle = (view_direction() - half_angle) & angle_mask;
+            apex->z() = z;
+            apex->x() = x;
+        }
         CALL(resident_sin(angle), 0x80114AE8, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);

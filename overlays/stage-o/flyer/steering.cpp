@@ -66,8 +66,12 @@ Answer step_half_turn_body() {
             const u16 heading = self->heading();
             stepped = s16(heading + u16(self->turn_step()));
         }
-        self->heading() = stepped;
-        if (self->reversed() == 0) goto turning_up;
+        {
+            // The branch on the direction takes the heading's store in its delay slot.
+            const bool up = self->reversed() == 0;
+            self->heading() = stepped;
+            if (up) goto turning_up;
+        }
         BLOCK(0x801178FC, 7);
         if (self->turn_target() < s16(stepped)) goto not_yet;
         BLOCK(0x80117918, 3);

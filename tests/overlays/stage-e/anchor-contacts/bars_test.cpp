@@ -28,10 +28,11 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
               .given = {y, 0xFE0},
               .calls = {cosine, sine},
               .holds = {y, 0xFD0},
-              // the record's span before its offset, in the test and in the height it is set at
-              .accesses = {etc, load(record_a.s16(0x86)), load(record_a.s16(0x84)), load(bar.s16(0x84)),
-                           load(point.u16(0x30)), load(bar.u16(0x84)), etc, load(record_a.u16(0x86)),
-                           load(record_a.u16(0x84)), store(y), etc}},
+              // the record's y before the point's; the record's span before its offset, in the test and in the
+              // height it is set at
+              .accesses = {etc, load(y), load(point.s16(0x30)), load(record_a.s16(0x86)), load(record_a.s16(0x84)),
+                           load(bar.s16(0x84)), load(point.u16(0x30)), load(bar.u16(0x84)), etc,
+                           load(record_a.u16(0x86)), load(record_a.u16(0x84)), store(y), etc}},
              {"too far above", {y, 0xFBF}, {}, {cosine, sine}, {y, 0xFBF}},
              {"below the line", {y, 0x1010}, {}, {cosine, sine}, {y, 0x1030}},
              {"too far below", {y, 0x1031}, {}, {cosine, sine}, {y, 0x1031}},
@@ -50,7 +51,8 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
               .given = {x, 0x1020},
               .calls = {cosine, sine},
               .holds = {x, 0x107E},
-              .accesses = {etc, load(point.s16(0x2C)), load(x), load(record_a.s16(0x80)), etc}},  // x read once
+              // the record's x, read once, before the point's
+              .accesses = {etc, load(x), load(point.s16(0x2C)), load(record_a.s16(0x80)), etc}},
              {"on either side", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
              {"a steep one leans with y", {{x, 0x1020}, {y, 0x1040}}, steep, {cosine, sine}, {x, 0x108E}},
          });

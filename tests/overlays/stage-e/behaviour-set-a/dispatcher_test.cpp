@@ -128,15 +128,16 @@ Rows held_run_rows() {
              only({offset, {visible, 1}, {main_state, 3}})}};
 }
 
-Rows type_9_run_rows() {
+/// The launch's order of its speed store and its parameter read, which the inline and the standalone code differ in.
+Rows type_9_run_rows(const Accesses& launch) {
     const Values moving{{sub_state, 1}, {self.u16(0x40), 20}, {self.s16(0x4A), -8192}, {self.s16(0x50), 512}};
     const Call step{sprite_step, self};
     return {
-        {"launch, fast",
-         {self.u8(0x5E), 2},
-         {},
-         {step},
-         {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {visible, 1}}},
+        {.name = "launch, fast",
+         .given = {self.u8(0x5E), 2},
+         .calls = {step},
+         .holds = {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {visible, 1}},
+         .accesses = launch},
         {"launch, slow", {self.u8(0x5E), 3}, {}, {step}, {{self.s16(0x50), 256}}},
         {"launch, slowest", {self.u8(0x5E), 255}, {}, {step}, {{self.s16(0x50), 256}}},
         {"moves",
@@ -157,8 +158,10 @@ TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
     play({"stage-e-01", 0x80115C74, {self}}, {{"posed", {}, {}, {{matrix, self}}, only({visible, 1}), 1}});
     play(at_run(8), held_run_rows());
     play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
-    play({"stage-e-01", dispatcher, {self}, {handler_tables(), {type, 9}, {main_state, 1}}}, type_9_run_rows());
-    play({"stage-e-01", 0x80116194, {self}, {{main_state, 1}}}, type_9_run_rows());
+    const Access speed = store(self.s16(0x4A), -8192), parameter = load(self.u8(0x5E));
+    play({"stage-e-01", dispatcher, {self}, {handler_tables(), {type, 9}, {main_state, 1}}},
+         type_9_run_rows({etc, speed, parameter, etc}));
+    play({"stage-e-01", 0x80116194, {self}, {{main_state, 1}}}, type_9_run_rows({etc, parameter, speed, etc}));
 }
 
 TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {

@@ -32,7 +32,9 @@ TEST(StageLVisibleCells, CoversTheWedgeAhead) {
              {.name = "level",
               .answers = tilt_sine(0),
               .calls = level_view,
-              .holds = {{mem.u32(0x800A3F90), {25600, 455}}, {count, 0}}},
+              .holds = {{mem.u32(0x800A3F90), {25600, 455}}, {count, 0}},
+              .accesses = {etc, load(mem.s16(0x1F8000D2)), load(mem.s16(0x1F8000DA)), load(mem.s16(0x1F8000F2)),
+                           math::sin, etc}},
              {.name = "tilted down", .answers = tilt_sine(4096), .calls = tilted_view},
              {.name = "tilted up", .answers = tilt_sine(-4096), .calls = tilted_view},
              // Cells truncate toward zero: -1 falls in cell 0, -640 in cell -1.

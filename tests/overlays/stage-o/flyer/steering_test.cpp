@@ -53,6 +53,7 @@ TEST(FlyerHalfTurn, TurnsHalfACircleInSixteenStepsAndFlipsTheFlag) {
     machine.given({{heading, 0x100}, {turn_state, 0}, {facing, 0}});
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
     EXPECT_THAT(machine, Holds({{heading, 0x180}, {step, 0x80}, {target, 0x900}, {turn_state, 1}, {facing, 0}}));
+    EXPECT_THAT(machine, Accessed({etc, load(step), load(facing), store(heading, 0x180), load(target)}));
     EXPECT_EQ(turn_until_done(machine), 15);
     EXPECT_THAT(machine, Holds({{heading, 0x900}, {turn_state, -1}, {facing, 1}}));
 }
