@@ -101,9 +101,10 @@ Answer place_with_entry_flag() {
         }
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
+            const s16 facing = player->facing();
             player->ground_mode() = on_fixed_ground;
             set_state_36();
-            start_facing = player->facing();
+            start_facing = facing;
         }
         END_JUMP
         JOIN(0x80111290, 4);

@@ -239,7 +239,7 @@ Answer main_actor_pass() {
         s3 = kind_table;
         do {
             JOIN(0x8010D4D4, 13);
-            if (!take_active(entry, other)) goto next;
+            if (!take_active_counted(entry, other)) goto next;
             if (other->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::blocks_range_tests))

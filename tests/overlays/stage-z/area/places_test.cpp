@@ -99,13 +99,13 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
            any,
            {entered, {status, 3}, {status, 0}, placed_by_80111250}},
           {"case 80111250", {entry_byte, 5}, {}, {rest, music}, {}, any, {entered, placed_by_80111250}},
-          {"plain",
-           {entry_byte, 200},
-           {},
-           {rest, music},
-           {},
-           any,
-           {entered, {ground_mode, 8}, passing, {entry_facing, 77}}}});
+          {.name = "plain",
+           .given = {entry_byte, 200},
+           .calls = {rest, music},
+           .result = any,
+           .stores = {entered, {ground_mode, 8}, passing, {entry_facing, 77}},
+           // The facing is read before the case's first store.
+           .accesses = {etc, store(focus, 0), test::load(player.u16(0x140)), store(ground_mode, 8), etc}}});
 }
 
 TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
