@@ -281,10 +281,11 @@ TEST(Springy, StartsAnOscillationByStrength) {
         return only(
             {{self.s16(0x4E), {step, step}}, {self.s16(0x4A), decay}, {self.u16(0x74), centre}, {amplitude, reach}});
     };
+    // v0 is what the case computed last: the first shift, the sum of both, or the raised x step.
     const Rows rows{
-        {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128)},
-        {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192)},
-        {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512)},
+        {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128) + Values{{a0, 3840}, {v1, 128}}, 256},
+        {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192) + Values{{a0, 4096}, {v1, 64}}, 192},
+        {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512) + Values{{a0, 4096}, {v1, 192}}, 192},
         {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0), 2},
         {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0), 16},
         {"a signed rest height", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
@@ -292,6 +293,13 @@ TEST(Springy, StartsAnOscillationByStrength) {
     play({"stage-a", 0x8011CB58, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-d-77", 0x80133610, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
+    // The raised step is answered whole, and stage A's start leaves the strength in a1 as it took it, where stage
+    // D's leaves a1 alone.
+    const Rows wide{{"a rebound from a wide step", {{a1, 2}, {self.u16(0x62), 0x7FE}}, {}, {}, {}, 0xFFF0 + 112}};
+    play({"stage-a", 0x8011CB58, {self}}, wide);
+    play({"stage-d-77", 0x80133610, {self}}, wide);
+    play({"stage-a", 0x8011CB58, {self, 0x10001}}, {{"a1 extended", {}, {}, {}, {a1, 1}}});
+    play({"stage-d-77", 0x80133610, {self, 0x10001}}, {{"a1 kept", {}, {}, {}, {a1, 0x10001}}});
 }
 
 // Strength 2 reads each step before the store that comes before it; the extents read the y scale after their
@@ -383,6 +391,19 @@ TEST(Springy, SwaysInTheOrderOfItsSteps) {
     }
 }
 
+// A frame without a request returns the stage plus one from its delay slot; a swing leaves the whole sum of speed and
+// acceleration in v1 and the limit that it tested in a2.
+TEST(Springy, ASwayLeavesItsRegisters) {
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
+    play(
+        {"stage-a", sway, {self}, linked},
+        {
+            {"idle", {}, {}, {}, only({v1, 0}), 1},
+            {"swinging", {{stage, 2}, {speed, 384}, {pull, -8}, {limit, 512}}, {}, {}, {{v1, 0x10178}, {a2, 512}}, 1},
+            {"past its limit", {{stage, 2}, {speed, 100}, {pull, -8}, {limit, 50}}, {}, {}, {{limit, 26}, {a2, 50}}, 1},
+        });
+}
+
 TEST(Springy, ASwayDiesAway) {
     Machine machine("stage-a");
     machine.given({linked, {hit, 1}, {self.s16(0x76), 1}}).call(sway, self);
@@ -395,6 +416,20 @@ TEST(Springy, ASwayDiesAway) {
     swings.resize(8);
     EXPECT_THAT(swings, testing::ElementsAre(384, 384, 16, -344, -360, -16, 320, 336));
     EXPECT_THAT(machine, Holds({{swing, 0}, {self.u8(0x5F), 0}}));
+}
+
+// The hop leaves the velocity as it loaded it in a0, and the event byte in v0, or the drawn part once an event has
+// ended the hop.
+TEST(Springy, AHopLeavesItsVelocityAndTheEvent) {
+    const Rows rows{
+        {"adding", {{hop_mode, 1}, {part.s16(0x14), 0xFFE8}}, {}, {}, {{a0, 0xFFE8}, {v1, part}, {a1, self}}, 0},
+        {"hit", {{hop_mode, 2}, {part.s16(0x14), 32}, {hit, 4}}, {}, {}, {{a0, 32}, {swing, 0}}, part},
+        {"not hopping", {hop_mode, -3}, {}, {}, {{a0, self}, {v1, -3}}, 0},
+    };
+    play({"stage-a", hop, {self}, linked}, rows);
+    play({"stage-b-01", 0x8011D354, {self}, linked}, rows);
+    play({"stage-d-36", 0x80133550, {self}, linked}, rows);
+    play({"stage-z-01", 0x80127D70, {self}, linked}, rows);
 }
 
 TEST(Springy, AHopLastsNineFramesUnlessItIsHit) {
