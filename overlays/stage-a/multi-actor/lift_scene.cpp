@@ -10,7 +10,6 @@ namespace {
 constexpr Table<u32> glider_states{0x80109ECC};
 
 constexpr Ref<MultiActor> self{s0};
-constexpr Int state{v1};
 
 Call glide() {
     self->visible() = true;
@@ -21,7 +20,7 @@ Answer run_glider() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
     constexpr int partner_motion = 4, main_actor_motion = 180, blend = 4;
-    constexpr Int sine{v0}, cosine{v0};
+    constexpr Int state{v1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126AD8, 9) {
         frame.open();
@@ -96,6 +95,7 @@ Answer raise_dust_at_corners() {
         CALL(raise_dust(13589, 7354), 0x80126DC4, 8);
         CALL(raise_dust(12386, 6951), 0x80126DE4, 8);
         CALL(raise_dust(13189, 6551), 0x80126E04, 1);
+        v0 = 1;
         return done();
     }
 }
@@ -104,11 +104,15 @@ Answer run_lift() {
     enum State { waiting, lowering, halted, sinking };
     constexpr Frame frame{32, 24, s0, ra};
     constexpr int speed = 16, halt_y = 635, dust_period = 8;
+    // The state stays in a0 and the compare tree's 1 in a1 from the dispatch on, so the last call finds a1 = 1
+    // unless the dust was raised; the state is read again into v0 for the dust.
+    constexpr Int state{a0}, one{a1}, state_again{v0};
 
     ROUTINE(0x80126C68, 8) {
         frame.open();
         self = a0;
         state = self->state();
+        one = 1;
         RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(waiting) {
@@ -141,7 +145,7 @@ Answer run_lift() {
             }
         }
         JOIN(0x80126D58, 4);
-        IF (self->state() != waiting, AND(0x80126D68, 5, run_pass_count % dust_period == 0))
+        IF ((state_again = self->state()) != waiting, AND(0x80126D68, 5, run_pass_count % dust_period == 0))
             RUN(0x80126D7C, 0x80126E04, raise_dust_at_corners());
         JOIN(0x80126E08, 3);
         CALL(show(self), 0x80126E14, 4);

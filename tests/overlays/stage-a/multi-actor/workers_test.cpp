@@ -39,6 +39,15 @@ TEST(Glider, CrossesPastTwoMarks) {
          });
 }
 
+// The last call finds a1 = 1 from the dispatch on, and v0 = 1 after the dust.
+TEST(Lift, LeavesItsOneInA1) {
+    play({"stage-a", 0x80126C68, {self}, {tick, 4}},
+         {
+             {"waits", {state, 2}, {}, {{update, self, with({a1, 1})}}},
+             {"after the dust", {{state, 2}, {tick, 8}}, {}, {etc, {update, self, with({v0, 1})}}},
+         });
+}
+
 TEST(Lift, SinksInTwoStagesAndRaisesDust) {
     const auto dust = [](int at_x, int at_z) { return Calls{{0x8011BD98, 5, halves({at_x, -8504, at_z}), 2}}; };
     play({"stage-a", 0x80126C68, {self}, {tick, 4}},
