@@ -173,7 +173,8 @@ void align_with_ground(Ptr<Springy> self) {
 
 Answer set_up_object() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int no_part_free{v0}, on_ground{v0};
+    constexpr Int no_part_free{v0}, on_ground{v0}, slope{v0};
+    constexpr Var<u16> heading{a0};
 
     STORES(0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0, 0x8011C8D4, 0x8011C8D8, 0x8011C8DC,
            0x8011C8E0, 0x8011C8E8, 0x8011C8F4, 0x8011C8F8, 0x8011C8FC, 0x8011C900, 0x8011C904, 0x8011C908, 0x8011C90C,
@@ -189,7 +190,12 @@ Answer set_up_object() {
             CALL(resident_80048750(self), 0x8011C938, 2);
             if (on_ground) {
                 BLOCK(0x8011C940, 7);
-                align_with_ground(self);
+                // Both angles are read before either is stored.
+                heading = ref_heading;
+                slope = ground_slope;
+                slope &= angle_mask;
+                self->heading() = heading;
+                self->rotation_z() = slope;
             }
             JOIN(0x8011C95C, 2);
             CALL(resident_800518FC(self), 0x8011C964);

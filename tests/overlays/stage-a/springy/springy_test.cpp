@@ -87,6 +87,10 @@ TEST(Springy, ReadsInTheOrderOfItsSteps) {
                         store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(drawn_part),
                         store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
                         0x8011CCAC, etc}}});
+    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}, {0x80048750, 1}},
+         {{.name = "takes both angles before it stores either",
+           .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(self.u16(0x56)),
+                        store(self.u16(0x58)), update}}});
     play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "shattered",
            .accesses = {etc, sound, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
