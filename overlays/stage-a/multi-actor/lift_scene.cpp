@@ -1,4 +1,5 @@
-// Two props of the scene that clears the blocked corner: a lift that sinks in two stages, and a glider that crosses.
+// Two workers that take turns with other game code through progress_800BFA3B: the approach sequence, which sets a
+// course and reports two marks as it passes them, and the lift sequence, which raises the y half in two stages.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
@@ -7,16 +8,16 @@
 namespace multi_actor {
 namespace {
 
-constexpr Table<u32> glider_states{0x80109ECC};
+constexpr Table<u32> approach_cases{0x80109ECC};
 
 constexpr Ref<MultiActor> self{s0};
 
-Call glide() {
+Call show_and_move() {
     self->visible() = true;
     return stage_objects::perform_move(self, 1);
 }
 
-Answer run_glider() {
+Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
     constexpr int partner_motion = 4, main_actor_motion = 180, blend = 4;
@@ -28,9 +29,9 @@ Answer run_glider() {
         state = self->state();
         if (state >= state_count) goto finish;
         BLOCK(0x80126AFC, 7);
-        JUMP(glider_states[state], v0)
+        JUMP(approach_cases[state], v0)
         CASE(0x80126B18, 5) {
-            if (progress_800BFA3B != LiftStage::launch) goto finish;
+            if (progress_800BFA3B != LiftStage::approach_start) goto finish;
             BLOCK(0x80126B2C, 2);
             CALL(resident_cos(course), 0x80126B34, 4);
             self->motion_x() = cosine >> 4;
@@ -47,21 +48,21 @@ Answer run_glider() {
                 ++self->state();
             }
             JOIN(0x80126BA4, 5);
-            CALL(glide(), 0x80126BB8, 5);
+            CALL(show_and_move(), 0x80126BB8, 5);
             if (self->z() >= second_mark_z) goto finish;
             BLOCK(0x80126BCC, 3);
-            progress_800BFA3B = LiftStage::nearly_across;
+            progress_800BFA3B = LiftStage::second_mark_passed;
         advance:
             JOIN(0x80126BD8, 4);
             ++self->state();
         }
         CASE(0x80126BE8, 5) {
-            CALL(glide(), 0x80126BFC, 4);
+            CALL(show_and_move(), 0x80126BFC, 4);
             IF (self->x() > 0, AND(0x80126C0C, 4, self->z() > 0)) goto finish;
             BLOCK(0x80126C1C, 7);
             self->z() = 0;
             self->x() = 0;
-            progress_800BFA3B = LiftStage::across;
+            progress_800BFA3B = LiftStage::edge_reached;
             self->state() = at_rest;
         }
         CASE(0x80126C38, 2) {
@@ -156,5 +157,5 @@ Answer run_lift() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_80126AD8, multi_actor::run_glider());
+BODY(stage_a, func_80126AD8, multi_actor::run_approach());
 BODY(stage_a, func_80126C68, multi_actor::run_lift());
