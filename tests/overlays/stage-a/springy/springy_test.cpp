@@ -26,6 +26,9 @@ TEST(Springy, RunsTheRoutinesOfItsState) {
              {"greyed out", {mem.u8(0x800BF873), 1}, {}, {in_view}, only()},
              {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
              {"ended", {life, 3}, {}, {{0x8007A624, self}}},
+             // v0 is the shown byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
+             {"greyed out, unseen", {mem.u8(0x800BF873), 1}, {in_view, 5}, {in_view}, only(), 0},
+             {"no such life", {life, 5}, {}, {}, only(), 3},
          });
 }
 
@@ -35,7 +38,7 @@ TEST(Springy, IsSetUpOnTheGround) {
           {self},
           {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 103}}, only()},
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 103}}, only(), 4096},
              {"on ground",
               {},
               {0x80048750, 1},
@@ -71,8 +74,9 @@ TEST(Springy, ShattersAndIsCounted) {
                {event, 127},
                {0x8004ED94, 110, 65}},
               only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {life, 3}})},
-             {"the ninth", {count, 8}, {}, {etc, event}, {count, 9}},
-             {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}})},
+             // The flags' base stays in a0 and the flags in v1.
+             {"the ninth", {count, 8}, {}, {etc, event}, {{count, 9}, {a0, 0x800BF870}, {v1, 2}}, 3},
+             {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}, {a0, 0x800C0000}}), 3},
          });
 }
 
