@@ -187,7 +187,10 @@ TEST(Springy, PulsesUntilItIsPressed) {
                   {{half, 2}, {releasing, 1}},
                   {copy.press, 1},
                   {copy.press, {copy.start, self, 0}},
-                  only({{state, 3}, {half, 0}, {releasing, 0}})},
+                  only({{state, 3}, {half, 0}, {releasing, 0}}),
+                  3},
+                 // Only the low half of the answer counts, shifted up in v0.
+                 {"not pressed by the upper half", {half, 2}, {copy.press, 0x10000}, {copy.press}, {a0, self}, 0},
              });
 }
 
@@ -215,12 +218,20 @@ TEST(Springy, OscillatesBetweenClosingBounds) {
                   {},
                   {etc},
                   only({{scale_x, {1990, 3100}}, {amplitude, 70}, {half, 0}})},
-                 {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}}},
+                 // The way out leaves what the swing left in a0, a1 and a2, and the last stored value in v0.
+                 {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}, {a0, 30}, {v1, 3000}}, 4},
                  {"ends at rest",
                   {spent, {releasing, 1}},
                   {},
                   {},
-                  {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}}},
+                  {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}, {a0, 30}, {a1, part}, {a2, 1}, {v1, part}},
+                  20},
+                 {"ends at rest going up",
+                  {{half, 1}, {scale_y, 3031}, {amplitude, 30}, {releasing, 1}},
+                  {},
+                  {},
+                  {{state, 0}, {a0, 3000}},
+                  20},
                  {"lowers its rider", {contact, 1}, {}, {etc}, {player.s16(0x32), 5}},
                  {"but not in a jump", {{contact, 1}, {player.u8(0x145), 1}}, {}, {etc}, {player.s16(0x32), 0}},
                  {"nor clinging", {{contact, 1}, {player.u8(0x164), 2}}, {}, {etc}, {player.s16(0x32), 0}},
@@ -280,7 +291,7 @@ TEST(Springy, StaysDownUnderAWeight) {
         play({place.modules, place.held, {self}},
              {
                  {"pressed", {contact, 1}, {}, {}, only(), 1},
-                 {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}})},
+                 {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}}), 1},
              });
 }
 
