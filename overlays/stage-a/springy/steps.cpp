@@ -145,6 +145,7 @@ enum class Base { mirrored, shallow };
 /// Makes the contact cylinder follow the model's scale, and answers its height.
 Answer fit_extents(Base base) {
     constexpr Ref<Springy> self{a0};
+    constexpr Var<u16> y_scale{v1};  // loaded over the drawn part's address, and left there
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
@@ -153,7 +154,8 @@ Answer fit_extents(Base base) {
         const Ptr<DrawnPart> drawn_part = self->drawn_part();
         self->reach() = reach;
         self->half_82() = 2 * reach;
-        const s32 top = u16(drawn_part->scale_y()) * unit_top >> 12;
+        y_scale = drawn_part->scale_y();
+        const s32 top = y_scale * unit_top >> 12;
         const s32 height = top + (base == Base::mirrored ? top : foot_depth);
         self->vertical_offset() = top;
         self->height() = height;

@@ -359,7 +359,7 @@ TEST(Springy, APressAtSpeedStartsAHop) {
 TEST(Springy, ExtentsFollowItsScale) {
     const Values huge{linked, {scale_x, {65535, 65535}}};
     play({"stage-a", 0x8011CCAC, {self}, huge},
-         {{"mirrored", {}, {}, {}, only({self.u16(0x80), {2047, 4094, 4399, 8798}})}});
+         {{"mirrored", {}, {}, {}, only({{self.u16(0x80), {2047, 4094, 4399, 8798}}, {v1, 65535}}), 8798}});
     play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
 }
 
