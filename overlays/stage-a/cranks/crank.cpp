@@ -43,12 +43,15 @@ void take_turner(Ptr<Machine> self, Ptr<Actor> turner) {
 
 // ---- the winch ----
 
+/// The cases test in v0 and v1 and ready a0 and a1 in delay slots, and a way out leaves them as they stand.
 Answer winch_frame() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Machine> self{s0};
     constexpr Ref<Actor> turner{v1};
-    constexpr Int state{v1}, next_state{v0}, model{a2};
+    constexpr Int state{v1}, entry{v1}, next_state{v0}, model{a2}, tested{v1}, against{v0}, base{a0}, bank{a1};
+    constexpr Var<u16> ticks{v0};
     constexpr Ref<Part> housing_part{a0};  // loaded by the block that jumps to the call
+    constexpr Ref<Part> crank_part{v0};
 
     STORES(0x8011CD04, 0x8011CD08, 0x8011CDB0, 0x8011CDD8, 0x8011CDE0, 0x8011CE0C, 0x8011CE2C, 0x8011CE34, 0x8011CE90);
     ROUTINE(0x8011CD00, 5) {
@@ -59,11 +62,17 @@ Answer winch_frame() {
         v0 = winch_cases_page;
         if (state >= winch_spent) goto finish;
         BLOCK(0x8011CD28, 7);
-        JUMP(winch_cases[state])
+        entry = winch_cases.address + u32(state << 2);
+        JUMP(at<u32>(u32(entry)), v0)
         CASE(0x8011CD44, 6) {  // catch up with the saved game
-            if (progress_800BF8DF != progress_done) goto advance;
+            base = area_number.address;
+            tested = progress_800BF8DF;
+            against = progress_done;
+            if (tested != against) goto advance;
             BLOCK(0x8011CD5C, 4);
-            if (multi_part_progress == progress_done) {
+            against = multi_part_progress;
+            bank = model_bank;
+            if (against == tested) {
                 BLOCK(0x8011CD80, 2);
                 next_state = winch_spent;
             } else {
@@ -74,7 +83,10 @@ Answer winch_frame() {
             goto change_state;
         }
         CASE(0x8011CD88, 5) {  // locked
-            if (progress_800BFA3A != winch_unlocked) goto finish;
+            tested = progress_800BFA3A;
+            against = winch_unlocked;
+            a0 = machine_sound;
+            if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
             CALL(play_sound(machine_sound, 27, 0), 0x8011CDA8, 6);
             area_actor_ptr = nullptr;
@@ -90,18 +102,29 @@ Answer winch_frame() {
         }
         CASE(0x8011CDE4, 16) {  // being turned
             self->part(winch_crank)->pitch() = crank_angle(self->parent());
-            if (progress_800BFA3A == winch_done) {
+            tested = progress_800BFA3A;
+            if (tested == winch_done) {
                 BLOCK(0x8011CE24, 5);
-                self->part(winch_crank)->pitch() = 0;
-                self->state() = stopped;
-            } else IF (AT(0x8011CE38, 5, rattle_due())) {
-                BLOCK(0x8011CE4C, 3);
-                CALL(rattle(), 0x8011CE58, 2);
+                crank_part = self->part(winch_crank);
+                crank_part->pitch() = 0;
+                self->state() = tested;
+            } else {
+                BLOCK(0x8011CE38, 5);
+                ticks = run_pass_count;
+                v0 &= rattle_interval - 1;
+                a0 = machine_sound;
+                if (v0 == 0) {
+                    BLOCK(0x8011CE4C, 3);
+                    CALL(rattle(), 0x8011CE58, 2);
+                }
             }
             goto finish;
         }
         CASE(0x8011CE60, 5) {  // stopped
-            if (multi_part_progress != progress_done) goto finish;
+            tested = multi_part_progress;
+            against = progress_done;
+            bank = model_bank;
+            if (tested != against) goto finish;
             BLOCK(0x8011CE74, 2);
             housing_part = self->part(housing);
             model = spent_winch_model;

@@ -96,10 +96,11 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
           .given = {winch_cases, built, turned},
           .ignore = {0x8007778C}},
          {
-             {"new", {}, {}, {}, only({state, 1})},
+             // A way out leaves the registers that the case tested in and readied.
+             {"new", {}, {}, {}, only({{state, 1}, {a0, 0x800BF870}, {v1, 0}}), 1},
              {"used before", {progress_800BF8DF, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
              {"spent before", {{progress_800BF8DF, 255}, {gear_progress, 255}}, {}, {}, {state, 11}},
-             {"locked", {state, 1}, {}, {}, only()},
+             {"locked", {state, 1}, {}, {}, only({{v1, 0}, {a0, 26}}), 2},
              {"unlocked",
               {{state, 1}, {stage, 2}, {hand_over, 9}},
               {},
@@ -111,9 +112,9 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
               {},
               only({{state, 3}, {hand_over, 0}, {self.u32(0x10), list}})},
              {"turning", {state, 3}, {}, {{sound, 26, 14, -30}}, only({part(1).u16(8), 3584})},
-             {"between rattles", {{state, 3}, {tick, 4}}, {}, {}},
+             {"between rattles", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
              {"wound up", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"idle", {state, 4}, {}, {}, only({v1, 0x80109B78 + 16}), 0x8011CE94},
              {"spent", {{state, 10}, {gear_progress, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
              {"past the table", {state, 11}, {}, {}, only(), 0x80110000},
          });
