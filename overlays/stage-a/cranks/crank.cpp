@@ -307,7 +307,8 @@ Answer fit_gear() {
 Answer set_up(Ref<Machine> self) {
     constexpr Cursor<PartDescription> description{s0};
     constexpr Ref<Machine> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand
-    constexpr Int taken{s3}, count{v1}, variant{v1};
+    constexpr Int taken{s3}, count{v1}, variant{v1}, base{a0};
+    constexpr Ref<Part> housing_part{v1};
 
     SECTION(0x8011D1A4) {
         BLOCK(0x8011D1A4, 14);
@@ -358,9 +359,13 @@ Answer set_up(Ref<Machine> self) {
             } while (taken < self->part_count());
         }
         BLOCK(0x8011D2B8, 4);
-        IF (self->variant() == gear_train, AND(0x8011D2C8, 5, multi_part_progress == progress_done)) {
-            BLOCK(0x8011D2DC, 5);
-            multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
+        if (self->variant() == gear_train) {
+            BLOCK(0x8011D2C8, 5);
+            base = area_number.address;  // the flags are addressed from it, and it stays in a0
+            if (multi_part_progress == progress_done) {
+                BLOCK(0x8011D2DC, 5);
+                multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
+            }
         }
         JOIN(0x8011D2F0, 5);
         {
@@ -370,7 +375,9 @@ Answer set_up(Ref<Machine> self) {
         }
         PASS(0x8011D304, 4, variant == winch);
         PASS(0x8011D314, 4, variant != winch);
-        self->part(housing)->byte_3F() = variant == winch ? 40 : 80;
+        v0 = variant == winch ? 40 : 80;
+        housing_part = self->part(housing);
+        housing_part->byte_3F() = v0;
         return done();
     }
 }
@@ -378,7 +385,8 @@ Answer set_up(Ref<Machine> self) {
 Answer machine() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<Machine> self{s2};
-    constexpr Int life{a0}, variant{v0};
+    constexpr Int life{a0}, variant{v0}, shown{v0};
+    constexpr int tree_leaves = 3;  // in v0 from the tree's last delay slot, for a life past the second
 
     STORES(0x8011D148, 0x8011D150, 0x8011D154, 0x8011D158, 0x8011D15C, 0x8011D1BC, 0x8011D1E0, 0x8011D1E8, 0x8011D1F0,
            0x8011D1F4, 0x8011D1FC, 0x8011D230, 0x8011D23C, 0x8011D24C, 0x8011D25C, 0x8011D26C, 0x8011D278, 0x8011D284,
@@ -388,6 +396,7 @@ Answer machine() {
         self = a0;
         life = self->main_state();
         RUN(0x8011D170, 0x8011D19C, section::pass_tree_of_four(life));
+        if (life >= Life::state_2) v0 = tree_leaves;
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011D1A4, 0x8011D314, set_up(self));
         WHEN(Life::running) {
@@ -405,7 +414,7 @@ Answer machine() {
                 CALL(run_gear_train(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
-            if (self->visible()) {
+            if ((shown = self->visible())) {
                 BLOCK(0x8011D36C, 2);
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }

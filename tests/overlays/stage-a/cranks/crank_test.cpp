@@ -45,11 +45,16 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
                     {gears, 0x29},
                     {part(0).s16(0), {1, 2, 3, -1}},
                     {part(0).u8(0x3F), 80},
-                    {part(1).s16(0), {4, 5, 6, 0, 0, 0, 0}}})},
+                    {part(1).s16(0), {4, 5, 6, 0, 0, 0, 0}},
+                    {a0, 0x800BF870},
+                    {v1, part(0)}}),
+              80},
              {"a winch", {gear_progress, 255}, {}, {new_part, set_model}, {{part(0).u8(0x3F), 40}, {gears, 0}}},
              {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3},
              {"runs a winch", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
-             {"runs a gear train", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}},
+             {"runs a gear train", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
+             {"runs nothing", {{life, 1}, {self.u8(3), 2}}, {}, {}, only({a0, 1}), 0},
+             {"ended", {life, 2}, {}, {}, only({a0, 2}), 3},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
