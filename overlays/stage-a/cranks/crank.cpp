@@ -26,13 +26,13 @@ constexpr int machine_sound = 26, rattle_interval = 8, crank_start_angle = 2560;
 
 constexpr Table<u32> descriptions{0x8014531C}, winch_cases{0x80109B78};
 constexpr Address winch_cases_page = 0x80110000;  // readied for the table; a state past it returns with this
-constexpr Table<u8> part_counts{0x80145324};      // in every other byte
+constexpr u32 upper_half_of_flags = 0x800C0000;
+constexpr Table<u8> part_counts{0x80145324};  // in every other byte
 
 constexpr Routine run_winch{0x8011CD00}, run_gear_train{0x8011CEA4};
 
 u16 dial_value(Ptr<Actor> turner) { return turner->motion_record().as<DialRecord>()->dial_value(); }
 s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - dial_value(turner) * eighth_turn) & angle_mask; }
-bool rattle_due() { return run_pass_count % rattle_interval == 0; }
 Call rattle() { return play_sound(machine_sound, 14, -30); }
 
 /// Whoever comes to turn the crank leaves their record in area_actor_ptr.
@@ -155,11 +155,15 @@ Call show_gear(Ptr<Machine> self, s32 gear) {
 
 /// Shows the gears that have been found, once. Answers whether all four are in place now.
 Answer fit_gears(Ref<Machine> self) {
-    constexpr Int fitted{s0};
+    constexpr Int fitted{s0}, base{v1}, shown{v0}, last_found{a0};
+    constexpr Var<u8> flags{v1};
 
     SECTION(0x8011CF04) {
         BLOCK(0x8011CF04, 6);
-        if (multi_part_flags & gears_shown) return done(false);
+        base = area_number.address;  // the flags are addressed from it
+        shown = multi_part_flags;
+        shown &= gears_shown;
+        if (shown) return done(false);
         BLOCK(0x8011CF1C, 5);
         fitted = 0;
         if (gear_found(0)) {
@@ -189,28 +193,41 @@ Answer fit_gears(Ref<Machine> self) {
         if (gear_found(3)) {
             BLOCK(0x8011CFD4, 4);
             CALL(show_gear(self, 3), 0x8011CFE4, 2);
-            ++fitted;
+            last_found = true;
         } else {
             BLOCK(0x8011CFEC, 1);
+            last_found = false;
         }
         JOIN(0x8011CFF0, 9);
-        multi_part_flags |= gears_shown;
+        flags = multi_part_flags;
+        fitted += last_found;
+        flags |= gears_shown;
+        multi_part_flags = flags;
+        v0 = upper_half_of_flags;  // readied in the delay slot, for the hand-over word
         return done(fitted == gear_count);
     }
 }
 
 Answer turn_gears(Ref<Machine> self) {
     constexpr Ref<Actor> turner{a0};
+    constexpr Ref<Part> wheel{v1};
+    constexpr Var<u16> ticks{v0};
+    constexpr Int rattling_now{v0};
 
     SECTION(0x8011D058) {
         BLOCK(0x8011D058, 24);
         turner = self->parent();
         self->part(gear_crank)->pitch() = crank_angle(turner);
-        self->part(slow_wheel)->pitch() = self->part(gear_crank)->pitch() >> 1;
+        {
+            const s16 crank_pitch = self->part(gear_crank)->pitch();
+            wheel = self->part(slow_wheel);
+            wheel->pitch() = crank_pitch >> 1;
+        }
         if (multi_part_flags & gear_train_done) {
             BLOCK(0x8011D0B8, 6);
             self->part(gear_crank)->pitch() = 0;
-            self->state() = stopped;
+            v0 = stopped;
+            self->state() = v0;
             return done();
         }
         IF (AT(0x8011D0D0, 4, !self->rattling()), AND(0x8011D0E0, 7, dial_value(turner) > 1)) {
@@ -218,9 +235,16 @@ Answer turn_gears(Ref<Machine> self) {
             self->rattling() = true;
         }
         JOIN(0x8011D100, 5);
-        IF (rattle_due(), AND(0x8011D114, 4, self->rattling())) {
-            BLOCK(0x8011D124, 3);
-            return leave_to_callee(rattle(), 0x8011D130);
+        ticks = run_pass_count;
+        v0 &= rattle_interval - 1;
+        if (v0 == 0) {
+            BLOCK(0x8011D114, 4);
+            rattling_now = self->rattling();
+            a0 = machine_sound;
+            if (rattling_now) {
+                BLOCK(0x8011D124, 3);
+                return leave_to_callee(rattle(), 0x8011D130);
+            }
         }
         return done();
     }
@@ -230,7 +254,8 @@ Answer gear_train_frame() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Machine> self{s1};
     constexpr Ref<Actor> turner{v1};
-    constexpr Int state{v1}, next_state{v0};
+    constexpr Int state{v1}, next_state{v0}, one{a1};
+    constexpr int tree_leaves = 2;  // in v0 from the tree's delay slots, for a state past the last
 
     STORES(0x8011CEA8, 0x8011CEBC, 0x8011CEC4, 0x8011D004, 0x8011D014, 0x8011D03C, 0x8011D040, 0x8011D048, 0x8011D054,
            0x8011D080, 0x8011D09C, 0x8011D0C0, 0x8011D0CC, 0x8011D0FC);
@@ -239,6 +264,7 @@ Answer gear_train_frame() {
         self = a0;
         CALL(resident_800779D0(self, 350, 60, 20), 0x8011CEC8, 4);
         state = self->state();
+        one = 1;  // kept for the rattle's flag
         RUN(0x8011CED8, 0x8011CEFC, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(fitting_gears) {
@@ -251,6 +277,7 @@ Answer gear_train_frame() {
         }
         WHEN(awaiting_turner) {
             BLOCK(0x8011D024, 6);
+            v0 = progress_flags;  // the hand-over word is addressed from it
             turner = area_actor_ptr;
             if (!turner) goto finish;
             BLOCK(0x8011D03C, 5);
@@ -262,6 +289,9 @@ Answer gear_train_frame() {
             self->state() = next_state;
         }
         WHEN(turning) RUN(0x8011D058, 0x8011D124, turn_gears(self));
+        else {
+            v0 = tree_leaves;
+        }
     finish:
         BLOCK(0x8011D130, 5);
         return frame.ret();
