@@ -55,8 +55,10 @@ inline void reverse(Ptr<Springy> self) {
 /// RUN(first, first + 0xF8, ...).
 inline Answer swing_on(Ref<Springy> self) {
     constexpr Ref<DrawnPart> drawn_part{a0};
-    constexpr Var<s16> swing{a1}, limit{a2}, speed{v1};
+    constexpr Var<s16> swing{a1}, limit{a2}, new_limit{v0}, speed{v1};
     constexpr Var<u16> limit_again{v1};  // read once more, for the clamp
+    constexpr Var<u16> old_speed{v1}, acceleration{v0};
+    constexpr Int speed_sum{v1};  // the whole sum stays in v1; only its low half is stored and tested
 
     SECTION(0x8011C394) {
         BLOCK(0x8011C394, 14);
@@ -79,15 +81,15 @@ inline Answer swing_on(Ref<Springy> self) {
                 drawn_part->swing() = -limit;
             }
             JOIN(0x8011C3F0, 8);
-            limit = self->sway_limit() -= damping;
-            if (limit <= 0) {
+            new_limit = self->sway_limit() -= damping;
+            if (new_limit <= 0) {
                 BLOCK(0x8011C410, 5);
                 self->drawn_part()->swing() = 0;
                 self->sway_stage() = sway_idle;
                 return done();
             }
             BLOCK(0x8011C424, 2);
-            if (limit <= strong_sway_ends) {
+            if (new_limit <= strong_sway_ends) {
                 BLOCK(0x8011C42C, 1);
                 self->strong_sway() = false;
             }
@@ -95,7 +97,10 @@ inline Answer swing_on(Ref<Springy> self) {
             reverse(self);
         }
         JOIN(0x8011C448, 9);
-        speed = self->sway_speed() += self->sway_acceleration();
+        old_speed = self->sway_speed();
+        acceleration = self->sway_acceleration();
+        speed_sum = old_speed + acceleration;
+        self->sway_speed() = speed_sum;
         PASS(0x8011C46C, 2, speed > 0 && speed < slowest);
         IF (speed > 0 && speed < slowest, OR(0x8011C474, 4, speed < 0), AND(0x8011C484, 2, speed > -slowest)) {
             BLOCK(0x8011C48C, 1);

@@ -212,15 +212,20 @@ Answer actors_meet_objects() {
 Answer actors_meet_actors() {
     constexpr Entry entry{a0};
     constexpr Int count{v1}, flags{v0};
+    constexpr u32 scratchpad_base = 0x1F800000;
 
     STORES(0x8010E438, 0x8010E448, 0x8010E488, 0x8010E498, 0x8010E4B4);
     ROUTINE(0x8010E420, 7) {
         count = outer_pass_cursor = actor_lists->count_a();
+        a1 = scratchpad_base;  // the cursor bytes are addressed from it
         if (count < 2) goto finish;
         BLOCK(0x8010E43C, 7);
         entry = actor_lists->list_a();
         outer_pass_cursor = count - 1;
+        a3 = ActorFlag::dealt_with;  // the two flag values that the walk skips stay in a3 and a2
         BLOCK(0x8010E458, 2);
+        a2 = all_flags;
+        v1 = scratchpad_base;
         do {
             JOIN(0x8010E460, 6);
             flags = entry->actor()->flags();

@@ -26,13 +26,13 @@ constexpr int machine_sound = 26, rattle_interval = 8, crank_start_angle = 2560;
 
 constexpr Table<u32> descriptions{0x8014531C}, winch_cases{0x80109B78};
 constexpr Address winch_cases_page = 0x80110000;  // readied for the table; a state past it returns with this
-constexpr Table<u8> part_counts{0x80145324};      // in every other byte
+constexpr u32 upper_half_of_flags = 0x800C0000;
+constexpr Table<u8> part_counts{0x80145324};  // in every other byte
 
 constexpr Routine run_winch{0x8011CD00}, run_gear_train{0x8011CEA4};
 
 u16 dial_value(Ptr<Actor> turner) { return turner->motion_record().as<DialRecord>()->dial_value(); }
 s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - dial_value(turner) * eighth_turn) & angle_mask; }
-bool rattle_due() { return run_pass_count % rattle_interval == 0; }
 Call rattle() { return play_sound(machine_sound, 14, -30); }
 
 /// Whoever comes to turn the crank leaves their record in area_actor_ptr.
@@ -43,12 +43,15 @@ void take_turner(Ptr<Machine> self, Ptr<Actor> turner) {
 
 // ---- the winch ----
 
+/// The cases test in v0 and v1 and ready a0 and a1 in delay slots, and a way out leaves them as they stand.
 Answer winch_frame() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Machine> self{s0};
     constexpr Ref<Actor> turner{v1};
-    constexpr Int state{v1}, next_state{v0}, model{a2};
+    constexpr Int state{v1}, entry{v1}, next_state{v0}, model{a2}, tested{v1}, against{v0}, base{a0}, bank{a1};
+    constexpr Var<u16> ticks{v0};
     constexpr Ref<Part> housing_part{a0};  // loaded by the block that jumps to the call
+    constexpr Ref<Part> crank_part{v0};
 
     STORES(0x8011CD04, 0x8011CD08, 0x8011CDB0, 0x8011CDD8, 0x8011CDE0, 0x8011CE0C, 0x8011CE2C, 0x8011CE34, 0x8011CE90);
     ROUTINE(0x8011CD00, 5) {
@@ -59,11 +62,17 @@ Answer winch_frame() {
         v0 = winch_cases_page;
         if (state >= winch_spent) goto finish;
         BLOCK(0x8011CD28, 7);
-        JUMP(winch_cases[state])
+        entry = winch_cases.address + u32(state << 2);
+        JUMP(at<u32>(u32(entry)), v0)
         CASE(0x8011CD44, 6) {  // catch up with the saved game
-            if (progress_800BF8DF != progress_done) goto advance;
+            base = area_number.address;
+            tested = progress_800BF8DF;
+            against = progress_done;
+            if (tested != against) goto advance;
             BLOCK(0x8011CD5C, 4);
-            if (multi_part_progress == progress_done) {
+            against = multi_part_progress;
+            bank = model_bank;
+            if (against == tested) {
                 BLOCK(0x8011CD80, 2);
                 next_state = winch_spent;
             } else {
@@ -74,7 +83,10 @@ Answer winch_frame() {
             goto change_state;
         }
         CASE(0x8011CD88, 5) {  // locked
-            if (progress_800BFA3A != winch_unlocked) goto finish;
+            tested = progress_800BFA3A;
+            against = winch_unlocked;
+            a0 = machine_sound;
+            if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
             CALL(play_sound(machine_sound, 27, 0), 0x8011CDA8, 6);
             area_actor_ptr = nullptr;
@@ -90,18 +102,29 @@ Answer winch_frame() {
         }
         CASE(0x8011CDE4, 16) {  // being turned
             self->part(winch_crank)->pitch() = crank_angle(self->parent());
-            if (progress_800BFA3A == winch_done) {
+            tested = progress_800BFA3A;
+            if (tested == winch_done) {
                 BLOCK(0x8011CE24, 5);
-                self->part(winch_crank)->pitch() = 0;
-                self->state() = stopped;
-            } else IF (AT(0x8011CE38, 5, rattle_due())) {
-                BLOCK(0x8011CE4C, 3);
-                CALL(rattle(), 0x8011CE58, 2);
+                crank_part = self->part(winch_crank);
+                crank_part->pitch() = 0;
+                self->state() = tested;
+            } else {
+                BLOCK(0x8011CE38, 5);
+                ticks = run_pass_count;
+                v0 &= rattle_interval - 1;
+                a0 = machine_sound;
+                if (v0 == 0) {
+                    BLOCK(0x8011CE4C, 3);
+                    CALL(rattle(), 0x8011CE58, 2);
+                }
             }
             goto finish;
         }
         CASE(0x8011CE60, 5) {  // stopped
-            if (multi_part_progress != progress_done) goto finish;
+            tested = multi_part_progress;
+            against = progress_done;
+            bank = model_bank;
+            if (tested != against) goto finish;
             BLOCK(0x8011CE74, 2);
             housing_part = self->part(housing);
             model = spent_winch_model;
@@ -132,11 +155,15 @@ Call show_gear(Ptr<Machine> self, s32 gear) {
 
 /// Shows the gears that have been found, once. Answers whether all four are in place now.
 Answer fit_gears(Ref<Machine> self) {
-    constexpr Int fitted{s0};
+    constexpr Int fitted{s0}, base{v1}, shown{v0}, last_found{a0};
+    constexpr Var<u8> flags{v1};
 
     SECTION(0x8011CF04) {
         BLOCK(0x8011CF04, 6);
-        if (multi_part_flags & gears_shown) return done(false);
+        base = area_number.address;  // the flags are addressed from it
+        shown = multi_part_flags;
+        shown &= gears_shown;
+        if (shown) return done(false);
         BLOCK(0x8011CF1C, 5);
         fitted = 0;
         if (gear_found(0)) {
@@ -166,28 +193,41 @@ Answer fit_gears(Ref<Machine> self) {
         if (gear_found(3)) {
             BLOCK(0x8011CFD4, 4);
             CALL(show_gear(self, 3), 0x8011CFE4, 2);
-            ++fitted;
+            last_found = true;
         } else {
             BLOCK(0x8011CFEC, 1);
+            last_found = false;
         }
         JOIN(0x8011CFF0, 9);
-        multi_part_flags |= gears_shown;
+        flags = multi_part_flags;
+        fitted += last_found;
+        flags |= gears_shown;
+        multi_part_flags = flags;
+        v0 = upper_half_of_flags;  // readied in the delay slot, for the hand-over word
         return done(fitted == gear_count);
     }
 }
 
 Answer turn_gears(Ref<Machine> self) {
     constexpr Ref<Actor> turner{a0};
+    constexpr Ref<Part> wheel{v1};
+    constexpr Var<u16> ticks{v0};
+    constexpr Int rattling_now{v0};
 
     SECTION(0x8011D058) {
         BLOCK(0x8011D058, 24);
         turner = self->parent();
         self->part(gear_crank)->pitch() = crank_angle(turner);
-        self->part(slow_wheel)->pitch() = self->part(gear_crank)->pitch() >> 1;
+        {
+            const s16 crank_pitch = self->part(gear_crank)->pitch();
+            wheel = self->part(slow_wheel);
+            wheel->pitch() = crank_pitch >> 1;
+        }
         if (multi_part_flags & gear_train_done) {
             BLOCK(0x8011D0B8, 6);
             self->part(gear_crank)->pitch() = 0;
-            self->state() = stopped;
+            v0 = stopped;
+            self->state() = v0;
             return done();
         }
         IF (AT(0x8011D0D0, 4, !self->rattling()), AND(0x8011D0E0, 7, dial_value(turner) > 1)) {
@@ -195,9 +235,16 @@ Answer turn_gears(Ref<Machine> self) {
             self->rattling() = true;
         }
         JOIN(0x8011D100, 5);
-        IF (rattle_due(), AND(0x8011D114, 4, self->rattling())) {
-            BLOCK(0x8011D124, 3);
-            return leave_to_callee(rattle(), 0x8011D130);
+        ticks = run_pass_count;
+        v0 &= rattle_interval - 1;
+        if (v0 == 0) {
+            BLOCK(0x8011D114, 4);
+            rattling_now = self->rattling();
+            a0 = machine_sound;
+            if (rattling_now) {
+                BLOCK(0x8011D124, 3);
+                return leave_to_callee(rattle(), 0x8011D130);
+            }
         }
         return done();
     }
@@ -207,7 +254,8 @@ Answer gear_train_frame() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Machine> self{s1};
     constexpr Ref<Actor> turner{v1};
-    constexpr Int state{v1}, next_state{v0};
+    constexpr Int state{v1}, next_state{v0}, one{a1};
+    constexpr int tree_leaves = 2;  // in v0 from the tree's delay slots, for a state past the last
 
     STORES(0x8011CEA8, 0x8011CEBC, 0x8011CEC4, 0x8011D004, 0x8011D014, 0x8011D03C, 0x8011D040, 0x8011D048, 0x8011D054,
            0x8011D080, 0x8011D09C, 0x8011D0C0, 0x8011D0CC, 0x8011D0FC);
@@ -216,6 +264,7 @@ Answer gear_train_frame() {
         self = a0;
         CALL(resident_800779D0(self, 350, 60, 20), 0x8011CEC8, 4);
         state = self->state();
+        one = 1;  // kept for the rattle's flag
         RUN(0x8011CED8, 0x8011CEFC, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(fitting_gears) {
@@ -228,6 +277,7 @@ Answer gear_train_frame() {
         }
         WHEN(awaiting_turner) {
             BLOCK(0x8011D024, 6);
+            v0 = progress_flags;  // the hand-over word is addressed from it
             turner = area_actor_ptr;
             if (!turner) goto finish;
             BLOCK(0x8011D03C, 5);
@@ -239,6 +289,9 @@ Answer gear_train_frame() {
             self->state() = next_state;
         }
         WHEN(turning) RUN(0x8011D058, 0x8011D124, turn_gears(self));
+        else {
+            v0 = tree_leaves;
+        }
     finish:
         BLOCK(0x8011D130, 5);
         return frame.ret();
@@ -284,7 +337,8 @@ Answer fit_gear() {
 Answer set_up(Ref<Machine> self) {
     constexpr Cursor<PartDescription> description{s0};
     constexpr Ref<Machine> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand
-    constexpr Int taken{s3}, count{v1}, variant{v1};
+    constexpr Int taken{s3}, count{v1}, variant{v1}, base{a0};
+    constexpr Ref<Part> housing_part{v1};
 
     SECTION(0x8011D1A4) {
         BLOCK(0x8011D1A4, 14);
@@ -335,9 +389,13 @@ Answer set_up(Ref<Machine> self) {
             } while (taken < self->part_count());
         }
         BLOCK(0x8011D2B8, 4);
-        IF (self->variant() == gear_train, AND(0x8011D2C8, 5, multi_part_progress == progress_done)) {
-            BLOCK(0x8011D2DC, 5);
-            multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
+        if (self->variant() == gear_train) {
+            BLOCK(0x8011D2C8, 5);
+            base = area_number.address;  // the flags are addressed from it, and it stays in a0
+            if (multi_part_progress == progress_done) {
+                BLOCK(0x8011D2DC, 5);
+                multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
+            }
         }
         JOIN(0x8011D2F0, 5);
         {
@@ -347,7 +405,9 @@ Answer set_up(Ref<Machine> self) {
         }
         PASS(0x8011D304, 4, variant == winch);
         PASS(0x8011D314, 4, variant != winch);
-        self->part(housing)->byte_3F() = variant == winch ? 40 : 80;
+        v0 = variant == winch ? 40 : 80;
+        housing_part = self->part(housing);
+        housing_part->byte_3F() = v0;
         return done();
     }
 }
@@ -355,7 +415,8 @@ Answer set_up(Ref<Machine> self) {
 Answer machine() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<Machine> self{s2};
-    constexpr Int life{a0}, variant{v0};
+    constexpr Int life{a0}, variant{v0}, shown{v0};
+    constexpr int tree_leaves = 3;  // in v0 from the tree's last delay slot, for a life past the second
 
     STORES(0x8011D148, 0x8011D150, 0x8011D154, 0x8011D158, 0x8011D15C, 0x8011D1BC, 0x8011D1E0, 0x8011D1E8, 0x8011D1F0,
            0x8011D1F4, 0x8011D1FC, 0x8011D230, 0x8011D23C, 0x8011D24C, 0x8011D25C, 0x8011D26C, 0x8011D278, 0x8011D284,
@@ -365,6 +426,7 @@ Answer machine() {
         self = a0;
         life = self->main_state();
         RUN(0x8011D170, 0x8011D19C, section::pass_tree_of_four(life));
+        if (life >= Life::state_2) v0 = tree_leaves;
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011D1A4, 0x8011D314, set_up(self));
         WHEN(Life::running) {
@@ -382,7 +444,7 @@ Answer machine() {
                 CALL(run_gear_train(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
-            if (self->visible()) {
+            if ((shown = self->visible())) {
                 BLOCK(0x8011D36C, 2);
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }

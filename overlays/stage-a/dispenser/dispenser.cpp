@@ -243,9 +243,11 @@ Answer set_up(Ref<Dispenser> self) {
         if (too_few_parts) return done();
         BLOCK(0x80120674, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
+        v1 = area_number.address;  // the flags are addressed from it
         if (grey_mode_flag) {
             BLOCK(0x80120698, 2);
-            self->main_state() = Life::released;
+            v0 = Life::released;  // readied in the delay slot, and left
+            self->main_state() = v0;
             return done();
         }
         BLOCK(0x801206A0, 7);
@@ -325,6 +327,7 @@ Answer dispenser() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Dispenser> self{s1};
     constexpr Int life{s0}, in_view{v0};
+    constexpr int tree_leaves = 3;  // in v0 from the tree's delay slot, for a life past the second
 
     STORES(0x801205FC, 0x80120604, 0x80120608, 0x8012067C, 0x8012069C, 0x801206BC, 0x801206F8, 0x80120700, 0x80120708,
            0x80120710, 0x80120714, 0x80120720, 0x80120724, 0x80120730, 0x8012073C, 0x8012078C, 0x80120790, 0x80120794,
@@ -334,6 +337,7 @@ Answer dispenser() {
         self = a0;
         life = self->main_state();
         RUN(0x8012061C, 0x80120648, section::pass_tree_of_four(life));
+        if (life >= Life::state_2) v0 = tree_leaves;
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80120650, 0x80120734, set_up(self));
         WHEN(Life::running) {

@@ -6,7 +6,7 @@ namespace multi_actor {
 namespace {
 
 constexpr Table<u32> run_cases{0x80109FE4};
-constexpr Routine run_glider{0x80126AD8}, run_lift{0x80126C68}, run_cache{0x80126E24}, run_tossed_prop{0x801273B4},
+constexpr Routine run_approach{0x80126AD8}, run_lift{0x80126C68}, run_cache{0x80126E24}, run_tossed_prop{0x801273B4},
     run_dart{0x801277E0}, run_spilling_box{0x80127C58};
 
 constexpr Ref<MultiActor> self{s0};
@@ -127,7 +127,7 @@ Answer run_variant() {
             RUN(0x801286E8, 0x80128718, run_gift());
         }
         CASE(0x80128720, 2) {
-            CALL(run_glider(self), 0x80128728, 2);
+            CALL(run_approach(self), 0x80128728, 2);
         }
         CASE(0x80128730, 2) {
             CALL(run_lift(self), 0x80128738, 2);

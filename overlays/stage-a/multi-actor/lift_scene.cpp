@@ -1,4 +1,5 @@
-// Two props of the scene that clears the blocked corner: a lift that sinks in two stages, and a glider that crosses.
+// Two workers that take turns with other game code through progress_800BFA3B: the approach sequence, which sets a
+// course and reports two marks as it passes them, and the lift sequence, which raises the y half in two stages.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
@@ -7,21 +8,20 @@
 namespace multi_actor {
 namespace {
 
-constexpr Table<u32> glider_states{0x80109ECC};
+constexpr Table<u32> approach_cases{0x80109ECC};
 
 constexpr Ref<MultiActor> self{s0};
-constexpr Int state{v1};
 
-Call glide() {
+Call show_and_move() {
     self->visible() = true;
     return stage_objects::perform_move(self, 1);
 }
 
-Answer run_glider() {
+Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
     constexpr int partner_motion = 4, main_actor_motion = 180, blend = 4;
-    constexpr Int sine{v0}, cosine{v0};
+    constexpr Int state{v1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126AD8, 9) {
         frame.open();
@@ -29,9 +29,9 @@ Answer run_glider() {
         state = self->state();
         if (state >= state_count) goto finish;
         BLOCK(0x80126AFC, 7);
-        JUMP(glider_states[state], v0)
+        JUMP(approach_cases[state], v0)
         CASE(0x80126B18, 5) {
-            if (progress_800BFA3B != LiftStage::launch) goto finish;
+            if (progress_800BFA3B != LiftStage::approach_start) goto finish;
             BLOCK(0x80126B2C, 2);
             CALL(resident_cos(course), 0x80126B34, 4);
             self->motion_x() = cosine >> 4;
@@ -48,21 +48,21 @@ Answer run_glider() {
                 ++self->state();
             }
             JOIN(0x80126BA4, 5);
-            CALL(glide(), 0x80126BB8, 5);
+            CALL(show_and_move(), 0x80126BB8, 5);
             if (self->z() >= second_mark_z) goto finish;
             BLOCK(0x80126BCC, 3);
-            progress_800BFA3B = LiftStage::nearly_across;
+            progress_800BFA3B = LiftStage::second_mark_passed;
         advance:
             JOIN(0x80126BD8, 4);
             ++self->state();
         }
         CASE(0x80126BE8, 5) {
-            CALL(glide(), 0x80126BFC, 4);
+            CALL(show_and_move(), 0x80126BFC, 4);
             IF (self->x() > 0, AND(0x80126C0C, 4, self->z() > 0)) goto finish;
             BLOCK(0x80126C1C, 7);
             self->z() = 0;
             self->x() = 0;
-            progress_800BFA3B = LiftStage::across;
+            progress_800BFA3B = LiftStage::edge_reached;
             self->state() = at_rest;
         }
         CASE(0x80126C38, 2) {
@@ -96,6 +96,7 @@ Answer raise_dust_at_corners() {
         CALL(raise_dust(13589, 7354), 0x80126DC4, 8);
         CALL(raise_dust(12386, 6951), 0x80126DE4, 8);
         CALL(raise_dust(13189, 6551), 0x80126E04, 1);
+        v0 = 1;
         return done();
     }
 }
@@ -104,11 +105,15 @@ Answer run_lift() {
     enum State { waiting, lowering, halted, sinking };
     constexpr Frame frame{32, 24, s0, ra};
     constexpr int speed = 16, halt_y = 635, dust_period = 8;
+    // The state stays in a0 and the compare tree's 1 in a1 from the dispatch on, so the last call finds a1 = 1
+    // unless the dust was raised; the state is read again into v0 for the dust.
+    constexpr Int state{a0}, one{a1}, state_again{v0};
 
     ROUTINE(0x80126C68, 8) {
         frame.open();
         self = a0;
         state = self->state();
+        one = 1;
         RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(waiting) {
@@ -141,7 +146,7 @@ Answer run_lift() {
             }
         }
         JOIN(0x80126D58, 4);
-        IF (self->state() != waiting, AND(0x80126D68, 5, run_pass_count % dust_period == 0))
+        IF ((state_again = self->state()) != waiting, AND(0x80126D68, 5, run_pass_count % dust_period == 0))
             RUN(0x80126D7C, 0x80126E04, raise_dust_at_corners());
         JOIN(0x80126E08, 3);
         CALL(show(self), 0x80126E14, 4);
@@ -152,5 +157,5 @@ Answer run_lift() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_80126AD8, multi_actor::run_glider());
+BODY(stage_a, func_80126AD8, multi_actor::run_approach());
 BODY(stage_a, func_80126C68, multi_actor::run_lift());

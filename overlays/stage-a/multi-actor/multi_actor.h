@@ -35,7 +35,7 @@ inline constexpr int prop_carried = 0, prop_set_down = 1;
 
 /// Values of progress_800BFA3B, through which three props and the scene's actors take turns.
 struct LiftStage {
-    enum : u8 { lower = 12, lowered, sink, sunk, launch, nearly_across, across };
+    enum : u8 { lower = 12, lowered, sink, sunk, approach_start, second_mark_passed, edge_reached };
 };
 
 /// Values of progress_800BFA50.

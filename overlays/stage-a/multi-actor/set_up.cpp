@@ -26,15 +26,15 @@ Answer set_up_tally() {
     }
 }
 
-Answer set_up_glider() {
+Answer set_up_approach_prop() {
     SECTION(0x80128228) {
-        CALL(attach_prop_model(self, Model::glider), 0x80128228, 5);
+        CALL(attach_prop_model(self, Model::approach_prop), 0x80128228, 5);
         if (progress_800BF8E2 == progress_done) {
             BLOCK(0x8012823C, 3);
             self->state() = at_rest;
         } else {
             BLOCK(0x80128248, 4);
-            place_glider(self);
+            place_approach_prop(self);
         }
         return done();
     }
@@ -145,7 +145,7 @@ Answer set_up_variant() {
             draw_as_gift(sprite);
         }
         CASE(0x80128218, 4) {
-            RUN(0x80128228, 0x80128248, set_up_glider());
+            RUN(0x80128228, 0x80128248, set_up_approach_prop());
         }
         CASE(0x80128258, 5) {
             RUN(0x8012826C, 0x80128278, set_up_corner_piece(Model::first_corner_piece));

@@ -72,16 +72,16 @@ Answer set_up_sprite(s32 picture) {
     }
 }
 
-Answer set_up_glider() {
+Answer set_up_approach_prop() {
     ROUTINE(0x80128E30, 7) {
         begin();
-        CALL(attach_prop_model(self, Model::glider), 0x80128E4C, 5);
+        CALL(attach_prop_model(self, Model::approach_prop), 0x80128E4C, 5);
         if (progress_800BF8E2 == progress_done) {
             BLOCK(0x80128E60, 3);
             result = self->state() = at_rest;
         } else {
             BLOCK(0x80128E6C, 3);
-            result = place_glider(self);
+            result = place_approach_prop(self);
         }
         JOIN(0x80128E78, 4);
         return frame.ret();
@@ -271,7 +271,7 @@ using namespace multi_actor;
 BODY(stage_a, func_80128BF8, set_up_listed_prop());
 BODY(stage_a, func_80128C78, set_up_tally());
 BODY(stage_a, func_80128D60, set_up_gift());
-BODY(stage_a, func_80128E30, set_up_glider());
+BODY(stage_a, func_80128E30, set_up_approach_prop());
 BODY(stage_a, func_80128E88, set_up_corner_piece(Model::first_corner_piece));
 BODY(stage_a, func_80128EC8, set_up_corner_piece(Model::second_corner_piece));
 BODY(stage_a, func_80128FA4, set_up_travel_prop());

@@ -15,7 +15,7 @@ struct Model {
     enum : s32 {
         first_tally = 19,
         travel_prop = 31,
-        glider = 32,
+        approach_prop = 32,
         first_corner_piece = 33,
         second_corner_piece = 34,
         room_prop = 43,
@@ -66,9 +66,9 @@ inline s32 draw_as_gift(Ptr<sprite_actor::SpriteActor> actor) {
     return u8(actor->byte_08() = -16);
 }
 
-inline s32 place_glider(Ptr<Actor> glider) {
-    glider->x() = 1020;
-    return glider->z() = 2032;
+inline s32 place_approach_prop(Ptr<Actor> prop) {
+    prop->x() = 1020;
+    return prop->z() = 2032;
 }
 
 inline constexpr s32 stuck_dart_heading = 2765;

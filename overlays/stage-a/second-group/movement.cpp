@@ -9,8 +9,8 @@ namespace {
 struct Extents : Record {
     static constexpr u32 size = 6;
     FIELD(s16, reach, 0)
-    FIELD(s16, top, 2)
-    FIELD(s16, height, 4)
+    FIELD(u16, top, 2)
+    FIELD(u16, height, 4)
 };
 
 constexpr Address animation_set = 0x80149190;

@@ -55,7 +55,8 @@ Answer move(Ref<Springy> self, const Routines& own) {
 
 Answer springy_object() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int life{v1};
+    constexpr Int life{v1}, shown{v0};
+    constexpr int tree_leaves = 3;  // in v0, from the delay slot of the tree's last test
 
     STORES(0x8011C758, 0x8011C760, 0x8011C844);
     ROUTINE(0x8011C754, 8) {
@@ -78,7 +79,7 @@ Answer springy_object() {
                 self->contact() = 0;
             }
             JOIN(0x8011C848, 4);
-            if (self->visible()) {
+            if ((shown = self->visible())) {
                 BLOCK(0x8011C858, 2);
                 CALL(resident_800518FC(self), 0x8011C860, 2);
             }
@@ -90,6 +91,9 @@ Answer springy_object() {
         WHEN(Life::released) {
             BLOCK(0x8011C878, 2);
             CALL(release_actor(self), 0x8011C880);
+        }
+        else {
+            v0 = tree_leaves;
         }
         BLOCK(0x8011C880, 4);
         return frame.ret();
@@ -173,7 +177,8 @@ void align_with_ground(Ptr<Springy> self) {
 
 Answer set_up_object() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int no_part_free{v0}, on_ground{v0};
+    constexpr Int no_part_free{v0}, on_ground{v0}, slope{v0};
+    constexpr Var<u16> heading{a0};
 
     STORES(0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0, 0x8011C8D4, 0x8011C8D8, 0x8011C8DC,
            0x8011C8E0, 0x8011C8E8, 0x8011C8F4, 0x8011C8F8, 0x8011C8FC, 0x8011C900, 0x8011C904, 0x8011C908, 0x8011C90C,
@@ -189,10 +194,17 @@ Answer set_up_object() {
             CALL(resident_80048750(self), 0x8011C938, 2);
             if (on_ground) {
                 BLOCK(0x8011C940, 7);
-                align_with_ground(self);
+                // Both angles are read before either is stored.
+                heading = ref_heading;
+                slope = ground_slope;
+                slope &= angle_mask;
+                self->heading() = heading;
+                self->rotation_z() = slope;
             }
             JOIN(0x8011C95C, 2);
             CALL(resident_800518FC(self), 0x8011C964);
+        } else {
+            v0 = fixed_one;  // the delay slot's, which a refused set-up returns
         }
         BLOCK(0x8011C964, 4);
         return frame.ret();
@@ -238,7 +250,9 @@ Answer shatter_object(Breakage breakage) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Springy> self{s1};
     constexpr Ref<Position> position{s0};
-    constexpr Int event_answer{v0}, count{v0};
+    constexpr Int event_answer{v0}, count{v0}, base{a0};
+    constexpr Var<u8> flags{v1};
+    constexpr u32 upper_half_of_base = 0x800C0000;  // readied in the delay slot of the test of the answer
 
     STORES(0x8011C9C8, 0x8011C9D0, 0x8011C9DC, 0x8011CA18, 0x8011CA5C, 0x8011CA6C, 0x8011CA80);
     ROUTINE(0x8011C9C4, 12) {
@@ -259,17 +273,21 @@ Answer shatter_object(Breakage breakage) {
         CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
-            {
-                const u8 flags = breakage.flags;
-                const u8 counted = springy_count + 1;
-                springy_count = counted;
-                breakage.flags = flags | breakage.broken_flag;
-                count = counted;
-            }
+            // Both are addressed from area_number's address, which stays in a0.
+            base = area_number.address;
+            flags = breakage.flags;
+            count = springy_count;
+            flags |= breakage.broken_flag;
+            count += 1;
+            springy_count = count;
+            count &= 0xFF;
+            breakage.flags = flags;
             if (count >= count_for_call) {
                 BLOCK(0x8011CA70, 3);
                 CALL(resident_8004ED94(count_id, 65), 0x8011CA7C);
             }
+        } else {
+            base = upper_half_of_base;
         }
         BLOCK(0x8011CA7C, 7);
         self->main_state() = Life::released;

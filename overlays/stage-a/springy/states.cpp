@@ -60,7 +60,16 @@ bool passed_bound(int direction, Ref<DrawnPart> drawn_part, Int bound) {
     const s32 y = u16(drawn_part->scale_y());
     const u16 amplitude_again = self->amplitude(), centre_again = self->centre();
     bound = centre_again + direction * amplitude_again;
-    return direction < 0 ? y < centre - amplitude : centre + amplitude < y;
+    const bool passed = direction < 0 ? y < centre - amplitude : centre + amplitude < y;
+    // The last half read again stays in a0; v1 keeps the test going down, the amplitude going up.
+    if (direction < 0) {
+        a0 = amplitude_again;
+        v1 = passed;
+    } else {
+        a0 = centre_again;
+        v1 = amplitude_again;
+    }
+    return passed;
 }
 
 /// Answers the height step as the test reads it, signed, and leaves it less one in `smaller` from a second read.
@@ -70,13 +79,20 @@ s32 y_scale_step_and_less(Var<u16> smaller) {
     return step;
 }
 
+/// Each scale takes the drawn part's address first, in v1, and the rest scale in v0.
 void restore_scale() {
-    self->drawn_part()->scale_x() = self->rest_scale_x();
-    self->drawn_part()->scale_y() = self->rest_scale_y();
+    constexpr Ref<DrawnPart> drawn_part{v1};
+    constexpr Var<u16> rest_scale{v0};
+    drawn_part = self->drawn_part();
+    rest_scale = self->rest_scale_x();
+    drawn_part->scale_x() = rest_scale;
+    drawn_part = self->drawn_part();
+    rest_scale = self->rest_scale_y();
+    drawn_part->scale_y() = rest_scale;
 }
 
 Answer rest(Steps steps, Array<MatrixRow> pulses) {
-    constexpr Int phase{v1};
+    constexpr Int phase{v1}, answer{v0};
 
     STORES(0x8011C14C, 0x8011C154, 0x8011C184, 0x8011C1A4, 0x8011C1DC, 0x8011C1F8, 0x8011C21C, 0x8011C220, 0x8011C244,
            0x8011C248, 0x8011C24C);
@@ -103,10 +119,14 @@ Answer rest(Steps steps, Array<MatrixRow> pulses) {
         }
         JOIN(0x8011C224, 2);
         CALL(steps.test_press(self), 0x8011C22C, 3);
-        if (pressed) {
+        // Only the answer's low half counts: it is shifted up, and a0 is readied in the delay slot.
+        answer <<= 16;
+        a0 = self;
+        if (answer) {
             BLOCK(0x8011C238, 2);
             CALL(steps.start_oscillation(self, press), 0x8011C240, 4);
-            self->state() = oscillating;
+            v0 = oscillating;
+            self->state() = v0;
             begin_press();
         }
         JOIN(0x8011C250, 4);
@@ -151,6 +171,8 @@ Answer swing_scales(Int at_bound) {
 
 /// Swings back with less amplitude, or ends the oscillation. Answers whether it goes on.
 Answer turn_back() {
+    constexpr Var<u16> centre{v1};
+
     SECTION(0x8011C5BC) {
         BLOCK(0x8011C5BC, 8);
         if ((self->amplitude() -= self->amplitude_step()) > 0) {
@@ -159,16 +181,23 @@ Answer turn_back() {
             return done(true);
         }
         BLOCK(0x8011C5DC, 8);
-        self->drawn_part()->scale_y() = self->centre();
+        {
+            const Ptr<DrawnPart> drawn_part = self->drawn_part();
+            centre = self->centre();
+            drawn_part->scale_y() = centre;
+        }
+        // The way out returns with the value it stored last in v0.
         if (self->releasing()) {
             BLOCK(0x8011C5FC, 13);
             restore_scale();
+            v0 = pulse_delay;
             self->state() = at_rest;
             self->sub_state() = waiting;
-            self->timer() = pulse_delay;
+            self->timer() = v0;
         } else {
             BLOCK(0x8011C630, 2);
-            self->state() = held_down;
+            v0 = held_down;
+            self->state() = v0;
         }
         return done(false);
     }
@@ -248,6 +277,7 @@ Answer stay_held(Routine start_oscillation) {
             CALL(start_oscillation(self, release), 0x8011C99C, 6);
             self->state() = oscillating;
             begin_release();
+            v0 = true;  // the last value stored
         }
         JOIN(0x8011C9B4, 4);
         return frame.ret();

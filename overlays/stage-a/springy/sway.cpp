@@ -72,6 +72,7 @@ Answer sway(Reward reward) {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int stage{s1};
     constexpr Var<u16> stage_again{v1};
+    constexpr Int next_stage{v0};
 
     STORES(0x8011C264, 0x8011C270, 0x8011C274, 0x8011C278, 0x8011C2C8, 0x8011C2E0, 0x8011C2E4, 0x8011C310, 0x8011C318,
            0x8011C31C, 0x8011C330, 0x8011C354, 0x8011C358, 0x8011C364, 0x8011C36C, 0x8011C390, 0x8011C3A8, 0x8011C3E8,
@@ -85,9 +86,13 @@ Answer sway(Reward reward) {
         RUN(0x8011C28C, 0x8011C2AC, section::pass_short_tree_of_three(stage));
         if (stage == sway_idle) {
             BLOCK(0x8011C2B4, 4);
-            if (!self->event()) goto finish;
+            {
+                const u8 request = self->event();
+                next_stage = stage_again + 1;  // in the delay slot, so a frame without a request returns it too
+                if (!request) goto finish;
+            }
             BLOCK(0x8011C2C4, 2);
-            self->sway_stage() = stage_again + 1;
+            self->sway_stage() = next_stage;
         } else if (stage == sway_starting) {
             RUN(0x8011C2CC, 0x8011C380, start_sway(reward));
         } else if (stage == sway_swinging) {

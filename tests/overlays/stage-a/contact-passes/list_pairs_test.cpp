@@ -72,10 +72,12 @@ TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
          });
 }
 
+// The scratchpad's base is left in a1, and once the walk has begun in v1 with the two skipped flag values in a2 and a3.
 const Rows counting_rows{
-    {.name = "one", .given = listed(actors, {first}), .stores = {outer_left, 1}},
+    {.name = "one", .given = listed(actors, {first}), .holds = {a1, 0x1F800000}, .stores = {outer_left, 1}},
     {.name = "four",
      .given = {listed(actors, {first, second, third, mover}), {first.u8(0), 7}, {third.u8(0), 2}},
+     .holds = {{v1, 0x1F800000}, {a1, 0x1F800000}, {a2, 7}, {a3, 2}},
      .stores = {{outer_left, 4},
                 {outer_left, 3},
                 {outer_left, 2},

@@ -90,8 +90,8 @@ TEST(MultiActorSetUp, Sprites) {
 TEST(MultiActorSetUp, GoesByTheSavedGame) {
     constexpr Place corner = mem.u8(0x800BF8E2);
     play_both(0x80128218, 0x80128E30,
-              {{"glider to come", {corner, 254}, {}, attached(32), only({{x, 1020}, {z, 2032}}), 2032},
-               {"glider gone", {corner, 255}, {}, attached(32), only({state, 10}), 10}});
+              {{"approach prop to come", {corner, 254}, {}, attached(32), only({{x, 1020}, {z, 2032}}), 2032},
+               {"approach prop gone", {corner, 255}, {}, attached(32), only({state, 10}), 10}});
     const auto gated = [](Place flag, int over, int id) {
         return Rows{{"to come", {flag, over - 1}, {model, 5}, attached(id), only(), 5},
                     {"over", {flag, over}, {}, {}, only({life, 3}), 3}};

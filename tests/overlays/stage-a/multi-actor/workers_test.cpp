@@ -6,11 +6,11 @@ namespace {
 constexpr Address player_motion = 0x800440E4;
 constexpr Place speed = self.s16(0x44), motion_x = self.s16(0x48), motion_z = self.s16(0x4C);
 
-TEST(Glider, CrossesPastTwoMarks) {
+TEST(ApproachSequence, PassesTwoMarks) {
     constexpr Address move = 0x80041A1C;
     const Values table = {mem.u32(0x80109ECC),
                           {0x80126B18, 0x80126B5C, 0x80126BA4, 0x80126BE8, 0x80126C38, 0x80126C40}};
-    const Calls glides = {{move, self, 1}, updated};
+    const Calls moves = {{move, self, 1}, updated};
     play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
          {
              {"waits", {lift_stage, 15}, {}, {}, only(), 0},
@@ -19,15 +19,15 @@ TEST(Glider, CrossesPastTwoMarks) {
               {{math::cos, -1833}, {math::sin, 3200}},
               {{math::cos, 1326}, {math::sin, -1326}},
               only({{motion_x, -115}, {motion_z, 200}, {speed, 3072}, {state, 1}})},
-             {"short of the first", {{state, 1}, {z, 1600}}, {}, glides, {state, 1}},
+             {"short of the first", {{state, 1}, {z, 1600}}, {}, moves, {state, 1}},
              {"past both",
               {{state, 1}, {z, 1099}},
               {},
-              {{0x80041718, other, 4, 4}, {player_motion, player, 180, 4}, glides},
+              {{0x80041718, other, 4, 4}, {player_motion, player, 180, 4}, moves},
               {{state, 3}, {lift_stage, 17}}},
-             {"short of the second", {{state, 2}, {z, 1100}}, {}, glides, only({visible, 1})},
-             {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, glides, only({visible, 1})},
-             {"across", {{state, 3}, at(5, 0, 0)}, {}, glides, {at(0, 0, 0), {state, 10}, {lift_stage, 18}}},
+             {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({visible, 1})},
+             {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, moves, only({visible, 1})},
+             {"across", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {lift_stage, 18}}},
              {"at rest", {state, 4}, {}, updated},
              {"empty case", {state, 5}, {}, {}, only()},
              {.name = "a foreign word",
@@ -36,6 +36,15 @@ TEST(Glider, CrossesPastTwoMarks) {
               .stores = {},
               .exit = nowhere},
              {"beyond", {{state, 11}, {visible, 1}}, {}, updated},
+         });
+}
+
+// The last call finds a1 = 1 from the dispatch on, and v0 = 1 after the dust.
+TEST(Lift, LeavesItsOneInA1) {
+    play({"stage-a", 0x80126C68, {self}, {tick, 4}},
+         {
+             {"waits", {state, 2}, {}, {{update, self, with({a1, 1})}}},
+             {"after the dust", {{state, 2}, {tick, 8}}, {}, {etc, {update, self, with({v0, 1})}}},
          });
 }
 

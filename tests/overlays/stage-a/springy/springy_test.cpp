@@ -26,6 +26,9 @@ TEST(Springy, RunsTheRoutinesOfItsState) {
              {"greyed out", {mem.u8(0x800BF873), 1}, {}, {in_view}, only()},
              {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
              {"ended", {life, 3}, {}, {{0x8007A624, self}}},
+             // v0 is the shown byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
+             {"greyed out, unseen", {mem.u8(0x800BF873), 1}, {in_view, 5}, {in_view}, only(), 0},
+             {"no such life", {life, 5}, {}, {}, only(), 3},
          });
 }
 
@@ -35,7 +38,7 @@ TEST(Springy, IsSetUpOnTheGround) {
           {self},
           {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 103}}, only()},
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 103}}, only(), 4096},
              {"on ground",
               {},
               {0x80048750, 1},
@@ -71,8 +74,9 @@ TEST(Springy, ShattersAndIsCounted) {
                {event, 127},
                {0x8004ED94, 110, 65}},
               only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {life, 3}})},
-             {"the ninth", {count, 8}, {}, {etc, event}, {count, 9}},
-             {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}})},
+             // The flags' base stays in a0 and the flags in v1.
+             {"the ninth", {count, 8}, {}, {etc, event}, {{count, 9}, {a0, 0x800BF870}, {v1, 2}}, 3},
+             {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}, {a0, 0x800C0000}}), 3},
          });
 }
 
@@ -87,6 +91,10 @@ TEST(Springy, ReadsInTheOrderOfItsSteps) {
                         store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(drawn_part),
                         store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
                         0x8011CCAC, etc}}});
+    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}, {0x80048750, 1}},
+         {{.name = "takes both angles before it stores either",
+           .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(self.u16(0x56)),
+                        store(self.u16(0x58)), update}}});
     play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "shattered",
            .accesses = {etc, sound, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
@@ -179,7 +187,10 @@ TEST(Springy, PulsesUntilItIsPressed) {
                   {{half, 2}, {releasing, 1}},
                   {copy.press, 1},
                   {copy.press, {copy.start, self, 0}},
-                  only({{state, 3}, {half, 0}, {releasing, 0}})},
+                  only({{state, 3}, {half, 0}, {releasing, 0}}),
+                  3},
+                 // Only the low half of the answer counts, shifted up in v0.
+                 {"not pressed by the upper half", {half, 2}, {copy.press, 0x10000}, {copy.press}, {a0, self}, 0},
              });
 }
 
@@ -207,12 +218,20 @@ TEST(Springy, OscillatesBetweenClosingBounds) {
                   {},
                   {etc},
                   only({{scale_x, {1990, 3100}}, {amplitude, 70}, {half, 0}})},
-                 {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}}},
+                 // The way out leaves what the swing left in a0, a1 and a2, and the last stored value in v0.
+                 {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}, {a0, 30}, {v1, 3000}}, 4},
                  {"ends at rest",
                   {spent, {releasing, 1}},
                   {},
                   {},
-                  {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}}},
+                  {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}, {a0, 30}, {a1, part}, {a2, 1}, {v1, part}},
+                  20},
+                 {"ends at rest going up",
+                  {{half, 1}, {scale_y, 3031}, {amplitude, 30}, {releasing, 1}},
+                  {},
+                  {},
+                  {{state, 0}, {a0, 3000}},
+                  20},
                  {"lowers its rider", {contact, 1}, {}, {etc}, {player.s16(0x32), 5}},
                  {"but not in a jump", {{contact, 1}, {player.u8(0x145), 1}}, {}, {etc}, {player.s16(0x32), 0}},
                  {"nor clinging", {{contact, 1}, {player.u8(0x164), 2}}, {}, {etc}, {player.s16(0x32), 0}},
@@ -272,7 +291,7 @@ TEST(Springy, StaysDownUnderAWeight) {
         play({place.modules, place.held, {self}},
              {
                  {"pressed", {contact, 1}, {}, {}, only(), 1},
-                 {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}})},
+                 {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}}), 1},
              });
 }
 
@@ -281,10 +300,11 @@ TEST(Springy, StartsAnOscillationByStrength) {
         return only(
             {{self.s16(0x4E), {step, step}}, {self.s16(0x4A), decay}, {self.u16(0x74), centre}, {amplitude, reach}});
     };
+    // v0 is what the case computed last: the first shift, the sum of both, or the raised x step.
     const Rows rows{
-        {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128)},
-        {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192)},
-        {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512)},
+        {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128) + Values{{a0, 3840}, {v1, 128}}, 256},
+        {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192) + Values{{a0, 4096}, {v1, 64}}, 192},
+        {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512) + Values{{a0, 4096}, {v1, 192}}, 192},
         {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0), 2},
         {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0), 16},
         {"a signed rest height", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
@@ -292,6 +312,13 @@ TEST(Springy, StartsAnOscillationByStrength) {
     play({"stage-a", 0x8011CB58, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-d-77", 0x80133610, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
+    // The raised step is answered whole, and stage A's start leaves the strength in a1 as it took it, where stage
+    // D's leaves a1 alone.
+    const Rows wide{{"a rebound from a wide step", {{a1, 2}, {self.u16(0x62), 0x7FE}}, {}, {}, {}, 0xFFF0 + 112}};
+    play({"stage-a", 0x8011CB58, {self}}, wide);
+    play({"stage-d-77", 0x80133610, {self}}, wide);
+    play({"stage-a", 0x8011CB58, {self, 0x10001}}, {{"a1 extended", {}, {}, {}, {a1, 1}}});
+    play({"stage-d-77", 0x80133610, {self, 0x10001}}, {{"a1 kept", {}, {}, {}, {a1, 0x10001}}});
 }
 
 // Strength 2 reads each step before the store that comes before it; the extents read the y scale after their
@@ -332,7 +359,7 @@ TEST(Springy, APressAtSpeedStartsAHop) {
 TEST(Springy, ExtentsFollowItsScale) {
     const Values huge{linked, {scale_x, {65535, 65535}}};
     play({"stage-a", 0x8011CCAC, {self}, huge},
-         {{"mirrored", {}, {}, {}, only({self.u16(0x80), {2047, 4094, 4399, 8798}})}});
+         {{"mirrored", {}, {}, {}, only({{self.u16(0x80), {2047, 4094, 4399, 8798}}, {v1, 65535}}), 8798}});
     play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
 }
 
@@ -383,6 +410,19 @@ TEST(Springy, SwaysInTheOrderOfItsSteps) {
     }
 }
 
+// A frame without a request returns the stage plus one from its delay slot; a swing leaves the whole sum of speed and
+// acceleration in v1 and the limit that it tested in a2.
+TEST(Springy, ASwayLeavesItsRegisters) {
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
+    play(
+        {"stage-a", sway, {self}, linked},
+        {
+            {"idle", {}, {}, {}, only({v1, 0}), 1},
+            {"swinging", {{stage, 2}, {speed, 384}, {pull, -8}, {limit, 512}}, {}, {}, {{v1, 0x10178}, {a2, 512}}, 1},
+            {"past its limit", {{stage, 2}, {speed, 100}, {pull, -8}, {limit, 50}}, {}, {}, {{limit, 26}, {a2, 50}}, 1},
+        });
+}
+
 TEST(Springy, ASwayDiesAway) {
     Machine machine("stage-a");
     machine.given({linked, {hit, 1}, {self.s16(0x76), 1}}).call(sway, self);
@@ -395,6 +435,20 @@ TEST(Springy, ASwayDiesAway) {
     swings.resize(8);
     EXPECT_THAT(swings, testing::ElementsAre(384, 384, 16, -344, -360, -16, 320, 336));
     EXPECT_THAT(machine, Holds({{swing, 0}, {self.u8(0x5F), 0}}));
+}
+
+// The hop leaves the velocity as it loaded it in a0, and the event byte in v0, or the drawn part once an event has
+// ended the hop.
+TEST(Springy, AHopLeavesItsVelocityAndTheEvent) {
+    const Rows rows{
+        {"adding", {{hop_mode, 1}, {part.s16(0x14), 0xFFE8}}, {}, {}, {{a0, 0xFFE8}, {v1, part}, {a1, self}}, 0},
+        {"hit", {{hop_mode, 2}, {part.s16(0x14), 32}, {hit, 4}}, {}, {}, {{a0, 32}, {swing, 0}}, part},
+        {"not hopping", {hop_mode, -3}, {}, {}, {{a0, self}, {v1, -3}}, 0},
+    };
+    play({"stage-a", hop, {self}, linked}, rows);
+    play({"stage-b-01", 0x8011D354, {self}, linked}, rows);
+    play({"stage-d-36", 0x80133550, {self}, linked}, rows);
+    play({"stage-z-01", 0x80127D70, {self}, linked}, rows);
 }
 
 TEST(Springy, AHopLastsNineFramesUnlessItIsHit) {
