@@ -59,8 +59,9 @@ inline constexpr s32 tile_bytes = 2;
 inline constexpr s32 tile_index(s32 pixel) { return s16(pixel) >> 4; }
 inline constexpr s32 tile_start(s32 pixel) { return pixel & -tile_size; }
 
-/// Brings a row or a column into the map, a step at a time. True: it lay beyond the end.
-inline Answer wrap_index(Int index, Cell<u8> count) {
+/// Brings a row or a column into the map, a step at a time. True: it lay beyond the end. The copies that read the
+/// size once more before they take it away name the register that they read it into as `taken`.
+inline Answer wrap_index(Int index, Cell<u8> count, Int taken = v1) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -75,9 +76,10 @@ inline Answer wrap_index(Int index, Cell<u8> count) {
         step = count;
         if (s16(index) < step) return done(false);
         BLOCK(0x34, 3);
+        if (taken.number != step.number) taken = count;
         do {
             JOIN(0x40, 6);
-        } while (s16(index -= step) >= step);
+        } while (s16(index -= taken) >= step);
         return done(true);
     }
 }

@@ -160,11 +160,14 @@ Answer become_ready() {
             object_gate_byte = 0;
         }
         JOIN(0x801218E8, 11);
-        rising_object_stage = ready;
-        self->state() = awaiting_contact;
-        self->gate_flag() = false;
-        self->contact() = 0;
-        self->part(0)->byte_3F() = ready_draw_mode;
+        {
+            rising_object_stage = ready;
+            const Ptr<Part> part = self->part(0);
+            self->state() = awaiting_contact;
+            self->gate_flag() = false;
+            self->contact() = 0;
+            part->byte_3F() = ready_draw_mode;
+        }
         return done();
     }
 }

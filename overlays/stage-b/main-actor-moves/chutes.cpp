@@ -221,22 +221,24 @@ Answer start() {
 
 /// Feels for the ground, the deeper the faster it goes, and takes that step back if there is none.
 Answer hug_ground() {
-    constexpr Int speed{v0}, grounded{a1};
+    constexpr Int speed{v0}, grounded{a1}, height{v1};
 
     SECTION(0x801146A0) {
+        height = self->y() + ground_pull;  // the height is read before the speed
         speed = self->speed();
         PASS(0x801146A0, 1, speed < 0);
         JOIN(0x801146A4, 9);
-        self->y() += ground_pull;
+        self->y() = height;
         self->fine_y() += abs(speed) / 2 * 256u;
         CALL(resident_8005444C(self), 0x801146C8, 4);
         if (!self->contact()) {
             BLOCK(0x801146D8, 6);
             grounded = false;
+            height = self->y() - ground_pull;
             speed = self->speed();
             PASS(0x801146F0, 1, speed < 0);
             JOIN(0x801146F4, 9);
-            self->y() -= ground_pull;
+            self->y() = height;
             self->fine_y() -= abs(speed) / 2 * 256u;
         } else {
             BLOCK(0x80114718, 9);

@@ -89,15 +89,21 @@ Answer brake_by_input(Skid skid) {
 Answer follow_slope() {
     constexpr int good_grip = 0x640;  // in the status
     constexpr int friction = 128, grip_friction = 160, grip_drag = 64;
-    constexpr Int slope{a0};
+    constexpr Int slope{a0}, magnitude{v1}, status{v0};
     constexpr Var<s16> speed{v0};
 
     SECTION(0x80114E3C) {
-        slope = self->slope();
-        PASS(0x80114E3C, 1, slope < 0);
+        // The slope is read twice, around the status: signed for its size, and as it is added to the speed.
+        magnitude = self->slope();
+        status = u16(self->status());
+        slope = u16(self->slope());
+        if (magnitude < 0) {
+            BLOCK(0x80114E3C, 1);
+            magnitude = -magnitude;
+        }
         JOIN(0x80114E40, 3);
-        if (self->status() & good_grip) {
-            IF (AT(0x80114E4C, 4, s16(abs(slope)) <= grip_friction)) {
+        if (status & good_grip) {
+            IF (AT(0x80114E4C, 4, s16(magnitude) <= grip_friction)) {
                 RUN(0x80114E5C, 0x80114E94, brake(self, grip_friction));
                 if (!passed()) goto braked_forward;
                 BLOCK(0x80114EA4, 2);
@@ -113,7 +119,7 @@ Answer follow_slope() {
             return done();
         }
         BLOCK(0x80114EFC, 4);
-        if (s16(abs(slope)) <= friction) {
+        if (s16(magnitude) <= friction) {
             RUN(0x80114F0C, 0x80114F44, brake(self, friction));
             if (passed()) {
                 BLOCK(0x80114F5C, 2);

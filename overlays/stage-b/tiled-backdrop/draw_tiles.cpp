@@ -87,19 +87,20 @@ void aim_at_corner() {
     first_row = tile_index(top - tile_size);
 }
 
-/// Finds the tile at the screen's corner. The rows start one higher than the columns.
+/// Finds the tile at the screen's corner. The rows start one higher than the columns. Each wrap reads its size once
+/// more, into a0, before it takes it away.
 Answer find_first_tile() {
     constexpr Int row{first_row}, column{t2};
 
     SECTION(0x8013F164) {
-        RUN(0x8013F164, 0x8013F1A4, wrap_index(row, self->rows()));
+        RUN(0x8013F164, 0x8013F1A4, wrap_index(row, self->rows(), a0));
         PASS(0x8013F1BC, 1, passed());
         JOIN(0x8013F1C0, 14);
         to_screen_x = centre_x - tile_size / 2 - scroll_x;
         to_screen_y = centre_y - tile_size / 2 - scroll_y;
         row_offset = mul(s16(row), row_bytes);
         column = tile_index(left);
-        RUN(0x8013F1F8, 0x8013F238, wrap_index(column, self->columns()));
+        RUN(0x8013F1F8, 0x8013F238, wrap_index(column, self->columns(), a0));
         BLOCK(0x8013F250, 10);
         first_column_offset = column * tile_bytes;
         return done();

@@ -215,7 +215,7 @@ Answer list_2_meets_lists() {
         s1 = scratchpad, s4 = 2;
         do {
             JOIN(0x80112AA8, 9);
-            if (!take_active(entry, object)) goto dealt_with;
+            if (!take_active_counted(entry, object)) goto dealt_with;
             BLOCK(0x80112ACC, 4);
             if ((type = object->kind()) == carried_type) {
                 BLOCK(0x80112ADC, 2);
@@ -257,7 +257,7 @@ Answer list_2_meets_lists() {
         s2 = bearer_type;
         do {
             JOIN(0x80112B9C, 9);
-            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, listed, bearer_type, resident_8002423C));
+            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, listed, bearer_type, resident_8002423C, true));
         } while (passed());
     finish:
         BLOCK(0x80112BEC, 8);

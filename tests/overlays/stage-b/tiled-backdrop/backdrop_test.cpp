@@ -158,6 +158,10 @@ TEST(Backdrop, StageZLeavesItOutInTheFirstStretches) {
                         shows(0, 0, -8, -8, 0x10402030),
                         shows(15, 21, 328, 232, 0x10402030),
                         {sprite(15, 21).u32(0), 0x03000000}}},
+             {.name = "beyond the map, the sizes read again before they are taken away",
+              .given = {{stretch, 4}, {scroll, {272, 216}}},
+              .accesses = {etc, load(stretch), etc, load(self.u8(0x11)), load(self.u8(0x11)), etc, load(self.u8(0x10)),
+                           load(self.u8(0x10)), etc}},
          });
 }
 

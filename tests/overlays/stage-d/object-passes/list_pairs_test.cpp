@@ -139,10 +139,9 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
                        {first.u8(0x5E), 9}};
     play({"stage-d-05", list_2_pass, {mover}, given},
          {
-             {"both lists",
-              {},
-              {},
-              {{face_test, mover, first, part, 0}, {carried, mover, second}, {carried, mover, third}}},
+             {.name = "both lists",
+              .calls = {{face_test, mover, first, part, 0}, {carried, mover, second}, {carried, mover, third}},
+              .accesses = {counted_walk(objects), etc, counted_walk(actors), etc}},
              {"a contact of 2 copies the selector and ends list 1",
               {},
               {face_test, 2},
