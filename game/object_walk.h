@@ -97,14 +97,16 @@ bool take_active_counted(Entry entry, Ref<R> actor) {
 /// The walk stops after the entry in hand.
 inline void end_walk() { object_pass_cursor = 0; }
 
-/// One round of a walk that hands the active actors of one kind to a routine. Passes while entries are left. A walk
-/// that stores its count back before it loads the entry is `counted_first`.
+/// Which a walk does first with its count when it takes an entry: loads the entry, or stores the count back.
+enum class Take { entry_first, count_first };
+
+/// One round of a walk that hands the active actors of one kind to a routine. Passes while entries are left.
 /// The loop head is the caller's; RUN(head + 0x24, head + 0x40, ...).
-inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visit, bool counted_first = false) {
+inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visit, Take take = Take::entry_first) {
     constexpr Ref<Actor> actor{a1};
 
     SECTION(0) {
-        IF (counted_first ? take_active_counted(entry, actor) : take_active(entry, actor),
+        IF (take == Take::count_first ? take_active_counted(entry, actor) : take_active(entry, actor),
             AND(0x00, 4, actor->kind() == kind)) {
             BLOCK(0x10, 2);
             CALL(visit(visitor, actor), 0x18);

@@ -257,7 +257,8 @@ Answer list_2_meets_lists() {
         s2 = bearer_type;
         do {
             JOIN(0x80112B9C, 9);
-            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, listed, bearer_type, resident_8002423C, true));
+            RUN(0x80112BC0, 0x80112BDC,
+                visit_next(second_entry, listed, bearer_type, resident_8002423C, Take::count_first));
         } while (passed());
     finish:
         BLOCK(0x80112BEC, 8);
