@@ -36,8 +36,17 @@ struct ListedType {
     };
 };
 
+/// Which a walk reads first when it starts: the list's address or its count.
+enum class ListStart { address_first, count_first };
+
 // Both answer whether the list has any entry.
-inline bool begin_list_a(Entry entry, Ptr<ObjectListDesc> lists, Cell<u8> left = object_pass_cursor) {
+inline bool begin_list_a(Entry entry, Ptr<ObjectListDesc> lists, Cell<u8> left = object_pass_cursor,
+                         ListStart start = ListStart::address_first) {
+    if (start == ListStart::count_first) {
+        const u8 count = lists->count_a();
+        entry = lists->list_a();
+        return (left = count) != 0;
+    }
     entry = lists->list_a();
     return (left = lists->count_a()) != 0;
 }

@@ -12,10 +12,15 @@ constexpr u16 contact_sequence_transition = 0x011E, contact_trigger_transition =
 
 constexpr Ref<KindTableObject> self{s1};
 
-void leave_area(u16 destination) {
+/// A request to leave the area, but for the code of where to.
+void request_leaving() {
     transition_byte = 1;
     transition_state = 2;
     boundary_request = 1;
+}
+
+void leave_area(u16 destination) {
+    request_leaving();
     boundary_request_code = destination;
 }
 
@@ -236,8 +241,12 @@ Answer pass_through_trigger() {
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             hold_stage();
             self->flags() = ActorFlag::dealt_with;
-            leave_area(pass_through_transition);
-            choice_bits |= 1;
+            request_leaving();
+            {
+                const u8 choices = choice_bits;  // read before the code is stored
+                boundary_request_code = pass_through_transition;
+                choice_bits = choices | 1;
+            }
         }
         JOIN(0x8011F150, 7);
         return trigger_frame.ret();

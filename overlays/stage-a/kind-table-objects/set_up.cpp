@@ -94,17 +94,23 @@ Answer place_trigger(Ref<KindTableObject> self) {
 }
 
 Answer set_up_kind_2(Ref<KindTableObject> self) {
+    constexpr Int variant{v1};
+    constexpr Ref<Part> first_part{a0};
+
     SECTION(0x8011F3FC) {
+        variant = self->variant_half();
         self->approach_mode() = 1;
         self->own_half() = false;
-        if (self->variant_half() == second_variant_mark) {
+        if (variant == second_variant_mark) {
             BLOCK(0x8011F3FC, 17);
             self->offset_y() = second_trigger_y;
             self->zone() = second_variant_zone;
+            first_part = self->part(0);
             self->sequence_parameter() = 0;
             self->offset_x() = second_trigger_x - self->x();
             self->offset_z() = second_trigger_z - self->z();
-            CALL(set_part_model(self->part(0), model_bank, second_variant_model), 0x8011F440, 2);
+            a1 = model_bank, a2 = second_variant_model;
+            CALL(set_part_model(), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, progress_800BFA3A >= burst_stage)) {
             BLOCK(0x8011F460, 7);
             self->part(0)->model() = 0;
@@ -171,8 +177,10 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         BLOCK(0x8011F3AC, 7);
         JUMP(set_up_cases[kind])
         CASE(0x8011F3C8, 7) {
+            const s16 x = self->x(), z = self->z();  // read before the stores, in this order
             self->approach_mode() = 1;
-            remember_home(self);
+            self->home_x() = x;
+            self->home_z() = z;
         }
         CASE(0x8011F3E4, 6) RUN(0x8011F3FC, 0x8011F460, set_up_kind_2(self));
         CASE(0x8011F47C, 3) self->approach_mode() = 1;
@@ -245,10 +253,11 @@ Answer set_up(Ref<KindTableObject> self) {
             RUN(0x8011F278, 0x8011F2D4, place_trigger(self));
         }
         JOIN(0x8011F388, 9);
+        v0 = u16(self->heading());
         kind = self->kind_byte();
         self->turning_offset() = 0;
         self->claim_sound() = true;
-        self->base_heading() = self->heading();
+        self->base_heading() = v0;
         v0 = case_tables_page;
         if (kind < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, kind));
         return done();

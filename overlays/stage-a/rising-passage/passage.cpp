@@ -89,9 +89,21 @@ Answer take_hold() {
 }
 
 /// Plays a sound once, a few frames after the contact. RUN(first, first + 0x18, ...), before a block at first + 0x24.
+/// The time is read twice before the test, signed for it and plain for the count.
 Answer sound_when_due(int sound) {
+    constexpr Int time{v0}, counted{v1};
+
     SECTION(0) {
-        IF (self->timer() < sound_delay, AND(0x00, 6, ++self->timer() >= sound_delay)) {
+        time = self->timer();
+        counted = u16(self->timer());
+        {
+            const bool waiting = s16(time) < sound_delay;
+            time = counted + 1;  // in the branch's delay slot, on both ways
+            if (!waiting) return done();
+        }
+        BLOCK(0x00, 6);
+        self->timer() = time;
+        if (s16(time) >= sound_delay) {
             BLOCK(0x18, 3);
             return leave_to_callee(play_sound(sound, 0, 0), 0x24);
         }
@@ -160,11 +172,14 @@ Answer become_ready() {
             object_gate_byte = 0;
         }
         JOIN(0x801218E8, 11);
-        rising_object_stage = ready;
-        self->state() = awaiting_contact;
-        self->gate_flag() = false;
-        self->contact() = 0;
-        self->part(0)->byte_3F() = ready_draw_mode;
+        {
+            rising_object_stage = ready;
+            const Ptr<Part> part = self->part(0);
+            self->state() = awaiting_contact;
+            self->gate_flag() = false;
+            self->contact() = 0;
+            part->byte_3F() = ready_draw_mode;
+        }
         return done();
     }
 }

@@ -9,13 +9,13 @@ constexpr int minded_variant = 1, minding_kind = 8;
 
 constexpr Ref<Actor> item{s1};
 
-/// Answers whether there were any. RUN(first, first + 0x58, ...).
+/// Answers whether there were any. It reads the list's count before its address. RUN(first, first + 0x58, ...).
 Answer offer_to_actors() {
     constexpr Entry entry{s0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        if (!begin_list_a(entry, actor_lists)) return done(false);
+        if (!begin_list_a(entry, actor_lists, object_pass_cursor, ListStart::count_first)) return done(false);
         do {
             BLOCK(0x18, 9);
             RUN(0x3C, 0x58, visit_next(entry, item, minding_kind, resident_8002423C));

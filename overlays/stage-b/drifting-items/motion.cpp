@@ -15,13 +15,18 @@ constexpr Frame frame{0x18, 0x10, s0, ra};
 constexpr Ref<Item> self{s0};
 constexpr Int state{v1}, sine{v0};
 
+/// Where each manner moves its sway phase on: before it reads the motion factors, between them, or after them.
+enum PhaseStep { phase_first, phase_between, phase_last };
+
 /// Swings to and fro along its path, by the sway as it reads back from the record.
-void sway(s32 amount, s32 rate) {
+void sway(s32 amount, s32 rate, PhaseStep phase_step) {
     self->sway() = amount;
     const s32 stored = self->sway();
+    if (phase_step == phase_first) self->sway_phase() += rate;
     const s32 x_step = mul(self->motion_x(), stored);
+    if (phase_step == phase_between) self->sway_phase() += rate;
     const s32 z_step = mul(self->motion_z(), stored);
-    self->sway_phase() += rate;
+    if (phase_step == phase_last) self->sway_phase() += rate;
     self->fine_x() += x_step;
     self->fine_z() += z_step;
 }
@@ -62,7 +67,7 @@ Answer rise() {
         }
         RUN(0x8013E570, 0x8013E580, float_up());
         BLOCK(0x8013E598, 33);
-        sway(sine, slow_sway);
+        sway(sine, slow_sway, phase_last);
         shift_along_motion(lean);
         CALL(resident_8004954C(self, self->reach(), 0), 0x8013E61C, 6);
         if (item_bits & all_released) {
@@ -106,7 +111,7 @@ Answer hover() {
         CALL(resident_sin(self->bob_phase() += bob_rate), 0x8013E714, 6);
         self->fine_y() += sine * bob_height;
         CALL(resident_sin(self->sway_phase()), 0x8013E72C, 21);
-        sway(sine >> 1, quick_sway);
+        sway(sine >> 1, quick_sway, phase_between);
     finish:
         JOIN(0x8013E780, 4);
         return frame.ret();
@@ -134,7 +139,7 @@ Answer drift() {
         if (state <= moving) {
             RUN(0x8013E7E4, 0x8013E7F4, float_up());
             BLOCK(0x8013E80C, 21);
-            sway(sine, slow_sway);
+            sway(sine, slow_sway, phase_first);
             if (!self->drifts_back()) {
                 BLOCK(0x8013E860, 10);
                 shift_along_motion(drift_speed);

@@ -34,7 +34,8 @@ s32 depth_of_feet(Ptr<MainActor> player) {
     return y + top - ground_height;
 }
 
-void set_spot(Ptr<Actor> over, s32 y) {
+/// The height is read where it is stored, after the x.
+void set_spot(Ptr<Actor> over, Cell<s16> y) {
     spot->x() = over->x();
     spot->y() = y;
     spot->z() = over->z();

@@ -236,7 +236,8 @@ Answer set_size() {
         }
         JOIN(0x8012F6F8, 11);
         plain_height = u16(self->vertical_offset()) + depth;
-        self->height() = plain_height + extra_size(self, depth);
+        self->height() = plain_height;  // stored plain first, then once more when the grabber is large
+        if (is_large(self)) self->height() = plain_height + (depth >> 1);
         return ret();
     }
 }

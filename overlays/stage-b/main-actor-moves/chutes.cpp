@@ -51,6 +51,7 @@ constexpr Ref<MainActor> self{s1};
 
 Answer start() {
     constexpr int chute_view = 22, least_speed = -4096;
+    constexpr Var<s16> speed{v0};
 
     SECTION(0x8011418C) {
         camera->area_state() = chute_view;
@@ -58,14 +59,18 @@ Answer start() {
         camera->half_8C() = 0;
         CALL(play_slide_start(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
-        self->side() = 1;
-        self->flags_14A() = 1;
-        self->steering() = 1;
-        leave_the_air(self);
-        self->flags() |= ActorFlag::dealt_with;
+        {
+            const u8 flags = self->flags();  // read before the stores
+            self->side() = 1;
+            self->flags_14A() = 1;
+            self->steering() = 1;
+            leave_the_air(self);
+            self->flags() = flags | ActorFlag::dealt_with;
+        }
         CALL(resident_80054E24(self, 1, false), 0x801141C8, 5);
+        speed = self->speed();
         self->vertical_speed() = 0;
-        if (self->speed() > least_speed) {
+        if (speed > least_speed) {
             BLOCK(0x801141DC, 2);
             self->speed() = least_speed;
         }
@@ -212,31 +217,36 @@ Answer start() {
         self->speed() = new_speed;
         RUN(0x8011460C, 0x80114614, look_along_speed(self));
         JOIN(0x80114618, 8);
-        self->timer() = 0;
-        self->steering() = self->flags_14A() = self->side() + direction_held;
-        ++self->sub_state();
+        {
+            const u8 side = self->side(), old_sub_state = self->sub_state();  // both before the stores
+            self->timer() = 0;
+            self->steering() = self->flags_14A() = side + direction_held;
+            self->sub_state() = old_sub_state + 1;
+        }
         return done();
     }
 }
 
 /// Feels for the ground, the deeper the faster it goes, and takes that step back if there is none.
 Answer hug_ground() {
-    constexpr Int speed{v0}, grounded{a1};
+    constexpr Int speed{v0}, grounded{a1}, height{v1};
 
     SECTION(0x801146A0) {
+        height = self->y() + ground_pull;  // the height is read before the speed
         speed = self->speed();
         PASS(0x801146A0, 1, speed < 0);
         JOIN(0x801146A4, 9);
-        self->y() += ground_pull;
+        self->y() = height;
         self->fine_y() += abs(speed) / 2 * 256u;
         CALL(resident_8005444C(self), 0x801146C8, 4);
         if (!self->contact()) {
             BLOCK(0x801146D8, 6);
             grounded = false;
+            height = self->y() - ground_pull;
             speed = self->speed();
             PASS(0x801146F0, 1, speed < 0);
             JOIN(0x801146F4, 9);
-            self->y() -= ground_pull;
+            self->y() = height;
             self->fine_y() -= abs(speed) / 2 * 256u;
         } else {
             BLOCK(0x80114718, 9);

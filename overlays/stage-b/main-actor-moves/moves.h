@@ -58,7 +58,8 @@ inline Answer place_round_anchor(Ref<MainActor> self, Ref<Part> anchor, int coun
 }
 
 inline void place_at_hold_height(Ptr<MainActor> self, Ptr<Part> anchor) {
-    self->y() = anchor->y() + self->hold_height();
+    const s16 y = anchor->y();  // before the hold height
+    self->y() = y + self->hold_height();
 }
 
 }  // namespace stage_b_moves

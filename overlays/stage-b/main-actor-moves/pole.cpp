@@ -401,15 +401,17 @@ Answer cling() {
         }
     place:
         BLOCK(0x80113954, 4);
+        v0 = self->held();
         anchor = self->anchor();
-        if (self->held()) {
+        if (v0) {
             BLOCK(0x80113964, 7);
             RUN(0x80113980, 0x801139A8, place_round_anchor(self, anchor, 8, &t0));
         }
         JOIN(0x801139C8, 11);
         // As place_at_hold_height, leaving the hold height in v1 and the whole sum in v0 as the game does.
+        v0 = u16(anchor->y());
         v1 = u16(self->hold_height());
-        v0 = u16(anchor->y()) + v1;
+        v0 = v0 + v1;
         self->y() = v0;
         return full_frame.ret();
     }

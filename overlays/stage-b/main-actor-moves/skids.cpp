@@ -90,15 +90,21 @@ Answer brake_by_input(Skid skid) {
 Answer apply_input_rule() {
     constexpr int drag_rule = 0x640;  // in the status
     constexpr int limit = 128, drag_rule_limit = 160, drag = 64;
-    constexpr Int input{a0};
+    constexpr Int input{a0}, magnitude{v1}, status{v0};
     constexpr Var<s16> speed{v0};
 
     SECTION(0x80114E3C) {
-        input = self->speed_input();
-        PASS(0x80114E3C, 1, input < 0);
+        // The input is read twice, around the status: signed for its size, and as it is added to the speed.
+        magnitude = self->speed_input();
+        status = u16(self->status());
+        input = u16(self->speed_input());
+        if (magnitude < 0) {
+            BLOCK(0x80114E3C, 1);
+            magnitude = -magnitude;
+        }
         JOIN(0x80114E40, 3);
-        if (self->status() & drag_rule) {
-            IF (AT(0x80114E4C, 4, s16(abs(input)) <= drag_rule_limit)) {
+        if (status & drag_rule) {
+            IF (AT(0x80114E4C, 4, s16(magnitude) <= drag_rule_limit)) {
                 RUN(0x80114E5C, 0x80114E94, brake(self, drag_rule_limit));
                 if (!passed()) goto braked_forward;
                 BLOCK(0x80114EA4, 2);
@@ -114,7 +120,7 @@ Answer apply_input_rule() {
             return done();
         }
         BLOCK(0x80114EFC, 4);
-        if (s16(abs(input)) <= limit) {
+        if (s16(magnitude) <= limit) {
             RUN(0x80114F0C, 0x80114F44, brake(self, limit));
             if (passed()) {
                 BLOCK(0x80114F5C, 2);

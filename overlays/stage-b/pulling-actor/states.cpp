@@ -64,9 +64,12 @@ Answer wait_state() {
             if (!sensed) goto finish;
             BLOCK(0x80128484, 4);
             CALL(start_motion(self, Motion::motion_1, 4), 0x80128494, 6);
-            self->timer() = 1;
-            self->step() = 0;
-            ++self->sub_state();
+            {
+                const u8 waited = self->sub_state();  // read again, before the stores: the block has no room after
+                self->timer() = 1;
+                self->step() = 0;
+                self->sub_state() = waited + 1;
+            }
         }
         WHEN(TriggerWait::sub_state_1) {
             BLOCK(0x801284AC, 4);

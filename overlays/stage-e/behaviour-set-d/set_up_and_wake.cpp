@@ -115,9 +115,12 @@ Answer wake_up() {
         if (u16(v0) == 0) goto done;
         BLOCK(0x8011C8C4, 4);
         CALL(start(self, Entry::waking_1, first_blend), 0x8011C8D4, 6);
-        self->phase_counter() = u16(one);
-        self->step() = 0;
-        self->sub_state() = self->sub_state() + 1;
+        {
+            const u8 sub_state = self->sub_state();
+            self->phase_counter() = u16(one);
+            self->step() = 0;
+            self->sub_state() = sub_state + 1;
+        }
         goto done;
 
     count_down:

@@ -109,8 +109,9 @@ Answer roam() {
             s0 = repicks;
             self->flag_half() = self->flag_half() & repick_clear;
             CALL(resident_rand(), 0x801180D0, 7);
+            state = Table<u8>{u32(s0)}[(s32(v0) >> 8) & 15];
             self->sub_state() = 0;
-            self->state() = Table<u8>{u32(s0)}[(s32(v0) >> 8) & 15];
+            self->state() = state;
             goto finish;
         }
         CASE(0x801180EC, 5) {

@@ -7,8 +7,11 @@ constexpr Routine link_request_actor{0x80115174};
 
 constexpr u8 link_request_kind = 1;
 
+/// Where a copy reads the spawn flags that it raises the top bit of: before the kind is stored, or after it.
+enum FlagsRead { flags_before_kind, flags_after_kind };
+
 /// Answers the new actor, or 0 when none was free.
-Answer spawn_link_request_actor() {
+Answer spawn_link_request_actor(FlagsRead flags_read) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{v0};
     constexpr Int flags{v1};
@@ -20,8 +23,9 @@ Answer spawn_link_request_actor() {
         if (actor) {
             BLOCK(0x80115354, 8);
             actor->behaviour() = moved(link_request_actor);
-            flags = actor->spawn_flags();
+            if (flags_read == flags_before_kind) flags = actor->spawn_flags();
             actor->kind() = link_request_kind;
+            if (flags_read == flags_after_kind) flags = actor->spawn_flags();
             actor->spawn_flags() = flags | spawn_flags_top_bit;
         } else {
             BLOCK(0x80115374, 2);
@@ -34,5 +38,5 @@ Answer spawn_link_request_actor() {
 
 }  // namespace
 
-BODY(stage_f, func_80115334, spawn_link_request_actor());
-BODY(stage_i, func_80109788, spawn_link_request_actor());
+BODY(stage_f, func_80115334, spawn_link_request_actor(flags_before_kind));
+BODY(stage_i, func_80109788, spawn_link_request_actor(flags_after_kind));

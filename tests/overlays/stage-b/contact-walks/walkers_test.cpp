@@ -16,7 +16,10 @@ TEST(ItemsOverActors, OfferSomeItemsToOneKind) {
     const Calls all = {once, once, once, once};
     play({"stage-b-01", 0x8010E0FC, {}, lists},
          {
-             {"kind 0", {}, {}, all},
+             {.name = "kind 0",
+              .calls = all,
+              // each inner walk reads the count before the list's address
+              .accesses = {etc, load(mem.u8(0x1F800144)), load(mem.u32(0x1F80013C)), store(cursor), etc}},
              {"kind 4", {mover.u8(2), 4}, {}, all},
              {"kind 1, variant 1", {mover.u8(2), {1, 1}}, {}, all},
              {"kind 1, variant 0", {mover.u8(2), 1}, {}, {}},

@@ -89,10 +89,13 @@ const Values on_path = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x8
 
 Calls floats(s32 angle) { return {{0x8004766C, self}, {0x80049760, self}, {sine, angle}, {0x8004954C, self, 40, 0}}; }
 
-/// Each manner moves by the sway as it reads it back from the record.
-const Row sway_read_back = {.name = "the sway is read back",
-                            .given = {state, 1},
-                            .accesses = {etc, store(sway), load(sway), load(self.s16(0x48)), etc}};
+/// Each manner moves by the sway as it reads it back from the record, and moves its phase on before, between or after
+/// the reads of the motion factors.
+Row sway_read_back(Accesses order) {
+    return {
+        .name = "the sway is read back", .given = {state, 1}, .accesses = {etc, store(sway), load(sway), order, etc}};
+}
+const Accesses step_phase{load(phase), store(phase)}, x_factor{load(self.s16(0x48))}, z_factor{load(self.s16(0x4C))};
 
 TEST(DriftingItem, RisesUntilAllAreReleased) {
     play({"stage-b-01", rise, {self}, {on_path, {item_index, 4}}, {sine, 1000}},
@@ -108,7 +111,7 @@ TEST(DriftingItem, RisesUntilAllAreReleased) {
                     {phase, 2112},
                     {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
              {"released", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, floats(-64), {{manner, 1}, {state, 0}}},
-             sway_read_back,
+             sway_read_back({x_factor, z_factor, step_phase}),
              {"unknown state", {state, 2}, {}, {}, only()},
          });
 }
@@ -130,7 +133,7 @@ TEST(DriftingItem, HoversAtItsPlace) {
                     {phase, {3200, 1056}},
                     {x, {(10 << 16) - 3 * 2048, (20 << 16) + 0x1234 + 6400, (30 << 16) + 2 * 2048}}})},
              {"goes on", {state, 1}, {}, {{sine, 32}, {sine, 0}}, {y, 0x1234 + 6400}},
-             sway_read_back,
+             sway_read_back({x_factor, step_phase, z_factor}),
              {"unknown state", {state, 2}, {}, {}, only()},
          });
 }
@@ -154,7 +157,7 @@ TEST(DriftingItem, DriftsUntilItsTimeIsUp) {
              {.name = "nearly over", .given = {{state, 1}, {timer, 149}}, .holds = {{life, 0}, {one_out, 1}}},
              {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {one_out, 0}}},
              {.name = "in view", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
-             sway_read_back,
+             sway_read_back({step_phase, x_factor, z_factor}),
              {"unknown state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {one_out, 0}})},
          });
 }

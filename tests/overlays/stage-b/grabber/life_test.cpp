@@ -87,7 +87,11 @@ TEST(Grabber, IsPlacedSizedAndAnimated) {
          });
     play({"stage-b-01", resize, {self, -1, -1, 60}, {large, {self.s16(0x80), {1, 2, 3, 4}}}},
          {
-             {"depth alone", {}, {}, {}, only({self.s16(0x86), 93})},
+             {.name = "depth alone",
+              .calls = {},
+              .holds = only({self.s16(0x86), 93}),
+              .accesses = {etc, load(self.u16(0x84)), store(self.s16(0x86), 63), load(self.u8(2)),
+                           store(self.s16(0x86), 93), etc}},
              {"no depth, no top", {{a2, 40}, {a3, -1}}, {}, {}, only()},
          });
     constexpr Address set_model = 0x80051B04;

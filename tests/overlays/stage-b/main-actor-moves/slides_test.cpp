@@ -102,6 +102,10 @@ TEST(Bank, IsSlidDownUntilItEnds) {
              speed_becomes("or moves", {{speed, 300}, {side, 1}}, 1324),
              speed_becomes("or by its input", {{speed, 300}, {input, -3}}, -5122),
              speed_becomes("from a halt", {{sub_state, 1}, {side, 1}}, -512),
+             {.name = "feels for the ground and steps back, the height read before the speed",
+              .given = {{sub_state, 1}, {speed, 300}},
+              .accesses = {etc, load(y), load(speed), store(y, 8), etc, find_ground, load(contact), load(y),
+                           load(speed), store(y, 0), etc}},
              speed_becomes("top speed", {{sub_state, 1}, {speed, -9000}}, -9216),
              {"on the bank",
               {on_bank, {speed, 1024}, {rise, -64}},
@@ -262,13 +266,15 @@ TEST(Skids, BothSlowDownAndEndAlike) {
     const Values drag_rule{status, 0x400}, backward{{side, 1}, {speed, -100}}, firm{{contact, 0x80}, {footing, 8}};
     const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {footing, 0}, {flags_177, 0}}; };
     for (const auto& skid : skids) {
+        const Calls slid{{slide_pose, self, skid.style, 0}, glides(1), find_ground, {check_footing, self, 0}, finish};
         play({"stage-b-01", skid.routine, {self}, {{state, {skid.state, skid.sub_state}}, {speed, 500}}},
              {
-                 {"an input within the limit",
-                  {input, -128},
-                  {},
-                  {{slide_pose, self, skid.style, 0}, glides(1), find_ground, {check_footing, self, 0}, finish},
-                  only({{speed, 372}, {accumulator, 23}, {flags_177, 1}, {timer, 1}, {y, 8}})},
+                 {.name = "an input within the limit",
+                  .given = {input, -128},
+                  .calls = slid,
+                  .holds = only({{speed, 372}, {accumulator, 23}, {flags_177, 1}, {timer, 1}, {y, 8}}),
+                  // the input once for its size and once to be added, around the status
+                  .accesses = {etc, find_ground, load(input), load(status), load(input), etc}},
                  {"braking",
                   {{buttons, 0x10}, {pressed, 0x20}, {side, 1}},
                   {},

@@ -103,11 +103,11 @@ TEST(PullingActor, RunsItsLifeCycle) {
 TEST(PullingActor, WaitsForTheTrigger) {
     play({"stage-b-01", state_0, {self}, {motion_answer, 1}},
          {
-             {"trigger",
-              {},
-              {trigger_test, 1},
-              {{trigger_test, self, 0}, {start, self, 1, 4, 3}},
-              only({{timer, 1}, {sub, 1}})},
+             {.name = "trigger",
+              .answers = {trigger_test, 1},
+              .calls = {{trigger_test, self, 0}, {start, self, 1, 4, 3}},
+              .holds = only({{timer, 1}, {sub, 1}}),
+              .accesses = {etc, start, load(sub), store(timer, 1), store(self.u8(7), 0), store(sub, 1), etc}},
              {"awaits the motion step", {{sub, 1}, {timer, 1}, {motion_answer, 2}}, {}, {}, only()},
              {"sub-state 1", {{sub, 1}, {timer, 1}}, {}, {{start, self, 2, 4}}, {sub, 2}},
              {"sub-state 2", {sub, 2}, {}, {{start, self, 3, 4}}, only({sub, 3})},

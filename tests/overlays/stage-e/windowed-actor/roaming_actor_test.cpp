@@ -33,11 +33,12 @@ const Values after_tail{{self.u16(0x64), 0x345}, {self.u8(0x29), 0}};
 TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
     const Rows rows{
         {"out of range", {{state, 10}, {sub, 3}}, {}, {}, only({{state, 0}, {sub, 0}})},
-        {"re-picks",
-         {{state, 0}, {sub, 3}, {bits, 0xFFFF}},
-         {rand_, 0x0F00},
-         {rand_},
-         only({{state, 15}, {sub, 0}, {bits, 0xFFFB}})},
+        {.name = "re-picks",
+         .given = {{state, 0}, {sub, 3}, {bits, 0xFFFF}},
+         .answers = {rand_, 0x0F00},
+         .calls = {rand_},
+         .holds = only({{state, 15}, {sub, 0}, {bits, 0xFFFB}}),
+         .accesses = {etc, rand_, load(mem.u8(0x80135BE8 + 15)), store(sub, 0), store(state, 15), etc}},
         {"re-picks by bits 8-11", {state, 9}, {rand_, 0x10FF}, {rand_}, only({{state, 0}, {sub, 0}, {bits, 0}})},
         {"first pick, reversed", {{state, 1}, {bits, 1}, {sub, 2}}, {}, {}, only({{state, 3}, {sub, 0}})},
         {"first pick", {{state, 1}, {sub, 2}}, {}, {}, only({{state, 1}, {sub, 0}})},

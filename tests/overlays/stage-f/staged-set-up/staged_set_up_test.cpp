@@ -12,12 +12,13 @@ constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x
 TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
     play({"stage-f-01", spawner, {}, {}, {{alloc_alt, made}}},
          {
-             {"made",
-              {made.u8(0x28), 0x05},
-              {},
-              {{alloc_alt, 0, 3, 1}},
-              only({{made.u32(0x1C), 0x80115174}, {made.u8(2), 1}, {made.u8(0x28), 0x85}}),
-              made},
+             {.name = "made",
+              .given = {made.u8(0x28), 0x05},
+              .calls = {{alloc_alt, 0, 3, 1}},
+              .holds = only({{made.u32(0x1C), 0x80115174}, {made.u8(2), 1}, {made.u8(0x28), 0x85}}),
+              .result = made,
+              .accesses = {etc, alloc_alt, store(made.u32(0x1C)), load(made.u8(0x28)), store(made.u8(2)),
+                           store(made.u8(0x28), 0x85), etc}},
              {.name = "none free", .answers = {alloc_alt, 0}, .holds = only(), .result = 0},
          });
 }
@@ -25,12 +26,13 @@ TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
 TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
     play({"stage-i-01 stage-i-02 stage-i-08 stage-i-10", 0x80109788, {}, {}, {{alloc_alt, made}}},
          {
-             {"made",
-              {made.u8(0x28), 0x85},
-              {},
-              {{alloc_alt, 0, 3, 1}},
-              only({{made.u32(0x1C), 0x801095C8}, {made.u8(2), 1}}),
-              made},
+             {.name = "made",
+              .given = {made.u8(0x28), 0x85},
+              .calls = {{alloc_alt, 0, 3, 1}},
+              .holds = only({{made.u32(0x1C), 0x801095C8}, {made.u8(2), 1}}),
+              .result = made,
+              .accesses = {etc, alloc_alt, store(made.u32(0x1C)), store(made.u8(2)), load(made.u8(0x28)),
+                           store(made.u8(0x28), 0x85), etc}},
              {.name = "none free", .answers = {alloc_alt, 0}, .holds = only(), .result = 0},
          });
 }
