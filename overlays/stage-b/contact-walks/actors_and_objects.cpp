@@ -178,7 +178,7 @@ Answer walk_actors_over_objects() {
         s2 = 2, s5 = scratchpad, s6 = scratchpad;
         do {
             JOIN(0x8010EA14, 9);
-            take_next(entry, actor, outer_pass_cursor);
+            take_then_count(entry, actor, outer_pass_cursor);
             IF (actor->kind() != ActorKind::ghost,
                 AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
                 AND(0x8010EA48, 2, !(flags & out_of_play)))

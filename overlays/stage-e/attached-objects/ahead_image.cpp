@@ -58,9 +58,15 @@ Answer stand_ahead() {
             CALL(resident_cos(parent->heading()), 0x80113A98, 8);
             cosine = v0;
             CALL(resident_sin(parent->heading()), 0x80113AB8, 19);
-            self->x() = u16(parent->x()) + (mul(cosine, ahead) >> 12);
-            self->y() = u16(parent->y()) - above;
-            self->z() = u16(parent->z()) + (-mul(v0, ahead) >> 12);
+            {
+                // The place is worked out whole before any of it is stored.
+                const u16 x = u16(parent->x()) + (mul(cosine, ahead) >> 12);
+                const u16 y = u16(parent->y()) - above;
+                const u16 z = u16(parent->z()) + (-mul(v0, ahead) >> 12);
+                self->x() = x;
+                self->y() = y;
+                self->z() = z;
+            }
             CALL(resident_80077B5C(self), 0x80113B04, 4);
             if (parent->main_state() < Life::state_2) goto finish;
             BLOCK(0x80113B14, 2);

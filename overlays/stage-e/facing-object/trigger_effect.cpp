@@ -10,12 +10,17 @@ enum Trigger : u8 { awaiting, started };
 enum EffectId : s32 { plain_effect = 513, large_effect = 514 };
 constexpr s32 effect_rise = 48;
 
-/// Links the object and its new effect and places the effect over the object; its z comes last, apart.
-void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 form) {
+/// Links the object and its new effect and places the effect over the object in x and y.
+void link_and_raise(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
     effect->parent() = self;
     self->effect() = effect;
     effect->x() = self->x();
     effect->y() = u16(self->y()) - effect_rise;
+}
+
+/// The same, and the effect's form; its z comes last, apart.
+void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 form) {
+    link_and_raise(self, effect);
     effect->form() = form;
 }
 
@@ -90,6 +95,7 @@ Answer attach_effect() {
     constexpr Ref<FacingObject> self{s0};
     constexpr Var<u8> slot{s1};
     constexpr Ref<TriggerEffect> effect{v1};
+    constexpr Var<u16> z{v0};  // the object's, read before the form is stored
 
     ROUTINE(0x8011C19C, 9) {
         frame.open();
@@ -108,7 +114,9 @@ Answer attach_effect() {
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C1EC, 11);
-        attach(self, effect, slot);
+        link_and_raise(self, effect);
+        z = self->z();
+        effect->form() = slot;
         goto place_z;
     plain:
         BLOCK(0x8011C218, 3);
@@ -116,10 +124,12 @@ Answer attach_effect() {
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C230, 10);
-        attach(self, effect, 0);
+        link_and_raise(self, effect);
+        z = self->z();
+        effect->form() = 0;
     place_z:
         JOIN(0x8011C258, 1);
-        effect->z() = self->z();
+        effect->z() = z;
     leave:
         JOIN(0x8011C25C, 5);
         return frame.ret();
