@@ -256,9 +256,12 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
         gate->rotation_z() = 0;
         if (opening_switch_bits & opening_flag) {
             BLOCK(0x54, 14);
+            // The first half's address is read before the state is stored, in the store's load delay.
+            const Ptr<Part> first_half = gate->part(0);
             gate->state() = stands_open;
             gate->flags() = ActorFlag::dealt_with;
-            part_halves(gate, slide_time * slide_speed);
+            first_half->offset_x() -= slide_time * slide_speed;
+            gate->part(1)->offset_x() += slide_time * slide_speed;
         }
         JOIN(0x8C, 13);
         gate->flags_0D() |= 4;

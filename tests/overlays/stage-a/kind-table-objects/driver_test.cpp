@@ -160,12 +160,14 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
           {child.u32(0x1C), 0x80122544},
           {child.u8(3), 2}},
          2},
-        {"bit 0x80 set, and no child record",
-         {mem.u8(0x800BFA32), 0x80},
-         {},
-         {etc},
-         {{state, 99}, {flags, 2}, {first_part.s16(0), -630}, {second_part.s16(0), 630}, {mem.u32(0x1C), 0}},
-         0x80120000},
+        {.name = "bit 0x80 set, and no child record",
+         .given = {mem.u8(0x800BFA32), 0x80},
+         .calls = {etc},
+         .holds = {{state, 99}, {flags, 2}, {first_part.s16(0), -630}, {second_part.s16(0), 630}, {mem.u32(0x1C), 0}},
+         .result = 0x80120000,
+         // the first part's address before the state's store
+         .accesses = {etc, load(self.u32(0xC0)), store(self.u8(5), 99), store(self.u8(0), 2), load(first_part.u16(0)),
+                      etc}},
         {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{life, 3}, {first_part.u8(0x3F), 0}}, 3},
     };
     play({"stage-a", driver, {self}, given}, rows);
