@@ -94,6 +94,8 @@ Answer winch_frame() {
             model = unlocked_winch_model;
         }
         CASE(0x8011CDC0, 6) {  // waiting to be turned
+            // The hand-over word is addressed from the flags' base, which a frame without a turner leaves in v0.
+            v0 = progress_flags;
             turner = area_actor_ptr;
             if (!turner) goto finish;
             BLOCK(0x8011CDD8, 3);
@@ -155,7 +157,7 @@ Call show_gear(Ptr<Machine> self, s32 gear) {
 
 /// Shows the gears that have been found, once. Answers whether all four are in place now.
 Answer fit_gears(Ref<Machine> self) {
-    constexpr Int fitted{s0}, base{v1}, shown{v0}, last_found{a0};
+    constexpr Int fitted{s0}, base{v1}, shown{v0}, last_found{a0}, bank{a1};
     constexpr Var<u8> flags{v1};
 
     SECTION(0x8011CF04) {
@@ -166,6 +168,7 @@ Answer fit_gears(Ref<Machine> self) {
         if (shown) return done(false);
         BLOCK(0x8011CF1C, 5);
         fitted = 0;
+        bank = model_bank;  // readied in the delay slot of each of the first two tests
         if (gear_found(0)) {
             BLOCK(0x8011CF30, 4);
             CALL(show_gear(self, 0), 0x8011CF40, 2);
@@ -174,6 +177,7 @@ Answer fit_gears(Ref<Machine> self) {
             BLOCK(0x8011CF48, 2);
         }
         JOIN(0x8011CF50, 6);
+        bank = model_bank;
         if (gear_found(1)) {
             BLOCK(0x8011CF68, 3);
             CALL(show_gear(self, 1), 0x8011CF74, 2);

@@ -267,7 +267,8 @@ Answer set_up(Ref<Dispenser> self) {
         shape = self->shape();
         self->contact() = 0;
         self->event() = 0;
-        self->main_state() = life + 1;
+        life += 1;  // left in v0 by a set-up that is done with it here
+        self->main_state() = life;
         if (shape == used) {
             BLOCK(0x80120734, 3);
             self->state() = awaiting_another_use;

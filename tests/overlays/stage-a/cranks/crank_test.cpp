@@ -111,6 +111,7 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
               {},
               {{sound, 26, 27, 0}, {set_model, part(0), 12, 44}},
               only({{state, 2}, {hand_over, 0}})},
+             {"waits for its turner", {state, 2}, {}, {}, only({v1, 0}), 0x800BF808},
              {"taken",
               {{state, 2}, {hand_over, list}},
               {},
@@ -147,6 +148,8 @@ TEST(Crank, TheGearTrainNeedsAllFourGears) {
               {view, {set_model, part(4), 12, 52}, {set_model, part(2), 12, 50}},
               only({{gears, 0x15}, {a0, 0}, {v1, 0x15}}),
               0x800C0000},
+             // The model bank readied in the tests' delay slots stays in a1 when no gear is shown.
+             {"none", {gears, 0}, {}, view, only({{gears, 0x10}, {a0, 0}, {a1, 12}, {v1, 0x10}}), 0x800C0000},
              {"four",
               {gears, 15},
               {},

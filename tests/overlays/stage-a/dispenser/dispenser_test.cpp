@@ -166,7 +166,12 @@ TEST(Dispenser, RemembersItsUse) {
               only({{self.u32(0x3C), 66}, {life, 3}, {v1, 0x800BF870}}),
               3},
              {"ended", {life, 2}, {}, {}, only(), 3},
-             {"new", {used, 3}, {}, {attach, {0x8012022C, self, 1, 31}, {animate, self, animations, 1}}, only(ready)},
+             {"new",
+              {used, 3},
+              {},
+              {attach, {0x8012022C, self, 1, 31}, {animate, self, animations, 1}},
+              only({ready, {v1, 1}}),
+              1},
              {"used", {used, 4}, {}, {attach, {animate, self, animations, 0}}, only({ready, {shape, 0}, {state, 4}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
              // Its state and its shape are read before the contact flags are cleared.
