@@ -137,7 +137,7 @@ Answer stay_on_path() {
 /// Moves at its speed. Answers whether a wall, a bank or a drop lies ahead.
 Answer move_ahead() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Var<s16> speed{a1}, direction{s1};
+    constexpr Var<s16> speed{v1}, direction{s1};  // the call before the probes finds a1 to a3 as they came
     constexpr Int blocked{v0};
 
     ROUTINE(0x801349CC, 9) {

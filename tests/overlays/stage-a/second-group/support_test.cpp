@@ -168,12 +168,19 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
 
 TEST(SecondGroupMovement, MovesAndSteers) {
     constexpr Address wall = 0x80045CAC, bank = 0x800468AC, ahead = 0x800492B0;
-    play({"stage-a", move, {self}, {{speed, 0x100}, {self.s16(0x48), {0x1000, 0x200, -0x100}}, {path, 0xA00}}},
+    // The position's hand-over finds a1 to a3 as the caller left them.
+    play({"stage-a",
+          move,
+          {self, 0xA1, 0xA2, 0xA3},
+          {{speed, 0x100}, {self.s16(0x48), {0x1000, 0x200, -0x100}}, {path, 0xA00}}},
          {
              {"forward",
               {ground, 510},
               {},
-              {follow, {wall, self, 100, 0, 0xA00}, {bank, self, 300, 0, 0xA00}, {ahead, self, 500, 140, 0xA00}},
+              {{follow, self, 0xA1, 0xA2, 0xA3},
+               {wall, self, 100, 0, 0xA00},
+               {bank, self, 300, 0, 0xA00},
+               {ahead, self, 500, 140, 0xA00}},
               only({{x, 16}, {y, 10}, {z, -1}}),
               0},
              {"at a drop", {ground, 511}, {}, {etc}, {}, 1},
