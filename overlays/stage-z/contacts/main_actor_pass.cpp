@@ -238,8 +238,9 @@ Answer main_actor_pass() {
         if (!begin_list_a(entry, actor_lists)) goto finish;
         s3 = kind_table;
         do {
+            // Thirteen instructions hold the head only with the entry's load in the count load's delay slot.
             JOIN(0x8010D4D4, 13);
-            if (!take_active_counted(entry, other)) goto next;
+            if (!take_active(entry, other)) goto next;
             if (other->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::blocks_range_tests))

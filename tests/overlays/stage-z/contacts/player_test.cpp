@@ -31,8 +31,9 @@ TEST(MainActorPass, WalkPicksEachContact) {
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"character", {one.u8(0xC), 9}, {}, {{character, player, one}}},
           {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},
-          // The count left is stored back before the entry is taken from the list.
-          {.name = "counts down first", .accesses = {etc, load(left), store(left, 0), load(record(10).u32(0)), etc}}});
+          // The entry is taken from the list between the count's load and its store.
+          {.name = "takes the entry in the count's delay",
+           .accesses = {etc, load(left), load(record(10).u32(0)), store(left, 0), etc}}});
     play(main_actor_pass_at(0x8010D5D4), {{"mode 2", {}, {}, {{solid, player, one, 2}}},
                                           {"dealt with: mode 1", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
                                           {"area bit: mode 0x40", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
