@@ -75,20 +75,26 @@ void unlink_from_parent() {
     parent->no_companion() = true;
 }
 
-/// The parent may be gone already, here and in the other steps of a struck attached object. A knocked-off attached
-/// object takes the parent's zone once the links are cleared.
+/// The parent may be gone already, here and in the other steps of a struck attached object: then the stores to it and
+/// from it are left out, and their instructions with them. A knocked-off attached object takes the parent's zone once
+/// the links are cleared.
 void leave_parent() {
-    if (!parent) return;
+    if (!parent) return skip_stores(3);
     unlink_from_parent();
     self->zone() = parent->zone();
 }
 
 /// A torn-off attached object reads the parent's zone before it clears the links.
 void let_go_of_parent() {
-    if (!parent) return;
+    if (!parent) return skip_stores(3);
     const u8 zone = parent->zone();
     unlink_from_parent();
     self->zone() = zone;
+}
+
+void take_parent_heading() {
+    if (!parent) return skip_stores(1);
+    self->heading() = parent->heading();
 }
 
 void start_tug() {
@@ -97,6 +103,8 @@ void start_tug() {
         parent->main_state() = Life::state_2;
         parent->state() = Hit::state_1;
         parent->flags() = ActorFlag::dealt_with;
+    } else {
+        skip_stores(4);
     }
     self->vertical_offset() = 160;
     self->height() = 180;
@@ -130,7 +138,7 @@ Answer be_torn_off() {
             let_go_of_parent();
             self->parent() = nullptr;
             ++self->sub_state();
-            if (parent) self->heading() = parent->heading();
+            take_parent_heading();
             goto free;
         }
         WHEN(carried) {
@@ -185,7 +193,7 @@ Answer be_knocked_off() {
         WHEN(struck) {
             BLOCK(0x801380D0, 13);
             leave_parent();
-            if (parent) self->heading() = parent->heading();
+            take_parent_heading();
             self->parent() = nullptr;
             RUN(0x80138104, 0x80138158, launch(self, 11));
             self->timer() = harmless_time;
