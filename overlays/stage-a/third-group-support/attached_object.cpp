@@ -22,10 +22,10 @@ constexpr Ref<AttachedObject> self{s0};
 constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a struck frame
 constexpr Int in_view{v0};
 
-/// Takes the parent's place and passes its own flags on while it runs. Answers whether the parent is shown.
-bool copy_parent() {
+/// Takes the parent's place. Answers the parent, or 0.
+Ptr<ThirdGroupObject> take_parent_place() {
     const Ptr<ThirdGroupObject> leader = self->parent();
-    if (!leader) return false;
+    if (!leader) return nullptr;
     self->x() = leader->part_0()->x();
     self->y() = leader->part_0()->y();
     self->z() = leader->part_0()->z();
@@ -34,10 +34,20 @@ bool copy_parent() {
     self->path_heading() = leader->path_heading();
     self->reversed() = leader->reversed();
     self->flag_BF() = leader->flag_BF();
-    if (self->main_state() == Life::running) {
-        leader->flag_47() = self->flag_47();
-        leader->event() = self->event();
-    }
+    return leader;
+}
+
+void pass_flags_on(Ptr<ThirdGroupObject> leader) {
+    if (self->main_state() != Life::running) return;
+    leader->flag_47() = self->flag_47();
+    leader->event() = self->event();
+}
+
+/// Takes the parent's place and passes its own flags on while it runs. Answers whether the parent is shown.
+bool copy_parent() {
+    const Ptr<ThirdGroupObject> leader = take_parent_place();
+    if (!leader) return false;
+    pass_flags_on(leader);
     return leader->visible();
 }
 
@@ -263,13 +273,24 @@ Answer behaviour() {
     }
 }
 
+/// Its own copy of the step: the flags that only a running object passes on are skipped to a block of their own.
 Answer follow() {
+    constexpr Ref<ThirdGroupObject> leader{v1};
+
     STORES(0x801382A0, 0x801382A8, 0x801382CC, 0x801382E0, 0x801382F4, 0x80138300, 0x80138314, 0x80138320, 0x8013832C,
            0x80138338, 0x80138354, 0x80138360, 0x80138374);
-    ROUTINE(0x8013829C, 55) {
+    ROUTINE(0x8013829C, 50) {
         small_frame.open();
         self = a0;
-        if (follow_parent()) RUN(0x80138378, 0x80138380, show());
+        leader = take_parent_place();
+        if (!leader) goto finish;
+        pass_flags_on(leader);
+        JOIN(0x80138364, 5);
+        if (leader->visible()) {
+            self->visible() = true;
+            RUN(0x80138378, 0x80138380, show());
+        }
+    finish:
         BLOCK(0x80138388, 4);
         return small_frame.ret();
     }

@@ -347,7 +347,11 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x8013829C, {self}, {borne, {life, 1}}},
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
-                        store(visible, 1, marked(0x80138374)), etc}}});
+                        store(visible, 1, marked(0x80138374)), etc}},
+          // past the flags that only a running object passes on, to the block that shows it
+          {.name = "follows while struck",
+           .given = {life, 2},
+           .accesses = {etc, load(life), load(other.u8(1)), store(visible, 1, marked(0x80138374)), etc}}});
     play({"stage-a", attached_object, {self}, borne},
          {
              {.name = "rides",
