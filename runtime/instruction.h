@@ -92,6 +92,10 @@ Address listed_store(Run& run, Address taken);
 /// The mark of a store that took the instruction `taken`.
 inline Address store_mark(Run& run, Address taken) { return run.store_marks ? listed_store(run, taken) : taken; }
 
+/// Spends the listed addresses of `count` stores that the console makes here and the body leaves out, as on a path
+/// where it has no record to make them on, so that the block's later stores keep their own. Writes and charges nothing.
+void skip_stores(u32 count);
+
 /// The general form of `store`: one that starts a line, whose step a load's shadow may absorb, or whose body lists
 /// its stores.
 template <int bytes>

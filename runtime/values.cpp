@@ -63,6 +63,12 @@ Address listed_store(Run& run, Address taken) {
     return *listed + shift;
 }
 
+void skip_stores(u32 count) {
+    Run& run = *g_run;
+    if (!run.store_marks) return;
+    while (count--) listed_store(run, 0);
+}
+
 template <int bytes>
 void store_in_full(Address address, u32 value, u32 base) {
     Run& run = *g_run;

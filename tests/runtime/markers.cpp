@@ -362,6 +362,16 @@ TEST_F(Markers, AListedStoreIsMarkedWithItsOwnAddressInEveryCopy) {
     }
 }
 
+TEST_F(Markers, AStoreLeftOutSpendsItsAddressSoThatTheNextKeepsItsOwn) {
+    for (const u32 small : {0u, 7u}) {
+        SCOPED_TRACE(small);
+        module.init(all_slots());
+        ctx.gpr[t1] = 0;
+        start(0x8F00, {0x80, small, 0x55});
+        EXPECT_EQ(ctx.gpr[t1], 0x80108F0Cu);
+    }
+}
+
 TEST_F(Markers, PlainWorkIsFreeInTheShadowOfALoad) {
     module.init(slots({2, 3, 17}));
     load_shadow = 4;

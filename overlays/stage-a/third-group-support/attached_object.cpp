@@ -22,10 +22,10 @@ constexpr Ref<AttachedObject> self{s0};
 constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a struck frame
 constexpr Int in_view{v0};
 
-/// Takes the parent's place and passes its own flags on while it runs. Answers whether the parent is shown.
-bool copy_parent() {
+/// Takes the parent's place. Answers the parent, or 0.
+Ptr<ThirdGroupObject> take_parent_place() {
     const Ptr<ThirdGroupObject> leader = self->parent();
-    if (!leader) return false;
+    if (!leader) return nullptr;
     self->x() = leader->part_0()->x();
     self->y() = leader->part_0()->y();
     self->z() = leader->part_0()->z();
@@ -34,10 +34,20 @@ bool copy_parent() {
     self->path_heading() = leader->path_heading();
     self->reversed() = leader->reversed();
     self->flag_BF() = leader->flag_BF();
-    if (self->main_state() == Life::running) {
-        leader->flag_47() = self->flag_47();
-        leader->event() = self->event();
-    }
+    return leader;
+}
+
+void pass_flags_on(Ptr<ThirdGroupObject> leader) {
+    if (self->main_state() != Life::running) return;
+    leader->flag_47() = self->flag_47();
+    leader->event() = self->event();
+}
+
+/// Takes the parent's place and passes its own flags on while it runs. Answers whether the parent is shown.
+bool copy_parent() {
+    const Ptr<ThirdGroupObject> leader = take_parent_place();
+    if (!leader) return false;
+    pass_flags_on(leader);
     return leader->visible();
 }
 
@@ -75,20 +85,26 @@ void unlink_from_parent() {
     parent->no_companion() = true;
 }
 
-/// The parent may be gone already, here and in the other steps of a struck attached object. A knocked-off attached
-/// object takes the parent's zone once the links are cleared.
+/// The parent may be gone already, here and in the other steps of a struck attached object: then the stores to it and
+/// from it are left out, and their instructions with them. A knocked-off attached object takes the parent's zone once
+/// the links are cleared.
 void leave_parent() {
-    if (!parent) return;
+    if (!parent) return skip_stores(3);
     unlink_from_parent();
     self->zone() = parent->zone();
 }
 
 /// A torn-off attached object reads the parent's zone before it clears the links.
 void let_go_of_parent() {
-    if (!parent) return;
+    if (!parent) return skip_stores(3);
     const u8 zone = parent->zone();
     unlink_from_parent();
     self->zone() = zone;
+}
+
+void take_parent_heading() {
+    if (!parent) return skip_stores(1);
+    self->heading() = parent->heading();
 }
 
 void start_tug() {
@@ -97,6 +113,8 @@ void start_tug() {
         parent->main_state() = Life::state_2;
         parent->state() = Hit::state_1;
         parent->flags() = ActorFlag::dealt_with;
+    } else {
+        skip_stores(4);
     }
     self->vertical_offset() = 160;
     self->height() = 180;
@@ -130,7 +148,7 @@ Answer be_torn_off() {
             let_go_of_parent();
             self->parent() = nullptr;
             ++self->sub_state();
-            if (parent) self->heading() = parent->heading();
+            take_parent_heading();
             goto free;
         }
         WHEN(carried) {
@@ -185,7 +203,7 @@ Answer be_knocked_off() {
         WHEN(struck) {
             BLOCK(0x801380D0, 13);
             leave_parent();
-            if (parent) self->heading() = parent->heading();
+            take_parent_heading();
             self->parent() = nullptr;
             RUN(0x80138104, 0x80138158, launch(self, 11));
             self->timer() = harmless_time;
@@ -255,13 +273,24 @@ Answer behaviour() {
     }
 }
 
+/// Its own copy of the step: the flags that only a running object passes on are skipped to a block of their own.
 Answer follow() {
+    constexpr Ref<ThirdGroupObject> leader{v1};
+
     STORES(0x801382A0, 0x801382A8, 0x801382CC, 0x801382E0, 0x801382F4, 0x80138300, 0x80138314, 0x80138320, 0x8013832C,
            0x80138338, 0x80138354, 0x80138360, 0x80138374);
-    ROUTINE(0x8013829C, 55) {
+    ROUTINE(0x8013829C, 50) {
         small_frame.open();
         self = a0;
-        if (follow_parent()) RUN(0x80138378, 0x80138380, show());
+        leader = take_parent_place();
+        if (!leader) goto finish;
+        pass_flags_on(leader);
+        JOIN(0x80138364, 5);
+        if (leader->visible()) {
+            self->visible() = true;
+            RUN(0x80138378, 0x80138380, show());
+        }
+    finish:
         BLOCK(0x80138388, 4);
         return small_frame.ret();
     }

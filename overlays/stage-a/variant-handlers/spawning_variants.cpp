@@ -95,7 +95,11 @@ Answer place_companion() {
             BLOCK(0x8013A1C0, 3);
             CALL(play_sound(thud, -16, 0), 0x8013A1CC, 7);
             ordered_sequence_stage = ProgressCode::code_83;
-            if (companion) companion->y() = landing.y;
+            if (companion) {
+                companion->y() = landing.y;
+            } else {
+                skip_stores(1);
+            }
             object->placement_mode() = PlacementMode::placed;
         }
         return done();

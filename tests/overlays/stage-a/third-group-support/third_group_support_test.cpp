@@ -347,7 +347,11 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x8013829C, {self}, {borne, {life, 1}}},
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
-                        store(visible, 1, marked(0x80138374)), etc}}});
+                        store(visible, 1, marked(0x80138374)), etc}},
+          // past the flags that only a running object passes on, to the block that shows it
+          {.name = "follows while struck",
+           .given = {life, 2},
+           .accesses = {etc, load(life), load(other.u8(1)), store(visible, 1, marked(0x80138374)), etc}}});
     play({"stage-a", attached_object, {self}, borne},
          {
              {.name = "rides",
@@ -361,6 +365,20 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
               .given = {life, {2, 1}},
               .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(life), load(other.u8(1)),
                            store(visible, 1, marked(0x8013803C)), etc}},
+             // without a parent, the stores to it and from it are left out and the object's own keep their marks
+             {.name = "seized without a parent",
+              .given = {{life, {2, 1}}, {parent, 0}},
+              .stores = {{self.s16(0x84), 160, marked(0x80137F3C)},
+                         {self.s16(0x86), 180, marked(0x80137F48)},
+                         {self.u8(0xD), 4, marked(0x80137F54)},
+                         {part.u8(0x3F), 3, marked(0x80137F5C)},
+                         {sub_state, 1, marked(0x80137F6C)}}},
+             {.name = "comes off without a parent",
+              .given = {{life, {2, 1}}, {sub_state, 2}, {parent, 0}},
+              .stores = {{parent, 0, marked(0x80138058)}, {sub_state, 3, marked(0x80138060)}}},
+             {.name = "knocked off without a parent",
+              .given = {{life, {2, 0}}, {parent, 0}},
+              .accesses = {etc, store(parent, 0, marked(0x80138100)), etc}},
              {.name = "fastest",
               .given = {{life, {2, 2}}, {sub_state, 1}, {timer, 0}, {self.s16(0x4A), 4090}},
               .accesses = {etc, store(self.s16(0x4A), 4138, marked(0x8013825C)),

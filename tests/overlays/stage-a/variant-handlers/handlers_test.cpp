@@ -274,6 +274,10 @@ TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
              {"no record, mode 0", {record_14, 0}, {}, {animate}, only()},
              {"no record, mode 1", {{record_14, 0}, {mode, 1}}, {}, mode_1_calls, only()},
              {"no record, mode 2", {{record_14, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, mode_2_end, only(landed)},
+             // the landing's store to the record is left out, and the mode keeps its own mark
+             {.name = "no record, mode 2 ends",
+              .given = {{record_14, 0}, {mode, 2}},
+              .stores = {{mem.u8(0x800BFA42), 0x83, marked(0x8013A1D4)}, {mode, 3, marked(0x8013A1E4)}}},
          });
 }
 
