@@ -147,6 +147,27 @@ TEST(Cache, IsBrokenOpen) {
          });
 }
 
+// The entry leaves the main actor in a0, which the notice's poll and a foreign case find; the pose's 2 is readied in a1
+// before the actor's side is tested.
+TEST(Cache, LeavesTheMainActorInA0) {
+    const Values table = {
+        mem.u32(0x80109EFC),
+        {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
+    play({"stage-a", 0x80126E24, {self}, {linked, table}},
+         {
+             {"notice showing", {state, 7}, {}, {{0x80042728, with({a0, player})}, in_view}},
+             {"able, but not pushing",
+              {{mem.u32(0x800BF880), 0x2000}, {player.u8(0x29), 1}},
+              {},
+              {{in_view, self, with({a1, 2})}}},
+             {.name = "a foreign case",
+              .given = {{state, 2}, {mem.u32(0x80109EFC + 8), nowhere}},
+              .holds = {{a0, player}, {v1, 0x80109EFC + 8}},
+              .result = nowhere,
+              .exit = nowhere},
+         });
+}
+
 // Each case reads the state before it sets the pause, or after it as its text gives, and reads a part's record once.
 TEST(Cache, ReadsInTheTextsOrder) {
     const Values table = {
