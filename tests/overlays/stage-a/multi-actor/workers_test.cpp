@@ -242,6 +242,33 @@ TEST(TossedProp, SparklesAndIsPickedUp) {
          });
 }
 
+// What the steps leave: the flags' base in a0 while the prop waits, the put-out sparkle, the spawn's answer and the
+// address of its target, the table entry's address, and the launch's reciprocal and products for the update.
+TEST(TossedProp, LeavesTheRegistersOfItsSteps) {
+    constexpr Address sparkle = 0x800312D4;
+    const Values sparkling = {{sub_state, 1}, {link, other}};
+    play(
+        {"stage-a", 0x801273B4, {self}, toss_scene},
+        {
+            {.name = "dull", .given = {timer, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
+            {.name = "stays lit",
+             .given = {sparkling, {toss_flags, 0x80}},
+             .holds = {{a0, 0x800BF870}, {v1, 1}},
+             .result = 0},
+            {.name = "put out", .given = sparkling, .holds = {a0, other}, .result = 0},
+            {.name = "picked up", .given = {sparkling, {toss_flags, 1}}, .holds = {{a0, 0x800BF870}, {v1, other}}},
+            {.name = "no effect", .given = {toss_flags, 0x80}, .answers = {sparkle, 0}, .holds = {{a0, 0}, {v1, 0x50}}},
+            {.name = "sparkles",
+             .given = {toss_flags, 0x80},
+             .answers = {sparkle, other},
+             .holds = {{a0, other}, {v1, other + 0x50}}},
+            {.name = "empty case", .given = {state, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
+            {.name = "launched",
+             .given = {{state, 3}, at(11885 - 31, -3776 - 30, 5774)},
+             .calls = {{update, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
+        });
+}
+
 TEST(TossedProp, ReadsInTheTextsOrder) {
     const Place fall = self.s16(0x50), ahead = self.s16(0x4A);
     play({"stage-a", 0x801273B4, {self}, toss_scene},
