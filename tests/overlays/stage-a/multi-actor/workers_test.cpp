@@ -344,6 +344,26 @@ TEST(Dart, SmokesAndFlies) {
          });
 }
 
+// The cue stays in v1 where a step tests it, then the heading or the speed that it stores; the flight leaves its
+// products in t0 and a1 and the course stays in s0 for the update.
+TEST(Dart, LeavesTheRegistersOfItsSteps) {
+    constexpr Place cue = mem.u8(0x800BFA42);
+    const Values flying = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+    play({"stage-a", 0x801277E0, {self}},
+         {
+             {.name = "waits", .given = {cue, 132}, .holds = {v1, 132}, .result = 0},
+             {.name = "appears", .given = {cue, 129}, .holds = {v1, 1308}, .result = 0},
+             {.name = "smokes", .given = {{state, 1}, {cue, 7}, {tick, 4}}, .calls = {{update, with({v1, 7})}}},
+             {.name = "aims",
+              .given = {state, 2},
+              .answers = {math::atan2, 1744},
+              .calls = {etc, {update, self, with({{s0, -1744}, {v1, 2048}})}}},
+             {.name = "flies",
+              .given = {flying, {x, 12502}},
+              .calls = {{update, self, with({{t0, -65536}, {a1, 131072}, {v1, 0}})}}},
+         });
+}
+
 TEST(Boxes, AreBuiltFromTwoParts) {
     constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04;
     const auto scene = [&](Address start, Address table) {
@@ -377,8 +397,9 @@ TEST(Boxes, AreBuiltFromTwoParts) {
            {mem.u8(0x800BF922), 255},
            {},
            taken(85),
-           {{state, 2}, {second_part.s16(8), -1792}},
+           {{state, 2}, {second_part.s16(8), -1792}, {v1, second_part}},
            -1792},
+          {.name = "the flag stays in v1", .given = {mem.u8(0x800BF922), 7}, .holds = {v1, 7}, .result = 2},
           too_few});
     play(scene(0x80127B34, 0x801459D4),
          {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
