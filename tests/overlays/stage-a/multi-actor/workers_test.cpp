@@ -475,6 +475,25 @@ TEST(SpillingBox, OpensAndSpills) {
         });
 }
 
+// The entry leaves the main actor in a1 for the waits' notify; the shown box leaves the held time in v1, the end of
+// the flash its stage and the 1 that every phase readies, and a foreign word the table entry's address.
+TEST(SpillingBox, LeavesTheRegistersOfItsSteps) {
+    play(spilling_box,
+         {
+             {.name = "starts", .holds = {{v1, 60}, {a1, player}}, .result = 11},
+             {.name = "pauses", .given = {{state, 4}, {timer, 1}}, .calls = {{update, self, with({a1, player})}}},
+             {.name = "over",
+              .given = {{state, 9}, {sub_state, 2}, {timer, 8}},
+              .holds = {{v1, 22}, {a1, 1}},
+              .result = 3},
+             {.name = "a foreign word",
+              .given = {{state, 9}, {mem.u32(0x80109F4C + 4 * 9), nowhere}},
+              .holds = {{v1, 0x80109F4C + 4 * 9}, {a1, player}},
+              .result = nowhere,
+              .exit = nowhere},
+         });
+}
+
 TEST(SpillingBox, FlashesAndShimmers) {
     const auto flash = [](int phase, int level) { return Values{{state, 9}, {sub_state, phase}, {timer, level}}; };
     const auto grey_level_call = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
