@@ -284,6 +284,25 @@ TEST(MultiActorRun, HandsOverInTheTextsOrder) {
               hands);
 }
 
+// The flag that a callback tests stays in v1, or what it loads there after the test; the pillar readies the prop in
+// a0 before it tests the model.
+TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
+    const auto tested = [](Address callback, Place flag, int seen, int result) {
+        play({"stage-a", callback, {self}, linked},
+             {{.name = "tested", .given = {flag, seen}, .holds = {v1, seen}, .result = result}});
+    };
+    tested(0x80128E30, mem.u8(0x800BF8E2), 254, 2032);
+    tested(0x80128E30, mem.u8(0x800BF8E2), 255, 10);
+    tested(0x80128FA4, mem.u8(0x800BF8DF), 7, 1);
+    tested(0x801293B0, mem.u8(0x800BF928), 7, 1);
+    tested(0x801293B0, mem.u8(0x800BF928), 255, 4333);
+    play({"stage-a", 0x801295C4, {self}, linked},
+         {{.name = "to be tossed", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
+          {.name = "landed", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
+    play({"stage-a", 0x80129300, {self}},
+         {{.name = "no parts", .answers = {model, 1}, .holds = {a0, self}, .result = 1}});
+}
+
 // The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
 // scratchpad's y and the sprites' resource are read before ra is saved.
 TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
