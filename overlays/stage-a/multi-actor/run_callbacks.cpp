@@ -136,12 +136,15 @@ Answer run_carried_prop() {
 }
 
 Answer run_marker() {
+    constexpr Int bit_number{v1};  // stays in v1 when the switch is thrown
+
     STORES(0x80129568, 0x80129570, 0x80129590, 0x801295A0, 0x801295B0);
     ROUTINE(0x8012955C, 12) {
         result = opening_switch_bits;
         frame.open();
         self = given;
-        if (switch_is_thrown(result, self)) {
+        bit_number = self->switch_number();
+        if (word(result) >> (word(bit_number) & 31) & 1) {
             BLOCK(0x8012958C, 2);
             result = retire(self);
         } else {

@@ -91,8 +91,6 @@ inline constexpr int marker_offset = 32;
 inline bool switch_is_thrown(Ptr<MultiActor> marker) {
     return opening_switch_bits >> (marker->switch_number() & 31) & 1;
 }
-/// The same, with the bits read already.
-inline bool switch_is_thrown(u32 bits, Ptr<MultiActor> marker) { return bits >> (marker->switch_number() & 31) & 1; }
 
 inline Call show_marker(Ptr<Actor> marker) {
     marker->visible() = true;

@@ -361,6 +361,9 @@ TEST(MultiActorRun, Marker) {
           {.name = "not yet",
            .given = {number, 2},
            .stores = {{visible, 1, marked(0x801295A0)}, {self.u16(0x2E), 32, marked(0x801295B0)}}}});
+    // The callback's bit number, sign-extended, stays in v1 when the switch is thrown.
+    play({"stage-a", 0x8012955C, {self}, {mem.u8(0x800BFA32), 0xFF}},
+         {{.name = "thrown", .given = {number, -31}, .holds = {v1, -31}, .result = 3}});
 }
 
 TEST(MultiActorRun, Glow) {
