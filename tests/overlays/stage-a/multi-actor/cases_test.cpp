@@ -245,6 +245,23 @@ TEST(MultiActorRun, HeldProps) {
               hands);
 }
 
+// The held item's callback keeps the item in a1, takes the parent into a0 and leaves the z sum's sign bit in v1; the
+// lidded box's callback leaves the flags' base in a0 and the flag in v1 when it does nothing.
+TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
+    const Values hands = {{link, other},
+                          {other.u32(0xD0), part},
+                          {other.u32(0xDC), second_part},
+                          {part.s32(0x34), -3},
+                          {second_part.s32(0x34), 2}};
+    play({"stage-a", 0x8012983C, {self}, hands},
+         {{.name = "with its parent", .given = {state, 1}, .holds = {{a0, other}, {a1, self}, {v1, 1}}, .result = 0},
+          {.name = "other state", .given = {state, 7}, .holds = {{a1, self}, {v1, 7}}, .result = 0}});
+    play({"stage-a", 0x80129A5C, {self}}, {{.name = "not yet",
+                                            .given = {mem.u8(0x800BF922), 254},
+                                            .holds = {{a0, 0x800BF870}, {a1, 1}, {v1, 254}},
+                                            .result = 255}});
+}
+
 TEST(MultiActorRun, HandsOverInTheTextsOrder) {
     // The fifth argument is stored before the hands' records are read: sp+16, in the case's frame or the callback's.
     const auto hand_over = [](Place fifth, Record holder, int first_hand, int second_hand) {
