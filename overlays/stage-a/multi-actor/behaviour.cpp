@@ -111,7 +111,7 @@ Answer run_lidded_box() {
 Answer run_variant() {
     constexpr Address routine_end = 0x80128BE4;
     constexpr Address run_cases_page = 0x80110000;  // the upper half of the run cases' address, loaded early
-    constexpr Int variant{v1};
+    constexpr Int variant{v1}, entry{v1};
 
     SECTION(0x80128678) {
         BLOCK(0x80128678, 5);
@@ -119,7 +119,8 @@ Answer run_variant() {
         v0 = run_cases_page;
         if (word(variant) >= variant_count) return done();
         BLOCK(0x8012868C, 7);
-        JUMP(run_cases[variant], v0)
+        entry = run_cases[variant].address;
+        JUMP(entry.table<u32>()[0], v0)
         CASE(0x801286A8, 8) {
             CALL(stage_objects::test_height_gap(self, view_target->y()), 0x801286C8, 2);
         }

@@ -81,6 +81,9 @@ Answer build_parts(BoxKind kind) {
 }
 
 Answer set_up_lidded_box() {
+    constexpr Int watched{v1};  // the flag byte stays in v1, or the lid once it is opened
+    constexpr Ref<Part> lid{v1};
+
     ROUTINE(0x801279DC, 15) {
         frame.open();
         self = a0;
@@ -95,9 +98,9 @@ Answer set_up_lidded_box() {
             self->rotation_x() = 0;
             self->rotation_z() = 0;
             result = lid_open;
-            if (watched_progress == progress_done) {
+            if ((watched = watched_progress) == progress_done) {
                 BLOCK(0x80127B08, 4);
-                const Ptr<Part> lid = self->part(lid_part);
+                lid = self->part(lid_part);
                 self->state() = lid_open;
                 result = lid->pitch() = open_lid_pitch;
             }

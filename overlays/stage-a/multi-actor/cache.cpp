@@ -55,9 +55,11 @@ Answer hint_when_pushed() {
 
 Answer start_scene_when_pushed() {
     constexpr int scripted_life = 4, scripted_state = 33, running_pose = 2, blend = 4;
+    constexpr Int pose{a1};
 
     SECTION(0x80126F0C) {
-        IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, self->turn_code())) {
+        // The pose is readied before the second test, so a main actor that touches nothing leaves it in a1.
+        IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, (pose = running_pose, self->turn_code()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->state() + 1;
@@ -181,15 +183,17 @@ Answer free_item() {
 
 Answer run_cache() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Int state{v1}, is_over{v0};
+    constexpr Int state{v1}, entry{v1}, is_over{v0};
 
     ROUTINE(0x80126E24, 11) {
         frame.open();
         self = a0;
         state = self->state();
+        a0 = main_actor;  // for the release wait and the push; the notice's poll finds it too
         if (state >= state_count) goto finish;
         BLOCK(0x80126E50, 7);
-        JUMP(states[state])
+        entry = states[state].address;
+        JUMP(entry.table<u32>()[0], v0)
         CASE(0x80126E6C, 6) {
             if (at<u32>(progress_800BF880.address) & can_break_through) {
                 RUN(0x80126F0C, 0x80126F64, start_scene_when_pushed());

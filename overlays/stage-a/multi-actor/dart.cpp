@@ -15,10 +15,12 @@ constexpr int smoke_effect = 2314, smoke_period = 8, smoke_height = 30;
 constexpr Ref<MultiActor> self{s1};
 
 Answer smoke() {
+    constexpr Int cue{v1};
+
     SECTION(0x8012787C) {
         BLOCK(0x8012787C, 6);
         self->visible() = true;
-        if (ordered_sequence_stage == cue_to_fly) {
+        if ((cue = ordered_sequence_stage) == cue_to_fly) {
             BLOCK(0x80127894, 5);
             ++self->state();
         }
@@ -35,7 +37,7 @@ Answer smoke() {
 /// Leaves the state that it read in v0 for the advance.
 Answer aim() {
     constexpr Var<s16> course{s0};
-    constexpr Int angle{v0}, sine{v0}, cosine{v0}, old_state{v0};
+    constexpr Int angle{v0}, sine{v0}, cosine{v0}, old_state{v0}, speed_set{v1};
 
     SECTION(0x801278E8) {
         BLOCK(0x801278E8, 12);
@@ -49,7 +51,8 @@ Answer aim() {
         CALL(resident_sin(course), 0x8012793C, 6);
         self->motion_z() = -sine >> 4;
         old_state = self->state();
-        self->speed() = speed;
+        speed_set = speed;
+        self->speed() = speed_set;
         return done();
     }
 }
@@ -57,7 +60,9 @@ Answer aim() {
 Answer run_dart() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{a0}, shown{a2};  // shown is the 1 that the steps store to visible()
-    constexpr Int old_state{v0};
+    constexpr Int old_state{v0}, cue{v1}, heading{v1};
+    // The flight's products stay in t0 and a1 and its compare in v1 for the update.
+    constexpr Int step_x{t0}, step_z{a1}, arrived{v1};
 
     ROUTINE(0x801277E0, 9) {
         frame.open();
@@ -69,13 +74,14 @@ Answer run_dart() {
         WHEN(waiting) {
             BLOCK(0x80127834, 2);
             CALL(test_visibility(self), 0x8012783C, 5);
-            if (ordered_sequence_stage == cue_to_appear) {
+            if ((cue = ordered_sequence_stage) == cue_to_appear) {
                 BLOCK(0x80127850, 11);
                 place(self, mark);
                 old_state = self->state();
+                heading = mark_heading;
                 self->rotation_z() = 0;
                 self->rotation_x() = 0;
-                self->heading() = mark_heading;
+                self->heading() = heading;
                 goto advance;
             }
         }
@@ -93,13 +99,13 @@ Answer run_dart() {
             {
                 const s32 along_x = self->motion_x();
                 const s32 speed = self->speed();
-                const s32 step_x = mul(speed, along_x);
+                step_x = mul(speed, along_x);
                 const s32 along_z = self->motion_z();
-                const s32 step_z = mul(speed, along_z);
+                step_z = mul(speed, along_z);
                 const s32 x = self->fine_x();
                 self->visible() = true;
                 self->fine_x() = x + step_x;
-                const bool arrived = self->x() <= target_x;
+                arrived = self->x() <= target_x;
                 self->fine_z() += step_z;
                 if (!arrived) goto update;
             }

@@ -136,12 +136,15 @@ Answer run_carried_prop() {
 }
 
 Answer run_marker() {
+    constexpr Int bit_number{v1};  // stays in v1 when the switch is thrown
+
     STORES(0x80129568, 0x80129570, 0x80129590, 0x801295A0, 0x801295B0);
     ROUTINE(0x8012955C, 12) {
         result = opening_switch_bits;
         frame.open();
         self = given;
-        if (switch_is_thrown(result, self)) {
+        bit_number = self->switch_number();
+        if (word(result) >> (word(bit_number) & 31) & 1) {
             BLOCK(0x8012958C, 2);
             result = retire(self);
         } else {
@@ -182,11 +185,14 @@ Answer show_always() {
 Answer run_held_item() {
     constexpr Frame wide_frame{32, 24, ra};
     constexpr Int state{v1};
+    constexpr Ref<MultiActor> item{a1};  // a copy, so that a0 may take the parent
+    constexpr Ref<Actor> parent{a0};
 
     ROUTINE(0x8012983C, 9) {
         wide_frame.open();
-        state = given->state();
-        given->visible() = true;
+        item = given;
+        state = item->state();
+        item->visible() = true;
         result = 0;
         PASS(0x80129860, 2, state != with_parent);
         PASS(0x80129868, 2, state < with_parent);
@@ -197,7 +203,8 @@ Answer run_held_item() {
         }
         WHEN(with_parent) {
             BLOCK(0x80129890, 33);
-            result = rest_in_hands(given, given->parent());
+            parent = item->parent();
+            result = rest_in_hands(item, parent, true);
         }
         JOIN(0x80129914, 4);
         return wide_frame.ret();
@@ -213,13 +220,15 @@ Answer run_glow() {
 
 Answer run_lidded_box() {
     constexpr Int opening{a1};  // kept from the start; the show call still finds it unless the lid has creaked
+    constexpr Int watched{v1};
 
     ROUTINE(0x80129A5C, 10) {
         frame.open();
         self = given;
+        a0 = area_number.address;  // the flags are addressed from it
         result = progress_done;
         opening = lid_opening;
-        if (watched_progress == progress_done) {
+        if ((watched = watched_progress) == progress_done) {
             RUN(0x80129A84, 0x80129AD4, open_lid_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);

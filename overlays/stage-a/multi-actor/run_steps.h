@@ -91,8 +91,6 @@ inline constexpr int marker_offset = 32;
 inline bool switch_is_thrown(Ptr<MultiActor> marker) {
     return opening_switch_bits >> (marker->switch_number() & 31) & 1;
 }
-/// The same, with the bits read already.
-inline bool switch_is_thrown(u32 bits, Ptr<MultiActor> marker) { return bits >> (marker->switch_number() & 31) & 1; }
 
 inline Call show_marker(Ptr<Actor> marker) {
     marker->visible() = true;
@@ -103,21 +101,25 @@ inline Call show_marker(Ptr<Actor> marker) {
 
 inline constexpr int with_main_actor = 0, with_parent = 1;
 
-/// The mean of one coordinate of the two hands: both hands' records are read afresh, then their coordinates.
+/// The mean of one coordinate of the two hands: both hands' records are read afresh, then their coordinates. The
+/// sum's sign bit, with which the halving rounds toward zero, may be left in v1.
 template <auto coordinate>
-s32 mean_of_hands(Ptr<Actor> holder) {
+s32 mean_of_hands(Ptr<Actor> holder, bool sign_in_v1 = false) {
     const Ptr<Part> left = holder->part(left_hand);
     const Ptr<Part> right = holder->part(right_hand);
     const s32 from_left = (left.operator->()->*coordinate)();
     const s32 from_right = (right.operator->()->*coordinate)();
-    return (from_left + from_right) / 2;
+    const s32 sum = s32(u32(from_left) + u32(from_right));
+    if (sign_in_v1) v1 = u32(sum) >> 31;
+    return sum / 2;
 }
 
-inline s32 rest_in_hands(Ptr<Actor> item, Ptr<Actor> holder) {
+/// The callback of its own leaves the z sum's sign bit in v1.
+inline s32 rest_in_hands(Ptr<Actor> item, Ptr<Actor> holder, bool sign_in_v1 = false) {
     constexpr int lift = 40;
     item->x() = mean_of_hands<&Part::world_x>(holder);
     item->y() = mean_of_hands<&Part::world_y>(holder) - lift;
-    const s32 z = mean_of_hands<&Part::world_z>(holder);
+    const s32 z = mean_of_hands<&Part::world_z>(holder, sign_in_v1);
     item->z() = z;
     return z;
 }

@@ -123,7 +123,7 @@ Answer set_up_tossed_prop() {
 }  // namespace
 
 Answer set_up_variant() {
-    constexpr Int variant{v1}, picture{a2};
+    constexpr Int variant{v1}, entry{v1}, picture{a2};
 
     SECTION(0x80128128) {
         BLOCK(0x80128128, 5);
@@ -132,7 +132,8 @@ Answer set_up_variant() {
         self->main_state() = a0 = Life::running;
         if (!v0) return done();
         BLOCK(0x8012813C, 8);
-        JUMP_OUT(set_up_cases[variant], v0)
+        entry = set_up_cases[variant].address;
+        JUMP_OUT(entry.table<u32>()[0], v0)
         CASE(0x8012815C, 9) {
             CALL(attach_prop_model(self, listed_models[self->variant()]), 0x80128180, 2);
             return continue_at(updating_tail);

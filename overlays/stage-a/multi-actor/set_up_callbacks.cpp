@@ -8,7 +8,7 @@ namespace {
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
 constexpr Ref<MultiActor> self{s0}, given{a0};
 constexpr Ref<sprite_actor::SpriteActor> sprite{s0};
-constexpr Int result{v0};
+constexpr Int result{v0}, flag{v1};  // a tested flag stays in v1
 
 void begin() {
     frame.open();
@@ -76,7 +76,7 @@ Answer set_up_approach_prop() {
     ROUTINE(0x80128E30, 7) {
         begin();
         CALL(attach_prop_model(self, Model::approach_prop), 0x80128E4C, 5);
-        if (progress_800BF8E2 == progress_done) {
+        if ((flag = progress_800BF8E2) == progress_done) {
             BLOCK(0x80128E60, 3);
             result = self->state() = at_rest;
         } else {
@@ -112,7 +112,7 @@ Answer set_up_travel_prop() {
         begin();
         CALL(attach_prop_model(self, Model::travel_prop), 0x80128FC0, 2);
         CALL(resident_800517F8(self), 0x80128FC8, 5);
-        if (progress_800BF8DF == progress_done) {
+        if ((flag = progress_800BF8DF) == progress_done) {
             BLOCK(0x80128FDC, 1);
             self->state() = travel_prop_shown;
         }
@@ -174,6 +174,7 @@ Answer set_up_pillar() {
     ROUTINE(0x80129300, 7) {
         begin();
         CALL(attach_prop_model(self, Model::pillar), 0x8012931C, 2);
+        a0 = self;  // in the test's delay slot, so a refused model leaves it too
         if (has_model()) {
             BLOCK(0x80129324, 16);
             make_pillar(self);
@@ -212,11 +213,15 @@ Answer set_up_tossed_prop() {
             BLOCK(0x801295E8, 10);
             reset_tossed_prop(self);
             result = progress_done;
-            if (slider_progress == progress_done) {
-                BLOCK(0x80129610, 7);
-                result = lay_tossed_prop_to_rest(self);
+            {
+                const bool landed = (flag = slider_progress) == progress_done;
+                v1 = at_rest;  // in the delay slot, for the state that a landed prop takes
+                if (!landed) goto laid;
             }
+            BLOCK(0x80129610, 7);
+            result = lay_tossed_prop_to_rest(self);
         }
+    laid:
         JOIN(0x8012962C, 4);
         return frame.ret();
     }

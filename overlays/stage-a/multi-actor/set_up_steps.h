@@ -122,22 +122,23 @@ inline void reset_tossed_prop(Ptr<MultiActor> tossed_prop) {
     tossed_prop->effect() = nullptr;
 }
 
-/// Reads the flags before it sets the state, then the first part's link.
+/// Reads the flags before it sets the state, then the first part's link into v1.
 inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop) {
+    constexpr Ref<Part> body{v1};
     const u8 flags = tossed_prop->flags_0D();
     tossed_prop->state() = at_rest;
-    const Ptr<Part> body = tossed_prop->part(0);
+    body = tossed_prop->part(0);
     tossed_prop->flags_0D() = flags | own_draw_mode;
     return body->byte_3F() = landed_draw_mode;
 }
 
-/// Blocks 4, 8, 1; last at 0x30.
+/// Blocks 4, 8, 1; last at 0x30. The flag stays in v1.
 inline Answer start_carried_prop(Ref<MultiActor> self) {
-    constexpr Int result{v0};
+    constexpr Int result{v0}, flag{v1};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (progress_800BF928 == progress_done) {
+        if ((flag = progress_800BF928) == progress_done) {
             BLOCK(0x10, 8);
             self->state() = prop_set_down;
             result = place(self, resting_spot);

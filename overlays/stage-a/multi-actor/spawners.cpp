@@ -12,6 +12,7 @@ struct Variant {
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
 constexpr Ref<Actor> given{a0}, owner{s0};
 constexpr Ref<MultiActor> spawned{v0}, made{a0};  // some keep the new record in a0, where their callers find it
+constexpr Int variant{v1};                        // where the variant is set from a register, it stays there
 
 Call allocate_prop(Ptr<Actor> beside, s32 placing) { return resident_actor_alloc(beside, placing, 3, 16); }
 
@@ -51,7 +52,8 @@ Answer spawn_companion() {
             BLOCK(0x801291E0, 7);
             made->behaviour() = multi_actor_behaviour;
             const u8 flags = made->spawn_flags();
-            made->variant() = Variant::companion;
+            variant = Variant::companion;
+            made->variant() = variant;
             made->spawn_flags() = flags | 0x80;
         }
         JOIN(0x801291FC, 4);
@@ -117,8 +119,9 @@ Answer spawn_held_item() {
             BLOCK(0x801297B4, 8);
             made->behaviour() = multi_actor_behaviour;
             const u8 flags = made->spawn_flags();
+            variant = Variant::held_item;
             made->parent() = owner;
-            made->variant() = Variant::held_item;
+            made->variant() = variant;
             made->spawn_flags() = flags | 0x80;
         }
         JOIN(0x801297D4, 5);

@@ -49,10 +49,11 @@ Answer flash() {
     enum Phase { rising, holding, falling };
     constexpr int step = 8, white = 255, a1_value = 1,
                   a2_value = 4;  // what resident_8007E9C8 is handed beside the grey level
-    constexpr Int phase{v1}, is_over{v0};
+    constexpr Int phase{v1}, is_over{v0}, stage{v1};
 
     SECTION(0x80127F28) {
         phase = self->sub_state();
+        a1 = a1_value;  // every phase readies it, also the one that ends the flash
         RUN(0x80127F28, 0x80127F48, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(rising) {
@@ -86,7 +87,8 @@ Answer flash() {
         JOIN(0x80127FF0, 2);
         if (is_over) {
             BLOCK(0x80127FF8, 5);
-            progress_800BFA50 = PieceStage::flash_over;
+            stage = PieceStage::flash_over;
+            progress_800BFA50 = stage;
             result = self->state() = state_after_flash;
         } else {
             result = progress_page;
@@ -123,15 +125,17 @@ Answer cycle_palette() {
 Answer run_spilling_box() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<Position> origin{s0};
-    constexpr Int state{v1}, last_piece{a1};
+    constexpr Int state{v1}, entry{v1}, last_piece{a1};
 
     ROUTINE(0x80127C58, 11) {
         frame.open();
         self = a0;
+        a1 = main_actor;  // for the holding cases; the waits and the notify find it too
         state = self->state();
         if (state >= state_count) goto worked;
         BLOCK(0x80127C84, 7);
-        JUMP(states[state])
+        entry = states[state].address;
+        JUMP(entry.table<u32>()[0], v0)
         CASE(0x80127CA0, 14) {
             {
                 const u8 next = self->state() + 1;
@@ -140,7 +144,9 @@ Answer run_spilling_box() {
                 self->state() = next;
             }
             ENTRY(0x80127CB8, 8);
-            if ((result = --self->timer()) != -1) goto finish;
+            result = --self->timer();
+            v1 = held_time;  // in the delay slot, so the shown box leaves it too
+            if (result != -1) goto finish;
             BLOCK(0x80127CD8, 5);
             result = self->state() + 1;
             self->timer() = held_time;

@@ -19,7 +19,8 @@ constexpr Ref<MultiActor> self{s0};
 
 Answer start_sparkle() {
     constexpr int hint = 108, hint_interval = 90, sparkle_effect = 2317, sparkle_drop = 150;
-    constexpr Ref<Sparkle> sparkle{v0};
+    constexpr Ref<Sparkle> sparkle{v0}, held{a0};
+    constexpr Ref<ShortVector> target{v1};
 
     SECTION(0x80127498) {
         IF (AT(0x80127498, 4, self->timer() == 0)) {
@@ -29,14 +30,16 @@ Answer start_sparkle() {
         }
         JOIN(0x801274C0, 3);
         CALL(spawn_effect_at_position(sparkle_effect, self->position(), -20), 0x801274CC, 3);
-        if (!sparkle) return done();
+        held = sparkle;
+        target = held->target();
+        if (!held) return done();
         BLOCK(0x801274D8, 15);
-        sparkle->target()->x() = self->x();
-        sparkle->target()->y() = self->y() + sparkle_drop;
-        sparkle->target()->z() = self->z();
+        target->x() = self->x();
+        target->y() = self->y() + sparkle_drop;
+        target->z() = self->z();
         {
             const u8 next = self->sub_state() + 1;
-            self->effect() = sparkle;
+            self->effect() = held;
             self->sub_state() = next;
         }
         return done();
@@ -46,6 +49,7 @@ Answer start_sparkle() {
 Answer sparkle_while_lit() {
     constexpr int dull = 0, sparkling = 1;
     constexpr Int look{v1}, less{v0};
+    constexpr Ref<Actor> put_out{a0};
 
     SECTION(0x80127450) {
         BLOCK(0x80127450, 4);
@@ -70,7 +74,8 @@ Answer sparkle_while_lit() {
             BLOCK(0x80127514, 5);
             if (progress_800BFA3F & TossFlag::lit) return done();
             BLOCK(0x80127528, 6);
-            self->effect()->main_state() = Life::state_2;
+            put_out = self->effect();
+            put_out->main_state() = Life::state_2;
             self->effect() = nullptr;
             self->sub_state() = dull;
         }
@@ -142,17 +147,24 @@ Answer wind_up() {
     }
 }
 
-s32 speed_to_cover(s32 distance) { return divide_by<flight_time>(distance << 8); }
-
+/// The division by the flight time is a multiply by its reciprocal, which stays in a2 with the scaled x distance in
+/// a1, the scaled y distance in a0, and the high words of the three products in t0, a3 and t2.
 void launch() {
-    const s32 step_x = speed_to_cover(landing_spot.x - self->x());
-    const s32 step_y = speed_to_cover(landing_spot.y - self->y());
+    constexpr Int reciprocal{a2}, to_x{a1}, to_y{a0}, x_product{t0}, y_product{a3}, z_product{t2};
+    reciprocal = psx::reciprocal(flight_time, 31);
+    to_x = (landing_spot.x - self->x()) << 8;
+    const s32 step_x = divide_by<flight_time>(to_x);
+    x_product = high_word();
+    to_y = (landing_spot.y - self->y()) << 8;
+    const s32 step_y = divide_by<flight_time>(to_y);
+    y_product = high_word();
     self->visible() = true;
     self->timer() = flight_time;
     self->fall_speed() = launch_speed;
-    const s32 to_z = landing_spot.z - self->z();
+    const s32 to_z = (landing_spot.z - self->z()) << 8;
     const u8 next = self->state() + 1;
-    const s32 step_z = speed_to_cover(to_z);
+    const s32 step_z = divide_by<flight_time>(to_z);
+    z_product = high_word();
     self->state() = next;
     self->motion_x() = step_x;
     self->vertical_speed() = step_y;
@@ -184,7 +196,7 @@ bool fly() {
 Answer run_tossed_prop() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr int landing_sound = 44, landing_sound_second = 14;
-    constexpr Int state{v1}, result{v0};
+    constexpr Int state{v1}, entry{v1}, result{v0};
 
     ROUTINE(0x801273B4, 7) {
         result = entry_flag;
@@ -199,8 +211,10 @@ Answer run_tossed_prop() {
         state = self->state();
         if (state >= state_count) goto update;
         BLOCK(0x801273F0, 7);
-        JUMP(states[state])
+        entry = states[state].address;
+        JUMP(entry.table<u32>()[0], v0)
         CASE(0x8012740C, 7) {
+            a0 = area_number.address;  // the toss flags are addressed from it, and it stays in a0 to the return
             RUN(0x80127428, 0x80127528, wait_to_be_picked_up());
         }
         CASE(0x80127540, 8) {

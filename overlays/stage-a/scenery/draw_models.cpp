@@ -21,6 +21,7 @@ struct ModelDrawers {
     FaceDrawers plain, cued;
 };
 constexpr Ptr<UvScroll> uv_scroll{0x80145A6C};
+constexpr Address uv_scroll_page = 0x80140000;  // the walks leave it in a0 for the scroll's step
 constexpr s32 cue_each_corner = 0;
 
 constexpr Int past_triangles{v0};
@@ -51,7 +52,11 @@ Answer draw_cued_cells() {
         BLOCK(0x8012A858, 16);
         start_walk();
         set_far_colour(0, 0, 0);
-        if (!cells_remain()) return done();
+        {
+            const bool none = !cells_remain();
+            a0 = uv_scroll_page;
+            if (none) return done();
+        }
         BLOCK(0x8012A898, 1);
         do {
             JOIN(0x8012A89C, 9);
@@ -62,6 +67,7 @@ Answer draw_cued_cells() {
                  0x8012A8D4, 3);
         } while (cells_remain());
         BLOCK(0x8012A8E0, 2);
+        a0 = uv_scroll_page;
         return done();
     }
 }
@@ -71,7 +77,11 @@ Answer draw_plain_cells() {
     SECTION(0x8012A8E8) {
         BLOCK(0x8012A8E8, 10);
         start_walk();
-        if (!cells_remain()) return done();
+        {
+            const bool none = !cells_remain();
+            a0 = uv_scroll_page;
+            if (none) return done();
+        }
         BLOCK(0x8012A910, 1);
         do {
             JOIN(0x8012A914, 8);
@@ -80,6 +90,7 @@ Answer draw_plain_cells() {
             CALL(plain_drawers.quads(past_triangles, ordering_table, u8(face_counts >> 16)), 0x8012A948, 3);
         } while (cells_remain());
         BLOCK(0x8012A954, 1);
+        a0 = uv_scroll_page;
         return done();
     }
 }

@@ -38,8 +38,15 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
              {"no such run", run(28, nowhere), {}, {}, only(), 0x80110000},
              {"empty case", run(27, 0x80128BE4), {}, {}, only(), 0x80128BE4},
              {"the tail as a case", run(1, 0x80128B80), {}, updated},
-             {.name = "foreign word", .given = run(5, nowhere), .holds = {{v0, nowhere}}, .exit = nowhere},
-             {.name = "foreign set-up", .given = set_up(5, nowhere), .holds = {{v0, nowhere}}, .exit = nowhere},
+             // The table entry's address stays in v1.
+             {.name = "foreign word",
+              .given = run(5, nowhere),
+              .holds = {{v0, nowhere}, {v1, 0x80109FE4 + 4 * 5}, {a0, 1}},
+              .exit = nowhere},
+             {.name = "foreign set-up",
+              .given = set_up(5, nowhere),
+              .holds = {{v0, nowhere}, {v1, 0x80109F74 + 4 * 5}, {a0, 1}},
+              .exit = nowhere},
              {"idle", {life, 2}, {}, {}, only(), 3},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
              {"beyond", {life, 4}, {}, {}, only(), 3},
@@ -238,6 +245,23 @@ TEST(MultiActorRun, HeldProps) {
               hands);
 }
 
+// The held item's callback keeps the item in a1, takes the parent into a0 and leaves the z sum's sign bit in v1; the
+// lidded box's callback leaves the flags' base in a0 and the flag in v1 when it does nothing.
+TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
+    const Values hands = {{link, other},
+                          {other.u32(0xD0), part},
+                          {other.u32(0xDC), second_part},
+                          {part.s32(0x34), -3},
+                          {second_part.s32(0x34), 2}};
+    play({"stage-a", 0x8012983C, {self}, hands},
+         {{.name = "with its parent", .given = {state, 1}, .holds = {{a0, other}, {a1, self}, {v1, 1}}, .result = 0},
+          {.name = "other state", .given = {state, 7}, .holds = {{a1, self}, {v1, 7}}, .result = 0}});
+    play({"stage-a", 0x80129A5C, {self}}, {{.name = "not yet",
+                                            .given = {mem.u8(0x800BF922), 254},
+                                            .holds = {{a0, 0x800BF870}, {a1, 1}, {v1, 254}},
+                                            .result = 255}});
+}
+
 TEST(MultiActorRun, HandsOverInTheTextsOrder) {
     // The fifth argument is stored before the hands' records are read: sp+16, in the case's frame or the callback's.
     const auto hand_over = [](Place fifth, Record holder, int first_hand, int second_hand) {
@@ -275,6 +299,25 @@ TEST(MultiActorRun, HandsOverInTheTextsOrder) {
               {{.name = "rests",
                 .accesses = Accesses{etc, load(link)} + axis(0x2C, x) + axis(0x30, y) + axis(0x34, z) + Accesses{etc}}},
               hands);
+}
+
+// The flag that a callback tests stays in v1, or what it loads there after the test; the pillar readies the prop in
+// a0 before it tests the model.
+TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
+    const auto tested = [](Address callback, Place flag, int seen, int result) {
+        play({"stage-a", callback, {self}, linked},
+             {{.name = "tested", .given = {flag, seen}, .holds = {v1, seen}, .result = result}});
+    };
+    tested(0x80128E30, mem.u8(0x800BF8E2), 254, 2032);
+    tested(0x80128E30, mem.u8(0x800BF8E2), 255, 10);
+    tested(0x80128FA4, mem.u8(0x800BF8DF), 7, 1);
+    tested(0x801293B0, mem.u8(0x800BF928), 7, 1);
+    tested(0x801293B0, mem.u8(0x800BF928), 255, 4333);
+    play({"stage-a", 0x801295C4, {self}, linked},
+         {{.name = "to be tossed", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
+          {.name = "landed", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
+    play({"stage-a", 0x80129300, {self}},
+         {{.name = "no parts", .answers = {model, 1}, .holds = {a0, self}, .result = 1}});
 }
 
 // The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
@@ -335,6 +378,9 @@ TEST(MultiActorRun, Marker) {
           {.name = "not yet",
            .given = {number, 2},
            .stores = {{visible, 1, marked(0x801295A0)}, {self.u16(0x2E), 32, marked(0x801295B0)}}}});
+    // The callback's bit number, sign-extended, stays in v1 when the switch is thrown.
+    play({"stage-a", 0x8012955C, {self}, {mem.u8(0x800BFA32), 0xFF}},
+         {{.name = "thrown", .given = {number, -31}, .holds = {v1, -31}, .result = 3}});
 }
 
 TEST(MultiActorRun, Glow) {

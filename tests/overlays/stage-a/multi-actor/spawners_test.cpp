@@ -61,6 +61,9 @@ TEST(MultiActorSpawners, LeaveTheRecordInTheirRegisters) {
         play({"stage-a", spawner, {self}},
              {{.name = "spawns", .answers = {alloc, other}, .holds = {{a0, other}}, .result = other},
               {.name = "no room", .holds = {{a0, 0}}, .result = 0}});
+    // The variant that two of them store from v1 stays there.
+    for (const auto& [spawner, variant] : {std::pair{0x801291BC, 11}, std::pair{0x80129784, 22}})
+        play({"stage-a", spawner, {self}}, {{.name = "spawns", .answers = {alloc, other}, .holds = {{v1, variant}}}});
     play({"stage-a", 0x8012963C, {self}},
          {{.name = "spawns", .answers = {alloc, other}, .holds = {{v1, 320}}, .result = other},
           {.name = "no room", .holds = {{v1, 20}}, .result = 0}});

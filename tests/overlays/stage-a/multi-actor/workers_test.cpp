@@ -147,6 +147,27 @@ TEST(Cache, IsBrokenOpen) {
          });
 }
 
+// The entry leaves the main actor in a0, which the notice's poll and a foreign case find; the pose's 2 is readied in a1
+// before the actor's side is tested.
+TEST(Cache, LeavesTheMainActorInA0) {
+    const Values table = {
+        mem.u32(0x80109EFC),
+        {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
+    play({"stage-a", 0x80126E24, {self}, {linked, table}},
+         {
+             {"notice showing", {state, 7}, {}, {{0x80042728, with({a0, player})}, in_view}},
+             {"able, but not pushing",
+              {{mem.u32(0x800BF880), 0x2000}, {player.u8(0x29), 1}},
+              {},
+              {{in_view, self, with({a1, 2})}}},
+             {.name = "a foreign case",
+              .given = {{state, 2}, {mem.u32(0x80109EFC + 8), nowhere}},
+              .holds = {{a0, player}, {v1, 0x80109EFC + 8}},
+              .result = nowhere,
+              .exit = nowhere},
+         });
+}
+
 // Each case reads the state before it sets the pause, or after it as its text gives, and reads a part's record once.
 TEST(Cache, ReadsInTheTextsOrder) {
     const Values table = {
@@ -219,6 +240,33 @@ TEST(TossedProp, SparklesAndIsPickedUp) {
              {"tested", {state, 5}, {}, {{in_view, self}}},
              {"empty case", {state, 6}, {}, {}, only()},
          });
+}
+
+// What the steps leave: the flags' base in a0 while the prop waits, the put-out sparkle, the spawn's answer and the
+// address of its target, the table entry's address, and the launch's reciprocal and products for the update.
+TEST(TossedProp, LeavesTheRegistersOfItsSteps) {
+    constexpr Address sparkle = 0x800312D4;
+    const Values sparkling = {{sub_state, 1}, {link, other}};
+    play(
+        {"stage-a", 0x801273B4, {self}, toss_scene},
+        {
+            {.name = "dull", .given = {timer, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
+            {.name = "stays lit",
+             .given = {sparkling, {toss_flags, 0x80}},
+             .holds = {{a0, 0x800BF870}, {v1, 1}},
+             .result = 0},
+            {.name = "put out", .given = sparkling, .holds = {a0, other}, .result = 0},
+            {.name = "picked up", .given = {sparkling, {toss_flags, 1}}, .holds = {{a0, 0x800BF870}, {v1, other}}},
+            {.name = "no effect", .given = {toss_flags, 0x80}, .answers = {sparkle, 0}, .holds = {{a0, 0}, {v1, 0x50}}},
+            {.name = "sparkles",
+             .given = {toss_flags, 0x80},
+             .answers = {sparkle, other},
+             .holds = {{a0, other}, {v1, other + 0x50}}},
+            {.name = "empty case", .given = {state, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
+            {.name = "launched",
+             .given = {{state, 3}, at(11885 - 31, -3776 - 30, 5774)},
+             .calls = {{update, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
+        });
 }
 
 TEST(TossedProp, ReadsInTheTextsOrder) {
@@ -296,6 +344,26 @@ TEST(Dart, SmokesAndFlies) {
          });
 }
 
+// The cue stays in v1 where a step tests it, then the heading or the speed that it stores; the flight leaves its
+// products in t0 and a1 and the course stays in s0 for the update.
+TEST(Dart, LeavesTheRegistersOfItsSteps) {
+    constexpr Place cue = mem.u8(0x800BFA42);
+    const Values flying = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+    play({"stage-a", 0x801277E0, {self}},
+         {
+             {.name = "waits", .given = {cue, 132}, .holds = {v1, 132}, .result = 0},
+             {.name = "appears", .given = {cue, 129}, .holds = {v1, 1308}, .result = 0},
+             {.name = "smokes", .given = {{state, 1}, {cue, 7}, {tick, 4}}, .calls = {{update, with({v1, 7})}}},
+             {.name = "aims",
+              .given = {state, 2},
+              .answers = {math::atan2, 1744},
+              .calls = {etc, {update, self, with({{s0, -1744}, {v1, 2048}})}}},
+             {.name = "flies",
+              .given = {flying, {x, 12502}},
+              .calls = {{update, self, with({{t0, -65536}, {a1, 131072}, {v1, 0}})}}},
+         });
+}
+
 TEST(Boxes, AreBuiltFromTwoParts) {
     constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04;
     const auto scene = [&](Address start, Address table) {
@@ -329,8 +397,9 @@ TEST(Boxes, AreBuiltFromTwoParts) {
            {mem.u8(0x800BF922), 255},
            {},
            taken(85),
-           {{state, 2}, {second_part.s16(8), -1792}},
+           {{state, 2}, {second_part.s16(8), -1792}, {v1, second_part}},
            -1792},
+          {.name = "the flag stays in v1", .given = {mem.u8(0x800BF922), 7}, .holds = {v1, 7}, .result = 2},
           too_few});
     play(scene(0x80127B34, 0x801459D4),
          {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
@@ -404,6 +473,25 @@ TEST(SpillingBox, OpensAndSpills) {
             {"waits", {{state, 8}, {piece_stage, 21}}, {}, updated, {state, 8}},
             {"cued", {{state, 8}, {timer, -1}, {piece_stage, 20}}, {}, updated, {{state, 9}, {timer, 0}}},
         });
+}
+
+// The entry leaves the main actor in a1 for the waits' notify; the shown box leaves the held time in v1, the end of
+// the flash its stage and the 1 that every phase readies, and a foreign word the table entry's address.
+TEST(SpillingBox, LeavesTheRegistersOfItsSteps) {
+    play(spilling_box,
+         {
+             {.name = "starts", .holds = {{v1, 60}, {a1, player}}, .result = 11},
+             {.name = "pauses", .given = {{state, 4}, {timer, 1}}, .calls = {{update, self, with({a1, player})}}},
+             {.name = "over",
+              .given = {{state, 9}, {sub_state, 2}, {timer, 8}},
+              .holds = {{v1, 22}, {a1, 1}},
+              .result = 3},
+             {.name = "a foreign word",
+              .given = {{state, 9}, {mem.u32(0x80109F4C + 4 * 9), nowhere}},
+              .holds = {{v1, 0x80109F4C + 4 * 9}, {a1, player}},
+              .result = nowhere,
+              .exit = nowhere},
+         });
 }
 
 TEST(SpillingBox, FlashesAndShimmers) {

@@ -183,6 +183,9 @@ TEST(StageADrawers, Ground) {
               .accesses = {etc, store(scroll, 0xC0), load(mem.u8(0x80145A6D)), store(scroll, 0),
                            store(mem.u8(0x80145A6D), 0x80), etc}},
              {.name = "first tile again", .given = {scroll, {0x80, 0x80, 1, 1}}, .holds = {scroll, {0, 0, 0, 0}}},
+             // The walks leave the scroll's page in a0 for its step.
+             {.name = "the scroll's page", .holds = {{a0, 0x80140000}, {v1, 0x40}}, .result = 0},
+             {.name = "the scroll's page after fading", .given = {greyed, 1}, .holds = {a0, 0x80140000}},
          });
 }
 
