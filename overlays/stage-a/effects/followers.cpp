@@ -272,20 +272,21 @@ constexpr s32 full_size = 1024, pulse_reach = 512;
 constexpr Ref<ParentFollower> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
 
-/// The halves of the sheet's front word are read among the stores and stored last.
+/// The halves of the sheet's front word are read among the stores into a0 and v1, and stored last.
 void set_up() {
     const Table<u16> front_word{frame_sheet.front_word().address};
-    self->depth_bias() = depth_offset;
-    const u16 first_half = front_word[0];
+    v0 = depth_offset;
+    self->depth_bias() = v0;
+    a0 = front_word[0];
     self->next_sprite_frame() = 0;
-    const u16 second_half = front_word[1];
+    v1 = front_word[1];
     self->main_state() = Life::running;
     self->time_left() = lifetime;
     self->state() = growing;
     self->size() = 0;
     self->fade() = fixed_one;
-    self->texture()[0] = first_half;
-    self->texture()[1] = second_half;
+    self->texture()[0] = a0;
+    self->texture()[1] = v1;
 }
 
 Answer animate() {
@@ -344,7 +345,8 @@ Answer keep_with_parent() {
             BLOCK(0x801170E4, 1);
         }
         JOIN(0x801170E8, 2);
-        self->main_state() = Life::state_2;
+        v0 = Life::state_2;  // readied on both ways here, and left
+        self->main_state() = v0;
         return done();
     }
 }
@@ -388,7 +390,7 @@ Answer run() {
             }
             RUN(0x80117004, 0x80117014, animate());
             JOIN(0x80117024, 4);
-            if (self->main_state() == Life::running) {
+            if ((state = self->main_state()) == Life::running) {
                 RUN(0x80117034, 0x8011709C, grow_and_pulse());
                 RUN(0x801170B8, 0x801170F0, keep_with_parent());
             } else {

@@ -265,6 +265,25 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                          {self.u16(0x4E), 0x800, marked(0x8011B84C)}},
               .start = 0x8011B7E4},
          });
+    // The model's call finds the registers of the far colour and the level's store as they were set.
+    const Values far_colour_registers{{v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}};
+    const Calls fading_registers{place, {model, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
+    play({"stage-a", 0x8011B4A8, {self}, given},
+         {
+             {.name = "fading, registers", .calls = fading_registers},
+             {.name = "its copy, registers", .calls = fading_registers, .start = 0x8011B5EC},
+             {.name = "fourfold, registers",
+              .calls = {{0x80031AC4, with({{v0, 0x1F800000}, {v1, 0}, {t0, 0}, {t1, 0}})},
+                        model,
+                        {0x80031AC4, with({v0, 0xFC00})},
+                        model,
+                        {0x80031AC4, with({v0, 0x10000})},
+                        model,
+                        {0x80031AC4, with({v0, 0x400})},
+                        model,
+                        {0x80027CB4, self, with({v0, 0x800})}},
+              .start = 0x8011B7E4},
+         });
 }
 
 TEST(ParentFollower, IsScaledByItsOpeningAndItsFade) {
@@ -399,8 +418,16 @@ TEST(TwinBeams, AreDrawnWhereTheyHaveSweptTo) {
                                                       {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
                                                       {project, 1},
                                                       {etc, beam(15301, 7931), beam(15482, 8308, 14926, 9182, 21)},
-                                                      only({level, -52})},
+                                                      only({{level, -52}, {a0, 0}})},
                                                  });
+    // The first glow's placement finds the level and the far colour's registers, each spark the scale it copied.
+    play({"stage-a", 0x8011920C, {self}, given},
+         {{.name = "registers",
+           .calls = {{place_glow, with({{v0, -52}, {v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}})},
+                     etc,
+                     {spark, with({{v0, 33}, {a0, 0}})},
+                     etc,
+                     {spark, with({{v0, 33}, {a0, 0}})}}}});
     // Each spark's colour is read before the image scale is copied.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "spark colour first",
