@@ -410,15 +410,21 @@ Answer run() {
     }
 }
 
-/// The sprite narrows as it fades.
-void scale_sprite(s32 sine) {
-    constexpr Int width{a3};
-    const s32 scale = draw_scale_x, half_height = mul(scale, sine);
-    const u32 fade = self->fade();
-    width = mul(scale, fixed_one - fade);
+/// The sprite narrows as it fades. The sine is in v0, and the sprite's call finds the terms where they were worked.
+void scale_sprite() {
+    constexpr Int sine{v0}, scale{a0}, fade{v1}, half_height{a1}, width{a3};
+    scale = draw_scale_x;
+    half_height = mul(scale, sine);
+    fade = self->fade();
+    v0 = fixed_one - fade;
+    width = mul(scale, v0);
+    v0 = scratchpad;
     draw_param = fade;
-    draw_scale_y = half_height * 2 >> 12;
-    draw_scale_x = word(width) >> 12;
+    v0 = s32(u32(half_height) * 2) >> 12;
+    v1 = scratchpad;
+    draw_scale_y = v0;
+    v0 = u32(width) >> 12;
+    draw_scale_x = v0;
 }
 
 /// Out of view, the animation stands still.
@@ -433,13 +439,14 @@ Answer draw() {
         if ((v0 = self->sprite_frame()) != 0) {
             BLOCK(0x8011B540, 2);
             CALL(set_up_projection(), 0x8011B548, 7);
+            v0 = word(self->position());
             sprite_frame = self->sprite_frame();
             load_point(self->position());
             CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->size()), 0x8011B578, 20);
-                scale_sprite(v0);
+                scale_sprite();
                 CALL(draw_effect_sprite(self, sprite_frame), 0x8011B5C8, 1);
                 sprite_frame = v0;
             }

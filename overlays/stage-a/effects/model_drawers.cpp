@@ -45,8 +45,15 @@ Answer draw_decoration() {
     ROUTINE(0x8011B654, 15) {
         frame.open();
         self = a0;
-        copy_position(position, self);
+        // The halves pass through v0, and the call finds the last of them there.
+        v0 = u16(self->x());
+        position->x() = v0;
+        v0 = u16(self->y());
+        position->y() = v0;
+        v0 = u16(self->z());
+        position->z() = v0;
         CALL(place_effect(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
+        v0 = scratchpad;  // the draw parameter is stored from it
         draw_param = 0;
         CALL(draw_effect_model(decoration_model, depth_bias, self->texture_phase()), 0x8011B6B0, 4);
         return frame.ret();

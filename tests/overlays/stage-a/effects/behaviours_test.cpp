@@ -137,7 +137,12 @@ TEST(Ring, IsSpawnedAndSpreads) {
     constexpr Place radius = self.s16(0x50);
     play({"stage-a", 0x8011B344, {parent, 0x1FFF6, 0x10014, 100}},
          {
-             {"spawned", {}, {spawn, self}, {{spawn, 2327, parent, -10}}, only({radius, {20, 0, 100}}), self},
+             {"spawned",
+              {},
+              {spawn, self},
+              {{spawn, 2327, parent, -10, with({v0, parent})}},
+              only({radius, {20, 0, 100}}),
+              self},
              {"no room", {}, {}, {spawn}, only(), 0},
          });
     play(

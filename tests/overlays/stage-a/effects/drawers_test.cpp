@@ -28,9 +28,9 @@ TEST(Circle, HasFifteenPointsAndTheFirstAgain) {
                      // The cosine call finds the high word of the division's multiply in a1.
                      {{math::cos, 0, with({a1, 0})},
                       {math::sin, 0},
-                      {math::cos, 273, with({a1, -1912})},
+                      {math::cos, 273, with({{a1, -1912}, {v0, 4096}})},
                       etc,
-                      {math::cos, 3822, with({a1, -26761})},
+                      {math::cos, 3822, with({{a1, -26761}, {v0, 14 * 4096}})},
                       {math::sin, 3822}},
                      {mem.s16(table + 112), {-1, 0, -256, 0x101, 256, 0, 2, 0x101}}}};
     };
@@ -250,7 +250,8 @@ TEST(SingleModels, ArePlacedAndDrawn) {
               .start = 0x8011B7E4,
               .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), model, etc}},
              {.name = "a decoration",
-              .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54}, {model, 0x80144C10, 0, -10, 201}},
+              .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
+                        {model, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
               .holds = {{level, 0}, {gte::far_colour, 1}},
               .stores = {level, 0, marked(0x8011B6A0)},
               .start = 0x8011B654},
@@ -296,7 +297,10 @@ TEST(ParentFollower, IsScaledByItsOpeningAndItsFade) {
              {"drawn",
               {},
               {},
-              {{begin, 6}, {project, -40, with({gte::vxy0, xy(1, 2)})}, {math::sin, 600}, {sprite, self, 55}},
+              {{begin, 6},
+               {project, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
+               {math::sin, 600},
+               {sprite, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
               only({{scale, {750, -500}}, {level, 1024}, {next, 66}})},
              {"faded past black", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
              {"hidden", {}, {project, 1}, {begin, project}, only({next, 55})},
