@@ -43,6 +43,12 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
     play({"stage-a", object_pass, {mover}, {first.u32(0xC0), {part, 0, record(5)}}},
          {
              {"springboard", object_case(0x8010E854), {}, calls(0x8010B598, part)},
+             // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
+             {"resident solid, registers",
+              object_case(0x8010E86C),
+              {},
+              {{0x8001FAE0, mover, first, with({v1, 0x1F800000})}},
+              {v1, 0x1F800000}},
              {"resident solid", object_case(0x8010E880), {}, calls(0x80020868)},
              {"bouncer", object_case(0x8010E8C4), {}, calls(0x8010CED8)},
              {"hollow", object_case(0x8010E8D8), {}, calls(0x8010B9FC)},
