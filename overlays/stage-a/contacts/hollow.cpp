@@ -44,7 +44,8 @@ Answer walk_in() {
             return done(false);
         }
         BLOCK(0x8010BC1C, 4);
-        v1 = scratchpad, v0 = object_gate_2;  // the gate is read from the one and given the other, and the calls find both
+        v1 = scratchpad,
+        v0 = object_gate_2;  // the gate is read from the one and given the other, and the calls find both
         if (!object_gate_byte) {
             BLOCK(0x8010BC2C, 2);
             object_gate_byte = v0;
