@@ -340,7 +340,7 @@ TEST(Solids, AHollowTakesTheActorIn) {
 TEST(Solids, ABouncerPushesAlongThePath) {
     play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
          {
-             {"forward", {}, {}, {{turn, 0, 1024, 1}}, only({offset(0, -30, -100), {turn_code, 3}})},
+             {"forward", {}, {}, {{turn, 0, 1024, 1, with({v0, 1})}}, only({offset(0, -30, -100), {turn_code, 3}})},
              {"backward, slim", {object.u8(3), 5}, {turn, 0}, {turn}, {offset(0, -30, 94), {turn_code, 2}}},
              {"blocked, immovable",
               {{object.s16(0x86), 166}, offset(95, 0), {flags, 4}},
@@ -370,10 +370,11 @@ TEST(Solids, ABouncerThrowsTheActorUp) {
                          {mover.s16(0x50), 0},
                          {mover.u8(0x148), 0},
                          {state, {24, 15, 0}}}},
-             {"just thrown", {{state, 23}, {rise, -1}}, {}, {}, {rise, -1}},
-             {"bouncing already", {state, 24}, {}, {}, {rise, 0}},
-             {"main state 2", {mover.u8(4), 2}, {}, {{land, mover}}, {state, 0}},
-             {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {landings, 2}},
+             // The bounce's tests leave the states they compared with, and the speed it would give.
+             {"just thrown", {{state, 23}, {rise, -1}}, {}, {}, {{rise, -1}, {a0, 24}, {v0, -16384}, {v1, 23}}},
+             {"bouncing already", {state, 24}, {}, {}, {{rise, 0}, {a0, 24}, {v0, 23}, {v1, 24}}},
+             {"main state 2", {mover.u8(4), 2}, {}, {{land, mover, with({v1, 1})}}, {state, 0}},
+             {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {{landings, 2}, {v0, 2}}},
              {"second", {counted, {landings, 2}}, {}, {}, {landings, 3}},
              {"third",
               {counted, {landings, 3}, {mover.s16(0x58), 7}, {mover.u8(0x144), 1}},
