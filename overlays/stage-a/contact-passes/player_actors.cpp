@@ -89,7 +89,7 @@ Answer player_meets_actors() {
         count = actor_lists->count_a();
         frame.save_from(2);
         object_pass_cursor = count;
-        player = a0;
+        player = a0, v1 = scratchpad;  // the cursor is addressed from it
         if (!count) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;
@@ -153,6 +153,7 @@ Answer player_meets_actors() {
                 CALL(resident_80020364(player, actor, 0), 0x8010E788);
             dealt_with:
                 BLOCK(0x8010E788, 1);
+                v1 = scratchpad;
             }
             ALSO(0x8010E788);
             END_JUMP

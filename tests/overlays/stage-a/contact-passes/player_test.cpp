@@ -30,8 +30,13 @@ TEST(PlayerPasses, WalkTheActiveEntriesOfKnownKinds) {
                   {},
                   {{w.handler, mover, first, with({left, 2})}, {w.handler, mover, third, with({left, 0})}}},
                  {"ended by a handler", {}, {w.handler, sets({left, 0})}, {w.handler}},
-                 {"unknown kinds", {active(first, w.lowest - 1), active(third, w.highest + 1)}, {}, {}},
-                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
+                 // Both walks keep the scratchpad's base in v1, from which they read the cursor.
+                 {"unknown kinds",
+                  {active(first, w.lowest - 1), active(third, w.highest + 1)},
+                  {},
+                  {},
+                  {v1, 0x1F800000}},
+                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({{left, 0}, {v1, 0x1F800000}}), 0},
                  {.name = "the list, then its count once",
                   .accesses = {load(mem.u32(w.list.pointer)), load(mem.u8(w.list.count)), store(left), etc}},
              });
