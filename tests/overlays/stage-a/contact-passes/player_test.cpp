@@ -177,6 +177,16 @@ TEST(PlayerPasses, TheBuiltInHandlers) {
                   {"kept on 1", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
                   {"missed", {}, {classify, -1}, {classify}, only()},
               });
+    // The routines of their own leave the retiring 2 on either way, and the 1 readied for a2.
+    play({"stage-a", 0x8010F614, {mover, first}, {first.u8(3), 1}, {touch, 1}},
+         {
+             {"retired unreported, registers", byte_AD7_set, {}, {touch}, {}, 2},
+             {"reported, registers", {}, {}, {touch, report_contact}, {}, 2},
+         });
+    play({"stage-a", 0x8010F6A4, {mover, first}, {byte_5E_set, {mover.u16(0x17E), 0x200}}, {classify, 3}},
+         {{"status bit 0x200, registers", {}, {}, {classify}, {a2, 1}}});
+    play({"stage-a", 0x8010F35C, {mover, first}, {}, {{classify, 2}, {pass_on_class, 1}}},
+         {{"kept on 1, registers", {}, {}, {classify, pass_on_class}, {}, 2}});
 }
 
 }  // namespace
