@@ -36,11 +36,13 @@ Call measure_object_turn(Ptr<PathActor> object) {
     return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), object->path_heading(), 1);
 }
 
-Answer test_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object, Int contact_class) {
+/// `ready_a2`: the routine of its own names the 1 that its next calls take in a2 as set ahead of the test.
+Answer test_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object, Int contact_class, bool ready_a2 = false) {
     SECTION(0) {
         CALL(classify_contact(player, object, 1), 0x00, 3);
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
+        if (ready_a2) a2 = 1;
         if (!object->selector()) return done(passed_on);
         BLOCK(0x1C, 5);
         return done(contacts_stopped(player) ? no_contact : reported_turn);
@@ -89,13 +91,17 @@ Answer player_meets_actors() {
         count = actor_lists->count_a();
         frame.save_from(2);
         object_pass_cursor = count;
-        player = a0;
+        player = a0, v1 = scratchpad;  // the cursor is addressed from it
         if (!count) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;
         do {
             JOIN(0x8010E518, 9);
-            if (!take_active(entry, actor)) goto dealt_with;
+            count = u8(object_pass_cursor) - 1;  // stored back before the entry is loaded
+            object_pass_cursor = count;
+            actor = entry->actor();
+            ++entry;
+            if (!(actor->flags() & ActorFlag::active)) goto dealt_with;
             BLOCK(0x8010E53C, 4);
             if (actor->category() == own_contact_category) {
                 BLOCK(0x8010E54C, 2);
@@ -153,6 +159,7 @@ Answer player_meets_actors() {
                 CALL(resident_80020364(player, actor, 0), 0x8010E788);
             dealt_with:
                 BLOCK(0x8010E788, 1);
+                v1 = scratchpad;
             }
             ALSO(0x8010E788);
             END_JUMP
@@ -181,6 +188,7 @@ Answer touch_and_retire() {
             CALL(report_contact_at_angle(player, retired, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
+        v0 = Life::state_2;  // on both ways in, the retired object's bytes are stored from it
         retire_object(retired);
     finish:
         JOIN(0x8010F690, 5);
@@ -198,7 +206,7 @@ Answer turning_contact() {
     ROUTINE(0x8010F6A4, 9) {
         frame.open();
         player = a0, object = a1;
-        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(player, object, contact_class));
+        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(player, object, contact_class, true));
         SELECT(verdict())
         WHEN(reported_turn) {
             BLOCK(0x8010F6F8, 6);
@@ -215,6 +223,13 @@ Answer turning_contact() {
     }
 }
 
+/// Whether the resident answer keeps the object. The retiring 2 is readied in v0 behind the test, for either way.
+bool is_kept_then_ready_retiring() {
+    const bool is_kept = answer == kept;
+    v0 = Life::state_2;
+    return is_kept;
+}
+
 Answer angle_marking_contact() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
@@ -228,7 +243,7 @@ Answer angle_marking_contact() {
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
         CALL(mark_contact_angle(player, actor, answer), 0x8010F3A8, 3);
-        if (answer != kept) {
+        if (!is_kept_then_ready_retiring()) {
             BLOCK(0x8010F3B4, 4);
             retire_object(actor);
         }

@@ -2,6 +2,7 @@
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/point_range.h"
+#include "game/scratchpad.h"
 #include "game/stage-a/routines.h"
 
 namespace {
@@ -34,9 +35,9 @@ Answer touch_from_afar() {
     }
 }
 
-/// Leaves the kind's number among the handled ones in `index`, and four times that in `offset`.
-bool has_no_case(Int index, Int offset) {
-    index = object->kind() - first_kind;
+/// Leaves four times the kind's number among the handled ones in `offset`.
+bool has_no_case(Int offset) {
+    const s32 index = object->kind() - first_kind;
     offset = index << 2;
     return u32(index) >= kind_count;
 }
@@ -44,7 +45,7 @@ bool has_no_case(Int index, Int offset) {
 Answer player_meets_objects() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Entry entry{s2};
-    constexpr Int index{v1}, result{v0};
+    constexpr Int result{v0};
     constexpr Int case_offset{v0};  // the kind's offset into the case table, which the jump takes over
 
     STORES(0x8010E7C4, 0x8010E7CC, 0x8010E7E0, 0x8010E7E4, 0x8010E7E8, 0x8010E7EC, 0x8010E810, 0x8010E8C0, 0x8010EA08);
@@ -55,13 +56,13 @@ Answer player_meets_objects() {
         v0 = object_lists->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
-        player = a0;
+        player = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
         if (!v0) goto finish;
         BLOCK(0x8010E7FC, 2);
         s3 = object_cases;
         do {
             JOIN(0x8010E804, 9);
-            IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(index, case_offset))) goto dealt_with;
+            IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto dealt_with;
             BLOCK(0x8010E840, 5);
             JUMP_OUT(at<u32>(object_cases.address + case_offset))
             CASE(0x8010E854, 4) CALL(touch_linked_solid(player, object, object->board_part()), 0x8010E864, 2);
@@ -101,6 +102,7 @@ Answer player_meets_objects() {
             END_JUMP
         next:
             JOIN(0x8010EA5C, 4);
+            v1 = scratchpad;
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8010EA6C, 7);

@@ -35,12 +35,14 @@ Answer touch_blocker() {
             goto finish;
         }
         BLOCK(0x8010CE1C, 5);
+        v0 = 1;  // the flag's value, readied on both ways
         if (!is_immovable(player)) {
             BLOCK(0x8010CE30, 4);
             RUN(0x8010CE40, 0x8010CE64, push_out(player, blocker, 15));
+            v0 = 1;
         }
         JOIN(0x8010CEA0, 6);
-        player->flag_60() = true;
+        player->flag_60() = v0;
         CALL(measure_turn_of(player), 0x8010CEB8, 2);
         set_turn_code(player, v0);
     finish:

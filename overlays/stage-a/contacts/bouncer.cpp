@@ -28,6 +28,13 @@ constexpr Int raised_clearance{a0}, shallow{v0}, raised_offset{v0};
 
 s32 taken_in_height() { return height_overlap(s32(raised_clearance) >> 16, overlap.gap); }
 
+/// Whether the contact is deep enough to block; the flag's 1 is readied in v0 behind the test, for either way.
+bool takes_blocking_depth() {
+    const bool deep = !shallow;
+    v0 = 1;
+    return deep;
+}
+
 /// Pushes the main actor out along its own path, so that it stays on that.
 Answer push_along_path() {
     constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
@@ -35,9 +42,9 @@ Answer push_along_path() {
 
     SECTION(0x8010D068) {
         BLOCK(0x8010D068, 2);
-        if (!shallow) {
+        if (takes_blocking_depth()) {
             BLOCK(0x8010D070, 1);
-            player->flag_60() = true;
+            player->flag_60() = v0;
         }
         JOIN(0x8010D074, 4);
         CALL(measure_turn_of(player), 0x8010D084, 5);
@@ -81,9 +88,10 @@ Answer count_landing() {
     SECTION(0x8010D1CC) {
         BLOCK(0x8010D1CC, 5);
         landings = u8(bouncer->landings());
-        if (s8(landings) < first_landing) {
+        v0 = first_landing;  // compared with, and stored
+        if (s8(landings) < v0) {
             BLOCK(0x8010D1E0, 2);
-            bouncer->landings() = first_landing;
+            bouncer->landings() = v0;
             return done();
         }
         BLOCK(0x8010D1E8, 4);
@@ -116,25 +124,37 @@ Answer count_landing() {
 
 /// Not if an object is moving the main actor already, or a springboard has just thrown it.
 Answer bounce() {
-    constexpr Int state{v1};
+    constexpr Int state{v1}, bouncing_state{a0}, other_state{v0}, speed{v0};
 
     SECTION(0x8010D2B4) {
         BLOCK(0x8010D2B4, 4);
         state = player->state();
-        IF (state == MainActorState::state_24, OR(0x8010D2C4, 2, state == MainActorState::state_23),
-            AND(0x8010D2CC, 4, player->vertical_speed() < 0))
+        bouncing_state = MainActorState::state_24, other_state = MainActorState::state_23;
+        IF (state == bouncing_state, OR(0x8010D2C4, 2, state == other_state),
+            AND(0x8010D2CC, 4, (speed = bounce_speed, player->vertical_speed() < 0)))
             return done();
         BLOCK(0x8010D2DC, 9);
-        player->vertical_speed() = bounce_speed;
+        speed = bounce_speed;
+        player->vertical_speed() = speed;
         end_flight(player);
-        enter_state(player, MainActorState::state_24, bouncing);
+        enter_state(player, bouncing_state, bouncing);
         return done();
     }
 }
 
+/// Marks both in contact, with the 1 that the block before leaves in v1, and answers whether the main actor's main
+/// state is below 2. The second mark lies in the delay slot of the test.
+bool mark_contacts_and_test_main_state() {
+    constexpr Int one{v1};
+    bouncer->contact() = one;
+    const bool below_2 = player->main_state() < Life::state_2;
+    player->contact() = one;
+    return below_2;
+}
+
 Answer touch_bouncer() {
     constexpr Frame frame{56, 16, s1, s3, ra, s7, s6, s5, s4, s2, s0};
-    constexpr Int rising{v1}, main_state{v1};
+    constexpr Int rising{v1};
 
     STORES(0x8010CEDC, 0x8010CEE4, 0x8010CEEC, 0x8010CEF0, 0x8010CEF4, 0x8010CEF8, 0x8010CEFC, 0x8010CF00, 0x8010CF04,
            0x8010D000, 0x8010D070, 0x8010D094, 0x8010D170, 0x8010D184, 0x8010D1A8, 0x8010D1BC, 0x8010D1E4, 0x8010D1F8,
@@ -146,6 +166,7 @@ Answer touch_bouncer() {
         RUN(0x8010CF58, 0x8010CF78, test_overlap(player, bouncer, bouncer, overlap, Bands::held, Squares::kept));
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, bouncer, overlap, 5, Bands::held));
+        a1 = scratchpad;  // the contact angle is read from it for the turn
         raised_clearance = overlap.clearance << 16;
         if (overlap.is_from_above()) {
             BLOCK(0x8010D010, 8);
@@ -173,15 +194,13 @@ Answer touch_bouncer() {
         if (rising) goto finish;
         BLOCK(0x8010D1AC, 8);
         player->speed() >>= 1;
+        v1 = 1;  // for the contact marks
         if (player->pose() == counted_animation) {
             RUN(0x8010D1CC, 0x8010D294, count_landing());
             goto finish;
         }
         BLOCK(0x8010D29C, 6);
-        bouncer->contact() = true;
-        main_state = player->main_state();
-        player->contact() = true;  // in the delay slot of the main state's test
-        if (main_state < Life::state_2) {
+        if (mark_contacts_and_test_main_state()) {
             RUN(0x8010D2B4, 0x8010D2DC, bounce());
         } else {
             BLOCK(0x8010D300, 2);

@@ -44,10 +44,12 @@ Answer walk_in() {
             return done(false);
         }
         BLOCK(0x8010BC1C, 4);
+        v1 = scratchpad,
+        v0 = object_gate_2;  // the gate is read from the one and given the other, and the calls find both
         if (!object_gate_byte) {
             BLOCK(0x8010BC2C, 2);
-            object_gate_byte = object_gate_2;
-            hollow->scene_mark() = object_gate_2;
+            object_gate_byte = v0;
+            hollow->scene_mark() = v0;
         }
         JOIN(0x8010BC34, 2);
         CALL(resident_80053D90(player), 0x8010BC3C, 11);
@@ -80,6 +82,7 @@ Answer push_aside(Int height_depth) {
             player->flag_60() = true;
         }
         JOIN(0x8010BD58, 4);
+        v0 = scratchpad;  // the contact angle is read from it
         CALL(measure_turn_of(player), 0x8010BD68, 4);
         set_turn_code(player, v0);
         return done();

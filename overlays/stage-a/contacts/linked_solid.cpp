@@ -32,7 +32,7 @@ void enter_state_19() {
 
 /// The side push-out, with the two state-19 rules that +0x5F chooses between.
 Answer push_aside() {
-    constexpr Int heading_into_it{v0}, event{v0}, angle{a0}, loaded_speed{a0};
+    constexpr Int heading_into_it{v0}, event{v0}, angle{a0}, loaded_speed{a0}, one{v1}, state_code{v1};
     constexpr Var<s16> speed{s0};
 
     SECTION(0x8010B730) {
@@ -51,17 +51,19 @@ Answer push_aside() {
         CALL(resident_turn_direction(a0, a1, a2), 0x8010B7AC, 6);
         set_turn_code(player, v0);
         CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
+        one = 1;  // the rules' tests compare with it, and the exits leave it
         if (!heading_into_it) goto finish;
         BLOCK(0x8010B7CC, 4);
-        if (solid->rule_select() == 1) {
-            IF (AT(0x8010B7DC, 4, player->main_state() != Life::running),
-                OR(0x8010B7EC, 4, player->state() == MainActorState::state_19))
+        if (solid->rule_select() == one) {
+            IF (AT(0x8010B7DC, 4, player->main_state() != one),
+                OR(0x8010B7EC, 4, player->state() == (state_code = MainActorState::state_19)))
                 return done();
             BLOCK(0x8010B7FC, 7);
             enter_state_19();
             goto finish;
         }
         BLOCK(0x8010B818, 4);
+        v0 = scratchpad;  // the gate word is read from it
         if (!player->fast_mode()) goto finish;
         BLOCK(0x8010B828, 4);
         if (ceiling_bump_gate != 1) return done();
@@ -74,7 +76,7 @@ Answer push_aside() {
         JOIN(0x8010B84C, 5);
         if (speed <= state_19_speed) return done();
         IF (AT(0x8010B860, 4, player->main_state() == Life::running),
-            AND(0x8010B870, 4, player->state() != MainActorState::state_19)) {
+            AND(0x8010B870, 4, (v1 = scratchpad, player->state() != (a0 = MainActorState::state_19)))) {
             BLOCK(0x8010B880, 14);
             enter_state_19();
             if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
@@ -101,9 +103,16 @@ void enter_state_23(Mode mode_byte) {
     player->state() = MainActorState::state_23;
 }
 
+/// Whether resident_80055844 asks for mode 2. The state's number is readied in v0 behind the test, for either way.
+bool take_answer_and_state_23() {
+    const bool mode_2_due = v0 != 0;
+    v0 = MainActorState::state_23;
+    return mode_2_due;
+}
+
 /// The vertical placement on top of the object or under it, with the state-23 rules.
 Answer place_vertically() {
-    constexpr Int mode_2_due{v0};
+    constexpr Int falling{v0}, state_code{v1};
 
     SECTION(0x8010B8E4) {
         BLOCK(0x8010B8E4, 13);
@@ -111,17 +120,16 @@ Answer place_vertically() {
         place_at_height(player, word(linked->world_y()) + s16(offset));
         solid->contact() = true;
         solid->speed() = player->speed();
-        IF (!solid->half_62(), OR(0x8010B918, 5, is_immovable(player)),
-            OR(0x8010B92C, 4, player->jump_phase() != JumpPhase::falling),
-            OR(0x8010B93C, 5, player->main_state() > Life::running))
+        IF (!solid->half_62(), OR(0x8010B918, 5, (falling = JumpPhase::falling, is_immovable(player))),
+            OR(0x8010B92C, 4, player->jump_phase() != falling), OR(0x8010B93C, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);
-        if (mode_2_due) {
+        if (take_answer_and_state_23()) {
             BLOCK(0x8010B960, 6);
             enter_state_23(mode_2);
         } else {
-            IF (AT(0x8010B978, 4, player->state() == MainActorState::state_23),
+            IF (AT(0x8010B978, 4, player->state() == (state_code = MainActorState::state_23)),
                 AND(0x8010B988, 5, player->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010B99C, 5);

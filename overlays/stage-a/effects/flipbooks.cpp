@@ -249,11 +249,16 @@ constexpr int step_count = 14;
 constexpr Ref<Blast> self{s0};
 constexpr LocalArray<Step> steps{16};
 
+/// The call that follows finds the step's two words in v1 and v0.
 void show_step() {
-    const Ptr<Step> step = steps[self->step()];
-    self->sprite_frame() = self->next_sprite_frame();
-    self->model() = step->model();
-    self->size_pair() = step->size_pair();
+    v1 = u8(self->step());
+    v0 = self->next_sprite_frame();
+    self->sprite_frame() = v0;
+    const Ptr<Step> step = steps[v1];
+    v1 = step->model();
+    self->model() = v1;
+    v0 = step->size_pair();
+    self->size_pair() = v0;
 }
 
 Answer run() {
@@ -272,6 +277,7 @@ Answer run() {
                                       &last_round));
         BLOCK(0x8011B710, 4);
         state = self->main_state(), s1 = 1;
+        v0 = state < 2;  // the tree's test, left for the states that do nothing
         RUN(0x8011B720, 0x8011B744, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
@@ -279,17 +285,22 @@ Answer run() {
                 BLOCK(0x8011B74C, 2);
                 CALL(resident_rand(), 0x8011B754, 4);
                 self->spin() = v0;
-                self->main_state() = Life::running;
-                self->step() = -1;
+                v0 = 255;  // the step before the first
+                self->main_state() = s1;
+                self->step() = v0;
             }
             JOIN(0x8011B764, 8);
-            if (++self->step() < step_count) {
+            v0 = u8(self->step()) + 1;
+            self->step() = v0;
+            a0 = self;
+            if (u8(v0) < step_count) {
                 BLOCK(0x8011B790, 12);
                 show_step();
                 CALL(resident_8002B278(self), 0x8011B7C0, 2);
             } else {
                 BLOCK(0x8011B784, 3);
-                self->main_state() = Life::state_2;
+                v0 = Life::state_2;
+                self->main_state() = v0;
             }
         }
         WHEN(Life::state_2, Life::released) {

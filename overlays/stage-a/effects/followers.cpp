@@ -272,20 +272,21 @@ constexpr s32 full_size = 1024, pulse_reach = 512;
 constexpr Ref<ParentFollower> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
 
-/// The halves of the sheet's front word are read among the stores and stored last.
+/// The halves of the sheet's front word are read among the stores into a0 and v1, and stored last.
 void set_up() {
     const Table<u16> front_word{frame_sheet.front_word().address};
-    self->depth_bias() = depth_offset;
-    const u16 first_half = front_word[0];
+    v0 = depth_offset;
+    self->depth_bias() = v0;
+    a0 = front_word[0];
     self->next_sprite_frame() = 0;
-    const u16 second_half = front_word[1];
+    v1 = front_word[1];
     self->main_state() = Life::running;
     self->time_left() = lifetime;
     self->state() = growing;
     self->size() = 0;
     self->fade() = fixed_one;
-    self->texture()[0] = first_half;
-    self->texture()[1] = second_half;
+    self->texture()[0] = a0;
+    self->texture()[1] = v1;
 }
 
 Answer animate() {
@@ -344,7 +345,8 @@ Answer keep_with_parent() {
             BLOCK(0x801170E4, 1);
         }
         JOIN(0x801170E8, 2);
-        self->main_state() = Life::state_2;
+        v0 = Life::state_2;  // readied on both ways here, and left
+        self->main_state() = v0;
         return done();
     }
 }
@@ -388,7 +390,7 @@ Answer run() {
             }
             RUN(0x80117004, 0x80117014, animate());
             JOIN(0x80117024, 4);
-            if (self->main_state() == Life::running) {
+            if ((state = self->main_state()) == Life::running) {
                 RUN(0x80117034, 0x8011709C, grow_and_pulse());
                 RUN(0x801170B8, 0x801170F0, keep_with_parent());
             } else {
@@ -408,15 +410,21 @@ Answer run() {
     }
 }
 
-/// The sprite narrows as it fades.
-void scale_sprite(s32 sine) {
-    constexpr Int width{a3};
-    const s32 scale = draw_scale_x, half_height = mul(scale, sine);
-    const u32 fade = self->fade();
-    width = mul(scale, fixed_one - fade);
+/// The sprite narrows as it fades. The sine is in v0, and the sprite's call finds the terms where they were worked.
+void scale_sprite() {
+    constexpr Int sine{v0}, scale{a0}, fade{v1}, half_height{a1}, width{a3};
+    scale = draw_scale_x;
+    half_height = mul(scale, sine);
+    fade = self->fade();
+    v0 = fixed_one - fade;
+    width = mul(scale, v0);
+    v0 = scratchpad;
     draw_param = fade;
-    draw_scale_y = half_height * 2 >> 12;
-    draw_scale_x = word(width) >> 12;
+    v0 = s32(u32(half_height) * 2) >> 12;
+    v1 = scratchpad;
+    draw_scale_y = v0;
+    v0 = u32(width) >> 12;
+    draw_scale_x = v0;
 }
 
 /// Out of view, the animation stands still.
@@ -431,13 +439,14 @@ Answer draw() {
         if ((v0 = self->sprite_frame()) != 0) {
             BLOCK(0x8011B540, 2);
             CALL(set_up_projection(), 0x8011B548, 7);
+            v0 = word(self->position());
             sprite_frame = self->sprite_frame();
             load_point(self->position());
             CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->size()), 0x8011B578, 20);
-                scale_sprite(v0);
+                scale_sprite();
                 CALL(draw_effect_sprite(self, sprite_frame), 0x8011B5C8, 1);
                 sprite_frame = v0;
             }

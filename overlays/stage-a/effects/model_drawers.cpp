@@ -1,4 +1,5 @@
 // The drawers of effects that are a single model.
+#include "game/scratchpad.h"
 #include "overlays/stage-a/effects/model_effect.h"
 
 namespace {
@@ -15,15 +16,15 @@ Answer draw_fading_model() {
         frame.open();
         self = a0;
         CALL(place_effect(self->position(), self->size_pair().address, self->rotation()), 0x8011B4C8, 14);
-        fade_toward_black();
-        {
-            const u32 fade = self->fade();
-            a0 = self->model();
-            a2 = self->depth_bias();
-            draw_param = fade;
-            a3 = self->texture_phase();
-        }
-        CALL(draw_effect_model(a0, a2, a3), 0x8011B500, 4);
+        v1 = scratchpad;  // the draw parameter is stored from it
+        t0 = 0, t1 = t0, t2 = t0;
+        set_far_colour(t0, t1, t2);
+        v0 = self->fade();
+        a0 = self->model();
+        a2 = self->depth_bias();
+        draw_param = v0;
+        a3 = self->texture_phase();
+        CALL(draw_effect_model(a0, t0, a2, a3), 0x8011B500, 4);
         return frame.ret();
     }
 }
@@ -44,8 +45,15 @@ Answer draw_decoration() {
     ROUTINE(0x8011B654, 15) {
         frame.open();
         self = a0;
-        copy_position(position, self);
+        // The halves pass through v0, and the call finds the last of them there.
+        v0 = u16(self->x());
+        position->x() = v0;
+        v0 = u16(self->y());
+        position->y() = v0;
+        v0 = u16(self->z());
+        position->z() = v0;
         CALL(place_effect(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
+        v0 = scratchpad;  // the draw parameter is stored from it
         draw_param = 0;
         CALL(draw_effect_model(decoration_model, depth_bias, self->texture_phase()), 0x8011B6B0, 4);
         return frame.ret();
@@ -61,8 +69,11 @@ Answer draw_fourfold_model() {
     STORES(0x8011B7E8, 0x8011B800, 0x8011B804, 0x8011B818, 0x8011B84C);
     ROUTINE(0x8011B7E4, 15) {
         frame.open();
-        self = a0, quarter = 0;
-        fade_toward_black();
+        self = a0;
+        v0 = scratchpad;  // the draw parameter is stored from it
+        v1 = 0, t0 = 0, t1 = 0;
+        set_far_colour(v1, t0, t1);
+        quarter = 0;
         draw_param = 0;
         do {
             JOIN(0x8011B820, 3);
@@ -70,7 +81,8 @@ Answer draw_fourfold_model() {
             a0 = self->model();
             a2 = self->depth_bias();
             CALL(draw_effect_model(a0, a2), 0x8011B840, 7);
-            self->spin() += quarter_turn;
+            v0 = u16(self->spin()) + quarter_turn;  // the whole sum stays in v0
+            self->spin() = v0;
         } while (++quarter < 4);
         BLOCK(0x8011B85C, 2);
         CALL(resident_80027CB4(self), 0x8011B864, 5);

@@ -34,8 +34,9 @@ Answer build_circle(Array<ShortVector> circle) {
         point = circle[0], index = 0, s4 = reciprocal(circle_point_count, 31);
         do {
             JOIN(0x8011B934, 10);
-            angle = divide_by<circle_point_count>(index++ * full_turn);
-            product_high = high_word();  // the cosine call still finds it
+            v0 = index++ * full_turn;
+            angle = divide_by<circle_point_count>(v0);
+            product_high = high_word();  // the cosine call still finds it, and the dividend in v0
             CALL(resident_cos(angle), 0x8011B95C, 5);
             point->x() = v0 >> 4;
             point->y() = 0;
@@ -60,8 +61,9 @@ Answer spawn_2327_record() {
 
     ROUTINE(0x8011B344, 12) {
         frame.open();
+        v0 = position;  // held there while the arguments move up, and the call finds it
         radius = a2, span = a3;
-        CALL(spawn_effect_at(ring_effect, position, s16(depth_bias)), 0x8011B374, 2);
+        CALL(spawn_effect_at(ring_effect, v0, s16(depth_bias)), 0x8011B374, 2);
         if (ring) {
             BLOCK(0x8011B37C, 2);
             ring->spread()->radius() = radius;

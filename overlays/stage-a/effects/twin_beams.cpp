@@ -395,10 +395,12 @@ Answer draw_beam(BeamNumber number) {
         CALL(set_up_projection(), 0x08, 4);
         load_point(ends[0]);
         CALL(project_effect_point(0), 0x18, 2);
+        a0 = 0;
         if (hidden) return done();
         BLOCK(0x20, 6);
         a2 = lights->beam(number)->spark()->packed();
-        keep_draw_scale_square();
+        v0 = draw_scale_x;
+        draw_scale_y = v0;
         return leave_to_callee(resident_8002E680(0, spark_style, a2, spark_size), 0x38);
     }
 }
@@ -459,11 +461,13 @@ Answer draw() {
            0x801194D0, 0x801194D8, 0x801194F8, 0x80119500, 0x80119508, 0x80119510, 0x80119548);
     ROUTINE(0x8011920C, 68) {
         frame.open();
-        lights = self->lights(), s1 = glow_scale, s6 = s7 = scratchpad;
+        lights = self->lights(), v1 = s6 = s7 = scratchpad, s1 = glow_scale;
         copy_unaligned(word(glow_scale), glow_scale_template, 4);
         copy_glow_placements();
-        fade_toward_black();
-        draw_param = lights->glow_fade();
+        t0 = 0, t1 = t0, t2 = t0;
+        set_far_colour(t0, t1, t2);
+        v0 = lights->glow_fade();
+        draw_param = v0;
         CALL(place_glow(first), 0x8011931C, 7);
         s0 = glow_model;
         CALL(draw_effect_model(glow_model, glow_depth_bias), 0x80119338, 4);

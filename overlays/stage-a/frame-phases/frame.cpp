@@ -95,6 +95,7 @@ Answer run_frame_phases() {
         CALL(items_meet_actors(), 0x8010F038, 2);
         CALL(actors_meet_objects(), 0x8010F040, 2);
         CALL(actors_meet_actors(), 0x8010F048, 6);
+        a0 = progress_flags;  // the two progress cells are read from it
         RUN(0x8010F060, 0x8010F0FC, close_frame(player, closing_phases, 5));
         return frame.ret();
     }
@@ -109,7 +110,7 @@ Answer close_frame_alone(ClosingPhases phases) {
     STORES(0x8010F28C, 0x8010F29C, 0x8010F300, 0x8010F314);
     ROUTINE(0x8010F288, 10) {
         step_frame.open();
-        self = a0;
+        self = a0, a0 = progress_flags;  // the two progress cells are read from it
         RUN(0x8010F2B0, 0x8010F34C, close_frame(self, phases, 4));
         return step_frame.ret();
     }

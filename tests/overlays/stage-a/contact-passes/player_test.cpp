@@ -30,8 +30,13 @@ TEST(PlayerPasses, WalkTheActiveEntriesOfKnownKinds) {
                   {},
                   {{w.handler, mover, first, with({left, 2})}, {w.handler, mover, third, with({left, 0})}}},
                  {"ended by a handler", {}, {w.handler, sets({left, 0})}, {w.handler}},
-                 {"unknown kinds", {active(first, w.lowest - 1), active(third, w.highest + 1)}, {}, {}},
-                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
+                 // Both walks keep the scratchpad's base in v1, from which they read the cursor.
+                 {"unknown kinds",
+                  {active(first, w.lowest - 1), active(third, w.highest + 1)},
+                  {},
+                  {},
+                  {v1, 0x1F800000}},
+                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({{left, 0}, {v1, 0x1F800000}}), 0},
                  {.name = "the list, then its count once",
                   .accesses = {load(mem.u32(w.list.pointer)), load(mem.u8(w.list.count)), store(left), etc}},
              });
@@ -43,6 +48,12 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
     play({"stage-a", object_pass, {mover}, {first.u32(0xC0), {part, 0, record(5)}}},
          {
              {"springboard", object_case(0x8010E854), {}, calls(0x8010B598, part)},
+             // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
+             {"resident solid, registers",
+              object_case(0x8010E86C),
+              {},
+              {{0x8001FAE0, mover, first, with({v1, 0x1F800000})}},
+              {v1, 0x1F800000}},
              {"resident solid", object_case(0x8010E880), {}, calls(0x80020868)},
              {"bouncer", object_case(0x8010E8C4), {}, calls(0x8010CED8)},
              {"hollow", object_case(0x8010E8D8), {}, calls(0x8010B9FC)},
@@ -94,6 +105,12 @@ TEST(PlayerPasses, TheObjectCaseJumpTakesItsOffsetOver) {
            active(first, 3),
            {mem.u32(0x80109120), {0x8010E86C, 0, 0x8010E880}}}},
          {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, mover, first}}, .start = 0x8010E840}});
+}
+
+// The actor pass counts its cursor down before it loads the entry.
+TEST(PlayerPasses, TheActorPassCountsDownFirst) {
+    play({"stage-a", actor_pass, {mover}, listed(actors, {first})},
+         {{.name = "cursor first", .accesses = {counted_walk(actors), etc}}});
 }
 
 TEST(PlayerPasses, ASecondaryEntryGoesOnWithTheWalk) {
@@ -166,6 +183,16 @@ TEST(PlayerPasses, TheBuiltInHandlers) {
                   {"kept on 1", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
                   {"missed", {}, {classify, -1}, {classify}, only()},
               });
+    // The routines of their own leave the retiring 2 on either way, and the 1 readied for a2.
+    play({"stage-a", 0x8010F614, {mover, first}, {first.u8(3), 1}, {touch, 1}},
+         {
+             {"retired unreported, registers", byte_AD7_set, {}, {touch}, {}, 2},
+             {"reported, registers", {}, {}, {touch, report_contact}, {}, 2},
+         });
+    play({"stage-a", 0x8010F6A4, {mover, first}, {byte_5E_set, {mover.u16(0x17E), 0x200}}, {classify, 3}},
+         {{"status bit 0x200, registers", {}, {}, {classify}, {a2, 1}}});
+    play({"stage-a", 0x8010F35C, {mover, first}, {}, {{classify, 2}, {pass_on_class, 1}}},
+         {{"kept on 1, registers", {}, {}, {classify, pass_on_class}, {}, 2}});
 }
 
 }  // namespace

@@ -77,15 +77,16 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
                     {self.u32(0x34), {0x80143CFC, 0x80143CFC}},
                     {self.u16(0x44), {7, 8}},
                     {opening, 34},
-                    {fade, 2048}})},
+                    {fade, 2048},
+                    {a0, 7}})},
              {"open",
               {{life, 1}, {opening, 990}},
               {},
               {},
               {{state, 1}, {opening, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
              {"pulses", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {opening, {512, 1433}}},
-             {"time is up", {life, {1, 2, 0}}, {}, {}, {{life, {2, 2, 255}}, {self.s16(0x2C), 0}, {visible, 1}}},
-             {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {timer, 9}}},
+             {"time is up", {life, {1, 2, 0}}, {}, {}, {{life, {2, 2, 255}}, {self.s16(0x2C), 0}, {visible, 1}}, 2},
+             {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {timer, 9}}, 2},
              {"closes", {{life, 2}, {opening, 129}}, {}, {}, {{life, 2}, {opening, 27}, {fade, 512}, {visible, 1}}},
              {"closed", {{life, 2}, {opening, 128}}, {}, {}, {{life, 3}, {opening, 128}, {visible, 0}}},
          });
@@ -136,7 +137,12 @@ TEST(Ring, IsSpawnedAndSpreads) {
     constexpr Place radius = self.s16(0x50);
     play({"stage-a", 0x8011B344, {parent, 0x1FFF6, 0x10014, 100}},
          {
-             {"spawned", {}, {spawn, self}, {{spawn, 2327, parent, -10}}, only({radius, {20, 0, 100}}), self},
+             {"spawned",
+              {},
+              {spawn, self},
+              {{spawn, 2327, parent, -10, with({v0, parent})}},
+              only({radius, {20, 0, 100}}),
+              self},
              {"no room", {}, {}, {spawn}, only(), 0},
          });
     play(
@@ -226,9 +232,10 @@ TEST(Blast, StepsThroughItsTable) {
              {"last step",
               {{life, 1}, {step, 12}},
               {},
-              {{resident_test, self, with({{a1, 31}, {a2, 32}, {a3, 21}})}},
+              {{resident_test, self, with({{a1, 31}, {a2, 32}, {a3, 21}, {v1, 21}, {v0, 22}})}},
               {{model, 21}, {scale, 22}}},
-             {"over", {{life, 1}, {step, 13}}, {}, {}, only({{life, 2}, {step, 14}})},
+             {"over", {{life, 1}, {step, 13}}, {}, {}, only({{life, 2}, {step, 14}, {a0, self}}), 2},
+             {"idle", {life, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B6C0, {self}, given},

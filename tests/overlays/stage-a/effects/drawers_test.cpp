@@ -28,9 +28,9 @@ TEST(Circle, HasFifteenPointsAndTheFirstAgain) {
                      // The cosine call finds the high word of the division's multiply in a1.
                      {{math::cos, 0, with({a1, 0})},
                       {math::sin, 0},
-                      {math::cos, 273, with({a1, -1912})},
+                      {math::cos, 273, with({{a1, -1912}, {v0, 4096}})},
                       etc,
-                      {math::cos, 3822, with({a1, -26761})},
+                      {math::cos, 3822, with({{a1, -26761}, {v0, 14 * 4096}})},
                       {math::sin, 3822}},
                      {mem.s16(table + 112), {-1, 0, -256, 0x101, 256, 0, 2, 0x101}}}};
     };
@@ -250,7 +250,8 @@ TEST(SingleModels, ArePlacedAndDrawn) {
               .start = 0x8011B7E4,
               .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), model, etc}},
              {.name = "a decoration",
-              .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54}, {model, 0x80144C10, 0, -10, 201}},
+              .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
+                        {model, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
               .holds = {{level, 0}, {gte::far_colour, 1}},
               .stores = {level, 0, marked(0x8011B6A0)},
               .start = 0x8011B654},
@@ -265,6 +266,25 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                          {self.u16(0x4E), 0x800, marked(0x8011B84C)}},
               .start = 0x8011B7E4},
          });
+    // The model's call finds the registers of the far colour and the level's store as they were set.
+    const Values far_colour_registers{{v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}};
+    const Calls fading_registers{place, {model, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
+    play({"stage-a", 0x8011B4A8, {self}, given},
+         {
+             {.name = "fading, registers", .calls = fading_registers},
+             {.name = "its copy, registers", .calls = fading_registers, .start = 0x8011B5EC},
+             {.name = "fourfold, registers",
+              .calls = {{0x80031AC4, with({{v0, 0x1F800000}, {v1, 0}, {t0, 0}, {t1, 0}})},
+                        model,
+                        {0x80031AC4, with({v0, 0xFC00})},
+                        model,
+                        {0x80031AC4, with({v0, 0x10000})},
+                        model,
+                        {0x80031AC4, with({v0, 0x400})},
+                        model,
+                        {0x80027CB4, self, with({v0, 0x800})}},
+              .start = 0x8011B7E4},
+         });
 }
 
 TEST(ParentFollower, IsScaledByItsOpeningAndItsFade) {
@@ -277,7 +297,10 @@ TEST(ParentFollower, IsScaledByItsOpeningAndItsFade) {
              {"drawn",
               {},
               {},
-              {{begin, 6}, {project, -40, with({gte::vxy0, xy(1, 2)})}, {math::sin, 600}, {sprite, self, 55}},
+              {{begin, 6},
+               {project, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
+               {math::sin, 600},
+               {sprite, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
               only({{scale, {750, -500}}, {level, 1024}, {next, 66}})},
              {"faded past black", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
              {"hidden", {}, {project, 1}, {begin, project}, only({next, 55})},
@@ -399,8 +422,16 @@ TEST(TwinBeams, AreDrawnWhereTheyHaveSweptTo) {
                                                       {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
                                                       {project, 1},
                                                       {etc, beam(15301, 7931), beam(15482, 8308, 14926, 9182, 21)},
-                                                      only({level, -52})},
+                                                      only({{level, -52}, {a0, 0}})},
                                                  });
+    // The first glow's placement finds the level and the far colour's registers, each spark the scale it copied.
+    play({"stage-a", 0x8011920C, {self}, given},
+         {{.name = "registers",
+           .calls = {{place_glow, with({{v0, -52}, {v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}})},
+                     etc,
+                     {spark, with({{v0, 33}, {a0, 0}})},
+                     etc,
+                     {spark, with({{v0, 33}, {a0, 0}})}}}});
     // Each spark's colour is read before the image scale is copied.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "spark colour first",

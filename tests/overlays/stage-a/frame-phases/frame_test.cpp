@@ -43,7 +43,20 @@ TEST(FramePhases, ARoomsFloorReplacesTheSurfaceEvents) {
              {"other ground", {other.u8(0x16B), 7}, {}, {{surface_events, other}, boundaries}, only()},
              {"no room, in a scene", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {surface_events}},
              {"screen changing", {mem.u8(0x800BF80F), 2}, {}, {land}},
+             // Refused, and no boundaries: the progress cells' base stays in a0 and the level in a1.
+             {"rising, screen changing",
+              {{other.u8(0x145), 1}, {mem.u8(0x800BF80F), 2}},
+              {},
+              {},
+              only({{a0, 0x800BF808}, {a1, 0xFF9C}})},
          });
+    play({"stage-a",
+          0x8010EF9C,
+          {},
+          {room + Values{{mem.u32(0x80109450), 0x8010F018}, {player.u8(0x16B), 8}, {player.u8(0x145), 1}}}},
+         {{.name = "rising, screen changing, from the dispatcher",
+           .given = {mem.u8(0x800BF80F), 2},
+           .holds = {{a0, 0x800BF808}, {a1, 0xFF9C}}}});
     play({"stage-a", 0x8010F214, {other}, {room, {mem.u8(0x800BF816), 0}}},
          {
              {"needs no room", {}, {}, landing, landed},
