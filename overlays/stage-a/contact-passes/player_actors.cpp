@@ -97,11 +97,7 @@ Answer player_meets_actors() {
         s3 = 2, s4 = scratchpad;
         do {
             JOIN(0x8010E518, 9);
-            count = u8(object_pass_cursor) - 1;  // stored back before the entry is loaded
-            object_pass_cursor = count;
-            actor = entry->actor();
-            ++entry;
-            if (!(actor->flags() & ActorFlag::active)) goto dealt_with;
+            if (!take_active(entry, actor)) goto dealt_with;
             BLOCK(0x8010E53C, 4);
             if (actor->category() == own_contact_category) {
                 BLOCK(0x8010E54C, 2);

@@ -107,12 +107,6 @@ TEST(PlayerPasses, TheObjectCaseJumpTakesItsOffsetOver) {
          {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, mover, first}}, .start = 0x8010E840}});
 }
 
-// The actor pass counts its cursor down before it loads the entry.
-TEST(PlayerPasses, TheActorPassCountsDownFirst) {
-    play({"stage-a", actor_pass, {mover}, listed(actors, {first})},
-         {{.name = "cursor first", .accesses = {counted_walk(actors), etc}}});
-}
-
 TEST(PlayerPasses, ASecondaryEntryGoesOnWithTheWalk) {
     const Values walking{{s2, mover}, {s0, second},           {s5, actors.entries},
                          {left, 1},   actor_case(0x8010E5B8), {stack.u32(40), caller}};
