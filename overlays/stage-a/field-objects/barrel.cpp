@@ -11,7 +11,7 @@ enum Blow { smashed = 2, knocked_down = 3 };  // its state once it is ending
 constexpr int model_bank = 12, model = 96, home_zone = 43;
 constexpr int tumble_spin = 512, tumble_speed = 32, second_burst_drop = 100;
 constexpr int burst_sound = 12, released_variant = 5;
-constexpr Routine burst_open{0x8012D560};
+constexpr Routine burst_routine{0x8012D560};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -52,7 +52,7 @@ Answer react() {
         SELECT(blow)
         WHEN(smashed) {
             BLOCK(0x8012D4A8, 2);
-            CALL(burst_open(self), 0x8012D4B0, 3);
+            CALL(burst_routine(self), 0x8012D4B0, 3);
         }
         WHEN(knocked_down) {
             BLOCK(0x8012D4BC, 7);
@@ -67,7 +67,7 @@ Answer react() {
                 if (!landed) return done(true);
             }
             BLOCK(0x8012D514, 2);
-            CALL(burst_open(self), 0x8012D51C, 2);
+            CALL(burst_routine(self), 0x8012D51C, 2);
         }
         else return done(true);
         self->main_state() = Life::released;
