@@ -133,7 +133,8 @@ struct ActorSetActor : Actor {
     FIELD(u8, condition, 0x174)          // ActorSetCondition
     FIELD(u8, byte_17B, 0x17B)           // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)            // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
-    FIELD(u8, hand_over_lockout, 0x180)  // while nonzero the hand-over check takes nothing
+    FIELD(u8, hand_over_pause, 0x180)    // while nonzero the hand-over check takes nothing
+    FIELD(u8, hand_over_lockout, 0x180)  // stage G's and stage I's name
 };
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.

@@ -17,7 +17,7 @@ enum Variant { level, first_arc, second_arc, third_arc };
 constexpr int kind = 91, model_bank = 21, level_model = 3, level_resource = 22;
 constexpr int level_speed = 11520, level_roll = 3834, arc_speed = 12032;
 constexpr int picture_width = 40, strip_width = 240, burst_effect = 2310;
-constexpr Routine launched_object_behaviour{0x8012E274}, arc_drawer{0x8011B654};
+constexpr Routine launched_object_behaviour_routine{0x8012E274}, arc_drawer{0x8011B654};
 
 constexpr Ref<LaunchedObject> self{s0};
 
@@ -34,7 +34,7 @@ Answer spawn() {
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x8012E64C, 3);
         if (spawned) {
             BLOCK(0x8012E658, 22);
-            spawned->behaviour() = launched_object_behaviour;
+            spawned->behaviour() = launched_object_behaviour_routine;
             spawned->parent() = spawning;
             spawned->kind() = kind;
             spawned->variant() = variant;
@@ -215,7 +215,7 @@ Answer fly() {
     }
 }
 
-Answer launched_object() {
+Answer launched_object_behaviour() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -246,5 +246,5 @@ Answer launched_object() {
 
 }  // namespace
 
-BODY(stage_a, func_8012E274, launched_object());
+BODY(stage_a, func_8012E274, launched_object_behaviour());
 BODY(stage_a, func_8012E61C, spawn());

@@ -20,13 +20,13 @@ constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130
 
 constexpr int part_count = 11, variant_0_models = 19, variant_1_models = 15, resource = 20;
 constexpr int motion_0 = 0, motion_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2
-constexpr Routine set_up_variant_0_part{0x8012FDEC}, spawn_companion{0x80124A48};
+constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_companion{0x80124A48};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
 // ---- setting up ----
 
-Answer set_up_variant_0() {
+Answer set_up_variant_0_part() {
     constexpr Ref<TwoVariantObject> self{s0};
     constexpr Int progress{v1}, stage{v0}, motion{a1};
 
@@ -150,7 +150,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
         SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x80130154, 2);
-            CALL(set_up_variant_0_part(self), 0x8013015C, 2);
+            CALL(set_up_variant_0_part_routine(self), 0x8013015C, 2);
         }
         WHEN(variant_1) {
             BLOCK(0x80130164, 2);
@@ -286,7 +286,7 @@ Answer two_variant_object() {
 
 }  // namespace
 
-BODY(stage_a, func_8012FDEC, set_up_variant_0());
+BODY(stage_a, func_8012FDEC, set_up_variant_0_part());
 BODY(stage_a, func_80130070, two_variant_object());
 BODY(stage_a, func_80130500, run_variant_0());
 BODY(stage_a, func_8013073C, set_up_variant_1());

@@ -89,7 +89,7 @@ inline constexpr int effect_reach = 140;     // how far below part 0 the ground 
 inline constexpr int group_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
-inline constexpr Routine spawn_drop{0x8011629C}, spawn_successor{0x801371CC};
+inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_successor{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine move_along_motion{0x801375D4};  // its low half is nonzero when the move met its limit
 inline constexpr Routine trail_effect{0x801379BC}, cue_at_part{0x80137B18};
@@ -142,7 +142,7 @@ inline Answer drop_item(Ptr<ThirdGroupObject> self, u32 last_count) {
     SECTION(0) {
         if (self->variant() != 0) return done();
         BLOCK(0x00, 2);
-        CALL(spawn_drop(self), 0x08, 2);
+        CALL(spawn_sub_kind_actor(self), 0x08, 2);
         if (dropped) {
             BLOCK(0x10, last_count);
             self->main_part()->model() = 0;

@@ -182,7 +182,7 @@ Answer behave() {
 /// Ends the actor and what hangs on it, leaves a pickup, and counts that in the saved game.
 Answer run_ending_block() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine drop_pickup{0x80119004};
+    constexpr Routine spawn_typed_actor{0x80119004};
     constexpr int burst_effect = 36;
 
     constexpr Ref<Target> target{v1};
@@ -198,7 +198,7 @@ Answer run_ending_block() {
             self->target() = nullptr;
         }
         JOIN(0x80129D40, 2);
-        CALL(drop_pickup(self), 0x80129D48, 4);
+        CALL(spawn_typed_actor(self), 0x80129D48, 4);
         CALL(spawn_effect_at(burst_effect, word(self->position()), -10), 0x80129D58, 16);
         instance_counters += counter_unit(self->variant() & ~finished_mark);
         self->main_state() = Life::released;

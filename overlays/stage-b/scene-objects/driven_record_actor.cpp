@@ -15,7 +15,7 @@ constexpr int step_2_bit = 0x08;       // in progress_800BF929
 constexpr int effect_1284 = 1284, plain_form_effect = 0, drive_speed = 7168, drive_frames = 20;
 constexpr int end_x = 4032, end_y = -10120, end_z = 11600;
 
-constexpr Routine run_sequence{0x801217F8}, spawn_default_item{0x80119588};
+constexpr Routine run_sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
 
 constexpr Ref<Actor> self{s1}, driven{s0};
 constexpr LocalRecord<Position> end_point{16};
@@ -101,7 +101,7 @@ Answer end_sequence() {
             progress_800BF929 |= step_2_bit;
         } else IF (progress <= 0, AND(0x801219E8, 5, !(progress_800BF9B4 & first_time_done))) {
             BLOCK(0x801219FC, 2);
-            CALL(spawn_default_item(self), 0x80121A04, 5);
+            CALL(hand_to_8004C0E4(self), 0x80121A04, 5);
             progress_800BF9B4 |= first_time_done;
             CALL(resident_8006CBA8(end_point), 0x80121A18, 2);
         } else {

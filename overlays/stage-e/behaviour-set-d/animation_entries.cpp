@@ -16,7 +16,7 @@ Answer follow_pose() {
 
     SECTION(0x8011DEA4) {
         layout_slot = slot + 1;
-        CALL(apply_layout(self, layout_slot), 0x8011DEA4, 6);
+        CALL(apply_part_layout_routine(self, layout_slot), 0x8011DEA4, 6);
         slot_base = self + 2 * layout_slot;
         if (self->slot(slot + 1) == short_layout) goto posed;
         BLOCK(0x8011DEBC, 3);

@@ -234,7 +234,7 @@ Answer behave() {
         self->variant_flag() = 0;
     face:
         JOIN(0x8011BC4C, 2);
-        CALL(facing_turn(self), 0x8011BC54, 8);
+        CALL(facing_turn_routine(self), 0x8011BC54, 8);
         CALL(test_height_gap(self, ref_position->y()), 0x8011BC74, 2);
         if (v0 != 0) {
             BLOCK(0x8011BC7C, 2);

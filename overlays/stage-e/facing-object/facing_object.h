@@ -57,7 +57,7 @@ constexpr u8 companion_released = 0x20;  // of finished_entry_bits: the second c
 constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
 
 /// (object): the facing turn, which also shows the height band; and the height band alone.
-inline constexpr Routine facing_turn{0x8011AFF0}, height_band{0x8011AE9C};
+inline constexpr Routine facing_turn_routine{0x8011AFF0}, height_band{0x8011AE9C};
 
 /// resident_atan2(−dz, dx) from the object to the main actor: the z difference is read first, the main actor's half
 /// before the object's.

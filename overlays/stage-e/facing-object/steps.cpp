@@ -37,7 +37,7 @@ Answer wait_facing() {
         self->variant_flag() = 0;
     face:
         JOIN(0x8011C378, 2);
-        CALL(facing_turn(self), 0x8011C380, 8);
+        CALL(facing_turn_routine(self), 0x8011C380, 8);
         CALL(test_height_gap(self, ref_position->y()), 0x8011C3A0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C3A8, 2);

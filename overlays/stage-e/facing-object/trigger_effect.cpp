@@ -35,7 +35,7 @@ Answer follow_trigger() {
     ROUTINE(0x8011B100, 5) {
         frame.open();
         self = a0;
-        CALL(facing_turn(a0), 0x8011B114, 8);
+        CALL(facing_turn_routine(a0), 0x8011B114, 8);
         CALL(test_height_gap(self, ref_position->y()), 0x8011B134, 2);
         if (v0 != 0) {
             BLOCK(0x8011B13C, 2);

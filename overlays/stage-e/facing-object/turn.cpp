@@ -78,7 +78,7 @@ Answer show_height_band() {
 }
 
 /// Turns the object half round whenever the main actor changes sides; then shows its height band.
-Answer face_main_actor() {
+Answer facing_turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};
     constexpr Var<u8> turn{v1};
@@ -134,4 +134,4 @@ Answer face_main_actor() {
 }  // namespace stage_e::facing_object
 
 BODY(stage_e, func_8011AE9C, facing_object::show_height_band());
-BODY(stage_e, func_8011AFF0, facing_object::face_main_actor());
+BODY(stage_e, func_8011AFF0, facing_object::facing_turn());

@@ -6,7 +6,7 @@
 namespace stage_e_linked_child {
 namespace {
 
-constexpr Routine step_sequence{0x801279AC};
+constexpr Routine step_sequence_routine{0x801279AC};
 constexpr Routine follow_drive{0x801276E4};
 
 /// Values of LinkedChild::state while running.
@@ -134,7 +134,7 @@ Answer behave() {
             }
             WHEN(Phase::showing) {
                 BLOCK(0x80127D48, 2);
-                CALL(step_sequence(self), 0x80127D50, 2);
+                CALL(step_sequence_routine(self), 0x80127D50, 2);
                 if (v0 == 0) goto worker;
                 BLOCK(0x80127D58, 6);
                 progress_800BF9F0 &= ~sequence_running;
@@ -174,7 +174,7 @@ Answer behave() {
 
 /// One step of the camera sequence that shows the child, through the step table. 1 once the camera has arrived at
 /// its end.
-Answer show_child() {
+Answer step_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
     constexpr Ref<Camera> moved{s1};
@@ -242,4 +242,4 @@ Answer show_child() {
 }  // namespace stage_e_linked_child
 
 BODY(stage_e, func_80127AF8, stage_e_linked_child::behave());
-BODY(stage_e, func_801279AC, stage_e_linked_child::show_child());
+BODY(stage_e, func_801279AC, stage_e_linked_child::step_sequence());

@@ -17,7 +17,7 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
 constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, moving_pose = 4, moving_mode = 2;
-constexpr int release_lockout = 20;
+constexpr int release_pause = 20;
 constexpr int moving_sound = 0, sound_cadence = 7;
 constexpr u8 from_parent = 1;  // in the parent's event byte
 constexpr u8 let_go = 3;       // in Actor::flags, as the gate byte takes the actor over
@@ -31,7 +31,7 @@ enum SubState : u8 { first_call, running };
 /// The actor is its own again: nothing holds it, and the hand-over check pauses a while.
 void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
     action_done = 0;
-    actor->hand_over_lockout() = release_lockout;
+    actor->hand_over_pause() = release_pause;
     if (let_go_first) actor->flags() = let_go;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = 0;

@@ -37,7 +37,7 @@ Answer check_hand_over() {
     ROUTINE(0x8010D84C, 5) {
         actor = a0;
         base = scratchpad;
-        if (actor->hand_over_lockout() == 0) goto at_0x8010D868;
+        if (actor->hand_over_pause() == 0) goto at_0x8010D868;
         BLOCK(0x8010D860, 2);
         return ret(HandOver::nothing);
 

@@ -33,7 +33,7 @@ Answer behave() {
             self->registered() = 0;
             if (v0 & SpawnVariant::full) goto full_set_up;
             BLOCK(0x8011FAF8, 2);
-            CALL(register_actor(self), 0x8011FB00, 9);
+            CALL(register_actor_routine(self), 0x8011FB00, 9);
             self->behaviour() = v0 = conversions[self->variant() & SpawnVariant::conversion_mask];
             if (v0 != 0) goto converted;
             BLOCK(0x8011FB24, 2);
@@ -72,7 +72,7 @@ Answer behave() {
         BLOCK(0x8011FBA8, 4);
         if (self->visible() == 0) goto request;
         BLOCK(0x8011FBB8, 6);
-        CALL(register_actor(self), 0x8011FBD0, 2);
+        CALL(register_actor_routine(self), 0x8011FBD0, 2);
         if (v0 == 0) goto request;
         BLOCK(0x8011FBD8, 2);
         self->registered() = v0 = 1;

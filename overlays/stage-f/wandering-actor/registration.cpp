@@ -11,7 +11,7 @@ constexpr Address first_form_parts = 0x80131618, first_form_other_parts = 0x8013
 constexpr Address second_form_parts = 0x80131690, second_form_other_parts = 0x80131780;
 
 /// Attaches the model that the actor's variant and the area's form call for. Answers 1 when it was attached.
-Answer register_model() {
+Answer register_actor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WanderingActor> self{a0};
     constexpr Int build{v1}, other{v1};
@@ -88,7 +88,7 @@ Answer keep_registration() {
         BLOCK(0x801200C8, 4);
         if (self->visible() == 0) goto leave;
         BLOCK(0x801200D8, 3);
-        CALL(register_actor(self), 0x801200E4, 2);
+        CALL(register_actor_routine(self), 0x801200E4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801200EC, 2);
         self->registered() = v0 = 1;
@@ -108,6 +108,6 @@ Answer keep_registration() {
 }  // namespace
 }  // namespace stage_f::wandering
 
-BODY(stage_f, func_8011EF34, stage_f::wandering::register_model());
+BODY(stage_f, func_8011EF34, stage_f::wandering::register_actor());
 BODY(stage_f, func_80120004, stage_f::wandering::give_start());
 BODY(stage_f, func_8012009C, stage_f::wandering::keep_registration());

@@ -65,7 +65,7 @@ inline constexpr Cell<u32> first_models = resource_ptr_table[22], other_models =
 inline constexpr u16 second_form = 0x0080;  // in area_bits
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
-inline constexpr Routine register_actor{0x8011EF34};
+inline constexpr Routine register_actor_routine{0x8011EF34};
 inline constexpr Routine interaction{0x8011EFF8};
 
 using stage_f::wide_choice, stage_f::gate_query, stage_f::probe_contact, stage_f::search_ground_height,

@@ -26,8 +26,8 @@ struct ChildDescription : Record {
 };
 constexpr Array<ChildDescription> child_descriptions{0x80129C4C};
 
-constexpr Routine set_up{0x80118880}, spawn_child{0x80118280}, animated_step{0x80119990}, spawning_step{0x801199EC},
-    set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
+constexpr Routine set_up_routine{0x80118880}, spawn_child{0x80118280}, animated_step{0x80119990},
+    spawning_step{0x801199EC}, set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int life{v1}, variant{v1};
@@ -57,7 +57,7 @@ Answer drive() {
 
     set_up_record:
         BLOCK(0x801198D4, 2);
-        CALL(set_up(self), 0x801198DC, 2);
+        CALL(set_up_routine(self), 0x801198DC, 2);
         goto epilogue;
 
     running:
@@ -107,7 +107,7 @@ constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<Part> part{v0};
 
 /// Builds the parts that the variant's list describes and sets the constants of its variant.
-Answer set_up_parts() {
+Answer set_up() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
 
     STORES(0x80118884, 0x80118890, 0x80118894, 0x80118898, 0x8011889C, 0x801188A0, 0x801188A4, 0x801188A8, 0x801188C4,
@@ -346,7 +346,7 @@ Answer spawn_after_gate() {
 }  // namespace stage_g::five_variant_object
 
 BODY(stage_g, func_80119880, stage_g::five_variant_object::drive());
-BODY(stage_g, func_80118880, stage_g::five_variant_object::set_up_parts());
+BODY(stage_g, func_80118880, stage_g::five_variant_object::set_up());
 BODY(stage_g, func_80118280, stage_g::five_variant_object::make_child());
 BODY(stage_g, func_80119990, stage_g::five_variant_object::animate_after_gate());
 BODY(stage_g, func_801199EC, stage_g::five_variant_object::spawn_after_gate());

@@ -56,7 +56,7 @@ inline constexpr Table<u32> entry_scripts{0x80129FB8};  // by FiveVariantObject:
 
 // The routines that the worker sets share.
 inline constexpr Routine entry_wait{0x80119F78}, move_handled_object{0x80119694}, ramp_step{0x80119D58},
-    make_handled_object{0x80119DEC}, replace_handled_object{0x80119E68}, map_key_to_id{0x8011A280};
+    make_handled_object_routine{0x80119DEC}, replace_handled_object{0x80119E68}, map_key_to_id{0x8011A280};
 /// Modes of replace_handled_object.
 struct Maker {
     enum : u8 { spawner, by_id, by_key_id };

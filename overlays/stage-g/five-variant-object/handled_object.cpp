@@ -13,7 +13,7 @@ constexpr Ref<Actor> made{v0};
 constexpr Int progress{s1};
 
 /// Makes the handled object for the key byte, and sets the owner's script up for it.
-Answer make() {
+Answer make_handled_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
     STORES(0x80119DF0, 0x80119DF4, 0x80119E00, 0x80119E14, 0x80119E38, 0x80119E4C);
@@ -172,6 +172,6 @@ Answer map_key() {
 }  // namespace
 }  // namespace stage_g::five_variant_object
 
-BODY(stage_g, func_80119DEC, stage_g::five_variant_object::make());
+BODY(stage_g, func_80119DEC, stage_g::five_variant_object::make_handled_object());
 BODY(stage_g, func_80119E68, stage_g::five_variant_object::replace());
 BODY(stage_g, func_8011A280, stage_g::five_variant_object::map_key());

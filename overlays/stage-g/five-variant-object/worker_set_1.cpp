@@ -44,7 +44,7 @@ Answer wait_for_key_body() {
         if (key != single_key) goto epilogue;
     make:
         BLOCK(0x8011A198, 2);
-        CALL(make_handled_object(self), 0x8011A1A0, 3);
+        CALL(make_handled_object_routine(self), 0x8011A1A0, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A1AC, 10);
         key = stage_g_key_byte;

@@ -38,7 +38,7 @@ Answer wait_with_ramp() {
         CALL(map_key_to_id(self), 0x80119128, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80119130, 2);
-        CALL(make_handled_object(self), 0x80119138, 3);
+        CALL(make_handled_object_routine(self), 0x80119138, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x80119144, 5);
         self->flags() = object_taken;

@@ -38,7 +38,7 @@ Answer wait_with_ramp() {
         BLOCK(0x80119478, 7);
         if (u32(u8(stage_g_key_byte - first_key)) >= 2) goto epilogue;
         BLOCK(0x80119494, 2);
-        CALL(make_handled_object(self), 0x8011949C, 3);
+        CALL(make_handled_object_routine(self), 0x8011949C, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x801194A8, 5);
         self->flags() = object_taken;

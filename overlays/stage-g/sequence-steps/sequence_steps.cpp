@@ -14,13 +14,13 @@
 namespace stage_g::sequence_steps {
 namespace {
 
-// ---- the watched attendant ----
+// ---- the object sequence ----
 //
-// Sends out an attendant record, hands it over as the scene's object and keeps the main actor turned to it while the
-// camera watches it and the view origin steps through three points. It ends once the scene has given the object back.
+// Creates an object and records it as the handled object, keeps the main actor turned to it, and after fixed countdowns
+// moves the view origin through three points of a table. It ends once the handled object word is 0 again.
 
 /// Values of the step byte, Actor::sub_state.
-enum WatchStep : u8 { send_out, first_view, later_views, await_hand_back };
+enum ObjectStep : u8 { create_object, first_point, later_points, await_release };
 
 /// A point that the view origin is moved to, in whole units.
 struct ViewPoint : Record {
@@ -32,10 +32,10 @@ struct ViewPoint : Record {
 constexpr Array<ViewPoint> view_points{0x8012AD40};
 constexpr s32 last_view_point = 2;
 
-constexpr s32 attendant_pool = 0, attendant_category = 2, attendant_kind = 32;
-constexpr u8 attendant_variant = 1;
-constexpr s32 watching_motion = 196, turn_motion = 1, motion_blend = 8;
-constexpr s16 first_wait = 40, first_view_wait = 100, later_view_wait = 140;
+constexpr s32 object_pool = 0, object_category = 2, object_kind = 32;
+constexpr u8 object_variant = 1;
+constexpr s32 main_actor_motion = 196, turn_motion = 1, motion_blend = 8;
+constexpr s16 first_wait = 40, first_point_wait = 100, later_point_wait = 140;
 
 constexpr Ref<Actor> self{s0}, partner{s1};
 
@@ -56,7 +56,7 @@ void show_view_point(s32 index) {
     view_origin->z() = s16(point->z());
 }
 
-Answer watch_attendant() {
+Answer object_sequence() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, left{v0}, index{v1};
 
@@ -65,29 +65,29 @@ Answer watch_attendant() {
         self = a0;
         partner = handled_object_ptr;
         step = self->sub_state();
-        if (step == first_view) goto first_view_step;
+        if (step == first_point) goto first_point_step;
         RUN(0x8011DFCC, 0x8011DFF8, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(send_out) goto send_out_step;
-        WHEN(later_views) goto later_views_step;
-        WHEN(await_hand_back) goto await_hand_back_step;
+        WHEN(create_object) goto create_object_step;
+        WHEN(later_points) goto later_points_step;
+        WHEN(await_release) goto await_release_step;
         else goto answer_zero;
 
-    send_out_step:
+    create_object_step:
         BLOCK(0x8011E000, 6);
         if (self->motion_record()->half_04() == 0) goto answer_zero;
         BLOCK(0x8011E018, 6);
-        CALL(resident_actor_alloc(self, attendant_pool, attendant_category, attendant_kind), 0x8011E030, 3);
+        CALL(resident_actor_alloc(self, object_pool, object_category, object_kind), 0x8011E030, 3);
         partner = v0;
         if (partner == 0) goto without_partner;
         BLOCK(0x8011E03C, 6);
         partner->flags() = ActorFlag::active;
-        partner->variant() = attendant_variant;
+        partner->variant() = object_variant;
         partner->behaviour() = Routine{stage_g_route_object_behaviour};
         handled_object_ptr = partner;
     without_partner:
         JOIN(0x8011E054, 5);
-        CALL(resident_800440E4(main_actor, watching_motion, 0), 0x8011E068, 9);
+        CALL(resident_800440E4(main_actor, main_actor_motion, 0), 0x8011E068, 9);
         CALL(heading_to_main_actor(), 0x8011E08C, 6);
         turn_main_actor(v0);
         CALL(change_actor_motion(self, turn_motion, motion_blend), 0x8011E0A4, 7);
@@ -96,7 +96,7 @@ Answer watch_attendant() {
         self->sub_state() = self->sub_state() + 1;
         goto answer_zero;
 
-    first_view_step:
+    first_point_step:
         BLOCK(0x8011E0C0, 7);
         left = u16(self->timer()) - 1;
         self->timer() = s16(left);
@@ -108,14 +108,14 @@ Answer watch_attendant() {
         CALL(resident_8006CBA8(partner->position()), 0x8011E0F0);
     show_first_point:
         BLOCK(0x8011E0F0, 38);
-        self->timer() = first_view_wait;
+        self->timer() = first_point_wait;
         index = self->counter();
         show_view_point(s16(index));
         self->counter() = s16(index + 1);
         self->sub_state() = self->sub_state() + 1;
         goto face;
 
-    later_views_step:
+    later_points_step:
         BLOCK(0x8011E188, 2);
         if (partner == 0) goto count_down;
         BLOCK(0x8011E190, 2);
@@ -126,7 +126,7 @@ Answer watch_attendant() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E1B0, 36);
-        self->timer() = later_view_wait;
+        self->timer() = later_point_wait;
         index = self->counter();
         show_view_point(s16(index));
         if (s16(index) >= last_view_point) goto views_shown;
@@ -142,12 +142,12 @@ Answer watch_attendant() {
         turn_main_actor(v0);
         goto answer_zero;
 
-    await_hand_back_step:
+    await_release_step:
         BLOCK(0x8011E290, 2);
         v0 = 1;
         if (partner != 0) goto partner_kept;
         BLOCK(0x8011E298, 2);
-        self->sub_state() = send_out;
+        self->sub_state() = create_object;
         goto epilogue;
     partner_kept:
         BLOCK(0x8011E2A0, 4);
@@ -163,18 +163,18 @@ Answer watch_attendant() {
     }
 }
 
-// ---- the camera shake ----
+// ---- the timed flag sequence ----
 //
-// Shakes the camera for 91 runs, with a rumble every eighth pass of the stage.
+// Raises the camera's byte +0x76 for 91 runs, with a sound on every eighth pass of the stage.
 
 /// Values of the step byte, Actor::script_step.
-enum ShakeStep : u8 { start_shake, shaking };
+enum FlagStep : u8 { raise_flag, counting };
 
-constexpr s16 shake_runs = 90;
-constexpr s32 rumble_sound = 134;
-constexpr u16 rumble_period_mask = 7;
+constexpr s16 flag_runs = 90;
+constexpr s32 sound_number = 134;
+constexpr u16 sound_period_mask = 7;
 
-Answer shake_camera() {
+Answer timed_flag_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, left{v1};
 
@@ -182,9 +182,9 @@ Answer shake_camera() {
         frame.open();
         self = a0;
         step = self->script_step();
-        if (step == shaking) goto shake;
+        if (step == counting) goto count_down_run;
         BLOCK(0x8011E3F0, 3);
-        if (step == start_shake) goto start;
+        if (step == raise_flag) goto start;
         BLOCK(0x8011E3FC, 2);
         v0 = 0;
         goto epilogue;
@@ -192,13 +192,13 @@ Answer shake_camera() {
     start:
         BLOCK(0x8011E404, 7);
         camera->byte_76() = 1;
-        self->timer() = shake_runs;
+        self->timer() = flag_runs;
         self->script_step() = self->script_step() + 1;
-    shake:
+    count_down_run:
         JOIN(0x8011E420, 6);
-        if ((run_pass_count & rumble_period_mask) != 0) goto count_down;
+        if ((run_pass_count & sound_period_mask) != 0) goto count_down;
         BLOCK(0x8011E438, 3);
-        CALL(play_sound(rumble_sound, 0, 0), 0x8011E444);
+        CALL(play_sound(sound_number, 0, 0), 0x8011E444);
     count_down:
         BLOCK(0x8011E444, 6);
         left = u16(self->timer()) - 1;
@@ -217,5 +217,5 @@ Answer shake_camera() {
 }  // namespace
 }  // namespace stage_g::sequence_steps
 
-BODY(stage_g, func_8011DF98, stage_g::sequence_steps::watch_attendant());
-BODY(stage_g, func_8011E3C8, stage_g::sequence_steps::shake_camera());
+BODY(stage_g, func_8011DF98, stage_g::sequence_steps::object_sequence());
+BODY(stage_g, func_8011E3C8, stage_g::sequence_steps::timed_flag_sequence());

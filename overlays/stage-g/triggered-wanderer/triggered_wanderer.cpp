@@ -1,5 +1,5 @@
-// An object of stage G that wanders about its home until the flag byte reads 3, then plays a sequence of two scripts,
-// each once the one before has run out, and wanders again. Game progress picks which of six variants it plays.
+// An object of stage G that wanders about its home until the flag byte reads 3, then runs a triggered sequence of two
+// states, each once byte +0x71 reads 255, and wanders again. Four progress bytes pick which of six variants it is.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-g/objects.h"
@@ -14,22 +14,16 @@ struct Wanderer : ClassObject {
 /// At set-up the object's fourth part takes its model and the fifth is left with none.
 constexpr int modelled_part = 3, bare_part = 4;
 
-enum State : u8 { wandering, opening_script, closing_script };
-/// Which scripts the sequence plays; `sequence_unplayed` becomes `sequence_played` once it has been played through.
-enum Variant : u8 {
-    sequence_unplayed,
-    sequence_played,
-    form_progress_done,
-    open_progress_unbegun,
-    first_switch_done,
-    both_switches_done
-};
+enum State : u8 { wandering, first_sequence_state, second_sequence_state };
+/// The variant, by the first of the progress bytes' rules that holds; `byte_906_clear` becomes `byte_906_other` once
+/// the triggered sequence has run through.
+enum Variant : u8 { byte_906_clear, byte_906_other, byte_906_done, byte_8C3_clear, byte_907_done, bytes_907_908_done };
 
 constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
-constexpr Table<u32> opening_scripts{0x8012AEFC};  // by variant
+constexpr Table<u32> sequence_tables{0x8012AEFC};  // by variant
 
 constexpr s32 part_bank = 20, part_model = 15;
-constexpr s32 early_motion = 19, usual_motion = 10, closing_motion = 0, motion_blend = 4;
+constexpr s32 variant_3_motion = 19, usual_motion = 10, second_state_motion = 0, motion_blend = 4;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
 
 constexpr Routine handlers[] = {Routine{0x8011E674}, Routine{0x8011E6EC}, Routine{0x8011E76C}};
@@ -56,25 +50,25 @@ Answer run() {
 
             // The first row that the progress bytes match gives the variant.
             done = progress_done;
-            variant = open_progress_unbegun;
+            variant = byte_8C3_clear;
             if (progress_800BF8C3 == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_rule_selector != progress_done) goto by_form_progress;
+            if (first_rule_selector != progress_done) goto by_byte_906;
             BLOCK(0x8011E53C, 5);
-            variant = both_switches_done;
+            variant = bytes_907_908_done;
             if (second_rule_selector == progress_done) goto set_variant;
             BLOCK(0x8011E550, 2);
-            variant = first_switch_done;
+            variant = byte_907_done;
             goto set_variant;
-        by_form_progress:
+        by_byte_906:
             BLOCK(0x8011E558, 5);
-            variant = sequence_unplayed;
+            variant = byte_906_clear;
             if (progress_800BF906 == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
-            variant = form_progress_done;
+            variant = byte_906_done;
             if (progress_800BF906 == progress_done) goto set_variant;
             BLOCK(0x8011E574, 1);
-            variant = sequence_played;
+            variant = byte_906_other;
         set_variant:
             JOIN(0x8011E578, 12);
             self->variant() = variant;
@@ -101,13 +95,13 @@ Answer run() {
                 BLOCK(0x8011E61C, 2);
                 CALL(handlers[wandering](self), 0x8011E624, 2);
             }
-            WHEN(opening_script) {
+            WHEN(first_sequence_state) {
                 BLOCK(0x8011E62C, 2);
-                CALL(handlers[opening_script](self), 0x8011E634, 2);
+                CALL(handlers[first_sequence_state](self), 0x8011E634, 2);
             }
-            WHEN(closing_script) {
+            WHEN(second_sequence_state) {
                 BLOCK(0x8011E63C, 2);
-                CALL(handlers[closing_script](self), 0x8011E644);
+                CALL(handlers[second_sequence_state](self), 0x8011E644);
             }
             BLOCK(0x8011E644, 2);
             CALL(resident_800518FC(self), 0x8011E64C, 2);
@@ -135,7 +129,7 @@ Answer wander() {
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8011E6A4, 5);
             self->request_byte() = 1;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6B8, 3);
-            self->state() = opening_script;
+            self->state() = first_sequence_state;
             goto leave;
         }
         BLOCK(0x8011E6C4, 3);
@@ -148,8 +142,8 @@ Answer wander() {
     }
 }
 
-/// Once the script before it has run out, plays the variant's opening script in its own motion.
-Answer open_sequence() {
+/// Once byte +0x71 reads 255, starts the variant's sequence table in its own motion.
+Answer first_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Wanderer> self{s0};
     constexpr Int motion{a1};
@@ -159,24 +153,24 @@ Answer open_sequence() {
         self = a0;
         if (self->status_byte() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E70C, 7);
-        CALL(start_sequence_table(self, opening_scripts[self->variant()]), 0x8011E728, 5);
+        CALL(start_sequence_table(self, sequence_tables[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
-        if (self->variant() != open_progress_unbegun) goto change_motion;
+        if (self->variant() != byte_8C3_clear) goto change_motion;
         BLOCK(0x8011E73C, 1);
-        motion = early_motion;
+        motion = variant_3_motion;
     change_motion:
         JOIN(0x8011E740, 3);
         CALL(change_actor_motion(self, motion, motion_blend), 0x8011E74C, 4);
         self->request_byte() = 1;
-        self->state() = closing_script;
+        self->state() = second_sequence_state;
     leave:
         JOIN(0x8011E75C, 4);
         return frame.ret();
     }
 }
 
-/// Once the opening script has run out, goes back to wandering; an unplayed sequence counts as played from then on.
-Answer close_sequence() {
+/// Once byte +0x71 reads 255, goes back to wandering; a variant of 0 becomes 1 from then on.
+Answer second_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Wanderer> self{s0};
 
@@ -185,12 +179,12 @@ Answer close_sequence() {
         self = a0;
         if (self->status_byte() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E78C, 4);
-        if (self->variant() != sequence_unplayed) goto change_motion;
+        if (self->variant() != byte_906_clear) goto change_motion;
         BLOCK(0x8011E79C, 1);
-        self->variant() = sequence_played;
+        self->variant() = byte_906_other;
     change_motion:
         JOIN(0x8011E7A0, 4);
-        CALL(change_actor_motion(self, closing_motion, motion_blend), 0x8011E7B0, 2);
+        CALL(change_actor_motion(self, second_state_motion, motion_blend), 0x8011E7B0, 2);
         self->state() = wandering;
         self->sub_state() = 0;
     leave:
@@ -204,5 +198,5 @@ Answer close_sequence() {
 
 BODY(stage_g, func_8011E47C, stage_g::triggered_wanderer::run());
 BODY(stage_g, func_8011E674, stage_g::triggered_wanderer::wander());
-BODY(stage_g, func_8011E6EC, stage_g::triggered_wanderer::open_sequence());
-BODY(stage_g, func_8011E76C, stage_g::triggered_wanderer::close_sequence());
+BODY(stage_g, func_8011E6EC, stage_g::triggered_wanderer::first_sequence_step());
+BODY(stage_g, func_8011E76C, stage_g::triggered_wanderer::second_sequence_step());

@@ -64,7 +64,7 @@ TEST(Container, RunsItsStatesAndShowsOnlyInItsRoom) {
     }
 }
 
-TEST(Barrel, BurstsOrTumbles) {
+TEST(BurstingObject, BurstsOrSpinsFirst) {
     constexpr Address burst = 0x8012D560, resident_80027144 = 0x80027144, spawn = 0x801238D0;
     constexpr Place count = mem.u8(0x800BFA38);
     play({"stage-a", 0x8012D3D4, {self}, {{life, {2, 3}}, {self.s16(0x84), {190, 276}}}, {{cull, 1}, {track, 1}}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), partner = record(1), frame_record = record(2)
 constexpr Address alloc = 0x80072DDC, main_motion = 0x800440E4, change_motion = 0x80041768, focus = 0x8006CBA8,
                   sound = 0x80074590;
 constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), handled = mem.u32(0x800BF844),
-                heading = mem.u16(0x800E7ED6), camera_mode = mem.u8(0x800E806C), shake = mem.u8(0x800E807E),
+                heading = mem.u16(0x800E7ED6), camera_mode = mem.u8(0x800E806C), flag_1FE = mem.u8(0x800E807E),
                 view_x = mem.u16(0x1F8000D2), view_y = mem.u16(0x1F8000D6), view_z = mem.u16(0x1F8000DA),
                 pass_count = mem.u16(0x1F80017C);
 
@@ -17,12 +17,12 @@ const Values standing{
 const Calls face{{math::atan2, 60, 60}};
 const Values view_points{mem.u16(0x8012AD40), {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
-TEST(SequenceSteps, WatchedAttendantIsSentOutAndWatched) {
+TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
     const Values cue{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
     play({"stage-g-01", 0x8011DF98, {self}, {standing, view_points, {handled, partner}}, {math::atan2, 0x1234}},
          {
              {"no cue yet", {{step, 0}, {self.u32(0x38), frame_record}}, {}, {}, only(), 0},
-             {"the cue sends the attendant out and turns the main actor to it",
+             {"the cue creates the object and turns the main actor to it",
               {cue, {handled, 0}, {partner.u8(3), 9}},
               {alloc, partner},
               {{alloc, self, 0, 2, 32},
@@ -53,7 +53,7 @@ TEST(SequenceSteps, WatchedAttendantIsSentOutAndWatched) {
               only({{heading, 0x234}, {timer, 40}, {counter, 0}, {step, 1}}),
               0},
              {"the first wait", {{step, 1}, {timer, 1}}, {}, face, only({{timer, 0}, {heading, 0x234}}), 0},
-             {"the camera watches and the view takes the first point",
+             {"the camera mode is set and the view origin takes the first point",
               {{step, 1}, {timer, 0}},
               {},
               {{focus, partner + 0x2C}, face},
@@ -110,21 +110,26 @@ TEST(SequenceSteps, WatchedAttendantIsSentOutAndWatched) {
          });
 }
 
-TEST(SequenceSteps, CameraShakesForNinetyOneRuns) {
-    constexpr Place shake_step = self.u8(0x78);
-    play({"stage-g-01", 0x8011E3C8, {self}, {{shake_step, 1}, {shake, 1}}},
+TEST(SequenceSteps, FlagIsRaisedForNinetyOneRuns) {
+    constexpr Place flag_step = self.u8(0x78);
+    play({"stage-g-01", 0x8011E3C8, {self}, {{flag_step, 1}, {flag_1FE, 1}}},
          {
-             {"the first run starts it, with a rumble",
-              {{shake_step, 0}, {shake, 0}, {pass_count, 8}},
+             {"the first run raises the flag, with the sound",
+              {{flag_step, 0}, {flag_1FE, 0}, {pass_count, 8}},
               {},
               {{sound, 134, 0, 0}},
-              only({{shake, 1}, {timer, 89}, {shake_step, 1}}),
+              only({{flag_1FE, 1}, {timer, 89}, {flag_step, 1}}),
               0},
-             {"no rumble between", {{timer, 5}, {pass_count, 3}}, {}, {}, only({timer, 4}), 0},
-             {"the rumble comes before the end", {{timer, 1}, {pass_count, 16}}, {}, {sound}, only({timer, 0}), 0},
-             {"the end", {{timer, 0}, {pass_count, 1}}, {}, {}, only({{timer, 0xFFFF}, {shake, 0}}), 1},
-             {"and again after it", {{timer, 0xFFFF}, {pass_count, 1}}, {}, {}, only({{timer, 0xFFFE}, {shake, 0}}), 1},
-             {"no step above", {shake_step, 2}, {}, {}, only(), 0},
+             {"no sound between", {{timer, 5}, {pass_count, 3}}, {}, {}, only({timer, 4}), 0},
+             {"the sound comes before the end", {{timer, 1}, {pass_count, 16}}, {}, {sound}, only({timer, 0}), 0},
+             {"the end", {{timer, 0}, {pass_count, 1}}, {}, {}, only({{timer, 0xFFFF}, {flag_1FE, 0}}), 1},
+             {"and again after it",
+              {{timer, 0xFFFF}, {pass_count, 1}},
+              {},
+              {},
+              only({{timer, 0xFFFE}, {flag_1FE, 0}}),
+              1},
+             {"no step above", {flag_step, 2}, {}, {}, only(), 0},
          });
 }
 

@@ -49,8 +49,8 @@ TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
     play({"stage-g-01", 0x8011E47C, {self}, {{life, 1}}, {{state0, 0}, {state1, 0}, {state2, 0}}},
          {
              row("wandering", 0, {{state0, self}}),
-             row("the opening script", 1, {{state1, self}}),
-             row("the closing script", 2, {{state2, self}}),
+             row("the first sequence state", 1, {{state1, self}}),
+             row("the second sequence state", 2, {{state2, self}}),
              row("no handler above the last state", 3, {}),
              row("nor at 255", 255, {}),
              {"idle", {life, 2}, {}, {}, only()},
@@ -72,12 +72,12 @@ TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
                                              });
 }
 
-TEST(TriggeredWanderer, PlaysTheVariantsScriptsOnceEachHasRunOut) {
-    const Values scripts = {{mem.u32(0x8012AEFC), {0x80100000, 0x80100010, 0x80100020, 0x80100030}}};
-    play({"stage-g-01", 0x8011E6EC, {self}, scripts},
+TEST(TriggeredWanderer, RunsTheVariantsSequenceOnceByte71Reads255) {
+    const Values tables = {{mem.u32(0x8012AEFC), {0x80100000, 0x80100010, 0x80100020, 0x80100030}}};
+    play({"stage-g-01", 0x8011E6EC, {self}, tables},
          {
-             {"waits for the script before", {condition, 254}, {}, {}, only()},
-             {"the opening script of the variant",
+             {"waits for byte +0x71 to read 255", {condition, 254}, {}, {}, only()},
+             {"the sequence table of the variant",
               {{condition, 255}, {variant, 1}},
               {},
               {{start, self, 0x80100010}, {change_motion, self, 10, 4}},
@@ -90,8 +90,8 @@ TEST(TriggeredWanderer, PlaysTheVariantsScriptsOnceEachHasRunOut) {
          });
     play({"stage-g-01", 0x8011E76C, {self}, {{condition, 255}, {state, 2}, {sub, 5}}},
          {
-             {"waits for the opening script", {condition, 0}, {}, {}, only()},
-             {"a first meeting counts as played",
+             {"waits for byte +0x71 to read 255", {condition, 0}, {}, {}, only()},
+             {"variant 0 becomes 1",
               {variant, 0},
               {},
               {{change_motion, self, 0, 4, with({variant, 1})}},

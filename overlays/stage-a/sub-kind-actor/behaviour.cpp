@@ -1,37 +1,36 @@
-// The five items' behaviour routine, and most of its steps once more as routines of their own.
-//
-// In the order of their variants: the dropped item, a plain one, one that bobs, the one that a card bonus brings, and
-// one that can only be taken from its own zone.
+// The sub-kind actor's behaviour routine, and most of its blocks once more as routines of their own, for its five
+// sub-kinds: sub-kind 0 flies its arc, sub-kind 2 moves its height by a sine, and sub-kind 4 is active only in its own
+// zone.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/sprite_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/quest-items/item.h"
+#include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
 
-namespace stage_a_items {
+namespace stage_a_sub_kind {
 namespace {
 
-constexpr int variants = 5, guarded_zone = 26;
-constexpr int dropped_item_number = 158, plain_item_number = 39, bonus_item_number = 165;
-constexpr int plain_item_event = 43, bonus_item_event = 137;
-constexpr int plain_sprite = 16, bobbing_sprite = 1, bonus_sprite = 7, guarded_sprite = 3;
+constexpr int variants = 5, sub_kind_4_zone = 26;
+constexpr int sub_kind_0_number = 158, sub_kind_1_number = 39, sub_kind_3_number = 165;
+constexpr int sub_kind_1_event = 43, sub_kind_3_event = 137;
+constexpr int sub_kind_1_sprite = 16, sub_kind_2_sprite = 1, sub_kind_3_sprite = 7, sub_kind_4_sprite = 3;
 
 constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
     subkind_finish_table{0x80109850};
-constexpr Routine run_dropped_item{0x80115BE0};
+constexpr Routine fly_arc{0x80115BE0};
 
 constexpr Int variant{v1};
 
 void open_routine() {
-    item_frame.open();
+    sub_kind_frame.open();
     self = a0;
 }
 
 // ---- setting up ----
 
 /// Passes if it got its model. Blocks 2, 11, 2, `count`: RUN(first, first + 0x3C, ...).
-Answer prepare_dropped_item(int count) {
+Answer prepare_sub_kind_0(int count) {
     constexpr int bank = 23, model = 5, model_shift = 100;
     constexpr Cell<u32> animations = resource_ptr_table[24];
 
@@ -55,38 +54,38 @@ Call become_sprite(s32 sprite) {
     constexpr Cell<u32> images = resource_ptr_table[10];
 
     self->flags_0B() = sprite_actor::model_set_up;
-    self->flip() = 0;
-    self->spin() = 0;
-    self->palette() = 0;
+    self->byte_47() = 0;
+    self->half_5A() = 0;
+    self->half_5C() = 0;
     self->flags_0D() = 0;
     self->resource() = images;
     return attach_sprite(self, stage_a_sprite_table, sprite);
 }
 
-void prepare_plain_item() {
+void prepare_sub_kind_1() {
     self->flags() = ActorFlag::active;
     set_extents(self, 20, 40, 20, 40);
 }
 
-void prepare_bobbing_item() {
+void prepare_sub_kind_2() {
     constexpr Var<u16> y{a2};
 
-    self->number() = number_161;
+    self->value_68() = number_161;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 40, 80);
     y = self->y();
-    self->rest_y() = y;
+    self->base_height() = y;
 }
 
-void prepare_bonus_item() {
-    self->number() = bonus_item_number;
+void prepare_sub_kind_3() {
+    self->value_68() = sub_kind_3_number;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 10, 20);
 }
 
-void prepare_guarded_item() {
-    self->number() = number_163;
-    self->zone() = guarded_zone;
+void prepare_sub_kind_4() {
+    self->value_68() = number_163;
+    self->zone() = sub_kind_4_zone;
     set_extents(self, 100, 200, 40, 80);
 }
 
@@ -100,29 +99,29 @@ Answer set_up() {
         BLOCK(0x80115D78, 8);
         JUMP_OUT(subkind_setup_table[variant])
         CASE(0x80115D98, 4) {
-            RUN(0x80115DA8, 0x80115DE4, prepare_dropped_item(9));
+            RUN(0x80115DA8, 0x80115DE4, prepare_sub_kind_0(9));
             if (!passed()) return done();
             shape = model_shape;
         }
         CASE(0x80115E08, 14) {
-            CALL(become_sprite(plain_sprite), 0x80115E40, 10);
-            prepare_plain_item();
+            CALL(become_sprite(sub_kind_1_sprite), 0x80115E40, 10);
+            prepare_sub_kind_1();
             shape = sprite_shape;
         }
         CASE(0x80115E68, 14) {
-            CALL(become_sprite(bobbing_sprite), 0x80115EA0, 15);
-            prepare_bobbing_item();
+            CALL(become_sprite(sub_kind_2_sprite), 0x80115EA0, 15);
+            prepare_sub_kind_2();
             CALL(resident_8004B354(self, sprite_shape), 0x80115EDC, 2);
             return done();
         }
         CASE(0x80115EE4, 14) {
-            CALL(become_sprite(bonus_sprite), 0x80115F1C, 14);
-            prepare_bonus_item();
+            CALL(become_sprite(sub_kind_3_sprite), 0x80115F1C, 14);
+            prepare_sub_kind_3();
             shape = sprite_shape;
         }
         CASE(0x80115F54, 14) {
-            CALL(become_sprite(guarded_sprite), 0x80115F8C, 13);
-            prepare_guarded_item();
+            CALL(become_sprite(sub_kind_4_sprite), 0x80115F8C, 13);
+            prepare_sub_kind_4();
             shape = sprite_shape;
         }
         END_JUMP
@@ -132,22 +131,22 @@ Answer set_up() {
     }
 }
 
-// ---- lying about ----
+// ---- running ----
 
 /// Blocks 6, 7, `count`: RUN(first, first + 0x34, ...).
-Answer bob(int count) {
-    constexpr int bob_rate = 64;
+Answer move_height_by_sine(int count) {
+    constexpr int angle_step = 64;
 
     SECTION(0) {
         CALL(test_visibility(self), 0x00, 6);
-        CALL(resident_sin(self->bob_angle() = (self->bob_angle() + bob_rate) & angle_mask), 0x18, 7);
-        self->y() = self->rest_y() + (v0 >> 8);
+        CALL(resident_sin(self->run_angle() = (self->run_angle() + angle_step) & angle_mask), 0x18, 7);
+        self->y() = self->base_height() + (v0 >> 8);
         CALL(resident_8004B374(self, sprite_shape), 0x34, count);
         return done();
     }
 }
 
-Answer lie_about() {
+Answer run() {
     constexpr Int flags{v0};
 
     SECTION(0x80115FD0) {
@@ -156,7 +155,7 @@ Answer lie_about() {
         BLOCK(0x80115FE4, 7);
         JUMP(subkind_run_table[variant])
         CASE(0x80116000, 2) {
-            CALL(run_dropped_item(self), 0x80116008, 2);
+            CALL(fly_arc(self), 0x80116008, 2);
             return done();
         }
         CASE(0x80116010, 2) {
@@ -165,13 +164,13 @@ Answer lie_about() {
             BLOCK(0x80116020, 2);
         }
         CASE(0x80116028, 2) {
-            RUN(0x80116030, 0x80116064, bob(2));
+            RUN(0x80116030, 0x80116064, move_height_by_sine(2));
             return done();
         }
         CASE(0x8011606C, 2) CALL(test_visibility(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(test_visibility(self), 0x80116084, 5);
-            flags = scratch_code_byte == guarded_zone ? ActorFlag::active : ActorFlag::dealt_with;
+            flags = scratch_code_byte == sub_kind_4_zone ? ActorFlag::active : ActorFlag::dealt_with;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
             self->flags() = flags;
@@ -183,59 +182,59 @@ Answer lie_about() {
     }
 }
 
-// ---- being taken ----
+// ---- finishing ----
 
-/// Negative: the task cannot be begun.
+/// A negative answer of resident_80040B48 leaves out the rest of the finish.
 
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
-Answer take_dropped_item(int count) {
-    constexpr int drop_taken = 2;
+Answer finish_work_sub_kind_0(int count) {
+    constexpr int finish_mark = 2;
 
     SECTION(0) {
-        CALL(resident_8004D4C4(dropped_item_number, 1), 0x00, 2);
+        CALL(resident_8004D4C4(sub_kind_0_number, 1), 0x00, 2);
         CALL(resident_8004B0D8(self), 0x08, count);
-        launch_spawn_made = drop_taken;
+        launch_spawn_made = finish_mark;
         return done();
     }
 }
 
 /// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
-Answer take_plain_item(int count) {
+Answer finish_work_sub_kind_1(int count) {
     SECTION(0) {
-        CALL(resident_80040B48(plain_item_event), 0x00, 2);
+        CALL(resident_80040B48(sub_kind_1_event), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
-            CALL(resident_8004D4C4(plain_item_number, 1), 0x14, 2);
+            CALL(resident_8004D4C4(sub_kind_1_number, 1), 0x14, 2);
             CALL(resident_8004B0D8(self), 0x1C, count);
         }
         return done();
     }
 }
 
-void note_bobbing_item_taken() { progress_800BFA3F |= 0x40; }
-void note_bonus_item_taken() { fourth_counted_byte |= 0x80; }
+void mark_sub_kind_2_finished() { progress_800BFA3F |= 0x40; }
+void mark_sub_kind_3_finished() { fourth_counted_byte |= 0x80; }
 
-Answer be_taken() {
+Answer finish() {
     SECTION(0x801160B4) {
         BLOCK(0x801160B4, 5);
         if ((variant = self->variant()) >= variants) return done();
         BLOCK(0x801160C8, 7);
         JUMP(subkind_finish_table[variant])
-        CASE(0x801160E4, 3) RUN(0x801160F0, 0x801160F8, take_dropped_item(4));
+        CASE(0x801160E4, 3) RUN(0x801160F0, 0x801160F8, finish_work_sub_kind_0(4));
         CASE(0x80116108, 2) {
-            RUN(0x80116110, 0x8011612C, take_plain_item(2));
+            RUN(0x80116110, 0x8011612C, finish_work_sub_kind_1(2));
             goto retire;
         }
         CASE(0x80116134, 2) {
             CALL(resident_8004A3D4(self), 0x8011613C, 7);
-            note_bobbing_item_taken();
+            mark_sub_kind_2_finished();
         }
         CASE(0x80116158, 2) {
-            CALL(resident_80040B48(bonus_item_event), 0x80116160, 2);
+            CALL(resident_80040B48(sub_kind_3_event), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
             CALL(resident_8004A3D4(self), 0x80116170, 7);
-            note_bonus_item_taken();
+            mark_sub_kind_3_finished();
         }
         CASE(0x8011618C, 2) {
             CALL(resident_8004A3D4(self), 0x80116194, 3);
@@ -250,7 +249,7 @@ Answer be_taken() {
     }
 }
 
-Answer item() {
+Answer sub_kind_behaviour() {
     constexpr Int life{v1};
 
     ROUTINE(0x80115D10, 8) {
@@ -259,50 +258,50 @@ Answer item() {
         RUN(0x80115D30, 0x80115D5C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80115D64, 0x80115FC8, set_up());
-        WHEN(Life::running) RUN(0x80115FD0, 0x801160AC, lie_about());
-        WHEN(Life::state_2) RUN(0x801160B4, 0x801161A4, be_taken());
+        WHEN(Life::running) RUN(0x80115FD0, 0x801160AC, run());
+        WHEN(Life::state_2) RUN(0x801160B4, 0x801161A4, finish());
         WHEN(Life::released) {
             BLOCK(0x801161AC, 2);
             CALL(release_actor(self), 0x801161B4);
         }
         BLOCK(0x801161B4, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
 // ---- the steps alone ----
 
-Answer set_up_dropped_item() {
+Answer set_up_sub_kind_0() {
     ROUTINE(0x801161C4, 7) {
         open_routine();
-        RUN(0x801161E0, 0x8011621C, prepare_dropped_item(10));
+        RUN(0x801161E0, 0x8011621C, prepare_sub_kind_0(10));
         if (passed()) CALL(resident_8004B354(self, model_shape), 0x80116244);
         BLOCK(0x80116244, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
-Answer set_up_plain_item() {
+Answer set_up_sub_kind_1() {
     ROUTINE(0x80116330, 17) {
         open_routine();
-        CALL(become_sprite(plain_sprite), 0x80116374, 11);
-        prepare_plain_item();
+        CALL(become_sprite(sub_kind_1_sprite), 0x80116374, 11);
+        prepare_sub_kind_1();
         CALL(resident_8004B354(self, sprite_shape), 0x801163A0, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
-Answer set_up_numbered_item(s32 sprite, void (*prepare)()) {
+Answer set_up_numbered_sub_kind(s32 sprite, void (*prepare)()) {
     ROUTINE(0x80116430, 17) {
         open_routine();
         CALL(become_sprite(sprite), 0x80116474, 15);
         prepare();
         CALL(resident_8004B354(self, sprite_shape), 0x801164B0, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
-Answer run_plain_item() {
+Answer run_sub_kind_1() {
     ROUTINE(0x801163B0, 5) {
         open_routine();
         CALL(test_visibility(self), 0x801163C4, 2);
@@ -311,71 +310,71 @@ Answer run_plain_item() {
             CALL(resident_8004B374(self, sprite_shape), 0x801163D4);
         }
         BLOCK(0x801163D4, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
-Answer run_bobbing_item() {
+Answer run_sub_kind_2() {
     ROUTINE(0x801164C0, 5) {
         open_routine();
-        RUN(0x801164D4, 0x80116508, bob(4));
-        return item_frame.ret();
+        RUN(0x801164D4, 0x80116508, move_height_by_sine(4));
+        return sub_kind_frame.ret();
     }
 }
 
-Answer run_bonus_item() {
+Answer run_sub_kind_3() {
     ROUTINE(0x801165EC, 5) {
         open_routine();
         CALL(test_visibility(self), 0x80116600, 3);
         CALL(resident_8004B374(self, sprite_shape), 0x8011660C, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
 Answer retire_and_return() {
     self->main_state() = Life::released;
-    return item_frame.ret();
+    return sub_kind_frame.ret();
 }
 
-Answer end_dropped_item() {
+Answer finish_sub_kind_0() {
     ROUTINE(0x80116254, 7) {
         open_routine();
-        RUN(0x80116270, 0x80116278, take_dropped_item(9));
+        RUN(0x80116270, 0x80116278, finish_work_sub_kind_0(9));
         return retire_and_return();
     }
 }
 
-Answer end_plain_item() {
+Answer finish_sub_kind_1() {
     ROUTINE(0x801163E4, 6) {
         open_routine();
-        RUN(0x801163FC, 0x80116418, take_plain_item(1));
+        RUN(0x801163FC, 0x80116418, finish_work_sub_kind_1(1));
         JOIN(0x8011641C, 5);
         return retire_and_return();
     }
 }
 
-Answer end_bobbing_item() {
+Answer finish_sub_kind_2() {
     ROUTINE(0x80116518, 5) {
         open_routine();
         CALL(resident_8004A3D4(self), 0x8011652C, 12);
-        note_bobbing_item_taken();
+        mark_sub_kind_2_finished();
         return retire_and_return();
     }
 }
 
 }  // namespace
-}  // namespace stage_a_items
+}  // namespace stage_a_sub_kind
 
-using namespace stage_a_items;
+using namespace stage_a_sub_kind;
 
-BODY(stage_a, func_80115D10, item());
-BODY(stage_a, func_801161C4, set_up_dropped_item());
-BODY(stage_a, func_80116254, end_dropped_item());
-BODY(stage_a, func_80116330, set_up_plain_item());
-BODY(stage_a, func_801163B0, run_plain_item());
-BODY(stage_a, func_801163E4, end_plain_item());
-BODY(stage_a, func_80116430, set_up_numbered_item(bobbing_sprite, prepare_bobbing_item));
-BODY(stage_a, func_801164C0, run_bobbing_item());
-BODY(stage_a, func_80116518, end_bobbing_item());
-BODY(stage_a, func_8011655C, set_up_numbered_item(bonus_sprite, prepare_bonus_item));
-BODY(stage_a, func_801165EC, run_bonus_item());
+BODY(stage_a, func_80115D10, sub_kind_behaviour());
+BODY(stage_a, func_801161C4, set_up_sub_kind_0());
+BODY(stage_a, func_80116254, finish_sub_kind_0());
+BODY(stage_a, func_80116330, set_up_sub_kind_1());
+BODY(stage_a, func_801163B0, run_sub_kind_1());
+BODY(stage_a, func_801163E4, finish_sub_kind_1());
+BODY(stage_a, func_80116430, set_up_numbered_sub_kind(sub_kind_2_sprite, prepare_sub_kind_2));
+BODY(stage_a, func_801164C0, run_sub_kind_2());
+BODY(stage_a, func_80116518, finish_sub_kind_2());
+BODY(stage_a, func_8011655C, set_up_numbered_sub_kind(sub_kind_3_sprite, prepare_sub_kind_3));
+BODY(stage_a, func_801165EC, run_sub_kind_3());

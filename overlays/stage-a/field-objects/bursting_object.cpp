@@ -1,4 +1,5 @@
-// A barrel that bursts when it is struck, or tumbles down first, and lets out what it held.
+// The bursting object: once it is struck it bursts at once, or first spins and moves down until the resident tests
+// let it burst; a burst spawns a child and counts it.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
@@ -6,12 +7,12 @@ namespace {
 
 using namespace stage_a_objects;
 
-enum Blow { smashed = 2, knocked_down = 3 };  // its state once it is ending
+enum EndingStep { burst_now = 2, spin_first = 3 };  // its sub-state once it is struck
 
 constexpr int model_bank = 12, model = 96, home_zone = 43;
-constexpr int tumble_spin = 512, tumble_speed = 32, second_burst_drop = 100;
-constexpr int burst_sound = 12, released_variant = 5;
-constexpr Routine burst_open{0x8012D560};
+constexpr int spin_step = 512, y_step = 32, second_call_y_offset = 100;
+constexpr int burst_sound = 12, child_variant = 5;
+constexpr Routine burst_routine{0x8012D560};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -26,10 +27,10 @@ Answer burst() {
         position = self->position();
         CALL(resident_80027144(self->part(0)->model(), position, 1792, 24), 0x8012D590, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012D5A0, 9);
-        self->y() += second_burst_drop;
+        self->y() += second_call_y_offset;
         CALL(resident_80027144(self->part(0)->model(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012D5D4, 3);
-        CALL(spawn_eight_variant_object(self, released_variant), 0x8012D5E0, 2);
+        CALL(spawn_eight_variant_object(self, child_variant), 0x8012D5E0, 2);
         if (spawned) {
             BLOCK(0x8012D5E8, 5);
             ++burst_count;
@@ -41,23 +42,23 @@ Answer burst() {
 
 /// Answers whether it is still to be shown.
 Answer react() {
-    constexpr Int blow{s1}, moved_on{v0}, landed{v0};
+    constexpr Int ending_step{s1}, moved_on{v0}, landed{v0};
 
     SECTION(0x8012D480) {
         BLOCK(0x8012D480, 4);
-        blow = self->state();
-        PASS(0x8012D490, 2, blow != smashed);
-        PASS(0x8012D498, 2, blow > smashed);
-        PASS(0x8012D4A0, 2, blow > knocked_down);
-        SELECT(blow)
-        WHEN(smashed) {
+        ending_step = self->state();
+        PASS(0x8012D490, 2, ending_step != burst_now);
+        PASS(0x8012D498, 2, ending_step > burst_now);
+        PASS(0x8012D4A0, 2, ending_step > spin_first);
+        SELECT(ending_step)
+        WHEN(burst_now) {
             BLOCK(0x8012D4A8, 2);
-            CALL(burst_open(self), 0x8012D4B0, 3);
+            CALL(burst_routine(self), 0x8012D4B0, 3);
         }
-        WHEN(knocked_down) {
+        WHEN(spin_first) {
             BLOCK(0x8012D4BC, 7);
-            self->rotation_z() += tumble_spin;
-            self->y() += tumble_speed;
+            self->rotation_z() += spin_step;
+            self->y() += y_step;
             CALL(resident_8004766C(self), 0x8012D4D8, 2);
             if (!moved_on) return done(false);
             BLOCK(0x8012D4E0, 4);
@@ -67,7 +68,7 @@ Answer react() {
                 if (!landed) return done(true);
             }
             BLOCK(0x8012D514, 2);
-            CALL(burst_open(self), 0x8012D51C, 2);
+            CALL(burst_routine(self), 0x8012D51C, 2);
         }
         else return done(true);
         self->main_state() = Life::released;
@@ -75,7 +76,7 @@ Answer react() {
     }
 }
 
-Answer barrel() {
+Answer bursting_object() {
     constexpr Int life{v1}, no_part{v0}, in_view{v0};
 
     ROUTINE(0x8012D3D4, 9) {
@@ -120,5 +121,5 @@ Answer barrel() {
 
 }  // namespace
 
-BODY(stage_a, func_8012D3D4, barrel());
+BODY(stage_a, func_8012D3D4, bursting_object());
 BODY(stage_a, func_8012D560, burst());

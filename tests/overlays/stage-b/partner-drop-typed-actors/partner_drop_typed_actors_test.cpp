@@ -7,19 +7,19 @@ constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
 constexpr Address release = 0x8007A624, in_view = 0x8007778C, begin_showing = 0x8004B354, keep_showing = 0x8004B374;
 
-TEST(HandedItem, Life) {
-    constexpr Address hand_over = 0x80118858;
+TEST(PartnerSequenceActor, Life) {
+    constexpr Address sequence_worker = 0x80118858;
     play({"stage-b-01", 0x801189C4, {self}}, {
                                                  {"sets up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
                                                  {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
-                                                 {"runs", {life, 1}, {}, {{hand_over, self}}},
+                                                 {"runs", {life, 1}, {}, {{sequence_worker, self}}},
                                                  {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
                                                  {"ends", {life, 2}, {}, {{0x8004B9C8, self}}},
                                                  {"released", {life, 3}, {}, {{release, self}}},
                                              });
 }
 
-TEST(HandedItem, IsHandedOver) {
+TEST(PartnerSequenceActor, IsHandedOver) {
     constexpr Address turn = 0x80041438, pass = 0x8004B528;
     const Calls shown = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
     const Values visible = {self.u8(1), 1};
@@ -178,7 +178,7 @@ TEST(TypedActor, IsSpawned) {
          });
 }
 
-TEST(FallingPickup, FallsAndComesToRest) {
+TEST(DropActor, FallsAndComesToRest) {
     constexpr Address moved = 0x8004766C, probe = 0x80049250;
     constexpr Place timer = self.s16(0x40), fall = self.s16(0x4A);
     const Calls shown = {{in_view, self}, {keep_showing, self, 0}}, followed = {{0x8006CBA8, self + 0x2C}, shown};

@@ -2,9 +2,9 @@
 // a fixed series of resident calls; otherwise it makes only the first of the series.
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
-#include "overlays/stage-a/quest-items/item.h"
+#include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
 
-namespace stage_a_items {
+namespace stage_a_sub_kind {
 namespace {
 
 constexpr int three_set = 3, gate_call_id = 44, last_call_id = 113, last_call_second = 65;
@@ -13,7 +13,7 @@ Answer count_progress_bytes() {
     constexpr Int set{v1};
 
     ROUTINE(0x80115AEC, 12) {
-        item_frame.open();
+        sub_kind_frame.open();
         self = a0;
         set = progress_800BFB54[0] != 0;
         if (progress_800BFB54[1]) {
@@ -33,13 +33,13 @@ Answer count_progress_bytes() {
         JOIN(0x80115B48, 4);
         if (set != three_set) {
             BLOCK(0x80115BC4, 3);
-            CALL(resident_8004D4C4(self->number(), 1), 0x80115BD0);
+            CALL(resident_8004D4C4(self->value_68(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
             CALL(resident_80040C00(gate_call_id), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
-            CALL(resident_8004D4C4(self->number(), 1), 0x80115B74, 3);
+            CALL(resident_8004D4C4(self->value_68(), 1), 0x80115B74, 3);
             CALL(resident_8004D650(number_160, 1), 0x80115B80, 3);
             CALL(resident_8004D650(number_161, 1), 0x80115B8C, 3);
             CALL(resident_8004D650(number_162, 1), 0x80115B98, 3);
@@ -49,11 +49,11 @@ Answer count_progress_bytes() {
         }
     finish:
         BLOCK(0x80115BD0, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_a_items
+}  // namespace stage_a_sub_kind
 
-BODY(stage_a, func_80115AEC, stage_a_items::count_progress_bytes());
+BODY(stage_a, func_80115AEC, stage_a_sub_kind::count_progress_bytes());

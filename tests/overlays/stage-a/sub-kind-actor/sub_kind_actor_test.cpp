@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), child = record(2);
-constexpr Address item = 0x80115D10, flight = 0x80115BE0;
+constexpr Address behaviour = 0x80115D10, flight = 0x80115BE0;
 constexpr Address model = 0x80051B70, sprite = 0x80077B38, begin = 0x8004B354, show = 0x8004B374, visible = 0x8007778C,
-                  give = 0x8004D4C4, present = 0x8004B0D8, collect = 0x8004A3D4, resident_80040B48 = 0x80040B48;
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4,
+                  resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
                 number = self.s16(0x68), extents = self.s16(0x80);
 
@@ -20,11 +21,11 @@ const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x
 /// Plays the rows on the behaviour routine, and on the step's own routine if it has one.
 void play_step(int main_state, int which, Address alone, const Rows& rows) {
     SCOPED_TRACE(which);
-    play({"stage-a", item, {self}, {world, {life, main_state}, {variant, which}}}, rows);
+    play({"stage-a", behaviour, {self}, {world, {life, main_state}, {variant, which}}}, rows);
     if (alone) play({"stage-a", alone, {self}, {world, {life, 1}}}, rows);
 }
 
-TEST(Items, SetUp) {
+TEST(SubKindActor, SetUp) {
     const Values modelled{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
     play_step(0, 0, 0x801161C4,
               {
@@ -51,15 +52,15 @@ TEST(Items, SetUp) {
                     {},
                     {{sprite, self, 0x801486EC, s.sprite}, {begin, self, 0}},
                     only({{life, 1}, options(0), {self.u8(0x0B), 16}, {self.u32(0x3C), 0x22222}, s.own})}});
-    play_step(0, 5, 0, {{"no such item", {}, {}, {}, only({life, 1})}});
+    play_step(0, 5, 0, {{"no such sub-kind", {}, {}, {}, only({life, 1})}});
 }
 
-TEST(Items, LieAbout) {
+TEST(SubKindActor, Runs) {
     const Calls shown{{visible, self}, {show, self, 0}};
-    play_step(1, 0, 0, {{"dropped", {}, {}, {{flight, self}}}});
+    play_step(1, 0, 0, {{"sub-kind 0", {}, {}, {{flight, self}}}});
     play_step(1, 1, 0x801163B0, {{"in view", {}, {visible, 1}, shown}, {"out of view", {}, {}, {visible}}});
     play_step(1, 2, 0x801164C0,
-              {{"bobs",
+              {{"sub-kind 2",
                 {{self.u16(0x40), 4050}, {self.s16(0x60), 100}},
                 {math::sin, -4096},
                 {visible, {math::sin, 18}, show},
@@ -68,38 +69,47 @@ TEST(Items, LieAbout) {
     play_step(1, 4, 0,
               {{"from its zone", {mem.u8(0x1F800207), 26}, {}, shown, only({flags, 1})},
                {"from another", {}, {}, shown, only({flags, 2})}});
-    play_step(1, 5, 0, {{"no such item", {}, {}, {}, only()}});
+    play_step(1, 5, 0, {{"no such sub-kind", {}, {}, {}, only()}});
 }
 
-TEST(Items, AreTaken) {
+TEST(SubKindActor, Finishes) {
     const Values gone{life, 3};
     play_step(2, 0, 0x80116254,
-              {{"dropped", {}, {}, {{give, 158, 1}, {present, self}}, only({gone, {mem.u8(0x800BFA33), 2}})}});
-    play_step(2, 1, 0x801163E4,
-              {{"plain", {}, {}, {{resident_80040B48, 43}, {give, 39, 1}, present}, only(gone)},
-               {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
+              {{"sub-kind 0",
+                {},
+                {},
+                {{resident_8004D4C4, 158, 1}, {resident_8004B0D8, self}},
+                only({gone, {mem.u8(0x800BFA33), 2}})}});
+    play_step(
+        2, 1, 0x801163E4,
+        {{"sub-kind 1", {}, {}, {{resident_80040B48, 43}, {resident_8004D4C4, 39, 1}, resident_8004B0D8}, only(gone)},
+         {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
     play_step(2, 2, 0x80116518,
-              {{"bobbing", {mem.u8(0x800BFA3F), 1}, {}, {{collect, self}}, only({gone, {mem.u8(0x800BFA3F), 0x41}})}});
+              {{"sub-kind 2",
+                {mem.u8(0x800BFA3F), 1},
+                {},
+                {{resident_8004A3D4, self}},
+                only({gone, {mem.u8(0x800BFA3F), 0x41}})}});
     play_step(2, 3, 0,
-              {{"bonus",
+              {{"sub-kind 3",
                 {mem.u8(0x800BF93D), 1},
                 {},
-                {{resident_80040B48, 137}, collect},
+                {{resident_80040B48, 137}, resident_8004A3D4},
                 only({gone, {mem.u8(0x800BF93D), 0x81}})},
                {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
-    play_step(2, 4, 0, {{"guarded", {}, {}, {collect}, only({gone, {mem.u8(0x800BFA54), 1}})}});
+    play_step(2, 4, 0, {{"sub-kind 4", {}, {}, {resident_8004A3D4}, only({gone, {mem.u8(0x800BFA54), 1}})}});
     play_step(3, 0, 0, {{"released", {}, {}, {{0x8007A624, self}}, only()}});
 }
 
-TEST(Items, OneIsDroppedAndFliesToItsSpot) {
+TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-a", 0x8011629C, {self}, {{self.u32(0xD4), part}, {part.s32(0x2C), {1, -2, 3}}, {child.u8(3), 9}}},
          {
-             {"dropped",
+             {"spawned",
               {},
               {alloc, child},
               {{alloc, self, 1, 5, 3}},
-              only({{child.u32(0x1C), item}, {child.u8(3), {0, 0, 1}}, {child.s16(0x2E), {1, 0, -2, 0, 3}}}),
+              only({{child.u32(0x1C), behaviour}, {child.u8(3), {0, 0, 1}}, {child.s16(0x2E), {1, 0, -2, 0, 3}}}),
               1},
              {"no record", {}, {}, {alloc}, only(), 0},
          });
@@ -115,10 +125,10 @@ TEST(Items, OneIsDroppedAndFliesToItsSpot) {
     EXPECT_THAT(machine, Stored({}));
 }
 
-TEST(Items, ThreeProgressBytesMakeTheSeries) {
+TEST(SubKindActor, ThreeProgressBytesMakeTheSeries) {
     constexpr Address resident_80040C00 = 0x80040C00, take = 0x8004D650;
     constexpr Place bytes = mem.u8(0x800BFB54);
-    const Calls given{{give, 161, 1}};
+    const Calls given{{resident_8004D4C4, 161, 1}};
     play({"stage-a", 0x80115AEC, {self}, {number, 161}},
          {
              {"two set", {bytes, {2, 0, 1, 0}}, {}, given},

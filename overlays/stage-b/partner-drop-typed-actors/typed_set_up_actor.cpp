@@ -28,7 +28,7 @@ constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone 
 constexpr int second_finish_bit = 0x10;  // in first_counted_byte
 
 constexpr Table<u32> set_up_table{0x80109D6C}, show_table{0x80109D84}, take_table{0x80109D9C};
-constexpr Routine typed_actor_behaviour{0x80118A8C};
+constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SpriteActor> self{s0};
@@ -218,7 +218,7 @@ Answer finish() {
     }
 }
 
-Answer typed_actor() {
+Answer typed_actor_behaviour() {
     constexpr Int life{v1};
 
     ROUTINE(0x80118A8C, 8) {
@@ -339,7 +339,7 @@ Answer spawn_typed_actor() {
         spawned = v0;
         if (spawned) {
             BLOCK(0x80119030, 15);
-            spawned->behaviour() = typed_actor_behaviour;
+            spawned->behaviour() = typed_actor_behaviour_routine;
             spawned->variant() = spawner->variant() % spawned_types;
             copy_position(spawned, spawner);
         } else {
@@ -362,7 +362,7 @@ Answer hand_to_8004C0E4() {
 
 }  // namespace
 
-BODY(stage_b, func_80118A8C, typed_actor());
+BODY(stage_b, func_80118A8C, typed_actor_behaviour());
 BODY(stage_b, func_80118E50, set_up_first_block());
 BODY(stage_b, func_80118EB8, finish_first_block());
 BODY(stage_b, func_80118F04, set_up_second_block());

@@ -1,32 +1,33 @@
-// A pickup that tumbles down from a fixed place while the camera follows it. It can be taken once it has landed.
+// The drop actor: from a fixed point it falls with a vertical speed that grows on every run while it moves sideways,
+// until a resident stop test answers; then it waits and idles.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
 namespace {
 
-struct FallingPickup : Actor {
-    FIELD(s16, gravity, 0x50)
+struct DropActor : Actor {
+    FIELD(s16, acceleration, 0x50)
 };
 
 constexpr int state_count = 5;
 constexpr s16 start_x = 4032, start_y = -10120, start_z = 11600;
-constexpr s16 drift_speed = 0x1600, gravity = 0x200, fastest_launch_fall = 0x3000;
-constexpr s16 launch_frames = 8, rest_frames = 30;
+constexpr s16 sideways_speed = 0x1600, start_acceleration = 0x200, timed_fall_cap = 0x3000;
+constexpr s16 timed_fall_frames = 8, wait_frames = 30;
 
 constexpr Table<u32> state_table{0x80109DB0};
 
-constexpr Ref<FallingPickup> self{s0};
+constexpr Ref<DropActor> self{s0};
 
 /// Each product reads its direction before the speed.
-void drift() {
+void move_sideways() {
     const s16 along_x = self->motion_x();
     self->fine_x() -= mul(along_x, self->speed());
     const s16 along_z = self->motion_z();
     self->fine_z() -= mul(along_z, self->speed());
 }
 
-/// The first frames, in which it does not look for the ground.
-Answer clear_the_ledge() {
+/// The timed fall: its first frames, in which it makes no stop test and its vertical speed is capped.
+Answer timed_fall() {
     constexpr Int old_speed{a1}, new_speed{v1};
 
     SECTION(0x80119224) {
@@ -38,12 +39,12 @@ Answer clear_the_ledge() {
         CALL(resident_8004766C(self), 0x8011923C, 2);
         CALL(resident_80049760(self), 0x80119244, 27);
         old_speed = self->vertical_speed();
-        new_speed = self->vertical_speed() = old_speed + self->gravity();
+        new_speed = self->vertical_speed() = old_speed + self->acceleration();
         self->fine_y() += old_speed << 8;
-        drift();
-        if (new_speed > fastest_launch_fall) {
+        move_sideways();
+        if (new_speed > timed_fall_cap) {
             BLOCK(0x801192B0, 2);
-            self->vertical_speed() = fastest_launch_fall;
+            self->vertical_speed() = timed_fall_cap;
         }
         JOIN(0x801192B8, 2);
         CALL(resident_8006CBA8(self->position()), 0x801192C0, 2);
@@ -51,28 +52,28 @@ Answer clear_the_ledge() {
     }
 }
 
-Answer fall_to_ground() {
-    constexpr Int landed{v0};
+Answer fall_until_stopped() {
+    constexpr Int stopped{v0};
 
     SECTION(0x801192D0) {
         CALL(resident_8004766C(self), 0x801192D0, 8);
         CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x801192F0, 2);
-        if (landed) {
+        if (stopped) {
             BLOCK(0x801192F8, 5);
-            self->timer() = rest_frames;
+            self->timer() = wait_frames;
             ++self->state();
             return done();
         }
         BLOCK(0x8011930C, 25);
         self->fine_y() += self->vertical_speed() << 8;
-        self->vertical_speed() += self->gravity();
-        drift();
+        self->vertical_speed() += self->acceleration();
+        move_sideways();
         CALL(resident_8006CBA8(self->position()), 0x80119370, 2);
         return done();
     }
 }
 
-Answer falling_pickup() {
+Answer drop_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -87,15 +88,15 @@ Answer falling_pickup() {
                 self->x() = start_x;
                 self->y() = start_y;
                 self->z() = start_z;
-                self->speed() = drift_speed;
-                self->gravity() = gravity;
+                self->speed() = sideways_speed;
+                self->acceleration() = start_acceleration;
                 self->vertical_speed() = 0;
-                self->timer() = launch_frames;
+                self->timer() = timed_fall_frames;
                 ++self->state();
                 CALL(resident_8004B354(self, 0), 0x801191FC, 2);
             }
-            CASE(0x80119204, 8) RUN(0x80119224, 0x801192C0, clear_the_ledge());
-            CASE(0x801192C8, 2) RUN(0x801192D0, 0x80119370, fall_to_ground());
+            CASE(0x80119204, 8) RUN(0x80119224, 0x801192C0, timed_fall());
+            CASE(0x801192C8, 2) RUN(0x801192D0, 0x80119370, fall_until_stopped());
             CASE(0x80119378, 7) {
                 if (--self->timer() == 0) {
                     BLOCK(0x80119394, 5);
@@ -117,4 +118,4 @@ Answer falling_pickup() {
 
 }  // namespace
 
-BODY(stage_b, func_80119170, falling_pickup());
+BODY(stage_b, func_80119170, drop_actor());

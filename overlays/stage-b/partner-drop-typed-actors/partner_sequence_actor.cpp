@@ -1,33 +1,34 @@
-// An item that the main actor holds out and hands to a partner.
+// The partner sequence actor: once the main actor's state is 18 it turns the main actor toward a partner, then lets a
+// resident routine run the actor against the partner until that routine reports 1 and then 2.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
 struct Partner : Actor {
-    FIELD(u8, has_item, 0xBF)
+    FIELD(u8, sequence_mark, 0xBF)
 };
 
-struct HandedItem : Actor {
+struct PartnerSequenceActor : Actor {
     FIELD(Ptr<Partner>, partner, 0x14)
-    FIELD(s16, partner_direction, 0x4E)
-    FIELD(u8, held_back, 0x5E)
+    FIELD(s16, partner_angle, 0x4E)
+    FIELD(u8, hold_byte, 0x5E)
 };
 
-enum HandOverStep { awaiting_offer, turning, reaching, letting_go };
-enum HandOverReport { taken = 1, finished };
+enum SequenceStep { awaiting_main_actor, turning, running_to_first_report, running_to_second_report };
+enum SequenceReport { first_report = 1, second_report };
 
-constexpr int offering_state = 18;  // of the main actor
+constexpr int awaited_state = 18;  // of the main actor
 constexpr int turn_step = 256;
-constexpr int first_hand = 7, second_hand = 4;  // parts of the main actor
+constexpr int first_part = 7, second_part = 4;  // parts of the main actor
 
-constexpr Routine step_hand_over{0x80118858};
+constexpr Routine sequence_worker_routine{0x80118858};
 
-Answer hand_over() {
+Answer sequence_worker() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<HandedItem> self{s1};
+    constexpr Ref<PartnerSequenceActor> self{s1};
     constexpr Ref<Partner> partner{s2};
-    constexpr Ref<MainActor> giver{s3};
+    constexpr Ref<MainActor> main_record{s3};
     constexpr Int state{s0}, direction{v0}, has_turned{v0}, report{v0}, partner_x{a1};
 
     ROUTINE(0x80118858, 15) {
@@ -35,44 +36,44 @@ Answer hand_over() {
         self = a0;
         state = self->state();
         partner = self->partner();
-        giver = main_actor;
+        main_record = main_actor;
         s4 = 1, s5 = 2;
         RUN(0x80118894, 0x801188C0, section::pass_wide_tree_of_four(state));
         SELECT(state)
-        WHEN(awaiting_offer) {
+        WHEN(awaiting_main_actor) {
             BLOCK(0x801188C8, 4);
-            if (giver->state() != offering_state) goto finish;
+            if (main_record->state() != awaited_state) goto finish;
             BLOCK(0x801188D8, 5);
             self->state() = turning;
             object_gate_byte = object_gate_2;
-            CALL(resident_80054198(giver), 0x801188EC, 4);
+            CALL(resident_80054198(main_record), 0x801188EC, 4);
             partner_x = partner->x();  // before the z
-            CALL(heading_to_point(giver->position(), partner_x, partner->z()), 0x801188FC, 2);
-            self->partner_direction() = direction;
+            CALL(heading_to_point(main_record->position(), partner_x, partner->z()), 0x801188FC, 2);
+            self->partner_angle() = direction;
             goto finish;
         }
         WHEN(turning) {
             BLOCK(0x80118904, 4);
-            CALL(turn_actor_toward(giver, self->partner_direction(), turn_step), 0x80118914, 2);
+            CALL(turn_actor_toward(main_record, self->partner_angle(), turn_step), 0x80118914, 2);
             if (has_turned) {
                 BLOCK(0x8011891C, 4);
                 ++self->state();
             }
             JOIN(0x8011892C, 3);
-            self->heading() = giver->heading();
+            self->heading() = main_record->heading();
         }
-        WHEN(reaching) {
+        WHEN(running_to_first_report) {
             BLOCK(0x80118938, 3);
             CALL(resident_8004B528(self, partner), 0x80118944, 2);
-            if (report != taken) goto show;
+            if (report != first_report) goto show;
             BLOCK(0x8011894C, 6);
-            partner->has_item() = true;
+            partner->sequence_mark() = true;
             ++self->state();
         }
-        WHEN(letting_go) {
+        WHEN(running_to_second_report) {
             BLOCK(0x80118964, 2);
             CALL(resident_8004B528(self, partner), 0x8011896C, 2);
-            if (report != finished) goto show;
+            if (report != second_report) goto show;
             BLOCK(0x80118974, 1);
             self->main_state() = Life::released;
         }
@@ -80,7 +81,8 @@ Answer hand_over() {
         JOIN(0x80118978, 1);
     show:
         JOIN(0x8011897C, 5);
-        CALL(resident_8004BD64(self, 0, giver->part(first_hand), giver->part(second_hand), 0), 0x80118990, 4);
+        CALL(resident_8004BD64(self, 0, main_record->part(first_part), main_record->part(second_part), 0), 0x80118990,
+             4);
         self->visible() = true;
         CALL(resident_80077EFC(self), 0x801189A0);
     finish:
@@ -89,9 +91,9 @@ Answer hand_over() {
     }
 }
 
-Answer handed_item() {
+Answer partner_sequence_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<HandedItem> self{s0};
+    constexpr Ref<PartnerSequenceActor> self{s0};
     constexpr Int life{v1};
 
     ROUTINE(0x801189C4, 8) {
@@ -102,7 +104,7 @@ Answer handed_item() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118A18, 4);
-            if (!self->held_back()) {
+            if (!self->hold_byte()) {
                 BLOCK(0x80118A28, 2);
                 CALL(resident_8004BEF4(self), 0x80118A30);
             }
@@ -111,9 +113,9 @@ Answer handed_item() {
         }
         WHEN(Life::running) {
             BLOCK(0x80118A44, 4);
-            if (!self->held_back()) {
+            if (!self->hold_byte()) {
                 BLOCK(0x80118A54, 2);
-                CALL(step_hand_over(self), 0x80118A5C, 2);
+                CALL(sequence_worker_routine(self), 0x80118A5C, 2);
             }
         }
         WHEN(Life::state_2) {
@@ -131,5 +133,5 @@ Answer handed_item() {
 
 }  // namespace
 
-BODY(stage_b, func_80118858, hand_over());
-BODY(stage_b, func_801189C4, handed_item());
+BODY(stage_b, func_80118858, sequence_worker());
+BODY(stage_b, func_801189C4, partner_sequence_actor());

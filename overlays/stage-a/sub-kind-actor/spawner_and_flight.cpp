@@ -1,17 +1,18 @@
-// The item that an actor lets fall: it starts at one of that actor's parts and flies in an arc to a fixed spot.
-#include "overlays/stage-a/quest-items/item.h"
+// The sub-kind actor's spawner, which starts it at one of its caller's parts, and its flight in a 32-step arc to a
+// fixed point.
+#include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
 
-namespace stage_a_items {
+namespace stage_a_sub_kind {
 namespace {
 
-enum FlightPhase { taking_off, in_the_air };
+enum FlightPhase { not_started, flying };
 
 constexpr int landing_x = 12486, landing_y = -3752, landing_z = 4572;
-constexpr int flight_shift = 5, flight_steps = 1 << flight_shift, first_arc = -32, gravity = 2;
+constexpr int flight_shift = 5, flight_steps = 1 << flight_shift, first_arc = -32, arc_step = 2;
 
-constexpr Routine item_behaviour{0x80115D10};
+constexpr Routine sub_kind_behaviour{0x80115D10};
 
-void take_off() {
+void start_flight() {
     self->arc() = first_arc;
     self->steps_left() = flight_steps;
     self->motion_x() = (landing_x - self->x()) >> flight_shift;
@@ -25,17 +26,17 @@ bool fly_one_step() {
     self->x() += self->motion_x();
     self->z() += self->motion_z();
     self->y() += self->vertical_speed();
-    const s16 arc = self->arc() += gravity;
+    const s16 arc = self->arc() += arc_step;
     const s16 steps_left = --self->steps_left();
     self->y() += arc;
     return steps_left == 0;
 }
 
-Answer run_dropped_item() {
+Answer fly_arc() {
     constexpr Int phase{v1};
 
     ROUTINE(0x80115BE0, 5) {
-        item_frame.open();
+        sub_kind_frame.open();
         self = a0;
         CALL(test_visibility(self), 0x80115BF4, 2);
         if (v0) {
@@ -47,14 +48,14 @@ Answer run_dropped_item() {
         if (self->flying() != 1) goto finish;
         BLOCK(0x80115C20, 4);
         phase = self->flight_phase();
-        PASS(0x80115C30, 2, phase != taking_off);
-        PASS(0x80115C38, 2, phase > in_the_air);
+        PASS(0x80115C30, 2, phase != not_started);
+        PASS(0x80115C38, 2, phase > flying);
         SELECT(phase)
-        WHEN(taking_off) {
+        WHEN(not_started) {
             BLOCK(0x80115C40, 23);
-            take_off();
+            start_flight();
         }
-        WHEN(in_the_air) {
+        WHEN(flying) {
             BLOCK(0x80115C9C, 23);
             if (fly_one_step()) {
                 BLOCK(0x80115CF8, 2);
@@ -64,40 +65,40 @@ Answer run_dropped_item() {
         }
     finish:
         JOIN(0x80115D00, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
-/// Takes the actor that drops it, and answers whether a record was free.
-Answer drop_item() {
-    constexpr int holding_part = 5, dropped_variant = 0;
-    constexpr Ref<Actor> dropper{s0};
-    constexpr Ref<Item> item{a0};
+/// Takes the caller's record, and answers whether a record was free.
+Answer spawn_sub_kind_actor() {
+    constexpr int start_part = 5, spawned_sub_kind = 0;
+    constexpr Ref<Actor> caller{s0};
+    constexpr Ref<SubKindActor> spawned{a0};
 
     ROUTINE(0x8011629C, 8) {
-        item_frame.open();
-        dropper = a0;
-        CALL(resident_actor_alloc(dropper, 1, 5, 3), 0x801162BC, 3);
-        if ((item = v0)) {
+        sub_kind_frame.open();
+        caller = a0;
+        CALL(resident_actor_alloc(caller, 1, 5, 3), 0x801162BC, 3);
+        if ((spawned = v0)) {
             BLOCK(0x801162C8, 21);
-            item->behaviour() = item_behaviour;
-            item->variant() = dropped_variant;
-            item->flying() = true;
-            item->x() = dropper->part(holding_part)->x();
-            item->y() = dropper->part(holding_part)->y();
-            item->z() = dropper->part(holding_part)->z();
+            spawned->behaviour() = sub_kind_behaviour;
+            spawned->variant() = spawned_sub_kind;
+            spawned->flying() = true;
+            spawned->x() = caller->part(start_part)->x();
+            spawned->y() = caller->part(start_part)->y();
+            spawned->z() = caller->part(start_part)->z();
             v0 = true;
         } else {
             BLOCK(0x8011631C, 1);
             v0 = false;
         }
         JOIN(0x80116320, 4);
-        return item_frame.ret();
+        return sub_kind_frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_a_items
+}  // namespace stage_a_sub_kind
 
-BODY(stage_a, func_80115BE0, stage_a_items::run_dropped_item());
-BODY(stage_a, func_8011629C, stage_a_items::drop_item());
+BODY(stage_a, func_80115BE0, stage_a_sub_kind::fly_arc());
+BODY(stage_a, func_8011629C, stage_a_sub_kind::spawn_sub_kind_actor());

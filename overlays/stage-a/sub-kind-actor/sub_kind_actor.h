@@ -1,0 +1,30 @@
+// The sub-kind actor: its sub-kind byte chooses, through three tables, how it is set up, run and finished.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_a_sub_kind {
+
+struct SubKindActor : Actor {
+    FIELD(u8, flying, 0x05)
+    FIELD(u8, flight_phase, 0x06)
+    FIELD(s16, steps_left, 0x40)  // of the flight
+    FIELD(u16, run_angle, 0x40)   // sub-kind 2's, while it runs
+    FIELD(u8, byte_47, 0x47)
+    FIELD(s16, arc, 0x50)  // added to y on each step of the flight
+    FIELD(s16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
+    FIELD(s16, base_height, 0x60)
+    FIELD(s16, value_68, 0x68)
+};
+
+/// The numbers that the progress watch hands resident_8004D650 and resident_8004D4F4; two sub-kinds take theirs from
+/// it.
+enum WatchNumber { number_160 = 160, number_161, number_162, number_163, number_164 };
+
+enum Shape { sprite_shape, model_shape };
+
+inline constexpr Frame sub_kind_frame{24, 16, s0, ra};
+inline constexpr Ref<SubKindActor> self{s0};
+
+}  // namespace stage_a_sub_kind
