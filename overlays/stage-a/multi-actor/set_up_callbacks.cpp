@@ -196,7 +196,7 @@ Answer set_up_carried_prop() {
         begin();
         CALL(attach_prop_model(self, Model::carried_prop), 0x801293CC, 2);
         if (has_model(progress_page)) {
-            RUN(0x801293D4, 0x80129404, start_carried_prop(self));
+            RUN(0x801293D4, 0x80129404, start_carried_prop(self, true));
             JOIN(0x80129408, 3);
             clear_rotation(self);
         }
@@ -219,7 +219,7 @@ Answer set_up_tossed_prop() {
                 if (!landed) goto laid;
             }
             BLOCK(0x80129610, 7);
-            result = lay_tossed_prop_to_rest(self);
+            result = lay_tossed_prop_to_rest(self, true);
         }
     laid:
         JOIN(0x8012962C, 4);

@@ -122,23 +122,31 @@ inline void reset_tossed_prop(Ptr<MultiActor> tossed_prop) {
     tossed_prop->effect() = nullptr;
 }
 
-/// Reads the flags before it sets the state, then the first part's link into v1.
-inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop) {
-    constexpr Ref<Part> body{v1};
+/// Reads the flags before it sets the state, then the first part's link, which the callback of its own leaves in v1.
+inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop, bool part_in_v1 = false) {
+    constexpr Ref<Part> kept{v1};
     const u8 flags = tossed_prop->flags_0D();
     tossed_prop->state() = at_rest;
-    body = tossed_prop->part(0);
+    Ptr<Part> body = tossed_prop->part(0);
+    if (part_in_v1) body = (kept = body);
     tossed_prop->flags_0D() = flags | own_draw_mode;
     return body->byte_3F() = landed_draw_mode;
 }
 
-/// Blocks 4, 8, 1; last at 0x30. The flag stays in v1.
-inline Answer start_carried_prop(Ref<MultiActor> self) {
-    constexpr Int result{v0}, flag{v1};
+/// Whether the carried prop is to be set down; the callback of its own leaves the flag in v1.
+inline bool carried_prop_is_set_down(bool flag_in_v1) {
+    const u8 progress = progress_800BF928;
+    if (flag_in_v1) v1 = progress;
+    return progress == progress_done;
+}
+
+/// Blocks 4, 8, 1; last at 0x30.
+inline Answer start_carried_prop(Ref<MultiActor> self, bool flag_in_v1 = false) {
+    constexpr Int result{v0};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        if ((flag = progress_800BF928) == progress_done) {
+        if (carried_prop_is_set_down(flag_in_v1)) {
             BLOCK(0x10, 8);
             self->state() = prop_set_down;
             result = place(self, resting_spot);

@@ -1,3 +1,4 @@
+#include "host/host.h"
 #include "tests/overlays/stage-a/multi-actor/props.h"
 
 namespace test::props {
@@ -318,6 +319,15 @@ TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
           {.name = "landed", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
     play({"stage-a", 0x80129300, {self}},
          {{.name = "no parts", .answers = {model, 1}, .holds = {a0, self}, .result = 1}});
+}
+
+// The behaviour's own set-up cases share those steps but fix no register there: v1 stays as the model's call left it.
+TEST(MultiActorSetUp, LeavesV1AsTheModelsCallLeftIt) {
+    const Values left = {v1, host::poison(v1.index)};
+    play({"stage-a", 0x80128468, {}, linked + Values{s0, self}},
+         {{.name = "set down", .given = {mem.u8(0x800BF928), 255}, .holds = left}});
+    play({"stage-a", 0x801284E0, {}, linked + Values{s0, self}},
+         {{.name = "landed", .given = {mem.u8(0x800BF93E), 255}, .holds = left}});
 }
 
 // The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
