@@ -153,6 +153,28 @@ TEST(Handshake, OnFootOrRiding) {
          });
 }
 
+// The registers that the steps leave at the return: the word's address, the bases the bytes came from, the gate byte
+// as read and the reaches as computed.
+TEST(Handshake, LeavesTheRegistersOfItsSteps) {
+    play(either_way,
+         {
+             {.name = "untouched", .holds = {{v0, 0}, {v1, 0x80109BA4}, {a0, self}}},
+             {.name = "starts first on its own", .given = {{contact, 1}, {on_foot, 1}}, .holds = {v1, 0x1F800000}},
+             {.name = "claims first",
+              .given = {{contact, 1}, {flag_181, 1}, {gate, 5}},
+              .holds = {{v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}}},
+             {.name = "no room", .given = {step, 1}, .answers = {resident_answer, 1}, .holds = {a0, self}},
+             {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v0, 0}, {v1, 800}, {a0, 0x800BF808}}},
+             {.name = "claims second",
+              .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
+              .holds = {{v1, 5}, {a0, 0x1F800000}}},
+             {.name = "second flip",
+              .given = {{step, 5}, {top, 0x10}},
+              .answers = {second_flip_test, 1},
+              .holds = {{v0, 1}, {v1, 0x10 - 800}, {a0, -800}}},
+         });
+}
+
 TEST(Handshake, RidingOnly) {
     for (const bool paired : {false, true})
         play(
