@@ -163,12 +163,7 @@ Answer handshake_sequence() {
             BLOCK(0x8011D740, 14);
             // The side, and then the lowered reaches, stay in a0 and v1.
             a0 = self->sequence_parameter();
-            self->flags() = ActorFlag::active;
-            self->sub_state() = 0;
-            v1 = 1 - a0;
-            self->sequence_parameter() = v1;
-            read_reach(self, -extent_b_shift, v1, a0);
-            store_reach(self, v1, a0);
+            second_flip_from_a0(self);
             finished = true;
             goto finish;
         }

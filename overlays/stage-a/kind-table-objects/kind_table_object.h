@@ -113,6 +113,20 @@ inline void second_flip(Ptr<KindTableObject> object, u8 side) {
     extend_reach(object, -extent_b_shift);
 }
 inline void second_flip(Ptr<KindTableObject> object) { second_flip(object, object->sequence_parameter()); }
+/// second_flip from the side that the caller has read into a0, leaving the lowered reaches in v1 and a0.
+inline void second_flip_from_a0(Ptr<KindTableObject> object) {
+    object->flags() = ActorFlag::active;
+    object->sub_state() = 0;
+    v1 = 1 - a0;
+    object->sequence_parameter() = v1;
+    read_reach(object, -extent_b_shift, v1, a0);
+    store_reach(object, v1, a0);
+}
+/// main_actor_in_zone where the main actor's zone is read first and stays in v1.
+inline bool main_actor_in_zone_kept(Ptr<KindTableObject> object) {
+    v1 = main_actor->zone();
+    return u32(v1) == object->zone();
+}
 
 // ---- sections ----
 
