@@ -213,20 +213,21 @@ TEST(Handshake, OfAPairTheOtherDoorFollows) {
 // The pair's workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
 TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene, {
-                        {.name = "past the steps", .given = {step, 7}, .holds = {{v1, 7}, {a0, player}}},
-                        {.name = "nothing to follow", .given = {zone, 1}, .holds = {{v1, 0x800BF808}, {a0, player}}},
-                        {.name = "still in the zone", .given = {{step, 6}, {player.u8(0x2A), 3}, {zone, 3}},
-                         .holds = {{v0, 0}, {v1, 3}, {a0, player}}},
-                        {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v1, 800}, {a0, 0x800BF808}}},
-                    });
+        play(scene,
+             {
+                 {.name = "past the steps", .given = {step, 7}, .holds = {{v1, 7}, {a0, player}}},
+                 {.name = "nothing to follow", .given = {zone, 1}, .holds = {{v1, 0x800BF808}, {a0, player}}},
+                 {.name = "still in the zone",
+                  .given = {{step, 6}, {player.u8(0x2A), 3}, {zone, 3}},
+                  .holds = {{v0, 0}, {v1, 3}, {a0, player}}},
+                 {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v1, 800}, {a0, 0x800BF808}}},
+             });
     play(first_variant, {{.name = "in",
                           .given = {{flag_181, 1}, {gate, 5}},
                           .holds = {{v1, 5}, {a0, 1}, {a1, 0x800BF808}, {a2, 0x1F800000}}}});
-    play(second_variant, {{.name = "no room", .given = {step, 1}, .holds = {a0, self}},
-                          {.name = "starts second",
-                           .given = {{step, 3}, {contact, 1}, {on_foot, 1}},
-                           .holds = {v1, 0x1F800000}}});
+    play(second_variant,
+         {{.name = "no room", .given = {step, 1}, .holds = {a0, self}},
+          {.name = "starts second", .given = {{step, 3}, {contact, 1}, {on_foot, 1}}, .holds = {v1, 0x1F800000}}});
 }
 
 TEST(Handshake, ThePairsDoorForWalking) {
