@@ -127,6 +127,12 @@ inline bool main_actor_in_zone_kept(Ptr<KindTableObject> object) {
     v1 = main_actor->zone();
     return u32(v1) == object->zone();
 }
+/// The same with the object's zone left in v0.
+inline bool main_actor_in_zone_both_kept(Ptr<KindTableObject> object) {
+    v1 = main_actor->zone();
+    v0 = object->zone();
+    return u32(v1) == u32(v0);
+}
 
 // ---- sections ----
 
