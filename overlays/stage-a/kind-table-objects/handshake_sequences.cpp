@@ -182,16 +182,25 @@ Answer handshake_sequence() {
 
 Answer claim_in_zone() {
     SECTION(0x8011E21C) {
-        IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->flag_181()),
-            AND(0x8011E22C, 4, !main_actor->code_61())) {
-            BLOCK(0x8011E23C, 5);
-            s1 = gate_value;
-            begin_half(self);
-            CALL(resident_80054198(main_actor), 0x8011E250, 14);
-            if (!announce_claim_and_read_gate(self, Handshake::first_claim)) {
-                BLOCK(0x8011E288, 2);
-                hold_stage();
-            }
+        // Each test leaves its byte in v0.
+        if (!main_actor_in_zone_both_kept(self)) return done();
+        BLOCK(0x8011E21C, 4);
+        v0 = main_actor->flag_181();
+        if (!v0) return done();
+        BLOCK(0x8011E22C, 4);
+        v0 = main_actor->code_61();
+        s1 = gate_value;
+        if (v0) return done();
+        BLOCK(0x8011E23C, 5);
+        begin_half(self);
+        CALL(resident_80054198(main_actor), 0x8011E250, 14);
+        // The flags' and the scratchpad's bases stay in v1 and a1, the kind in v0 and the gate byte in a0.
+        v1 = progress_flags, a1 = scratchpad;
+        publish_claim(self, Handshake::first_claim);
+        a0 = select_kind_and_read_gate(self);
+        if (!a0) {
+            BLOCK(0x8011E288, 2);
+            hold_stage();
         }
         return done();
     }
@@ -199,16 +208,29 @@ Answer claim_in_zone() {
 
 Answer claim_on_contact() {
     SECTION(0x8011E324) {
-        IF (self->contact(), AND(0x8011E324, 4, !main_actor->busy()), AND(0x8011E334, 4, main_actor->flag_181()),
-            AND(0x8011E344, 5, !transition_state)) {
-            BLOCK(0x8011E358, 5);
-            s1 = gate_value, s2 = progress_flags;
-            begin_half(self);
-            CALL(resident_80054198(main_actor), 0x8011E36C, 5);
-            if (!announce_second_claim_and_read_gate()) {
-                BLOCK(0x8011E380, 2);
-                hold_stage();
-            }
+        // Each test leaves its byte in v0, but for the third, whose delay slot readies the flags' page.
+        v0 = self->contact();
+        if (!v0) return done();
+        BLOCK(0x8011E324, 4);
+        v0 = main_actor->busy();
+        if (v0) return done();
+        BLOCK(0x8011E334, 4);
+        {
+            const bool riding = main_actor->flag_181();
+            v0 = progress_page;
+            if (!riding) return done();
+        }
+        BLOCK(0x8011E344, 5);
+        s2 = progress_flags, v0 = transition_state, s1 = gate_value;
+        if (v0) return done();
+        BLOCK(0x8011E358, 5);
+        begin_half(self);
+        CALL(resident_80054198(main_actor), 0x8011E36C, 5);
+        a0 = scratchpad;  // the gate byte's base; the gate byte stays in v1
+        v1 = announce_second_claim_and_read_gate();
+        if (!v1) {
+            BLOCK(0x8011E380, 2);
+            hold_stage();
         }
         return done();
     }
@@ -219,7 +241,7 @@ Answer claim_handshake() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int last_step = 6;
     constexpr Table<u32> steps{0x80109C1C};
-    constexpr Int step{v1}, reach{v0};
+    constexpr Int step{v1}, reach{v0}, handshake{v1};
 
     STORES(0x8011E1C0, 0x8011E1CC, 0x8011E1D0, 0x8011E1D4, 0x8011E240, 0x8011E24C, 0x8011E264, 0x8011E270, 0x8011E284,
            0x8011E28C, 0x8011E2B4, 0x8011E2E4, 0x8011E2F0, 0x8011E2FC, 0x8011E35C, 0x8011E368, 0x8011E37C, 0x8011E384,
@@ -228,27 +250,41 @@ Answer claim_handshake() {
         frame.open();
         self = a0;
         step = self->sub_state();
+        a0 = main_actor;  // for every case
         v0 = case_tables_page;
         if (step > last_step) goto finish;
         BLOCK(0x8011E1EC, 7);
-        JUMP(steps[step])
+        v1 = steps[step].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, claim_in_zone());
         CASE(0x8011E290, 5) {
-            if (!entry_flag) goto finish;
+            v0 = entry_flag;
+            if (!v0) goto finish;
             BLOCK(0x8011E2A4, 5);
-            ++self->sub_state();
+            v0 = self->sub_state() + 1;
+            self->sub_state() = v0;
         }
         CASE(0x8011E2B8, 6) {
-            IF (handshake_byte != Handshake::first_answer, OR(0x8011E2D0, 4, transition_state)) goto finish;
+            // The flags' base, the handshake byte and the value it is held against stay in a0, v1 and v0.
+            a0 = progress_flags, handshake = handshake_byte, v0 = Handshake::first_answer;
+            if (handshake != v0) goto finish;
+            BLOCK(0x8011E2D0, 4);
+            v0 = transition_state, v1 = ActorFlag::active;
+            if (v0) goto finish;
             BLOCK(0x8011E2E0, 13);
             reach = extent_b_shift;
             goto arrive;
         }
         CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, claim_on_contact());
         CASE(0x8011E388, 6) {
-            IF (handshake_byte != Handshake::second_answer, OR(0x8011E3A0, 4, transition_state)) goto finish;
+            a0 = progress_flags, handshake = handshake_byte, v0 = Handshake::second_answer;
+            if (handshake != v0) goto finish;
+            BLOCK(0x8011E3A0, 4);
+            v0 = transition_state;
+            if (v0) goto finish;
             BLOCK(0x8011E3B0, 6);
-            ++self->sub_state();
+            v0 = self->sub_state() + 1;
+            self->sub_state() = v0;
             handshake_byte = Handshake::none;
         }
         CASE(0x8011E3C8, 13) {
@@ -260,7 +296,7 @@ Answer claim_handshake() {
             store_reach(self, v0, v1);
         }
         CASE(0x8011E408, 5) {
-            if (main_actor_in_zone(self)) goto finish;
+            if (main_actor_in_zone_both_kept(self)) goto finish;
             BLOCK(0x8011E41C, 1);
             self->sub_state() = 0;
         }

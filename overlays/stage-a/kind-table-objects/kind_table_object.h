@@ -35,10 +35,12 @@ inline void flip_sequence_parameter(Ptr<KindTableObject> object) {
     object->sequence_parameter() = 1 - object->sequence_parameter();
 }
 
-/// Selects the object's kind; answers the gate byte, which is read before the kind is stored, in its test's delay slot.
+/// Selects the object's kind, which waits in v0; answers the gate byte, which is read before the kind is stored, in its
+/// test's delay slot.
 inline u8 select_kind_and_read_gate(Ptr<KindTableObject> object) {
-    const u8 kind = object->kind_byte(), gate = object_gate_byte;
-    entry_byte = kind;
+    v0 = object->kind_byte();
+    const u8 gate = object_gate_byte;
+    entry_byte = v0;
     return gate;
 }
 
@@ -61,7 +63,8 @@ inline u8 announce_claim_and_read_gate(Ptr<KindTableObject> object, u8 handshake
 /// Announces the second claim; answers the gate byte, which is read first.
 inline u8 announce_second_claim_and_read_gate() {
     const u8 gate = object_gate_byte;
-    handshake_byte = Handshake::second_claim;
+    v0 = Handshake::second_claim;  // stays
+    handshake_byte = v0;
     return gate;
 }
 
@@ -137,12 +140,13 @@ inline bool main_actor_in_zone_both_kept(Ptr<KindTableObject> object) {
 // ---- sections ----
 
 /// Moves the object along z while its kind is selected. RUN(first, first + 0x24, ...); the last block is the caller's
-/// too.
-inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_count) {
-    constexpr Int z{v0};
+/// too. The selection flag is read into `flag`, then the selected kind into v1 and the object's into v0.
+inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_count, Int flag) {
+    constexpr Int z{v0}, selected{v1}, kind{v0};
 
     SECTION(0) {
-        IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
+        flag = entry_flag;
+        IF (flag, AND(0x00, 5, (selected = entry_byte, kind = self->kind_byte(), selected == kind))) {
             BLOCK(0x14, 3);
             z = self->home_z() + shift;
         } else {
@@ -169,7 +173,8 @@ inline Answer run_resident_step(Ref<KindTableObject> self) {
         CALL(resident_80073328(self), 0x08, 2);
         if (over) {
             BLOCK(0x10, 5);
-            ++self->state();
+            v0 = self->state() + 1;  // stays
+            self->state() = v0;
         }
         return done();
     }

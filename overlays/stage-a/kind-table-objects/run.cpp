@@ -223,7 +223,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011FA54, 2) CALL(run_claim_handshake(self), 0x8011FA5C, 2);
         CASE(0x8011FA64, 6) {
-            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, small_kind_shift, 8));
+            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, small_kind_shift, 8, v0));
             RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, shifting_small_label));
             BLOCK(0x8011FAD4, 2);
         }
@@ -325,7 +325,7 @@ Answer kind_routine_8011FF10() {
     STORES(0x8011FF1C, 0x8011FF20, 0x8011FF5C);
     ROUTINE(0x8011FF10, 9) {
         enter(ra_saved_first);
-        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, small_kind_shift, 8));
+        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, small_kind_shift, 8, v0));
         RUN(0x8011FF78, 0x8011FF84, run_resident_step_under_condition(object, shifting_small_label));
         BLOCK(0x8011FF8C, 4);
         return ra_saved_first.ret();

@@ -198,12 +198,15 @@ Answer zone_sequence() {
     ROUTINE(0x8011E438, 12) {
         frame.open();
         self = a0, s1 = main_actor;
-        RUN(0x8011E468, 0x8011E48C, place_in_depth(self, shift_in_room, 6));
+        RUN(0x8011E468, 0x8011E48C, place_in_depth(self, shift_in_room, 6, v1));
         state = self->state();
+        a1 = ZoneStates::opening;  // the first value compared, and the one stored on entry
         RUN(0x8011E4A4, 0x8011E4D0, section::pass_tree_of_four(state));
+        if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
         SELECT(state)
         WHEN(ZoneStates::awaiting_entry) {
-            IF (AT(0x8011E4D8, 5, main_actor_in_zone(self)), AND(0x8011E4EC, 4, main_actor_stands())) {
+            IF (AT(0x8011E4D8, 5, main_actor_in_zone_both_kept(self)),
+                AND(0x8011E4EC, 4, (v0 = main_actor->state(), a0 = scratchpad, v0 == 0))) {
                 BLOCK(0x8011E4FC, 8);
                 self->state() = ZoneStates::opening;
                 RUN(0x8011E51C, 0x8011E590, puff());
@@ -223,7 +226,7 @@ Answer zone_sequence() {
             RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self));
         }
         WHEN(ZoneStates::awaiting_departure) {
-            IF (AT(0x8011E5DC, 5, !main_actor_in_zone(self))) {
+            IF (AT(0x8011E5DC, 5, !main_actor_in_zone_both_kept(self))) {
                 BLOCK(0x8011E5F0, 1);
                 self->state() = ZoneStates::awaiting_entry;
             }

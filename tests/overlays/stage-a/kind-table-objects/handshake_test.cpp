@@ -175,6 +175,25 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
          });
 }
 
+TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
+    play(claim_only,
+         {
+             {.name = "in",
+              .given = {{flag_181, 1}, {gate, 5}},
+              .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
+              .result = 7},
+             {.name = "the screen changes",
+              .given = {{step, 2}, {handshake, 2}, {transition, 1}},
+              .holds = {{v1, 1}, {a0, 0x800BF808}},
+              .result = 1},
+             {.name = "out",
+              .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
+              .holds = {{v1, 5}, {a0, 0x1F800000}},
+              .result = 3},
+             {.name = "gone", .given = {{step, 6}, {zone, 1}}, .holds = {{v1, 0}, {a0, player}}, .result = 1},
+         });
+}
+
 TEST(Handshake, RidingOnly) {
     for (const bool paired : {false, true})
         play(
