@@ -137,11 +137,7 @@ Answer contact_sequence() {
             }
         }
         CASE(0x8011E69C, 8) {
-            // The new count, as a half, and the -1 it is held against stay in v0 and v1.
-            v0 = self->counter() - 1;
-            self->counter() = v0;
-            v0 = s16(u32(v0)), v1 = -1;
-            if (v0 == -1) goto advance;
+            if (count_down_to_minus_one(self)) goto advance;
             BLOCK(0x8011E6BC, 2);
         }
         CASE(0x8011E6C4, 2) {
@@ -212,8 +208,9 @@ Answer await_traveller() {
 
     SECTION(0) {
         state = self->state();
-        s3 = 1;
+        s3 = 1, a0 = main_actor;
         RUN(0x00, 0x24, section::pass_wide_tree_of_three(state));
+        if (state != ContactTrigger::awaiting_screen) v0 = 2;  // from the tree's delay slots
         SELECT(state)
         WHEN(ContactTrigger::starting, ContactTrigger::awaiting_screen) {
             if (state == ContactTrigger::starting) {
@@ -222,20 +219,23 @@ Answer await_traveller() {
                 self->flags() = ActorFlag::dealt_with;
             }
             JOIN(0x34, 5);
-            if (!transition_state) {
+            v0 = transition_state, v1 = ActorFlag::active;
+            if (!v0) {
                 BLOCK(0x48, 5);
-                const u8 ready = self->state() + 1;
+                v0 = self->state() + 1;  // stays
                 self->flags() = ActorFlag::active;
-                self->state() = ready;
+                self->state() = v0;
             }
         }
         WHEN(ContactTrigger::awaiting_contact) {
             // The last two tests ready the page of progress_flags and the leaving state in v0, which a traveller
             // held back returns with.
-            IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
+            // The first two tests and the held events leave their bytes in v0.
+            IF (AT(0x5C, 4, (v0 = self->contact(), v0 != 0)), AND(0x6C, 4, (v0 = main_actor->contact(), v0 != 0)),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = ContactTrigger::leaving, !boundary_request)))
+                IF (AT(0x8C, 5, (v0 = events_held, v0 == 0)),
+                    AND(0xA0, 4, (v0 = ContactTrigger::leaving, !boundary_request)))
                     return done(true);
             }
         }
@@ -261,6 +261,7 @@ Answer contact_trigger() {
             CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
             self->flags() = ActorFlag::dealt_with;
             leave_area(contact_trigger_transition);
+            v0 = contact_trigger_transition;  // stays
         }
         JOIN(0x8011ECC8, 7);
         return trigger_frame.ret();

@@ -137,6 +137,22 @@ inline bool main_actor_in_zone_both_kept(Ptr<KindTableObject> object) {
     return u32(v1) == u32(v0);
 }
 
+/// Counts the countdown down by one; answers whether it has reached -1. The new count, as a half, and the -1 that it
+/// is held against stay in v0 and v1.
+inline bool count_down_to_minus_one(Ptr<KindTableObject> object) {
+    v0 = object->counter() - 1;
+    object->counter() = v0;
+    v0 = s16(u32(v0)), v1 = -1;
+    return v0 == -1;
+}
+/// The same with a value readied in a register in the test's delay slot.
+template <class V>
+bool count_down_readying(Ptr<KindTableObject> object, Int held, const V& value) {
+    const bool over = count_down_to_minus_one(object);
+    held = value;
+    return over;
+}
+
 // ---- sections ----
 
 /// Moves the object along z while its kind is selected. RUN(first, first + 0x24, ...); the last block is the caller's

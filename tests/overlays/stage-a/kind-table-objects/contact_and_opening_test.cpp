@@ -136,18 +136,22 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
 TEST(OpenExit, LeavesOnContact) {
     const Values touched{{state, 2}, {contact, 1}, {on_foot, 1}};
     for (const Address start : {0x8011EBA8, 0x8011F030})
-        play({"stage-a", start, {self}},
-             {
-                 {"the screen changes", {transition, 1}, {}, {}, only({{state, 1}, {flags, 2}})},
-                 {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
-                 {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
-                 {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
-                 {"while events are held", {touched, {events_held, -1}}, {}, {}, only()},
-                 {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
-             });
+        play({"stage-a", start, {self}}, {
+                                             {"the screen changes",
+                                              {transition, 1},
+                                              {},
+                                              {},
+                                              only({{state, 1}, {flags, 2}, {v1, 1}, {a0, player}}),
+                                              1},
+                                             {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
+                                             {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
+                                             {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
+                                             {"while events are held", {touched, {events_held, -1}}, {}, {}, only()},
+                                             {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
+                                         });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
          {
-             {"leaves", {}, {}, {{halt, player}}, only({{state, 3}, {flags, 2}, leaves_for(0x1300)})},
+             {"leaves", {}, {}, {{halt, player}}, only({{state, 3}, {flags, 2}, leaves_for(0x1300)}), 0x1300},
              {"closing an open gate", {gate, 0}, {}, {{halt, player, with({gate, 2})}}},
              {.name = "over the part-raising object",
               .calls = {{halt, player}},
@@ -203,7 +207,7 @@ TEST(SlidingGate, OpensInAScene) {
         {0x8011E8D8, 0x8011E954, 0x8011E98C, 0x8011E9C4, 0x8011EAA8, 0x8011EB00, 0x8011EB4C, 0x8011EB84}};
     play({"stage-a", 0x8011E884, {self}, {table, parts, {self.u16(0x7E), 1}}},
          {
-             {"switches missing", {mem.u8(0x800BFA32), 0x7F}, {}, {}, only()},
+             {"switches missing", {mem.u8(0x800BFA32), 0x7F}, {}, {}, only({{v1, 0x80109C54}, {a0, 1}}), 0},
              {"starts",
               {{mem.u8(0x800BFA32), 0x80}, {mem.s16(0x801003F8), 300}, {self.s16(0x2C), {0, 10, 0, 20, 0, 30}}},
               {},
@@ -226,7 +230,12 @@ TEST(SlidingGate, OpensInAScene) {
               {{state, 3}, {countdown, 1}},
               {},
               {},
-              {{first_part.s16(0), -9}, {second_part.s16(0), 9}, {pitch, -8}, {player.s16(0x1C6), -10}}},
+              {{first_part.s16(0), -9},
+               {second_part.s16(0), 9},
+               {pitch, -8},
+               {player.s16(0x1C6), -10},
+               {v1, -10},
+               {a0, 13}}},
              {"is open",
               {state, 3},
               {},
@@ -248,7 +257,7 @@ TEST(SlidingGate, OpensInAScene) {
               {},
               {},
               only({{state, 7}, {input, 0}, {player.u8(5), {0, 0, 0}}})},
-             {"leads the main actor in", {state, 7}, {}, {}, only({input, 128})},
+             {"leads the main actor in", {state, 7}, {}, {}, only({{input, 128}, {v1, 0x1F800000}}), 128},
              // Each state and the camera's two halves are read before the stores of their blocks.
              {.name = "starts, in order",
               .given = {mem.u8(0x800BFA32), 0x80},
