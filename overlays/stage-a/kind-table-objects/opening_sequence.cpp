@@ -92,7 +92,6 @@ Answer kind_set_up() {
 
 // ---- the scene ----
 
-
 /// The state is read before the counter is set.
 void advance_for(int frames) {
     const u8 next = self->state() + 1;
