@@ -280,6 +280,7 @@ Answer pass_through_trigger() {
             self->state() = ContactTrigger::leaving;
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             hold_stage();
+            a0 = area_number.address;  // the choice bits' base, which stays
             self->flags() = ActorFlag::dealt_with;
             request_leaving();
             {

@@ -155,7 +155,8 @@ TEST(OpenExit, LeavesOnContact) {
              {"closing an open gate", {gate, 0}, {}, {{halt, player, with({gate, 2})}}},
              {.name = "over the part-raising object",
               .calls = {{halt, player}},
-              .holds = only({{state, 3}, {flags, 2}, {gate, 2}, leaves_for(10), {mem.u8(0x800BF9DB), 1}}),
+              .holds =
+                  only({{state, 3}, {flags, 2}, {gate, 2}, leaves_for(10), {mem.u8(0x800BF9DB), 1}, {a0, 0x800BF870}}),
               .start = 0x8011F030},
          });
 }
@@ -288,9 +289,9 @@ TEST(Drawbridge, FallsBetweenCloudsOfDust) {
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {table, parts, {clouds, 1}, {speed, 10}}},
          {
-             {"held", {}, {}, {}, only()},
+             {"held", {}, {}, {}, only({v1, 5}), 0},
              {"released", {progress, 0x80}, {}, {}, only({{state, 1}, {clouds, 5}})},
-             {"between clouds", {{state, 1}, {tick, 4}}, {}, {}, only()},
+             {"between clouds", {{state, 1}, {tick, 4}}, {}, {}, only({a0, self}), 4},
              {"loose", {state, 1}, {}, {{dust, self, 0}}, only({{state, 2}, {clouds, 0}, {speed, 0}})},
              {"almost flat",
               {{state, 2}, {tilt, -1011}},
@@ -303,8 +304,8 @@ TEST(Drawbridge, FallsBetweenCloudsOfDust) {
               .given = {{state, 2}, {tilt, -1020}},
               .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(tilt), store(tilt, -1032),
                            load(self.u32(0xC0)), load(tilt), store(tilt, -1024), store(clouds, 5), etc}},
-             {"settled", {{state, 3}, {tick, 4}}, {}, {{dust, self, 1}}, {{state, 4}, {progress, 0x40}}},
-             {"the scene goes on", {{state, 4}, {gate, 1}}, {}, {}, only()},
+             {"settled", {{state, 3}, {tick, 4}}, {}, {{dust, self, 1}}, {{state, 4}, {progress, 0x40}, {v1, 0x40}}},
+             {"the scene goes on", {{state, 4}, {gate, 1}}, {}, {}, only(), 1},
              {"becomes the trigger kind",
               {{state, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
               {},
