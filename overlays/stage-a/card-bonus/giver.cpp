@@ -158,7 +158,9 @@ Answer set_up() {
         self->heading() = 0;
         self->rotation_z() = 0;
         self->event() = 0;
-        if (falling_object_progress == progress_done) {
+        // The progress byte and the value it is held against stay in v1 and v0.
+        v1 = falling_object_progress, v0 = progress_done;
+        if (v1 == v0) {
             BLOCK(0x80120CB4, 3);
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
@@ -233,6 +235,9 @@ Answer arrive() {
             JOIN(0x80120DF4, 2);
             CALL(resident_800517F8(self), 0x80120DFC, 3);
             CALL(show(), 0x80120E08, 2);
+        }
+        else {
+            v0 = shaking, v1 = -1;  // from the tree's last delay slots
         }
         return done();
     }
@@ -363,6 +368,7 @@ Answer giver() {
         self = a0, s1 = 1;
         life = self->main_state();
         RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(life));
+        if (life > Life::running) v0 = Life::released;  // from the tree's delay slot
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, arrive());
         WHEN(Life::running) RUN(0x80120E10, 0x8012101C, offer());
