@@ -181,7 +181,7 @@ TEST(CardScreen, RunsUntilItIsLeft) {
               .holds = only({{stage_state, 11}, {screen, 0}, {v0, mode}, {v1, 11}}),
               .stores = {{stage_state, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
              {"cancelled", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}, {v0, mode}})},
-             {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17})},
+             {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17}), 3},
          });
 }
 
