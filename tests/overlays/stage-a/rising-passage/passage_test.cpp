@@ -182,7 +182,9 @@ TEST(PassThroughObject, RisesWithAShudder) {
           .ignore = {rand}},
          {
              {"no cue", {}, {}, {}, only(), 30},
-             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}}), 30},
+             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}, {a2, 1}}), 30},
+             {"delaying", {{step, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {a1, 12}}), 4 << 16},
+             {"past its steps", {step, 4}, {}, {}, only({{v1, 4}, {a0, 2}}), 30},
              {"starts",
               {{step, 1}, {timer, 1}, {clouds, 9}},
               {},
