@@ -21,7 +21,6 @@ inline constexpr Address case_tables_page = 0x80110000;
 
 // ---- small steps ----
 
-inline bool main_actor_in_zone(Ptr<KindTableObject> object) { return main_actor->zone() == object->zone(); }
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
@@ -125,7 +124,7 @@ inline void second_flip_from_a0(Ptr<KindTableObject> object) {
     read_reach(object, -extent_b_shift, v1, a0);
     store_reach(object, v1, a0);
 }
-/// main_actor_in_zone where the main actor's zone is read first and stays in v1.
+/// Whether the main actor stands in the object's zone; the main actor's zone is read first and stays in v1.
 inline bool main_actor_in_zone_kept(Ptr<KindTableObject> object) {
     v1 = main_actor->zone();
     return u32(v1) == object->zone();
