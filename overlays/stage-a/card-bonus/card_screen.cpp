@@ -53,7 +53,8 @@ Answer card_screen() {
             modes->overlay_sub_state() = setting_up;
         }
         else {
-            a0 = confirm_sound;  // set on the way past the test for 3
+            // Set on the way past the tests for 2 and 3, in their delay slots.
+            v0 = cancelled, a0 = confirm_sound;
         }
         JOIN(0x801210FC, 5);
         return frame.ret();

@@ -37,6 +37,7 @@ bool earned(int bonus) { return data_block_flag_bits & 1 << bonus; }
 Answer start_award(Ref<Giver> self, int bonus, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 6);
+        a0 = self;  // readied in the delay slot
         if (!earned(bonus)) return done(false);
         BLOCK(0x18, 7);
         self->sub_state() += (bonus == bonus_count - 1 ? playing_last : playing) - choosing;
@@ -69,7 +70,8 @@ Answer choose_award(Ref<Giver> self) {
         }
         if (passed()) {
             JOIN(0x80120B30, 4);
-            if (!object_gate_byte) {
+            v0 = object_gate_byte, a0 = 1;  // the gate byte, and the first argument readied in the delay slot
+            if (!v0) {
                 BLOCK(0x80120B40, 2);
                 CALL(resident_80042354(1, 3), 0x80120B48);
             }
@@ -84,7 +86,7 @@ Answer choose_award(Ref<Giver> self) {
 Answer awards() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Giver> self{s1};
-    constexpr Int step{v1}, finished{v0};
+    constexpr Int step{v1}, finished{v0}, status{v1};
 
     STORES(0x8012099C, 0x801209A4, 0x801209A8, 0x801209F0, 0x801209F4, 0x80120A38, 0x80120A40, 0x80120A84, 0x80120A8C,
            0x80120AD0, 0x80120AD8, 0x80120AF0, 0x80120B24, 0x80120B2C, 0x80120B58, 0x80120B84, 0x80120BA4);
@@ -92,6 +94,7 @@ Answer awards() {
         frame.open();
         self = a0;
         step = self->sub_state();
+        a0 = choosing;  // the first value compared, which stays on the ways that call nothing
         RUN(0x801209BC, 0x801209E4, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(starting, choosing) {
@@ -106,14 +109,16 @@ Answer awards() {
         WHEN(playing) {
             BLOCK(0x80120B5C, 2);
             CALL(resident_80041098(self), 0x80120B64, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto waiting;
+            status = self->sequence_status();  // stays
+            if (status != SequenceStatus::finished) goto waiting;
             BLOCK(0x80120B74, 5);
             --self->sub_state();
         }
         WHEN(playing_last) {
             BLOCK(0x80120B88, 2);
             CALL(resident_80041098(self), 0x80120B90, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto waiting;
+            status = self->sequence_status();
+            if (status != SequenceStatus::finished) goto waiting;
             BLOCK(0x80120BA0, 2);
             self->sub_state() = starting;
             CALL(resident_80042310(), 0x80120BA8, 2);
@@ -158,7 +163,9 @@ Answer set_up() {
         self->heading() = 0;
         self->rotation_z() = 0;
         self->event() = 0;
-        if (falling_object_progress == progress_done) {
+        // The progress byte and the value it is held against stay in v1 and v0.
+        v1 = falling_object_progress, v0 = progress_done;
+        if (v1 == v0) {
             BLOCK(0x80120CB4, 3);
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
@@ -233,6 +240,9 @@ Answer arrive() {
             JOIN(0x80120DF4, 2);
             CALL(resident_800517F8(self), 0x80120DFC, 3);
             CALL(show(), 0x80120E08, 2);
+        }
+        else {
+            v0 = shaking, v1 = -1;  // from the tree's last delay slots
         }
         return done();
     }
@@ -363,6 +373,7 @@ Answer giver() {
         self = a0, s1 = 1;
         life = self->main_state();
         RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(life));
+        if (life > Life::running) v0 = Life::released;  // from the tree's delay slot
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, arrive());
         WHEN(Life::running) RUN(0x80120E10, 0x8012101C, offer());

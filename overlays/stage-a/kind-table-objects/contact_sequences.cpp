@@ -32,6 +32,13 @@ struct ContactSequence {
 
 constexpr int arrival_section = 20, section_outside = 18, countdown_frames = 8, area_1_bit = 1 << 1, id_43 = 43;
 
+/// Whether bit 0 of the main actor's side equals the sequence parameter, which stays in v1.
+bool side_matches() {
+    const u32 side = main_actor->side() & 1;
+    v1 = self->sequence_parameter();
+    return side == u32(v1);
+}
+
 /// Calls resident_8004ED94 and plays its sound once, then waits until the contact has ended and bit 0 of the main
 /// actor's +0x147 equals the sequence parameter.
 Answer call_once_then_wait() {
@@ -53,8 +60,7 @@ Answer call_once_then_wait() {
             over = false;
         }
         WHEN(waiting) {
-            IF (AT(0x8011E7F0, 4, !self->contact()),
-                AND(0x8011E800, 6, (main_actor->side() & 1) == self->sequence_parameter())) {
+            IF (AT(0x8011E7F0, 4, !self->contact()), AND(0x8011E800, 6, side_matches())) {
                 BLOCK(0x8011E818, 2);
                 self->sub_state() = first_step;
                 over = true;
@@ -71,10 +77,19 @@ Answer call_once_then_wait() {
 
 Answer claim() {
     SECTION(0x8011E74C) {
-        IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, boundary_request)) return done();
+        BLOCK(0x8011E74C, 5);
+        v1 = progress_flags;  // the bytes are addressed from it
+        v0 = events_held;
+        if (v0) return done();
+        BLOCK(0x8011E760, 4);
+        {
+            const bool requested = boundary_request;
+            v0 = ContactSequence::claimed;  // readied in the delay slot
+            if (requested) return done();
+        }
         BLOCK(0x8011E770, 5);
         s0 = gate_value;
-        self->state() = ContactSequence::claimed;
+        self->state() = v0;
         hold_stage();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
         self->flags() = ActorFlag::dealt_with;
@@ -87,7 +102,7 @@ Answer claim() {
 Answer contact_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Table<u32> states{0x80109C3C};
-    constexpr Int state{v1}, answered{v0};
+    constexpr Int state{v1}, answered{v0}, section{v1};
 
     STORES(0x8011E60C, 0x8011E618, 0x8011E61C, 0x8011E66C, 0x8011E678, 0x8011E684, 0x8011E690, 0x8011E698, 0x8011E6A8,
            0x8011E6D8, 0x8011E6E4, 0x8011E6F0, 0x8011E748, 0x8011E770, 0x8011E780, 0x8011E794, 0x8011E7C8, 0x8011E7D4,
@@ -96,12 +111,16 @@ Answer contact_sequence() {
         frame.open();
         self = a0;
         state = self->state();
+        a0 = main_actor;  // for every case that calls nothing on the object
         v0 = case_tables_page;
         if (state > ContactSequence::claimed) goto finish;
         BLOCK(0x8011E634, 7);
-        JUMP(states[state])
+        v1 = states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E650, 5) {
-            if (area_section == arrival_section) {
+            section = area_section;
+            v0 = ContactSequence::awaiting_contact;  // readied in the delay slot
+            if (section == arrival_section) {
                 BLOCK(0x8011E664, 9);
                 {
                     self->flags() = ActorFlag::dealt_with;
@@ -110,18 +129,20 @@ Answer contact_sequence() {
                     self->state() = opened;
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);
-                self->counter() = countdown_frames;
+                v0 = countdown_frames;
+                self->counter() = v0;
             } else {
                 BLOCK(0x8011E694, 2);
-                self->state() = ContactSequence::awaiting_contact;
+                self->state() = v0;
             }
         }
         CASE(0x8011E69C, 8) {
-            if (--self->counter() == -1) goto advance;
+            if (count_down_to_minus_one(self)) goto advance;
             BLOCK(0x8011E6BC, 2);
         }
         CASE(0x8011E6C4, 2) {
             CALL(resident_80072F14(self), 0x8011E6CC, 2);
+            v1 = ActorFlag::active;  // readied in the delay slot
             if (!answered) goto finish;
             BLOCK(0x8011E6D4, 8);
             {
@@ -129,11 +150,22 @@ Answer contact_sequence() {
                 self->flags() = ActorFlag::active;
                 self->state() = next;
             }
-            area_section = section_outside;
+            v1 = progress_page, v0 = section_outside;
+            area_section = v0;
         }
         CASE(0x8011E6F4, 4) {
-            IF (!self->contact(), OR(0x8011E704, 4, !main_actor->contact()), OR(0x8011E714, 4, main_actor->busy()))
-                goto finish;
+            // Each test leaves its byte in v0, the last one the flags' page from its delay slot.
+            v0 = self->contact();
+            if (!v0) goto finish;
+            BLOCK(0x8011E704, 4);
+            v0 = main_actor->contact();
+            if (!v0) goto finish;
+            BLOCK(0x8011E714, 4);
+            {
+                const bool busy = main_actor->busy();
+                v0 = progress_page;
+                if (busy) goto finish;
+            }
             BLOCK(0x8011E724, 5);
             if (area_bits & area_1_bit) {
                 RUN(0x8011E74C, 0x8011E798, claim());
@@ -141,15 +173,18 @@ Answer contact_sequence() {
             }
         advance:
             BLOCK(0x8011E738, 5);
-            ++self->state();
+            v0 = self->state() + 1;  // stays
+            self->state() = v0;
         }
         CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, call_once_then_wait());
         CASE(0x8011E830, 2) {
             CALL(resident_80072E60(self), 0x8011E838, 2);
+            a0 = 1;  // readied in the delay slot, for the flags that the transition sets
             if (!answered) goto finish;
             BLOCK(0x8011E840, 12);
             ++self->state();
             leave_area(contact_sequence_transition);
+            v0 = progress_flags, v1 = contact_sequence_transition;  // the flags' base and the number stay
         }
         END_JUMP_WITH_WORD
     finish:
@@ -173,8 +208,9 @@ Answer await_traveller() {
 
     SECTION(0) {
         state = self->state();
-        s3 = 1;
+        s3 = 1, a0 = main_actor;
         RUN(0x00, 0x24, section::pass_wide_tree_of_three(state));
+        if (state != ContactTrigger::awaiting_screen) v0 = 2;  // from the tree's delay slots
         SELECT(state)
         WHEN(ContactTrigger::starting, ContactTrigger::awaiting_screen) {
             if (state == ContactTrigger::starting) {
@@ -183,20 +219,23 @@ Answer await_traveller() {
                 self->flags() = ActorFlag::dealt_with;
             }
             JOIN(0x34, 5);
-            if (!transition_state) {
+            v0 = transition_state, v1 = ActorFlag::active;
+            if (!v0) {
                 BLOCK(0x48, 5);
-                const u8 ready = self->state() + 1;
+                v0 = self->state() + 1;  // stays
                 self->flags() = ActorFlag::active;
-                self->state() = ready;
+                self->state() = v0;
             }
         }
         WHEN(ContactTrigger::awaiting_contact) {
             // The last two tests ready the page of progress_flags and the leaving state in v0, which a traveller
             // held back returns with.
-            IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
+            // The first two tests and the held events leave their bytes in v0.
+            IF (AT(0x5C, 4, (v0 = self->contact(), v0 != 0)), AND(0x6C, 4, (v0 = main_actor->contact(), v0 != 0)),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = ContactTrigger::leaving, !boundary_request)))
+                IF (AT(0x8C, 5, (v0 = events_held, v0 == 0)),
+                    AND(0xA0, 4, (v0 = ContactTrigger::leaving, !boundary_request)))
                     return done(true);
             }
         }
@@ -222,6 +261,7 @@ Answer contact_trigger() {
             CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
             self->flags() = ActorFlag::dealt_with;
             leave_area(contact_trigger_transition);
+            v0 = contact_trigger_transition;  // stays
         }
         JOIN(0x8011ECC8, 7);
         return trigger_frame.ret();
@@ -240,6 +280,7 @@ Answer pass_through_trigger() {
             self->state() = ContactTrigger::leaving;
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             hold_stage();
+            a0 = area_number.address;  // the choice bits' base, which stays
             self->flags() = ActorFlag::dealt_with;
             request_leaving();
             {

@@ -38,10 +38,12 @@ Answer first_start() {
     SECTION(0x8011D4B8) {
         IF (!self->contact(), OR(0x8011D4B8, 4, main_actor->busy())) return done(blocked);
         BLOCK(0x8011D4C8, 4);
+        a0 = self;
         if (main_actor->contact()) {
             BLOCK(0x8011D4D8, 5);
             ++self->sub_state();
             CALL(own_start(self), 0x8011D4EC, 2);
+            v1 = scratchpad;  // the gate byte is addressed from it
             return done(by_own_start);
         }
         BLOCK(0x8011D4F4, 4);
@@ -50,8 +52,11 @@ Answer first_start() {
         BLOCK(0x8011D504, 6);
         RUN(0x8011D51C, 0x8011D52C, claim_main_actor());
         BLOCK(0x8011D534, 10);
+        // The progress flags' base, the scratchpad's and the gate byte stay in v1, a1 and a0.
+        v1 = progress_flags, a1 = scratchpad;
         handshake_byte = Handshake::first_claim;
-        if (!select_kind_and_read_gate(self)) {
+        a0 = select_kind_and_read_gate(self);
+        if (!a0) {
             BLOCK(0x8011D55C, 2);
             hold_stage();
         }
@@ -70,7 +75,10 @@ Answer claim_second_half() {
         s2 = gate_value;
         RUN(0x8011D6BC, 0x8011D6CC, claim_main_actor());
         BLOCK(0x8011D6D4, 5);
-        if (!announce_second_claim_and_read_gate()) {
+        // The scratchpad's base and the gate byte stay in a0 and v1.
+        a0 = scratchpad;
+        v1 = announce_second_claim_and_read_gate();
+        if (!v1) {
             BLOCK(0x8011D6E8, 2);
             hold_stage();
         }
@@ -83,7 +91,7 @@ Answer handshake_sequence() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr int last_step = 5;
     constexpr Table<u32> steps{0x80109BA4};
-    constexpr Int step{v1}, answered{v0}, finished{v0};
+    constexpr Int step{v1}, answered{v0}, finished{v0}, handshake{v1};
 
     STORES(0x8011D45C, 0x8011D468, 0x8011D46C, 0x8011D470, 0x8011D474, 0x8011D4E8, 0x8011D50C, 0x8011D518, 0x8011D544,
            0x8011D558, 0x8011D560, 0x8011D594, 0x8011D5D0, 0x8011D5DC, 0x8011D5E8, 0x8011D5FC, 0x8011D604, 0x8011D658,
@@ -95,7 +103,8 @@ Answer handshake_sequence() {
         step = self->sub_state();
         if (step > last_step) goto stepped;
         BLOCK(0x8011D48C, 7);
-        JUMP(steps[step])
+        v1 = steps[step].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011D4A8, 4) {
             RUN(0x8011D4B8, 0x8011D55C, first_start());
             if (verdict() == blocked) goto waiting;
@@ -103,18 +112,23 @@ Answer handshake_sequence() {
         }
         CASE(0x8011D564, 2) {
             CALL(resident_80072E60(self), 0x8011D56C, 2);
-            IF (answered, AND(0x8011D574, 4, entry_flag)) {
-                BLOCK(0x8011D584, 5);
-                ++self->sub_state();
-                CALL(resident_80072EFC(self), 0x8011D598, 2);
-                goto waiting;
-            }
+            if (!answered) goto stepped;
+            BLOCK(0x8011D574, 4);
+            a0 = self;
+            if (!entry_flag) goto stepped;
+            BLOCK(0x8011D584, 5);
+            ++self->sub_state();
+            CALL(resident_80072EFC(self), 0x8011D598, 2);
+            goto waiting;
         }
         CASE(0x8011D5A0, 6) {
-            IF (handshake_byte != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
+            // The progress flags' base and the handshake byte stay in a0 and v1.
+            a0 = progress_flags, handshake = handshake_byte;
+            IF (handshake != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
             BLOCK(0x8011D5C8, 16);
             end_half_with_flip(self);
-            extend_reach(self, extent_b_shift);
+            read_reach(self, extent_b_shift, v0, v1);
+            store_reach(self, v0, v1);
         }
         CASE(0x8011D608, 4) {
             IF (!self->contact(), OR(0x8011D618, 4, main_actor->busy())) goto waiting;
@@ -129,6 +143,7 @@ Answer handshake_sequence() {
             BLOCK(0x8011D648, 5);
             ++self->sub_state();
             CALL(own_second_start(self), 0x8011D65C, 1);
+            v1 = scratchpad;
         own_started:
             JOIN(0x8011D660, 4);
             if (object_gate_byte) goto waiting;
@@ -136,7 +151,8 @@ Answer handshake_sequence() {
             hold_stage();
         }
         CASE(0x8011D6F0, 6) {
-            IF (handshake_byte != Handshake::second_answer, OR(0x8011D708, 4, transition_state)) goto waiting;
+            a0 = progress_flags, handshake = handshake_byte;
+            IF (handshake != Handshake::second_answer, OR(0x8011D708, 4, transition_state)) goto waiting;
             BLOCK(0x8011D718, 6);
             ++self->sub_state();
             handshake_byte = Handshake::none;
@@ -145,7 +161,9 @@ Answer handshake_sequence() {
             CALL(resident_80072F14(self), 0x8011D738, 2);
             if (!answered) goto stepped;
             BLOCK(0x8011D740, 14);
-            second_flip(self);
+            // The side, and then the lowered reaches, stay in a0 and v1.
+            a0 = self->sequence_parameter();
+            second_flip_from_a0(self);
             finished = true;
             goto finish;
         }
@@ -164,16 +182,25 @@ Answer handshake_sequence() {
 
 Answer claim_in_zone() {
     SECTION(0x8011E21C) {
-        IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->flag_181()),
-            AND(0x8011E22C, 4, !main_actor->code_61())) {
-            BLOCK(0x8011E23C, 5);
-            s1 = gate_value;
-            begin_half(self);
-            CALL(resident_80054198(main_actor), 0x8011E250, 14);
-            if (!announce_claim_and_read_gate(self, Handshake::first_claim)) {
-                BLOCK(0x8011E288, 2);
-                hold_stage();
-            }
+        // Each test leaves its byte in v0.
+        if (!main_actor_in_zone_both_kept(self)) return done();
+        BLOCK(0x8011E21C, 4);
+        v0 = main_actor->flag_181();
+        if (!v0) return done();
+        BLOCK(0x8011E22C, 4);
+        v0 = main_actor->code_61();
+        s1 = gate_value;
+        if (v0) return done();
+        BLOCK(0x8011E23C, 5);
+        begin_half(self);
+        CALL(resident_80054198(main_actor), 0x8011E250, 14);
+        // The flags' and the scratchpad's bases stay in v1 and a1, the kind in v0 and the gate byte in a0.
+        v1 = progress_flags, a1 = scratchpad;
+        publish_claim(self, Handshake::first_claim);
+        a0 = select_kind_and_read_gate(self);
+        if (!a0) {
+            BLOCK(0x8011E288, 2);
+            hold_stage();
         }
         return done();
     }
@@ -181,16 +208,29 @@ Answer claim_in_zone() {
 
 Answer claim_on_contact() {
     SECTION(0x8011E324) {
-        IF (self->contact(), AND(0x8011E324, 4, !main_actor->busy()), AND(0x8011E334, 4, main_actor->flag_181()),
-            AND(0x8011E344, 5, !transition_state)) {
-            BLOCK(0x8011E358, 5);
-            s1 = gate_value, s2 = progress_flags;
-            begin_half(self);
-            CALL(resident_80054198(main_actor), 0x8011E36C, 5);
-            if (!announce_second_claim_and_read_gate()) {
-                BLOCK(0x8011E380, 2);
-                hold_stage();
-            }
+        // Each test leaves its byte in v0, but for the third, whose delay slot readies the flags' page.
+        v0 = self->contact();
+        if (!v0) return done();
+        BLOCK(0x8011E324, 4);
+        v0 = main_actor->busy();
+        if (v0) return done();
+        BLOCK(0x8011E334, 4);
+        {
+            const bool riding = main_actor->flag_181();
+            v0 = progress_page;
+            if (!riding) return done();
+        }
+        BLOCK(0x8011E344, 5);
+        s2 = progress_flags, v0 = transition_state, s1 = gate_value;
+        if (v0) return done();
+        BLOCK(0x8011E358, 5);
+        begin_half(self);
+        CALL(resident_80054198(main_actor), 0x8011E36C, 5);
+        a0 = scratchpad;  // the gate byte's base; the gate byte stays in v1
+        v1 = announce_second_claim_and_read_gate();
+        if (!v1) {
+            BLOCK(0x8011E380, 2);
+            hold_stage();
         }
         return done();
     }
@@ -201,7 +241,7 @@ Answer claim_handshake() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int last_step = 6;
     constexpr Table<u32> steps{0x80109C1C};
-    constexpr Int step{v1}, reach{v0};
+    constexpr Int step{v1}, reach{v0}, handshake{v1};
 
     STORES(0x8011E1C0, 0x8011E1CC, 0x8011E1D0, 0x8011E1D4, 0x8011E240, 0x8011E24C, 0x8011E264, 0x8011E270, 0x8011E284,
            0x8011E28C, 0x8011E2B4, 0x8011E2E4, 0x8011E2F0, 0x8011E2FC, 0x8011E35C, 0x8011E368, 0x8011E37C, 0x8011E384,
@@ -210,27 +250,41 @@ Answer claim_handshake() {
         frame.open();
         self = a0;
         step = self->sub_state();
+        a0 = main_actor;  // for every case
         v0 = case_tables_page;
         if (step > last_step) goto finish;
         BLOCK(0x8011E1EC, 7);
-        JUMP(steps[step])
+        v1 = steps[step].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, claim_in_zone());
         CASE(0x8011E290, 5) {
-            if (!entry_flag) goto finish;
+            v0 = entry_flag;
+            if (!v0) goto finish;
             BLOCK(0x8011E2A4, 5);
-            ++self->sub_state();
+            v0 = self->sub_state() + 1;
+            self->sub_state() = v0;
         }
         CASE(0x8011E2B8, 6) {
-            IF (handshake_byte != Handshake::first_answer, OR(0x8011E2D0, 4, transition_state)) goto finish;
+            // The flags' base, the handshake byte and the value it is held against stay in a0, v1 and v0.
+            a0 = progress_flags, handshake = handshake_byte, v0 = Handshake::first_answer;
+            if (handshake != v0) goto finish;
+            BLOCK(0x8011E2D0, 4);
+            v0 = transition_state, v1 = ActorFlag::active;
+            if (v0) goto finish;
             BLOCK(0x8011E2E0, 13);
             reach = extent_b_shift;
             goto arrive;
         }
         CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, claim_on_contact());
         CASE(0x8011E388, 6) {
-            IF (handshake_byte != Handshake::second_answer, OR(0x8011E3A0, 4, transition_state)) goto finish;
+            a0 = progress_flags, handshake = handshake_byte, v0 = Handshake::second_answer;
+            if (handshake != v0) goto finish;
+            BLOCK(0x8011E3A0, 4);
+            v0 = transition_state;
+            if (v0) goto finish;
             BLOCK(0x8011E3B0, 6);
-            ++self->sub_state();
+            v0 = self->sub_state() + 1;
+            self->sub_state() = v0;
             handshake_byte = Handshake::none;
         }
         CASE(0x8011E3C8, 13) {
@@ -242,7 +296,7 @@ Answer claim_handshake() {
             store_reach(self, v0, v1);
         }
         CASE(0x8011E408, 5) {
-            if (main_actor_in_zone(self)) goto finish;
+            if (main_actor_in_zone_both_kept(self)) goto finish;
             BLOCK(0x8011E41C, 1);
             self->sub_state() = 0;
         }

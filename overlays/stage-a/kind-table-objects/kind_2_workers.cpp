@@ -9,7 +9,7 @@ namespace {
 
 constexpr int last_step = 6;
 
-constexpr Int step{v1}, reach{v0}, answered{v0}, finished{v0};
+constexpr Int step{v1}, reach{v0}, answered{v0}, finished{v0}, handshake{v1};
 
 void start_own_half(Ptr<KindTableObject> object) {
     area_signal = true;
@@ -28,6 +28,7 @@ void arrive(Ptr<KindTableObject> object) {
 Answer follow_other_start(Ref<KindTableObject> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
+        v1 = progress_flags;  // the signal is addressed from it
         if (!area_signal) return done(false);
         BLOCK(0x14, 6);
         ++self->sub_state();
@@ -43,6 +44,7 @@ Answer await_outside(Ref<KindTableObject> self) {
     constexpr Int handshake{v1};
 
     SECTION(0) {
+        a0 = progress_flags;  // the bytes are addressed from it
         handshake = handshake_byte;
         if (handshake != Handshake::second_answer) {
             BLOCK(0x28, 2);
@@ -66,7 +68,10 @@ Answer claim_first_half(Ref<KindTableObject> self) {
         s1 = gate_value;
         begin_half(self);
         CALL(resident_80054198(main_actor), 0x8011D830, 14);
-        if (!announce_claim_and_read_gate(self, Handshake::first_claim)) {
+        // The flags' and the scratchpad's bases, the gate byte and the start's 1 stay in a1, a2, v1 and a0.
+        a1 = progress_flags, a0 = 1, a2 = scratchpad;
+        v1 = announce_claim_and_read_gate(self, Handshake::first_claim);
+        if (!v1) {
             BLOCK(0x8011D868, 1);
             hold_stage();
         }
@@ -85,7 +90,9 @@ Answer claim_second_half(Ref<KindTableObject> self) {
         s2 = gate_value;
         begin_half(self);
         CALL(resident_80054198(main_actor), 0x8011D978, 5);
-        if (!announce_second_claim_and_read_gate()) {
+        a0 = scratchpad;  // the gate byte's base; the gate byte stays in v1
+        v1 = announce_second_claim_and_read_gate();
+        if (!v1) {
             BLOCK(0x8011D98C, 1);
             hold_stage();
         }
@@ -109,11 +116,14 @@ Answer first_variant_handshake() {
         frame.open();
         self = a0;
         step = self->sub_state();
+        a0 = main_actor;  // for every case
+        v0 = case_tables_page;
         if (step > last_step) goto stepped;
         BLOCK(0x8011D7C8, 7);
-        JUMP(steps[step])
+        v1 = steps[step].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011D7E4, 5) {
-            if (!main_actor_in_zone(self)) goto follow;
+            if (!main_actor_in_zone_kept(self)) goto follow;
             RUN(0x8011D7F8, 0x8011D86C, claim_first_half(self));
             if (!passed()) goto waiting;
         }
@@ -128,7 +138,8 @@ Answer first_variant_handshake() {
             goto advance;
         }
         CASE(0x8011D8B8, 6) {
-            IF (handshake_byte != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
+            a0 = progress_flags, handshake = handshake_byte;  // both stay
+            IF (handshake != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
             BLOCK(0x8011D8E0, 15);
             reach = extent_b_shift;
             goto arrived;
@@ -160,7 +171,7 @@ Answer first_variant_handshake() {
             store_reach(self, v0, v1);
         }
         CASE(0x8011DA6C, 5) {
-            if (main_actor_in_zone(self)) goto stepped;
+            if (main_actor_in_zone_kept(self)) goto stepped;
             BLOCK(0x8011DA80, 2);
             self->sub_state() = 0;
             finished = true;
@@ -203,11 +214,16 @@ Answer await_resident_answer(Ref<KindTableObject> self) {
         if (self->own_half()) {
             BLOCK(0x8011DB84, 2);
             CALL(resident_80072E60(self), 0x8011DB8C, 2);
-            IF (!answered, OR(0x8011DB94, 4, !entry_flag)) return done(false);
+            if (!answered) return done(false);
+            BLOCK(0x8011DB94, 4);
+            a0 = self;  // readied in the delay slot
+            if (!entry_flag) return done(false);
             BLOCK(0x8011DBA4, 3);
             next_step = self->sub_state() + 1;
         } else {
-            IF (AT(0x8011DBB0, 4, !entry_flag)) return done(false);
+            BLOCK(0x8011DBB0, 4);
+            a0 = self;
+            if (!entry_flag) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
             self->turning_offset() = answer_turning_offset;
@@ -227,6 +243,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
         BLOCK(0x8011DC88, 5);
         ++self->sub_state();
         CALL(own_second_start(self), 0x8011DC9C, 5);
+        v1 = scratchpad;  // the gate byte's base
         if (!object_gate_byte) {
             BLOCK(0x8011DCB0, 3);
             hold_stage();
@@ -247,12 +264,10 @@ Answer flip_back_at_once(Ref<KindTableObject> self) {
             CALL(resident_80072F14(self), 0x8011DDBC, 2);
         } while (!answered);
         BLOCK(0x8011DDC4, 15);
-        {
-            // The sequence parameter is read before claim_sound is set.
-            const u8 side = self->sequence_parameter();
-            self->claim_sound() = true;
-            second_flip(self, side);
-        }
+        // The sequence parameter is read before claim_sound is set.
+        a0 = self->sequence_parameter();
+        self->claim_sound() = true;
+        second_flip_from_a0(self);
         return done();
     }
 }
@@ -272,11 +287,14 @@ Answer second_variant_handshake() {
         frame.open();
         self = a0;
         step = self->sub_state();
+        a0 = main_actor;  // for every case
+        v0 = case_tables_page;
         if (step > last_step) goto stepped;
         BLOCK(0x8011DAD4, 7);
-        JUMP(steps[step])
+        v1 = steps[step].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011DAF0, 5) {
-            if (!main_actor_in_zone(self)) goto follow;
+            if (!main_actor_in_zone_kept(self)) goto follow;
             RUN(0x8011DB04, 0x8011DB60, own_start_first_half(self));
             if (!passed()) goto waiting;
         }
@@ -285,7 +303,8 @@ Answer second_variant_handshake() {
             if (passed()) goto waiting;
         }
         CASE(0x8011DBE0, 6) {
-            IF (handshake_byte != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
+            a0 = progress_flags, handshake = handshake_byte;  // both stay
+            IF (handshake != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
             BLOCK(0x8011DC08, 15);
             reach = extent_b_shift;
             goto arrived;
@@ -325,7 +344,7 @@ Answer second_variant_handshake() {
             store_reach(self, v0, v1);
         }
         CASE(0x8011DE00, 5) {
-            if (main_actor_in_zone(self)) goto stepped;
+            if (main_actor_in_zone_kept(self)) goto stepped;
             BLOCK(0x8011DE14, 2);
             self->sub_state() = 0;
             finished = true;
@@ -351,7 +370,8 @@ Answer shake_and_burst() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<KindTableObject> self{s1};
     constexpr Ref<Position> position{s0};
-    constexpr Int state{v1}, random{v0};
+    constexpr Int state{v1}, random{v0}, offset{v1};
+    constexpr Ref<Part> wall{v0};
 
     STORES(0x8011DE3C, 0x8011DE44, 0x8011DE48, 0x8011DE9C, 0x8011DEA4, 0x8011DEB4, 0x8011DED4, 0x8011DEFC, 0x8011DF18,
            0x8011DF20, 0x8011DF7C, 0x8011DF84, 0x8011DF8C);
@@ -359,7 +379,9 @@ Answer shake_and_burst() {
         frame.open();
         self = a0;
         state = self->state();
+        a0 = shaking;  // the first value compared, left for every way out
         RUN(0x8011DE5C, 0x8011DE80, section::pass_tree_of_three(state));
+        if (state >= bursting) v0 = bursting;  // from the tree's last delay slot
         SELECT(state)
         WHEN(standing) {
             // The test readies the shake's length in v0, which the first part, left standing, returns with.
@@ -375,10 +397,15 @@ Answer shake_and_burst() {
                 ++self->state();
             }
             JOIN(0x8011DEDC, 9);
-            self->part(0)->offset_y() = (run_pass_count & 1) * shake_unit;
+            // The offset waits in v1 and the first part in v0, where the last of them stay.
+            offset = (run_pass_count & 1) * shake_unit;
+            wall = self->part(0);
+            wall->offset_y() = offset;
             CALL(resident_rand(), 0x8011DF00, 9);
-            const Ptr<Part> wall = self->part(0);
-            wall->offset_x() = wall->offset_z() = ((random & 3) - 2) * shake_unit;
+            offset = ((random & 3) - 2) * shake_unit;
+            wall = self->part(0);
+            wall->offset_z() = offset;
+            wall->offset_x() = offset;
         }
         WHEN(bursting) {
             position = self->position();
@@ -387,12 +414,11 @@ Answer shake_and_burst() {
             CALL(play_sound(sound_12, 0, 0), 0x8011DF4C, 6);
             CALL(resident_80027144(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
             CALL(play_sound(sound_12, 0, 0), 0x8011DF74, 7);
-            {
-                self->part(0)->model() = 0;
-                const u8 burst = self->state() + 1;
-                self->claim_sound() = false;
-                self->state() = burst;
-            }
+            self->part(0)->model() = 0;
+            v0 = self->state();  // the new state stays in v0
+            self->claim_sound() = false;
+            v0 = v0 + 1;
+            self->state() = v0;
         }
         JOIN(0x8011DF90, 5);
         return frame.ret();

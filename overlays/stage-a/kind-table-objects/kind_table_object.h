@@ -21,7 +21,6 @@ inline constexpr Address case_tables_page = 0x80110000;
 
 // ---- small steps ----
 
-inline bool main_actor_in_zone(Ptr<KindTableObject> object) { return main_actor->zone() == object->zone(); }
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
@@ -35,10 +34,12 @@ inline void flip_sequence_parameter(Ptr<KindTableObject> object) {
     object->sequence_parameter() = 1 - object->sequence_parameter();
 }
 
-/// Selects the object's kind; answers the gate byte, which is read before the kind is stored, in its test's delay slot.
+/// Selects the object's kind, which waits in v0; answers the gate byte, which is read before the kind is stored, in its
+/// test's delay slot.
 inline u8 select_kind_and_read_gate(Ptr<KindTableObject> object) {
-    const u8 kind = object->kind_byte(), gate = object_gate_byte;
-    entry_byte = kind;
+    v0 = object->kind_byte();
+    const u8 gate = object_gate_byte;
+    entry_byte = v0;
     return gate;
 }
 
@@ -61,7 +62,8 @@ inline u8 announce_claim_and_read_gate(Ptr<KindTableObject> object, u8 handshake
 /// Announces the second claim; answers the gate byte, which is read first.
 inline u8 announce_second_claim_and_read_gate() {
     const u8 gate = object_gate_byte;
-    handshake_byte = Handshake::second_claim;
+    v0 = Handshake::second_claim;  // stays
+    handshake_byte = v0;
     return gate;
 }
 
@@ -113,16 +115,53 @@ inline void second_flip(Ptr<KindTableObject> object, u8 side) {
     extend_reach(object, -extent_b_shift);
 }
 inline void second_flip(Ptr<KindTableObject> object) { second_flip(object, object->sequence_parameter()); }
+/// second_flip from the side that the caller has read into a0, leaving the lowered reaches in v1 and a0.
+inline void second_flip_from_a0(Ptr<KindTableObject> object) {
+    object->flags() = ActorFlag::active;
+    object->sub_state() = 0;
+    v1 = 1 - a0;
+    object->sequence_parameter() = v1;
+    read_reach(object, -extent_b_shift, v1, a0);
+    store_reach(object, v1, a0);
+}
+/// Whether the main actor stands in the object's zone; the main actor's zone is read first and stays in v1.
+inline bool main_actor_in_zone_kept(Ptr<KindTableObject> object) {
+    v1 = main_actor->zone();
+    return u32(v1) == object->zone();
+}
+/// The same with the object's zone left in v0.
+inline bool main_actor_in_zone_both_kept(Ptr<KindTableObject> object) {
+    v1 = main_actor->zone();
+    v0 = object->zone();
+    return u32(v1) == u32(v0);
+}
+
+/// Counts the countdown down by one; answers whether it has reached -1. The new count, as a half, and the -1 that it
+/// is held against stay in v0 and v1.
+inline bool count_down_to_minus_one(Ptr<KindTableObject> object) {
+    v0 = object->counter() - 1;
+    object->counter() = v0;
+    v0 = s16(u32(v0)), v1 = -1;
+    return v0 == -1;
+}
+/// The same with a value readied in a register in the test's delay slot.
+template <class V>
+bool count_down_readying(Ptr<KindTableObject> object, Int held, const V& value) {
+    const bool over = count_down_to_minus_one(object);
+    held = value;
+    return over;
+}
 
 // ---- sections ----
 
 /// Moves the object along z while its kind is selected. RUN(first, first + 0x24, ...); the last block is the caller's
-/// too.
-inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_count) {
-    constexpr Int z{v0};
+/// too. The selection flag is read into `flag`, then the selected kind into v1 and the object's into v0.
+inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_count, Int flag) {
+    constexpr Int z{v0}, selected{v1}, kind{v0};
 
     SECTION(0) {
-        IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
+        flag = entry_flag;
+        IF (flag, AND(0x00, 5, (selected = entry_byte, kind = self->kind_byte(), selected == kind))) {
             BLOCK(0x14, 3);
             z = self->home_z() + shift;
         } else {
@@ -149,7 +188,8 @@ inline Answer run_resident_step(Ref<KindTableObject> self) {
         CALL(resident_80073328(self), 0x08, 2);
         if (over) {
             BLOCK(0x10, 5);
-            ++self->state();
+            v0 = self->state() + 1;  // stays
+            self->state() = v0;
         }
         return done();
     }

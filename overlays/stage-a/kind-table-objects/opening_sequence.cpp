@@ -92,8 +92,6 @@ Answer kind_set_up() {
 
 // ---- the scene ----
 
-bool time_is_up() { return --self->counter() == -1; }
-
 /// The state is read before the counter is set.
 void advance_for(int frames) {
     const u8 next = self->state() + 1;
@@ -115,16 +113,15 @@ Answer start_scene() {
             self->state() = next;
         }
         CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011E908, 19);
-        {
-            // The s16 at 0x801003F8 is read between the pitch and the heading.
-            camera->pitch() = scene_pitch;
-            const s16 distance = resident_801003F8;
-            camera->heading() = quarter_turn;
-            camera->distance() = 5 * distance;
-        }
+        // The s16 at 0x801003F8 is read between the pitch and the heading, and stays in v1; the z stays in v0.
+        camera->pitch() = scene_pitch;
+        v1 = resident_801003F8;
+        camera->heading() = quarter_turn;
+        camera->distance() = 5 * v1;
         camera->focus()->x() = self->x();
         camera->focus()->y() = self->y() - focus_height;
-        camera->focus()->z() = self->z();
+        v0 = self->z();
+        camera->focus()->z() = v0;
         return done();
     }
 }
@@ -132,7 +129,7 @@ Answer start_scene() {
 /// The camera rises as the halves part. At the end the main actor is put before the opening.
 Answer slide() {
     SECTION(0x8011E9E4) {
-        if (time_is_up()) {
+        if (count_down_readying(self, a0, main_actor)) {
             BLOCK(0x8011E9E4, 16);
             advance_for(pause_time);
             main_actor->x() = 17216;
@@ -145,12 +142,12 @@ Answer slide() {
             part_halves(self, slide_speed);
         }
         JOIN(0x8011EA5C, 6);
-        {
-            // Both are read before either is stored.
-            const u16 pitch = camera->pitch(), focus_y = camera->focus()->y();
-            camera->pitch() = pitch - 8;
-            camera->focus()->y() = focus_y - 10;
-        }
+        // Both are read before either is stored; the height stays in v1.
+        v0 = camera->pitch();
+        v1 = camera->focus()->y();
+        v0 = v0 - 8, v1 = v1 - 10;
+        camera->pitch() = v0;
+        camera->focus()->y() = v1;
         return done();
     }
 }
@@ -158,12 +155,15 @@ Answer slide() {
 Answer sound_rumble() {
     SECTION(0x8011EA74) {
         JOIN(0x8011EA74, 5);
-        if (self->rumble_frames() % rumble_interval == 0) {
+        v0 = self->rumble_frames() % rumble_interval;
+        a0 = rumble_sound;  // readied in the delay slot
+        if (!v0) {
             BLOCK(0x8011EA88, 3);
             CALL(play_sound(rumble_sound, -29, -20), 0x8011EA94);
         }
         BLOCK(0x8011EA94, 5);
-        ++self->rumble_frames();
+        v0 = self->rumble_frames() + 1;  // stays
+        self->rumble_frames() = v0;
         return done();
     }
 }
@@ -186,20 +186,25 @@ Answer opening_sequence() {
         v0 = case_tables_page;
         if (state > last_state) goto finish;
         BLOCK(0x8011E8BC, 7);
-        JUMP(states[state])
+        v1 = states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E8D8, 6) {
-            if (opening_switch_bits & opening_flag) RUN(0x8011E8F0, 0x8011E908, start_scene());
+            v0 = opening_switch_bits & opening_flag;
+            a0 = stage_objects::alternate_view;  // readied in the delay slot
+            if (v0) RUN(0x8011E8F0, 0x8011E908, start_scene());
         }
         CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3
-            if (camera->arrived() != CameraArrived::fully) goto finish;
+            v1 = camera->arrived(), v0 = CameraArrived::fully;
+            if (v1 != v0) goto finish;
             BLOCK(0x8011E964, 10);
             ++self->state();
             camera->byte_76() = true;
             self->counter() = rumble_time;
             self->rumble_frames() = 0;
+            v0 = rumble_time;  // the last value stored but the zero
         }
         CASE(0x8011E98C, 8) {  // the ground shakes
-            if (time_is_up()) {
+            if (count_down_readying(self, v1, slide_time)) {
                 BLOCK(0x8011E9AC, 6);
                 advance_for(slide_time);
                 camera->byte_76() = false;
@@ -212,7 +217,7 @@ Answer opening_sequence() {
             RUN(0x8011EA74, 0x8011EA94, sound_rumble());
         }
         CASE(0x8011EAA8, 8) {  // a pause, then the camera turns to the main actor
-            if (!time_is_up()) goto finish;
+            if (!count_down_readying(self, a0, main_actor->position())) goto finish;
             BLOCK(0x8011EAC8, 12);
             advance_for(return_time);
             camera->mode() = 2;
@@ -220,22 +225,27 @@ Answer opening_sequence() {
             CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
         }
         CASE(0x8011EB00, 8) {  // the camera is given back
-            if (!time_is_up()) goto finish;
+            if (!count_down_to_minus_one(self)) goto finish;
             BLOCK(0x8011EB20, 5);
             ++self->state();
             CALL(resident_8006E1E4(self), 0x8011EB34, 4);
             CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
         }
         CASE(0x8011EB4C, 4) {
-            if (camera->arrived() != CameraArrived::fully) goto finish;
+            v1 = camera->arrived(), v0 = CameraArrived::fully;
+            if (v1 != v0) goto finish;
             BLOCK(0x8011EB5C, 10);
             ++self->state();
             substitute_input_bits = 0;
             main_actor->state() = 0;
             main_actor->sub_state() = 0;
             main_actor->step() = 0;
+            v0 = scratchpad;  // the input bits' base
         }
-        CASE(0x8011EB84, 3) substitute_input_bits = Pad::left;
+        CASE(0x8011EB84, 3) {
+            v1 = scratchpad, v0 = Pad::left;
+            substitute_input_bits = v0;
+        }
         END_JUMP_WITH_WORD
     finish:
         JOIN(0x8011EB90, 6);

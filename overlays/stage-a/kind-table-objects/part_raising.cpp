@@ -109,16 +109,19 @@ Answer part_raising_sequence() {
         v0 = case_tables_page;
         if (state > last_state) goto finish;
         BLOCK(0x8011EEA0, 7);
-        JUMP(states[state])
+        JUMP(states[state], v0)
         CASE(0x8011EEBC, 6) {  // held
-            if (!(timed_object_flags & raising_released)) goto finish;
+            // The tested bit stays in v0 and the count, readied in the delay slot, in v1.
+            v0 = timed_object_flags & raising_released, v1 = cloud_count;
+            if (!v0) goto finish;
             BLOCK(0x8011EED4, 3);
             next_state = self->state() + 1;
-            self->clouds_left() = cloud_count;
+            self->clouds_left() = v1;
             goto store_state;
         }
-        CASE(0x8011EEE0, 6) {  // working loose
-            if (run_pass_count % standing_interval != 0) goto finish;
+        CASE(0x8011EEE0, 6) {                                    // working loose
+            v0 = run_pass_count % standing_interval, a0 = self;  // both stay
+            if (v0) goto finish;
             BLOCK(0x8011EEF8, 2);
             CALL(effect_burst_routine(self, standing), 0x8011EF00, 7);
             if (--self->clouds_left() > 0) goto finish;
@@ -143,16 +146,25 @@ Answer part_raising_sequence() {
             self->clouds_left() = cloud_count;
             CALL(effect_burst_routine(self, lying), 0x8011EF7C, 2);
         }
-        CASE(0x8011EF84, 6) {  // settling
-            if (run_pass_count % lying_interval != 0) goto finish;
+        CASE(0x8011EF84, 6) {                                 // settling
+            v0 = run_pass_count % lying_interval, a0 = self;  // both stay
+            if (v0) goto finish;
             BLOCK(0x8011EF9C, 2);
             CALL(effect_burst_routine(self, lying), 0x8011EFA4, 7);
-            if (--self->clouds_left() > 0) goto finish;
+            {
+                const bool more = --self->clouds_left() > 0;
+                v0 = progress_page;  // readied in the delay slot
+                if (more) goto finish;
+            }
             BLOCK(0x8011EFC0, 5);
-            timed_object_flags |= raising_done;
+            // The flags' base and the new flags stay in v0 and v1.
+            v0 = area_number.address;
+            v1 = timed_object_flags | raising_done;
+            timed_object_flags = v1;
         }
         CASE(0x8011EFE8, 5) {  // waiting for the scene to end
-            if (object_gate_byte) goto finish;
+            v0 = object_gate_byte;
+            if (v0) goto finish;
             BLOCK(0x8011EFFC, 9);
             self->part(0)->model() = 0;
             self->phase() = trigger_phase;

@@ -68,10 +68,13 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
     SECTION(0) {
         SELECT(state)
         WHEN(ZoneStates::awaiting_entry) {
-            IF (AT(0x00, 5, main_actor_in_zone(self)), AND(0x14, 4, main_actor_stands())) {
+            // The zones stay in v1 and v0, then the main actor's state in v0 and the gate byte's base in v1.
+            IF (AT(0x00, 5, main_actor_in_zone_both_kept(self)),
+                AND(0x14, 4, (v0 = main_actor->state(), v1 = scratchpad, v0 == 0))) {
                 BLOCK(0x24, 4);
                 self->state() = ZoneStates::opening;
                 hold_stage();
+                v0 = gate_value;
             }
         }
         WHEN(ZoneStates::opening, ZoneStates::stepping) {
@@ -84,13 +87,28 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
             RUN(0x54, 0x64, run_resident_step(self));
         }
         WHEN(ZoneStates::awaiting_departure) {
-            IF (AT(0x78, 5, !main_actor_in_zone(self))) {
+            IF (AT(0x78, 5, !main_actor_in_zone_both_kept(self))) {
                 BLOCK(0x8C, last_count);
                 self->state() = ZoneStates::awaiting_entry;
             }
         }
         return done();
     }
+}
+
+/// The stage's progress is done: its base and the byte stay in a0 and v1, and the value it is held against in v0.
+bool corner_progress_done() {
+    a0 = area_number.address;
+    v1 = progress_800BF8E2;
+    v0 = progress_done;
+    return u32(v1) == u32(v0);
+}
+
+/// Grey mode is off; the activity value is readied in v0 in the test's delay slot.
+bool grey_mode_clear() {
+    const bool grey = grey_mode_flag;
+    v0 = ActorFlag::active;
+    return !grey;
 }
 
 /// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
@@ -114,9 +132,10 @@ Answer run_corner_opening(Ref<KindTableObject> self) {
         phase = self->phase();
         PASS(0x00, 2, phase != corner_blocked);
         PASS(0x08, 2, phase > corner_open);
+        v0 = progress_page;  // from the tree's delay slot
         SELECT(phase)
         WHEN(corner_blocked) {
-            IF (AT(0x10, 6, progress_800BF8E2 == progress_done), AND(0x28, 4, !grey_mode_flag)) {
+            IF (AT(0x10, 6, corner_progress_done()), AND(0x28, 4, grey_mode_clear())) {
                 BLOCK(0x38, 3);
                 self->flags() = ActorFlag::active;
                 self->phase() = corner_open;
@@ -223,7 +242,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011FA54, 2) CALL(run_claim_handshake(self), 0x8011FA5C, 2);
         CASE(0x8011FA64, 6) {
-            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, small_kind_shift, 8));
+            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, small_kind_shift, 8, v0));
             RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, shifting_small_label));
             BLOCK(0x8011FAD4, 2);
         }
@@ -300,6 +319,7 @@ Answer kind_routine_8011FDD0() {
         state = object->state();
         a1 = main_actor, a2 = 1;  // held for the whole sequence
         RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(state));
+        if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
         RUN(0x8011FE2C, 0x8011FEB8, run_zone_states(object, state, 1));
         JOIN(0x8011FEBC, 4);
         return frame.ret();
@@ -325,7 +345,7 @@ Answer kind_routine_8011FF10() {
     STORES(0x8011FF1C, 0x8011FF20, 0x8011FF5C);
     ROUTINE(0x8011FF10, 9) {
         enter(ra_saved_first);
-        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, small_kind_shift, 8));
+        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, small_kind_shift, 8, v0));
         RUN(0x8011FF78, 0x8011FF84, run_resident_step_under_condition(object, shifting_small_label));
         BLOCK(0x8011FF8C, 4);
         return ra_saved_first.ret();

@@ -31,17 +31,21 @@ Answer choose() {
     SECTION(0x8011E044) {
         BLOCK(0x8011E044, 5);
         condition = main_actor->condition();
+        // Each way leaves the last value it stored in v0, and the first in v1 its sub-state.
         if (condition & action_bit) {
             BLOCK(0x8011E058, 5);
             self->state() = ZoneEventState::action_start;
             put_main_actor_in(action_state, 2);
+            v0 = action_state, v1 = 2;
         } else IF (AT(0x8011E06C, 3, condition & flag_wait_bit)) {
             BLOCK(0x8011E078, 6);
             self->state() = ZoneEventState::flag_wait;
             put_main_actor_in(flag_wait_state, 2);
+            v0 = 2;
         } else {
             BLOCK(0x8011E090, 3);
             self->state() = ZoneEventState::release;
+            v0 = ZoneEventState::release;
         }
         return done();
     }
@@ -51,13 +55,15 @@ Answer release() {
     constexpr Int side{v1};
 
     SECTION(0x8011E138) {
+        a0 = release_id;  // readied in the delay slot
         if (!grey_mode_flag) {
             BLOCK(0x8011E138, 2);
             CALL(resident_8004ED94(release_id, 65), 0x8011E140, 4);
             CALL(play_sound_25(0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
-        ++self->state();
+        v0 = self->state() + 1;  // stays
+        self->state() = v0;
         main_actor->main_state() = release_main_state;
         put_main_actor_in(release_state, 0);
         side = self->sequence_parameter();  // read before the gate byte is cleared
@@ -83,16 +89,22 @@ Answer zone_event_sequence() {
         v0 = case_tables_page;
         if (state > ZoneEventState::awaiting_zone_exit) goto finish;
         BLOCK(0x8011DFD0, 7);
-        JUMP(states[state])
+        v1 = states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011DFEC, 5) {
-            IF (!main_actor_in_zone(self), OR(0x8011E000, 4, !main_actor_stands())) goto finish;
+            if (!main_actor_in_zone_both_kept(self)) goto finish;
+            BLOCK(0x8011E000, 4);
+            v0 = main_actor->state();
+            a0 = start_event;  // readied in the delay slot
+            if (v0) goto finish;
             BLOCK(0x8011E010, 7);
             ++self->state();
             hold_stage();
             CALL(resident_80040B48(start_event), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
-            if (!main_actor->busy()) RUN(0x8011E044, 0x8011E090, choose());
+            v0 = main_actor->busy();
+            if (!v0) RUN(0x8011E044, 0x8011E090, choose());
         }
         CASE(0x8011E09C, 14) {
             {
@@ -110,18 +122,24 @@ Answer zone_event_sequence() {
         }
         CASE(0x8011E0E4, 2) {
             CALL(resident_80073328(self), 0x8011E0EC, 2);
-            if (!over) goto finish;
+            {
+                const bool ended = over;
+                v0 = ZoneEventState::awaiting_zone_exit;  // readied in the delay slot, on either way
+                if (!ended) goto finish;
+            }
             BLOCK(0x8011E0F4, 2);
             self->state() = ZoneEventState::awaiting_zone_exit;
         }
         CASE(0x8011E0FC, 5) {
-            if (!main_actor_ready) goto finish;
+            v0 = main_actor_ready;
+            if (!v0) goto finish;
             BLOCK(0x8011E110, 5);
-            ++self->state();
+            v0 = self->state() + 1;
+            self->state() = v0;
         }
         CASE(0x8011E124, 5) RUN(0x8011E138, 0x8011E150, release());
         CASE(0x8011E190, 5) {
-            if (main_actor_in_zone(self)) goto finish;
+            if (main_actor_in_zone_both_kept(self)) goto finish;
             BLOCK(0x8011E1A4, 1);
             self->state() = ZoneEventState::awaiting_zone;
         }
@@ -180,12 +198,15 @@ Answer zone_sequence() {
     ROUTINE(0x8011E438, 12) {
         frame.open();
         self = a0, s1 = main_actor;
-        RUN(0x8011E468, 0x8011E48C, place_in_depth(self, shift_in_room, 6));
+        RUN(0x8011E468, 0x8011E48C, place_in_depth(self, shift_in_room, 6, v1));
         state = self->state();
+        a1 = ZoneStates::opening;  // the first value compared, and the one stored on entry
         RUN(0x8011E4A4, 0x8011E4D0, section::pass_tree_of_four(state));
+        if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
         SELECT(state)
         WHEN(ZoneStates::awaiting_entry) {
-            IF (AT(0x8011E4D8, 5, main_actor_in_zone(self)), AND(0x8011E4EC, 4, main_actor_stands())) {
+            IF (AT(0x8011E4D8, 5, main_actor_in_zone_both_kept(self)),
+                AND(0x8011E4EC, 4, (v0 = main_actor->state(), a0 = scratchpad, v0 == 0))) {
                 BLOCK(0x8011E4FC, 8);
                 self->state() = ZoneStates::opening;
                 RUN(0x8011E51C, 0x8011E590, puff());
@@ -205,7 +226,7 @@ Answer zone_sequence() {
             RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self));
         }
         WHEN(ZoneStates::awaiting_departure) {
-            IF (AT(0x8011E5DC, 5, !main_actor_in_zone(self))) {
+            IF (AT(0x8011E5DC, 5, !main_actor_in_zone_both_kept(self))) {
                 BLOCK(0x8011E5F0, 1);
                 self->state() = ZoneStates::awaiting_entry;
             }

@@ -118,7 +118,12 @@ Answer draw_in() {
             BLOCK(0x801216E8, 5);
             RUN(0x801216FC, 0x80121714, sound_when_due(low_x_sound));
             BLOCK(0x80121720, 10);
-            if ((main_actor->x() -= carry_speed) >= self->x()) return done(false);
+            // The test stays in v0 and the passage's x in v1; the change is readied in a1.
+            v0 = u16(main_actor->x()) - carry_speed;
+            main_actor->x() = v0;
+            v0 = s16(u32(v0)), v1 = self->x();
+            v0 = s32(v0) < s32(v1), a1 = low_x_change;
+            if (!v0) return done(false);
             BLOCK(0x80121748, 6);
             ++self->state();
             CALL(resident_80058304(main_actor, low_x_change), 0x80121760, 2);
@@ -127,9 +132,15 @@ Answer draw_in() {
         BLOCK(0x80121768, 5);
         RUN(0x8012177C, 0x80121794, sound_when_due(high_x_sound));
         BLOCK(0x801217A0, 10);
-        if ((main_actor->x() += carry_speed) <= self->x()) return done(false);
+        // The main actor's new x stays in v0 and the test in v1.
+        v0 = u16(main_actor->x()) + carry_speed;
+        main_actor->x() = v0;
+        v0 = s16(u32(v0)), v1 = self->x();
+        v1 = s32(v1) < s32(v0);
+        if (!v1) return done(false);
         BLOCK(0x801217C8, 5);
-        if (main_actor->condition() & MainCondition::bit_04) return done(true);
+        v0 = main_actor->condition() & MainCondition::bit_04, a0 = main_actor;
+        if (v0) return done(true);
         BLOCK(0x801217DC, 5);
         self->state() = reloading;
         self->sub_state() = 0;
@@ -140,13 +151,24 @@ Answer draw_in() {
 
 /// Moves the main actor by `step` and answers whether it is clear of the passage on that side. The main actor's x and
 /// reach are read before its x is stored, the passage's x and reach after.
+/// The reaches stay in a1 and a0, the new x in v1 and the bound in v0, and the test in the one that the side's compare
+/// writes.
 bool carried_clear(s32 step) {
-    const u16 x = main_actor->x();
-    const s16 main_reach = main_actor->reach();
-    const s16 moved = main_actor->x() = x + step;
-    const s16 own_x = self->x(), own_reach = self->reach();
-    const s32 distance = own_reach + main_reach + clearance;
-    return step < 0 ? moved < own_x - distance : own_x + distance < moved;
+    v1 = u16(main_actor->x());
+    a1 = main_actor->reach();
+    v1 = v1 + step;
+    main_actor->x() = v1;
+    v1 = s16(u32(v1));
+    v0 = self->x();
+    a0 = self->reach();
+    if (step < 0) {
+        v0 = v0 - a0 - a1 - clearance;
+        v1 = s32(v1) < s32(v0);
+        return v1 != 0;
+    }
+    v0 = v0 + a0 + a1 + clearance;
+    v0 = s32(v0) < s32(v1);
+    return v0 != 0;
 }
 
 /// Answers whether the main actor is clear of the passage.
@@ -179,6 +201,7 @@ Answer become_ready() {
             self->gate_flag() = false;
             self->contact() = 0;
             part->byte_3F() = ready_draw_mode;
+            v0 = ready_draw_mode, v1 = part;  // the last value stored and the part it went to
         }
         return done();
     }
@@ -187,16 +210,19 @@ Answer become_ready() {
 /// Takes the main actor's item away and hides it. Answers false where its models can stay.
 Answer prepare_reload() {
     SECTION(0x8012198C) {
+        v1 = progress_page;  // readied in the delay slot, and again after the call
         if (main_actor->flag_6E()) {
             BLOCK(0x8012198C, 2);
             CALL(resident_8004BEC4(), 0x80121994, 1);
+            v1 = progress_page;
         }
         JOIN(0x80121998, 5);
         s2 = area_number.address;
         progress_800BFE55 = false;
         if (main_actor->status() & keeps_models) {
             BLOCK(0x801219D8, 3);
-            self->state() = pushing_out;
+            v0 = pushing_out;
+            self->state() = v0;
             return done(false);
         }
         BLOCK(0x801219AC, 4);
@@ -229,7 +255,8 @@ Answer finish_reload() {
         CALL(resident_80057FD4(main_actor), 0x80121A9C, 7);
         main_actor->visible() = true;
         progress_800BF841 = false;
-        self->state() = pushing_out;
+        v0 = pushing_out;
+        self->state() = v0;
         self->sub_state() = 0;
         return done();
     }
@@ -245,13 +272,15 @@ Answer reload() {
         v0 = tables_page;
         if (step >= reload_step_count) return done();
         BLOCK(0x80121960, 7);
-        JUMP(reload_steps[step])
+        v1 = reload_steps[step].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8012197C, 4) {
             RUN(0x8012198C, 0x801219D8, prepare_reload());
             if (!passed()) return done();
         }
         CASE(0x801219E4, 5) {
-            if (resident_801FE0E0) {
+            v0 = resident_801FE0E0;
+            if (v0) {
                 BLOCK(0x801219F8, 2);
                 CALL(stop_disc_task(), 0x80121A00, 2);
                 return done();
@@ -263,12 +292,19 @@ Answer reload() {
         }
         ALSO(0x80121A50);
         CASE(0x80121A64, 5) {
-            if (callback_done) RUN(0x80121A78, 0x80121A9C, finish_reload());
+            v0 = callback_done;
+            if (v0) {
+                v0 = scratchpad;  // readied in the delay slot
+                RUN(0x80121A78, 0x80121A9C, finish_reload());
+            } else {
+                v0 = scratchpad;
+            }
             return done();
         }
         END_JUMP_WITH_WORD
         BLOCK(0x80121A50, 5);
-        ++self->sub_state();
+        v0 = self->sub_state() + 1;  // stays
+        self->sub_state() = v0;
         return done();
     }
 }
@@ -290,10 +326,12 @@ Answer run() {
         v0 = tables_page;
         if (state > reloading) return done();
         BLOCK(0x80121640, 7);
-        JUMP(states[state])
+        v1 = states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8012165C, 2) CALL(rise(self), 0x80121664, 2);
         CASE(0x8012166C, 4) {
-            if (self->contact()) RUN(0x8012167C, 0x801216CC, take_hold());
+            v0 = self->contact();
+            if (v0) RUN(0x8012167C, 0x801216CC, take_hold());
         }
         CASE(0x801216D4, 5) {
             RUN(0x801216E8, 0x801217F0, draw_in());
@@ -308,10 +346,15 @@ Answer run() {
             CALL(resident_object_change_state(main_actor, 2, 6), 0x801218A4);
         advance:
             BLOCK(0x801218A4, 5);
-            ++self->state();
+            v0 = self->state() + 1;  // stays
+            self->state() = v0;
         }
         CASE(0x801218B8, 7) {
-            if (--self->timer() == 0) RUN(0x801218D4, 0x801218E8, become_ready());
+            // Only the low half of the count is tested, shifted up in v0.
+            v0 = u16(self->timer()) - 1;
+            self->timer() = v0;
+            v0 = u32(v0) << 16;
+            if (!v0) RUN(0x801218D4, 0x801218E8, become_ready());
         }
         CASE(0x80121914, 5) RUN(0x80121928, 0x80121A9C, reload());
         END_JUMP_WITH_WORD
@@ -334,6 +377,7 @@ Answer passage() {
         self = a0, s1 = main_actor, s2 = 1;
         life = self->main_state();
         RUN(0x80121528, 0x80121558, section::pass_long_tree_of_four(life));
+        if (life > Life::running) v0 = Life::released;  // from the tree's delay slot
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80121560, 0x801215F8, set_up());
         WHEN(Life::running) RUN(0x80121600, 0x80121A9C, run());

@@ -96,6 +96,15 @@ Answer move_up() {
 }
 
 /// The steady place and the state are read before the stores that follow the stage's.
+/// Counts the delay down; answers whether its low half has reached 0. The count stays shifted up in v0, and the model
+/// bank is readied in a1 in the test's delay slot.
+bool delay_over() {
+    v0 = u16(self->timer()) - 1;
+    self->timer() = v0;
+    v0 = u32(v0) << 16, a1 = model_bank;
+    return v0 == 0;
+}
+
 void settle() {
     self->part(0)->byte_3F() = ready_draw_mode;
     rising_object_stage = ready;
@@ -120,7 +129,9 @@ Answer rise() {
         frame.open();
         self = a0;
         step = self->sub_state();
+        a2 = delaying;  // the first value compared, and the activity value that the settling stores
         RUN(0x80121238, 0x80121264, section::pass_tree_of_four(step));
+        if (step >= rising) a0 = 2, v0 = delay;  // from the tree's delay slots
         SELECT(step)
         WHEN(awaiting_cue) {
             // The test readies the delay in v0, which both ways keep.
@@ -131,17 +142,18 @@ Answer rise() {
             }
         }
         WHEN(delaying) {
-            IF (AT(0x80121288, 7, --self->timer() == 0)) {
+            IF (AT(0x80121288, 7, delay_over())) {
                 BLOCK(0x801212A4, 3);
                 CALL(set_part_model(self->part(0), model_bank, risen_model), 0x801212B0, 9);
-                {
-                    const u16 y = self->y(), x = self->x();
-                    const u8 step = self->sub_state();
-                    self->cloud_count() = 0;
-                    self->steady_y() = y;
-                    self->steady_x() = x;
-                    self->sub_state() = step + 1;
-                }
+                // The place and the next step stay in v0, a0 and v1.
+                v0 = u16(self->y());
+                a0 = u16(self->x());
+                v1 = self->sub_state();
+                self->cloud_count() = 0;
+                v1 = v1 + 1;
+                self->steady_y() = v0;
+                self->steady_x() = a0;
+                self->sub_state() = v1;
             }
         }
         WHEN(rising, settling) {

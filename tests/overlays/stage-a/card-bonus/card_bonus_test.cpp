@@ -20,8 +20,15 @@ TEST(BonusGiver, DropsIntoTheArea) {
          {
              {"no part free", {}, {attach, 1}, {{attach, self, 12, 41}}, only(), 140},
              {"lifted", {}, {}, {attach}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
-             {"there already", {mem.u8(0x800BF938), 255}, {}, {attach}, only({extents, {life, 1}, {flags, 1}})},
+             {"there already",
+              {mem.u8(0x800BF938), 255},
+              {},
+              {attach},
+              only({extents, {life, 1}, {flags, 1}, {v1, 255}}),
+              255},
              {"no cue", {{state, 1}, {stage, 14}}, {}, {}, only(), 2},
+             {"past its states", {state, 4}, {}, {}, only({v1, -1}), 3},
+             {"parked", {life, 2}, {}, {}, only({v1, 2}), 3},
              {"cue",
               {{state, 1}, {stage, 15}, {speed, 9}},
               {},
@@ -139,7 +146,12 @@ TEST(BonusGiver, PlaysAScriptForEachBonus) {
               {{start, self, 0, 0x80145430}, {resident_80042354, 1, 3}},
               only({{step, 2}, {left, 3}, {status, 1}}),
               0},
-             {"the second", {choosing, {left, 3}, {bonuses, 2}}, {}, {{start, self, 0, 0x80145448}}, {step, 2}, 0},
+             {"the second",
+              {choosing, {left, 3}, {bonuses, 2}},
+              {},
+              {{start, self, 0, 0x80145448}},
+              {{step, 2}, {a0, 1}},
+              0},
              {"the third is not earned", {choosing, {left, 2}, {bonuses, 11}}, {}, {}, only({left, 1}), 0},
              {"the last",
               {choosing, {left, 1}, {bonuses, 8}},
@@ -147,9 +159,9 @@ TEST(BonusGiver, PlaysAScriptForEachBonus) {
               {{start, self, 0, 0x80145478}},
               {{step, 3}, {status, 1}},
               0},
-             {"none left", choosing, {}, {}, only({step, 0}), 1},
+             {"none left", choosing, {}, {}, only({{step, 0}, {a0, 1}}), 1},
              {"playing", {step, 2}, {run, 1}, {{run, self}}, only(), 0},
-             {"played", {{step, 2}, {status, 255}}, {}, {run}, only({step, 1}), 0},
+             {"played", {{step, 2}, {status, 255}}, {}, {run}, only({{step, 1}, {v1, 255}}), 0},
              {"played the last", {{step, 3}, {status, 255}}, {}, {run, 0x80042310}, only({step, 0}), 1},
          });
 }
@@ -169,7 +181,7 @@ TEST(CardScreen, RunsUntilItIsLeft) {
               .holds = only({{stage_state, 11}, {screen, 0}, {v0, mode}, {v1, 11}}),
               .stores = {{stage_state, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
              {"cancelled", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}, {v0, mode}})},
-             {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17})},
+             {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17}), 3},
          });
 }
 

@@ -238,6 +238,23 @@ TEST(KindTableObject, ShiftsWhileItsRoomIsShown) {
               });
 }
 
+// The kinds' own routines that return without a last call leave the bytes that their tests read.
+TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
+    play({"stage-a", 0x8011FF9C, {self}},
+         {
+             {.name = "a blocked corner", .holds = {{v1, 0}, {a0, 0x800BF870}}, .result = 255},
+             {.name = "greyed out", .given = {{corner_progress, 255}, {grey, 1}}, .holds = {v1, 255}, .result = 1},
+             {.name = "neither", .given = {phase, 2}, .holds = {v1, 2}, .result = 0x800C0000},
+         });
+    play({"stage-a", 0x8011FDD0, {self}},
+         {
+             {.name = "not standing", .given = {player.u8(5), 1}, .holds = {v1, 0x1F800000}, .result = 1},
+             {.name = "entered", .holds = {v1, 0x1F800000}, .result = 2},
+             {.name = "gone", .given = {{state, 3}, {zone, 1}}, .holds = {{v1, 0}, {a0, 3}}, .result = 1},
+             {.name = "past the states", .given = {state, 4}, .holds = {a0, 4}, .result = 3},
+         });
+}
+
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
     const auto marks = [](Address routine) {
         Machine machine("stage-a");

@@ -153,6 +153,47 @@ TEST(Handshake, OnFootOrRiding) {
          });
 }
 
+// The registers that the steps leave at the return: the word's address, the bases the bytes came from, the gate byte
+// as read and the reaches as computed.
+TEST(Handshake, LeavesTheRegistersOfItsSteps) {
+    play(either_way,
+         {
+             {.name = "untouched", .holds = {{v0, 0}, {v1, 0x80109BA4}, {a0, self}}},
+             {.name = "starts first on its own", .given = {{contact, 1}, {on_foot, 1}}, .holds = {v1, 0x1F800000}},
+             {.name = "claims first",
+              .given = {{contact, 1}, {flag_181, 1}, {gate, 5}},
+              .holds = {{v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}}},
+             {.name = "no room", .given = {step, 1}, .answers = {resident_answer, 1}, .holds = {a0, self}},
+             {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v0, 0}, {v1, 800}, {a0, 0x800BF808}}},
+             {.name = "claims second",
+              .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
+              .holds = {{v1, 5}, {a0, 0x1F800000}}},
+             {.name = "second flip",
+              .given = {{step, 5}, {top, 0x10}},
+              .answers = {second_flip_test, 1},
+              .holds = {{v0, 1}, {v1, 0x10 - 800}, {a0, -800}}},
+         });
+}
+
+TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
+    play(claim_only,
+         {
+             {.name = "in",
+              .given = {{flag_181, 1}, {gate, 5}},
+              .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
+              .result = 7},
+             {.name = "the screen changes",
+              .given = {{step, 2}, {handshake, 2}, {transition, 1}},
+              .holds = {{v1, 1}, {a0, 0x800BF808}},
+              .result = 1},
+             {.name = "out",
+              .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
+              .holds = {{v1, 5}, {a0, 0x1F800000}},
+              .result = 3},
+             {.name = "gone", .given = {{step, 6}, {zone, 1}}, .holds = {{v1, 0}, {a0, player}}, .result = 1},
+         });
+}
+
 TEST(Handshake, RidingOnly) {
     for (const bool paired : {false, true})
         play(
@@ -186,6 +227,26 @@ TEST(Handshake, OfAPairTheOtherDoorFollows) {
                  {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
                  {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
              });
+}
+
+// The pair's workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
+TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
+    for (const Scene& scene : {first_variant, second_variant})
+        play(scene,
+             {
+                 {.name = "past the steps", .given = {step, 7}, .holds = {{v1, 7}, {a0, player}}},
+                 {.name = "nothing to follow", .given = {zone, 1}, .holds = {{v1, 0x800BF808}, {a0, player}}},
+                 {.name = "still in the zone",
+                  .given = {{step, 6}, {player.u8(0x2A), 3}, {zone, 3}},
+                  .holds = {{v0, 0}, {v1, 3}, {a0, player}}},
+                 {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v1, 800}, {a0, 0x800BF808}}},
+             });
+    play(first_variant, {{.name = "in",
+                          .given = {{flag_181, 1}, {gate, 5}},
+                          .holds = {{v1, 5}, {a0, 1}, {a1, 0x800BF808}, {a2, 0x1F800000}}}});
+    play(second_variant,
+         {{.name = "no room", .given = {step, 1}, .holds = {a0, self}},
+          {.name = "starts second", .given = {{step, 3}, {contact, 1}, {on_foot, 1}}, .holds = {v1, 0x1F800000}}});
 }
 
 TEST(Handshake, ThePairsDoorForWalking) {
@@ -286,12 +347,18 @@ TEST(Wall, ShakesAndBursts) {
               {rand, 4},
               {rand},
               only({{countdown, 0}, {first_part.s16(0), {-12, 6, -12}}})},
-             {"a last time", {state, 1}, {rand, 3}, {rand}, {{state, 2}, {first_part.s16(0), {6, 0, 6}}}},
+             {"a last time",
+              {state, 1},
+              {rand, 3},
+              {{rand, with({a0, 1})}},
+              {{state, 2}, {first_part.s16(0), {6, 0, 6}}, {v0, first_part}, {v1, 6}}},
              {"bursts",
               {state, 2},
               {},
               {{burst, 77, self + 0x2C, 2560, 8}, {sound, 12, 0, 0}, {burst, 77, self + 0x2C, 2048, 24}, sound},
-              only({{first_part.u32(0x40), 0}, {claim_sound, 0}, {state, 3}})},
+              only({{first_part.u32(0x40), 0}, {claim_sound, 0}, {state, 3}}),
+              3},
+             {.name = "done", .given = {state, 3}, .holds = {{v0, 2}, {v1, 3}, {a0, 1}}, .result = 2},
          });
 }
 
