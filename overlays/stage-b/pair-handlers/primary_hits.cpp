@@ -118,7 +118,8 @@ Answer hit_and_tell() {
         if (contact) {
             BLOCK(0x801111B0, 4);
             CALL(react_to_contact(primary, object, light), 0x801111C0, 4);
-            object->event() = struck;
+            v1 = struck;
+            object->event() = v1;
             outcome &= ReactionAnswer::goes_on;
             if (!outcome) {
                 BLOCK(0x801111D0, 2);

@@ -85,8 +85,8 @@ TEST(PrimaryHits, HitOrGlanceOffAndEndTheWalk) {
               });
     play_pair(0x8011118C, {}, {touch, 1},
               {
-                  {"told, flies on", {}, flies_on, light, only({second.u8(0x2B), 2}), 0x80},
-                  {"told, spent", {}, {}, light, only({ends_walk, {second.u8(0x2B), 2}}), 0x1F800000},
+                  {"told, flies on", {}, flies_on, light, only({{second.u8(0x2B), 2}, {v1, 2}}), 0x80},
+                  {"told, spent", {}, {}, light, only({ends_walk, {second.u8(0x2B), 2}, {v1, 2}}), 0x1F800000},
               });
 }
 
@@ -234,18 +234,30 @@ TEST(Solids, ArePushedByAMainActorThatFacesThem) {
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
                   {.name = "pushed",
-                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {request_allowed, 0}}),
+                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {request_allowed, 0}, {v1, 198}, {a0, 2}}),
                    .result = 0x800C0000},
-                  {.name = "looking away", .given = {side, 1}, .holds = only({second.u8(0x5E), 2}), .result = 198},
+                  {.name = "looking away",
+                   .given = {{side, 1}, {first.u8(0x46), 197}},
+                   .holds = only({{second.u8(0x5E), 2}, {v1, 1}, {a0, 2}}),
+                   .result = 198},
+                  {.name = "a pose apart",
+                   .given = {first.u8(0x46), 197},
+                   .holds = only({{second.u8(0x5E), 2}, {v1, 197}, {a0, 2}}),
+                   .result = 10},
                   {.name = "the wrong side",
                    .given = {{side, 1}, {turn_code, 3}},
-                   .holds = only({second.u8(0x5E), 3}),
+                   .holds = only({{second.u8(0x5E), 3}, {v1, 1}}),
                    .result = 1},
               });
     play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
-                  {.name = "pushed", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}}), .result = 11},
-                  {.name = "another pose", .given = {first.u8(0x46), 197}, .holds = only(), .result = 198},
+                  {.name = "pushed", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}, {v1, 198}}), .result = 11},
+                  {.name = "another pose",
+                   .given = {first.u8(0x46), 197},
+                   .holds = only({{v1, 197}, {a0, 3}}),
+                   .result = 198},
+                  {.name = "looking away", .given = {side, 0}, .holds = only({{v1, 0}, {a0, 3}}), .result = 198},
+                  {.name = "refused", .answers = {0x8001EC3C, 2}, .holds = only({v1, 1}), .result = 2},
               });
 }
 
