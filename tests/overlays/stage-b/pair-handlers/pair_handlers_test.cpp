@@ -173,6 +173,7 @@ TEST(PrimaryHits, AStraightFlightIsDrawnBackToTheRim) {
 
 TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
     constexpr Address test = 0x8001F40C, pass_on_class = 0x8001FF7C;
+    const Values refused = {{v1, 1}, {a0, 1}, {a1, second}, {a2, 3}};
     play_pair(
         0x80110E88, {{second.u8(0x5E), 1}, {first.u8(0), 1}, {first.s16(0x16E), 4}}, {test, 3},
         {
@@ -189,9 +190,10 @@ TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
             {"from the side", {}, {test, 1}, {test, {pass_on_class, first, second, 1, 1}}, only(ends_walk)},
             {"already hit", {first.u8(0), 3}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
             {"not waiting", {second.u8(0x5E), 2}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
-            {"no health", {first.s16(0x16E), 0}, {}, {test}, only(), 0x1F800000},
-            {"in a scene", {gate, 1}, {}, {test}, only(), 1},
-            {"intangible", {status, 0x200}, {}, {test}, only(), 3},
+            // a refusal leaves the phase and the flags that it read, with the second record readied for the call
+            {"no health", {first.s16(0x16E), 0}, {}, {test}, only(refused), 0x1F800000},
+            {"in a scene", {gate, 1}, {}, {test}, only(refused), 1},
+            {"intangible", {status, 0x200}, {}, {test}, only(refused), 3},
         });
 }
 
