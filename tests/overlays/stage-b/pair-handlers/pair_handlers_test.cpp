@@ -317,7 +317,8 @@ TEST(PoleGrips, RecordTheHold) {
     play_pair(0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
               {
                   {"plain", {}, {}, {{0x80024BD8, first, second, part}}, only(gripped(1))},
-                  {.name = "98", .given = {second.u8(3), 98}, .holds = only(gripped(1)), .result = 0x1F800000},
+                  {.name = "98", .given = {second.u8(3), 98}, .holds = only({gripped(1), {a0, 1}}), .result = 0x1F800000},
+                  {.name = "missed", .answers = {0x80024BD8, 0}, .holds = only({a0, 1}), .result = 0},
                   {.name = "others", .given = {second.u8(3), 97}, .holds = only(gripped(9))},
                   {.name = "with a scene",
                    .given = {second.u8(3), 99},
@@ -349,10 +350,14 @@ TEST(PoleGrips, RecordTheHold) {
                    {first.s16(0x44), 0},
                    {first.u32(0x10), part},
                    {request_allowed, 0}})},
-            {.name = "sent forward", .given = {turn_code, 3}, .holds = only({first.s16(0x44), 5120}), .result = 5120},
+            {.name = "sent forward",
+             .given = {turn_code, 3},
+             .holds = only({{first.s16(0x44), 5120}, {a0, 5}, {a2, 1}}),
+             .result = 5120},
             {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
-            {.name = "unable", .given = {status, 0xFFCF}, .holds = only(), .result = 0},
-            {.name = "in a scene", .given = {gate, 1}, .holds = only(), .result = 8},
+            {.name = "unable", .given = {status, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
+            {.name = "in a scene", .given = {gate, 1}, .holds = only({a2, 1}), .result = 8},
+            {.name = "only near", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
         });
 }
 
