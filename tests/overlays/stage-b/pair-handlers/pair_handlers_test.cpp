@@ -314,51 +314,51 @@ TEST(PoleGrips, RecordTheHold) {
     const auto gripped = [&](int code) {
         return held + Values{{first.u8(0x164), code}, {second.u8(0x29), 1}, {mem.u32(0x1F800080), second}};
     };
-    play_pair(0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
-              {
-                  {"plain", {}, {}, {{0x80024BD8, first, second, part}}, only(gripped(1))},
-                  {.name = "98", .given = {second.u8(3), 98}, .holds = only({gripped(1), {a0, 1}}), .result = 0x1F800000},
-                  {.name = "missed", .answers = {0x80024BD8, 0}, .holds = only({a0, 1}), .result = 0},
-                  {.name = "others", .given = {second.u8(3), 97}, .holds = only(gripped(9))},
-                  {.name = "with a scene",
-                   .given = {second.u8(3), 99},
-                   .holds = only(
-                       {gripped(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
-              });
+    play_pair(
+        0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
+        {
+            {"plain", {}, {}, {{0x80024BD8, first, second, part}}, only(gripped(1))},
+            {.name = "98", .given = {second.u8(3), 98}, .holds = only({gripped(1), {a0, 1}}), .result = 0x1F800000},
+            {.name = "missed", .answers = {0x80024BD8, 0}, .holds = only({a0, 1}), .result = 0},
+            {.name = "others", .given = {second.u8(3), 97}, .holds = only(gripped(9))},
+            {.name = "with a scene",
+             .given = {second.u8(3), 99},
+             .holds =
+                 only({gripped(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
+        });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
               {{.name = "swaying", .holds = only({gripped(0x81), {request_allowed, 0}}), .result = 0x1F800000}});
-    play_pair(
-        0x80111398,
-        {reaches,
-         {first.u8(0x16A), 8},
-         {status, 0x20},
-         {first.s16(0x44), 7},
-         {first.u8(0x144), {1, 1}},
-         {first.u8(6), {1, 1}}},
-        {0x8001F650, 1},
-        {
-            {"clings",
-             {},
-             {},
-             {{0x8001F650, first, second, part}, {0x80074590, 5, 0, 0}},
-             only({held,
-                   {first.u16(0x156), 40},
-                   {first.u8(0x164), 1},
-                   {first.u32(0x158), second},
-                   {first.u8(5), {4, 0, 0}},
-                   {first.u8(0x144), {0, 0}},
-                   {first.s16(0x44), 0},
-                   {first.u32(0x10), part},
-                   {request_allowed, 0}})},
-            {.name = "sent forward",
-             .given = {turn_code, 3},
-             .holds = only({{first.s16(0x44), 5120}, {a0, 5}, {a2, 1}}),
-             .result = 5120},
-            {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
-            {.name = "unable", .given = {status, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
-            {.name = "in a scene", .given = {gate, 1}, .holds = only({a2, 1}), .result = 8},
-            {.name = "only near", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
-        });
+    play_pair(0x80111398,
+              {reaches,
+               {first.u8(0x16A), 8},
+               {status, 0x20},
+               {first.s16(0x44), 7},
+               {first.u8(0x144), {1, 1}},
+               {first.u8(6), {1, 1}}},
+              {0x8001F650, 1},
+              {
+                  {"clings",
+                   {},
+                   {},
+                   {{0x8001F650, first, second, part}, {0x80074590, 5, 0, 0}},
+                   only({held,
+                         {first.u16(0x156), 40},
+                         {first.u8(0x164), 1},
+                         {first.u32(0x158), second},
+                         {first.u8(5), {4, 0, 0}},
+                         {first.u8(0x144), {0, 0}},
+                         {first.s16(0x44), 0},
+                         {first.u32(0x10), part},
+                         {request_allowed, 0}})},
+                  {.name = "sent forward",
+                   .given = {turn_code, 3},
+                   .holds = only({{first.s16(0x44), 5120}, {a0, 5}, {a2, 1}}),
+                   .result = 5120},
+                  {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
+                  {.name = "unable", .given = {status, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
+                  {.name = "in a scene", .given = {gate, 1}, .holds = only({a2, 1}), .result = 8},
+                  {.name = "only near", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
+              });
 }
 
 TEST(Walkers, TurnAtOrStandOnAnObject) {
