@@ -147,6 +147,7 @@ Answer spike() {
         CALL(resident_8001F054(player, object), 0x8011157C, 3);
         if (contact == ContactResult::on_top) {
             BLOCK(0x80111588, 5);
+            a0 = player;
             v0 = player->status() & MainStatus::stops_contacts;
             if (!v0) {
                 BLOCK(0x8011159C, 8);

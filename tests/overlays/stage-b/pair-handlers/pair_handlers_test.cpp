@@ -220,7 +220,7 @@ TEST(Hazards, ReportATangibleMainActorsContactAndNoteTheDirection) {
     play_pair(0x80111560, from, {0x8001F054, 2},
               {
                   {"spiked", {}, {}, {0x8001F054, {report_contact, first, second, 1, 1}}, only(noted)},
-                  {"still solid when intangible", {status, 0x200}, {}, {0x8001F054}, only(), 0x200},
+                  {"still solid when intangible", {status, 0x200}, {}, {0x8001F054}, only({a0, first}), 0x200},
               });
     play_pair(0x80111934, {from, {second.u8(6), 7}}, {touch, 1},
               {
@@ -391,7 +391,7 @@ TEST(Walkers, AreDestroyedUnlessTheyCarryTheMainActor) {
     play_pair(0x80111A04, {{player.u32(0x10), first}, {first.u8(4), 2}}, {0x800240FC, 1},
               {
                   {.name = "destroyed", .holds = only({{first.u8(0), 2}, {first.u8(4), 3}}), .result = 3},
-                  {.name = "carrying", .given = {player.u8(0x78), 1}, .holds = only(), .result = first},
+                  {.name = "carrying", .given = {player.u8(0x78), 1}, .holds = only({v1, 0x800E7E80}), .result = first},
                   {.name = "gone already", .given = {first.u8(4), 3}, .holds = only(), .result = 2},
               });
 }
