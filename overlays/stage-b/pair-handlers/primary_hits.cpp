@@ -192,7 +192,7 @@ Answer glance_off_part() {
     constexpr Ref<ChainRecord> primary{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> part{s3};
-    constexpr Int back_x{s0}, rebound{a3};
+    constexpr Int back_x{s0}, rebound{a3}, response{a0};
     constexpr int first_fixed_variant = 98, picky_variant = 3, rebound_speed = 0x1200;
 
     ROUTINE(0x801115D0, 11) {
@@ -219,9 +219,10 @@ Answer glance_off_part() {
         }
         JOIN(0x801116BC, 2);
         CALL(contact_response(primary, object, part, rebound), 0x801116C4, 5);
+        response = outcome;
         if (object->variant() == picky_variant) {
             BLOCK(0x801116D8, 2);
-            if (outcome) goto unmarked;
+            if (response) goto unmarked;
             BLOCK(0x801116E0, 1);
         }
         JOIN(0x801116E4, 2);
