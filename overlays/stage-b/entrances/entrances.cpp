@@ -276,7 +276,9 @@ Answer enter_area() {
         }
         JOIN(0x80112978, 2);
         CALL(resident_8003315C(self), 0x80112980, 9);
-        if (!(area_bits >> (area_number & 31) & 1)) {
+        v0 = area_bits;
+        v1 = area_number;  // left in v1 at the return
+        if (!(v0 >> (v1 & 31) & 1)) {
             BLOCK(0x801129A4, 1);
             self->area_bit_clear() = true;
         }

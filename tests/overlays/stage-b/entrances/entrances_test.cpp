@@ -201,7 +201,7 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
              {.name = "8, another room", .given = {{entrance, 8}, {entry_flag, {1, 2}}}, .holds = only(arrival)},
              {.name = "9, area bit clear",
               .given = {{entrance, 9}, {areas, 0xFFEF}},
-              .holds = only({level, {player.u8(0x17C), 1}})},
+              .holds = only({level, {player.u8(0x17C), 1}, {v1, 4}})},
              {.name = "reads the mode record before the facing",
               .given = {entry_flag, 1},
               .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
