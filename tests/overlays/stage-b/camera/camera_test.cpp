@@ -201,6 +201,11 @@ TEST(AreaCamera, FramesTheZones) {
           {steering, in_state(0x801120E8), {zone, 44}, {player.s16(0x2E), 11}, {player.s16(0x32), 22}}},
          {
              {"far end", in_zone(0x8011219C, 15411), {}, {}, {follow, 2}},
+             // The case finds the slot that it came through, the view's base and the usual distance.
+             {.name = "leaves for its case",
+              .given = in_zone(0x80002000, 15411),
+              .holds = {{v1, 0x80109C38}, {a0, 0x1F8000D0}, {a2, -1750}},
+              .exit = 0x80002000},
              {"no following", in_zone(0x8011232C, 0), {}, {}, {follow, 6}},
              {"short of the viewpoint", in_zone(0x801121C4, 9499), {}, {}},
              {"viewpoint", in_zone(0x801121C4, 9500), {}, glides(6400, -9800, 9500)},
