@@ -405,7 +405,8 @@ Answer steer_camera() {
     bound:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
-        v0 = bounded;  // readied before the test; the caller finds it, or the bound, in v0
+        v1 = scratch_position_record;  // the view's base, left at the return
+        v0 = bounded;                  // readied before the test; the caller finds it, or the bound, in v0
         if (scratch_position_record->y() >= lowest_view_y) {
             BLOCK(0x80112788, 4);
             self->byte_74() = bounded;
