@@ -28,11 +28,11 @@ TEST(LabouredWalk, SwaysThroughItsTable) {
               {{step, 0}, {reached, 3}, {self.u8(2), 0}},
               {},
               {},
-              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}})},
+              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}, {v0, 2}, {v1, 200}, {a0, 1}})},
              {"turns", {}, {approach, 119}, {{approach, 1024, -9, 128}}, only({{time, 1}, {angle, 119}})},
-             {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}},
+             {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}, 1},
              {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
-             {"resets", {step, 3}, {}, {}, only({step, 0})},
+             {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
          });
     play({"stage-b-01", sway, {self, 2}, {{self.u8(2), 1}, {step, 2}, {time, 1}}},
          {{"no time passes in mid stride", {}, {}, {}, only()}});
