@@ -456,9 +456,12 @@ Answer laboured_walk() {
         medium_frame.open();
         self = a0;
         took_off = false;
-        if ((sub_state = self->sub_state()) >= sub_states) goto finish;
+        sub_state = self->sub_state();
+        v0 = u32(sub_state) < sub_states;
+        if (!v0) goto finish;
         BLOCK(0x80112B78, 8);
-        JUMP_OUT(sub_state_cases[sub_state], v0)
+        sub_state = sub_state_cases.address + sub_state * 4;  // the jump leaves the case's slot in v1
+        JUMP_OUT((Cell<u32>{u32(sub_state)}), v0)
         CASE(0x80112B98, 5) {
             RUN(0x80112BAC, 0x80112D94, set_out());
             rooted = false;

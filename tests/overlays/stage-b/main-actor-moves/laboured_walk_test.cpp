@@ -109,7 +109,8 @@ TEST(LabouredWalk, TiresAndSticks) {
               {{sub_state, 3}, {timer, 0}, {rest_roll, 33}, {flags, 8}, {flags_177, 2}}},
              {"guarded", {tiring, {mem.u8(0x800BFAD5), 1}}, {}, {etc, animate, finish, check_footing}, {flags, 8}},
              {.name = "hit meanwhile", .given = {tiring, {flags, 2}}, .holds = {{sub_state, 1}, {counter, 0}}},
-             {"no sub-state", {sub_state, 7}, {}, {}, only()},
+             {"no sub-state", {sub_state, 7}, {}, {}, only({v1, 7}), 0},
+             {.name = "leaves for its case", .given = {sub_state, 1}, .holds = {v1, 0x80109C40}, .exit = nowhere},
          });
 }
 
