@@ -143,9 +143,15 @@ Answer await_input() {
             BLOCK(0x80113370, 5);
             self->step() = climbing;
             RUN(0x80113384, 0x80113394, travel_in_pose(self, pole, descend_pose, downward, 2));
-        } else IF (AT(0x8011339C, 5, self->counter() >= prompt_delay)) {
-            BLOCK(0x801133B0, 2);
-            prompt_code = climb_prompt;
+        } else {
+            BLOCK(0x8011339C, 5);
+            v0 = self->counter() < prompt_delay;
+            v1 = progress_page;  // readied for the prompt, left at the return
+            if (!v0) {
+                BLOCK(0x801133B0, 2);
+                v0 = climb_prompt;
+                prompt_code = v0;
+            }
         }
     finish:
         JOIN(0x801133B8, 5);
