@@ -433,8 +433,9 @@ Answer cling_if_pole() {
         small_frame.open();
         self = a0, held_still = a1;
         pole = self->held();
+        v1 = pole->kind();  // left in v1 when it is no pole
         slippery = false;
-        if (pole->kind() != pole_kind) goto finish;
+        if (v1 != pole_kind) goto finish;
         BLOCK(0x80115F1C, 5);
         if (pole->variant() >= first_climbable_variant) {
             BLOCK(0x80115F30, 2);
@@ -447,8 +448,9 @@ Answer cling_if_pole() {
         slippery = false;
         if (stage_in_plain_form()) goto finish;
         BLOCK(0x80115F64, 5);
+        v1 = self->status() & sure_grip;
         slippery = true;
-        if (self->status() & sure_grip) {
+        if (v1) {
             BLOCK(0x80115F78, 1);
             slippery = false;
         }
@@ -469,6 +471,7 @@ Answer slip_step() {
         self = a0, pole = a1;
         RUN(0x80116004, 0x80116014, travel_in_pose(self, pole, descend_pose, slipping_down, 6));
         v0 = tick_half & 3;  // left for the caller when no rub is due
+        a0 = rub_sound;      // readied on either way
         if (!v0) {
             BLOCK(0x8011602C, 3);
             CALL(rub(down_rub_second), 0x80116038);

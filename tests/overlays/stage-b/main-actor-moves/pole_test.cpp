@@ -114,7 +114,12 @@ TEST(Pole, ASlipperyOneLetsTheMainActorDown) {
               only({{y, 2040}, {self.u8(0x160), 0}, {v1, 40}}),
               2040},
              {.name = "a single step", .calls = {slips, {sound, 39, -3, -70}}, .start = 0x80115FE0},
-             {.name = "a single quiet step", .given = {tick, 2}, .calls = {slips}, .result = 2, .start = 0x80115FE0},
+             {.name = "a single quiet step",
+              .given = {tick, 2},
+              .calls = {slips},
+              .holds = {a0, 39},
+              .result = 2,
+              .start = 0x80115FE0},
          });
     play({"stage-b-01", cling, {self, held, 1, 0}, {holding(), {heading, 0x7800}}},
          {{"held still", {}, {}, {{math::cos, -32768}, {math::sin, -32768, with({t0, 4096 * 100})}}}});
@@ -164,11 +169,11 @@ TEST(Pole, AClimbableOneFollowsTheInput) {
 TEST(Pole, TheHeldObjectDecidesTheManner) {
     play({"stage-b-01", 0x80115EF0, {self, 7}, {holding(), {held.u8(2), {1, 97}}}},
          {
-             {"slippery", {}, {}, {{cling, self, held, 7, 0}}, {}, 1},
+             {"slippery", {}, {}, {{cling, self, held, 7, 0}}, {v1, 0}, 1},
              {"climbable", {held.u8(3), 98}, {cling, 1}, {{cling, self, held, 7, 1}}, {}, 0},
-             {"a sure grip", {}, {cling, sets({status, 0x40})}, {cling}, {}, 0},
+             {"a sure grip", {}, {cling, sets({status, 0x40})}, {cling}, {v1, 0x40}, 0},
              {"plain form", {areas, 0x10}, {cling, 1}, {cling}, {}, 0},
-             {"no pole", {held.u8(2), 2}, {}, {}, {}, 0},
+             {"no pole", {held.u8(2), 2}, {}, {}, {v1, 2}, 0},
          });
 }
 
