@@ -39,12 +39,15 @@ void begin_swing(Ptr<MainActor> self) {
     self->flags() = flags | swing_flag;
 }
 
-void end_swing(Ptr<MainActor> self) {
-    const u8 flags = self->flags();
+/// The two callers keep the flags and the new step in registers of their own.
+void end_swing(Ptr<MainActor> self, Int flags, Int step) {
+    flags = self->flags();
+    step = slipping;
     self->counter() = 0;
-    self->step() = slipping;
+    self->step() = step;
     self->turn_rate() = 0;
-    self->flags() = flags & lasting_flags;
+    flags = flags & lasting_flags;
+    self->flags() = flags;
 }
 
 /// Turning to side 1 stores the side before it reads the facing; turning to side 0 reads the facing first.
@@ -88,7 +91,8 @@ Answer swing_round(Ref<MainActor> self) {
         }
         JOIN(0x1C, 6);
         self->heading() = heading;
-        if (self->counter() <= half_turn) return done(false);
+        v0 = s16(self->counter()) <= half_turn;  // the test, left in v0
+        if (v0) return done(false);
         BLOCK(0x34, 4);
         if (self->side() == 0) {
             BLOCK(0x44, 9);
@@ -190,8 +194,8 @@ Answer slip() {
             RUN(0x8011349C, 0x80113504, swing_round(self));
             if ((arrived = passed())) {
                 JOIN(0x80113518, 8);
-                end_swing(self);
                 arrived = true;
+                end_swing(self, v1, v0);
             }
             JOIN(0x80113538, 2);
             if (arrived) {
@@ -490,7 +494,7 @@ Answer swing_step() {
         RUN(0x8011606C, 0x801160D4, swing_round(self));
         if (passed()) {
             JOIN(0x801160E8, 9);
-            end_swing(self);
+            end_swing(self, a0, v1);
             return ret(true);
         }
         BLOCK(0x8011610C, 2);

@@ -36,7 +36,7 @@ TEST(Pole, ASwingEndsPastHalfATurn) {
              {.name = "the other", .given = {self.u8(0x15C), 1}, .holds = {heading, 48}, .result = 0},
              {.name = "to side 1",
               .given = {rate, 49},
-              .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}}),
+              .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}, {v1, 3}, {a0, 3}}),
               .result = 1},
              {.name = "to side 0",
               .given = {{rate, 49}, {side, 1}},
