@@ -25,6 +25,7 @@ Answer follow_height() {
     constexpr Ref<Camera> self{a0};
     constexpr Ref<MainActor> player{a3};
     constexpr Int player_y{t0}, gap{a1}, slack{a2}, offset{v1}, must_rise{v0}, speed{v1};
+    constexpr Int rise_limit{a2}, rise_floor{v1};           // as the rise reads them
     constexpr Address add_v0_and_v1_as_speed = 0x80111E0C;  // within the block that speeds up the sinking
 
     STORES(0x80111DB0, 0x80111DF4, 0x80111E14, 0x80111E1C, 0x80111E60, 0x80111EA4, 0x80111EBC);
@@ -82,13 +83,14 @@ Answer follow_height() {
         BLOCK(0x80111E20, 4);
         if (!player->jump_phase()) {
             BLOCK(0x80111E30, 4);
-            if (gap >= rise_speed) goto close_gap;
+            rise_limit = rise_speed;
+            if (gap >= rise_limit) goto close_gap;
             BLOCK(0x80111E40, 5);
             if ((speed = self->vertical_speed()) < gap) {
                 BLOCK(0x80111E54, 2);
-                if (gap > rise_speed) goto close_gap;
+                if (gap > rise_limit) goto close_gap;
                 BLOCK(0x80111E5C, 2);
-                self->vertical_speed() = rise_speed;
+                self->vertical_speed() = rise_limit;
                 goto move;
             }
             BLOCK(0x80111E64, 2);
@@ -106,17 +108,20 @@ Answer follow_height() {
         v0 = -jump_slack;
         if (gap >= jump_slack) goto finish;
         BLOCK(0x80111E8C, 5);
-        if ((gap -= jump_slack) > jump_rise_speed) {
+        rise_floor = jump_rise_speed;
+        if ((gap -= jump_slack) > rise_floor) {
         close_gap:
             BLOCK(0x80111EA0, 2);
             self->vertical_speed() = gap;
         } else {
             BLOCK(0x80111EA8, 1);
-            self->vertical_speed() = jump_rise_speed;
+            self->vertical_speed() = rise_floor;
         }
     move:
         JOIN(0x80111EAC, 5);
-        v0 = self->target()->fine_y() += self->vertical_speed();
+        v0 = self->target()->fine_y();
+        speed = self->vertical_speed();
+        self->target()->fine_y() = v0 = v0 + speed;
     finish:
         JOIN(0x80111EC0, 2);
         return ret();

@@ -113,10 +113,11 @@ Answer frame_zone() {
     SECTION(0x80112164) {
         BLOCK(0x80112164, 6);
         index = player->zone() - first_framed;
-        camera_distance = usual_distance;
+        camera_distance = a2;  // the usual distance, as the state readied it
         if (u32(index) >= framed_zones) return done();
         BLOCK(0x8011217C, 8);
-        JUMP_OUT(zone_cases[index], v0)
+        index = zone_cases.address + index * 4;  // the jump leaves the case's slot in v1
+        JUMP_OUT((Cell<u32>{u32(index)}), v0)
         CASE(0x8011219C, 5) {
             if (player->z() < 15411) return go_to_last_bound();
             BLOCK(0x801121B0, 5);
@@ -208,9 +209,11 @@ Answer roam() {
     constexpr Int zone{v1};
 
     SECTION(0x80112118) {
+        a0 = scratch_position_record;
+        a2 = usual_distance;
         self->byte_74() = unbound;
         self->half_26() = 0;
-        camera_distance = usual_distance;
+        camera_distance = a2;
         self->half_56() = usual_half_56;
         if ((zone = player->zone()) == near_side) {
             BLOCK(0x80112118, 5);
@@ -402,7 +405,8 @@ Answer steer_camera() {
     bound:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
-        v0 = bounded;  // readied before the test; the caller finds it, or the bound, in v0
+        v1 = scratch_position_record;  // the view's base, left at the return
+        v0 = bounded;                  // readied before the test; the caller finds it, or the bound, in v0
         if (scratch_position_record->y() >= lowest_view_y) {
             BLOCK(0x80112788, 4);
             self->byte_74() = bounded;

@@ -141,6 +141,7 @@ Answer leave_room() {
            0x80111D38, 0x80111D44);
     ROUTINE(0x80111C08, 20) {
         full_frame.open();
+        a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
         player = main_actor, view = camera;
         entry_flag = false;
         view->mode() = 0;
@@ -155,12 +156,18 @@ Answer leave_room() {
         BLOCK(0x80111D00, 3);
         if (room == second_room) {
             BLOCK(0x80111D0C, 6);
-            scratch_position_record->z() = 11032;
-            player->y() = -11276;
-        } else IF (AT(0x80111D24, 2, room == third_room)) {
-            BLOCK(0x80111D2C, 2);
-            player->sub_state() = third_room_sub_state;
-            goto finish;
+            v1 = 11032;
+            scratch_position_record->z() = v1;
+            v0 = -11276;
+            player->y() = v0;
+        } else {
+            BLOCK(0x80111D24, 2);
+            v0 = third_room_sub_state;  // readied on either way
+            if (room == third_room) {
+                BLOCK(0x80111D2C, 2);
+                player->sub_state() = v0;
+                goto finish;
+            }
         }
         BLOCK(0x80111D34, 2);
         player->sub_state() = 0;
@@ -269,7 +276,9 @@ Answer enter_area() {
         }
         JOIN(0x80112978, 2);
         CALL(resident_8003315C(self), 0x80112980, 9);
-        if (!(area_bits >> (area_number & 31) & 1)) {
+        v0 = area_bits;
+        v1 = area_number;  // left in v1 at the return
+        if (!(v0 >> (v1 & 31) & 1)) {
             BLOCK(0x801129A4, 1);
             self->area_bit_clear() = true;
         }

@@ -65,7 +65,8 @@ Answer sway_to_next_quarter(Ref<Walker> self) {
         CALL(resident_angle_approach(s16(target), self->turned_heading(), turn_rate), 0x80112B08, 5);
         if ((self->turned_heading() = v0) == target) {
             BLOCK(0x80112B1C, 7);
-            self->quarter_reached() = turn_step_table[self->sway_index()]->quarter();
+            v0 = turn_step_table[self->sway_index()]->quarter();
+            self->quarter_reached() = v0;
         }
         return done();
     }
@@ -89,6 +90,8 @@ Answer sway() {
         }
         JOIN(0x801129F8, 4);
         step = self->step();
+        a0 = 1;  // held against a1 when the step turns
+        v0 = u32(step) < 2;
         RUN(0x80112A08, 0x80112A2C, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(start, load) {
@@ -102,14 +105,18 @@ Answer sway() {
             JOIN(0x80112A48, 11);
             {
                 const s16 index = self->sway_index();
-                const u8 next = self->step() + 1;
-                const u8 duration = turn_step_table[index]->duration();
-                self->step() = next;
-                self->step_countdown() = duration;
+                v0 = self->step();
+                v1 = turn_step_table[index]->duration();
+                v0 = v0 + 1;
+                self->step() = v0;
+                self->step_countdown() = v1;
             }
         }
         WHEN(turn) RUN(0x80112A74, 0x80112B1C, sway_to_next_quarter(self));
-        else self->step() = start;
+        else {
+            if (u32(step) > turn) v0 = turn;  // readied by the test for the turning step
+            self->step() = start;
+        }
         JOIN(0x80112B38, 6);
         return full_frame.ret();
     }
@@ -449,9 +456,12 @@ Answer laboured_walk() {
         medium_frame.open();
         self = a0;
         took_off = false;
-        if ((sub_state = self->sub_state()) >= sub_states) goto finish;
+        sub_state = self->sub_state();
+        v0 = u32(sub_state) < sub_states;
+        if (!v0) goto finish;
         BLOCK(0x80112B78, 8);
-        JUMP_OUT(sub_state_cases[sub_state], v0)
+        sub_state = sub_state_cases.address + sub_state * 4;  // the jump leaves the case's slot in v1
+        JUMP_OUT((Cell<u32>{u32(sub_state)}), v0)
         CASE(0x80112B98, 5) {
             RUN(0x80112BAC, 0x80112D94, set_out());
             rooted = false;

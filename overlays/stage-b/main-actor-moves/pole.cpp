@@ -39,12 +39,15 @@ void begin_swing(Ptr<MainActor> self) {
     self->flags() = flags | swing_flag;
 }
 
-void end_swing(Ptr<MainActor> self) {
-    const u8 flags = self->flags();
+/// The two callers keep the flags and the new step in registers of their own.
+void end_swing(Ptr<MainActor> self, Int flags, Int step) {
+    flags = self->flags();
+    step = slipping;
     self->counter() = 0;
-    self->step() = slipping;
+    self->step() = step;
     self->turn_rate() = 0;
-    self->flags() = flags & lasting_flags;
+    flags = flags & lasting_flags;
+    self->flags() = flags;
 }
 
 /// Turning to side 1 stores the side before it reads the facing; turning to side 0 reads the facing first.
@@ -88,7 +91,8 @@ Answer swing_round(Ref<MainActor> self) {
         }
         JOIN(0x1C, 6);
         self->heading() = heading;
-        if (self->counter() <= half_turn) return done(false);
+        v0 = s16(self->counter()) <= half_turn;  // the test, left in v0
+        if (v0) return done(false);
         BLOCK(0x34, 4);
         if (self->side() == 0) {
             BLOCK(0x44, 9);
@@ -143,9 +147,15 @@ Answer await_input() {
             BLOCK(0x80113370, 5);
             self->step() = climbing;
             RUN(0x80113384, 0x80113394, travel_in_pose(self, pole, descend_pose, downward, 2));
-        } else IF (AT(0x8011339C, 5, self->counter() >= prompt_delay)) {
-            BLOCK(0x801133B0, 2);
-            prompt_code = climb_prompt;
+        } else {
+            BLOCK(0x8011339C, 5);
+            v0 = self->counter() < prompt_delay;
+            v1 = progress_page;  // readied for the prompt, left at the return
+            if (!v0) {
+                BLOCK(0x801133B0, 2);
+                v0 = climb_prompt;
+                prompt_code = v0;
+            }
         }
     finish:
         JOIN(0x801133B8, 5);
@@ -184,8 +194,8 @@ Answer slip() {
             RUN(0x8011349C, 0x80113504, swing_round(self));
             if ((arrived = passed())) {
                 JOIN(0x80113518, 8);
-                end_swing(self);
                 arrived = true;
+                end_swing(self, v1, v0);
             }
             JOIN(0x80113538, 2);
             if (arrived) {
@@ -427,8 +437,9 @@ Answer cling_if_pole() {
         small_frame.open();
         self = a0, held_still = a1;
         pole = self->held();
+        v1 = pole->kind();  // left in v1 when it is no pole
         slippery = false;
-        if (pole->kind() != pole_kind) goto finish;
+        if (v1 != pole_kind) goto finish;
         BLOCK(0x80115F1C, 5);
         if (pole->variant() >= first_climbable_variant) {
             BLOCK(0x80115F30, 2);
@@ -441,8 +452,9 @@ Answer cling_if_pole() {
         slippery = false;
         if (stage_in_plain_form()) goto finish;
         BLOCK(0x80115F64, 5);
+        v1 = self->status() & sure_grip;
         slippery = true;
-        if (self->status() & sure_grip) {
+        if (v1) {
             BLOCK(0x80115F78, 1);
             slippery = false;
         }
@@ -463,6 +475,7 @@ Answer slip_step() {
         self = a0, pole = a1;
         RUN(0x80116004, 0x80116014, travel_in_pose(self, pole, descend_pose, slipping_down, 6));
         v0 = tick_half & 3;  // left for the caller when no rub is due
+        a0 = rub_sound;      // readied on either way
         if (!v0) {
             BLOCK(0x8011602C, 3);
             CALL(rub(down_rub_second), 0x80116038);
@@ -481,7 +494,7 @@ Answer swing_step() {
         RUN(0x8011606C, 0x801160D4, swing_round(self));
         if (passed()) {
             JOIN(0x801160E8, 9);
-            end_swing(self);
+            end_swing(self, a0, v1);
             return ret(true);
         }
         BLOCK(0x8011610C, 2);

@@ -14,7 +14,7 @@ constexpr Ref<Actor> object{s1};
 Answer seize() {
     enum Phase { waiting = 1, holding = 2 };
     constexpr int attacking = 12;
-    constexpr Int side{a2}, passed_a3{a3};
+    constexpr Int side{a2}, passed_a3{a3}, phase{v1}, first_flags{a0};
 
     STORES(0x80110E8C, 0x80110E94, 0x80110E9C, 0x80110F34, 0x80110F3C, 0x80110F40, 0x80110F48, 0x80110F4C, 0x80110F54,
            0x80110F70);
@@ -27,15 +27,22 @@ Answer seize() {
         BLOCK(0x80110EB4, 4);
         if (player->contact_code() == attacking) {
             BLOCK(0x80110EC4, 4);
+            a0 = player;
+            a1 = object;
             passed_a3 = 4;
             goto respond;
         }
         BLOCK(0x80110ED4, 4);
-        if (object->selector() != waiting) goto not_waiting;
+        phase = object->selector();
+        a0 = player;
+        if (phase != waiting) goto not_waiting;
         BLOCK(0x80110EE4, 3);
-        if (side != ContactResult::underneath) goto only_solid;
+        v0 = ContactResult::underneath;
+        a1 = object;
+        if (side != v0) goto only_solid;
         BLOCK(0x80110EF0, 4);
-        if (player->flags() == ActorFlag::active) {
+        first_flags = player->flags();
+        if (first_flags == ActorFlag::active) {
             // Each refusal leaves in v0 what the game has loaded or readied by then.
             BLOCK(0x80110F00, 4);
             v0 = scratchpad;
@@ -54,8 +61,10 @@ Answer seize() {
             goto met;
         }
         BLOCK(0x80110F58, 1);
+        a0 = player;
     not_waiting:
         JOIN(0x80110F5C, 1);
+        a1 = object;
     only_solid:
         JOIN(0x80110F60, 1);
         passed_a3 = 1;
@@ -138,6 +147,7 @@ Answer spike() {
         CALL(resident_8001F054(player, object), 0x8011157C, 3);
         if (contact == ContactResult::on_top) {
             BLOCK(0x80111588, 5);
+            a0 = player;
             v0 = player->status() & MainStatus::stops_contacts;
             if (!v0) {
                 BLOCK(0x8011159C, 8);

@@ -37,6 +37,7 @@ Answer grip_pole() {
     ROUTINE(0x80111260, 8) {
         open_pair(player, pole);
         CALL(test_contact_with_reference(player, pole, pole->part(0)), 0x80111280, 2);
+        a0 = on_pole;  // readied on either way
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
         pole->contact() = true;
@@ -85,11 +86,11 @@ Answer grip_swaying_pole() {
     }
 }
 
-void cling() {
+void cling(Int test_result) {
     constexpr int clinging = 4, grip_height = 40;
 
     player->hold_height() = grip_height;
-    player->contact_code() = on_pole;
+    player->contact_code() = test_result;
     player->hold_mode() = 0;
     player->held() = pole;
     set_hold_distance(player, pole);
@@ -106,17 +107,15 @@ void cling() {
 /// A main actor that slides into a pole clings to it if it looks that way, and is sent on its way if not.
 Answer slide_into_pole() {
     constexpr int sliding_footing = 8, may_cling = 0x30, grip_sound = 5, send_off_speed = 5120;
-    constexpr Int side{v1};
+    constexpr Int side{v1}, test_result{a2};
 
     ROUTINE(0x80111398, 8) {
         open_pair(player, pole);
         CALL(resident_8001F650(player, pole, pole->part(0)), 0x801113B8, 4);
+        test_result = contact;
         // Each refusal leaves in v0 what the game has loaded or readied by then.
-        {
-            const bool beside = contact == ContactResult::beside;
-            v0 = scratchpad;
-            if (!beside) goto finish;
-        }
+        v0 = scratchpad;
+        if (test_result != ContactResult::beside) goto finish;
         BLOCK(0x801113C8, 4);
         v0 = sliding_footing;
         if (object_gate_byte) goto finish;
@@ -131,9 +130,10 @@ Answer slide_into_pole() {
                 side = player->side();
                 v0 = turn_side;
             }
+            a0 = grip_sound;
             if (side == v0) {
                 BLOCK(0x80111410, 24);
-                cling();
+                cling(test_result);
                 CALL(play_sound(grip_sound, 0, 0), 0x80111470, 3);
                 end_walk();
             } else {

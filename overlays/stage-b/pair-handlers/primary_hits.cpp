@@ -118,7 +118,8 @@ Answer hit_and_tell() {
         if (contact) {
             BLOCK(0x801111B0, 4);
             CALL(react_to_contact(primary, object, light), 0x801111C0, 4);
-            object->event() = struck;
+            v1 = struck;
+            object->event() = v1;
             outcome &= ReactionAnswer::goes_on;
             if (!outcome) {
                 BLOCK(0x801111D0, 2);
@@ -191,7 +192,7 @@ Answer glance_off_part() {
     constexpr Ref<ChainRecord> primary{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> part{s3};
-    constexpr Int back_x{s0}, rebound{a3};
+    constexpr Int back_x{s0}, rebound{a3}, response{a0};
     constexpr int first_fixed_variant = 98, picky_variant = 3, rebound_speed = 0x1200;
 
     ROUTINE(0x801115D0, 11) {
@@ -218,9 +219,10 @@ Answer glance_off_part() {
         }
         JOIN(0x801116BC, 2);
         CALL(contact_response(primary, object, part, rebound), 0x801116C4, 5);
+        response = outcome;
         if (object->variant() == picky_variant) {
             BLOCK(0x801116D8, 2);
-            if (outcome) goto unmarked;
+            if (response) goto unmarked;
             BLOCK(0x801116E0, 1);
         }
         JOIN(0x801116E4, 2);

@@ -17,7 +17,14 @@ constexpr Int turn_code{a0};
 /// The turn code is read before the side that it is held against.
 bool faces_the_object() {
     turn_code = player->turn_code();
-    return player->side() == (turn_code & side_bit);
+    v1 = player->side();
+    return v1 == (turn_code & side_bit);
+}
+
+/// The pose is left in v1 for the caller to see.
+bool is_pushing() {
+    v1 = player->pose();
+    return v1 == pushing_pose;
 }
 
 /// An object that gives way from one side only. Its selector learns of every touch from the side.
@@ -31,15 +38,16 @@ Answer push_one_way() {
         v0 = 1;
         IF (v1 >= 0, AND(0x80110CF8, 2, v1 == ContactResult::beside)) {
             BLOCK(0x80110D00, 6);
-            object->selector() = turn_code = player->turn_code();
-            v0 = turn_code & side_bit;
+            v0 = player->turn_code();
+            object->selector() = v0;
+            v0 = v0 & side_bit;
             if (!v0) {
                 BLOCK(0x80110D18, 5);
                 v0 = pushing_pose;
                 if (faces_the_object()) {
                     BLOCK(0x80110D2C, 4);
                     v0 = turn_code | pushing_bit;
-                    if (player->pose() == pushing_pose) {
+                    if (is_pushing()) {
                         BLOCK(0x80110D3C, 7);
                         player->turn_code() = v0;
                         object->selector() |= pushing_bit;
@@ -59,12 +67,13 @@ Answer push_either_way() {
     ROUTINE(0x801111EC, 7) {
         open_pair(player, object);
         CALL(resident_8001EC3C(player, object), 0x80111208, 3);
-        if (contact == ContactResult::beside) {
+        v1 = ContactResult::beside;
+        if (contact == v1) {
             BLOCK(0x80111214, 5);
             v0 = pushing_pose;  // readied by the game for the pose test
             if (faces_the_object()) {
                 BLOCK(0x80111228, 4);
-                if (player->pose() == pushing_pose) {
+                if (is_pushing()) {
                     BLOCK(0x80111238, 5);
                     object->turn_code() = turn_code;
                     v0 = player->turn_code() | pushing_bit;

@@ -119,6 +119,7 @@ Answer destroy_on_hit() {
             if (!met) goto finish;
         }
         BLOCK(0x80111A20, 5);
+        v1 = main_actor;
         if (main_actor->byte_78()) {
             BLOCK(0x80111A34, 4);
             v0 = main_actor->parent();

@@ -28,11 +28,11 @@ TEST(LabouredWalk, SwaysThroughItsTable) {
               {{step, 0}, {reached, 3}, {self.u8(2), 0}},
               {},
               {},
-              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}})},
+              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}, {v0, 2}, {v1, 200}, {a0, 1}})},
              {"turns", {}, {approach, 119}, {{approach, 1024, -9, 128}}, only({{time, 1}, {angle, 119}})},
-             {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}},
+             {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}, 1},
              {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
-             {"resets", {step, 3}, {}, {}, only({step, 0})},
+             {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
          });
     play({"stage-b-01", sway, {self, 2}, {{self.u8(2), 1}, {step, 2}, {time, 1}}},
          {{"no time passes in mid stride", {}, {}, {}, only()}});
@@ -109,7 +109,8 @@ TEST(LabouredWalk, TiresAndSticks) {
               {{sub_state, 3}, {timer, 0}, {rest_roll, 33}, {flags, 8}, {flags_177, 2}}},
              {"guarded", {tiring, {mem.u8(0x800BFAD5), 1}}, {}, {etc, animate, finish, check_footing}, {flags, 8}},
              {.name = "hit meanwhile", .given = {tiring, {flags, 2}}, .holds = {{sub_state, 1}, {counter, 0}}},
-             {"no sub-state", {sub_state, 7}, {}, {}, only()},
+             {"no sub-state", {sub_state, 7}, {}, {}, only({v1, 7}), 0},
+             {.name = "leaves for its case", .given = {sub_state, 1}, .holds = {v1, 0x80109C40}, .exit = nowhere},
          });
 }
 

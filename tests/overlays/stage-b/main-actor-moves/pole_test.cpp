@@ -12,18 +12,19 @@ const Calls climbs{{change_state, self, 52, 0}, {travel, self, held, 0}},
     slips{{change_state, self, 61, 0}, {travel, self, held, 133}}, swings{{change_state, self, 55, 0}};
 
 TEST(Pole, ARestingMainActorAwaitsInput) {
-    play({"stage-b-01", await_input, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
-         {
-             {"swings", {buttons, right | left}, {}, swings, only(swing_begun)},
-             {"from the other side", {{buttons, left}, {side, 1}}, {}, swings, only(swing_begun)},
-             {"too soon", {{buttons, right}, {counter, 4}}, {}, {}, only({counter, 5})},
-             {"leans out", {buttons, left | up}, {}, {{change_state, self, 168, 0}}, {step, 6}},
-             {"to the other side", {{buttons, right}, {side, 1}}, {}, {{change_state, self, 168, 0}}, {step, 6}},
-             {"up", {buttons, up | down}, {}, climbs, {step, 5}},
-             {"down", {buttons, down}, {}, descends, {step, 5}},
-             {"waits", {counter, 149}, {}, {}, only({counter, 150})},
-             {"prompts", {counter, 150}, {}, {}, only({{counter, 151}, {mem.u8(0x800BF840), 72}})},
-         });
+    play(
+        {"stage-b-01", await_input, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
+        {
+            {"swings", {buttons, right | left}, {}, swings, only(swing_begun)},
+            {"from the other side", {{buttons, left}, {side, 1}}, {}, swings, only(swing_begun)},
+            {"too soon", {{buttons, right}, {counter, 4}}, {}, {}, only({counter, 5})},
+            {"leans out", {buttons, left | up}, {}, {{change_state, self, 168, 0}}, {step, 6}},
+            {"to the other side", {{buttons, right}, {side, 1}}, {}, {{change_state, self, 168, 0}}, {step, 6}},
+            {"up", {buttons, up | down}, {}, climbs, {step, 5}},
+            {"down", {buttons, down}, {}, descends, {step, 5}},
+            {"waits", {counter, 149}, {}, {}, only({{counter, 150}, {v1, 0x800C0000}}), 1},
+            {"prompts", {counter, 150}, {}, {}, only({{counter, 151}, {mem.u8(0x800BF840), 72}, {v1, 0x800C0000}}), 72},
+        });
 }
 
 TEST(Pole, ASwingEndsPastHalfATurn) {
@@ -35,7 +36,7 @@ TEST(Pole, ASwingEndsPastHalfATurn) {
              {.name = "the other", .given = {self.u8(0x15C), 1}, .holds = {heading, 48}, .result = 0},
              {.name = "to side 1",
               .given = {rate, 49},
-              .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}}),
+              .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}, {v1, 3}, {a0, 3}}),
               .result = 1},
              {.name = "to side 0",
               .given = {{rate, 49}, {side, 1}},
@@ -113,7 +114,12 @@ TEST(Pole, ASlipperyOneLetsTheMainActorDown) {
               only({{y, 2040}, {self.u8(0x160), 0}, {v1, 40}}),
               2040},
              {.name = "a single step", .calls = {slips, {sound, 39, -3, -70}}, .start = 0x80115FE0},
-             {.name = "a single quiet step", .given = {tick, 2}, .calls = {slips}, .result = 2, .start = 0x80115FE0},
+             {.name = "a single quiet step",
+              .given = {tick, 2},
+              .calls = {slips},
+              .holds = {a0, 39},
+              .result = 2,
+              .start = 0x80115FE0},
          });
     play({"stage-b-01", cling, {self, held, 1, 0}, {holding(), {heading, 0x7800}}},
          {{"held still", {}, {}, {{math::cos, -32768}, {math::sin, -32768, with({t0, 4096 * 100})}}}});
@@ -163,11 +169,11 @@ TEST(Pole, AClimbableOneFollowsTheInput) {
 TEST(Pole, TheHeldObjectDecidesTheManner) {
     play({"stage-b-01", 0x80115EF0, {self, 7}, {holding(), {held.u8(2), {1, 97}}}},
          {
-             {"slippery", {}, {}, {{cling, self, held, 7, 0}}, {}, 1},
+             {"slippery", {}, {}, {{cling, self, held, 7, 0}}, {v1, 0}, 1},
              {"climbable", {held.u8(3), 98}, {cling, 1}, {{cling, self, held, 7, 1}}, {}, 0},
-             {"a sure grip", {}, {cling, sets({status, 0x40})}, {cling}, {}, 0},
+             {"a sure grip", {}, {cling, sets({status, 0x40})}, {cling}, {v1, 0x40}, 0},
              {"plain form", {areas, 0x10}, {cling, 1}, {cling}, {}, 0},
-             {"no pole", {held.u8(2), 2}, {}, {}, {}, 0},
+             {"no pole", {held.u8(2), 2}, {}, {}, {v1, 2}, 0},
          });
 }
 

@@ -85,8 +85,8 @@ TEST(PrimaryHits, HitOrGlanceOffAndEndTheWalk) {
               });
     play_pair(0x8011118C, {}, {touch, 1},
               {
-                  {"told, flies on", {}, flies_on, light, only({second.u8(0x2B), 2}), 0x80},
-                  {"told, spent", {}, {}, light, only({ends_walk, {second.u8(0x2B), 2}}), 0x1F800000},
+                  {"told, flies on", {}, flies_on, light, only({{second.u8(0x2B), 2}, {v1, 2}}), 0x80},
+                  {"told, spent", {}, {}, light, only({ends_walk, {second.u8(0x2B), 2}, {v1, 2}}), 0x1F800000},
               });
 }
 
@@ -161,7 +161,8 @@ TEST(PrimaryHits, AStraightFlightIsDrawnBackToTheRim) {
             {"fixed variant", {second.u8(3), 98}, {}, {0x80022E04, {glance, first, second, part, 0}}, only(told), 1},
             {.name = "variant 3 is not told",
              .given = {{second.u8(3), 3}, {turn_code, 15}},
-             .holds = only(ends_walk),
+             .answers = {glance, 0x80},
+             .holds = only({ends_walk, {a0, 0x80}}),
              .result = 1},
             {.name = "unless the answer is 0",
              .given = {{second.u8(3), 3}, {turn_code, 15}},
@@ -173,6 +174,7 @@ TEST(PrimaryHits, AStraightFlightIsDrawnBackToTheRim) {
 
 TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
     constexpr Address test = 0x8001F40C, pass_on_class = 0x8001FF7C;
+    const Values refused = {{v1, 1}, {a0, 1}, {a1, second}, {a2, 3}};
     play_pair(
         0x80110E88, {{second.u8(0x5E), 1}, {first.u8(0), 1}, {first.s16(0x16E), 4}}, {test, 3},
         {
@@ -189,9 +191,10 @@ TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
             {"from the side", {}, {test, 1}, {test, {pass_on_class, first, second, 1, 1}}, only(ends_walk)},
             {"already hit", {first.u8(0), 3}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
             {"not waiting", {second.u8(0x5E), 2}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
-            {"no health", {first.s16(0x16E), 0}, {}, {test}, only(), 0x1F800000},
-            {"in a scene", {gate, 1}, {}, {test}, only(), 1},
-            {"intangible", {status, 0x200}, {}, {test}, only(), 3},
+            // a refusal leaves the phase and the flags that it read, with the second record readied for the call
+            {"no health", {first.s16(0x16E), 0}, {}, {test}, only(refused), 0x1F800000},
+            {"in a scene", {gate, 1}, {}, {test}, only(refused), 1},
+            {"intangible", {status, 0x200}, {}, {test}, only(refused), 3},
         });
 }
 
@@ -218,7 +221,7 @@ TEST(Hazards, ReportATangibleMainActorsContactAndNoteTheDirection) {
     play_pair(0x80111560, from, {0x8001F054, 2},
               {
                   {"spiked", {}, {}, {0x8001F054, {report_contact, first, second, 1, 1}}, only(noted)},
-                  {"still solid when intangible", {status, 0x200}, {}, {0x8001F054}, only(), 0x200},
+                  {"still solid when intangible", {status, 0x200}, {}, {0x8001F054}, only({a0, first}), 0x200},
               });
     play_pair(0x80111934, {from, {second.u8(6), 7}}, {touch, 1},
               {
@@ -234,18 +237,30 @@ TEST(Solids, ArePushedByAMainActorThatFacesThem) {
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
                   {.name = "pushed",
-                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {request_allowed, 0}}),
+                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {request_allowed, 0}, {v1, 198}, {a0, 2}}),
                    .result = 0x800C0000},
-                  {.name = "looking away", .given = {side, 1}, .holds = only({second.u8(0x5E), 2}), .result = 198},
+                  {.name = "looking away",
+                   .given = {{side, 1}, {first.u8(0x46), 197}},
+                   .holds = only({{second.u8(0x5E), 2}, {v1, 1}, {a0, 2}}),
+                   .result = 198},
+                  {.name = "a pose apart",
+                   .given = {first.u8(0x46), 197},
+                   .holds = only({{second.u8(0x5E), 2}, {v1, 197}, {a0, 2}}),
+                   .result = 10},
                   {.name = "the wrong side",
                    .given = {{side, 1}, {turn_code, 3}},
-                   .holds = only({second.u8(0x5E), 3}),
+                   .holds = only({{second.u8(0x5E), 3}, {v1, 1}}),
                    .result = 1},
               });
     play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
-                  {.name = "pushed", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}}), .result = 11},
-                  {.name = "another pose", .given = {first.u8(0x46), 197}, .holds = only(), .result = 198},
+                  {.name = "pushed", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}, {v1, 198}}), .result = 11},
+                  {.name = "another pose",
+                   .given = {first.u8(0x46), 197},
+                   .holds = only({{v1, 197}, {a0, 3}}),
+                   .result = 198},
+                  {.name = "looking away", .given = {side, 0}, .holds = only({{v1, 0}, {a0, 3}}), .result = 198},
+                  {.name = "refused", .answers = {0x8001EC3C, 2}, .holds = only({v1, 1}), .result = 2},
               });
 }
 
@@ -300,46 +315,51 @@ TEST(PoleGrips, RecordTheHold) {
     const auto gripped = [&](int code) {
         return held + Values{{first.u8(0x164), code}, {second.u8(0x29), 1}, {mem.u32(0x1F800080), second}};
     };
-    play_pair(0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
-              {
-                  {"plain", {}, {}, {{0x80024BD8, first, second, part}}, only(gripped(1))},
-                  {.name = "98", .given = {second.u8(3), 98}, .holds = only(gripped(1)), .result = 0x1F800000},
-                  {.name = "others", .given = {second.u8(3), 97}, .holds = only(gripped(9))},
-                  {.name = "with a scene",
-                   .given = {second.u8(3), 99},
-                   .holds = only(
-                       {gripped(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
-              });
+    play_pair(
+        0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
+        {
+            {"plain", {}, {}, {{0x80024BD8, first, second, part}}, only(gripped(1))},
+            {.name = "98", .given = {second.u8(3), 98}, .holds = only({gripped(1), {a0, 1}}), .result = 0x1F800000},
+            {.name = "missed", .answers = {0x80024BD8, 0}, .holds = only({a0, 1}), .result = 0},
+            {.name = "others", .given = {second.u8(3), 97}, .holds = only(gripped(9))},
+            {.name = "with a scene",
+             .given = {second.u8(3), 99},
+             .holds =
+                 only({gripped(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
+        });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
               {{.name = "swaying", .holds = only({gripped(0x81), {request_allowed, 0}}), .result = 0x1F800000}});
-    play_pair(
-        0x80111398,
-        {reaches,
-         {first.u8(0x16A), 8},
-         {status, 0x20},
-         {first.s16(0x44), 7},
-         {first.u8(0x144), {1, 1}},
-         {first.u8(6), {1, 1}}},
-        {0x8001F650, 1},
-        {
-            {"clings",
-             {},
-             {},
-             {{0x8001F650, first, second, part}, {0x80074590, 5, 0, 0}},
-             only({held,
-                   {first.u16(0x156), 40},
-                   {first.u8(0x164), 1},
-                   {first.u32(0x158), second},
-                   {first.u8(5), {4, 0, 0}},
-                   {first.u8(0x144), {0, 0}},
-                   {first.s16(0x44), 0},
-                   {first.u32(0x10), part},
-                   {request_allowed, 0}})},
-            {.name = "sent forward", .given = {turn_code, 3}, .holds = only({first.s16(0x44), 5120}), .result = 5120},
-            {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
-            {.name = "unable", .given = {status, 0xFFCF}, .holds = only(), .result = 0},
-            {.name = "in a scene", .given = {gate, 1}, .holds = only(), .result = 8},
-        });
+    play_pair(0x80111398,
+              {reaches,
+               {first.u8(0x16A), 8},
+               {status, 0x20},
+               {first.s16(0x44), 7},
+               {first.u8(0x144), {1, 1}},
+               {first.u8(6), {1, 1}}},
+              {0x8001F650, 1},
+              {
+                  {"clings",
+                   {},
+                   {},
+                   {{0x8001F650, first, second, part}, {0x80074590, 5, 0, 0}},
+                   only({held,
+                         {first.u16(0x156), 40},
+                         {first.u8(0x164), 1},
+                         {first.u32(0x158), second},
+                         {first.u8(5), {4, 0, 0}},
+                         {first.u8(0x144), {0, 0}},
+                         {first.s16(0x44), 0},
+                         {first.u32(0x10), part},
+                         {request_allowed, 0}})},
+                  {.name = "sent forward",
+                   .given = {turn_code, 3},
+                   .holds = only({{first.s16(0x44), 5120}, {a0, 5}, {a2, 1}}),
+                   .result = 5120},
+                  {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
+                  {.name = "unable", .given = {status, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
+                  {.name = "in a scene", .given = {gate, 1}, .holds = only({a2, 1}), .result = 8},
+                  {.name = "only near", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
+              });
 }
 
 TEST(Walkers, TurnAtOrStandOnAnObject) {
@@ -372,7 +392,7 @@ TEST(Walkers, AreDestroyedUnlessTheyCarryTheMainActor) {
     play_pair(0x80111A04, {{player.u32(0x10), first}, {first.u8(4), 2}}, {0x800240FC, 1},
               {
                   {.name = "destroyed", .holds = only({{first.u8(0), 2}, {first.u8(4), 3}}), .result = 3},
-                  {.name = "carrying", .given = {player.u8(0x78), 1}, .holds = only(), .result = first},
+                  {.name = "carrying", .given = {player.u8(0x78), 1}, .holds = only({v1, 0x800E7E80}), .result = first},
                   {.name = "gone already", .given = {first.u8(4), 3}, .holds = only(), .result = 2},
               });
 }
