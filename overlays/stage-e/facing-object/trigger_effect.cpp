@@ -18,6 +18,15 @@ void link_and_raise(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
     effect->y() = u16(self->y()) - effect_rise;
 }
 
+/// Links them as the stand-alone attach step does: the object's x is read between the two links.
+void link_and_raise_x_first(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
+    effect->parent() = self;
+    const u16 x = self->x();
+    self->effect() = effect;
+    effect->x() = x;
+    effect->y() = u16(self->y()) - effect_rise;
+}
+
 /// The same, and the effect's form; its z comes last, apart.
 void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 form) {
     link_and_raise(self, effect);
@@ -114,7 +123,7 @@ Answer attach_effect() {
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C1EC, 11);
-        link_and_raise(self, effect);
+        link_and_raise_x_first(self, effect);
         z = self->z();
         effect->form() = slot;
         goto place_z;
@@ -124,7 +133,7 @@ Answer attach_effect() {
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C230, 10);
-        link_and_raise(self, effect);
+        link_and_raise_x_first(self, effect);
         z = self->z();
         effect->form() = 0;
     place_z:

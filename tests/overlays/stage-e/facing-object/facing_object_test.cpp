@@ -149,10 +149,12 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
              {"any other slot", {{slot, 0}, {fx.u8(7), 9}}, {effect, fx}, {{effect, 513, 0, 0}}, {{fx.u8(7), 0}}},
              {"none free", {slot, 3}, {effect, 0}, {effect}, only()},
              {"already linked", {link, fx}, {}, {}, only()},
-             {.name = "reads the object's z before it stores the form",
+             {.name = "reads the object's x between the links and its z before it stores the form",
               .given = {slot, 0},
               .answers = {effect, fx},
-              .accesses = {etc, load(self.u16(0x36)), store(fx.u8(7), 0), store(fx.u16(0x30), 30), etc}},
+              .accesses = {etc, store(fx.u32(0x10), self), load(self.u16(0x2E)), store(self.u32(0x10), fx),
+                           store(fx.u16(0x2C), 10), etc, load(self.u16(0x36)), store(fx.u8(7), 0),
+                           store(fx.u16(0x30), 30), etc}},
          });
     play({"stage-e-01", 0x8011C270, {self}}, {
                                                  {"linked", {link, fx}, {}, {}, only({{fx.u8(4), 3}, {link, 0}})},
