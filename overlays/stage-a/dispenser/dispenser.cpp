@@ -30,14 +30,25 @@ constexpr Address stage_a_places = 0x80145400;
 
 constexpr Routine take_shape{0x8012022C}, run_sequence{0x80120338};
 
-Call puff(Ptr<Dispenser> self) { return spawn_effect_at(8, word(self->position()), -32); }
+constexpr int puff_effect = 8;
+
+Call puff(Ptr<Dispenser> self) { return spawn_effect_at(puff_effect, word(self->position()), -32); }
 
 // ---- its two shapes ----
 
-void place_part(Cell<Ptr<Part>> part, Ptr<PartPlacement> place) {
-    part->offset_x() = place->offset()->x();
-    part->offset_y() = place->offset()->y();
-    part->offset_z() = place->offset()->z();
+/// The part's pointer is read from its slot again for each halfword, and the last one stays in v1.
+void place_part(Cell<Ptr<Part>> slot, Ptr<PartPlacement> place) {
+    constexpr Ref<Part> part{v1};
+    constexpr Int offset{v0};
+    part = slot;
+    offset = u16(place->offset()->x());
+    part->offset_x() = offset;
+    part = slot;
+    offset = u16(place->offset()->y());
+    part->offset_y() = offset;
+    part = slot;
+    offset = u16(place->offset()->z());
+    part->offset_z() = offset;
 }
 
 /// `places` lists the parts of the used shape and then those of the unused one, as the bank does their models.
@@ -45,7 +56,7 @@ Answer change_shape(Array<PartPlacement> places) {
     constexpr Frame frame{48, 16, s6, s5, s4, s3, s2, s0, s1, ra};
     constexpr Ref<Dispenser> self{s6}, slot{s0};  // the second moves on by a word a part
     constexpr Cursor<PartPlacement> used_place{s1}, unused_place{s2};
-    constexpr Int shape{s5}, bank{s4}, index{s3};
+    constexpr Int shape{s5}, bank{s4}, index{s3}, more{v0};
 
     STORES(0x80120230, 0x80120238, 0x80120240, 0x80120248, 0x80120254, 0x8012025C, 0x80120268, 0x80120270, 0x80120294,
            0x801202A4, 0x801202B4, 0x801202D0, 0x801202E0, 0x801202F0, 0x8012030C);
@@ -72,7 +83,8 @@ Answer change_shape(Array<PartPlacement> places) {
             ++used_place;
             ++unused_place;
             slot += 4;
-        } while (++index < part_count);
+            more = ++index < part_count;
+        } while (more);
         BLOCK(0x8012030C, 11);
         self->shape() = shape;
         return frame.ret();
@@ -83,11 +95,14 @@ Answer change_shape(Array<PartPlacement> places) {
 
 /// One sine turn of its height; the item comes out three quarters through. Answers whether the turn is over.
 Answer swell(Ref<Dispenser> self) {
-    constexpr Int angle{v1}, sine{v0}, next_state{v0};
+    constexpr Int angle{v1}, next_angle{v0}, comparand{v0}, sine{v0}, step{v0}, next_state{v0}, item_behaviour_page{v0};
+    constexpr Int height{v1}, item_z{v1};
     constexpr Ref<Actor> item{a0};
 
     SECTION(0x80120438) {
-        angle = self->swell_angle() = (self->swell_angle() + swell_step) & angle_mask;
+        next_angle = (self->swell_angle() + swell_step) & angle_mask;
+        angle = next_angle;
+        self->swell_angle() = angle;
         if (angle == 0) {
             BLOCK(0x80120438, 5);
             // The state is read before the height is stored; the caller stores the next one.
@@ -96,43 +111,46 @@ Answer swell(Ref<Dispenser> self) {
             return done(true);
         }
         BLOCK(0x8012044C, 3);
+        comparand = item_angle;  // left for the calls
         if (angle == item_angle) {
             BLOCK(0x80120458, 4);
             CALL(resident_actor_alloc(self, 0, 5, 4), 0x80120468, 3);
-            if ((item = v0)) {
+            item = v0;
+            item_behaviour_page = 0x80050000;  // the upper half of the item's behaviour, in the delay slot
+            if (item) {
                 BLOCK(0x80120474, 13);
                 item->behaviour() = resident_8004C930;
                 item->x() = self->x();
                 item->y() = self->y() - item_height;
-                {
-                    const u16 z = self->z();
-                    item->variant() = item_variant;
-                    item->z() = z;
-                }
+                item_z = self->z();
+                item->variant() = item_variant;
+                item->z() = item_z;
             }
             JOIN(0x801204A8, 1);
             self->item() = item;
         }
         JOIN(0x801204AC, 3);
         CALL(resident_sin(self->swell_angle()), 0x801204B8, 6);
-        self->scale_y() += (sine << 8) >> 12;
+        step = (sine << 8) >> 12;
+        height = u16(self->scale_y()) + step;
+        self->scale_y() = height;
         return done(false);
     }
 }
 
 /// One sine turn of its roll. Answers whether the turn is over. RUN(first, first, ...).
 Answer wobble(Ref<Dispenser> self) {
-    constexpr Int sine{v0};
+    constexpr Int sine{v0}, amplitude{v1}, product{t0}, roll{v0};
     constexpr Var<s16> angle{v1};
 
     SECTION(0) {
         CALL(resident_sin(self->wobble_angle() = (self->wobble_angle() + wobble_step) & angle_mask), 0x00, 8);
-        {
-            // The angle is read again between the product and the store of the roll.
-            const s32 roll = fixed_mul(sine, self->wobble_amplitude());
-            angle = self->wobble_angle();
-            self->rotation_z() = roll;
-        }
+        amplitude = self->wobble_amplitude();
+        mul(sine, amplitude);
+        angle = self->wobble_angle();  // read again between the product and the store of the roll
+        product = low_word();
+        roll = product >> 12;
+        self->rotation_z() = roll;
         return done(angle == 0);
     }
 }
@@ -143,7 +161,9 @@ bool item_is_gone(Ptr<Actor> item) { return !item || item->main_state() == Life:
 Answer sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Dispenser> self{s0};
-    constexpr Int state{v1}, bank{a2}, contact{s1}, next_state{v0};
+    constexpr Int state{v1}, bank{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
+    constexpr Int bit{v0}, bits{v1}, touch{v1}, item_life{v1}, swing_start{v1}, decayed{v1};
+    constexpr Ref<Actor> item{v0};
 
     STORES(0x8012033C, 0x80120344, 0x80120348, 0x801203A0, 0x801203DC, 0x80120404, 0x80120410, 0x80120434, 0x80120440,
            0x80120478, 0x80120484, 0x80120494, 0x801204A0, 0x801204A4, 0x801204A8, 0x801204CC, 0x801204E8, 0x8012050C,
@@ -153,21 +173,32 @@ Answer sequence(Table<u32> states) {
         self = a0;
         bank = a1;
         state = self->state();
-        if (state >= state_count) goto finish;
+        in_range = state < state_count;
+        if (!in_range) goto finish;
         BLOCK(0x80120360, 8);
-        JUMP_OUT(states[state], v0)
+        slot = states[state].address;  // the word's address stays in v1
+        JUMP_OUT(Cell<u32>{u32(slot)}, v0)
         CASE(0x80120380, 4) {  // never used
-            if ((contact = self->contact()) != use_begins) goto finish;
+            contact = self->contact();
+            waited_for = use_begins, a0 = self;  // readied for the wait's exit and the call
+            if (contact != use_begins) goto finish;
             BLOCK(0x80120390, 5);
-            ++self->state();
+            next_state = self->state() + 1;
+            self->state() = next_state;
             CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
             CALL(start_animation(self, animation_set_8001B7B0, used), 0x801203B8, 10);
-            activation_bits |= 1u << (self->number() & 31);
+            bit = self->number();
+            bits = activation_bits;
+            bit = contact << (bit & 31);
+            bits = bits | bit;
+            activation_bits = bits;
             CALL(resident_8004ED94(first_use_id, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
         CASE(0x801203E8, 4) {
-            if (self->contact() != use_ends) goto finish;
+            touch = self->contact();
+            waited_for = use_ends, a0 = puff_effect;  // readied for the wait's exit and the puff
+            if (touch != use_ends) goto finish;
             BLOCK(0x801203F8, 7);
             {
                 const u8 step = self->state();
@@ -183,28 +214,36 @@ Answer sequence(Table<u32> states) {
             goto change_state;
         }
         CASE(0x801204D0, 6) {
-            if (!item_is_gone(self->item())) goto finish;
+            {
+                item = self->item();
+                if (item) item_life = item->main_state();
+                const bool waiting = !item_is_gone(item);
+                waited_for = scratchpad;  // the gate byte's page, in the delay slot
+                if (waiting) goto finish;
+            }
             BLOCK(0x801204E8, 4);
             object_gate_byte = 0;
         }
         CASE(0x801204F8, 4) {  // awaiting another use
-            if (self->contact() != use_begins) goto finish;
+            {
+                const bool other = self->contact() != use_begins;
+                waited_for = use_begins, swing_start = first_wobble;  // readied in the branch and its delay slot
+                if (other) goto finish;
+            }
             BLOCK(0x80120508, 5);
             next_state = self->state() + 1;
             self->wobble_angle() = 0;
-            self->wobble_amplitude() = first_wobble;
+            self->wobble_amplitude() = swing_start;
             goto change_state;
         }
         CASE(0x8012051C, 6) {
             RUN(0x80120534, 0x80120534, wobble(self));
             if (!passed()) goto finish;
             BLOCK(0x80120554, 10);
-            {
-                const u8 step = self->state();
-                const u16 amplitude = self->wobble_amplitude();
-                self->state() = step + 1;
-                self->wobble_amplitude() = amplitude - wobble_decay;
-            }
+            next_state = self->state() + 1;
+            decayed = u16(self->wobble_amplitude()) - wobble_decay;
+            self->state() = next_state;
+            self->wobble_amplitude() = decayed;
             CALL(puff(self), 0x8012057C, 2);
             goto finish;
         }
@@ -214,7 +253,9 @@ Answer sequence(Table<u32> states) {
             BLOCK(0x801205BC, 3);
         }
         CASE(0x801205C8, 4) {
-            if (self->contact() != use_ends) goto finish;
+            touch = self->contact();
+            waited_for = scratchpad;  // the gate byte's page, in the delay slot
+            if (touch != use_ends) goto finish;
             BLOCK(0x801205D8, 2);
             object_gate_byte = 0;
             next_state = awaiting_another_use;
