@@ -118,15 +118,14 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
         view->target()->y() = player->y();
-        {
-            const s32 fine_y = view->target()->fine_y();  // read before the speed is cleared
-            view->vertical_speed() = 0;
-            view_target->fine_y() = fine_y;
-        }
+        v0 = view->target()->fine_y();  // read before the speed is cleared, and left for the call
+        view->vertical_speed() = 0;
+        view_target->fine_y() = v0;
         CALL(resident_8006D950(view, view->target()), 0x80111CE4, 2);
         CALL(resident_8006E0F0(view), 0x80111CEC, 2);
         CALL(resident_8006E918(view), 0x80111CF4, 3);
-        scratch_position_record->y() = -9800;
+        v0 = -9800;  // left for the last call
+        scratch_position_record->y() = v0;
         return done();
     }
 }

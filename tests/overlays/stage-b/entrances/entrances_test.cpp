@@ -133,7 +133,7 @@ TEST(Rooms, AreLeft) {
                {0x8006D950, camera, camera + 8},
                {0x8006E0F0, camera},
                {0x8006E918, camera},
-               {resident_80054198, player}},
+               {resident_80054198, player, with({v0, -9800})}},
               only({outside,
                     placed(10, -8408, 10110),
                     {player.u8(6), {3, 1}},
