@@ -105,28 +105,29 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
     SECTION(0x80111C58) {
         BLOCK(0x80111C58, 7);
         s0 = 1;
+        v0 = 3;  // the sub-state, left for the call
         progress_800BF841 = false;
-        player->sub_state() = 3;
-        player->step() = 1;
+        player->sub_state() = v0;
+        player->step() = s0;
         CALL(resident_80053D90(player), 0x80111C74, 14);
         place(player, 10, climb_x, -8408);
         player->z() = 10110;
+        v0 = on_ledge;  // left for the two calls that follow
         player->surface_flags() = 0;
-        player->contact_code() = on_ledge;
-        player->side() = 1;
+        player->contact_code() = v0;
+        player->side() = s0;
         CALL(resident_80055284(player), 0x80111CAC, 4);
         CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
         view->target()->y() = player->y();
-        {
-            const s32 fine_y = view->target()->fine_y();  // read before the speed is cleared
-            view->vertical_speed() = 0;
-            view_target->fine_y() = fine_y;
-        }
+        v0 = view->target()->fine_y();  // read before the speed is cleared, and left for the call
+        view->vertical_speed() = 0;
+        view_target->fine_y() = v0;
         CALL(resident_8006D950(view, view->target()), 0x80111CE4, 2);
         CALL(resident_8006E0F0(view), 0x80111CEC, 2);
         CALL(resident_8006E918(view), 0x80111CF4, 3);
-        scratch_position_record->y() = -9800;
+        v0 = -9800;  // left for the last call
+        scratch_position_record->y() = v0;
         return done();
     }
 }

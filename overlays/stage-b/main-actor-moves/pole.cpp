@@ -441,7 +441,8 @@ Answer cling_if_pole() {
         slippery = false;
         if (v1 != pole_kind) goto finish;
         BLOCK(0x80115F1C, 5);
-        if (pole->variant() >= first_climbable_variant) {
+        v0 = pole->variant() < first_climbable_variant;  // the test, which the cling finds in v0
+        if (!v0) {
             BLOCK(0x80115F30, 2);
             CALL(cling_routine(self, pole, held_still, true), 0x80115F38, 2);
             slippery = false;

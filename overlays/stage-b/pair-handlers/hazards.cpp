@@ -25,7 +25,9 @@ Answer seize() {
         v0 = attacking;  // readied for the next test
         if (side < 0) goto finish;
         BLOCK(0x80110EB4, 4);
-        if (player->contact_code() == attacking) {
+        v1 = player->contact_code();
+        v0 = true;  // readied for the phase test, and left for the class hand-on
+        if (v1 == attacking) {
             BLOCK(0x80110EC4, 4);
             a0 = player;
             a1 = object;

@@ -169,8 +169,8 @@ TEST(Pole, AClimbableOneFollowsTheInput) {
 TEST(Pole, TheHeldObjectDecidesTheManner) {
     play({"stage-b-01", 0x80115EF0, {self, 7}, {holding(), {held.u8(2), {1, 97}}}},
          {
-             {"slippery", {}, {}, {{cling, self, held, 7, 0}}, {v1, 0}, 1},
-             {"climbable", {held.u8(3), 98}, {cling, 1}, {{cling, self, held, 7, 1}}, {}, 0},
+             {"slippery", {}, {}, {{cling, self, held, 7, 0, with({v0, 1})}}, {v1, 0}, 1},
+             {"climbable", {held.u8(3), 98}, {cling, 1}, {{cling, self, held, 7, 1, with({v0, 0})}}, {}, 0},
              {"a sure grip", {}, {cling, sets({status, 0x40})}, {cling}, {v1, 0x40}, 0},
              {"plain form", {areas, 0x10}, {cling, 1}, {cling}, {}, 0},
              {"no pole", {held.u8(2), 2}, {}, {}, {v1, 2}, 0},
