@@ -393,7 +393,8 @@ Answer run(Ref<KindTableObject> self) {
         kind = self->kind_byte();
         if (kind < kind_count) RUN(0x8011F808, 0x8011FC48, run_kind(self, kind));
         BLOCK(0x8011FC50, 4);
-        if (self->visible()) {
+        v0 = self->visible();  // the byte stays in v0 when no call follows
+        if (v0) {
             BLOCK(0x8011FC60, 2);
             CALL(resident_800517F8(self), 0x8011FC68);
         }

@@ -95,7 +95,6 @@ Answer move_up() {
     }
 }
 
-/// The steady place and the state are read before the stores that follow the stage's.
 /// Counts the delay down; answers whether its low half has reached 0. The count stays shifted up in v0, and the model
 /// bank is readied in a1 in the test's delay slot.
 bool delay_over() {
@@ -105,6 +104,7 @@ bool delay_over() {
     return v0 == 0;
 }
 
+/// The steady place and the state are read before the stores that follow the stage's.
 void settle() {
     self->part(0)->byte_3F() = ready_draw_mode;
     rising_object_stage = ready;

@@ -255,6 +255,22 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
          });
 }
 
+// The driver's tail reads the shown byte into v0, and leaves it there when it makes no call.
+TEST(KindTableObject, ItsTailLeavesTheShownByte) {
+    play({.modules = "stage-a",
+          .start = driver,
+          .arguments = {self},
+          .given = {run_case(0x8011F934)},
+          .ignore = {in_view}},
+         {
+             {.name = "entered", .holds = {v1, 0x1F800000}, .result = 0},
+             {.name = "a blocked corner",
+              .given = {run_case(0x8011FAEC)},
+              .holds = {{v1, 0}, {a0, 0x800BF870}},
+              .result = 0},
+         });
+}
+
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
     const auto marks = [](Address routine) {
         Machine machine("stage-a");
