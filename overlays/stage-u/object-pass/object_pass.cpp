@@ -8,7 +8,7 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine contact_and_side_test{0x801090DC}, primary_chain_contacts{0x801096E8},
+constexpr Routine contact_and_side_test{0x801090DC}, walk_primary_chain_contacts{0x801096E8},
     list_2_meets_list_0{0x801092D4}, first_list_meets_second{0x801094F8}, list_0_meets_itself{0x8010963C};
 
 Answer run_object_pass() {
@@ -22,7 +22,7 @@ Answer run_object_pass() {
         CALL(resident_8002288C(actor), 0x801098C8, 5);
         RUN(0x801098DC, 0x80109C1C, walk_by_state(actor, contact_and_side_test, kind_walks_of_t_and_u));
         BLOCK(0x80109C2C, 2);
-        CALL(primary_chain_contacts(), 0x80109C34, 2);
+        CALL(walk_primary_chain_contacts(), 0x80109C34, 2);
         CALL(list_2_meets_list_0(), 0x80109C3C, 2);
         CALL(first_list_meets_second(), 0x80109C44, 2);
         CALL(list_0_meets_itself(), 0x80109C4C, 6);
