@@ -4,7 +4,7 @@
 #include "game/packets.h"
 
 namespace flow_variant {
-namespace {
+namespace menu_drawing {
 
 /// The picture is wider than a texture page, so it is drawn in two strips.
 struct Strip {
@@ -48,7 +48,7 @@ void draw_strip(Strip strip) {
 }
 
 /// A slot is drawn from its newest packet on, so each strip's page is linked after the strip.
-Answer draw_picture() {
+Answer draw_title_picture() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<ModePacket> page{s0};
 
@@ -81,7 +81,7 @@ Call draw_item(int x, int label, int shade) {
 }
 
 /// Draws the pointer at the selected item, and dims the other.
-Answer draw_items() {
+Answer draw_menu_items() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Int item_set{a0}, selected{a1}, left_label{s0}, left_shade{s1}, right_shade{s2};
 
@@ -110,8 +110,8 @@ Answer draw_items() {
     }
 }
 
-}  // namespace
+}  // namespace menu_drawing
 }  // namespace flow_variant
 
-BODY(flow_variant, func_80106690, draw_picture());
-BODY(flow_variant, func_80106824, draw_items());
+BODY(flow_variant, func_80106690, menu_drawing::draw_title_picture());
+BODY(flow_variant, func_80106824, menu_drawing::draw_menu_items());

@@ -53,11 +53,11 @@ inline constexpr Address placing_template = 0x801091C8;
 inline constexpr Routine draw_scaled_actor{0x80113B78}, draw_restarting_actor{0x80113C70};
 
 /// (record): steps the animation sequence that its +7 selects; 1 when a sequence has ended.
-inline constexpr Routine animation_step{0x8011636C};
+inline constexpr Routine morph_step{0x8011636C};
 /// (circling object): its active sub-states 1 to 3: facing the reference point, the capture, the closing.
 inline constexpr Routine face_step{0x80116E9C}, capture_step{0x80116FC8}, closing_step{0x8011738C};
 /// (record): the view test; 1 when it found the record in view, set its +1 and showed it.
-inline constexpr Routine view_test{0x80117864};
+inline constexpr Routine test_cone{0x80117864};
 
 }  // namespace stage_j
 

@@ -15,7 +15,7 @@ inline constexpr Routine reset_picture_drawer{0x8010D030};
 
 /// (record, set index): empties the record's object list and creates the objects of that set from the stage's set
 /// table; a nonzero index lists them in the record.
-inline constexpr Routine create_object_set{0x8010A7E0};
+inline constexpr Routine spawn_table{0x8010A7E0};
 
 // Per-frame steps of the kind objects, each (record). The label and the piece retire their object (main_state 3).
 inline constexpr Routine run_craft{0x80111094};

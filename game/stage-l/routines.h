@@ -22,7 +22,7 @@ inline constexpr Routine first_chain_contact_pass{0x80109F44}, second_chain_cont
 inline constexpr Routine hold_at_boundary_and_react{0x8010967C};
 
 /// (controller, list number): spawns one spawn list; list 0 lists none of its actors in the controller.
-inline constexpr Routine spawn_stage_list{0x8010BD38};
+inline constexpr Routine spawn_table{0x8010BD38};
 /// (request): resets (0) or advances (1) the stage's palette animation.
 inline constexpr Routine animate_stage_palette{0x8010BEB0};
 /// (): fills the ring table of sixteen points.

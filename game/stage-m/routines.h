@@ -30,7 +30,7 @@ inline constexpr Routine relate_records{0x801092BC};
 /// (spawning record, variant: 0 free, else measured, direction flag): makes a rolling object; the object, or 0.
 inline constexpr Routine spawn_rolling_object{0x801175B8};
 /// (owner, list index): spawns the entries of one spawn list as the owner's children.
-inline constexpr Routine spawn_list{0x8010C310};
+inline constexpr Routine spawn_table{0x8010C310};
 /// (controller, followed actor, heading offset): eases the follow record toward its point behind the actor.
 inline constexpr Routine ease_follow_behind{0x8010BE80};
 /// What the overlay's speed decay takes off the magnitude of an actor's speed each call, stopping at 0; the press-count

@@ -56,7 +56,7 @@ Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, 
 u32 kept_under_limit(u32 number) { return number - divide_unsigned_by<shown_limit>(number) * shown_limit; }
 
 /// The icons of the entry's flags at their slots, the last collected first, or one image for none.
-Answer icon_row() {
+Answer draw_icon_row_body() {
     constexpr Frame frame{112, 72, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalArray<IconSlot> slots{16};
     constexpr LocalTable<u16> icons{40};
@@ -258,5 +258,5 @@ Answer entry_panel() {
 
 }  // namespace
 
-BODY(card, func_8018C4B4, icon_row());
+BODY(card, func_8018C4B4, draw_icon_row_body());
 BODY(card, func_8018C790, entry_panel());

@@ -27,8 +27,8 @@ Answer count_through(Var<u8> left) {
 constexpr Var<u8> left{v0};
 constexpr Entry inner_entry{s0};
 
-/// An item passes all objects, and meets the common enemies.
-Answer item_meets_actors(Ptr<Actor> item) {
+/// One record of list 2 counts through list 1 and meets the records of list 0 of kind 8.
+Answer list_2_record_meets_list_0(Ptr<Actor> item) {
     SECTION(0) {
         BLOCK(0x00, 4);
         left = object_pass_cursor = object_lists->count_a();
@@ -46,7 +46,7 @@ Answer item_meets_actors(Ptr<Actor> item) {
     }
 }
 
-Answer items_meet_actors() {
+Answer list_2_meets_list_0() {
     constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
     constexpr Ref<Actor> item{s2};
     constexpr Entry entry{s3};
@@ -80,12 +80,12 @@ Answer items_meet_actors() {
             WHEN(part_item) {
                 BLOCK(0x8010E120, 4);
                 if (item->variant() != loose_variant) goto next;
-                RUN(0x8010E130, 0x8010E1BC, item_meets_actors(item));
+                RUN(0x8010E130, 0x8010E1BC, list_2_record_meets_list_0(item));
                 if (!passed()) goto dealt_with;
                 BLOCK(0x8010E1CC, 2);
             }
             WHEN(loose_item, carried_item) {
-                RUN(0x8010E1D4, 0x8010E260, item_meets_actors(item));
+                RUN(0x8010E1D4, 0x8010E260, list_2_record_meets_list_0(item));
             dealt_with:
                 BLOCK(0x8010E270, 1);
             }
@@ -107,7 +107,7 @@ Answer items_meet_actors() {
     }
 }
 
-Answer one_item_meets_actors() {
+Answer one_list_2_record_meets_list_0() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> item{s3};
 
@@ -137,7 +137,7 @@ Answer one_item_meets_actors() {
     }
 }
 
-Answer actor_meets_objects(Ptr<Actor> actor) {
+Answer list_0_record_meets_list_1(Ptr<Actor> actor) {
     constexpr Ref<Actor> object{a1};
     constexpr Int kind{v1}, result{v0};
 
@@ -173,7 +173,7 @@ Answer actor_meets_objects(Ptr<Actor> actor) {
     }
 }
 
-Answer actors_meet_objects() {
+Answer list_0_meets_list_1() {
     constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> actor{s1};
     constexpr Entry entry{s3};
@@ -199,7 +199,7 @@ Answer actors_meet_objects() {
             flags = actor->flags();
             IF (flags != ActorFlag::dealt_with, AND(0x8010E31C, 3, !(flags & passes_objects)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, object_lists)))
-                RUN(0x8010E348, 0x8010E3D8, actor_meets_objects(actor));
+                RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(actor));
             BLOCK(0x8010E3E8, 5);
         } while (outer_pass_cursor != 0);
     finish:
@@ -209,7 +209,7 @@ Answer actors_meet_objects() {
 }
 
 /// Each actor with those after it. No two kinds of this area react to each other.
-Answer actors_meet_actors() {
+Answer list_0_meets_itself() {
     constexpr Entry entry{a0};
     constexpr Int count{v1}, flags{v0};
     constexpr u32 scratchpad_base = 0x1F800000;
@@ -245,14 +245,14 @@ Answer actors_meet_actors() {
 
 }  // namespace
 
-BODY(stage_a, func_8010E080, items_meet_actors());
-BODY(stage_a, func_8010E2A4, actors_meet_objects());
-BODY(stage_a, func_8010E420, actors_meet_actors());
-BODY(stage_a, func_8010F7FC, one_item_meets_actors());
-BODY(stage_z, func_8010B930, items_meet_actors());
-BODY(stage_r, func_80109238, items_meet_actors());
-BODY(stage_s, func_80109378, items_meet_actors());
-BODY(stage_s, func_801096E0, actors_meet_actors());
-BODY(stage_t, func_8010949C, items_meet_actors());
-BODY(stage_u, func_801092D4, items_meet_actors());
-BODY(stage_u, func_8010963C, actors_meet_actors());
+BODY(stage_a, func_8010E080, list_2_meets_list_0());
+BODY(stage_a, func_8010E2A4, list_0_meets_list_1());
+BODY(stage_a, func_8010E420, list_0_meets_itself());
+BODY(stage_a, func_8010F7FC, one_list_2_record_meets_list_0());
+BODY(stage_z, func_8010B930, list_2_meets_list_0());
+BODY(stage_r, func_80109238, list_2_meets_list_0());
+BODY(stage_s, func_80109378, list_2_meets_list_0());
+BODY(stage_s, func_801096E0, list_0_meets_itself());
+BODY(stage_t, func_8010949C, list_2_meets_list_0());
+BODY(stage_u, func_801092D4, list_2_meets_list_0());
+BODY(stage_u, func_8010963C, list_0_meets_itself());

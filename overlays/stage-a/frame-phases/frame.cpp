@@ -12,7 +12,7 @@ struct ClosingPhases {
 constexpr ClosingPhases closing_phases{.surface_events = {0x8010B328}, .boundaries = {0x8010B104}};
 constexpr Routine player_meets_actors{0x8010E4CC}, player_meets_objects{0x8010E7C0};
 constexpr Routine chain_records_meet_actors{0x8010EA88}, chain_records_meet_objects{0x8010ED98};
-constexpr Routine items_meet_actors{0x8010E080}, actors_meet_objects{0x8010E2A4}, actors_meet_actors{0x8010E420};
+constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A4}, list_0_meets_itself{0x8010E420};
 
 /// By the main actor's flags: the pass to start with.
 constexpr Table<u32> first_passes{0x80109450};
@@ -92,9 +92,9 @@ Answer run_frame_phases() {
         CALL(resident_80022554(), 0x8010F020, 2);
         CALL(chain_records_meet_actors(), 0x8010F028, 2);
         CALL(chain_records_meet_objects(), 0x8010F030, 2);
-        CALL(items_meet_actors(), 0x8010F038, 2);
-        CALL(actors_meet_objects(), 0x8010F040, 2);
-        CALL(actors_meet_actors(), 0x8010F048, 6);
+        CALL(list_2_meets_list_0(), 0x8010F038, 2);
+        CALL(list_0_meets_list_1(), 0x8010F040, 2);
+        CALL(list_0_meets_itself(), 0x8010F048, 6);
         a0 = progress_flags;  // the two progress cells are read from it
         RUN(0x8010F060, 0x8010F0FC, close_frame(player, closing_phases, 5));
         return frame.ret();

@@ -80,7 +80,7 @@ void stand_open(Ptr<ThreePartObject> self) {
 }
 
 /// (object, seeds): releases the object, starts one of its sequences, or moves it on to wait shut.
-Answer check() {
+Answer check_activation() {
     constexpr int id_mask = 0x7F;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ThreePartObject> self{s0};
@@ -131,7 +131,7 @@ BODY(stage_b, func_80123008, build());
 BODY(stage_e, func_8012CB28, build());
 BODY(stage_q, func_8010A820, build());
 
-BODY(stage_a, func_80124DEC, check());
-BODY(stage_b, func_801231E0, check());
-BODY(stage_e, func_8012CD00, check());
-BODY(stage_q, func_8010A9F8, check());
+BODY(stage_a, func_80124DEC, check_activation());
+BODY(stage_b, func_801231E0, check_activation());
+BODY(stage_e, func_8012CD00, check_activation());
+BODY(stage_q, func_8010A9F8, check_activation());

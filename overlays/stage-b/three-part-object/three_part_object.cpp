@@ -15,8 +15,8 @@ enum Phase { opening, standing_open, bursting };
 constexpr int opening_range = 1000, main_actor_unavailable = 6;  // its flags
 constexpr Address part_descriptions = 0x80141590, burst_view = 0x801415B0;
 
-constexpr Routine cycle_palette{0x80123B90}, build{0x801231E0}, step_opening{0x8012333C}, step_open{0x80123584},
-    step_bursting{0x8012379C};
+constexpr Routine cycle_palette{0x80123B90}, check_activation{0x801231E0}, step_opening{0x8012333C},
+    step_open{0x80123584}, step_bursting{0x8012379C};
 
 constexpr Ref<ThreePartObject> self{s1};
 
@@ -54,7 +54,7 @@ Answer set_up() {
                 ++self->state();
             }
             JOIN(0x80123D84, 4);
-            CALL(build(self, part_descriptions), 0x80123D94, 2);
+            CALL(check_activation(self, part_descriptions), 0x80123D94, 2);
         }
         WHEN(awaiting_main_actor) {
             BLOCK(0x80123D9C, 12);

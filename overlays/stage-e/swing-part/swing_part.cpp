@@ -15,7 +15,7 @@ enum Sequence : u8 { opening, drawing_in, bursting };
 enum WaitingState : u8 { fixing_parameters, checking, awaiting_main_actor };
 
 constexpr Address part_list = 0x80137B48, return_view = 0x80137B68;
-constexpr Routine check_object{0x8012CD00}, open_sides{0x8012CE5C}, draw_in{0x8012D0A4}, burst{0x8012D2BC},
+constexpr Routine check_activation{0x8012CD00}, open_sides{0x8012CE5C}, draw_in{0x8012D0A4}, burst{0x8012D2BC},
     cycle_images{0x8012D6B0};
 
 constexpr Ref<ThreePartObject> self{s1};
@@ -66,7 +66,7 @@ Answer wait() {
         ++self->state();
     check:
         JOIN(0x8012D8A4, 4);
-        CALL(check_object(self, part_list), 0x8012D8B4, 2);
+        CALL(check_activation(self, part_list), 0x8012D8B4, 2);
         return done();
     await:
         BLOCK(0x8012D8BC, 12);

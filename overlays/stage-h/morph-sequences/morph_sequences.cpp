@@ -112,7 +112,7 @@ bool counted_below(s16 length) {
 }
 
 /// Plays one step of the actor's sequence; v0 = 1 when the sequence has ended on this call, else 0.
-Answer play_morph_step(MorphTables data) {
+Answer morph_step(MorphTables data) {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011866C, 9) {
@@ -228,7 +228,7 @@ BODY(stage_l, func_80115610, stage_h::morph_sequences::rewrite_triangle_list(0x8
 BODY(stage_m, func_80114DE8, stage_h::morph_sequences::rewrite_triangle_list(0x80123EF8));
 BODY(stage_v, func_80115300, stage_h::morph_sequences::rewrite_triangle_list(0x80125A3C));
 
-BODY(stage_h, func_8011866C, stage_h::morph_sequences::play_morph_step(stage_h::morph_sequences::stage_h_tables));
-BODY(stage_j, func_8011636C, stage_h::morph_sequences::play_morph_step(stage_h::morph_sequences::stage_j_tables));
-BODY(stage_l, func_801156F4, stage_h::morph_sequences::play_morph_step(stage_h::morph_sequences::stage_l_tables));
-BODY(stage_v, func_801153E4, stage_h::morph_sequences::play_morph_step(stage_h::morph_sequences::stage_v_tables));
+BODY(stage_h, func_8011866C, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_h_tables));
+BODY(stage_j, func_8011636C, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_j_tables));
+BODY(stage_l, func_801156F4, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_l_tables));
+BODY(stage_v, func_801153E4, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_v_tables));

@@ -201,7 +201,7 @@ Answer behave() {
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117CB4, 15);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-        CALL(animation_step(self), 0x80117CF0, 5);
+        CALL(morph_step(self), 0x80117CF0, 5);
         if (circler_engage_flag != 0) goto engage;
         BLOCK(0x80117D04, 3);
         self->heading() = s16(self->orbit_angle());
@@ -249,7 +249,7 @@ Answer behave() {
         BLOCK(0x80117E58, 4);
         if (self->view_latch() != 0) goto publish;
         BLOCK(0x80117E68, 2);
-        CALL(view_test(self), 0x80117E70, 2);
+        CALL(test_cone(self), 0x80117E70, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117E78, 2);
         CALL(resident_80051844(self), 0x80117E80);

@@ -11,7 +11,7 @@ using namespace stage_set_up;
 constexpr s32 all_layers = 0x1FFF;
 
 /// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
-constexpr Routine spawn_set{0x8010B834};
+constexpr Routine spawn_table{0x8010B834};
 /// (PaletteRequest): resets or advances the colour rows.
 constexpr Routine animate_colour_rows{0x8010B9AC};
 /// (): clears the latch of the one-time effect; (): starts that effect once the latch is clear.
@@ -33,7 +33,7 @@ Answer run_spawn_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x8010BB28, 4);
             self->main_state() = Life::running;
-            CALL(spawn_set(self, base_list), 0x8010BB38, 2);
+            CALL(spawn_table(self, base_list), 0x8010BB38, 2);
             CALL(animate_colour_rows(restart_palettes), 0x8010BB40, 2);
             CALL(clear_effect_latch(), 0x8010BB48, 2);
             CALL(resident_800752B4(0), 0x8010BB50, 2);
@@ -44,7 +44,7 @@ Answer run_spawn_controller() {
             CALL(resident_80026AD0(self), 0x8010BB68, 2);
             if (set_is_due) {
                 BLOCK(0x8010BB70, 3);
-                CALL(spawn_set(self, self->list_number()), 0x8010BB7C);
+                CALL(spawn_table(self, self->list_number()), 0x8010BB7C);
             }
             BLOCK(0x8010BB7C, 2);
             CALL(resident_80026A68(self), 0x8010BB84, 2);

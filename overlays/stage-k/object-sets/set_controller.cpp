@@ -33,7 +33,7 @@ Answer run_object_sets() {
         WHEN(Life::set_up) {
             BLOCK(0x8010A9AC, 3);
             self->main_state() = Life::running;
-            CALL(create_object_set(self, first_set), 0x8010A9B8, 2);
+            CALL(spawn_table(self, first_set), 0x8010A9B8, 2);
             CALL(resident_800752B4(0), 0x8010A9C0, 2);
             CALL(resident_80075D24(all_layers), 0x8010A9C8, 3);
             area_signal = 0;
@@ -43,7 +43,7 @@ Answer run_object_sets() {
             CALL(resident_80026AD0(self), 0x8010A9DC, 2);
             if (set_requested) {
                 BLOCK(0x8010A9E4, 3);
-                CALL(create_object_set(self, self->list_number()), 0x8010A9F0);
+                CALL(spawn_table(self, self->list_number()), 0x8010A9F0);
             }
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);

@@ -45,7 +45,7 @@ constexpr u8 starts_circling = 0x10;
 constexpr Routine morph_step{0x801156F4};
 /// (record): the circling state's later steps, the morph actor's: facing the reference point, the capture, and
 /// the closing sequence.
-constexpr Routine face_step{0x80116224}, capture_step{0x80116350}, close_down{0x80116714};
+constexpr Routine face_step{0x80116224}, capture_step{0x80116350}, closing_step{0x80116714};
 
 constexpr Ref<Orbiter> self{s0};
 constexpr Int life{s1}, one{s2};
@@ -237,7 +237,7 @@ Answer behave() {
         goto tail;
     close_down_call:
         BLOCK(0x801171DC, 2);
-        CALL(close_down(self), 0x801171E4);
+        CALL(closing_step(self), 0x801171E4);
     tail:
         BLOCK(0x801171E4, 4);
         if (self->closing_calls_off() != 0) goto publish;

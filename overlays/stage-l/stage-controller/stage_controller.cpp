@@ -27,7 +27,7 @@ Answer run_stage_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x8010C024, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
-            CALL(spawn_stage_list(self, base_list), 0x8010C034, 2);
+            CALL(spawn_table(self, base_list), 0x8010C034, 2);
             CALL(animate_stage_palette(restart_palettes), 0x8010C03C, 2);
             CALL(build_ring_table(), 0x8010C044, 4);
             CALL(spawn_effect_at_point(3843, 0, 0), 0x8010C054, 2);
@@ -47,7 +47,7 @@ Answer run_stage_controller() {
         CALL(resident_80026AD0(self), 0x8010C074, 2);
         if (list_is_due) {
             BLOCK(0x8010C07C, 3);
-            CALL(spawn_stage_list(self, self->list_number()), 0x8010C088);
+            CALL(spawn_table(self, self->list_number()), 0x8010C088);
         }
         BLOCK(0x8010C088, 2);
         CALL(resident_80026A68(self), 0x8010C090, 2);

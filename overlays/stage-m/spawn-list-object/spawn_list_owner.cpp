@@ -35,7 +35,7 @@ Answer run_spawn_list_owner() {
         WHEN(first_run) {
             BLOCK(0x8010C4D4, 6);
             self->mode() = running;
-            CALL(spawn_list(self, first_list), 0x8010C4EC, 3);
+            CALL(spawn_table(self, first_list), 0x8010C4EC, 3);
             CALL(spawn_effect(first_effect, first_effect_bias), 0x8010C4F8, 2);
             CALL(resident_800752B4(first_run_value), 0x8010C500, 2);
             CALL(resident_80075D24(first_run_mask), 0x8010C508, 2);
@@ -46,7 +46,7 @@ Answer run_spawn_list_owner() {
             CALL(resident_80026AD0(self), 0x8010C518, 2);
             if (v0 == 0) goto spawned;
             BLOCK(0x8010C520, 3);
-            CALL(spawn_list(self, self->running_list()), 0x8010C52C);
+            CALL(spawn_table(self, self->running_list()), 0x8010C52C);
         spawned:
             BLOCK(0x8010C52C, 2);
             CALL(resident_80026A68(self), 0x8010C534, 2);

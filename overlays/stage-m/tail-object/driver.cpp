@@ -21,7 +21,7 @@ constexpr s32 idle_turn_step = 8, second_idle_step = 16;
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
 
 /// The phase routines that the object shares with stage H's morph actor, each (object).
-constexpr Routine alerted_step{0x801159FC}, leap_step{0x80115B28}, finishing_step{0x80115EEC};
+constexpr Routine face_step{0x801159FC}, capture_step{0x80115B28}, closing_step{0x80115EEC};
 /// (object): 1 when the object stands in the view's cone, which also sets its test latch.
 constexpr Routine cone_test{0x801163C4};
 
@@ -243,15 +243,15 @@ Answer behave() {
         hold_home_and_turn();
     alerted_phase:
         JOIN(0x80116948, 2);
-        CALL(alerted_step(self), 0x80116950, 2);
+        CALL(face_step(self), 0x80116950, 2);
         goto end_of_run;
     leap:
         BLOCK(0x80116958, 2);
-        CALL(leap_step(self), 0x80116960, 2);
+        CALL(capture_step(self), 0x80116960, 2);
         goto end_of_run;
     finish:
         BLOCK(0x80116968, 2);
-        CALL(finishing_step(self), 0x80116970);
+        CALL(closing_step(self), 0x80116970);
 
         // ---- the end of every active run ----
     end_of_run:

@@ -19,7 +19,7 @@ constexpr Routine check_activation{0x8010A9F8}, draw_in{0x8010AD9C}, animate_pal
 /// What check_activation hands on to the building of the three parts: five halves for each.
 constexpr Address part_seeds = 0x8010E26C;
 /// (object): one frame of the event; 1 in the frame in which it ends.
-constexpr Routine event_frame{0x8010B4C8};
+constexpr Routine play_event{0x8010B4C8};
 /// The event's state table.
 constexpr Address event_script = 0x8010E28C;
 
@@ -89,7 +89,7 @@ Answer step_and_show() {
 }
 
 /// (object): one frame of the event. Answers 1 in the frame in which it ends.
-Answer play_event() {
+Answer play_event_body() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Ref<ThreePartObject> self{s1};
     constexpr Ref<MainActor> taken{s0};
@@ -272,7 +272,7 @@ Answer drive_event_object() {
         // ---- playing the event ----
         // The contact byte is left as it is here.
         BLOCK(0x8010B864, 2);
-        CALL(event_frame(self), 0x8010B86C, 2);
+        CALL(play_event(self), 0x8010B86C, 2);
         if (ended == 0) goto show_in_event;
         BLOCK(0x8010B874, 3);
         self->main_state() = Life::running;
@@ -291,5 +291,5 @@ Answer drive_event_object() {
 }  // namespace
 }  // namespace stage_q::event_object
 
-BODY(stage_q, func_8010B4C8, stage_q::event_object::play_event());
+BODY(stage_q, func_8010B4C8, stage_q::event_object::play_event_body());
 BODY(stage_q, func_8010B664, stage_q::event_object::drive_event_object());

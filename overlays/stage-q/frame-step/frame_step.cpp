@@ -22,7 +22,7 @@ constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 constexpr Routine touch_scene_trigger{0x80109078}, strike_post{0x801091CC};
 constexpr int scene_trigger_kind = 101;
 
-constexpr Routine walk_objects{0x80109398}, walk_chain{0x801095B8};
+constexpr Routine walker_meets_objects{0x80109398}, chain_meets_objects{0x801095B8};
 
 // ---- the step ----
 
@@ -46,17 +46,17 @@ Answer step_frame() {
         BLOCK(0x80109758, 5);
         if (word(actor->held()) >= first_held_record) goto chain;
         BLOCK(0x8010976C, 2);
-        CALL(walk_objects(actor), 0x80109774);
+        CALL(walker_meets_objects(actor), 0x80109774);
     chain:
         BLOCK(0x80109774, 2);
-        CALL(walk_chain(), 0x8010977C, 5);  // a0 is not set for it
+        CALL(chain_meets_objects(), 0x8010977C, 5);  // a0 is not set for it
         return frame.ret();
     }
 }
 
 // ---- the object walk: a0, the walker, meets the second list's objects ----
 
-Answer walker_meets_objects() {
+Answer walker_meets_objects_body() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<Actor> walker{s1}, object{s0};
     constexpr Entry entry{s2};
@@ -150,7 +150,7 @@ Answer walker_meets_objects() {
 
 // ---- the chain walk: every record of the primary chain meets the same objects ----
 
-Answer chain_meets_objects() {
+Answer chain_meets_objects_body() {
     constexpr Frame frame{32, 16, ra, s2, s1, s0};
     constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> object{a1};  // set from the list, and so passed on to every contact routine
@@ -221,5 +221,5 @@ Answer chain_meets_objects() {
 }  // namespace stage_q::frame_step
 
 BODY(stage_q, func_80109708, stage_q::frame_step::step_frame());
-BODY(stage_q, func_80109398, stage_q::frame_step::walker_meets_objects());
-BODY(stage_q, func_801095B8, stage_q::frame_step::chain_meets_objects());
+BODY(stage_q, func_80109398, stage_q::frame_step::walker_meets_objects_body());
+BODY(stage_q, func_801095B8, stage_q::frame_step::chain_meets_objects_body());

@@ -11,7 +11,7 @@ using namespace effects;
 
 /// (packet, centre x, centre y, half width; on the stack the half height, the level and the palette row): a sprite
 /// as two mirrored quads; the packet pointer past them, or the same one when the level leaves nothing to draw.
-constexpr Routine draw_sprite{0x8010D7D4};
+constexpr Routine draw_quad_pair{0x8010D7D4};
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
 constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
@@ -107,7 +107,7 @@ Answer draw_chain_and_sphere() {
             a2 = halfword(y + ((7 * to_centre_y) >> 3));
         }
         level = halfword(outside + first_level);
-        CALL(draw_sprite(packet, a1, a2, small_half_size, small_half_size, level, palette), 0x8010DA94, 21);
+        CALL(draw_quad_pair(packet, a1, a2, small_half_size, small_half_size, level, palette), 0x8010DA94, 21);
         level_argument = level;
         triple_x = 3 * to_centre_x;
         triple_y = 3 * to_centre_y;
@@ -119,14 +119,14 @@ Answer draw_chain_and_sphere() {
             const s32 y = screen->y();
             a2 = halfword(y + (triple_y >> 3));
         }
-        CALL(draw_sprite(v0, a1, a2, middle_half_size), 0x8010DAE8, 21);
+        CALL(draw_quad_pair(v0, a1, a2, middle_half_size), 0x8010DAE8, 21);
         {
             const s32 x = screen->x();
             a1 = halfword(x + (triple_x >> 1));
             const s32 y = screen->y();
             a2 = halfword(y + (triple_y >> 1));
         }
-        CALL(draw_sprite(v0, a1, a2, large_half_size, large_half_size, halfword(outside + last_level), last_palette),
+        CALL(draw_quad_pair(v0, a1, a2, large_half_size, large_half_size, halfword(outside + last_level), last_palette),
              0x8010DB3C, 2);
         prim_buffer_ptr = v0;
         s0 = self;

@@ -7,7 +7,7 @@
 namespace stage_r::four_variant_actor {
 namespace {
 
-Answer behave() {
+Answer behaviour() {
     constexpr Frame frame{40, 24, s1, ra, s2, s0};
     constexpr Ref<FourVariantActor> self{s1}, parent{s2}, companion{v1};
     constexpr Int life{v1}, variant{v1}, phase_step{s0}, shown{v0};
@@ -142,4 +142,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_r::four_variant_actor
 
-BODY(stage_r, func_8010CA1C, stage_r::four_variant_actor::behave());
+BODY(stage_r, func_8010CA1C, stage_r::four_variant_actor::behaviour());

@@ -15,7 +15,7 @@ constexpr s32 packed_shade(s32 shade) { return shade << 8 | shade; }
 
 /// v0: the greyed-out flag when it skips at once, the scratchpad's base when the point is refused, else what the
 /// drawer answered.
-Answer shade() {
+Answer shade_step_body() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a0};
     constexpr LocalRecord<ShortVector> point{16};
@@ -53,4 +53,4 @@ Answer shade() {
 }  // namespace
 }  // namespace stage_r::four_variant_actor
 
-BODY(stage_r, func_8010D1F0, stage_r::four_variant_actor::shade());
+BODY(stage_r, func_8010D1F0, stage_r::four_variant_actor::shade_step_body());

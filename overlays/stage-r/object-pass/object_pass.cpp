@@ -8,7 +8,7 @@ namespace {
 using namespace pass_walks;
 
 constexpr Routine contact_and_side_test{0x801090C4}, chain_meets_second_list{0x801095A0},
-    third_list_meets_actors{0x80109238}, first_list_meets_second{0x8010945C};
+    list_2_meets_list_0{0x80109238}, first_list_meets_second{0x8010945C};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
@@ -22,7 +22,7 @@ Answer run_object_pass() {
         RUN(0x801096F4, 0x80109A34, walk_by_state(actor, contact_and_side_test));
         BLOCK(0x80109A44, 2);
         CALL(chain_meets_second_list(), 0x80109A4C, 2);
-        CALL(third_list_meets_actors(), 0x80109A54, 2);
+        CALL(list_2_meets_list_0(), 0x80109A54, 2);
         CALL(first_list_meets_second(), 0x80109A5C, 6);
         RUN(0x80109A74, 0x80109AA8, limit_height(actor));
         BLOCK(0x80109AB4, 8);

@@ -11,7 +11,7 @@ using namespace stage_set_up;
 constexpr s32 all_layers = 0x1FFF;
 
 /// (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
-constexpr Routine spawn_list{0x8010A174};
+constexpr Routine spawn_table{0x8010A174};
 
 /// a0: the record. v0 is left at 3 in the states that call nothing.
 Answer stage_set_up_routine() {
@@ -31,7 +31,7 @@ Answer stage_set_up_routine() {
         WHEN(Life::set_up) {
             BLOCK(0x8010A340, 4);
             self->main_state() = Life::running;
-            CALL(spawn_list(self, base_list), 0x8010A350, 2);
+            CALL(spawn_table(self, base_list), 0x8010A350, 2);
             CALL(resident_800752B4(0), 0x8010A358, 2);
             CALL(resident_80075D24(all_layers), 0x8010A360, 2);
         }
@@ -40,7 +40,7 @@ Answer stage_set_up_routine() {
             CALL(resident_80026AD0(self), 0x8010A370, 2);
             if (list_is_due) {
                 BLOCK(0x8010A378, 3);
-                CALL(spawn_list(self, self->list_number()), 0x8010A384);
+                CALL(spawn_table(self, self->list_number()), 0x8010A384);
             }
             BLOCK(0x8010A384, 2);
             CALL(resident_80026A68(self), 0x8010A38C, 2);

@@ -9,7 +9,7 @@ namespace {
 using namespace pass_walks;
 
 constexpr Routine contact_and_side_test{0x80109180}, chain_meets_second_list{0x8010978C},
-    third_list_meets_actors{0x80109378}, first_list_meets_second{0x8010959C}, actors_meet_actors{0x801096E0};
+    list_2_meets_list_0{0x80109378}, first_list_meets_second{0x8010959C}, list_0_meets_itself{0x801096E0};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
@@ -23,9 +23,9 @@ Answer run_object_pass() {
         RUN(0x801098E0, 0x80109C20, walk_by_state(actor, contact_and_side_test));
         BLOCK(0x80109C30, 2);
         CALL(chain_meets_second_list(), 0x80109C38, 2);
-        CALL(third_list_meets_actors(), 0x80109C40, 2);
+        CALL(list_2_meets_list_0(), 0x80109C40, 2);
         CALL(first_list_meets_second(), 0x80109C48, 2);
-        CALL(actors_meet_actors(), 0x80109C50, 6);
+        CALL(list_0_meets_itself(), 0x80109C50, 6);
         RUN(0x80109C68, 0x80109C9C, limit_height(actor));
         BLOCK(0x80109CA8, 8);
         return frame.ret();

@@ -150,7 +150,7 @@ Answer draw_polygon_block() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PolyBlock> block{a0};
     constexpr Int face_counts{s0}, table{s1};
-    constexpr Routine triangles{0x8010C3A4}, quads{0x8010C664};
+    constexpr Routine draw_triangles{0x8010C3A4}, draw_quads{0x8010C664};
 
     STORES(0x8010C9B8, 0x8010C9C0, 0x8010C9C4);
     ROUTINE(0x8010C9B4, 9) {
@@ -158,8 +158,8 @@ Answer draw_polygon_block() {
         table = a1;
         frame.save_from(1);
         face_counts = block->face_counts();
-        CALL(triangles(block->model_faces(), a1, u16(face_counts)), 0x8010C9D8, 4);
-        CALL(quads(v0, table, u32(face_counts) >> 16), 0x8010C9E8, 5);
+        CALL(draw_triangles(block->model_faces(), a1, u16(face_counts)), 0x8010C9D8, 4);
+        CALL(draw_quads(v0, table, u32(face_counts) >> 16), 0x8010C9E8, 5);
         return frame.ret();
     }
 }

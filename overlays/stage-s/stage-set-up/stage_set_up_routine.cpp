@@ -14,7 +14,7 @@ using namespace ::stage_set_up;
 constexpr s32 all_layers = 0x1FFF;
 /// (owner, list number): spawns one list; list 0 lists none of its actors in the owner. Every stage holds it at the
 /// same distance from its set-up routine.
-constexpr Routine spawn_list{0x8010B9E0};
+constexpr Routine spawn_table{0x8010B9E0};
 
 /// What one stage's set-up routine is given: the code that resident_8004D8D8 is handed at the start, and the number of
 /// the progress byte that it hands resident_80040C00 while that byte is not progress_done.
@@ -41,7 +41,7 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
         WHEN(Life::set_up) {
             BLOCK(0x8010BBAC, 4);
             self->main_state() = Life::running;
-            CALL(moved(spawn_list)(self, base_list), 0x8010BBBC, 3);
+            CALL(moved(spawn_table)(self, base_list), 0x8010BBBC, 3);
             CALL(resident_8004D8D8(stage.start_code, 0), 0x8010BBC8, 2);
             CALL(resident_800752B4(0), 0x8010BBD0, 2);
             CALL(resident_80075D24(all_layers), 0x8010BBD8, 2);
@@ -51,7 +51,7 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
             CALL(resident_80026AD0(self), 0x8010BBE8, 2);
             if (list_is_due) {
                 BLOCK(0x8010BBF0, 3);
-                CALL(moved(spawn_list)(self, self->list_number()), 0x8010BBFC, 1);
+                CALL(moved(spawn_table)(self, self->list_number()), 0x8010BBFC, 1);
             }
             JOIN(0x8010BC00, 4);
             if ((progress = progress_bytes[stage.progress_index]) != progress_done) {

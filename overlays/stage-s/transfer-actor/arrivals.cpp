@@ -96,8 +96,11 @@ Answer arrive(Release release) {
     }
 }
 
+Answer arrive_until_zone_left_body() { return arrive(Release::zone_left); }
+Answer arrive_until_handshake_clear_body() { return arrive(Release::handshake_clear); }
+
 }  // namespace
 }  // namespace stage_s::transfer_actor
 
-BODY(stage_s, func_8010A36C, transfer_actor::arrive(transfer_actor::Release::zone_left));
-BODY(stage_s, func_8010A4F4, transfer_actor::arrive(transfer_actor::Release::handshake_clear));
+BODY(stage_s, func_8010A36C, transfer_actor::arrive_until_zone_left_body());
+BODY(stage_s, func_8010A4F4, transfer_actor::arrive_until_handshake_clear_body());

@@ -31,7 +31,7 @@ struct WalkBase : Record {
     FIELD(u8, cursor, 0x182)
 };
 
-Answer walk_chain_contacts() {
+Answer walk_primary_chain_contacts() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<Actor> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
@@ -117,5 +117,5 @@ Answer walk_chain_contacts() {
 }  // namespace
 }  // namespace stage_t::contact_walk
 
-BODY(stage_t, func_801092E8, stage_t::contact_walk::walk_chain_contacts());
-BODY(stage_u, func_801096E8, stage_t::contact_walk::walk_chain_contacts());
+BODY(stage_t, func_801092E8, stage_t::contact_walk::walk_primary_chain_contacts());
+BODY(stage_u, func_801096E8, stage_t::contact_walk::walk_primary_chain_contacts());

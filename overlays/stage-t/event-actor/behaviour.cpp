@@ -32,7 +32,7 @@ struct EventActorStage {
     s32 companion_id;
 };
 
-constexpr Routine event_step{0x8010A840};
+constexpr Routine step_event_sequence{0x8010A840};
 
 constexpr s32 model_bank = 12, companion_mode = 2;
 constexpr u8 set_up_flags = 0x80;  // in spawn_flags
@@ -110,7 +110,7 @@ Answer run_event_actor(EventActorStage stage) {
         BLOCK(0x8010ABB0, 4);
         if (self->variant() != sequence_variant) goto frame_end;
         BLOCK(0x8010ABC0, 2);
-        CALL(moved(event_step)(self), 0x8010ABC8, 4);
+        CALL(moved(step_event_sequence)(self), 0x8010ABC8, 4);
         // Read after the step, which may have asked for the companion in this very frame.
         companion_state = self->companion_state();
         if (companion_state == companion_requested) goto request_companion;

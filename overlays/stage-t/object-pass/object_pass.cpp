@@ -8,8 +8,8 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine contact_and_side_test{0x801090F0}, primary_chain_contacts{0x801092E8},
-    third_list_meets_actors{0x8010949C};
+constexpr Routine contact_and_side_test{0x801090F0}, walk_primary_chain_contacts{0x801092E8},
+    list_2_meets_list_0{0x8010949C};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -22,8 +22,8 @@ Answer run_object_pass() {
         CALL(resident_8002288C(actor), 0x801096EC, 5);
         RUN(0x80109700, 0x80109A40, walk_by_state(actor, contact_and_side_test, kind_walks_of_t_and_u));
         BLOCK(0x80109A50, 2);
-        CALL(primary_chain_contacts(), 0x80109A58, 2);
-        CALL(third_list_meets_actors(), 0x80109A60, 6);
+        CALL(walk_primary_chain_contacts(), 0x80109A58, 2);
+        CALL(list_2_meets_list_0(), 0x80109A60, 6);
         RUN(0x80109A78, 0x80109AAC, limit_height(actor, LevelRead::before_rising_test));
         BLOCK(0x80109AB8, 8);
         return frame.ret();

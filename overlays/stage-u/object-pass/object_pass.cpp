@@ -8,8 +8,8 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine contact_and_side_test{0x801090DC}, primary_chain_contacts{0x801096E8},
-    third_list_meets_actors{0x801092D4}, first_list_meets_second{0x801094F8}, actors_meet_actors{0x8010963C};
+constexpr Routine contact_and_side_test{0x801090DC}, walk_primary_chain_contacts{0x801096E8},
+    list_2_meets_list_0{0x801092D4}, first_list_meets_second{0x801094F8}, list_0_meets_itself{0x8010963C};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -22,10 +22,10 @@ Answer run_object_pass() {
         CALL(resident_8002288C(actor), 0x801098C8, 5);
         RUN(0x801098DC, 0x80109C1C, walk_by_state(actor, contact_and_side_test, kind_walks_of_t_and_u));
         BLOCK(0x80109C2C, 2);
-        CALL(primary_chain_contacts(), 0x80109C34, 2);
-        CALL(third_list_meets_actors(), 0x80109C3C, 2);
+        CALL(walk_primary_chain_contacts(), 0x80109C34, 2);
+        CALL(list_2_meets_list_0(), 0x80109C3C, 2);
         CALL(first_list_meets_second(), 0x80109C44, 2);
-        CALL(actors_meet_actors(), 0x80109C4C, 6);
+        CALL(list_0_meets_itself(), 0x80109C4C, 6);
         RUN(0x80109C64, 0x80109C98, limit_height(actor, LevelRead::before_rising_test));
         BLOCK(0x80109CA4, 8);
         return frame.ret();

@@ -50,7 +50,7 @@ constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_s
 constexpr s32 turn_step = 128;
 
 constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040}, closing_step{0x80116404},
-    view_cone_test{0x801168DC};
+    test_cone{0x801168DC};
 
 constexpr Ref<HoverActor> self{s0};
 
@@ -277,7 +277,7 @@ Answer behave() {
         BLOCK(0x80116F3C, 4);
         if (self->visible() != 0) goto copy;
         BLOCK(0x80116F4C, 2);
-        CALL(view_cone_test(self), 0x80116F54, 2);
+        CALL(test_cone(self), 0x80116F54, 2);
         if (found == 0) goto copy;
         BLOCK(0x80116F5C, 2);
         CALL(resident_80051844(self), 0x80116F64);
