@@ -48,12 +48,14 @@ inline void start_playing(Ptr<ModeRecord> modes) {
 
 // ---- one pass ----
 
-/// Takes `run_pass_count` as the holder has read it, and leaves the pause state in `pause`.
+/// Takes `run_pass_count` as the holder has read it, and leaves the pause state in `pause`. The new total stays in
+/// v0, where the first call of the frame list finds it.
 inline void count_pass(int passes, Int pause) {
+    constexpr Int total{v0};
     run_pass_count = passes + 1;
-    const u32 total = run_pass_total;
+    total = run_pass_total;
     pause = pause_state;
-    run_pass_total = total + 1;
+    run_pass_total = total += 1;
 }
 
 /// Reads the pause state afresh, since the world's update may have changed it.
