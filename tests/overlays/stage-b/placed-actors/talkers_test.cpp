@@ -211,7 +211,7 @@ TEST(PlacedActor3, TakesOff) {
          {{"starts",
            {{area_actor, other}, {timer, 9}},
            {},
-           {{set_motion, self, 22, 4}},
+           {{set_motion, self, 22, 4, attached, with({v1, other})}},  // the exchange passes through v1
            only({{self.u32(0x14), other}, {area_actor, attached}, {x, 4290}, {z, 9100}, {timer, 1}, {progress, 1}}),
            0},
           {"end of the run",
@@ -226,7 +226,7 @@ TEST(PlacedActor3, TakesOff) {
           {"lifts off",
            {{progress, {2, 1}}, at(self, 130, 0, 160), {player.u8(0x1EE), 3}},
            {math::atan2, -1},
-           {{math::atan2, -40, 30}, {math::isqrt, 2500}, {set_motion, self, 23, 4, 1600}},
+           {{math::atan2, -40, 30}, {math::isqrt, 2500, with({{v1, 900}, {a3, 1600}})}, {set_motion, self, 23, 4, 1600}},
            only({{self.u16(0x64), {4095, 50, 8575}},
                  {climb, -2048},
                  {progress, 3},
