@@ -216,7 +216,8 @@ Answer orbit() {
         product = mul(v0, self->orbit_radius());
         PASS(0x80135F90, 2, product < 0);
         JOIN(0x80135F98, 12);
-        self->z() = ref_position->z() + product / fixed_one;
+        product = u16(ref_position->z()) + product / fixed_one;  // the new z stays in v1 for the call
+        self->z() = product;
         CALL(measure_direction_to_centre(self), 0x80135FC8, 10);
         self->heading() = v0 + facing_lead - (self->speed() >> 7);
         if (self->orbit_angle() >= self->orbit_end()) {

@@ -277,7 +277,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {"orbits",
            {{speed, 384}, {orbit, {10, 2, 13}}},
            {{math::sin, {-1, 4097}}, {math::cos, -4097}, {spawn_effect, {0, effect}}},
-           {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1}, puffs},
+           {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1, with({v1, 201})}, puffs},  // the new z, from v1
            {at(self, 99, -7101, 201),
             at(attached, 116, -7084, 218),
             {heading, 4764},
