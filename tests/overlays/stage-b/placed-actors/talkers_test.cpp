@@ -207,6 +207,7 @@ TEST(PlacedActor3, SwingsTheItemOntoItsBack) {
 
 TEST(PlacedActor3, TakesOff) {
     constexpr Place climb = self.s16(0x50);
+    const auto squares = with({{v1, 900}, {a3, 1600}});  // of dx and dz, still where the root's call finds them
     play({"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref, {100, 0, 200}}}},
          {{"starts",
            {{area_actor, other}, {timer, 9}},
@@ -226,7 +227,7 @@ TEST(PlacedActor3, TakesOff) {
           {"lifts off",
            {{progress, {2, 1}}, at(self, 130, 0, 160), {player.u8(0x1EE), 3}},
            {math::atan2, -1},
-           {{math::atan2, -40, 30}, {math::isqrt, 2500, with({{v1, 900}, {a3, 1600}})}, {set_motion, self, 23, 4, 1600}},
+           {{math::atan2, -40, 30}, {math::isqrt, 2500, squares}, {set_motion, self, 23, 4, 1600}},
            only({{self.u16(0x64), {4095, 50, 8575}},
                  {climb, -2048},
                  {progress, 3},
@@ -274,10 +275,11 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            {{math::atan2, -18, 9}, {math::atan2, 180, -90}, {sound, 56, 13, 0}},
            only({{other.u16(0x56), 4095}, {player.u16(0x56), 2}}),
            0},
+          // The facing's call finds the new z in v1.
           {"orbits",
            {{speed, 384}, {orbit, {10, 2, 13}}},
            {{math::sin, {-1, 4097}}, {math::cos, -4097}, {spawn_effect, {0, effect}}},
-           {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1, with({v1, 201})}, puffs},  // the new z, from v1
+           {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1, with({v1, 201})}, puffs},
            {at(self, 99, -7101, 201),
             at(attached, 116, -7084, 218),
             {heading, 4764},
