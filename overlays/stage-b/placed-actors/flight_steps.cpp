@@ -55,10 +55,10 @@ Answer lift_off() {
         dz = self->z() - ref_position->z();
         dx = self->x() - ref_position->x();
         CALL(resident_atan2(dz, dx), 0x80135C54, 10);
-        a0 = sum_of_squares(dx, dz);
-        a3 = low_word();
+        v1 = mul(dx, dx);  // the two squares stay in v1 and a3 for the call
+        a3 = mul(dz, dz);
         self->orbit_angle() = v0 & angle_mask;
-        CALL(resident_isqrt(a0), 0x80135C7C, 10);
+        CALL(resident_isqrt(a3 + v1), 0x80135C7C, 10);
         self->orbit_radius() = v0;
         self->climb_speed() = first_climb_speed;
         self->orbit_end() = self->orbit_angle() + orbit_length;
@@ -114,7 +114,8 @@ Answer step() {
         WHEN(starting) {
             BLOCK(0x80135B1C, 10);
             old_attached = self->attached();
-            self->attached() = area_actor_ptr;
+            v1 = area_actor_ptr;  // the new attachment passes through v1, and stays there for the call
+            self->attached() = v1;
             area_actor_ptr = old_attached;
             CALL(resident_80041718(self, run_up_motion, 4), 0x80135B44, 4);
             self->timer() = 0;
@@ -215,7 +216,8 @@ Answer orbit() {
         product = mul(v0, self->orbit_radius());
         PASS(0x80135F90, 2, product < 0);
         JOIN(0x80135F98, 12);
-        self->z() = ref_position->z() + product / fixed_one;
+        product = u16(ref_position->z()) + product / fixed_one;  // the new z stays in v1 for the call
+        self->z() = product;
         CALL(measure_direction_to_centre(self), 0x80135FC8, 10);
         self->heading() = v0 + facing_lead - (self->speed() >> 7);
         if (self->orbit_angle() >= self->orbit_end()) {

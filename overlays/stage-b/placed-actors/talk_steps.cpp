@@ -37,6 +37,7 @@ Answer use_prop() {
         frame.open();
         self = a0;
         phase = self->script_step();
+        a0 = 1;  // the tree's first constant, which stays until a call replaces it
         over = false;
         RUN(0x80135930, 0x80135958, section::pass_short_tree_of_four(phase));
         SELECT(phase)
@@ -49,6 +50,7 @@ Answer use_prop() {
         WHEN(awaiting_cue) {
         await_cue:
             JOIN(0x80135980, 6);
+            a2 = -50;  // the effect's height, readied on either way of the test
             if (!self->motion_record()->half_04()) goto not_yet;
             BLOCK(0x80135998, 37);
             {  // each axis reads the prop's matrix element before its origin

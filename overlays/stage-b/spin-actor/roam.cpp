@@ -35,16 +35,17 @@ void start_walking() {
 
 /// Passes if it makes for the main actor or attacks. The odds are in sixteenths, and depend on the range.
 Answer mind_main_actor() {
-    constexpr Int approach_below{s0}, attack_below{s2}, draw{v1};
+    constexpr Int approach_below{s0}, attack_below{s2}, range{v1}, draw{v1};
 
     SECTION(0x8013405C) {
         CALL(stay_on_ground(self, follow_slope), 0x8013405C, 4);
         if (self->cool_down() != 0) return done(false);
         BLOCK(0x8013406C, 2);
         CALL(test_range(self, wide_window), 0x80134074, 4);
-        if (answer == out_of_range) return done(false);
+        range = answer;  // the halfword, sign-extended, stays for the draw's call
+        if (range == out_of_range) return done(false);
         BLOCK(0x80134084, 2);
-        if (answer == close_by) {
+        if (range == close_by) {
             BLOCK(0x8013408C, 3);
             approach_below = 8, attack_below = 14;
         } else {

@@ -135,10 +135,12 @@ TEST(PlacedActor3, UsesItsProp) {
            {},
            {spawn_effect, sound},
            only({{progress, 2}, {stage, 4}})},
-          {"still waving", {progress, {2, 2}}, {}, {}, only(), 0},
+          // Until a call replaces it, a0 holds the 1 of the first test; the cue's test readies the effect's height.
+          {"waits for the cue", {progress, 1}, {}, {}, {only(), {a0, 1}, {a2, -50}}, 0},
+          {"still waving", {progress, {2, 2}}, {}, {}, {only(), {a0, 1}}, 0},
           {"rests", {progress, {2, 1}}, {}, {{set_motion, self, 1, 4}}, only({progress, 3}), 0},
-          {"unanswered", {{progress, 3}, {stage, 6}}, {}, {}, only(), 0},
-          {"answered", {{progress, 3}, {stage, 5}}, {}, {}, only(), 1},
+          {"unanswered", {{progress, 3}, {stage, 6}}, {}, {}, {only(), {a0, 1}}, 0},
+          {"answered", {{progress, 3}, {stage, 5}}, {}, {}, {only(), {a0, 1}}, 1},
           {.name = "shows it",
            .given = {self.u16(0x72), 0x1FF},
            .holds = only({self.u8(0x47), 0xFF}),
@@ -205,11 +207,12 @@ TEST(PlacedActor3, SwingsTheItemOntoItsBack) {
 
 TEST(PlacedActor3, TakesOff) {
     constexpr Place climb = self.s16(0x50);
+    const auto squares = with({{v1, 900}, {a3, 1600}});  // of dx and dz, still where the root's call finds them
     play({"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref, {100, 0, 200}}}},
          {{"starts",
            {{area_actor, other}, {timer, 9}},
            {},
-           {{set_motion, self, 22, 4}},
+           {{set_motion, self, 22, 4, attached, with({v1, other})}},  // the exchange passes through v1
            only({{self.u32(0x14), other}, {area_actor, attached}, {x, 4290}, {z, 9100}, {timer, 1}, {progress, 1}}),
            0},
           {"end of the run",
@@ -224,7 +227,7 @@ TEST(PlacedActor3, TakesOff) {
           {"lifts off",
            {{progress, {2, 1}}, at(self, 130, 0, 160), {player.u8(0x1EE), 3}},
            {math::atan2, -1},
-           {{math::atan2, -40, 30}, {math::isqrt, 2500}, {set_motion, self, 23, 4, 1600}},
+           {{math::atan2, -40, 30}, {math::isqrt, 2500, squares}, {set_motion, self, 23, 4, 1600}},
            only({{self.u16(0x64), {4095, 50, 8575}},
                  {climb, -2048},
                  {progress, 3},
@@ -272,10 +275,11 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            {{math::atan2, -18, 9}, {math::atan2, 180, -90}, {sound, 56, 13, 0}},
            only({{other.u16(0x56), 4095}, {player.u16(0x56), 2}}),
            0},
+          // The facing's call finds the new z in v1.
           {"orbits",
            {{speed, 384}, {orbit, {10, 2, 13}}},
            {{math::sin, {-1, 4097}}, {math::cos, -4097}, {spawn_effect, {0, effect}}},
-           {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1}, puffs},
+           {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1, with({v1, 201})}, puffs},
            {at(self, 99, -7101, 201),
             at(attached, 116, -7084, 218),
             {heading, 4764},
