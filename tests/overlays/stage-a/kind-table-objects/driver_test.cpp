@@ -151,7 +151,11 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
         {"bit 0x80 of 0x800BFA32 clear",
          {},
          {alloc, child},
-         {etc, {attach, self, 12, 60}, {0x801268D8, self, 0x801453F8, 4, 12, 61}, {alloc, first_part, 1, 4, 79}},
+         // the fifth argument is stored from v0, and the second part and its draw mode stay in v0 and v1
+         {etc,
+          {attach, self, 12, 60},
+          {0x801268D8, self, 0x801453F8, 4, 12, 61, with({v0, 61})},
+          {alloc, first_part, 1, 4, 79, with({{v0, second_part}, {v1, 40}})}},
          {{self.u16(0x54), {0, 0, 0}},
           {self.u8(0x0D), 4},
           {first_part.u8(0x3F), 40},
@@ -326,6 +330,9 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
                        .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {show, self, with({v0, 1})}, etc}}};
     play({"stage-a", driver, {self}, run_case(0x8011FC08)}, phased);
     play({"stage-a", 0x801201C4, {self}}, phased);
+    // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
+    play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
+         {{.name = "two parts", .calls = {{attach, self, 12, 60, with({v0, 0})}, etc}}});
 }
 
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
