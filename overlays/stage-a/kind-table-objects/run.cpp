@@ -114,7 +114,8 @@ bool grey_mode_clear() {
 /// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
 Answer run_resident_step_under_condition(Ref<KindTableObject> self, int label) {
     SECTION(0) {
-        if (condition_bit_04_set()) {
+        v0 = main_actor->condition() & MainCondition::bit_04;  // stays for the calls
+        if (v0) {
             BLOCK(0x00, 2);
             CALL(resident_80073328(self), 0x08, 1);
         }
@@ -194,13 +195,22 @@ Answer run_by_phase(Ref<KindTableObject> self) {
     }
 }
 
+/// Whether the tail flag is clear; the scratchpad's base is readied in v0 in the test's delay slot.
+bool hidden_readying_scratchpad(Ptr<KindTableObject> object) {
+    v0 = object->visible();
+    const bool hidden = v0 == 0;
+    v0 = scratchpad;
+    return hidden;
+}
+
 Answer run_gate(Ref<KindTableObject> self) {
     constexpr Int zone{v1};
 
     SECTION(0x8011FBC0) {
-        if (!self->visible()) {
+        if (hidden_readying_scratchpad(self)) {
             BLOCK(0x8011FBC0, 4);
             zone = scratch_code_byte;
+            v0 = far_gate_zone;  // the second value is readied in the first test's delay slot
             IF (zone == gate_zone, OR(0x8011FBD0, 2, zone == far_gate_zone)) {
                 BLOCK(0x8011FBD8, 4);
                 self->visible() = true;
@@ -335,7 +345,8 @@ Answer kind_routine_8011FECC() {
     ROUTINE(0x8011FECC, 8) {
         v0 = main_actor->condition();
         enter();
-        if (v0 & MainCondition::bit_04) {
+        v0 = v0 & MainCondition::bit_04;  // stays for the calls
+        if (v0) {
             BLOCK(0x8011FEEC, 2);
             CALL(resident_80073328(object), 0x8011FEF4);
         }
