@@ -328,7 +328,9 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              {.name = "a small kind, shrunk",
               .given = {run_case(0x8011FA20), {condition, 6}},
               .calls = {in_view, {resident_step, self, with({v0, 4})}, label}},
-             {.name = "a small kind", .given = run_case(0x8011FA20), .calls = {in_view, {label, self, 103, with({v0, 0})}}},
+             {.name = "a small kind",
+              .given = {run_case(0x8011FA20), {condition, 3}},
+              .calls = {in_view, {label, self, 103, with({v0, 0})}}},
              {.name = "the two-part object shown",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
               .calls = {in_view, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
@@ -339,7 +341,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     play({"stage-a", 0x8011FECC, {self}},
          {
              {.name = "shrunk", .given = {condition, 6}, .calls = {{resident_step, self, with({v0, 4})}, label}},
-             {.name = "not shrunk", .calls = {{label, self, 103, with({v0, 0})}}},
+             {.name = "not shrunk", .given = {condition, 3}, .calls = {{label, self, 103, with({v0, 0})}}},
          });
     // The phase worker finds 1 in v0, which the byte +0x01 is stored from after it.
     const Rows phased{{.name = "the phase worker",
