@@ -330,6 +330,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .calls = {in_view, {resident_step, self, with({v0, 4})}, label}},
              {.name = "a small kind",
               .given = {run_case(0x8011FA20), {condition, 3}},
+              .answers = {in_view, 1},
               .calls = {in_view, {label, self, 103, with({v0, 0})}}},
              {.name = "the two-part object shown",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
