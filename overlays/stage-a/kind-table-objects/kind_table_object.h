@@ -22,7 +22,6 @@ inline constexpr Address case_tables_page = 0x80110000;
 // ---- small steps ----
 
 inline bool main_actor_stands() { return main_actor->state() == 0; }
-inline bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
 inline void publish_sequence_parameter_as_read(u8 side) { side_flag_byte = (1 - side) << 4; }

@@ -78,7 +78,8 @@ Answer kind_set_up() {
         v0 = object_stack_count;
         frame.open();
         gate = a0;
-        if (v0 < two_parts) {
+        v0 = v0 < two_parts;  // the test's answer stays in v0 for the calls
+        if (v0) {
             BLOCK(0x801200CC, 3);
             v0 = Life::released;
             gate->main_state() = v0;
@@ -260,6 +261,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(gate, model_bank, first_half_model), 0x10, 8);
+        v0 = second_half_model;  // the fifth argument is stored from v0
         CALL(append_part(gate, second_half_description, model_bank, second_half_model), 0x30, 9);
         gate->rotation_x() = 0;
         gate->heading() = 0;
@@ -275,8 +277,16 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
         }
         JOIN(0x8C, 13);
         gate->flags_0D() |= 4;
-        gate->part(0)->byte_3F() = 40;
-        gate->part(1)->byte_3F() = 40;
+        {
+            // The 40 and the second half's address stay in v1 and v0 for the allocation.
+            constexpr Ref<Part> half{v0};
+            constexpr Int draw_mode{v1};
+            half = gate->part(0);
+            draw_mode = 40;
+            half->byte_3F() = draw_mode;
+            half = gate->part(1);
+            half->byte_3F() = draw_mode;
+        }
         CALL(allocate_child(gate->part(0)), 0xC0, 3);
         if (child_spawned()) {
             BLOCK(0xCC, last_count);
