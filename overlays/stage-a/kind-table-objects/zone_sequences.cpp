@@ -98,8 +98,12 @@ Answer zone_event_sequence() {
             a0 = start_event;  // readied in the delay slot
             if (v0) goto finish;
             BLOCK(0x8011E010, 7);
-            ++self->state();
-            hold_stage();
+            // The call finds the gate's value in v0 and the scratchpad's base in v1.
+            v0 = self->state() + 1;
+            v1 = scratchpad;
+            self->state() = v0;
+            v0 = gate_value;
+            object_gate_byte = v0;
             CALL(resident_80040B48(start_event), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
@@ -107,14 +111,16 @@ Answer zone_event_sequence() {
             if (!v0) RUN(0x8011E044, 0x8011E090, choose());
         }
         CASE(0x8011E09C, 14) {
-            {
-                // The state and the side are each read before the store that comes before theirs.
-                const u8 next_state = self->state() + 1;
-                self->contact() = true;
-                const u8 side = self->sequence_parameter();
-                self->state() = next_state;
-                publish_sequence_parameter_as_read(side);
-            }
+            // The state and the side are each read before the store that comes before theirs, and the call finds
+            // the side's sum in v0 and the side in v1.
+            v1 = true;
+            v0 = self->state();
+            self->contact() = v1;
+            v1 = self->sequence_parameter();
+            v0 = v0 + 1;
+            self->state() = v0;
+            v0 = (1 - v1) << 4;
+            side_flag_byte = v0;
             // resident_8004ED94 is handed the page of side_flag_byte as well, which the game leaves in its third
             // argument.
             CALL(resident_8004ED94(action_start_id, 65, progress_page), 0x8011E0D4, 4);
