@@ -174,8 +174,20 @@ TEST(OpenExit, LeavesOnContact) {
                                          });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
          {
-             {"leaves", {}, {}, {{halt, player}}, only({{state, 3}, {flags, 2}, leaves_for(0x1300)}), 0x1300},
-             {"closing an open gate", {gate, 0}, {}, {{halt, player, with({gate, 2})}}},
+             // The call finds the gate byte as it was read, and the scratchpad's base.
+             {"leaves",
+              {},
+              {},
+              {{halt, player, with({{v0, 5}, {v1, 0x1F800000}})}},
+              only({{state, 3}, {flags, 2}, leaves_for(0x1300)}),
+              0x1300},
+             {"closing an open gate", {gate, 0}, {}, {{halt, player, with({{gate, 2}, {v0, 0}, {v1, 0x1F800000}})}}},
+             // It returns with the choice bits as it read them.
+             {.name = "over the part-raising object, with other choices",
+              .given = {mem.u8(0x800BF9DB), 4},
+              .calls = {{halt, player, with({v0, 3})}},
+              .holds = {{mem.u8(0x800BF9DB), 5}, {v0, 4}},
+              .start = 0x8011F030},
              {.name = "over the part-raising object",
               .calls = {{halt, player}},
               .holds =
