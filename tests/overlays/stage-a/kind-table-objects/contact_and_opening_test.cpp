@@ -17,11 +17,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
          {
              {"elsewhere", {zone, 1}, {}, {}, only({{v0, 1}, {v1, 0}}), 1},
              // The event's call finds the gate's value and the scratchpad's base in v0 and v1.
-             {"entered",
-              {},
-              {},
-              {{0x80040B48, 87, with({{v0, 2}, {v1, 0x1F800000}})}},
-              only({{state, 1}, {gate, 2}})},
+             {"entered", {}, {}, {{0x80040B48, 87, with({{v0, 2}, {v1, 0x1F800000}})}}, only({{state, 1}, {gate, 2}})},
              {"busy", {{state, 1}, {busy, 1}}, {}, {}, only({v1, 0x80109C00}), 1},
              {"the resident action",
               {{state, 1}, {condition, 3}},
@@ -83,8 +79,8 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
               only({{state, 3}, {contact, 1}, {side_flag_byte, 16}, {self.s16(0x36), 428}}),
               3},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {{state, 0}, {v1, 0}, {a0, 3}, {a1, 1}}, 1},
-             // The resident step finds the side's sum and the flags' page; the puffs find the last half read, or the sum
-             // made from it, and the condition's tested bit.
+             // The resident step finds the side's sum and the flags' page; the puffs find the last half read, or the
+             // sum made from it, and the condition's tested bit.
              {"the step finds the side",
               {{state, 1}, {entry_flag, 1}, {object_parameter, 3}},
               {},
@@ -298,7 +294,8 @@ TEST(SlidingGate, OpensInAScene) {
               {},
               only({{state, 7}, {input, 0}, {player.u8(5), {0, 0, 0}}})},
              {"leads the main actor in", {state, 7}, {}, {}, only({{input, 128}, {v1, 0x1F800000}}), 128},
-             // The calls find what their blocks stored last in v0 and v1, and the z that the scene ends with is unsigned.
+             // The calls find what their blocks stored last in v0 and v1, and the z that the scene ends with is
+             // unsigned.
              {"starts, its registers",
               {{mem.u8(0x800BFA32), 0x80}, {self.s16(0x36), -30}},
               {},

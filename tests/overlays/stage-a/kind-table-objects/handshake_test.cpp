@@ -200,20 +200,19 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
 // as they were stored last, and a follower's answer the turning offset.
 TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
     play(first_variant, {{"claims", {flag_181, 1}, {}, {{halt, player, with({v0, 1})}, etc}, {}}});
-    play(second_variant,
-         {
-             {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
-             {"follows the answer",
-              {{step, 1}, {entry_flag, 1}},
-              {},
-              {{after_answer, self, with({{v0, 2}, {v1, 1024}})}},
-              {}},
-             {"starts its second half",
-              {{step, 3}, {contact, 1}, {on_foot, 1}},
-              {},
-              {{own_second_start, self, with({v0, 4})}},
-              {}},
-         });
+    play(second_variant, {
+                             {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
+                             {"follows the answer",
+                              {{step, 1}, {entry_flag, 1}},
+                              {},
+                              {{after_answer, self, with({{v0, 2}, {v1, 1024}})}},
+                              {}},
+                             {"starts its second half",
+                              {{step, 3}, {contact, 1}, {on_foot, 1}},
+                              {},
+                              {{own_second_start, self, with({v0, 4})}},
+                              {}},
+                         });
 }
 
 TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
