@@ -246,11 +246,16 @@ Answer prepare_reload() {
     }
 }
 
-/// Nonzero once the load has been taken on.
+/// Nonzero once the load has been taken on. The call finds the span's start in v1 and the address of its end in v0.
 Call load_models() {
-    const Ptr<DiscSpan> span = outfit_models[main_actor->status() & outfit];
-    const u32 start = span->start();
-    return resident_80044CD4(resource_ptr_table[model_slot], start >> sector_shift, span->end() - start);
+    v1 = outfit_models.address;
+    v0 = u16(main_actor->status()) & outfit;
+    a1 = (v0 << 3) + v1;
+    v0 = ((v0 << 3) | 4) + v1;
+    v1 = at<u32>(u32(a1));
+    a2 = at<u32>(u32(v0));
+    a0 = resource_ptr_table[model_slot];
+    return resident_80044CD4(a0, u32(v1) >> sector_shift, a2 - v1);
 }
 
 Answer finish_reload() {
