@@ -84,11 +84,12 @@ inline void store_reach(Ptr<KindTableObject> object, Int offset, Int height) {
 }
 
 /// Takes the object out of the contact walks for a half of its sequence, and moves on a step.
-/// The step is read before the object's flags are stored.
+/// The step is read before the object's flags are stored; the next step stays in v0 for the claim's call.
 inline void begin_half(Ptr<KindTableObject> object) {
-    const u8 step = object->sub_state();
+    v0 = object->sub_state();
     object->flags() = ActorFlag::dealt_with;
-    object->sub_state() = step + 1;
+    v0 = v0 + 1;
+    object->sub_state() = v0;
 }
 
 inline void end_half(Ptr<KindTableObject> object) {
