@@ -344,7 +344,7 @@ Answer watch_chute() {
             self->half_26() = most_half_26;
         }
         JOIN(0x80112738, 6);
-        a0 = scratch_position_record;  // left at the return
+        a0 = scratch_position_record;                         // left at the return
         beyond = scratch_position_record->x() >= farthest_x;  // read before the distance is stored
         camera_distance = -3750;
         if (beyond) {
