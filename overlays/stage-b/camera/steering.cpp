@@ -124,6 +124,7 @@ Answer frame_zone() {
             self->follow_flags() |= 2;
         }
         CASE(0x801121C4, 5) {
+            a0 = self;  // readied for the call in the test's delay slot, and left when no call follows
             if (player->z() < 9500) return done();
             BLOCK(0x801121D8, 14);
             take_over();

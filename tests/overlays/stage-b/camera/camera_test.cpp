@@ -209,7 +209,7 @@ TEST(AreaCamera, FramesTheZones) {
               .holds = {{v1, 0x80109C38}, {a0, 0x1F8000D0}, {a2, -1750}},
               .exit = 0x80002000},
              {"no following", in_zone(0x8011232C, 0), {}, {}, {follow, 6}},
-             {"short of the viewpoint", in_zone(0x801121C4, 9499), {}, {}},
+             {"short of the viewpoint", in_zone(0x801121C4, 9499), {}, {}, {a0, self}},
              {"viewpoint", in_zone(0x801121C4, 9500), {}, glides(6400, -9800, 9500)},
              {"upper level",
               {in_zone(0x80112238, 5161), {player.s16(0x32), -11001}},
