@@ -390,7 +390,8 @@ Answer steer_camera() {
         }
         if (state < area_states) {
             BLOCK(0x801120BC, 7);
-            JUMP(state_cases[state], v0)
+            state = state_cases.address + state * 4;  // the jump leaves the state's slot in v1
+            JUMP((Cell<u32>{u32(state)}), v0)
             CASE(0x801120D8, 16) {
                 ++self->area_state();
                 ENTRY(0x801120E8, 12);

@@ -184,6 +184,11 @@ TEST(AreaCamera, RunsItsStates) {
               {},
               {},
               only({{half_56, 256}, {half_26, 0}, {state, 0}, {distance, -1750}})},
+             // A state that the table sends elsewhere finds its slot in v1 and the main actor in a1.
+             {.name = "a foreign state",
+              .given = in_state(nowhere),
+              .holds = {{v1, 0x80109B94}, {a1, 0x800E7E80}},
+              .exit = nowhere},
          });
 }
 
