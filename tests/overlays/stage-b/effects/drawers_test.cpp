@@ -98,7 +98,8 @@ TEST(Ripple, IsDrawnAsLinesWithAShadow) {
         ripple("stage-b-01", 0x8013C2EC, 0x801442E0),
         {
             {.name = "packets",
-             .calls = {{fill_mode, packets + 24, 0, 1, 0x35, 0}, {fill_mode, packets + 60, 0, 1, 0x55, 0}},
+             .calls = {{fill_mode, packets + 24, 0, 1, 0x35, 0, with({{v0, 0x05123456}, {v1, table + 4 * 1262}})},
+                       {fill_mode, packets + 60, 0, 1, 0x55, 0, with({{v0, 0x05000000 | (first + 24)}, {t4, packets + 36}})}},
              .holds = {{packets.u32(0),
                         {0x05123456, 0x4A4D4D4D, xy(1, 2), xy(-1, -1), xy(5, 6), 0x55555555, 0x02000000 | first}},
                        {packets.u32(36),
@@ -152,8 +153,22 @@ TEST(Ripple, IsDrawnAsLinesWithAShadow) {
             {.name = "smallest", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
             {.name = "largest", .given = {size, 221}, .holds = {colour, 0x4A000000}},
             {.name = "range", .answers = {gte::avsz3, {103, 104, 4195, 4196, 0}}, .holds = {buffer, packets + 144}},
-            {.name = "all seven", .answers = {gte::avsz3, 200}, .holds = {buffer, packets + 504}, .result = 0x800C0000},
-            {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {buffer, packets}},
+            {.name = "all seven",
+             .answers = {gte::avsz3, 200},
+             .holds = {{buffer, packets + 504}, {v1, table + 4 * 100}},
+             .result = 0x800C0000},
+            // The set-up's bases, the last piece's second point and its flags stay in the registers.
+            {"overflow",
+             {},
+             {gte::rtpt, sets({gte::flag, 0x80000000})},
+             {},
+             {{buffer, packets},
+              {v1, 0x801442E0 + 6 * 16 + 8},
+              {a0, 0x1F8000D0},
+              {a1, 0x4A4D4D00},
+              {a2, 0x1F800000},
+              {t0, 0x1F8000F8},
+              {t4, 0x80000000}}},
         });
 }
 
