@@ -113,7 +113,7 @@ void link_into_slot() {
     const Cell<u32> entry = ordering_slot(slot);
     v1 = entry.address;
     v0 = entry | tag_length<P>;
-    Ptr<P>{word(next_packet)}->tag() = v0;
+    Ptr<P> { word(next_packet) } -> tag() = v0;
     entry = next_packet;
     next_packet = word(next_packet) + P::size;
 }
