@@ -8,7 +8,16 @@ constexpr Place fade_level = mem.s32(0x1F800090);
 
 TEST(EffectModels, ArePlacedAndDrawn) {
     constexpr Address place_spun = 0x80031D24, place = 0x800318A0, draw = 0x80027768;
-    const auto faded = [&](s32 level) { return with({{fade_level, level}, {gte::far_colour, {0, 0, 0}}}); };
+    // The far colour is cleared from t0 to t2, and the level stored from v0, the scratchpad's base in v1.
+    const auto faded = [&](s32 level) {
+        return with({{fade_level, level},
+                     {gte::far_colour, {0, 0, 0}},
+                     {v0, level},
+                     {v1, 0x1F800000},
+                     {t0, 0},
+                     {t1, 0},
+                     {t2, 0}});
+    };
     const Call own_model = {draw, 0x80051234, 0x8000, -9, 0x81};
     Machine machine("stage-b-01");
     const auto run = [&](Address start) { machine.given({gte::far_colour, {1, 2, 3}}).call(start, self); };
@@ -22,9 +31,14 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     run(0x8013CB9C);
     EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)}, own_model}));
     run(0x8013CCDC);
-    EXPECT_THAT(machine,
-                Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48, faded(-2)},
-                        {draw, 0x80143660, 0, -30, -3}}));
+    EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48,
+                                  with({{fade_level, -2},
+                                        {gte::far_colour, {0, 0, 0}},
+                                        {v0, 0x87F0 >> 3},
+                                        {v1, -2},
+                                        {t0, 0},
+                                        {t3, 0x8010A4CC}})},
+                                 {draw, 0x80143660, 0, -30, -3}}));
     const Accesses fade_and_height_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(fade_level), etc};
     EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CD78);
