@@ -51,7 +51,7 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     run(0x8013CB08);
     EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)},
                                  own_model,
-                                 {place_spun, with({self.u16(0x4E), 0})},
+                                 {place_spun, with({{self.u16(0x4E), 0}, {v0, 1}})},
                                  etc,
                                  own_model}));
     EXPECT_EQ(machine.count(draw), 8u);
