@@ -61,11 +61,15 @@ TEST(EffectModels, ArePlacedAndDrawn) {
 TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
     constexpr Address begin = 0x800329E0, resident_80031780 = 0x80031780, project = 0x800317CC, draw = 0x800328BC;
     constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
-    const auto point = [&](int number, s32 size) {
+    // Each drawn point leaves its factor in v1 and the scaled value in v0.
+    const auto point = [&](int number, s32 size, u32 factor) {
         return Calls{{project, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
-                     {draw, self, 77, with({scale, {size, size}})}};
+                     {draw, self, 77, with({{scale, {size, size}}, {v0, size}, {v1, factor}})}};
     };
-    const Calls start = {{begin, 6}, {resident_80031780, self, with({fade_level, 0})}};
+    // The factor table comes through a2 and a3; the set-up finds the record's word in v0, the first call the
+    // scratchpad's base.
+    const Calls start = {{begin, 6, any, 0x10FF80, 0, with({{v0, 77}, {t1, 0x8010A49C}})},
+                         {resident_80031780, self, with({{fade_level, 0}, {v0, 0x1F800000}})}};
     play({"stage-b-01",
           0x8013C9D0,
           {self},
@@ -77,10 +81,18 @@ TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
            {fade_level, 5}},
           {project, sets({scale, -0x1000}, 0)}},
          {
-             {"three", {}, {}, {start, point(0, -0x800), point(1, -0xFF0), point(2, -0x100)}, {}, 0},
-             {"always one", {count, -1}, {}, {start, point(0, -0x800)}},
-             {"out of sight", {}, {project, {0, 1}}, {start, project, draw, project, {resident_80031780, self}}},
-             {"no sprite", {self.u32(0x34), 0}, {}, {}, only(), 0},
+             {"three",
+              {},
+              {},
+              {start, point(0, -0x800, 0x80), point(1, -0xFF0, 0xFF), point(2, -0x100, 0x10)},
+              {v1, 3},
+              0},
+             {"always one", {count, -1}, {}, {start, point(0, -0x800, 0x80)}, {v1, -1}},
+             {"out of sight",
+              {},
+              {project, {0, 1}},
+              {start, project, draw, project, {resident_80031780, self, with({v0, 1 << 16})}}},
+             {"no sprite", {self.u32(0x34), 0}, {}, {}, {only(), {a2, 0x10FF80}, {a3, 0}, {t1, 0x8010A49C}}, 0},
              {.name = "the factor before the scale",
               .accesses = {etc, project, load(frame(0x38).u8(0x10)), load(scale), store(scale), etc}},
          });
