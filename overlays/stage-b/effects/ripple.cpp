@@ -29,6 +29,7 @@ Answer widen() {
         self = a0;
         growth = self->growth();
         state = self->main_state();
+        a0 = 1;  // the state tests' comparand; the record is kept in s1
         RUN(0x8013D064, 0x8013D08C, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
