@@ -202,8 +202,9 @@ TEST(Ripple, FadesSlowerInStageL) {
     play(ripple("stage-l-01", 0x801117CC, 0x80126B8C),
          {
              {.name = "half way", .given = {size, 270}, .holds = {colour, 0x4A404040}, .commands = second_piece},
+             // The command byte comes from a0, which the code before the division sets.
              {.name = "entered at the division",
-              .given = {{fp, self}, {t0, 28 << 5}, {v0, 0}},
+              .given = {{fp, self}, {t0, 28 << 5}, {v0, 0}, {a0, 0x4A000000}},
               .holds = {colour, 0x4A646464},
               .start = 0x8011185C},
          });
