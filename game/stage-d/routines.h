@@ -44,7 +44,7 @@ inline constexpr Routine meet_support_part{0x80111E18};
 inline constexpr Routine touch_primary_chain{0x801141C8};
 
 /// (acting record, object, part): stage A's contact with a solid object at a linked position, at stage D's address.
-inline constexpr Routine stage_d_touch_linked_solid{0x80112188};
+inline constexpr Routine touch_at_linked_record{0x80112188};
 /// (actor, segment, its link): attaches the actor to a turning segment it reaches; 0 when it doesn't.
 inline constexpr Routine attach_to_segment{0x80110584};
 /// (actor, object, link): contact with the object's cylinder placed by its link record.

@@ -136,7 +136,7 @@ Answer arrive() {
     in_the_air:
         BLOCK(0x801258D4, 2);
         CALL(move_step(self), 0x801258DC, 2);
-        CALL(keep_to_path(self), 0x801258E4, 3);
+        CALL(place_on_base(self), 0x801258E4, 3);
         self->contact() = v0;
         CALL(rise_step_routine(self), 0x801258F0, 2);
         if (v0 == 0) goto heights;

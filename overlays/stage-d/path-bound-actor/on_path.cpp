@@ -23,7 +23,7 @@ Answer run_on_path() {
         frame.open();
         self = a0;
         CALL(move_step(self), 0x801255E4, 2);
-        CALL(keep_to_path(self), 0x801255EC, 5);
+        CALL(place_on_base(self), 0x801255EC, 5);
         touched = v0;
         self->contact() = v0;
         if (self->path_mode() != arrived_mode) goto not_arrived;

@@ -20,7 +20,7 @@ constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> partner{s1};
 constexpr Int step{v1}, answer{v0}, block{s0}, loop_step{s0};
 
-Call advance_on_answer() { return progress_actions(self); }
+Call advance_on_answer() { return run_progress_actions(self); }
 
 void place_for_sequence() {
     place_at(self, placement_entry);
@@ -31,7 +31,7 @@ void place_for_sequence() {
     self->step() = 0;
 }
 
-Answer scripted_steps() {
+Answer scripted_sequence() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
 
     ROUTINE(0x8011A14C, 12) {
@@ -70,7 +70,7 @@ Answer scripted_steps() {
             goto advance;
         }
         CASE(0x8011A250, 2) {  // it moves the step on itself
-            CALL(target_point_steps(self), 0x8011A258, 2);
+            CALL(run_target_point_sequence(self), 0x8011A258, 2);
         }
         CASE(0x8011A260, 22) {
             place_for_sequence();
@@ -254,5 +254,5 @@ Answer set_up_model() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_8011A14C, stage_d::three_child_parent::scripted_steps());
+BODY(stage_d, func_8011A14C, stage_d::three_child_parent::scripted_sequence());
 BODY(stage_d, func_8011D8AC, stage_d::three_child_parent::set_up_model());

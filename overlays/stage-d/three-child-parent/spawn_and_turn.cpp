@@ -30,7 +30,7 @@ void mark_spawned(Int bit) {
 bool is_pending() { return (self->pending_children() >> (index & 31)) & 1; }
 
 /// Answers 1 once the main actor faces the parent.
-Answer spawn_and_turn_step() {
+Answer spawn_and_turn() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int position{s0};
@@ -173,5 +173,5 @@ Answer spawn_pending_child() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_8011965C, stage_d::three_child_parent::spawn_and_turn_step());
+BODY(stage_d, func_8011965C, stage_d::three_child_parent::spawn_and_turn());
 BODY(stage_d, func_8011ACDC, stage_d::three_child_parent::spawn_pending_child());
