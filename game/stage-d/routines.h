@@ -54,9 +54,9 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 
 // ---- the variant children and the pivot record ----
 
-/// (parent or 0, variant): a child whose behaviour routine is variant_child_behaviour, or 0.
-inline constexpr Routine spawn_variant_child{0x8011C610};
-inline constexpr Routine variant_child_behaviour{0x8011C164};
+/// (parent or 0, variant): a child whose behaviour routine is variant_actor_behaviour, or 0.
+inline constexpr Routine spawn_child{0x8011C610};
+inline constexpr Routine variant_actor_behaviour{0x8011C164};
 /// (position block, flag, shift): moves the block on a circle about the pivot record.
 inline constexpr Routine circle_pivot{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.

@@ -167,7 +167,7 @@ Answer scripted_sequence() {
             BLOCK(0x8011A4B8, 5);
             ++self->sub_state();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
-            CALL(set_up_sequence_model(self), 0x8011A4D4, 4);
+            CALL(run_small_set_up(self), 0x8011A4D4, 4);
             CALL(start_sequence_table(self, later_script), 0x8011A4E4, 2);
             CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
             self->timer() = settled_wait;
@@ -227,7 +227,7 @@ Answer scripted_sequence() {
 }
 
 /// Answers 1 once the model is attached.
-Answer set_up_model() {
+Answer small_set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Parent> parent{s0};
     constexpr Int resources{s1}, refused{v0};
@@ -255,4 +255,4 @@ Answer set_up_model() {
 }  // namespace stage_d::three_child_parent
 
 BODY(stage_d, func_8011A14C, stage_d::three_child_parent::scripted_sequence());
-BODY(stage_d, func_8011D8AC, stage_d::three_child_parent::set_up_model());
+BODY(stage_d, func_8011D8AC, stage_d::three_child_parent::small_set_up());

@@ -58,7 +58,7 @@ Answer spawn_and_turn() {
                 if (is_pending()) {
                     BLOCK(0x80119728, 3);
                     variant = index + first_child_variant;
-                    CALL(spawn_variant_child(a0, variant), 0x80119734, 3);
+                    CALL(spawn_child(a0, variant), 0x80119734, 3);
                     child = v0;
                     a0 = spawn_id;
                     if (child) {
@@ -148,7 +148,7 @@ Answer spawn_pending_child() {
             if (is_pending()) {
                 BLOCK(0x8011AD24, 3);
                 variant = index + first_child_variant;
-                CALL(spawn_variant_child(a0, variant), 0x8011AD30, 3);
+                CALL(spawn_child(a0, variant), 0x8011AD30, 3);
                 child = v0;
                 a0 = spawn_id;
                 if (child) {

@@ -25,7 +25,7 @@ struct SwayActor : WaypointActor {
 constexpr Ref<SwayActor> self{s1};
 constexpr Int passes{s0}, flags{s0}, one{s3}, halving{s2}, value{v0}, product{v0};
 
-Answer sway_and_return() {
+Answer sway() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Address tail = 0x8011F974, at_once = 0x8011F97C, shared_run = 0x8011F4F0, approach = 0x8011F7F4,
                       twice = 0x8011F964;
@@ -59,7 +59,7 @@ Answer sway_and_return() {
         return continue_at(tail);
 
         BLOCK(0x8011F314, 3);
-        CALL(move_step(self, backward_half), 0x8011F320, 3);
+        CALL(run_move_step(self, backward_half), 0x8011F320, 3);
         if (self->dir_y() > 0) {
             BLOCK(0x8011F32C, 4);
             value = self->speed();
@@ -122,7 +122,7 @@ Answer sway_and_return() {
         return continue_at(at_once);
 
         BLOCK(0x8011F464, 3);
-        CALL(move_step(self, 0), 0x8011F470, 4);
+        CALL(run_move_step(self, 0), 0x8011F470, 4);
         v1 = self->step();
         if (v1 == 0) {
             BLOCK(0x8011F498, 5);
@@ -186,7 +186,7 @@ Answer sway_and_return() {
         return continue_at(tail);
 
         BLOCK(0x8011F5FC, 2);
-        CALL(move_step(self, 0), 0x8011F604, 6);
+        CALL(run_move_step(self, 0), 0x8011F604, 6);
         v1 = self->step();
         if (v1 >= 5) return continue_at(at_once);
         BLOCK(0x8011F61C, 6);
@@ -343,4 +343,4 @@ Answer sway_and_return() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011F278, waypoint_actor::sway_and_return());
+BODY(stage_d, func_8011F278, waypoint_actor::sway());
