@@ -10,7 +10,7 @@ constexpr s16 anchor_drop = -119, line_depth = 400, offset_line_drop = 100;
 constexpr int companion_pieces = 8;
 
 /// Puts the anchor point 119 units above the linked block's origin, turned by the block's matrix.
-Answer place_anchor() {
+Answer anchor_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<DrivenActor> self{s3};
     constexpr Ref<Part> block{s1};
@@ -161,4 +161,4 @@ Answer draw_anchor_line() {
 }  // namespace stage_d::driven_kinds
 
 BODY(stage_d, func_80122974, stage_d::driven_kinds::draw_anchor_line());
-BODY(stage_d, func_80122BF4, stage_d::driven_kinds::place_anchor());
+BODY(stage_d, func_80122BF4, stage_d::driven_kinds::anchor_step());

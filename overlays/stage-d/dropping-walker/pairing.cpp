@@ -8,7 +8,7 @@ namespace {
 /// Sub-states of the fourth state.
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
-constexpr Routine spawn_follower{0x80121918};
+constexpr Routine spawn_slot_actor{0x80121918};
 constexpr int pair_effect = 271, pair_effect_bias = -10, answer_event = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
 
@@ -176,7 +176,7 @@ Answer hop_and_pair() {
         a0 = self->parent();  // the arguments are read in turn
         a1 = self->side() & 1;
         a2 = self->selector();
-        CALL(spawn_follower(a0, a1, a2), 0x801272D4, 2);
+        CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 
     answer:  // waits for its partner's bit, then ends

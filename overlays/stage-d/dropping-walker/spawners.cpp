@@ -21,7 +21,7 @@ constexpr int answering_id = 77, answering_id_8004ED94 = 77, plain_id_8004ED94 =
 constexpr u32 short_wait = 30, long_wait = 120;
 
 constexpr Routine set_up_spawner{0x80126E4C}, spawn_first_of_pair{0x80127510}, spawn_answering{0x8012763C},
-    spawn_last_one{0x80127720}, spawn_follower{0x80121918};
+    spawn_last_one{0x80127720}, spawn_slot_actor{0x80121918};
 
 Answer select_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -193,7 +193,7 @@ Answer set_up_slots() {
             open_slots = open_slots - 1;
             if (field & slot_follower) {
                 BLOCK(0x80126EDC, 5);
-                CALL(spawn_follower(self, slot, field & slot_selector), 0x80126EF0, 2);
+                CALL(spawn_slot_actor(self, slot, field & slot_selector), 0x80126EF0, 2);
                 goto next;
             }
             BLOCK(0x80126EF8, 5);

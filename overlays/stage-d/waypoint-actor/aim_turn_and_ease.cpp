@@ -105,7 +105,7 @@ Answer aim_turn_and_ease() {
         return continue_at(finish_now);
 
         BLOCK(0x8011FB30, 2);
-        CALL(turn_step(self), 0x8011FB38, 3);
+        CALL(run_turn_step(self), 0x8011FB38, 3);
         if (u16(v0)) {
             BLOCK(0x8011FB44, 7);
             snapped = self->target_heading() & angle_mask;
@@ -150,7 +150,7 @@ Answer aim_turn_and_ease() {
         if (s16(v0) == self->heading()) {
             BLOCK(0x8011FC34, 6);
             self->step() = approach_step;
-            CALL(range_to_point(self, 3, 0), 0x8011FC4C, 3);
+            CALL(run_range_to_point(self, 3, 0), 0x8011FC4C, 3);
             self->speed() = slow;
             return continue_at(finish_now);
         }

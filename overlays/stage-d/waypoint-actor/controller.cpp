@@ -10,7 +10,7 @@ constexpr int cleared_words = 9;
 constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_contact = 0x81;
 constexpr int respawn_wait = 1350, short_respawn_wait = 30, signal_wait = 30;
 constexpr Routine run_keep_companion{0x8012138C}, watch_condition{0x80126C00}, run_decide_release{0x8012128C},
-    run_choose_variant{0x801210D8}, spawn_actor{0x801218A0};
+    run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
 constexpr u16 main_actor_waiting = 0x1401;
 
 constexpr Ref<SpawnController> self{s0};
@@ -83,7 +83,7 @@ Answer run_controller() {
             CALL(run_choose_variant(self), 0x801210A8, 2);
             if (v0) {
                 BLOCK(0x801210B0, 2);
-                CALL(spawn_actor(self), 0x801210B8, 2);
+                CALL(run_spawn_actor(self), 0x801210B8, 2);
             }
             goto finish;
         }
@@ -323,7 +323,7 @@ Answer keep_companion() {
 }
 
 /// Spawns the controller's actor with the chosen variant and start point, and links it.
-Answer spawn_chosen_actor() {
+Answer spawn_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WaypointActor> actor{v1};
 
@@ -354,4 +354,4 @@ BODY(stage_d, func_80120F3C, waypoint_actor::run_controller());
 BODY(stage_d, func_801210D8, waypoint_actor::choose_variant());
 BODY(stage_d, func_8012128C, waypoint_actor::decide_release());
 BODY(stage_d, func_8012138C, waypoint_actor::keep_companion());
-BODY(stage_d, func_801218A0, waypoint_actor::spawn_chosen_actor());
+BODY(stage_d, func_801218A0, waypoint_actor::spawn_actor());

@@ -86,7 +86,7 @@ Answer dispatcher() {
             }
             CASE(0x8011DB6C, 2) {
                 CALL(run_act_at_random(self), 0x8011DB74, 2);
-                CALL(follow_signal(self), 0x8011DB7C, 2);
+                CALL(run_follow_signal(self), 0x8011DB7C, 2);
                 return continue_at(common_tail);
             }
             CASE(0x8011DB84, 2) {
@@ -111,11 +111,11 @@ Answer dispatcher() {
                 return continue_at(common_tail);
             }
             CASE(0x8011DC08, 2) {
-                CALL(start_up(self), 0x8011DC10, 2);
+                CALL(run_start_up(self), 0x8011DC10, 2);
                 return continue_at(common_tail);
             }
             CASE(0x8011DC18, 2) {
-                CALL(zone_by_segment(self), 0x8011DC20, 4);
+                CALL(run_mark(self), 0x8011DC20, 4);
                 CALL(test_for_end(self, 0, 0), 0x8011DC30, 2);
                 if (captured) {
                     BLOCK(0x8011DC38, 3);

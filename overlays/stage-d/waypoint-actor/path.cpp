@@ -264,7 +264,7 @@ Answer path_follower() {
         WHEN(turning_to_stop) {
             BLOCK(0x8011E1A4, 5);
             CALL(run_tilt_step(self, s16(climb), follow_climb_reversed), 0x8011E1B8, 2);
-            CALL(turn_step(self), 0x8011E1C0, 3);
+            CALL(run_turn_step(self), 0x8011E1C0, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E1CC, 5);
             CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x8011E1E0, 8);
@@ -295,7 +295,7 @@ Answer path_follower() {
                 CALL(run_motion_step(self), 0x8011E270);
             }
             BLOCK(0x8011E270, 2);
-            CALL(turn_step(self), 0x8011E278, 3);
+            CALL(run_turn_step(self), 0x8011E278, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E284, 5);
             CALL(resident_80077CFC(self, param_table_d, 1, 8), 0x8011E298, 7);

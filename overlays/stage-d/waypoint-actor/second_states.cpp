@@ -20,7 +20,7 @@ struct LiftedActor : WaypointActor {
 constexpr Ref<LiftedActor> self{s0};
 
 /// Stores zone 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
-Answer zone_from_segment() {
+Answer mark() {
     constexpr Ref<WaypointActor> actor{a0};
     constexpr Int look{v0};
 
@@ -84,7 +84,7 @@ Answer count_down() {
             self->spin() = spin & angle_mask;
         }
         JOIN(0x801207A4, 2);
-        CALL(zone_by_segment(self), 0x801207AC, 2);
+        CALL(run_mark(self), 0x801207AC, 2);
         CALL(::resident_8004766C(self), 0x801207B4, 3);
         if (self->contact()) return continue_at(first_set_up);
         BLOCK(0x801207C0, 4);
@@ -252,7 +252,7 @@ Answer arc() {
         self->dir_y() = arc_rise;
         self->speed() = arc_speed;
         ++self->sub_state();
-        CALL(zone_by_segment(self), 0x80120B60, 4);
+        CALL(run_mark(self), 0x80120B60, 4);
         v1 = self->state();
         if (v1 == 7) return continue_at(0x80120B84);
         BLOCK(0x80120B70, 3);
@@ -301,4 +301,4 @@ Answer arc() {
 
 BODY(stage_d, func_801206F4, waypoint_actor::count_down());
 BODY(stage_d, func_80120A64, waypoint_actor::arc());
-BODY(stage_d, func_801217F4, waypoint_actor::zone_from_segment());
+BODY(stage_d, func_801217F4, waypoint_actor::mark());

@@ -37,7 +37,7 @@ Answer keep_station() {
         BLOCK(0x8011EB00, 6);
         JUMP(station_branch_table[sub_state])
         CASE(0x8011EB18, 2) {  // set up the stay
-            CALL(random_delay(self), 0x8011EB20, 3);
+            CALL(run_random_delay(self), 0x8011EB20, 3);
             self->stay_timer() = v0;
             CALL(resident_80048750(self), 0x8011EB2C, 3);
             CALL(run_choose_heading(self, 1), 0x8011EB38, 7);
@@ -85,7 +85,7 @@ Answer keep_station() {
             CALL(resident_rand(), 0x8011EC88, 4);
             if ((v0 & 15) >= 4) return continue_at(end_of_stay);
             BLOCK(0x8011EC98, 2);
-            CALL(random_delay(self), 0x8011ECA0, 2);
+            CALL(run_random_delay(self), 0x8011ECA0, 2);
             self->stay_timer() = v0;
             goto finish;
 
@@ -120,7 +120,7 @@ Answer keep_station() {
         }
         CASE(0x8011ED3C, 5) {  // turn
             self->stay_timer() = self->stay_timer() - 1;
-            CALL(turn_step(self), 0x8011ED50, 3);
+            CALL(run_turn_step(self), 0x8011ED50, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011ED5C, 6);
             snapped = self->target_heading() & angle_mask;
@@ -211,7 +211,7 @@ Answer keep_station() {
             WHEN(1, 2) {
                 if (step == 1) {
                     BLOCK(0x8011EF54, 2);
-                    CALL(turn_step(self), 0x8011EF5C, 3);
+                    CALL(run_turn_step(self), 0x8011EF5C, 3);
                     if (u16(v0)) {
                         BLOCK(0x8011EF68, 8);
                         self->wait_or_rise() = 1;

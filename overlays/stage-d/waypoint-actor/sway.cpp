@@ -256,13 +256,13 @@ Answer sway() {
             self->dir_x() = v0 >> 4;
             CALL(resident_sin(s16(self->heading())), 0x8011F7A4, 5);
             self->dir_z() = -v0 >> 4;
-            CALL(turn_step(self), 0x8011F7B8, 3);
+            CALL(run_turn_step(self), 0x8011F7B8, 3);
             if (u16(v0) == 0) return continue_at(approach);
             BLOCK(0x8011F7C4, 7);
             value = self->target_heading() & angle_mask;
             self->target_heading() = value;
             self->heading() = value;
-            CALL(range_to_point(self, 3, 0), 0x8011F7E0, 5);
+            CALL(run_range_to_point(self, 3, 0), 0x8011F7E0, 5);
             self->speed() = return_speed;
             ++self->step();
             JOIN(0x8011F7F4, 8);
@@ -290,10 +290,10 @@ Answer sway() {
                 flags = 1;
             }
             JOIN(0x8011F86C, 4);
-            CALL(range_to_point(self, flags, near_range), 0x8011F87C, 2);
+            CALL(run_range_to_point(self, flags, near_range), 0x8011F87C, 2);
             if (!v0) return continue_at(tail);
             BLOCK(0x8011F884, 3);
-            CALL(range_to_point(self, 2, 0), 0x8011F890, 5);
+            CALL(run_range_to_point(self, 2, 0), 0x8011F890, 5);
             ++self->step();
             return continue_at(tail);
         }
@@ -306,7 +306,7 @@ Answer sway() {
                 self->sway_angle() = -256;
             }
             JOIN(0x8011F8CC, 4);
-            CALL(range_to_point(self, 2, landing_range), 0x8011F8DC, 2);
+            CALL(run_range_to_point(self, 2, landing_range), 0x8011F8DC, 2);
             if (!v0) return continue_at(twice);
             BLOCK(0x8011F8E4, 25);  // there: it is put on the point and goes back to its first states
             {

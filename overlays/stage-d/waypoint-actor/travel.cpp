@@ -122,7 +122,7 @@ Answer travel() {
             goto finish;
 
             BLOCK(0x8011E640, 2);
-            CALL(turn_step(self), 0x8011E648, 3);
+            CALL(run_turn_step(self), 0x8011E648, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E654, 2);
             a2 = 2;
@@ -160,7 +160,7 @@ Answer travel() {
                 CALL(run_motion_step(self), 0x8011E758);
             }
             BLOCK(0x8011E758, 2);
-            CALL(turn_step(self), 0x8011E760, 3);
+            CALL(run_turn_step(self), 0x8011E760, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E76C, 4);  // on every run that finds the heading reached
             self->flags() = 2;

@@ -46,7 +46,7 @@ Answer turn_and_bob() {
         }
         WHEN(turning) {
             BLOCK(0x8011F160, 2);
-            CALL(turn_step(self), 0x8011F168, 3);
+            CALL(run_turn_step(self), 0x8011F168, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011F174, 16);
             self->dir_y() = -bob_limit;

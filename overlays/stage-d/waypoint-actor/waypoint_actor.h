@@ -89,8 +89,8 @@ constexpr Routine set_up{0x8011DCAC}, run_path_follower{0x8011DFC0}, run_travel{
     run_act_at_random{0x8011FC78};
 constexpr Routine run_choose_heading{0x8011FD94}, run_aim_at_reference{0x801200D0}, run_move_step{0x80120498},
     run_count_down{0x801206F4}, run_arc{0x80120A64}, six_phases{0x80120C50};
-constexpr Routine start_up{0x8012175C}, follow_signal{0x8012185C}, zone_by_segment{0x801217F4};
-constexpr Routine run_prepare_turn{0x801214AC}, turn_step{0x80121518}, random_delay{0x80121574},
-    range_to_point{0x801215B4};
+constexpr Routine run_start_up{0x8012175C}, run_follow_signal{0x8012185C}, run_mark{0x801217F4};
+constexpr Routine run_prepare_turn{0x801214AC}, run_turn_step{0x80121518}, run_random_delay{0x80121574},
+    run_range_to_point{0x801215B4};
 
 }  // namespace stage_d::waypoint_actor
