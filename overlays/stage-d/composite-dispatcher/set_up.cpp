@@ -43,7 +43,7 @@ struct SetUpBit {
 };
 
 constexpr Routine mark_from_turned_bits{0x80131600}, spawn_turners{0x80133444}, spawn_watcher{0x8013892C},
-    count_from_progress{0x80125F50}, read_part_flags{0x801312CC};
+    spawn_path_bound_actor{0x80125F50}, read_part_flags{0x801312CC};
 
 Answer set_up() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -271,7 +271,7 @@ Answer set_up() {
         CALL(spawn_watcher(self), 0x8012F3A0, 3);
         if (variant >= 2) goto read_flags;
         BLOCK(0x8012F3AC, 4);
-        CALL(count_from_progress(self), 0x8012F3BC, 6);
+        CALL(spawn_path_bound_actor(self), 0x8012F3BC, 6);
         answer = v0;
         self->hold_bits() = answer;
         if ((answer & 3) == 0) goto read_flags;

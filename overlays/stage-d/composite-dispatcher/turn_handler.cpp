@@ -207,7 +207,7 @@ Answer turn_part() {
         goto tail;
     spawn:
         BLOCK(0x8013032C, 4);
-        CALL(spawn_follow_up(self), 0x8013033C, 4);
+        CALL(spawn_for_caller(self), 0x8013033C, 4);
         if (u16(v0) == 0) goto not_spawned;
         BLOCK(0x8013034C, 10);
         self->hold_bits() = 0;

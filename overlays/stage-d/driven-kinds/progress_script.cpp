@@ -29,7 +29,7 @@ constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
 constexpr Address closing_script = 0x8014959C;
 constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
 constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
-constexpr Routine companion_behaviour{0x80127798};
+constexpr Routine launch{0x80127798};
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
 constexpr u8 shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
@@ -203,7 +203,7 @@ Answer kind_95_routine() {
             CALL(resident_actor_alloc(self, 1, 2, companion_kind), 0x801221F0, 2);
             if (v0 == 0) goto keep_model;
             BLOCK(0x801221F8, 3);
-            companion->behaviour() = companion_behaviour;
+            companion->behaviour() = launch;
             JOIN(0x80122204, 6);
             step = kind_95_script_progress;
             spawned_actor_ptr = companion;

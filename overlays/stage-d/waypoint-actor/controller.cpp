@@ -9,7 +9,7 @@ enum : u8 { initialising, controlling, handing_back, handed_back };
 constexpr int cleared_words = 9;
 constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_contact = 0x81;
 constexpr int respawn_wait = 1350, short_respawn_wait = 30, signal_wait = 30;
-constexpr Routine run_keep_companion{0x8012138C}, watch_condition{0x80126C00}, run_decide_release{0x8012128C},
+constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
     run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
 constexpr u16 main_actor_waiting = 0x1401;
 
@@ -58,7 +58,7 @@ Answer run_controller() {
                 if (delay - 1) goto watch_gate;
             }
             BLOCK(0x80121030, 2);
-            CALL(watch_condition(self), 0x80121038, 3);
+            CALL(select_spawn(self), 0x80121038, 3);
             if (answer == 0) goto watch_gate;
             BLOCK(0x80121044, 6);
             count = self->answer_count();
