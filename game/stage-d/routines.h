@@ -58,11 +58,11 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 inline constexpr Routine spawn_child{0x8011C610};
 inline constexpr Routine variant_actor_behaviour{0x8011C164};
 /// (position block, flag, shift): moves the block on a circle about the pivot record.
-inline constexpr Routine circle_pivot{0x8012A814};
+inline constexpr Routine pivot_carry{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
-inline constexpr Routine angle_to_pivot{0x8012CE8C};
+inline constexpr Routine heading_to_pivot{0x8012CE8C};
 /// The child-list actor's behaviour routine, which the kind-4 composite actor also gives its companion.
-inline constexpr Routine child_list_behaviour{0x80129C00};
+inline constexpr Routine child_list_actor_driver{0x80129C00};
 /// The behaviour routine of the companion that the two-kind actor and a spawner of the composite actors make; no
 /// module holds it, and the host runs it.
 inline constexpr Routine companion_behaviour{0x80145230};

@@ -29,7 +29,7 @@ Answer step_to_limit() {
         BLOCK(0x8012F4DC, 5);
         if ((self->variant_bits() & variant_mode_mask) == mode_at_rest) goto at_rest;
         BLOCK(0x8012F4F0, 3);
-        CALL(pick_direction(self, 1), 0x8012F4FC, 2);
+        CALL(test_push_direction(self, 1), 0x8012F4FC, 2);
         if (v0 == 0) goto step_angle;
         BLOCK(0x8012F504, 4);
         self->type() = switched_type;

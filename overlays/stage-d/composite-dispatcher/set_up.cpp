@@ -43,7 +43,7 @@ struct SetUpBit {
 };
 
 constexpr Routine mark_from_turned_bits{0x80131600}, spawn_turners{0x80133444}, spawn_watcher{0x8013892C},
-    spawn_path_bound_actor{0x80125F50}, read_part_flags{0x801312CC};
+    spawn_path_bound_actor{0x80125F50}, condition_flags{0x801312CC};
 
 Answer set_up() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -260,7 +260,7 @@ Answer set_up() {
         self->part(1)->pitch() = self->part(1)->pitch() & 0xFFF;
         CALL(mark_from_turned_bits(self), 0x8012F35C, 2);
         CALL(fit_lengths(self), 0x8012F364, 2);
-        CALL(update_parts(self), 0x8012F36C, 6);
+        CALL(run_update_sub_records(self), 0x8012F36C, 6);
         self->target() = 0;
         self->spare_72() = 0;
         self->spare_76() = 0;
@@ -280,7 +280,7 @@ Answer set_up() {
         self->part(answer & 3)->byte_3E() = self->part(answer & 3)->byte_3E() | 3;
     read_flags:
         JOIN(0x8012F3F0, 2);
-        CALL(read_part_flags(self), 0x8012F3F8);
+        CALL(condition_flags(self), 0x8012F3F8);
     flags:
         BLOCK(0x8012F3F8, 3);
         if (variant == 0) goto first_variant_argument;

@@ -48,7 +48,7 @@ void record_turn(Ref<MovingComposite> self) {
     }
 }
 
-Answer turn_part() {
+Answer turn_handler() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MovingComposite> self{s0};
     constexpr Int step{v1}, speed{v1}, flags{v1}, angle{v0}, size{a3};
@@ -256,4 +256,4 @@ Answer turn_part() {
 }  // namespace
 }  // namespace stage_d::composite
 
-BODY(stage_d, func_8012FD88, stage_d::composite::turn_part());
+BODY(stage_d, func_8012FD88, stage_d::composite::turn_handler());
