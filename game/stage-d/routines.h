@@ -133,6 +133,6 @@ inline constexpr Routine make_companion_record{0x8013A730};
 inline constexpr Routine start_oscillation{0x80133610};
 /// (record): turns the sign of its speed into a push direction and answers how it reacts to a trigger: 0 when its
 /// trigger flag is clear, else 1, or 2 while its +0x68 notes the parent's hold word.
-inline constexpr Routine trigger_reaction{0x80133700};
+inline constexpr Routine test_trigger{0x80133700};
 /// (record): its four extents, scaled from its linked values.
 inline constexpr Routine fit_extents{0x80133774};

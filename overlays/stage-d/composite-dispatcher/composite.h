@@ -53,13 +53,13 @@ inline constexpr Routine test_part_offsets{0x80130AC4};
 /// (actor): marks the neighbours of a turned part.
 inline constexpr Routine start_pair{0x80131134};
 /// (actor): aims part 1's first angle at the target that the variant names.
-inline constexpr Routine aim_first_angle{0x801313C4};
+inline constexpr Routine set_up_turn{0x801313C4};
 /// (actor): fits the lengths of parts 2 and 3 to part 1's first angle.
-inline constexpr Routine fit_lengths{0x801314B4};
+inline constexpr Routine place_side_parts{0x801314B4};
 /// (actor): refreshes the flagged parts, one or two by the variant.
-inline constexpr Routine refresh_flagged_parts{0x801316CC};
+inline constexpr Routine group_driver{0x801316CC};
 /// (actor, part index, reference flag): marks the neighbours of one part.
-inline constexpr Routine mark_part_neighbours{0x80131768};
+inline constexpr Routine start_picked_pair{0x80131768};
 /// (parent, word): a companion of the actor, made once while its progress bit is clear.
 inline constexpr Routine spawn_companion{0x80146348};
 /// The code that the card file overlay leaves in high RAM; the host runs whatever is there.

@@ -74,7 +74,7 @@ Answer dispatch() {
             goto common;
         }
         CASE(0x8012EC5C, 2) {
-            CALL(aim_first_angle(self), 0x8012EC64, 2);
+            CALL(set_up_turn(self), 0x8012EC64, 2);
             goto common;
         }
         CASE(0x8012EC6C, 2) {
@@ -86,7 +86,7 @@ Answer dispatch() {
     common:
         BLOCK(0x8012EC74, 2);
         CALL(start_pair(self), 0x8012EC7C, 2);
-        CALL(refresh_flagged_parts(self), 0x8012EC84, 5);
+        CALL(group_driver(self), 0x8012EC84, 5);
         turned = turned_parts;
         if (turned == 0) goto none_turned;
         BLOCK(0x8012EC98, 2);

@@ -21,7 +21,7 @@ Answer step_to_limit() {
         self = a0;
         if (self->sub_state() != 0) goto started;
         BLOCK(0x8012F4B4, 2);
-        CALL(fit_lengths(self), 0x8012F4BC, 4);
+        CALL(place_side_parts(self), 0x8012F4BC, 4);
         ++self->sub_state();
     started:
         JOIN(0x8012F4CC, 4);

@@ -377,7 +377,7 @@ Answer swing_handler() {
     tail_kept:
         JOIN(0x8012FCC4, 4);
         self->moved_part(1)->pitch() = angle & 0xFFF;
-        CALL(fit_lengths(self), 0x8012FCD4, 3);
+        CALL(place_side_parts(self), 0x8012FCD4, 3);
         if (carried != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);
         CALL(resident_sin(s16(angle)), 0x8012FCE8, 10);

@@ -219,7 +219,7 @@ Answer turn_handler() {
         goto done;
     mark:
         BLOCK(0x801303A4, 6);
-        CALL(mark_part_neighbours(self, self->turned_index(), 0), 0x801303BC);
+        CALL(start_picked_pair(self, self->turned_index(), 0), 0x801303BC);
     done:
         BLOCK(0x801303BC, 15);
         self->type() = 0;
