@@ -8,7 +8,7 @@ using namespace stage_set_up;
 
 constexpr int room_list = 3, listed_room = 2, room_list_out = 3;  // the last in `state`
 
-constexpr Routine spawn_list{0x80115CB0}, watch_main_actor{0x80116094}, fill_circle_table{0x8013EDD0};
+constexpr Routine spawn_list{0x80115CB0}, watch_main_actor{0x80116094}, build_circle{0x8013EDD0};
 /// a0 = restart_palettes or step_palettes.
 constexpr Routine animate_palettes{0x80115B88};
 
@@ -38,7 +38,7 @@ Answer keep_area() {
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);
             CALL(animate_palettes(restart_palettes), 0x80116860, 2);
-            CALL(fill_circle_table(), 0x80116868, 2);
+            CALL(build_circle(), 0x80116868, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80116870, 2);

@@ -66,7 +66,7 @@ Answer draw_anchor_line() {
         end->x() = u16(self->anchor_x());
         end->y() = u16(self->anchor_y()) + line_depth;
         end->z() = u16(self->anchor_z());
-        CALL(draw_segment(start, end), 0x801229F8, 2);
+        CALL(draw_shaded_line(start, end), 0x801229F8, 2);
         goto finish;
 
     to_main_actor:
@@ -74,7 +74,7 @@ Answer draw_anchor_line() {
         end->x() = u16(player->x());
         end->y() = u16(player->y());
         end->z() = u16(player->z());
-        CALL(draw_segment(start, end), 0x80122A2C, 2);
+        CALL(draw_shaded_line(start, end), 0x80122A2C, 2);
         goto finish;
 
     further:
@@ -84,7 +84,7 @@ Answer draw_anchor_line() {
         end->x() = u16(self->anchor_x()) + u16(self->reach());
         end->y() = u16(self->vertical_offset()) + offset_line_drop;
         end->z() = u16(self->anchor_z());
-        CALL(draw_segment(start, end), 0x80122A64, 2);
+        CALL(draw_shaded_line(start, end), 0x80122A64, 2);
         goto finish;
 
     to_companion:
@@ -123,7 +123,7 @@ Answer draw_anchor_line() {
 
     next_piece:
         JOIN(0x80122B14, 4);
-        CALL(draw_segment(from, to), 0x80122B24, 14);
+        CALL(draw_shaded_line(from, to), 0x80122B24, 14);
         from->x() = u16(to->x());
         from->y() = u16(to->y());
         from->z() = u16(to->z());
