@@ -1,5 +1,6 @@
-// An object that begins a scene when the main actor touches it, and is merely in the way when it is small or
-// intangible.
+// The main actor's contact with one object kind: with either flag bit 0x8000 or 0x0200 of the actor set, a ring hold
+// that places the actor on the circle about the object; with both clear, a progress trigger that sets the object's
+// contact byte, the object gate and a progress flag.
 #include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 

@@ -14,7 +14,8 @@ struct Slab : Actor {
 
 constexpr Frame hang_frame{40, 16, s0, s1, s2, s3, ra};
 
-/// Puts the hands on the slab's part, and the body an arm's length from there.
+/// Places the record relative to its parent: from the parent's position and two of its angles, an angle of a second
+/// record, two local offsets and a reach with two angles of the record itself.
 Answer place_relative_to_parent() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Hanger> self{s1};

@@ -36,7 +36,7 @@ constexpr u8 shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 closing_wait = 65;
 
-/// The closing scene: a wait of 66 calls and an animation, a wait for its stage and for the animation to end, and
+/// The state-4 worker: a wait of 66 calls and an animation, a wait for its stage and for the animation to end, and
 /// two scripts. Answers 1 on the call that ends the second.
 Answer state_4_worker() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -109,7 +109,7 @@ Answer state_4_worker() {
     }
 }
 
-/// The last scene, played again on every trigger: its script is picked by the scene's choice and by whether the
+/// The state-5 worker, played again on every trigger: its script is picked by the scene's choice and by whether the
 /// actor has been let go. Answers 1 on the call that ends it.
 Answer state_5_worker() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -1,4 +1,4 @@
-// The worker of the riding variant: it keeps the actor on its parent with a swing and a bounce until the parent's
+// The parent-attached actor worker: it keeps the actor on its parent with a swing and a bounce until the parent's
 // release bit is set, then lets it hop about on its own, half a turn after each landing.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
