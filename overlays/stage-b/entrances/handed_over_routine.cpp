@@ -25,14 +25,22 @@ Answer handed_over_routine(PassedOn value) {
     }
 }
 
+/// The callers name each copy by the entrance that hands it over.
+Answer room_callback() { return handed_over_routine(room_value); }
+Answer entry_callback() { return handed_over_routine(room_value); }
+Answer reset_callback() { return handed_over_routine(room_value); }
+Answer start_callback() { return handed_over_routine(room_value); }
+Answer flagged_path_callback() { return handed_over_routine(room_value); }
+Answer area_class_callback() { return handed_over_routine(stretch_value); }
+
 }  // namespace
 
-BODY(stage_b, func_801127AC, handed_over_routine(room_value));
-BODY(stage_b, func_80115EB0, handed_over_routine(room_value));
-BODY(stage_d, func_8010C740, handed_over_routine(room_value));
-BODY(stage_d, func_8010DA70, handed_over_routine(room_value));
-BODY(stage_e, func_8010BAA4, handed_over_routine(room_value));
-BODY(stage_z, func_80110F38, handed_over_routine(room_value));
-BODY(stage_z, func_80111A74, handed_over_routine(room_value));
-BODY(stage_a, func_80114C78, handed_over_routine(room_value));
-BODY(stage_a, func_80114CB8, handed_over_routine(stretch_value));
+BODY(stage_b, func_801127AC, room_callback());
+BODY(stage_b, func_80115EB0, entry_callback());
+BODY(stage_d, func_8010C740, reset_callback());
+BODY(stage_d, func_8010DA70, start_callback());
+BODY(stage_e, func_8010BAA4, entry_callback());
+BODY(stage_z, func_80110F38, flagged_path_callback());
+BODY(stage_z, func_80111A74, entry_callback());
+BODY(stage_a, func_80114C78, room_callback());
+BODY(stage_a, func_80114CB8, area_class_callback());

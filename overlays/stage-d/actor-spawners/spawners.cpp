@@ -136,15 +136,16 @@ Answer spawn_box_child(ChildSpawner spawner) {
     }
 }
 
+Answer spawn_low_kind_child() { return spawn_box_child({2, bobbing_actor_behaviour, 7}); }
+Answer spawn_pair_child() { return spawn_box_child({1, pair_child_behaviour, 13}); }
+Answer spawn_high_kind_child() { return spawn_box_child({2, high_kind_child_behaviour, 17}); }
+
 }  // namespace
 }  // namespace stage_d::actor_spawners
 
 BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_watcher());
 BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_companion());
 BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_companion_record());
-BODY(stage_d, func_801360F4,
-     stage_d::actor_spawners::spawn_box_child({2, stage_d::actor_spawners::bobbing_actor_behaviour, 7}));
-BODY(stage_d, func_80139838,
-     stage_d::actor_spawners::spawn_box_child({1, stage_d::actor_spawners::pair_child_behaviour, 13}));
-BODY(stage_d, func_8013AC34,
-     stage_d::actor_spawners::spawn_box_child({2, stage_d::actor_spawners::high_kind_child_behaviour, 17}));
+BODY(stage_d, func_801360F4, stage_d::actor_spawners::spawn_low_kind_child());
+BODY(stage_d, func_80139838, stage_d::actor_spawners::spawn_pair_child());
+BODY(stage_d, func_8013AC34, stage_d::actor_spawners::spawn_high_kind_child());

@@ -235,12 +235,15 @@ Answer behaviour() {
     }
 }
 
+Answer swing_wide_body() { return swing(Swing{0x700, 9, 8, false}); }
+Answer swing_narrow_body() { return swing(Swing{0x300, 8, 7, false}); }
+Answer swing_narrow_mirrored_body() { return swing(Swing{-0x300, 8, 7, true}); }
+
 }  // namespace
 }  // namespace stage_d::heading_swing_actor
 
-using stage_d::heading_swing_actor::Swing;
-BODY(stage_d, func_8012CF4C, stage_d::heading_swing_actor::swing(Swing{0x700, 9, 8, false}));
-BODY(stage_d, func_8012D05C, stage_d::heading_swing_actor::swing(Swing{0x300, 8, 7, false}));
-BODY(stage_d, func_8012D16C, stage_d::heading_swing_actor::swing(Swing{-0x300, 8, 7, true}));
+BODY(stage_d, func_8012CF4C, stage_d::heading_swing_actor::swing_wide_body());
+BODY(stage_d, func_8012D05C, stage_d::heading_swing_actor::swing_narrow_body());
+BODY(stage_d, func_8012D16C, stage_d::heading_swing_actor::swing_narrow_mirrored_body());
 BODY(stage_d, func_8012D27C, stage_d::heading_swing_actor::schedule());
 BODY(stage_d, func_8012D404, stage_d::heading_swing_actor::behaviour());
