@@ -156,13 +156,13 @@ inline constexpr Routine request_marked_record{0x80139E2C};
 inline constexpr Routine show_progress_number{0x801124AC};
 /// (entry): the resident answer for the id of an entry of the ten-byte table; nonzero makes the caller skip its
 /// spawn.
-inline constexpr Routine entry_spawn_gate{0x80114838};
+inline constexpr Routine test_long_entry{0x80114838};
 /// (entry): the same for an entry of the 4-byte table, whose top bit picks one of two resident routines.
-inline constexpr Routine flagged_spawn_gate{0x8011318C};
-/// (record, entry): makes the record the object of an entry of the flagged table.
-inline constexpr Routine become_flagged_object{0x801131E0};
+inline constexpr Routine test_entry{0x8011318C};
+/// (record, entry): makes the record the object of an entry of the 4-byte table.
+inline constexpr Routine set_up_from_entry{0x801131E0};
 /// (record, entry): makes the record the object of an entry of the other table.
-inline constexpr Routine become_entry_object{0x80114874};
+inline constexpr Routine set_up_from_long_entry{0x80114874};
 /// (record): re-initialises the record as an object of the phase-driven class.
 inline constexpr Routine become_phased_object{0x8011C988};
 /// Behaviours that the hand-over of an attached object installs.

@@ -34,7 +34,7 @@ Answer spawn() {
             goto allocate_turning;
         }
         CASE(0x80133F14, 3) {
-            CALL(entry_spawn_gate(parent->kind_variant()), 0x80133F20, 2);
+            CALL(test_long_entry(parent->kind_variant()), 0x80133F20, 2);
             if (refused) goto store;
         allocate_turning:
             BLOCK(0x80133F28, 2);
@@ -45,7 +45,7 @@ Answer spawn() {
             goto store;
         }
         CASE(0x80133F44, 3) {
-            CALL(flagged_spawn_gate(parent->kind_variant()), 0x80133F50, 2);
+            CALL(test_entry(parent->kind_variant()), 0x80133F50, 2);
             if (refused) goto store;
             goto allocate;
         }

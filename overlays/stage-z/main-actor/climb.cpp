@@ -144,7 +144,7 @@ Answer hold_found_block() {
 }
 
 /// Moves one Way on the held block, then holds whichever block is there. Answers whether it still holds on.
-Answer move() {
+Answer move_on_block_body() {
     constexpr Frame frame{56, 16, s3, ra, s7, s6, s5, s4, s2, s1, s0};
 
     ROUTINE(0x8011099C, 15) {
@@ -304,5 +304,5 @@ Answer climb() {
 
 }  // namespace
 
-BODY(stage_z, func_8011099C, move());
+BODY(stage_z, func_8011099C, move_on_block_body());
 BODY(stage_z, func_80110CB8, climb());

@@ -29,7 +29,7 @@ void start_pulling_on(Ptr<Player> player) {
 }
 
 /// Steering forward counts only once it has settled; steering back always does.
-Answer steer() {
+Answer check_steering_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Player> player{a0};
 
@@ -159,7 +159,7 @@ Answer run_step() {
 }
 
 /// Runs a frame, unless the caller only wants the main actor kept in its place on the handhold.
-Answer hang_on() {
+Answer run_hang_body() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Int only_place{a2}, angle{s0};
 
@@ -211,6 +211,6 @@ Answer hold_object() {
 
 }  // namespace
 
-BODY(stage_z, func_8010FF20, steer());
-BODY(stage_z, func_80110074, hang_on());
+BODY(stage_z, func_8010FF20, check_steering_body());
+BODY(stage_z, func_80110074, run_hang_body());
 BODY(stage_z, func_80110F78, hold_object());

@@ -8,7 +8,7 @@ namespace {
 constexpr u8 step_count = 11, after_time_out = 8;
 constexpr Table<u32> steps{0x80109B1C};
 constexpr Routine spawn_marker{0x80132874}, ask_two_choices{0x8010A530}, set_result_2{0x8010A7FC},
-    answer_leave{0x8010A824};
+    set_result_3{0x8010A824};
 
 /// The main actor may not go back past this z while it is in the challenge's zone.
 constexpr u8 challenge_zone = 12;
@@ -206,7 +206,7 @@ Answer run_challenge() {
         // After a finish it leaves the area.
         CASE(0x801214E0, 5) {
             next_step();
-            CALL(answer_leave(), 0x801214F4, 2);
+            CALL(set_result_3(), 0x801214F4, 2);
             goto leave;
         }
         // A pause before the question, whose screen it then asks for.
@@ -229,7 +229,7 @@ Answer run_challenge() {
                 answer = again;
             } else {
                 BLOCK(0x80121584, 2);
-                CALL(answer_leave(), 0x8012158C, 3);
+                CALL(set_result_3(), 0x8012158C, 3);
                 answer = timed_out;
             }
             JOIN(0x80121598, 2);
