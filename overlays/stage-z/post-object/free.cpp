@@ -75,7 +75,7 @@ Answer keep_in_zone() {
     }
 }
 
-Answer roam() {
+Answer be_free_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int progress{s1}, in_reach{v0}, action{v1};
 
@@ -164,4 +164,4 @@ Answer roam() {
 }  // namespace
 }  // namespace stage_z::post_object
 
-BODY(stage_z, func_8011EF40, stage_z::post_object::roam());
+BODY(stage_z, func_8011EF40, stage_z::post_object::be_free_body());

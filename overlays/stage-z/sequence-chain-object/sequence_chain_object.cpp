@@ -67,7 +67,7 @@ void prepare() {
 
 /// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by the
 /// saved game once the one before it has ended.
-Answer run_chain() {
+Answer chained_variant_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0}, held_step{v1};
     constexpr Int flags{s1};
@@ -196,7 +196,7 @@ Answer run_chain() {
 }
 
 /// The single variant: set off, it plays its one sequence, and waits to be set off again.
-Answer run_single() {
+Answer single_variant_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, choice{v0}, seen{v1};
 
@@ -346,6 +346,6 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_z::sequence_chain
 
-BODY(stage_z, func_8011FB88, stage_z::sequence_chain::run_chain());
-BODY(stage_z, func_8011FE08, stage_z::sequence_chain::run_single());
+BODY(stage_z, func_8011FB88, stage_z::sequence_chain::chained_variant_body());
+BODY(stage_z, func_8011FE08, stage_z::sequence_chain::single_variant_body());
 BODY(stage_z, func_8011FF44, stage_z::sequence_chain::behave());
