@@ -137,12 +137,12 @@ inline constexpr Routine spawn_prop_by_offset{0x80130D44};
 
 // ---- steps of the floating, swinging and thirteen-part objects ----
 
-/// (object): a travel frame of the three-part floating object.
-inline constexpr Routine travel_floating_object{0x8012C978};
-/// (object): a frame of the floating object's timed sequence.
-inline constexpr Routine time_floating_object{0x8012CA78};
-/// (object): a frame of the floating object's sequence once it has been touched.
-inline constexpr Routine run_touched_floating_object{0x8012CE34};
+/// (object): one step of the y between the two turning points, at a constant speed.
+inline constexpr Routine move_between_turning_points{0x8012C978};
+/// (object): a frame of the four-phase sequence: a wait, a resident call, three part steps.
+inline constexpr Routine four_phase_sequence{0x8012CA78};
+/// (object): a frame of the six-step sequence of main state 2.
+inline constexpr Routine main_state_2_sequence{0x8012CE34};
 /// (parent): spawns the swinging object's companion; 0 when no record is free.
 inline constexpr Routine spawn_swinging_companion{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.

@@ -24,7 +24,7 @@ constexpr int part_count = 15, model_word = 23, image_word = 14;
 constexpr Address single_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
-constexpr Routine spawn_companion{0x80129924};
+constexpr Routine spawn_placed_object{0x80129924};
 constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 
 // The chained variant's sequences.
@@ -306,7 +306,7 @@ Answer behave() {
             self->rest_value() = 0;
             if (progress_800BF8CE != progress_done) {
                 BLOCK(0x801200B0, 2);
-                CALL(spawn_companion(self, 0), 0x801200B8, 1);
+                CALL(spawn_placed_object(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
             JOIN(0x801200BC, 4);
