@@ -31,7 +31,7 @@ constexpr int break_sound = 136, first_piece = 3;
 constexpr int thud_raise = 160, thud_effect = 13, thud_bias = -100, thud_sound = 50;
 constexpr int block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
 
-constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_fragment{0x801327F8};
+constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_piece{0x801327F8};
 
 constexpr Ref<FallingObject> self{s0};
 constexpr Int answer{v0}, speed{v0};
@@ -151,9 +151,9 @@ Answer falling_object() {
         CASE(0x8012BA64, 3) {
             CALL(place_record(self, self->selector()), 0x8012BA70, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8012BA80, 3);
-            CALL(spawn_fragment(self, first_piece), 0x8012BA8C, 3);
-            CALL(spawn_fragment(self, first_piece + 1), 0x8012BA98, 3);
-            CALL(spawn_fragment(self, first_piece + 2), 0x8012BAA4, 3);
+            CALL(spawn_piece(self, first_piece), 0x8012BA8C, 3);
+            CALL(spawn_piece(self, first_piece + 1), 0x8012BA98, 3);
+            CALL(spawn_piece(self, first_piece + 2), 0x8012BAA4, 3);
             self->main_state() = removed;
         }
         CASE(0x8012BAB0, 2) {
