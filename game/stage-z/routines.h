@@ -144,9 +144,9 @@ inline constexpr Routine four_phase_sequence{0x8012CA78};
 /// (object): a frame of the six-step sequence of main state 2.
 inline constexpr Routine main_state_2_sequence{0x8012CE34};
 /// (parent): spawns the swinging object's companion; 0 when no record is free.
-inline constexpr Routine spawn_swinging_companion{0x801339A4};
+inline constexpr Routine spawn_span{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
-inline constexpr Routine step_data_cursor{0x8013A5F0};
+inline constexpr Routine draw_cursor_frame{0x8013A5F0};
 /// Asks for the record of id 1549 and marks it as the spawners mark theirs; a0 is not read.
 inline constexpr Routine request_marked_record{0x80139E2C};
 

@@ -8,7 +8,7 @@ namespace {
 struct LaunchedObject : Actor {
     FIELD(u8, worker, 0x05)       // Worker, once it has stopped
     FIELD(u8, frames_left, 0x06)  // of its flight
-    FIELD(Routine, drawer, 0x18)
+    FIELD(Routine, draw_trailing_copies, 0x18)
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
@@ -24,7 +24,8 @@ constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
 constexpr int burst_effect = 1542, trail_effect = 1543, rising_splash = 1551, falling_splash = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
-constexpr Routine drawer{0x8013788C}, first_worker{0x801164D0}, moving_worker{0x80116518}, third_worker{0x801165BC};
+constexpr Routine draw_trailing_copies{0x8013788C}, first_worker{0x801164D0}, moving_worker{0x80116518},
+    third_worker{0x801165BC};
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
 void fly(Ptr<LaunchedObject> self) {
@@ -37,7 +38,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
         JOIN(0x80116100, 26);
         self->flags_0B() = set_up_draw_type;
-        self->drawer() = drawer;
+        self->draw_trailing_copies() = draw_trailing_copies;
         self->flags() = ActorFlag::active;
         self->table() = own_table;
         self->table_lead() = table_lead;
