@@ -8,7 +8,7 @@ namespace {
 struct LaunchedObject : Actor {
     FIELD(u8, worker, 0x05)       // Worker, once it has stopped
     FIELD(u8, frames_left, 0x06)  // of its flight
-    FIELD(Routine, draw_trailing_copies, 0x18)
+    FIELD(Routine, drawer, 0x18)
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
@@ -38,7 +38,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
         JOIN(0x80116100, 26);
         self->flags_0B() = set_up_draw_type;
-        self->draw_trailing_copies() = draw_trailing_copies;
+        self->drawer() = draw_trailing_copies;
         self->flags() = ActorFlag::active;
         self->table() = own_table;
         self->table_lead() = table_lead;
