@@ -137,16 +137,16 @@ inline constexpr Routine spawn_prop_by_offset{0x80130D44};
 
 // ---- steps of the floating, swinging and thirteen-part objects ----
 
-/// (object): a travel frame of the three-part floating object.
-inline constexpr Routine travel_floating_object{0x8012C978};
-/// (object): a frame of the floating object's timed sequence.
-inline constexpr Routine time_floating_object{0x8012CA78};
-/// (object): a frame of the floating object's sequence once it has been touched.
-inline constexpr Routine run_touched_floating_object{0x8012CE34};
+/// (object): one step of the y between the two turning points, at a constant speed.
+inline constexpr Routine move_between_turning_points{0x8012C978};
+/// (object): a frame of the four-phase sequence: a wait, a resident call, three part steps.
+inline constexpr Routine four_phase_sequence{0x8012CA78};
+/// (object): a frame of the six-step sequence of main state 2.
+inline constexpr Routine main_state_2_sequence{0x8012CE34};
 /// (parent): spawns the swinging object's companion; 0 when no record is free.
-inline constexpr Routine spawn_swinging_companion{0x801339A4};
+inline constexpr Routine spawn_span{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
-inline constexpr Routine step_data_cursor{0x8013A5F0};
+inline constexpr Routine draw_cursor_frame{0x8013A5F0};
 /// Asks for the record of id 1549 and marks it as the spawners mark theirs; a0 is not read.
 inline constexpr Routine request_marked_record{0x80139E2C};
 
@@ -156,13 +156,13 @@ inline constexpr Routine request_marked_record{0x80139E2C};
 inline constexpr Routine show_progress_number{0x801124AC};
 /// (entry): the resident answer for the id of an entry of the ten-byte table; nonzero makes the caller skip its
 /// spawn.
-inline constexpr Routine entry_spawn_gate{0x80114838};
+inline constexpr Routine test_long_entry{0x80114838};
 /// (entry): the same for an entry of the 4-byte table, whose top bit picks one of two resident routines.
-inline constexpr Routine flagged_spawn_gate{0x8011318C};
-/// (record, entry): makes the record the object of an entry of the flagged table.
-inline constexpr Routine become_flagged_object{0x801131E0};
+inline constexpr Routine test_entry{0x8011318C};
+/// (record, entry): makes the record the object of an entry of the 4-byte table.
+inline constexpr Routine set_up_from_entry{0x801131E0};
 /// (record, entry): makes the record the object of an entry of the other table.
-inline constexpr Routine become_entry_object{0x80114874};
+inline constexpr Routine set_up_from_long_entry{0x80114874};
 /// (record): re-initialises the record as an object of the phase-driven class.
 inline constexpr Routine become_phased_object{0x8011C988};
 /// Behaviours that the hand-over of an attached object installs.

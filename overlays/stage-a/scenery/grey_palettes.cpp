@@ -110,6 +110,9 @@ Answer grey_out_palettes(GreyRects rects) {
     }
 }
 
+/// Stage Z's copy, over its seven listed rectangles.
+Answer grey_listed_rectangles() { return grey_out_palettes({0x8013F530, 7, Routine{0x80135ED8}}); }
+
 }  // namespace
 
 BODY(stage_a, func_8012A638, grey_out());
@@ -118,4 +121,4 @@ BODY(stage_e, func_801321C4, grey_out());
 BODY(stage_f, func_8012D880, grey_out());
 
 BODY(stage_a, func_8012AADC, grey_out_palettes({0x80145A70, 6, Routine{0x8012A638}}));
-BODY(stage_z, func_80136434, grey_out_palettes({0x8013F530, 7, Routine{0x80135ED8}}));
+BODY(stage_z, func_80136434, grey_listed_rectangles());

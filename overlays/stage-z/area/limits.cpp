@@ -108,7 +108,7 @@ Answer check_hazards(Ref<Player> player) {
 }
 
 /// The last step of every frame.
-Answer apply_area() {
+Answer limits_and_trigger_step() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Player> player{s0};
     constexpr Int floor_y{a1};
@@ -148,5 +148,5 @@ Answer apply_area_limits() {
 
 }  // namespace
 
-BODY(stage_z, func_8010A854, apply_area());
+BODY(stage_z, func_8010A854, limits_and_trigger_step());
 BODY(stage_z, func_8010E698, apply_area_limits());

@@ -32,7 +32,7 @@ inline u16 moved_half(Cell<s16> parent_half, Cell<u16> offset) {
     const u16 from = parent_half;
     return from + offset;
 }
-inline constexpr Routine behave{0x8013466C};
+inline constexpr Routine attached_object_behaviour{0x8013466C};
 
 namespace routine {
 /// (record, parent): the kind's model and place.

@@ -11,7 +11,7 @@ constexpr int first_kind = 4, gate_count = 23;
 constexpr Table<u32> gates{0x80109FF4};
 
 /// (parent, kind): the new attached object, or 0 when the kind may not exist now.
-Answer spawn() {
+Answer spawn_attached_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Attached> made{s0};
     constexpr Ref<Attached> parent{s2};
@@ -34,7 +34,7 @@ Answer spawn() {
             goto allocate_turning;
         }
         CASE(0x80133F14, 3) {
-            CALL(entry_spawn_gate(parent->kind_variant()), 0x80133F20, 2);
+            CALL(test_long_entry(parent->kind_variant()), 0x80133F20, 2);
             if (refused) goto store;
         allocate_turning:
             BLOCK(0x80133F28, 2);
@@ -45,7 +45,7 @@ Answer spawn() {
             goto store;
         }
         CASE(0x80133F44, 3) {
-            CALL(flagged_spawn_gate(parent->kind_variant()), 0x80133F50, 2);
+            CALL(test_entry(parent->kind_variant()), 0x80133F50, 2);
             if (refused) goto store;
             goto allocate;
         }
@@ -76,7 +76,7 @@ Answer spawn() {
             BLOCK(0x80133FBC, 9);
             made->kind() = attached_class;
             made->kind_byte() = kind | turns;
-            made->behaviour() = behave;
+            made->behaviour() = attached_object_behaviour;
             made->parent() = parent;
             made->kind_variant() = parent->kind_variant();
         }
@@ -120,7 +120,7 @@ Answer follow() {
     }
 }
 
-Answer behave_step() {
+Answer attached_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -157,5 +157,5 @@ Answer behave_step() {
 }  // namespace
 }  // namespace stage_z::attached
 
-BODY(stage_z, func_80133E8C, attached::spawn());
-BODY(stage_z, func_8013466C, attached::behave_step());
+BODY(stage_z, func_80133E8C, attached::spawn_attached_object());
+BODY(stage_z, func_8013466C, attached::attached_object_behaviour_body());

@@ -309,9 +309,9 @@ Answer hand_over() {
         CASE(0x801345CC, 2) CALL(become_phased_object(record), 0x801345D4, 2);
         CASE(0x801345DC, 6) {
             record->kind_byte() = kind_now - 12;
-            CALL(become_entry_object(record, record->kind_variant()), 0x801345F4, 2);
+            CALL(set_up_from_long_entry(record, record->kind_variant()), 0x801345F4, 2);
         }
-        CASE(0x801345FC, 3) CALL(become_flagged_object(record, record->kind_variant()), 0x80134608, 2);
+        CASE(0x801345FC, 3) CALL(set_up_from_entry(record, record->kind_variant()), 0x80134608, 2);
         CASE(0x80134610, 4) {
             record->kind() = pair_class;
             record->kind_byte() = 1;

@@ -13,10 +13,10 @@ constexpr int hop_impulse = -16512, top_rise = 14976, run_entry = 30, hop_entry 
 constexpr int stopped_wait = 16, dust_effect = 0, dust_bias = -90;
 constexpr u8 dust_mark = 0x80;  // in the dust's spawn_flags
 
-constexpr Routine keep_speed{0x80113468};
+constexpr Routine control_speed{0x80113468};
 
 /// Answers 1 once the run is over: braked to a standstill with no time left.
-Answer control_speed() {
+Answer control_speed_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Mover> self{s0};
     constexpr Int time_left{a1}, past_line{v0}, answer{v0};
@@ -229,7 +229,7 @@ Answer run_on() {
             BLOCK(0x80113990, 6);
         }
         JOIN(0x801139A8, 6);
-        CALL(keep_speed(self, self->timer()), 0x801139C0, 4);
+        CALL(control_speed(self, self->timer()), 0x801139C0, 4);
         if (v0 != 0) {
             BLOCK(0x801139D0, 2);
             self->phase() = choosing;
@@ -273,5 +273,5 @@ Answer move() {
 }  // namespace
 }  // namespace back_and_forth_mover
 
-BODY(stage_z, func_80113468, back_and_forth_mover::control_speed());
+BODY(stage_z, func_80113468, back_and_forth_mover::control_speed_body());
 BODY(stage_z, func_801136A8, back_and_forth_mover::move());

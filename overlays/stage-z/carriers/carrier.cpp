@@ -91,7 +91,7 @@ Answer carrier() {
 }
 
 /// Answers 1 once the main actor has been set down, or when the area was not entered this way.
-Answer arrive() {
+Answer carry_on_arrival_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Carrier> self{a3};
     constexpr Int step{v1}, answer{v0};
@@ -174,7 +174,7 @@ Answer arrive() {
     }
 }
 
-Answer board() {
+Answer carry_on_boarding_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Carrier> self{s2};
     constexpr Ref<MainActor> player{s1};
@@ -256,5 +256,5 @@ Answer board() {
 }  // namespace
 
 BODY(stage_z, func_8012C858, carrier());
-BODY(stage_z, func_8012C44C, arrive());
-BODY(stage_z, func_8012C628, board());
+BODY(stage_z, func_8012C44C, carry_on_arrival_body());
+BODY(stage_z, func_8012C628, carry_on_boarding_body());

@@ -159,7 +159,7 @@ Answer meet_first_list_entry() {
     }
 }
 
-Answer pass_over_first_list() {
+Answer chain_pass_over_first_list() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Entry entry{s3};
 
@@ -251,7 +251,7 @@ Answer meet_second_list_entry() {
     }
 }
 
-Answer pass_over_second_list() {
+Answer chain_pass_over_second_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Entry entry{s4};
 
@@ -388,8 +388,8 @@ Answer kind_47() {
 }  // namespace handlers
 }  // namespace
 
-BODY(stage_z, func_8010DB50, walks::pass_over_first_list());
-BODY(stage_z, func_8010DDAC, walks::pass_over_second_list());
+BODY(stage_z, func_8010DB50, walks::chain_pass_over_first_list());
+BODY(stage_z, func_8010DDAC, walks::chain_pass_over_second_list());
 BODY(stage_z, func_8010EA50, handlers::kind_45());
 BODY(stage_z, func_8010EAB4, handlers::kind_65());
 BODY(stage_z, func_8010EC7C, handlers::kind_66());

@@ -11,7 +11,7 @@ constexpr int stack_capacity = 64, first_kind = 8, kind_count = 41;
 constexpr int shallow_height = 20, shallow_reach = 96, crushing_depth = 40;
 constexpr int ahead = 2, behind = 3, wedged = 8;  // turn codes
 
-/// Bits of the mode of separate().
+/// Bits of the mode of separate_pair.
 enum Manner { plainly = 0, no_carrying = 1, only_if_approaching = 2 };
 enum Outcome { apart = -1, pushed = 0, still_airborne = 1, above = 2, below = 3 };
 
@@ -21,7 +21,7 @@ constexpr Routine separate_pair{0x8010C990}, make_yield{0x8010CDEC};
 
 // ---- the stack ----
 
-Answer clear() {
+Answer empty_contact_stack() {
     ROUTINE(0x8010E5A8, 7) {
         empty_stack();
         v1 = stacked_count.address;
@@ -30,7 +30,7 @@ Answer clear() {
 }
 
 /// On a full stack the actor is left out.
-Answer push() {
+Answer push_contact_actor() {
     constexpr Ref<ObjectListEntry> top{a0};
     constexpr Int count{a1}, actor{a3};
 
@@ -122,7 +122,7 @@ Outcome stack_up(Ptr<Actor> other, s32 offset, s32 mode) {
 }
 
 /// For two of a size. Sideways, the first gives way unless only the second is moving.
-Answer separate() {
+Answer separate_pair_body() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Ref<PathActor> other{s2};
     constexpr Int dz{s3}, moving{s4}, dx{s5}, mode{s7};
@@ -172,7 +172,7 @@ Outcome yield_upright(Ptr<Actor> other, s32 depth, s32 offset) {
 }
 
 /// For one that meets something heavier: it alone gives way, or is crushed if it is in too deep.
-Answer yield() {
+Answer make_yield_body() {
     constexpr Frame frame{48, 16, s1, s3, ra, s6, s5, s4, s2, s0};
     constexpr Ref<PathActor> other{s3};
     constexpr Int dz{s4}, dx{s6};
@@ -250,7 +250,7 @@ Answer meet_pair() {
 }
 
 /// The one that was pushed later is the first of each pair.
-Answer meet_all_pairs() {
+Answer contact_stack_pair_pass() {
     constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry partner{s1}, entry{s2};
     constexpr Int count{v1};
@@ -284,8 +284,8 @@ Answer meet_all_pairs() {
 
 }  // namespace
 
-BODY(stage_z, func_8010C990, separate());
-BODY(stage_z, func_8010CDEC, yield());
-BODY(stage_z, func_8010D0C4, meet_all_pairs());
-BODY(stage_z, func_8010E5A8, clear());
-BODY(stage_z, func_8010E5C4, push());
+BODY(stage_z, func_8010C990, separate_pair_body());
+BODY(stage_z, func_8010CDEC, make_yield_body());
+BODY(stage_z, func_8010D0C4, contact_stack_pair_pass());
+BODY(stage_z, func_8010E5A8, empty_contact_stack());
+BODY(stage_z, func_8010E5C4, push_contact_actor());

@@ -15,8 +15,8 @@ constexpr int contact_mode_1 = 1, contact_mode_2 = 2;  // values of MainActor::c
 enum ResidentMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
-constexpr Routine meet_entry_9{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
-    place_apart_from{0x8010B5E8};
+constexpr Routine meet_character{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
+    place_apart{0x8010B5E8};
 
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 
@@ -121,7 +121,7 @@ Answer step_3_worker() {
 
 /// Places the main actor apart from the entry along the contact direction and turns it; with +0x144 = 1 and a
 /// classification below 2 it hands the entry to resident_8001FDB4 instead.
-Answer place_apart() {
+Answer place_apart_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> other{s3};
@@ -244,7 +244,7 @@ Answer main_actor_pass() {
             if (other->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::blocks_range_tests))
-                    CALL(meet_entry_9(player, other), 0x8010D528, 2);
+                    CALL(meet_character(player, other), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);
@@ -256,7 +256,7 @@ Answer main_actor_pass() {
             CASE(0x8010D620, 3) CALL(run_placement_worker(player, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
             CASE(0x8010D6B4, 3) CALL(run_step_3_worker(player, other), 0x8010D6C0, 2);
-            CASE(0x8010D6C8, 3) CALL(place_apart_from(player, other), 0x8010D6D4, 2);
+            CASE(0x8010D6C8, 3) CALL(place_apart(player, other), 0x8010D6D4, 2);
             CASE(0x8010D6DC, 5) CALL(resident_80020364(player, other, mode_0), 0x8010D6F0);
             END_JUMP
         next:
@@ -272,7 +272,7 @@ Answer main_actor_pass() {
 
 BODY(stage_z, func_8010AA70, placement_worker());
 BODY(stage_z, func_8010ABA0, step_3_worker());
-BODY(stage_z, func_8010B5E8, place_apart());
+BODY(stage_z, func_8010B5E8, place_apart_body());
 BODY(stage_z, func_8010D490, main_actor_pass());
 BODY(stage_z, func_8010E760, store_turn_handler());
 BODY(stage_z, func_8010E7EC, end_on_contact_handler());

@@ -9,11 +9,11 @@ using namespace stage_z_contacts;
 enum Event { bumped = 0x01, caught = 0x80 };
 constexpr int catching_part = 2;
 
-constexpr Routine run_into_post{0x8010BB54}, run_into_catcher{0x8010BCB8};
+constexpr Routine push_out_of_cylinder{0x8010BB54}, push_out_or_attach{0x8010BCB8};
 
 constexpr Ref<Actor> mover{s1};
 
-Answer meet_post() {
+Answer push_out_of_cylinder_body() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> post{s2};
     constexpr Int dx{s3}, dz{s0};
@@ -36,7 +36,7 @@ Answer meet_post() {
 }
 
 /// A catcher that is ready takes the mover for its parent; otherwise its part is only in the way.
-Answer meet_catcher() {
+Answer push_out_or_attach_body() {
     constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
     constexpr Ref<Actor> catcher{s4};
     constexpr Ref<Part> part{s3};
@@ -82,9 +82,9 @@ Answer walk_contact_lists() {
                 if (take_active(entry, object)) {
                     SELECT(object->kind())
                     WHEN(ListKind::kind_63) {
-                        CALL(run_into_catcher(mover, object, object->part(catching_part)), 0x8010BED4, 2);
+                        CALL(push_out_or_attach(mover, object, object->part(catching_part)), 0x8010BED4, 2);
                     }
-                    WHEN(ListKind::kind_24) CALL(run_into_post(mover, object), 0x8010BEEC, 1);
+                    WHEN(ListKind::kind_24) CALL(push_out_of_cylinder(mover, object), 0x8010BEEC, 1);
                 }
                 JOIN(0x8010BEF0, 4);
             } while (walk_goes_on());
@@ -107,6 +107,6 @@ Answer walk_contact_lists() {
 
 }  // namespace
 
-BODY(stage_z, func_8010BB54, meet_post());
-BODY(stage_z, func_8010BCB8, meet_catcher());
+BODY(stage_z, func_8010BB54, push_out_of_cylinder_body());
+BODY(stage_z, func_8010BCB8, push_out_or_attach_body());
 BODY(stage_z, func_8010BE54, walk_contact_lists());

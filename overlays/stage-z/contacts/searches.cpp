@@ -6,7 +6,7 @@ namespace {
 
 using namespace stage_z_contacts;
 
-constexpr Routine test_hand_contact = resident_80024338, try_block{0x8010E240};
+constexpr Routine test_hand_contact = resident_80024338, test_grab{0x8010E240};
 
 // ---- speaking ----
 
@@ -176,7 +176,7 @@ Answer grip_block(Ref<Player> player, Ref<Actor> block) {
 }
 
 /// Answers whether the main actor has taken hold of the block.
-Answer grab_block() {
+Answer test_grab_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Player> player{s0};
     constexpr Ref<Actor> block{s1};
@@ -253,7 +253,7 @@ Answer find_hold() {
                 BLOCK(0x8010E3EC, 2);
                 if (kind <= ListKind::kind_48) {
                     BLOCK(0x8010E468, 3);
-                    CALL(try_block(player, object), 0x8010E474, 1);
+                    CALL(test_grab(player, object), 0x8010E474, 1);
                 } else IF (AT(0x8010E3F4, 2, kind == ListKind::kind_65)) {
                     BLOCK(0x8010E3FC, 4);
                     RUN(0x8010E40C, 0x8010E41C, grab_handhold(player, object));
@@ -286,7 +286,7 @@ Answer find_block() {
                 IF (take_active(entry, object), AND(0x8010F094, 5, (kind = object->kind()) <= ListKind::kind_48),
                     AND(0x8010F0A8, 2, kind >= ListKind::kind_47)) {
                     BLOCK(0x8010F0B0, 2);
-                    CALL(try_block(player, object), 0x8010F0B8, 2);
+                    CALL(test_grab(player, object), 0x8010F0B8, 2);
                     if (answer) {
                         BLOCK(0x8010F0C0, 2);
                         answer = true;
@@ -308,7 +308,7 @@ Answer find_block() {
 }  // namespace
 
 BODY(stage_z, func_8010AD64, find_listener());
-BODY(stage_z, func_8010E240, grab_block());
+BODY(stage_z, func_8010E240, test_grab_body());
 BODY(stage_z, func_8010E36C, find_hold());
 BODY(stage_z, func_8010EFA0, handhold_handler());
 BODY(stage_z, func_8010F034, find_block());

@@ -98,7 +98,7 @@ Answer resolve() {
     }
 }
 
-Answer meet() {
+Answer meet_solid() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
 
     ROUTINE(0x8010AF84, 32) {
@@ -286,7 +286,7 @@ Answer resolve() {
     }
 }
 
-Answer meet() {
+Answer meet_platform() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
     ROUTINE(0x8010BFAC, 17) {
@@ -307,6 +307,6 @@ Answer meet() {
 }  // namespace linked
 }  // namespace
 
-BODY(stage_z, func_8010AF84, block::meet());
-BODY(stage_z, func_8010BFAC, linked::meet());
+BODY(stage_z, func_8010AF84, block::meet_solid());
+BODY(stage_z, func_8010BFAC, linked::meet_platform());
 BODY(stage_z, func_8010C410, meet_ceiling());

@@ -134,7 +134,7 @@ void start_contest(Ptr<Contestant> self, s16 heading) {
 
 constexpr Routine set_up_first{0x80117404}, set_up_second{0x801177EC}, set_up_third{0x80117CC4};
 constexpr Routine draw_winner{0x80117D6C}, play_bout{0x80116BE4};
-constexpr Routine first_turn{0x80117EE0}, second_turn{0x80118A9C}, third_turn{0x8011917C};
+constexpr Routine first_member{0x80117EE0}, second_member{0x80118A9C}, third_member{0x8011917C};
 constexpr Routine lead_waves{0x80118238}, follow_waves{0x80118C24}, follow_waves_to_the_end{0x80119310};
 
 /// The first object; it also keeps the choice that decides the bouts.
@@ -200,7 +200,7 @@ Answer first_contestant() {
             goto tail;
         }
         CASE(0x801186FC, 3) {
-            CALL(first_turn(self, 0), 0x80118708, 2);
+            CALL(first_member(self, 0), 0x80118708, 2);
             goto tail;
         }
         CASE(0x80118710, 7) {
@@ -218,7 +218,7 @@ Answer first_contestant() {
             goto tail;
         }
         CASE(0x801187A8, 3) {
-            CALL(first_turn(self, 1), 0x801187B4, 2);
+            CALL(first_member(self, 1), 0x801187B4, 2);
             goto tail;
         }
         CASE(0x801187BC, 3) {
@@ -230,7 +230,7 @@ Answer first_contestant() {
             goto tail;
         }
         CASE(0x801187D8, 3) {
-            CALL(first_turn(self, 2), 0x801187E4, 2);
+            CALL(first_member(self, 2), 0x801187E4, 2);
             goto tail;
         }
         CASE(0x801187EC, 2) {
@@ -332,7 +332,7 @@ Answer second_contestant() {
             goto tail;
         }
         CASE(0x80118FAC, 3) {
-            CALL(second_turn(self, 0), 0x80118FB8, 2);
+            CALL(second_member(self, 0), 0x80118FB8, 2);
             goto tail;
         }
         CASE(0x80118FC0, 3) {
@@ -340,7 +340,7 @@ Answer second_contestant() {
             goto bout;
         }
         CASE(0x80118FCC, 3) {
-            CALL(second_turn(self, 1), 0x80118FD8, 2);
+            CALL(second_member(self, 1), 0x80118FD8, 2);
             goto tail;
         }
         CASE(0x80118FE0, 3) {
@@ -352,7 +352,7 @@ Answer second_contestant() {
             goto tail;
         }
         CASE(0x80118FFC, 3) {
-            CALL(second_turn(self, 2), 0x80119008, 2);
+            CALL(second_member(self, 2), 0x80119008, 2);
             goto tail;
         }
         CASE(0x80119010, 2) {
@@ -446,7 +446,7 @@ Answer third_contestant() {
             goto tail;
         }
         CASE(0x8011967C, 3) {
-            CALL(third_turn(self, 0), 0x80119688, 2);
+            CALL(third_member(self, 0), 0x80119688, 2);
             goto tail;
         }
         CASE(0x80119690, 3) {
@@ -454,7 +454,7 @@ Answer third_contestant() {
             goto bout;
         }
         CASE(0x8011969C, 3) {
-            CALL(third_turn(self, 1), 0x801196A8, 2);
+            CALL(third_member(self, 1), 0x801196A8, 2);
             goto tail;
         }
         CASE(0x801196B0, 3) {
@@ -466,7 +466,7 @@ Answer third_contestant() {
             goto tail;
         }
         CASE(0x801196CC, 3) {
-            CALL(third_turn(self, 2), 0x801196D8, 2);
+            CALL(third_member(self, 2), 0x801196D8, 2);
             goto tail;
         }
         CASE(0x801196E0, 2) {

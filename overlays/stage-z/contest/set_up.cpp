@@ -34,9 +34,13 @@ Answer set_up_contestant(Look look) {
     }
 }
 
+Answer set_up_first() { return set_up_contestant({20, 0x8013B24C, 0x100}); }
+Answer set_up_second() { return set_up_contestant({21, 0x8013B2C4, 0xE0}); }
+Answer set_up_third() { return set_up_contestant({22, 0x8013B33C, 0xD0}); }
+
 }  // namespace
 }  // namespace stage_z::contest
 
-BODY(stage_z, func_80117404, stage_z::contest::set_up_contestant({20, 0x8013B24C, 0x100}));
-BODY(stage_z, func_801177EC, stage_z::contest::set_up_contestant({21, 0x8013B2C4, 0xE0}));
-BODY(stage_z, func_80117CC4, stage_z::contest::set_up_contestant({22, 0x8013B33C, 0xD0}));
+BODY(stage_z, func_80117404, stage_z::contest::set_up_first());
+BODY(stage_z, func_801177EC, stage_z::contest::set_up_second());
+BODY(stage_z, func_80117CC4, stage_z::contest::set_up_third());

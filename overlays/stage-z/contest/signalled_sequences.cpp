@@ -23,7 +23,7 @@ constexpr Ref<Contestant> self{s0};
 constexpr Int selector{a1}, picked{v0}, part{v1};
 
 /// (actor, column): the value of that column in the row that the low bits of contest_choice name.
-Answer read_choice_row() {
+Answer pick_from_choice_row_body() {
     ROUTINE(0x8011711C, 14) {
         v0 = contest_choice & 0xF;
         v1 = v0 * row_bytes;
@@ -258,7 +258,7 @@ Answer third_member() {
 }  // namespace
 }  // namespace stage_z::contest
 
-BODY(stage_z, func_8011711C, stage_z::contest::read_choice_row());
+BODY(stage_z, func_8011711C, stage_z::contest::pick_from_choice_row_body());
 BODY(stage_z, func_80117EE0, stage_z::contest::first_member());
 BODY(stage_z, func_80118A9C, stage_z::contest::second_member());
 BODY(stage_z, func_8011917C, stage_z::contest::third_member());

@@ -31,7 +31,7 @@ constexpr int break_sound = 136, first_piece = 3;
 constexpr int thud_raise = 160, thud_effect = 13, thud_bias = -100, thud_sound = 50;
 constexpr int block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
 
-constexpr Routine land_with_thud{0x8012B188}, spawn_companion_at{0x80113294}, spawn_fragment{0x801327F8};
+constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_piece{0x801327F8};
 
 constexpr Ref<FallingObject> self{s0};
 constexpr Int answer{v0}, speed{v0};
@@ -136,7 +136,7 @@ Answer falling_object() {
             BLOCK(0x8012BA14, 2);
             if (speed >= thud_fall) {
                 BLOCK(0x8012BA1C, 2);
-                CALL(land_with_thud(self), 0x8012BA24);
+                CALL(landing_step(self), 0x8012BA24);
             }
             BLOCK(0x8012BA24, 2);
             self->fall_speed() = 0;
@@ -149,11 +149,11 @@ Answer falling_object() {
             goto clear_hold;
         }
         CASE(0x8012BA64, 3) {
-            CALL(spawn_companion_at(self, self->selector()), 0x8012BA70, 4);
+            CALL(place_record(self, self->selector()), 0x8012BA70, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8012BA80, 3);
-            CALL(spawn_fragment(self, first_piece), 0x8012BA8C, 3);
-            CALL(spawn_fragment(self, first_piece + 1), 0x8012BA98, 3);
-            CALL(spawn_fragment(self, first_piece + 2), 0x8012BAA4, 3);
+            CALL(spawn_piece(self, first_piece), 0x8012BA8C, 3);
+            CALL(spawn_piece(self, first_piece + 1), 0x8012BA98, 3);
+            CALL(spawn_piece(self, first_piece + 2), 0x8012BAA4, 3);
             self->main_state() = removed;
         }
         CASE(0x8012BAB0, 2) {
@@ -211,7 +211,7 @@ Answer falling_object() {
 }
 
 /// The thud of a landing: dust a little above the object, and a sound, which a block can suppress once.
-Answer land_with_a_thud() {
+Answer landing_step_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> thud_point{16};
 
@@ -247,4 +247,4 @@ Answer land_with_a_thud() {
 }  // namespace
 
 BODY(stage_z, func_8012B824, falling_object());
-BODY(stage_z, func_8012B188, land_with_a_thud());
+BODY(stage_z, func_8012B188, landing_step_body());

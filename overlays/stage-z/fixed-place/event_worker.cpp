@@ -19,7 +19,7 @@ constexpr int spawn_kinds = 1, slowest_spawns = 16, spawn_spread = 7, quake_effe
 constexpr s16 timer_end = 3000;
 
 /// Spawns a child of `kind` with the object as its parent.
-constexpr Routine spawn_child{0x80130A2C};
+constexpr Routine spawn_with_sub_type{0x80130A2C};
 
 /// (actor): one event step, then the timer.
 Answer work() {
@@ -127,7 +127,7 @@ Answer work() {
             if ((run_pass_count & 0xF) == 0) {
                 BLOCK(0x80119B00, 2);
                 CALL(resident_rand(), 0x80119B08, 4);
-                CALL(spawn_child(self, (v0 & 1) + spawn_kinds), 0x80119B18);
+                CALL(spawn_with_sub_type(self, (v0 & 1) + spawn_kinds), 0x80119B18);
             }
             BLOCK(0x80119B18, 9);
             level = u16(self->level() - level_drop);
@@ -150,7 +150,7 @@ Answer work() {
             SELECT(sub_step)
             WHEN(0) {
                 BLOCK(0x80119BB4, 2);
-                CALL(spawn_child(self, 0), 0x80119BBC, 5);
+                CALL(spawn_with_sub_type(self, 0), 0x80119BBC, 5);
                 self->awaited_child() = v0;
                 ++self->spawn_step();
                 goto timer;
@@ -180,7 +180,7 @@ Answer work() {
             BLOCK(0x80119C30, 5);
             if ((run_pass_count & 0xF) == 0) {
                 BLOCK(0x80119C44, 2);
-                CALL(spawn_child(self, 2), 0x80119C4C);
+                CALL(spawn_with_sub_type(self, 2), 0x80119C4C);
             }
             BLOCK(0x80119C4C, 4);
             count = s16(self->step_count());
@@ -192,7 +192,7 @@ Answer work() {
             BLOCK(0x80119C64, 2);
             CALL(resident_rand(), 0x80119C6C, 6);
             self->step_count() = (v0 & spawn_spread) + slowest_spawns;
-            CALL(spawn_child(self, 1), 0x80119C84);
+            CALL(spawn_with_sub_type(self, 1), 0x80119C84);
         }
         END_JUMP
 

@@ -19,7 +19,7 @@ constexpr u8 signalled_step = 10, worker_step = 5;
 constexpr Routine work{0x801198B8};
 
 /// (actor): one step of the first variant.
-Answer first_variant() {
+Answer first_variant_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FixedPlace> self{s0};
     constexpr Int step{v1}, sub_step{v1}, choice{v0}, next{v0};
@@ -132,7 +132,7 @@ Answer first_variant() {
 enum ThirdStep : u8 { waiting, playing };
 
 /// (actor): one step of the third variant.
-Answer third_variant() {
+Answer third_variant_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
     constexpr Int step{s1}, word{v1}, sub_step{v1}, answer{v1};
@@ -252,5 +252,5 @@ Answer third_variant() {
 }  // namespace
 }  // namespace stage_z::fixed_place
 
-BODY(stage_z, func_80119E24, stage_z::fixed_place::first_variant());
-BODY(stage_z, func_8011A03C, stage_z::fixed_place::third_variant());
+BODY(stage_z, func_80119E24, stage_z::fixed_place::first_variant_step());
+BODY(stage_z, func_8011A03C, stage_z::fixed_place::third_variant_step());

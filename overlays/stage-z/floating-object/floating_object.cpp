@@ -156,7 +156,7 @@ Answer run_travel() {
         }
         WHEN(touched) {
             BLOCK(0x8012D27C, 2);
-            CALL(run_touched_floating_object(self), 0x8012D284, 4);
+            CALL(main_state_2_sequence(self), 0x8012D284, 4);
             RUN(0x8012D294, 0x8012D324, step_third_part());
         }
         else {
@@ -182,8 +182,8 @@ Answer run_travel() {
         BLOCK(0x8012D25C, 2);
         if (now == 0) goto finish;
         BLOCK(0x8012D264, 2);
-        CALL(travel_floating_object(self), 0x8012D26C, 2);
-        CALL(time_floating_object(self), 0x8012D274, 2);
+        CALL(move_between_turning_points(self), 0x8012D26C, 2);
+        CALL(four_phase_sequence(self), 0x8012D274, 2);
     finish:
         BLOCK(0x8012D328, 6);
         return frame.ret();

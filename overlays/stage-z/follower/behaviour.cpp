@@ -92,7 +92,7 @@ Answer join() {
     }
 }
 
-Answer behave() {
+Answer follower_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int life{v1}, phase{v1}, call{v1}, one{s0};
 
@@ -178,4 +178,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_z::follower
 
-BODY(stage_z, func_8011E870, stage_z::follower::behave());
+BODY(stage_z, func_8011E870, stage_z::follower::follower_behaviour_body());

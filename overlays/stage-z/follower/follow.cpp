@@ -79,7 +79,7 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
 }
 
 /// Answers on how many axes it has arrived.
-Answer follow_leader() {
+Answer track_leader_body() {
     constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<Follower> self{s2};
     constexpr Ref<Part> leader{s3};
@@ -150,7 +150,7 @@ Answer follow_leader() {
     }
 }
 
-Answer follow() {
+Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int shown{v0}, flags{v1}, signal{a1}, members{a0}, bit{v1}, one{a2};
@@ -209,5 +209,5 @@ Answer follow() {
 }  // namespace
 }  // namespace stage_z::follower
 
-BODY(stage_z, func_8011E000, stage_z::follower::follow_leader());
-BODY(stage_z, func_8011E3AC, stage_z::follower::follow());
+BODY(stage_z, func_8011E000, stage_z::follower::track_leader_body());
+BODY(stage_z, func_8011E3AC, stage_z::follower::follow_phase_body());

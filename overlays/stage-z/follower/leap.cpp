@@ -182,7 +182,7 @@ Answer fly() {
     }
 }
 
-Answer leap() {
+Answer leap_and_bounce_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int flags{v1}, stage{s1};
 
@@ -216,4 +216,4 @@ Answer leap() {
 }  // namespace
 }  // namespace stage_z::follower
 
-BODY(stage_z, func_8011E4C4, stage_z::follower::leap());
+BODY(stage_z, func_8011E4C4, stage_z::follower::leap_and_bounce_body());

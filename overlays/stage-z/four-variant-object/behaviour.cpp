@@ -181,7 +181,7 @@ Answer finish() {
     }
 }
 
-Answer behave() {
+Answer four_variant_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{a1};
 
@@ -228,5 +228,5 @@ Answer spawn() {
 }  // namespace
 }  // namespace four_variant_object
 
-BODY(stage_z, func_801128F0, four_variant_object::behave());
+BODY(stage_z, func_801128F0, four_variant_object::four_variant_behaviour());
 BODY(stage_z, func_80112CD8, four_variant_object::spawn());

@@ -22,14 +22,14 @@ constexpr Address early_reply = 0x8013C768, middle_reply = 0x8013C7C0, late_repl
 
 constexpr u8 played_out = 0x80;
 
-constexpr Routine answer_signal{0x801141F8};
+constexpr Routine answer_signals{0x801141F8};
 
 constexpr Ref<ScriptedFigure> self{s0};
 
 Call start_script(Address script) { return resident_object_set_state_table(self, motions, script); }
 
 /// Answers 1 on the call on which the second script has run out.
-Answer answer_signals() {
+Answer answer_signals_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s1}, step{v1}, answer{v0};
 
@@ -172,7 +172,7 @@ Answer behave() {
                     self->phase() = playing_out;
                 } else {
                     BLOCK(0x80114474, 2);
-                    CALL(answer_signal(self), 0x8011447C, 2);
+                    CALL(answer_signals(self), 0x8011447C, 2);
                 }
             } else {
                 BLOCK(0x8011444C, 2);
@@ -201,5 +201,5 @@ Answer behave() {
 
 }  // namespace
 
-BODY(stage_z, func_801141F8, answer_signals());
+BODY(stage_z, func_801141F8, answer_signals_body());
 BODY(stage_z, func_80114354, behave());

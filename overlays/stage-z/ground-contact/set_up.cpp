@@ -23,7 +23,7 @@ Call probe_under(Ptr<GroundContactRecord> record) {
 
 /// Answers 1 once the model is attached; 0 if it was refused, to be tried on a later frame. With `turning`, it also
 /// lines the heading up with its path.
-Answer set_up() {
+Answer set_up_on_first_frame_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<GroundContactRecord> self{s0};
     constexpr Int turning{s2}, resources{s1}, refused{v0};
@@ -151,6 +151,6 @@ Answer ground_contact_frame() {
 }  // namespace
 }  // namespace stage_z::ground_contact
 
-BODY(stage_z, func_8011EB84, stage_z::ground_contact::set_up());
+BODY(stage_z, func_8011EB84, stage_z::ground_contact::set_up_on_first_frame_body());
 BODY(stage_z, func_8011EC58, stage_z::ground_contact::test_ground());
 BODY(stage_z, func_8011ECEC, stage_z::ground_contact::ground_contact_frame());

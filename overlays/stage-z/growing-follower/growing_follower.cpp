@@ -34,7 +34,7 @@ constexpr Routine make_part{0x8012E340};
 constexpr Ref<Follower> self{s2};
 
 /// (follower, index): makes the part, or ends the follower when none is left.
-Answer make_one_part() {
+Answer make_part_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> owner{s1};
     constexpr Int index{s0};
@@ -100,7 +100,7 @@ struct PartLink : Record {
 constexpr Cursor<PartLink> released{s1};
 Cell<Ptr<Part>> released_part() { return released->part(); }
 
-Answer follow() {
+Answer growing_follower_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> leader{s3};
     constexpr Int one{s0}, life{v1}, step{v1}, fragment_count{s4}, fragment{s0};
@@ -286,5 +286,5 @@ Answer follow() {
 }  // namespace
 }  // namespace stage_z_growing_follower
 
-BODY(stage_z, func_8012E340, stage_z_growing_follower::make_one_part());
-BODY(stage_z, func_8012E454, stage_z_growing_follower::follow());
+BODY(stage_z, func_8012E340, stage_z_growing_follower::make_part_body());
+BODY(stage_z, func_8012E454, stage_z_growing_follower::growing_follower_behaviour());

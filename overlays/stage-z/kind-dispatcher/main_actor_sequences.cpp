@@ -17,7 +17,7 @@ constexpr int effect_1555 = 1555, effect_1555_bias = -50;
 constexpr u16 effect_period_mask = 0xF;
 
 /// Three poses, each held for a while; the count shows once they are done.
-Answer lead_through_poses() {
+Answer lead_through_poses_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> steps{0x80109F78};
     constexpr int step_count = 5, resident_80074BF8_argument = 11;
@@ -83,7 +83,7 @@ Answer lead_through_poses() {
 Answer lead_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int variant{v1};
-    constexpr Routine through_poses{0x80131988};
+    constexpr Routine lead_through_poses{0x80131988};
     constexpr int pose_226 = 226, first_sound = 146;
     enum Variant : u8 { poses, one_pose, count_only, count_with_sound };
 
@@ -96,7 +96,7 @@ Answer lead_main_actor() {
         SELECT(variant)
         WHEN(poses) {
             BLOCK(0x80131B74, 2);
-            CALL(through_poses(self), 0x80131B7C, 2);
+            CALL(lead_through_poses(self), 0x80131B7C, 2);
         }
         WHEN(one_pose) {
             BLOCK(0x80131B84, 5);
@@ -128,5 +128,5 @@ Answer lead_main_actor() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_80131988, kind_object::lead_through_poses());
+BODY(stage_z, func_80131988, kind_object::lead_through_poses_body());
 BODY(stage_z, func_80131B18, kind_object::lead_main_actor());

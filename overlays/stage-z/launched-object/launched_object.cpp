@@ -24,7 +24,8 @@ constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
 constexpr int burst_effect = 1542, trail_effect = 1543, rising_splash = 1551, falling_splash = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
-constexpr Routine drawer{0x8013788C}, burst{0x801164D0}, tumble{0x80116518}, splash{0x801165BC};
+constexpr Routine draw_trailing_copies{0x8013788C}, first_worker{0x801164D0}, moving_worker{0x80116518},
+    third_worker{0x801165BC};
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
 void fly(Ptr<LaunchedObject> self) {
@@ -37,7 +38,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
         JOIN(0x80116100, 26);
         self->flags_0B() = set_up_draw_type;
-        self->drawer() = drawer;
+        self->drawer() = draw_trailing_copies;
         self->flags() = ActorFlag::active;
         self->table() = own_table;
         self->table_lead() = table_lead;
@@ -105,7 +106,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         if (hit != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;
-            self->worker() = one;  // tumbling
+            self->worker() = one;  // the moving worker
         }
         JOIN(0x801162A0, 2);
         CALL(resident_80077E7C(self), 0x801162A8, 2);
@@ -120,7 +121,7 @@ Answer run_worker(Ptr<LaunchedObject> self) {
         BLOCK(0x801162B0, 4);
         if ((worker = self->worker()) == tumbling) {
             BLOCK(0x801162F8, 2);
-            CALL(tumble(self), 0x80116300, 2);
+            CALL(moving_worker(self), 0x80116300, 2);
             return done();
         }
         JOIN(0x801162C0, 3);
@@ -128,21 +129,21 @@ Answer run_worker(Ptr<LaunchedObject> self) {
             BLOCK(0x801162CC, 2);
             if (worker == bursting) {
                 BLOCK(0x801162E8, 2);
-                CALL(burst(self), 0x801162F0, 2);
+                CALL(first_worker(self), 0x801162F0, 2);
                 return done();
             }
         }
         BLOCK(0x801162D4, 3);
         if (worker == splashing) {
             BLOCK(0x80116308, 2);
-            return leave_to_callee(splash(self), 0x80116310);
+            return leave_to_callee(third_worker(self), 0x80116310);
         }
         JOIN(0x801162E0, 2);
         return done();
     }
 }
 
-Answer behave() {
+Answer launched_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LaunchedObject> self{s0};
     constexpr Int life{s1};
@@ -180,8 +181,8 @@ Answer behave() {
     }
 }
 
-/// Sends the burst and its trail from where it is.
-Answer burst_here() {
+/// Sends the effects 1542 and 1543 from where it is.
+Answer first_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LaunchedObject> self{a0};
     constexpr Ref<Position> position{s0};
@@ -195,8 +196,8 @@ Answer burst_here() {
     }
 }
 
-/// Flies on with its roll turned half about for the burst, then sends the trail.
-Answer tumble_on() {
+/// Flies on with its roll turned half about for the first effect, then sends the second.
+Answer moving_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LaunchedObject> self{s0};
     constexpr Ref<Position> position{s1};
@@ -215,8 +216,8 @@ Answer tumble_on() {
     }
 }
 
-/// A splash by the way that it was falling.
-Answer splash_here() {
+/// One effect, chosen by the way that it was falling.
+Answer third_worker_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<LaunchedObject> self{a0};
     constexpr Int effect{a0}, velocity_z{v0};
@@ -238,7 +239,7 @@ Answer splash_here() {
 
 }  // namespace
 
-BODY(stage_z, func_801160CC, behave());
-BODY(stage_z, func_801164D0, burst_here());
-BODY(stage_z, func_80116518, tumble_on());
-BODY(stage_z, func_801165BC, splash_here());
+BODY(stage_z, func_801160CC, launched_object_behaviour());
+BODY(stage_z, func_801164D0, first_worker_body());
+BODY(stage_z, func_80116518, moving_worker_body());
+BODY(stage_z, func_801165BC, third_worker_body());

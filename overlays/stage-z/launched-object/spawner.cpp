@@ -25,7 +25,7 @@ struct LaunchedObject : Actor {
 
 constexpr int launched_kind = 33, launch_sound = 141;
 constexpr s32 rounding = 128, sixteenths = 0xF00;
-constexpr Routine launched_object{0x801160CC};
+constexpr Routine launched_object_behaviour{0x801160CC};
 
 /// Answers the new object, or 0 when no record is free.
 Answer stage_z_spawn_launched_object() {
@@ -41,7 +41,7 @@ Answer stage_z_spawn_launched_object() {
         shot = v0;
         if (shot == 0) goto exit;
         BLOCK(0x8011636C, 27);
-        shot->behaviour() = launched_object;
+        shot->behaviour() = launched_object_behaviour;
         shot->parent() = parent;
         shot->kind() = launched_kind;
         shot->rotation_x() = 0;

@@ -15,7 +15,7 @@ enum ClimbMotion { leap = 20, hang_from_edge = 24, cling = 64, climb_up = 65, cl
 constexpr int standoff = 64, small_standoff = 32, edge_drop = 16, leap_frames = 8;
 constexpr int edge_sound = 4, climb_sound = 5, leap_sound = 29;
 
-constexpr Routine find_block{0x8010F034}, move_on_block{0x8011099C};
+constexpr Routine find_block{0x8010F034}, placement_step{0x8011099C};
 
 // ---- one move ----
 
@@ -144,7 +144,7 @@ Answer hold_found_block() {
 }
 
 /// Moves one Way on the held block, then holds whichever block is there. Answers whether it still holds on.
-Answer move() {
+Answer placement_step_body() {
     constexpr Frame frame{56, 16, s3, ra, s7, s6, s5, s4, s2, s1, s0};
 
     ROUTINE(0x8011099C, 15) {
@@ -192,14 +192,14 @@ Answer follow_steering() {
         if ((steering = input_bits) & Pad::up) {
             BLOCK(0x80110D84, 3);
             CALL(resident_object_change_state(self, climb_up, 0), 0x80110D90, 3);
-            CALL(move_on_block(self, upward), 0x80110D9C, 6);
+            CALL(placement_step(self, upward), 0x80110D9C, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DB4, 2);
             second = 3;
         } else IF (AT(0x80110DBC, 3, steering & Pad::down)) {
             BLOCK(0x80110DC8, 3);
             CALL(resident_object_change_state(self, climb_down, 0), 0x80110DD4, 3);
-            CALL(move_on_block(self, downward), 0x80110DE0, 6);
+            CALL(placement_step(self, downward), 0x80110DE0, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DF8, 1);
             second = -2;
@@ -250,7 +250,7 @@ Answer leave_edge() {
         if (!(input_bits & Pad::down)) return done(false);
         BLOCK(0x80110EF8, 5);
         self->y() += edge_drop;
-        CALL(move_on_block(self, downward), 0x80110F0C, 2);
+        CALL(placement_step(self, downward), 0x80110F0C, 2);
         self->sub_state() = climbing;
         return done(true);
     }
@@ -284,7 +284,7 @@ Answer climb() {
         WHEN(climbing) {
         climb_on:
             RUN(0x80110D64, 0x80110E1C, follow_steering());
-            if (!passed()) CALL(move_on_block(self, still), 0x80110E28);
+            if (!passed()) CALL(placement_step(self, still), 0x80110E28);
             BLOCK(0x80110E28, 2);
             CALL(resident_80055824(), 0x80110E30, 2);
             if (answer) RUN(0x80110E38, 0x80110E98, leap_off());
@@ -294,7 +294,7 @@ Answer climb() {
             if (!passed()) {
             hang_still:
                 BLOCK(0x80110F14, 3);
-                CALL(move_on_block(self, still), 0x80110F20);
+                CALL(placement_step(self, still), 0x80110F20);
             }
         }
         BLOCK(0x80110F20, 6);
@@ -304,5 +304,5 @@ Answer climb() {
 
 }  // namespace
 
-BODY(stage_z, func_8011099C, move());
+BODY(stage_z, func_8011099C, placement_step_body());
 BODY(stage_z, func_80110CB8, climb());

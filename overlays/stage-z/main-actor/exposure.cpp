@@ -20,7 +20,7 @@ constexpr int ground_pull = 8, gravity = 0x400, strike_sound = 35, strike_effect
 constexpr u8 on_firm_ground = 0x80;  // in the contact byte
 constexpr u8 spawned = 0x80;
 
-constexpr Routine trail_behaviour{0x8012E454};
+constexpr Routine growing_follower_behaviour{0x8012E454};
 
 // ---- the drift ----
 
@@ -79,7 +79,7 @@ Call allocate_trail() { return resident_actor_alloc_alt(2, 3, 1); }
 
 void set_up_trail(Ptr<Actor> trail) {
     const u8 flags = trail->spawn_flags();
-    trail->behaviour() = trail_behaviour;
+    trail->behaviour() = growing_follower_behaviour;
     trail->kind() = 0;
     trail->spawn_flags() = flags | spawned;
 }

@@ -13,7 +13,7 @@ constexpr int settling_frames = 6, settled = 8, hint_delay = 150;  // of `counte
 constexpr int hang_hint = 0x48;
 
 constexpr Table<Address> step_cases{0x80109634};
-constexpr Routine check_steering{0x8010FF20}, run_hang{0x80110074};
+constexpr Routine button_check{0x8010FF20}, run_attachment{0x80110074};
 
 constexpr Ref<Player> self{s1};
 constexpr Ref<Actor> handhold{s2};
@@ -29,7 +29,7 @@ void start_pulling_on(Ptr<Player> player) {
 }
 
 /// Steering forward counts only once it has settled; steering back always does.
-Answer steer() {
+Answer button_check_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Player> player{a0};
 
@@ -131,7 +131,7 @@ Answer run_step() {
             if (--self->timer() == 0) RUN(0x80110130, 0x80110168, start_fidget());
         steering:
             JOIN(0x8011016C, 2);
-            CALL(check_steering(self, handhold), 0x80110174, 2);
+            CALL(button_check(self, handhold), 0x80110174, 2);
         }
         ALSO(0x80110114);
         CASE(0x8011017C, 7) {
@@ -159,7 +159,7 @@ Answer run_step() {
 }
 
 /// Runs a frame, unless the caller only wants the main actor kept in its place on the handhold.
-Answer hang_on() {
+Answer run_attachment_body() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Int only_place{a2}, angle{s0};
 
@@ -202,7 +202,7 @@ Answer hold_object() {
         held = player->held();
         if ((v1 = held->kind()) == ListKind::kind_65) {
             BLOCK(0x80110F9C, 2);
-            CALL(run_hang(player, held, only_place), 0x80110FA4);
+            CALL(run_attachment(player, held, only_place), 0x80110FA4);
         }
         BLOCK(0x80110FA4, 4);
         return frame.ret(0);
@@ -211,6 +211,6 @@ Answer hold_object() {
 
 }  // namespace
 
-BODY(stage_z, func_8010FF20, steer());
-BODY(stage_z, func_80110074, hang_on());
+BODY(stage_z, func_8010FF20, button_check_body());
+BODY(stage_z, func_80110074, run_attachment_body());
 BODY(stage_z, func_80110F78, hold_object());

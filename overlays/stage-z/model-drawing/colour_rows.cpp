@@ -20,7 +20,7 @@ constexpr u32 level_of(u32 channel) { return (channel & 0xFFFF) >> 5; }
 
 /// (source x, source y, destination x, destination y, weight): copies a row of 16 colours, each drawn toward the
 /// grey by weight / 32; black and translucent colours stay as they are.
-Answer blend_row() {
+Answer blend_row_body() {
     constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
     constexpr LocalArray<Pixel> pixels{24};
@@ -105,9 +105,9 @@ constexpr Table<u8> blend_weights{0x8013F510};
 constexpr u16 this_area_bit = 1 << 5;
 
 /// Every copy of both blocks, copy by copy.
-Answer make_blended_copies() {
+Answer build_blended_copies() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Routine blend{0x80134F1C};
+    constexpr Routine blend_row{0x80134F1C};
     constexpr Int copy{s0}, line{s1}, to_line{s2}, to_x{s3}, weight{s4};
 
     ROUTINE(0x801350B4, 12) {
@@ -124,7 +124,7 @@ Answer make_blended_copies() {
             to_line = first_to;
             do {
                 JOIN(0x80135110, 8);
-                CALL(blend(first_source_x, s16(line), s16(to_x), s16(to_line), weight), 0x80135130, 4);
+                CALL(blend_row(first_source_x, s16(line), s16(to_x), s16(to_line), weight), 0x80135130, 4);
                 ++line;
                 ++to_line;
             } while (line < first_end);
@@ -140,7 +140,7 @@ Answer make_blended_copies() {
             to_line = second_to;
             do {
                 JOIN(0x80135178, 8);
-                CALL(blend(second_source_x, s16(line), s16(to_x), s16(to_line), weight), 0x80135198, 4);
+                CALL(blend_row(second_source_x, s16(line), s16(to_x), s16(to_line), weight), 0x80135198, 4);
                 ++line;
                 ++to_line;
             } while (line < second_end);
@@ -155,5 +155,5 @@ Answer make_blended_copies() {
 }  // namespace
 }  // namespace stage_z::model_drawing
 
-BODY(stage_z, func_80134F1C, model_drawing::blend_row());
-BODY(stage_z, func_801350B4, model_drawing::make_blended_copies());
+BODY(stage_z, func_80134F1C, model_drawing::blend_row_body());
+BODY(stage_z, func_801350B4, model_drawing::build_blended_copies());

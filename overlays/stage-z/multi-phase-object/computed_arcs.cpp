@@ -81,7 +81,7 @@ Answer fall_to_ground() {
     }
 }
 
-Answer leap_phase() {
+Answer computed_arc_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -160,7 +160,7 @@ Answer leap_phase() {
     }
 }
 
-Answer jump_phase() {
+Answer computed_arc_in_place_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -218,5 +218,5 @@ Answer jump_phase() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_801240E4, stage_z::phase_object::leap_phase());
-BODY(stage_z, func_801244DC, stage_z::phase_object::jump_phase());
+BODY(stage_z, func_801240E4, stage_z::phase_object::computed_arc_body());
+BODY(stage_z, func_801244DC, stage_z::phase_object::computed_arc_in_place_body());

@@ -74,7 +74,7 @@ Answer spin(Int step) {
 }
 
 /// Knocked up by a hit, it spins away the way that the hit came from.
-Answer knocked_arc() {
+Answer fixed_arc_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -115,7 +115,7 @@ Answer knocked_arc() {
 }
 
 /// Thrown up, it spins away the way that the main actor looks.
-Answer thrown_arc() {
+Answer second_fixed_arc_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -149,5 +149,5 @@ Answer thrown_arc() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80124828, stage_z::phase_object::knocked_arc());
-BODY(stage_z, func_80124FE4, stage_z::phase_object::thrown_arc());
+BODY(stage_z, func_80124828, stage_z::phase_object::fixed_arc_body());
+BODY(stage_z, func_80124FE4, stage_z::phase_object::second_fixed_arc_body());

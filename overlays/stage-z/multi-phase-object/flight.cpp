@@ -25,7 +25,7 @@ constexpr Int answer{v0};
 Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 Call probe_ahead() { return resident_8004954C(self, s16(u16(self->reach()) + 32), 0); }
 
-Answer flight_phase() {
+Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int step{v1}, fall{v1}, input{v0}, mode{v0}, challenge{v0};
     constexpr LocalRecord<MatrixRow> hit_angles{16};
@@ -235,4 +235,4 @@ Answer flight_phase() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80124A64, stage_z::phase_object::flight_phase());
+BODY(stage_z, func_80124A64, stage_z::phase_object::flight_rebound_and_fall_body());

@@ -19,7 +19,7 @@ s32 along(const Component& component) {
     return mul(speed, s16(component));
 }
 
-Answer take_step() {
+Answer step_and_probe_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int product{a3}, speed{v1}, push{v1};
 
@@ -74,4 +74,4 @@ Answer take_step() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80122CD4, stage_z::phase_object::take_step());
+BODY(stage_z, func_80122CD4, stage_z::phase_object::step_and_probe_body());

@@ -14,7 +14,7 @@ enum Row : u8 { close_by, middle_distance, further, out_of_reach, turns_row = fu
 constexpr Int answer{v0};
 
 /// Four random draws of the other member of a pair: odd after even, even after odd, 0 after anything else.
-Answer choose() {
+Answer choose_next_action_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PhaseObject> self{s1};
     constexpr Int row{s0}, previous{v1};
@@ -237,7 +237,7 @@ Answer low_ladder(u32 last_count) {
 }
 
 /// Lets the level turn a choice of 6 to 9 into a bolder one.
-Answer reconsider() {
+Answer reconsider_action_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int chosen{a2};
     constexpr Address end = 0x801230F4;
@@ -284,5 +284,5 @@ Answer reconsider() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80122E10, stage_z::phase_object::reconsider());
-BODY(stage_z, func_80123108, stage_z::phase_object::choose());
+BODY(stage_z, func_80122E10, stage_z::phase_object::reconsider_action_body());
+BODY(stage_z, func_80123108, stage_z::phase_object::choose_next_action_body());

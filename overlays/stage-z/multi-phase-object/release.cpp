@@ -25,7 +25,7 @@ constexpr int trail_effect = 1548, trail_bias = -50, end_sound = 16, end_sound_s
 constexpr Ref<Faller> self{s2};
 constexpr Int answer{v0};
 
-Answer release_phase() {
+Answer release_linked_parts_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{v1}, part{s0}, k{v1};
     constexpr Cursor<PartSlot> slot{s1};
@@ -106,4 +106,4 @@ Answer release_phase() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_801257E8, stage_z::phase_object::release_phase());
+BODY(stage_z, func_801257E8, stage_z::phase_object::release_linked_parts_body());

@@ -19,7 +19,7 @@ constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
-Answer hop_phase() {
+Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, speed{v1};
 
@@ -145,4 +145,4 @@ Answer hop_phase() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80123CE8, stage_z::phase_object::hop_phase());
+BODY(stage_z, func_80123CE8, stage_z::phase_object::repeated_hop_body());

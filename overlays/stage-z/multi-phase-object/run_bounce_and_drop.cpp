@@ -21,7 +21,7 @@ constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
-Answer run_phase() {
+Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, frames{a1}, distance{a0}, start_speed{a2}, gravity_to_be{v0}, rise{v1}, new_rise{v0},
         height{a0}, speed{v0};
@@ -186,4 +186,4 @@ Answer run_phase() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80123318, stage_z::phase_object::run_phase());
+BODY(stage_z, func_80123318, stage_z::phase_object::run_bounce_and_drop_body());

@@ -18,7 +18,7 @@ s32 angle_of_column(s32 pose_index) {
 s32 column_of_angle(s32 angle) { return u32((angle + 1280) & 0xFFF) >> 9; }
 
 /// (actor, row or fire): 1 when it has started a new pose.
-Answer aim() {
+Answer aim_pose_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s1};
     constexpr Int row{s2}, angle{s0}, index{v1};
@@ -76,7 +76,7 @@ enum Turn : s16 { turn_asked = 0, turning = 1 };
 constexpr s16 half_turn_angle = 0x800, turn_rate = 0x100;
 
 /// (actor): 1 on the call that ends a turn-around that was asked for.
-Answer turn_round() {
+Answer turn_around_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int state{v1}, heading{v1};
@@ -141,5 +141,5 @@ Answer turn_round() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011B9EC, stage_z::multi_phase::aim());
-BODY(stage_z, func_8011BB94, stage_z::multi_phase::turn_round());
+BODY(stage_z, func_8011B9EC, stage_z::multi_phase::aim_pose_body());
+BODY(stage_z, func_8011BB94, stage_z::multi_phase::turn_around_body());

@@ -42,7 +42,7 @@ void settle_at_home(s32 one) {
 }
 
 /// (actor): one step of the object.
-Answer behave() {
+Answer run_phases_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1}, one{s2}, tables{s1}, phase{v1}, effect{v0}, countdown{v1}, bits{v0};
 
@@ -195,4 +195,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011A95C, stage_z::multi_phase::behave());
+BODY(stage_z, func_8011A95C, stage_z::multi_phase::run_phases_body());

@@ -15,7 +15,7 @@ constexpr int slowest_hop = 640, hop_speeds = 0x780, gravity = 384;
 constexpr s16 high_hop = -10240, low_hop = -8192;
 
 /// (actor): one step of the facing phase.
-Answer face_and_hop_step() {
+Answer face_and_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int range{v1}, next{v0}, step{v1}, random{v1};
@@ -27,7 +27,7 @@ Answer face_and_hop_step() {
         BLOCK(0x8011AE7C, 4);
         if (self->busy() != 0) goto steps;
         BLOCK(0x8011AE8C, 2);
-        CALL(range_class(a0), 0x8011AE94, 4);
+        CALL(range_test(a0), 0x8011AE94, 4);
         range = u16(v0);
         if (range == 0) {
             BLOCK(0x8011AEA4, 4);
@@ -63,7 +63,7 @@ Answer face_and_hop_step() {
         BLOCK(0x8011AF24, 7);
         JUMP(facing_cases[step])
         CASE(0x8011AF40, 2) {
-            CALL(wants_to_face(self), 0x8011AF48, 2);
+            CALL(test_facing(self), 0x8011AF48, 2);
             if (v0 == 0) goto pause_then_choose;
             BLOCK(0x8011AF50, 3);
             self->turn_state() = 0;
@@ -199,7 +199,7 @@ Answer face_and_hop_step() {
 }
 
 /// (actor): one step of a hop; 1 on the step on which it lands.
-Answer hop_step() {
+Answer hop_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPhase> self{s1};
     constexpr Int step{s0}, speed{v0};
@@ -300,6 +300,6 @@ Answer test_home_facing_body() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011AE5C, stage_z::multi_phase::face_and_hop_step());
-BODY(stage_z, func_8011BE44, stage_z::multi_phase::hop_step());
+BODY(stage_z, func_8011AE5C, stage_z::multi_phase::face_and_hop_body());
+BODY(stage_z, func_8011BE44, stage_z::multi_phase::hop_body());
 BODY(stage_z, func_8011CAA0, stage_z::multi_phase::test_home_facing_body());

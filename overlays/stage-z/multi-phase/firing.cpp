@@ -18,7 +18,7 @@ constexpr s32 jump_gravity = 0x180;
 constexpr s16 rising = 1, falling = 2, fastest_fall = 0x2800;
 
 /// (actor): one step of the firing phase.
-Answer fire_step() {
+Answer fire_shots_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int height{s1}, one{s1}, two{s2}, range{v1}, next{v0}, distance{v1}, step{v1}, reload{v0};
@@ -35,7 +35,7 @@ Answer fire_step() {
         JUMP(firing_cases[step])
         CASE(0x8011B440, 3) {
             self->motion_mode() = 0;
-            CALL(range_class(self), 0x8011B44C, 4);
+            CALL(range_test(self), 0x8011B44C, 4);
             range = v0;
             if ((range & 2) == 0) goto out;
             BLOCK(0x8011B45C, 4);
@@ -209,7 +209,7 @@ Answer fire_step() {
             if (self->turn_state() != no_turn) goto turn;
         check:
             BLOCK(0x8011B82C, 2);
-            CALL(wants_to_face(self), 0x8011B834, 2);
+            CALL(test_facing(self), 0x8011B834, 2);
             if (v0 == 0) goto out;
             BLOCK(0x8011B83C, 2);
             self->turn_state() = 0;
@@ -360,6 +360,6 @@ Answer vertical_speed_step_body() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011B3E8, stage_z::multi_phase::fire_step());
+BODY(stage_z, func_8011B3E8, stage_z::multi_phase::fire_shots_body());
 BODY(stage_z, func_8011CB9C, stage_z::multi_phase::start_jump_body());
 BODY(stage_z, func_8011CCBC, stage_z::multi_phase::vertical_speed_step_body());

@@ -13,7 +13,7 @@ constexpr u16 spin_step = 0x180;
 constexpr int hit_reach = 90, hit_sound = 27;
 
 /// (actor): one step of the flight.
-Answer fly_step() {
+Answer fly_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int step{v1}, fall{v0};
@@ -98,4 +98,4 @@ Answer fly_step() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011C790, stage_z::multi_phase::fly_step());
+BODY(stage_z, func_8011C790, stage_z::multi_phase::fly_body());

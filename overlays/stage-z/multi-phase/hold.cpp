@@ -9,7 +9,7 @@ constexpr int held_model_bank = 25, held_model = 8, held_animation = 28, unit_sc
 constexpr s16 held_top = 50, held_height = 146;
 
 /// (actor): the set-up of the hold, on its first call only.
-Answer take_hold() {
+Answer hold_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
 
@@ -37,4 +37,4 @@ Answer take_hold() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011CC1C, stage_z::multi_phase::take_hold());
+BODY(stage_z, func_8011CC1C, stage_z::multi_phase::hold_body());

@@ -11,7 +11,7 @@ enum Idle : u8 { pausing, posing, turning };
 constexpr int short_pause = 30, pause_spread = 0x3F, settled_pause = 60;
 
 /// (actor): one step of the idle phase.
-Answer idle_step() {
+Answer idle_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int step{v1}, random{v0};
@@ -21,7 +21,7 @@ Answer idle_step() {
         self = a0;
         if (self->busy() == 0) {
             BLOCK(0x8011ACE4, 2);
-            CALL(range_class(a0), 0x8011ACEC, 3);
+            CALL(range_test(a0), 0x8011ACEC, 3);
             if (u16(v0) != 0) {
                 BLOCK(0x8011ACF8, 4);
                 self->return_mode() = not_returning;
@@ -83,4 +83,4 @@ Answer idle_step() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011ACC4, stage_z::multi_phase::idle_step());
+BODY(stage_z, func_8011ACC4, stage_z::multi_phase::idle_body());

@@ -24,7 +24,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
     SECTION(0) {
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        CALL(range_class(self), 0x00, 3);
+        CALL(range_test(self), 0x00, 3);
         if (u16(v0) == 0) {
             BLOCK(0x0C, 2);
             self->return_mode() = not_returning;
@@ -53,7 +53,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
 }
 
 /// (actor): one step of the launch.
-Answer launch_step() {
+Answer launch_and_bounce_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int one{s1}, two{s2}, step{v1}, mode{v1}, value{v1}, fall{v0};
@@ -240,4 +240,4 @@ Answer launch_step() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011C2E4, stage_z::multi_phase::launch_step());
+BODY(stage_z, func_8011C2E4, stage_z::multi_phase::launch_and_bounce_body());

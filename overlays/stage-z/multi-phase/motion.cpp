@@ -11,7 +11,7 @@ constexpr int half_circle = 0x800, ground_pull = 8, fall_gravity = 0x180, landin
 constexpr u8 touched = 1, pushed_up = 0x80;  // in contact
 
 /// (actor, mode): the contacts that the probes found; mode 1 keeps the spin angle.
-Answer move() {
+Answer move_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int contacts{s2}, mode{s3}, heading{v1};
@@ -111,7 +111,7 @@ Answer move() {
 }
 
 /// (actor, mode): 1 once a fall has started; the mode picks the phase and step that the fall goes on in.
-Answer start_fall() {
+Answer test_support_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int one{s1}, mode{s2}, step{v0}, next_step{v1};
@@ -185,5 +185,5 @@ Answer start_fall() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011BFA4, stage_z::multi_phase::move());
-BODY(stage_z, func_8011C1D4, stage_z::multi_phase::start_fall());
+BODY(stage_z, func_8011BFA4, stage_z::multi_phase::move_step_body());
+BODY(stage_z, func_8011C1D4, stage_z::multi_phase::test_support_body());

@@ -59,7 +59,7 @@ inline constexpr Routine run_phases{0x8011A95C};
 inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, fire_shots{0x8011B3E8};
 // Their support routines.
 /// (actor): the range class against ref_position, 0 when nothing is in range.
-inline constexpr Routine range_class{0x8011BCB0};
+inline constexpr Routine range_test{0x8011BCB0};
 /// (actor, mode): nonzero once it has chosen the next phase itself.
 inline constexpr Routine test_support{0x8011C1D4};
 /// (actor, mode): one step of motion.
@@ -67,7 +67,7 @@ inline constexpr Routine move_step{0x8011BFA4};
 /// (actor, row or -1 to fire): 1 when it has started a new pose.
 inline constexpr Routine aim_pose{0x8011B9EC};
 /// (actor): 1 when the object does not face the reference point and may turn.
-inline constexpr Routine wants_to_face{0x8011CB08};
+inline constexpr Routine test_facing{0x8011CB08};
 /// (actor): 1 on the step that ends a turn-around.
 inline constexpr Routine turn_around{0x8011BB94};
 /// (actor): one step of a hop; 1 on the step on which it lands.

@@ -20,7 +20,7 @@ constexpr Ref<MultiPhase> self{a0};
 constexpr Int zone{v1}, distance{v1}, bound{v0}, answer{a1};
 
 /// The gates of the zones: the first three zones hold between two depths, zones 6 and 8 beyond another.
-Answer test_range() {
+Answer range_test_body() {
     ROUTINE(0x8011BCB0, 6) {
         if (main_actor->status() & MainStatus::blocks_range_tests) {
             v0 = out_of_range;
@@ -128,7 +128,7 @@ Answer answer_too_close() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011BCB0, stage_z::multi_phase::test_range());
+BODY(stage_z, func_8011BCB0, stage_z::multi_phase::range_test_body());
 BODY(stage_z, func_8011BD3C, stage_z::multi_phase::test_zone_then_classes());
 BODY(stage_z, func_8011BDDC, stage_z::multi_phase::test_inner_ring());
 BODY(stage_z, func_8011BDF4, stage_z::multi_phase::test_height_window());

@@ -9,7 +9,7 @@ constexpr s16 fall_gravity = 0x180, shots = 3, first_shot_speed = 47, extent = 9
 constexpr int takeover_sound = 140;
 
 /// (actor): from the next step on the host runs the object's behaviour for it.
-Answer take_over() {
+Answer become_phased_object() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MultiPhase> self{s1};
     constexpr Int one{s0}, heading{v1}, sense{v0};
@@ -70,4 +70,4 @@ Answer take_over() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011C988, stage_z::multi_phase::take_over());
+BODY(stage_z, func_8011C988, stage_z::multi_phase::become_phased_object());

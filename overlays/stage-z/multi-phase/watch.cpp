@@ -11,7 +11,7 @@ enum Watch : u8 { facing_it, turning, choosing, pausing };
 constexpr int long_pause = 60, middle_chances = 10, near_chances = 14;
 
 /// (actor): one step of the watching phase.
-Answer watch_step() {
+Answer watch_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s1};
     constexpr Int range{s2}, step{s0}, chances{s0}, one{s3};
@@ -20,7 +20,7 @@ Answer watch_step() {
         frame.open();
         self = a0;
         CALL(move_step(a0, 0), 0x8011B234, 2);
-        CALL(range_class(self), 0x8011B23C, 4);
+        CALL(range_test(self), 0x8011B23C, 4);
         range = v0;
         if (self->busy() == 0) {
             BLOCK(0x8011B24C, 5);
@@ -54,7 +54,7 @@ Answer watch_step() {
         SELECT(step)
         WHEN(facing_it) {
             BLOCK(0x8011B2E4, 2);
-            CALL(wants_to_face(self), 0x8011B2EC, 2);
+            CALL(test_facing(self), 0x8011B2EC, 2);
             if (v0 == 0) {
                 BLOCK(0x8011B2F4, 3);
                 self->sub_state() = choosing;
@@ -106,7 +106,7 @@ Answer watch_step() {
 
 /// (actor): 1 when the object does not face the reference point, unless the main actor goes unnoticed or the object
 /// aims by its pose.
-Answer test_facing() {
+Answer test_facing_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
 
@@ -135,5 +135,5 @@ Answer test_facing() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011B210, stage_z::multi_phase::watch_step());
-BODY(stage_z, func_8011CB08, stage_z::multi_phase::test_facing());
+BODY(stage_z, func_8011B210, stage_z::multi_phase::watch_body());
+BODY(stage_z, func_8011CB08, stage_z::multi_phase::test_facing_body());

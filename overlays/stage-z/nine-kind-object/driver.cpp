@@ -26,7 +26,7 @@ constexpr u32 kind_count = 9;
 constexpr int entry_byte_2 = 2, event_120 = 120, model_94 = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
-constexpr Routine run_steps{0x801284F0}, run_forward_sequence{0x80128694}, run_backward_sequence{0x80128904},
+constexpr Routine run_steps{0x801284F0}, kind_f5_sequence{0x80128694}, kind_f6_sequence{0x80128904},
     run_kind_f7{0x80128A74}, run_kind_f9{0x80128CF0};
 
 constexpr Ref<NineKindObject> self{s0};
@@ -216,10 +216,10 @@ Answer run() {
                 CALL(resident_800735F4(self, stepping_label), 0x80129448, 2);
             }
             CASE(0x80129450, 2) {
-                CALL(run_forward_sequence(self), 0x80129458, 2);
+                CALL(kind_f5_sequence(self), 0x80129458, 2);
             }
             CASE(0x80129460, 2) {
-                CALL(run_backward_sequence(self), 0x80129468, 2);
+                CALL(kind_f6_sequence(self), 0x80129468, 2);
             }
             CASE(0x80129470, 2) {
                 CALL(run_kind_f7(self), 0x80129478, 2);

@@ -13,7 +13,7 @@ constexpr int stepping_label = 90;
 constexpr Routine run_steps{0x801284F0};
 
 /// Leaves for the step block of the object's step byte, with the main actor in a1 for it.
-Answer enter_step() {
+Answer run_steps_body() {
     constexpr Ref<NineKindObject> self{a0};
     constexpr Int step{v1}, slot{v1}, target{v0};
 
@@ -70,7 +70,7 @@ Answer steps_and_label() {
 
 }  // namespace
 
-BODY(stage_z, func_801284F0, enter_step());
+BODY(stage_z, func_801284F0, run_steps_body());
 BODY(stage_z, func_80128674, end_steps());
 BODY(stage_z, func_8012950C, steps_only());
 BODY(stage_z, func_801295C4, steps_and_label());

@@ -16,7 +16,7 @@ constexpr u8 parts_kind = 0x10;
 constexpr Int answer{v0};
 
 /// Answers the new actor, or 0 once one has run its course or when no record is free.
-Answer spawn() {
+Answer spawn_flagged_actor_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
     constexpr Ref<SpawnedActor> made{v1};
@@ -82,7 +82,7 @@ void land(Int one) {
     self->follow_mode() = waiting_for_parent;
 }
 
-Answer live() {
+Answer companion_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int main_state{s1}, one{s2}, mode{v1}, step_byte{v1};
     constexpr Ref<Carrier> parent{a1};
@@ -273,7 +273,7 @@ Answer finish() {
 }  // namespace
 }  // namespace stage_z::once_only_actor
 
-BODY(stage_z, func_80126E4C, stage_z::once_only_actor::live());
-BODY(stage_z, func_80127168, stage_z::once_only_actor::spawn());
+BODY(stage_z, func_80126E4C, stage_z::once_only_actor::companion_behaviour_body());
+BODY(stage_z, func_80127168, stage_z::once_only_actor::spawn_flagged_actor_body());
 BODY(stage_z, func_801271CC, stage_z::once_only_actor::follow_for_caller());
 BODY(stage_z, func_801272EC, stage_z::once_only_actor::finish());

@@ -28,7 +28,7 @@ bool swing(Ptr<FollowingActor> self) {
     return s16(speed + pull) < bob_end;
 }
 
-Answer follow_with_bob() {
+Answer ride_on_parent_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<FollowingActor> self{s2};
     constexpr Ref<Carrier> parent{a1};
@@ -96,7 +96,7 @@ Answer follow_with_bob() {
     }
 }
 
-Answer hop() {
+Answer hop_about_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<FollowingActor> self{s0};
     constexpr Int step{v1}, draw{v0}, rise{v1}, speed{a2}, height{a3};
@@ -165,5 +165,5 @@ Answer hop() {
 }  // namespace
 }  // namespace stage_z::once_only_actor
 
-BODY(stage_z, func_80126B34, stage_z::once_only_actor::follow_with_bob());
-BODY(stage_z, func_80126CD4, stage_z::once_only_actor::hop());
+BODY(stage_z, func_80126B34, stage_z::once_only_actor::ride_on_parent_body());
+BODY(stage_z, func_80126CD4, stage_z::once_only_actor::hop_about_body());

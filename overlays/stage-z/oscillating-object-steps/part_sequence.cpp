@@ -63,7 +63,7 @@ Answer check_sound(int sound, u32 last_count) {
     }
 }
 
-Answer part_sequence() {
+Answer four_phase_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{v1}, left{v0}, index{v0};
 
@@ -187,4 +187,4 @@ Answer part_sequence() {
 
 }  // namespace
 
-BODY(stage_z, func_8012CA78, part_sequence());
+BODY(stage_z, func_8012CA78, four_phase_sequence_body());

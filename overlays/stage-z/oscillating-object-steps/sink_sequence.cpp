@@ -36,7 +36,7 @@ void aim_puff() {
     puff_point->z() = self->sequenced_part()->z();
 }
 
-Answer sink_sequence() {
+Answer main_state_2_sequence_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int step{v1}, answer{v0}, left{v0}, rises{v0};
 
@@ -128,4 +128,4 @@ Answer sink_sequence() {
 
 }  // namespace
 
-BODY(stage_z, func_8012CE34, sink_sequence());
+BODY(stage_z, func_8012CE34, main_state_2_sequence_body());

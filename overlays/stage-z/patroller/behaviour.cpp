@@ -12,7 +12,7 @@ constexpr Cell<u32> model = resource_ptr_table[29], animation = resource_ptr_tab
 enum Kind : u8 { last_idle_kind = 2, leaving_kind = 3, returning_kind = 4 };
 
 /// (parent, kind + 50): the new record, or 0.
-Answer spawn() {
+Answer spawn_patrolling_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind{s1};
@@ -106,7 +106,7 @@ Answer run_frame() {
     }
 }
 
-Answer drive() {
+Answer driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -133,5 +133,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_z::patroller
 
-BODY(stage_z, func_801335A0, patroller::spawn());
-BODY(stage_z, func_801333F0, patroller::drive());
+BODY(stage_z, func_801335A0, patroller::spawn_patrolling_object_body());
+BODY(stage_z, func_801333F0, patroller::driver_body());

@@ -37,7 +37,7 @@ s32 step_along(Cell<s16> share) {
 
 bool arrived(bool from_above, s16 place, s16 target) { return from_above ? target >= place : place >= target; }
 
-Answer walk_to_target() {
+Answer walk_leg_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, random{v0}, reached{v0};
 
@@ -172,4 +172,4 @@ Answer walk_to_target() {
 }  // namespace
 }  // namespace stage_z::patroller
 
-BODY(stage_z, func_80132DE4, patroller::walk_to_target());
+BODY(stage_z, func_80132DE4, patroller::walk_leg_body());

@@ -54,7 +54,7 @@ Answer spawn_placed_object(Routine behaviour) {
     }
 }
 
-Answer placed_object() {
+Answer placed_object_behaviour_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PlacedObject> self{a0};
     constexpr Int life{v1}, variant{v0};
@@ -114,5 +114,5 @@ Answer place_object() {
 
 BODY(stage_z, func_80129924, spawn_placed_object(placed_object_behaviour));
 BODY(stage_e, func_8012B654, spawn_placed_object({0x8012B464}));
-BODY(stage_z, func_801297EC, placed_object());
+BODY(stage_z, func_801297EC, placed_object_behaviour_body());
 BODY(stage_z, func_801298E0, place_object());

@@ -34,14 +34,14 @@ struct PointHop : Actor {
     FIELD(Ptr<HopParent>, hop_parent, 0x10)
 };
 
-constexpr Routine behave{0x80133CCC}, hop{0x80133A3C};
+constexpr Routine hop_object_behaviour{0x80133CCC}, hop_step{0x80133A3C};
 enum Phase : u8 { starting, travelling };
 
 /// The hop object of each kind bit.
 constexpr u8 kind_of_bit(u32 bit) { return bit == 1 ? 3 : bit == 2 ? 1 : bit == 4 ? 2 : 0; }
 
 /// (parent, kind bit, start point, target point): the new record, or 0.
-Answer spawn() {
+Answer spawn_selected_child_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind_bit{s1}, start{s2}, target{s3};
@@ -85,7 +85,7 @@ Answer spawn() {
         JOIN(0x80133E48, 9);
         made->start_point() = start;
         made->target_point() = target;
-        made->behaviour() = behave;
+        made->behaviour() = hop_object_behaviour;
         made->parent() = parent;
         made->spawn_flags() |= 0x80;
     finish:
@@ -191,7 +191,7 @@ Answer travel() {
     }
 }
 
-Answer hop_step() {
+Answer hop_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int phase{v1};
 
@@ -222,7 +222,7 @@ Answer hop_step() {
 constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
 constexpr int first_sprite = 20, scale = 6144;
 
-Answer behave_step() {
+Answer hop_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PointHop> record{s0};
     constexpr Int life{v1};
@@ -255,7 +255,7 @@ Answer behave_step() {
         }
         WHEN(Life::running) {
             BLOCK(0x80133D7C, 2);
-            CALL(hop(record), 0x80133D84, 2);
+            CALL(hop_step(record), 0x80133D84, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80133D8C, 2);
@@ -269,6 +269,6 @@ Answer behave_step() {
 }  // namespace
 }  // namespace stage_z::point_hop
 
-BODY(stage_z, func_80133DA4, point_hop::spawn());
-BODY(stage_z, func_80133A3C, point_hop::hop_step());
-BODY(stage_z, func_80133CCC, point_hop::behave_step());
+BODY(stage_z, func_80133DA4, point_hop::spawn_selected_child_body());
+BODY(stage_z, func_80133A3C, point_hop::hop_step_body());
+BODY(stage_z, func_80133CCC, point_hop::hop_object_behaviour_body());

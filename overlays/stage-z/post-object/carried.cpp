@@ -192,7 +192,7 @@ Answer fly() {
     }
 }
 
-Answer carry_off() {
+Answer be_carried_body() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Int carry{s0};
 
@@ -235,4 +235,4 @@ Answer carry_off() {
 }  // namespace
 }  // namespace stage_z::post_object
 
-BODY(stage_z, func_8011F374, stage_z::post_object::carry_off());
+BODY(stage_z, func_8011F374, stage_z::post_object::be_carried_body());

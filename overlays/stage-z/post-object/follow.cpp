@@ -50,7 +50,7 @@ Answer deliver() {
     }
 }
 
-Answer follow() {
+Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int shown{v0}, progress{a0}, step{v1};
 
@@ -104,4 +104,4 @@ Answer follow() {
 }  // namespace
 }  // namespace stage_z::post_object
 
-BODY(stage_z, func_8011F1BC, stage_z::post_object::follow());
+BODY(stage_z, func_8011F1BC, stage_z::post_object::follow_phase_body());

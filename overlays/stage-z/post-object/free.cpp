@@ -9,7 +9,7 @@ constexpr u8 action_count = 12;
 constexpr int cue_sound = 6, cue_sound_second = 30, cue_sound_third = -40;
 
 /// The actions besides the movements, which the action choice also picks from.
-constexpr Routine pause{0x80126924}, second_pause{0x801269B8}, no_action{0x80126AB4};
+constexpr Routine hold_then_choose{0x80126924}, rest_then_choose{0x801269B8}, return_at_once{0x80126AB4};
 
 /// z stays within these in each zone; 0 is no limit.
 enum Zone : u8 { open_end = 1, long_stretch = 8, short_stretch = 6 };
@@ -75,7 +75,7 @@ Answer keep_in_zone() {
     }
 }
 
-Answer roam() {
+Answer be_free_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int progress{s1}, in_reach{v0}, action{v1};
 
@@ -131,9 +131,9 @@ Answer roam() {
             return continue_at(0x8011F050);
         }
         CASE(0x8011F060, 2) CALL(computed_arc_in_place(self), 0x8011F068, 2);
-        CASE(0x8011F070, 2) CALL(pause(self), 0x8011F078, 2);
-        CASE(0x8011F080, 2) CALL(second_pause(self), 0x8011F088, 2);
-        CASE(0x8011F090, 2) CALL(no_action(self), 0x8011F098);
+        CASE(0x8011F070, 2) CALL(hold_then_choose(self), 0x8011F078, 2);
+        CASE(0x8011F080, 2) CALL(rest_then_choose(self), 0x8011F088, 2);
+        CASE(0x8011F090, 2) CALL(return_at_once(self), 0x8011F098);
         END_JUMP
     limits:
         BLOCK(0x8011F098, 4);
@@ -164,4 +164,4 @@ Answer roam() {
 }  // namespace
 }  // namespace stage_z::post_object
 
-BODY(stage_z, func_8011EF40, stage_z::post_object::roam());
+BODY(stage_z, func_8011EF40, stage_z::post_object::be_free_body());

@@ -155,7 +155,7 @@ Answer call_out() {
     }
 }
 
-Answer behave() {
+Answer post_object_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int life{a0}, phase{v1}, step{v1}, one{s0};
     constexpr Address animate = 0x8011FAEC;
@@ -222,5 +222,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_z::post_object
 
-BODY(stage_z, func_8011F7A4, stage_z::post_object::behave());
+BODY(stage_z, func_8011F7A4, stage_z::post_object::post_object_behaviour_body());
 BODY(stage_z, func_8011FB18, stage_z::post_object::spawn());

@@ -302,7 +302,7 @@ Answer run_case() {
     }
 }
 
-Answer behave() {
+Answer prop_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -349,4 +349,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_801300F4, stage_z_props::behave());
+BODY(stage_z, func_801300F4, stage_z_props::prop_behaviour_body());

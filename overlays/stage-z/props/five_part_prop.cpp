@@ -26,7 +26,7 @@ struct PartEffect : Actor {
 };
 
 /// Ends the prop at once when the part pool has too few records left.
-Answer build_parts() {
+Answer build_five_parts_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Prop> self{s3};
     constexpr Cursor<PartLink> link{s0};
@@ -71,7 +71,7 @@ Answer build_parts() {
 }
 
 /// Answers 1.
-Answer release_effects() {
+Answer run_five_parts_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Prop> self{s2};
     constexpr Cursor<PartLink> link{s0};
@@ -137,5 +137,5 @@ Answer release_effects() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012ECA0, stage_z_props::build_parts());
-BODY(stage_z, func_8012EDC8, stage_z_props::release_effects());
+BODY(stage_z, func_8012ECA0, stage_z_props::build_five_parts_body());
+BODY(stage_z, func_8012EDC8, stage_z_props::run_five_parts_body());

@@ -43,7 +43,7 @@ void pulse(Ref<PulsingProp> self, u8 level) {
 }
 
 /// Answers 1.
-Answer pulse_through_sequence() {
+Answer run_gated_pulse_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<PulsingProp> self{s0};
     constexpr Int phase{v1}, table_step{v1}, area_base{s1}, count{v0}, level{v0};
@@ -153,4 +153,4 @@ Answer pulse_through_sequence() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012FCE4, stage_z_props::pulse_through_sequence());
+BODY(stage_z, func_8012FCE4, stage_z_props::run_gated_pulse_body());

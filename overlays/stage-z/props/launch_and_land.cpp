@@ -15,7 +15,7 @@ constexpr s32 landing_effect = 8, landing_effect_bias = 30;
 constexpr int first_carrying_part = 7, second_carrying_part = 4;  // of the parent, which the prop is placed on
 
 /// Ends the prop as soon as entry_flag is clear, whatever the flight has come to. Answers 3.
-Answer hold_throw_and_land() {
+Answer launch_and_land_body() {
     constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr LocalRecord<Position> landing_spot{24};
     constexpr Ref<Prop> self{s0};
@@ -86,4 +86,4 @@ Answer hold_throw_and_land() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012FF54, stage_z_props::hold_throw_and_land());
+BODY(stage_z, func_8012FF54, stage_z_props::launch_and_land_body());

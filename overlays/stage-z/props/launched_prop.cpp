@@ -15,7 +15,7 @@ constexpr s32 launch_direction = 641, launch_rise = -6144, launch_gravity = 896;
 constexpr s16 base_spin = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
 
 /// Answers 0 for sub-type 0, the launch gravity for the others, or what resident_80051B70 answered when it refused.
-Answer place_for_launch() {
+Answer set_up_launch_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_type{v0}, model{a2}, refused{v0}, sub_type_again{v1};
 
@@ -152,7 +152,7 @@ void land_on_floor() {
     self->state() = bounces + 1;
 }
 
-Answer slide_and_bounce() {
+Answer bounce_first_sub_type_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, height{v0};
 
@@ -217,7 +217,7 @@ Answer slide_and_bounce() {
 // The later sub-types start in flight; each rebound is weaker, and each landing halves the spin.
 constexpr s16 reversing_below_z = 16181, first_rebound = -7168, rebound_loss = 200;
 
-Answer fly_and_bounce() {
+Answer bounce_later_sub_types_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -270,6 +270,6 @@ Answer fly_and_bounce() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012F0F4, stage_z_props::place_for_launch());
-BODY(stage_z, func_8012F280, stage_z_props::slide_and_bounce());
-BODY(stage_z, func_8012F404, stage_z_props::fly_and_bounce());
+BODY(stage_z, func_8012F0F4, stage_z_props::set_up_launch_body());
+BODY(stage_z, func_8012F280, stage_z_props::bounce_first_sub_type_body());
+BODY(stage_z, func_8012F404, stage_z_props::bounce_later_sub_types_body());

@@ -17,7 +17,7 @@ bool frame_bits_meet_mask(Ref<Prop> self) {
     return frame_bits & self->shake_mask();
 }
 
-Answer shake() {
+Answer shake_prop_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<Actor> effect{v0};
@@ -66,4 +66,4 @@ Answer shake() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012F7C0, stage_z_props::shake());
+BODY(stage_z, func_8012F7C0, stage_z_props::shake_prop_body());

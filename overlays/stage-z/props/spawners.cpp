@@ -26,7 +26,7 @@ Answer spawn_with_sub_type(u8 variant) {
 }
 
 /// (parent, offset): a prop of variant 13 plus the offset, or 0. The record is left in a0 too.
-Answer spawn_by_offset() {
+Answer spawn_prop_by_offset_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr u8 first_variant = 13;
     constexpr Int offset{s0};
@@ -49,7 +49,7 @@ Answer spawn_by_offset() {
 }
 
 /// (parent): a prop of variant 17, or 0. The record is left in a0 too.
-Answer spawn_last_variant() {
+Answer spawn_prop_variant_17_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 last_variant = 17;
     constexpr Ref<Actor> parent{s0};
@@ -71,7 +71,7 @@ Answer spawn_last_variant() {
 
 /// (position or 0, id): the record of the id, placed at the position when one is given, and marked. v0 is left
 /// with the new mark, or 0; v1 with the record.
-Answer request_by_id() {
+Answer request_record_by_id_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr s32 depth_bias = -20;
     constexpr Int position{a0}, id{a1};
@@ -104,6 +104,6 @@ Answer request_by_id() {
 
 BODY(stage_z, func_801309B8, stage_z_props::spawn_with_sub_type(5));
 BODY(stage_z, func_80130A2C, stage_z_props::spawn_with_sub_type(6));
-BODY(stage_z, func_80130AA0, stage_z_props::request_by_id());
-BODY(stage_z, func_80130D44, stage_z_props::spawn_by_offset());
-BODY(stage_z, func_801310F8, stage_z_props::spawn_last_variant());
+BODY(stage_z, func_80130AA0, stage_z_props::request_record_by_id_body());
+BODY(stage_z, func_80130D44, stage_z_props::spawn_prop_by_offset_body());
+BODY(stage_z, func_801310F8, stage_z_props::spawn_prop_variant_17_body());

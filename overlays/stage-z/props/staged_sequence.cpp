@@ -33,7 +33,7 @@ constexpr u16 stage_frames = 128;
 
 constexpr Ref<Prop> self{s0};
 
-Answer run_sequence() {
+Answer run_staged_sequence_body() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Int stage{v1}, step{v1}, flags_base{s2}, stop{s3}, nibble_count{v0}, index{v1};
     // each read once and used again after the test
@@ -199,4 +199,4 @@ Answer run_sequence() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012F8E8, stage_z_props::run_sequence());
+BODY(stage_z, func_8012F8E8, stage_z_props::run_staged_sequence_body());

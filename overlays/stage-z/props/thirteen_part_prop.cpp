@@ -16,7 +16,7 @@ constexpr s16 lowered_height = 56;
 constexpr s16 third_group_roll = 4096;
 
 /// Answers 3 when the pool has too few parts; otherwise the last part's model call is the last word.
-Answer build_parts() {
+Answer build_thirteen_parts_body() {
     constexpr Frame frame{56, 16, s5, ra, s7, s6, s4, s3, s2, s1, s0};
     constexpr Ref<Prop> self{s5};
     constexpr Cursor<PartLink> link{s0};
@@ -119,4 +119,4 @@ Answer build_parts() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012F548, stage_z_props::build_parts());
+BODY(stage_z, func_8012F548, stage_z_props::build_thirteen_parts_body());

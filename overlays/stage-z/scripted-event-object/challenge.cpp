@@ -7,8 +7,8 @@ namespace {
 
 constexpr u8 step_count = 11, after_time_out = 8;
 constexpr Table<u32> steps{0x80109B1C};
-constexpr Routine spawn_marker{0x80132874}, ask_two_choices{0x8010A530}, set_result_2{0x8010A7FC},
-    answer_leave{0x8010A824};
+constexpr Routine spawn_answering{0x80132874}, ask_two_choices{0x8010A530}, set_result_2{0x8010A7FC},
+    set_result_3{0x8010A824};
 
 /// The main actor may not go back past this z while it is in the challenge's zone.
 constexpr u8 challenge_zone = 12;
@@ -115,7 +115,7 @@ Answer run_challenge() {
             a1 = go_marker;
         spawn_next:
             BLOCK(0x801212F8, 2);
-            CALL(spawn_marker(self, a1), 0x80121300, 2);
+            CALL(spawn_answering(self, a1), 0x80121300, 2);
             self->marker() = answer;
             goto leave;
         }
@@ -139,7 +139,7 @@ Answer run_challenge() {
             if (progress_800BF9C9 == finish_reached) {
                 BLOCK(0x80121364, 5);
                 challenge_state = finished;
-                CALL(spawn_marker(self, finish_marker), 0x80121378, 4);
+                CALL(spawn_answering(self, finish_marker), 0x80121378, 4);
                 self->frames() = after_finish;
                 next_step();
                 goto leave;
@@ -165,7 +165,7 @@ Answer run_challenge() {
             JOIN(0x80121408, 4);
             CALL(play_sound(time_out_sound, 0, 0), 0x80121418, 5);
             challenge_state = timed_out;
-            CALL(spawn_marker(self, time_out_marker), 0x8012142C, 5);
+            CALL(spawn_answering(self, time_out_marker), 0x8012142C, 5);
             object_gate_byte = two;
             self->frames() = after_time_out_frames;
             next_step();
@@ -206,7 +206,7 @@ Answer run_challenge() {
         // After a finish it leaves the area.
         CASE(0x801214E0, 5) {
             next_step();
-            CALL(answer_leave(), 0x801214F4, 2);
+            CALL(set_result_3(), 0x801214F4, 2);
             goto leave;
         }
         // A pause before the question, whose screen it then asks for.
@@ -229,7 +229,7 @@ Answer run_challenge() {
                 answer = again;
             } else {
                 BLOCK(0x80121584, 2);
-                CALL(answer_leave(), 0x8012158C, 3);
+                CALL(set_result_3(), 0x8012158C, 3);
                 answer = timed_out;
             }
             JOIN(0x80121598, 2);

@@ -20,7 +20,7 @@ enum Form : u8 { form_7 = 7, closing_form = 9 };
 constexpr Ref<Actor> self{s0};
 constexpr Int step{s1}, next{v0}, form{v0};
 
-Answer drive() {
+Answer drive_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int taken{v1}, own_step{v1};
     constexpr Address leave_at = 0x80121FE0;
@@ -273,4 +273,4 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_z::scripted_event
 
-BODY(stage_z, func_80121BA0, stage_z::scripted_event::drive());
+BODY(stage_z, func_80121BA0, stage_z::scripted_event::drive_form());

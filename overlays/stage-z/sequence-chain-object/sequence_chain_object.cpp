@@ -24,7 +24,7 @@ constexpr int part_count = 15, model_word = 23, image_word = 14;
 constexpr Address single_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
-constexpr Routine spawn_companion{0x80129924};
+constexpr Routine spawn_placed_object{0x80129924};
 constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 
 // The chained variant's sequences.
@@ -67,7 +67,7 @@ void prepare() {
 
 /// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by the
 /// saved game once the one before it has ended.
-Answer run_chain() {
+Answer chained_variant_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0}, held_step{v1};
     constexpr Int flags{s1};
@@ -196,7 +196,7 @@ Answer run_chain() {
 }
 
 /// The single variant: set off, it plays its one sequence, and waits to be set off again.
-Answer run_single() {
+Answer single_variant_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, choice{v0}, seen{v1};
 
@@ -306,7 +306,7 @@ Answer behave() {
             self->rest_value() = 0;
             if (progress_800BF8CE != progress_done) {
                 BLOCK(0x801200B0, 2);
-                CALL(spawn_companion(self, 0), 0x801200B8, 1);
+                CALL(spawn_placed_object(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
             JOIN(0x801200BC, 4);
@@ -346,6 +346,6 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_z::sequence_chain
 
-BODY(stage_z, func_8011FB88, stage_z::sequence_chain::run_chain());
-BODY(stage_z, func_8011FE08, stage_z::sequence_chain::run_single());
+BODY(stage_z, func_8011FB88, stage_z::sequence_chain::chained_variant_body());
+BODY(stage_z, func_8011FE08, stage_z::sequence_chain::single_variant_body());
 BODY(stage_z, func_8011FF44, stage_z::sequence_chain::behave());

@@ -20,13 +20,13 @@ constexpr int facing_heading = 2048, turn_step = 256, id_54 = 54;
 constexpr int motion_ended = 1, motion_settled = 2;
 
 constexpr Table<u32> step_cases{0x801097FC};
-constexpr Routine run_sequence{0x801124FC};
+constexpr Routine run_sequence_step{0x801124FC};
 
 constexpr Ref<SequenceObject> self{s0};
 constexpr Ref<MainActor> player{s1};
 
 /// One frame of the sequence, held to the main actor's hand from the second step on.
-Answer run_steps() {
+Answer run_sequence_step_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Local<u32> hold_offset{16};
     constexpr Int step{v1};
@@ -141,7 +141,7 @@ Answer behave() {
             BLOCK(0x80112740, 4);
             if (self->held_back() == 0) {
                 BLOCK(0x80112750, 2);
-                CALL(run_sequence(self), 0x80112758, 2);
+                CALL(run_sequence_step(self), 0x80112758, 2);
             }
         }
         WHEN(Life::released) {
@@ -155,5 +155,5 @@ Answer behave() {
 
 }  // namespace
 
-BODY(stage_z, func_801124FC, run_steps());
+BODY(stage_z, func_801124FC, run_sequence_step_body());
 BODY(stage_z, func_801126C0, behave());

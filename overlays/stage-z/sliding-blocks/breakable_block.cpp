@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
 constexpr u32 breaking_case_count = 9;
-constexpr Routine set_up{0x8012A0C8}, respond_to_hit{0x8012AA64}, spawn_fragment{0x801327F8};
+constexpr Routine set_up_breakable_block{0x8012A0C8}, respond_to_hit{0x8012AA64}, spawn_piece{0x801327F8};
 constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
 constexpr int growth_step = 256, grown = 5120;
 
@@ -27,7 +27,7 @@ Answer breakable_block() {
         BLOCK(0x8012AC20, 7);
         JUMP(life_cases[life])
         CASE(0x8012AC3C, 2) {
-            CALL(set_up(self), 0x8012AC44, 2);
+            CALL(set_up_breakable_block(self), 0x8012AC44, 2);
         }
         CASE(0x8012AC4C, 4) {
             if (self->hidden_in_low_zones()) {
@@ -85,9 +85,9 @@ Answer breakable_block() {
                     step = self->sub_state();
                     if (step == 0) {
                         BLOCK(0x8012AD88, 3);
-                        CALL(spawn_fragment(self, 0), 0x8012AD94, 3);
-                        CALL(spawn_fragment(self, 1), 0x8012ADA0, 3);
-                        CALL(spawn_fragment(self, 2), 0x8012ADAC, 4);
+                        CALL(spawn_piece(self, 0), 0x8012AD94, 3);
+                        CALL(spawn_piece(self, 1), 0x8012ADA0, 3);
+                        CALL(spawn_piece(self, 2), 0x8012ADAC, 4);
                         CALL(spawn_effect_at(burst_effect, word(self) + 0x2C, burst_bias), 0x8012ADBC, 4);
                         CALL(play_sound(burst_sound, 0, 0), 0x8012ADCC, 5);
                         ++self->sub_state();

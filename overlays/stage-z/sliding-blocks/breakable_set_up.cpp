@@ -6,7 +6,7 @@ using namespace sliding_blocks;
 
 namespace {
 
-constexpr Routine spawn_companion{0x80133E8C};
+constexpr Routine spawn_attached_object{0x80133E8C};
 constexpr int model_bank = 12, model = 36, sturdy_model = 34;
 constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
 constexpr u16 blocks_gone = 0x20;    // of area_bits: the blocks end at once
@@ -25,7 +25,7 @@ Answer set_up_breakable_block() {
         self->parent() = nullptr;
         if (word(kind - 1) < companion_kinds) {
             BLOCK(0x8012A100, 2);
-            CALL(spawn_companion(self, kind), 0x8012A108, 2);
+            CALL(spawn_attached_object(self, kind), 0x8012A108, 2);
             self->parent() = Ptr<Actor>{word(answer)};
             if (!answer) {
                 BLOCK(0x8012A110, 4);

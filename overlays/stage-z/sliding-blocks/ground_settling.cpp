@@ -38,7 +38,7 @@ void break_block() {
     self->flags() = ActorFlag::dealt_with;
 }
 
-Answer settle() {
+Answer settle_block_on_ground_body() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Int y{v0}, z{v1}, speed{v1};
 
@@ -171,4 +171,4 @@ Answer settle() {
 
 }  // namespace
 
-BODY(stage_z, func_8012A244, settle());
+BODY(stage_z, func_8012A244, settle_block_on_ground_body());

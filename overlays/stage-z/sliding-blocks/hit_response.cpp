@@ -14,7 +14,7 @@ constexpr s16 breaking_damage = 2;
 constexpr int model_bank = 12, standing_model = 37, sturdy_standing_model = 35;
 constexpr int stand_sound = 130, burst_sound = 131;
 constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
-constexpr Routine spawn_fragment{0x801327F8};
+constexpr Routine spawn_piece{0x801327F8};
 
 constexpr Ref<SlidingBlock> self{s0};
 
@@ -59,9 +59,9 @@ Answer respond_to_hit() {
             BLOCK(0x8012AB28, 4);
             if (self->visible()) {
                 BLOCK(0x8012AB38, 2);
-                CALL(spawn_fragment(self, 0), 0x8012AB40, 3);
-                CALL(spawn_fragment(self, 1), 0x8012AB4C, 3);
-                CALL(spawn_fragment(self, 2), 0x8012AB58, 4);
+                CALL(spawn_piece(self, 0), 0x8012AB40, 3);
+                CALL(spawn_piece(self, 1), 0x8012AB4C, 3);
+                CALL(spawn_piece(self, 2), 0x8012AB58, 4);
                 CALL(play_sound(burst_sound, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);

@@ -47,7 +47,7 @@ void hard_stop() {
     self->flags() = ActorFlag::dealt_with;
 }
 
-Answer slide_step() {
+Answer slide_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> thud_point{16};
     constexpr Int phase{v1}, zone{v1}, fall{v0}, timer{v0};
@@ -259,4 +259,4 @@ Answer slide_step() {
 
 }  // namespace
 
-BODY(stage_z, func_8012A634, slide_step());
+BODY(stage_z, func_8012A634, slide_body());

@@ -7,7 +7,7 @@ using namespace sliding_blocks;
 namespace {
 
 /// Answers 1 when the object lies in a shown zone, whether or not the stack had room, else 0.
-Answer zone_filtered_push() {
+Answer push_if_in_current_zone_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int shown{v1}, answer{v0};
@@ -45,4 +45,4 @@ Answer zone_filtered_push() {
 
 }  // namespace
 
-BODY(stage_z, func_8012B118, zone_filtered_push());
+BODY(stage_z, func_8012B118, push_if_in_current_zone_body());

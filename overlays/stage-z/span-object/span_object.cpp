@@ -79,7 +79,7 @@ Answer run_span() {
 }
 
 /// (parent): the new span, or 0.
-Answer spawn_span() {
+Answer spawn_span_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SpanParent> parent{s1};
     constexpr Ref<Span> made{s0};
@@ -117,4 +117,4 @@ Answer spawn_span() {
 }  // namespace stage_z::span_object
 
 BODY(stage_z, func_80133878, span_object::run_span());
-BODY(stage_z, func_801339A4, span_object::spawn_span());
+BODY(stage_z, func_801339A4, span_object::spawn_span_body());

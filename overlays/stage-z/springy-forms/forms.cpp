@@ -42,7 +42,7 @@ Answer take_second_form() {
 
 /// Goes back to the plain form where the area allows it and the main actor is not in the object's zone. Answers 1 if
 /// it did.
-Answer take_plain_form() {
+Answer take_first_form() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ShapedSpringy> self{a0};
 
@@ -70,4 +70,4 @@ Answer take_plain_form() {
 }  // namespace
 
 BODY(stage_z, func_80127FD0, take_second_form());
-BODY(stage_z, func_80128040, take_plain_form());
+BODY(stage_z, func_80128040, take_first_form());

@@ -1,4 +1,4 @@
-// This area's springy object: its driver, its start with the companion that rides on it, and its finish.
+// This area's springy object: its driver, its set-up with the companion that rides on it, and its finish.
 #include "game/compare_tree.h"
 #include "game/springy.h"
 #include "game/stage-z/routines.h"
@@ -22,8 +22,8 @@ constexpr int finished_event = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 11
 
 // The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, sway{0x80127734};
-constexpr Routine fit_extents{0x80127F7C}, back_to_second_form{0x80127FD0}, take_first_form{0x80128040};
-constexpr Routine start{0x801274F8}, finish{0x80127C9C};
+constexpr Routine fit_extents{0x80127F7C}, take_second_form{0x80127FD0}, take_first_form{0x80128040};
+constexpr Routine set_up{0x801274F8}, finish{0x80127C9C};
 
 constexpr Int answer{v0};
 
@@ -40,14 +40,14 @@ Answer drive() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801273A0, 2);
-            CALL(start(self), 0x801273A8, 2);
+            CALL(set_up(self), 0x801273A8, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x80127488, 5);
             if ((state = self->state()) >= hand_over_count) goto epilogue;
             BLOCK(0x8012749C, 7);
             JUMP(hand_over_cases[state])
-            CASE(0x801274B8, 2) CALL(back_to_second_form(self), 0x801274C0, 2);
+            CASE(0x801274B8, 2) CALL(take_second_form(self), 0x801274C0, 2);
             CASE(0x801274C8, 2) CALL(finish(self), 0x801274D0, 2);
             ALSO(0x801274E0);
             END_JUMP_WITH_WORD
@@ -113,7 +113,7 @@ Answer drive() {
 
 /// Takes one of its two forms, sets itself up and lets the companion on; tried again next frame while no part
 /// record is free.
-Answer set_up() {
+Answer set_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Springy> self{s0};
 
@@ -173,7 +173,7 @@ Answer set_up() {
 }
 
 /// It bursts twice, rising between the bursts; the companion drops off and the game counts the finish.
-Answer burst() {
+Answer finish_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Springy> self{s1};
 
@@ -205,5 +205,5 @@ Answer burst() {
 }  // namespace stage_z::springy_object
 
 BODY(stage_z, func_80127340, stage_z::springy_object::drive());
-BODY(stage_z, func_801274F8, stage_z::springy_object::set_up());
-BODY(stage_z, func_80127C9C, stage_z::springy_object::burst());
+BODY(stage_z, func_801274F8, stage_z::springy_object::set_up_body());
+BODY(stage_z, func_80127C9C, stage_z::springy_object::finish_body());

@@ -63,7 +63,7 @@ void set_up_second_form() {
     self->height() = 140;
     self->data_cursor() = data_block;
     self->flags_0D() = 1;
-    self->data_routine() = step_data_cursor;
+    self->data_routine() = draw_cursor_frame;
 }
 
 void set_up_common(Int one) {
@@ -127,7 +127,7 @@ Answer behave() {
             set_up_common(one);
             CALL(resident_80048750(self), 0x8012D7AC, 27);
             hang_from_anchor();
-            CALL(spawn_swinging_companion(self), 0x8012D818, 2);
+            CALL(spawn_span(self), 0x8012D818, 2);
         }
         WHEN(MainState::held) {
             BLOCK(0x8012D87C, 2);

@@ -15,7 +15,7 @@ constexpr Address signalled_motion = 0x8013CF84, first_kind_motion = 0x8013CFB4,
 constexpr Ref<Actor> self{s1};
 constexpr Int sub_state{s0}, kind{v1}, step{v1};
 
-Answer play_turn() {
+Answer run_motion_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x801169D0, 9) {
@@ -127,4 +127,4 @@ Answer play_turn() {
 
 }  // namespace
 
-BODY(stage_z, func_801169D0, play_turn());
+BODY(stage_z, func_801169D0, run_motion_sequence());
