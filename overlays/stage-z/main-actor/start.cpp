@@ -10,7 +10,7 @@ using namespace stage_z_player;
 constexpr int flagged_path_facing = 2689, handshake_value = 2;
 constexpr int flagged_path_sub_mode = 3, playing_step = 1;
 
-constexpr Routine empty_contact_stack{0x8010E5A8}, handed_over_routine{0x80110F38};
+constexpr Routine empty_contact_stack{0x8010E5A8}, flagged_path_callback{0x80110F38};
 
 constexpr Ref<Player> self{s2};
 
@@ -43,7 +43,7 @@ Answer start_on_flagged_path() {
         start_scripted(Scripted::waiting, 0);
         registering_callback = registering;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(register_callback(handed_over_routine, bounded_entry_code), 0x8010F1E8, 4);
+        CALL(register_callback(flagged_path_callback, bounded_entry_code), 0x8010F1E8, 4);
         registering_callback = 0;
         CALL(resident_80074F24(area_number), 0x8010F1F8, 2);
         return done();
