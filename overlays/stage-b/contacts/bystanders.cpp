@@ -76,7 +76,7 @@ Answer approach(int code_flags) {
     }
 }
 
-Answer meet_category_9() {
+Answer meet_guarded_placement() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
@@ -91,7 +91,7 @@ Answer meet_category_9() {
 }
 
 /// For the character category; the walk has looked at the main actor's status.
-Answer meet_character() {
+Answer meet_category_9() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
@@ -180,9 +180,9 @@ Answer find_nearby() {
 
 BODY(stage_b, func_8010C710, contacts::find_nearby());
 
-BODY(stage_b, func_8010AC8C, contacts::meet_category_9());
-BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_category_9());
+BODY(stage_b, func_8010AC8C, contacts::meet_guarded_placement());
+BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_guarded_placement());
 
-BODY(stage_b, func_8010DEF0, contacts::meet_character());
-BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_character());
-BODY(stage_z, func_8010B724, stage_b::contacts::meet_character());
+BODY(stage_b, func_8010DEF0, contacts::meet_category_9());
+BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_category_9());
+BODY(stage_z, func_8010B724, stage_b::contacts::meet_category_9());

@@ -80,7 +80,7 @@ Answer behave() {
         bit = u32(state) << (n & 31);
         if (v0 & bit) goto leave;
         BLOCK(0x8011BFCC, 2);
-        CALL(scan_chain_for_meeting(self), 0x8011BFD4, 2);
+        CALL(scan_chain(self), 0x8011BFD4, 2);
         a2 = 0;
         if (v0 == 0) goto leave;
         BLOCK(0x8011BFDC, 4);
