@@ -104,7 +104,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115984, 2) {
-            CALL(run_paired(self), 0x8011598C, 2);
+            CALL(run_paired_launcher(self), 0x8011598C, 2);
             goto finish;
         }
         CASE(0x80115994, 2) {

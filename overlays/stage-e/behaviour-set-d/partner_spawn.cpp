@@ -8,7 +8,7 @@ namespace {
 
 constexpr s32 partner_kind = 0x201, end_effect = 36, end_effect_bias = -10;
 constexpr s16 partner_shift = 48;
-constexpr Routine spawn_follow_up{0x80112DD8};
+constexpr Routine spawn_placed{0x80112DD8};
 
 Answer make_partner() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -46,7 +46,7 @@ Answer end_of_run() {
         self->partner() = 0;
     follow_up:
         JOIN(0x8011E068, 2);
-        CALL(spawn_follow_up(self), 0x8011E070, 4);
+        CALL(spawn_placed(self), 0x8011E070, 4);
         CALL(spawn_effect_at(end_effect, self->position(), end_effect_bias), 0x8011E080, 13);
         {
             const u8 variant = self->variant() & ~inert;

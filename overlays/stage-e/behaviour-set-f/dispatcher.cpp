@@ -194,7 +194,7 @@ Answer behaviour() {
         goto wait_glow;
     start_wait:
         BLOCK(0x801225C4, 2);
-        CALL(make_companion(self), 0x801225CC, 2);
+        CALL(spawn_ahead_image(self), 0x801225CC, 2);
         CALL(resident_rand(), 0x801225D4, 10);
         {
             const u8 length = wait_lengths[v0 & 3];

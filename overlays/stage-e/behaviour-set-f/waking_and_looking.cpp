@@ -43,7 +43,7 @@ Answer wake_worker() {
         goto glow;
     make:
         BLOCK(0x80120C68, 2);
-        CALL(make_companion(self), 0x80120C70, 4);
+        CALL(spawn_ahead_image(self), 0x80120C70, 4);
         self->sub_state() = self->sub_state() + 1;
         goto glow;
     watch:

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
 constexpr Routine prop_behaviour{0x8012BBA4};
-constexpr Routine spawn_prop_companion{0x80115F70};
+constexpr Routine spawn_launcher{0x80115F70};
 constexpr Routine pulse_action{0x8012B6CC}, long_collapse_action{0x8012B86C}, companion_pulse_action{0x8012BA60};
 
 constexpr s32 pulse_model = 25, collapse_model = 30, long_collapse_model = 48, companion_pulse_model = 71;
@@ -84,7 +84,7 @@ Answer behave() {
                 self->half_82() = 200;
                 self->height() = 130;
                 self->base_extent() = 130;
-                CALL(spawn_prop_companion(self), 0x8012BDF0, 3);
+                CALL(spawn_launcher(self), 0x8012BDF0, 3);
                 self->prop_companion() = v0;  // 0 when none was free
                 goto set_up_done;
             }

@@ -16,12 +16,7 @@ TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
     play({"stage-e-05", on_anchor, {actor, object}, given, {meet_at_placement, 2}},
          {
              // v0 is left as the last test had it: the high half of the flags' address, bit 2, or the surface.
-             {"on top",
-              {},
-              {},
-              {{meet_at_placement, actor, object, anchor}},
-              only({actor.u16(0x6A), 0x8700}),
-              -0x7900},
+             {"on top", {}, {}, {{meet_at_placement, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
              {"too high", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
              {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
              {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
