@@ -23,7 +23,7 @@ constexpr Ref<SlotMarker> held_marker{v1};
 constexpr Ref<Actor> companion{v0};
 constexpr Int life{v1}, sub{v1}, wait_step{v1}, top{v0}, flag{v1}, kept_top{v0};
 
-Answer behave() {
+Answer facing_object_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011B91C, 8) {
@@ -273,4 +273,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::facing_object
 
-BODY(stage_e, func_8011B91C, facing_object::behave());
+BODY(stage_e, func_8011B91C, facing_object::facing_object_behaviour());

@@ -94,7 +94,7 @@ void place(Ptr<Summoned> object) {
     object->heading() = placed_heading;
 }
 
-Answer behave() {
+Answer summoned_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -168,4 +168,4 @@ Answer behave() {
 }  // namespace stage_e::sequence_objects
 
 BODY(stage_e, func_8011A168, sequence_objects::face_requester_body());
-BODY(stage_e, func_8011A27C, sequence_objects::behave());
+BODY(stage_e, func_8011A27C, sequence_objects::summoned_behaviour());
