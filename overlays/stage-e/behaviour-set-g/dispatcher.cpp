@@ -25,7 +25,7 @@ constexpr s32 model_bank = 12;
 
 constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, table_driven_worker{0x801247C8},
     opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_worker{0x80124F14}, bit_clear_worker{0x801250B8},
-    first_transition{0x80125214}, second_transition{0x80125304}, mode_worker_step{0x801256EC};
+    first_transition{0x80125214}, second_transition{0x80125304}, mode_worker{0x801256EC};
 
 constexpr s16 set_up_rest_y = -6600;
 constexpr u8 part_model_80125B38 = 75, part_model_80125B6C = 76, part_model_80125CA8 = 72;
@@ -423,7 +423,7 @@ Answer run() {
             CALL(second_transition(self), 0x801260F4, 2);
         }
         CASE(0x801260FC, 2) {
-            return leave_to_callee(mode_worker_step(self), 0x80126104);
+            return leave_to_callee(mode_worker(self), 0x80126104);
         }
         END_JUMP
         return done();

@@ -90,7 +90,7 @@ enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
 /// The sequence of mode 2, five handlers in the table's order: a main actor coming in with a matching area_section
 /// finds the swing offset preset and it swings back behind it; a touch swings it again and asks for the exit.
-Answer mode_2_sequence() {
+Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
     constexpr Int step{v1}, left{v0};
@@ -165,7 +165,7 @@ Answer mode_2_sequence() {
     }
 }
 
-constexpr Routine mode_1_countdown{0x8012540C}, sequence_step{0x80125548};
+constexpr Routine mode_1_countdown{0x8012540C}, mode_2_sequence{0x80125548};
 
 /// The mode worker: the watch of the contact bytes in mode 0, then the countdown, then the sequence. Its label goes on
 /// every frame.
@@ -240,7 +240,7 @@ Answer mode_worker() {
 
     sequence:
         BLOCK(0x80125818, 2);
-        CALL(sequence_step(self), 0x80125820);
+        CALL(mode_2_sequence(self), 0x80125820);
     label:
         BLOCK(0x80125820, 1);
         a0 = self;
@@ -254,5 +254,5 @@ Answer mode_worker() {
 }  // namespace stage_e_set_g
 
 BODY(stage_e, func_8012540C, stage_e_set_g::mode_1_countdown_body());
-BODY(stage_e, func_80125548, stage_e_set_g::mode_2_sequence());
+BODY(stage_e, func_80125548, stage_e_set_g::mode_2_sequence_body());
 BODY(stage_e, func_801256EC, stage_e_set_g::mode_worker());
