@@ -44,7 +44,7 @@ inline constexpr Routine meet_support_part{0x80111E18};
 inline constexpr Routine touch_primary_chain{0x801141C8};
 
 /// (acting record, object, part): stage A's contact with a solid object at a linked position, at stage D's address.
-inline constexpr Routine stage_d_touch_linked_solid{0x80112188};
+inline constexpr Routine touch_at_linked_record{0x80112188};
 /// (actor, segment, its link): attaches the actor to a turning segment it reaches; 0 when it doesn't.
 inline constexpr Routine attach_to_segment{0x80110584};
 /// (actor, object, link): contact with the object's cylinder placed by its link record.
@@ -54,15 +54,15 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 
 // ---- the variant children and the pivot record ----
 
-/// (parent or 0, variant): a child whose behaviour routine is variant_child_behaviour, or 0.
-inline constexpr Routine spawn_variant_child{0x8011C610};
-inline constexpr Routine variant_child_behaviour{0x8011C164};
+/// (parent or 0, variant): a child whose behaviour routine is variant_actor_behaviour, or 0.
+inline constexpr Routine spawn_child{0x8011C610};
+inline constexpr Routine variant_actor_behaviour{0x8011C164};
 /// (position block, flag, shift): moves the block on a circle about the pivot record.
-inline constexpr Routine circle_pivot{0x8012A814};
+inline constexpr Routine pivot_carry{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
-inline constexpr Routine angle_to_pivot{0x8012CE8C};
+inline constexpr Routine heading_to_pivot{0x8012CE8C};
 /// The child-list actor's behaviour routine, which the kind-4 composite actor also gives its companion.
-inline constexpr Routine child_list_behaviour{0x80129C00};
+inline constexpr Routine child_list_actor_driver{0x80129C00};
 /// The behaviour routine of the companion that the two-kind actor and a spawner of the composite actors make; no
 /// module holds it, and the host runs it.
 inline constexpr Routine companion_behaviour{0x80145230};
@@ -72,7 +72,7 @@ inline constexpr Routine companion_behaviour{0x80145230};
 /// (record): 0 when it touches no live entry of the scratchpad object list; events_held while that is set.
 inline constexpr Routine scan_for_record_contact{0x80110DE8};
 /// (start, end): draws the 3D segment between two triples of s16.
-inline constexpr Routine draw_segment{0x8013DD34};
+inline constexpr Routine draw_shaded_line{0x8013DD34};
 /// Animation data that the third group's actors hand to the resident program, and the first word of their scripts.
 inline constexpr Address driver_param_table = 0x8014E4EC;
 /// State tables that the resident program plays for them: the one that the progress script plays again and that the
@@ -133,6 +133,6 @@ inline constexpr Routine make_companion_record{0x8013A730};
 inline constexpr Routine start_oscillation{0x80133610};
 /// (record): turns the sign of its speed into a push direction and answers how it reacts to a trigger: 0 when its
 /// trigger flag is clear, else 1, or 2 while its +0x68 notes the parent's hold word.
-inline constexpr Routine trigger_reaction{0x80133700};
+inline constexpr Routine test_trigger{0x80133700};
 /// (record): its four extents, scaled from its linked values.
 inline constexpr Routine fit_extents{0x80133774};

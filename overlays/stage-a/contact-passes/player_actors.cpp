@@ -236,6 +236,7 @@ Answer angle_marking_contact() {
         frame.open();
         player = a0, actor = a1;
         CALL(classify_contact(player, actor, 1), 0x8010F37C, 3);
+        a2 = answer;  // the class is taken into a2 ahead of its test, so a miss leaves it there too
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
         CALL(mark_contact_angle(player, actor, answer), 0x8010F3A8, 3);

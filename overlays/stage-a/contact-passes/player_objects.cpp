@@ -17,7 +17,7 @@ constexpr int first_kind = 3, kind_count = 101;
 constexpr int plain_variant = 2;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
-constexpr Routine touch_scene_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_pillar{0x8010C0BC},
+constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_pillar{0x8010C0BC},
     touch_bouncer{0x8010CED8}, touch_current{0x8010D334};
 
 constexpr Ref<MainActor> player{s1};
@@ -78,7 +78,7 @@ Answer player_meets_objects() {
             CASE(0x8010E8C4, 3) CALL(touch_bouncer(player, object), 0x8010E8D0, 2);
             CASE(0x8010E8D8, 3) CALL(touch_hollow(player, object), 0x8010E8E4, 2);
             CASE(0x8010E8EC, 3) CALL(resident_80023764(player, object), 0x8010E8F8, 2);
-            CASE(0x8010E900, 3) CALL(touch_scene_trigger(player, object), 0x8010E90C, 2);
+            CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(player, object), 0x8010E90C, 2);
             CASE(0x8010E914, 4) {
                 if (object->variant() == plain_variant) goto plain;
                 BLOCK(0x8010E924, 3);

@@ -39,13 +39,13 @@ Answer walk_in() {
         BLOCK(0x8010BBEC, 6);
         player->y() = hollow->y() - player->vertical_offset();
         CALL(report_landing(player), 0x8010BC04, 4);
+        v1 = scratchpad;  // the gate is read from it, on either way out of the test
         if (player->count_16E() == 0) {
             BLOCK(0x8010BC14, 2);
             return done(false);
         }
         BLOCK(0x8010BC1C, 4);
-        v1 = scratchpad,
-        v0 = object_gate_2;  // the gate is read from the one and given the other, and the calls find both
+        v0 = object_gate_2;  // given to the gate, and the calls find it and the scratchpad's base
         if (!object_gate_byte) {
             BLOCK(0x8010BC2C, 2);
             object_gate_byte = v0;

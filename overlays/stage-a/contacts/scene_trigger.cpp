@@ -1,5 +1,6 @@
-// An object that begins a scene when the main actor touches it, and is merely in the way when it is small or
-// intangible.
+// The main actor's contact with one object kind: with either flag bit 0x8000 or 0x0200 of the actor set, a ring hold
+// that places the actor on the circle about the object; with both clear, a progress trigger that sets the object's
+// contact byte, the object gate and a progress flag.
 #include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -44,7 +45,7 @@ Answer keep_off() {
     }
 }
 
-Answer touch_scene_trigger() {
+Answer touch_ring_or_trigger() {
     constexpr Frame frame{40, 16, s3, s1, s2, ra, s0};
 
     STORES(0x8010A520, 0x8010A52C, 0x8010A534, 0x8010A53C, 0x8010A544, 0x8010A5EC, 0x8010A600, 0x8010A62C, 0x8010A648,
@@ -79,8 +80,8 @@ Answer touch_scene_trigger() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A51C, touch_scene_trigger());
-BODY(stage_b, func_8010A514, touch_scene_trigger());
-BODY(stage_d, func_8010DCB8, touch_scene_trigger());
-BODY(stage_e, func_8010BB74, touch_scene_trigger());
-BODY(stage_q, func_80109078, touch_scene_trigger());
+BODY(stage_a, func_8010A51C, touch_ring_or_trigger());
+BODY(stage_b, func_8010A514, touch_ring_or_trigger());
+BODY(stage_d, func_8010DCB8, touch_ring_or_trigger());
+BODY(stage_e, func_8010BB74, touch_ring_or_trigger());
+BODY(stage_q, func_80109078, touch_ring_or_trigger());

@@ -252,8 +252,11 @@ Answer contact_trigger() {
         RUN(0x8011EBD8, 0x8011EC78, await_traveller());
         if (passed()) {
             BLOCK(0x8011EC88, 6);
+            // The call finds the gate byte as it was read in v0, and the scratchpad's base in v1.
+            v1 = scratchpad;
             self->state() = ContactTrigger::leaving;
-            if (!object_gate_byte) {
+            v0 = object_gate_byte;
+            if (!v0) {
                 BLOCK(0x8011ECA0, 1);
                 hold_stage();
             }
@@ -283,11 +286,9 @@ Answer pass_through_trigger() {
             a0 = area_number.address;  // the choice bits' base, which stays
             self->flags() = ActorFlag::dealt_with;
             request_leaving();
-            {
-                const u8 choices = choice_bits;  // read before the code is stored
-                boundary_request_code = pass_through_transition;
-                choice_bits = choices | 1;
-            }
+            v0 = choice_bits;  // read before the code is stored, and left
+            boundary_request_code = pass_through_transition;
+            choice_bits = v0 | 1;
         }
         JOIN(0x8011F150, 7);
         return trigger_frame.ret();

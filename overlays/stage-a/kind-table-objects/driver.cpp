@@ -33,9 +33,11 @@ Answer kind_table_object() {
         WHEN(Life::set_up) RUN(0x8011F1C0, 0x8011F770, set_up(self));
         WHEN(Life::running) RUN(0x8011F7B0, 0x8011FC68, run(self));
         WHEN(Life::released) {
+            v0 = Life::released;  // from the tree's delay slot, as for 2 and above
             BLOCK(0x8011FC70, 2);
             CALL(release_actor(self), 0x8011FC78);
         }
+        else v0 = Life::released;
         BLOCK(0x8011FC78, 4);
         return frame.ret();
     }

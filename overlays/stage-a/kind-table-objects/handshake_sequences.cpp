@@ -15,13 +15,12 @@ Answer claim_main_actor() {
     constexpr Int sound{v1};
 
     SECTION(0) {
-        {
-            // claim_sound is read with the step, before the stores.
-            const u8 step = self->sub_state();
-            sound = self->claim_sound();
-            self->flags() = ActorFlag::dealt_with;
-            self->sub_state() = step + 1;
-        }
+        // claim_sound is read with the step, before the stores; the calls find the next step in v0.
+        v0 = self->sub_state();
+        sound = self->claim_sound();
+        self->flags() = ActorFlag::dealt_with;
+        v0 = v0 + 1;
+        self->sub_state() = v0;
         if (sound) {
             BLOCK(0x00, 4);
             CALL(play_sound(23, 0, 15), 0x10);
@@ -41,7 +40,8 @@ Answer first_start() {
         a0 = self;
         if (main_actor->contact()) {
             BLOCK(0x8011D4D8, 5);
-            ++self->sub_state();
+            v0 = self->sub_state() + 1;  // the call finds it
+            self->sub_state() = v0;
             CALL(own_start(self), 0x8011D4EC, 2);
             v1 = scratchpad;  // the gate byte is addressed from it
             return done(by_own_start);
@@ -117,7 +117,8 @@ Answer handshake_sequence() {
             a0 = self;
             if (!entry_flag) goto stepped;
             BLOCK(0x8011D584, 5);
-            ++self->sub_state();
+            v0 = self->sub_state() + 1;  // the call finds it
+            self->sub_state() = v0;
             CALL(resident_80072EFC(self), 0x8011D598, 2);
             goto waiting;
         }
@@ -141,7 +142,8 @@ Answer handshake_sequence() {
             BLOCK(0x8011D638, 4);
             if (transition_state) goto waiting;
             BLOCK(0x8011D648, 5);
-            ++self->sub_state();
+            v0 = self->sub_state() + 1;  // the call finds it
+            self->sub_state() = v0;
             CALL(own_second_start(self), 0x8011D65C, 1);
             v1 = scratchpad;
         own_started:

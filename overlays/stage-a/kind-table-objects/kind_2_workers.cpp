@@ -194,10 +194,19 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
     SECTION(0x8011DB04) {
         IF (AT(0x8011DB04, 4, !main_actor_stands())) return done(false);
         BLOCK(0x8011DB14, 19);
-        s0 = progress_flags, s1 = 1;
-        ++self->sub_state();
-        hold_stage();
-        announce_claim(self, Handshake::own_start);
+        // The values pass through v0 and v1: the call finds the kind byte in v0 and the handshake's 5 in v1.
+        v1 = scratchpad, s0 = progress_flags, s1 = 1;
+        v0 = self->sub_state() + 1;
+        self->sub_state() = v0;
+        v0 = gate_value;
+        object_gate_byte = v0;
+        v0 = self->sequence_parameter();
+        v1 = Handshake::own_start;
+        handshake_byte = v1;
+        v0 = (s1 - v0) << 4;
+        side_flag_byte = v0;
+        v0 = self->kind_byte();
+        entry_byte = v0;
         CALL(own_start(self), 0x8011DB60, 5);
         start_own_half(self);
         self->contact() = true;
@@ -226,7 +235,8 @@ Answer await_resident_answer(Ref<KindTableObject> self) {
             if (!entry_flag) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
-            self->turning_offset() = answer_turning_offset;
+            v1 = answer_turning_offset;  // the call finds it
+            self->turning_offset() = v1;
         }
         JOIN(0x8011DBD0, 2);
         self->sub_state() = next_step;
@@ -241,7 +251,8 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
         s0 = progress_flags;
         if (transition_state) return done(false);
         BLOCK(0x8011DC88, 5);
-        ++self->sub_state();
+        v0 = self->sub_state() + 1;  // the call finds it
+        self->sub_state() = v0;
         CALL(own_second_start(self), 0x8011DC9C, 5);
         v1 = scratchpad;  // the gate byte's base
         if (!object_gate_byte) {

@@ -22,7 +22,6 @@ inline constexpr Address case_tables_page = 0x80110000;
 // ---- small steps ----
 
 inline bool main_actor_stands() { return main_actor->state() == 0; }
-inline bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
 inline void publish_sequence_parameter_as_read(u8 side) { side_flag_byte = (1 - side) << 4; }
@@ -85,11 +84,12 @@ inline void store_reach(Ptr<KindTableObject> object, Int offset, Int height) {
 }
 
 /// Takes the object out of the contact walks for a half of its sequence, and moves on a step.
-/// The step is read before the object's flags are stored.
+/// The step is read before the object's flags are stored; the next step stays in v0 for the claim's call.
 inline void begin_half(Ptr<KindTableObject> object) {
-    const u8 step = object->sub_state();
+    v0 = object->sub_state();
     object->flags() = ActorFlag::dealt_with;
-    object->sub_state() = step + 1;
+    v0 = v0 + 1;
+    object->sub_state() = v0;
 }
 
 inline void end_half(Ptr<KindTableObject> object) {

@@ -78,7 +78,8 @@ Answer kind_set_up() {
         v0 = object_stack_count;
         frame.open();
         gate = a0;
-        if (v0 < two_parts) {
+        v0 = v0 < two_parts;  // the test's answer stays in v0 for the calls
+        if (v0) {
             BLOCK(0x801200CC, 3);
             v0 = Life::released;
             gate->main_state() = v0;
@@ -92,26 +93,32 @@ Answer kind_set_up() {
 
 // ---- the scene ----
 
-/// The state is read before the counter is set.
+/// The state is read before the counter is set; the counter's value passes through v1, and the next state through v0.
 void advance_for(int frames) {
-    const u8 next = self->state() + 1;
-    self->counter() = frames;
-    self->state() = next;
+    v0 = self->state();
+    v1 = frames;
+    self->counter() = v1;
+    v0 = v0 + 1;
+    self->state() = v0;
 }
 
+/// The values pass through v0, and the call that follows finds the last of them there.
 void face_object() {
-    camera->pitch() = scene_pitch;
-    camera->heading() = quarter_turn;
+    v0 = scene_pitch;
+    camera->pitch() = v0;
+    v0 = quarter_turn;
+    camera->heading() = v0;
 }
 
 Answer start_scene() {
     SECTION(0x8011E8F0) {
         BLOCK(0x8011E8F0, 6);
-        {
-            const u8 next = self->state() + 1;  // read before the flags are stored
-            self->flags() = ActorFlag::dealt_with;
-            self->state() = next;
-        }
+        // The state is read before the flags are stored; the call finds the next state in v0 and the flags in v1.
+        v0 = self->state();
+        v1 = ActorFlag::dealt_with;
+        self->flags() = v1;
+        v0 = v0 + a0;  // the 1 readied for the call
+        self->state() = v0;
         CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011E908, 19);
         // The s16 at 0x801003F8 is read between the pitch and the heading, and stays in v1; the z stays in v0.
         camera->pitch() = scene_pitch;
@@ -120,7 +127,7 @@ Answer start_scene() {
         camera->distance() = 5 * v1;
         camera->focus()->x() = self->x();
         camera->focus()->y() = self->y() - focus_height;
-        v0 = self->z();
+        v0 = u16(self->z());
         camera->focus()->z() = v0;
         return done();
     }
@@ -132,10 +139,15 @@ Answer slide() {
         if (count_down_readying(self, a0, main_actor)) {
             BLOCK(0x8011E9E4, 16);
             advance_for(pause_time);
-            main_actor->x() = 17216;
-            main_actor->y() = -8972;
-            main_actor->z() = 4352;
-            main_actor->zone() = entrance_zone;
+            // The place's values pass through v0; the call finds the zone's there, and the pause in v1.
+            v0 = 17216;
+            main_actor->x() = v0;
+            v0 = -8972;
+            main_actor->y() = v0;
+            v0 = 4352;
+            main_actor->z() = v0;
+            v0 = entrance_zone;
+            main_actor->zone() = v0;
             CALL(resident_object_change_state(main_actor, led_through, 8), 0x8011EA24, 2);
         } else {
             BLOCK(0x8011EA2C, 12);
@@ -220,14 +232,16 @@ Answer opening_sequence() {
             if (!count_down_readying(self, a0, main_actor->position())) goto finish;
             BLOCK(0x8011EAC8, 12);
             advance_for(return_time);
-            camera->mode() = 2;
+            v0 = 2;
+            camera->mode() = v0;
             face_object();
             CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
         }
         CASE(0x8011EB00, 8) {  // the camera is given back
             if (!count_down_to_minus_one(self)) goto finish;
             BLOCK(0x8011EB20, 5);
-            ++self->state();
+            v0 = self->state() + 1;  // the call finds it
+            self->state() = v0;
             CALL(resident_8006E1E4(self), 0x8011EB34, 4);
             CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
         }
@@ -260,6 +274,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(gate, model_bank, first_half_model), 0x10, 8);
+        v0 = second_half_model;  // the fifth argument is stored from v0
         CALL(append_part(gate, second_half_description, model_bank, second_half_model), 0x30, 9);
         gate->rotation_x() = 0;
         gate->heading() = 0;
@@ -275,8 +290,16 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
         }
         JOIN(0x8C, 13);
         gate->flags_0D() |= 4;
-        gate->part(0)->byte_3F() = 40;
-        gate->part(1)->byte_3F() = 40;
+        {
+            // The 40 and the second half's address stay in v1 and v0 for the allocation.
+            constexpr Ref<Part> half{v0};
+            constexpr Int draw_mode{v1};
+            half = gate->part(0);
+            draw_mode = 40;
+            half->byte_3F() = draw_mode;
+            half = gate->part(1);
+            half->byte_3F() = draw_mode;
+        }
         CALL(allocate_child(gate->part(0)), 0xC0, 3);
         if (child_spawned()) {
             BLOCK(0xCC, last_count);

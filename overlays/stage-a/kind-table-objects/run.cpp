@@ -114,7 +114,8 @@ bool grey_mode_clear() {
 /// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
 Answer run_resident_step_under_condition(Ref<KindTableObject> self, int label) {
     SECTION(0) {
-        if (condition_bit_04_set()) {
+        v0 = main_actor->condition() & MainCondition::bit_04;  // stays for the calls
+        if (v0) {
             BLOCK(0x00, 2);
             CALL(resident_80073328(self), 0x08, 1);
         }
@@ -172,15 +173,18 @@ Answer run_by_phase(Ref<KindTableObject> self) {
 
     SECTION(0) {
         phase = self->phase();
+        v0 = 1;  // the byte +0x01 is stored from it, and each worker finds it
         PASS(0x00, 2, phase != raising_phase);
         SELECT(phase)
         WHEN(raising_phase) {
             BLOCK(0x10, 2);
             CALL(part_raising_sequence(self), 0x18, 2);
+            v0 = 1;
         }
         WHEN(trigger_phase) {
             BLOCK(0x20, 2);
             CALL(run_pass_through_trigger(self), 0x28, 1);
+            v0 = 1;
         }
         else {
             BLOCK(0x08, 2);
@@ -191,13 +195,22 @@ Answer run_by_phase(Ref<KindTableObject> self) {
     }
 }
 
+/// Whether the tail flag is clear; the scratchpad's base is readied in v0 in the test's delay slot.
+bool hidden_readying_scratchpad(Ptr<KindTableObject> object) {
+    v0 = object->visible();
+    const bool hidden = v0 == 0;
+    v0 = scratchpad;
+    return hidden;
+}
+
 Answer run_gate(Ref<KindTableObject> self) {
     constexpr Int zone{v1};
 
     SECTION(0x8011FBC0) {
-        if (!self->visible()) {
+        if (hidden_readying_scratchpad(self)) {
             BLOCK(0x8011FBC0, 4);
             zone = scratch_code_byte;
+            v0 = far_gate_zone;  // the second value is readied in the first test's delay slot
             IF (zone == gate_zone, OR(0x8011FBD0, 2, zone == far_gate_zone)) {
                 BLOCK(0x8011FBD8, 4);
                 self->visible() = true;
@@ -233,6 +246,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
             state = self->state();
             a1 = main_actor, a2 = 1;  // held for the whole sequence
             RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(state));
+            if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
             RUN(0x8011F97C, 0x8011FA08, run_zone_states(self, state, 2));
         }
         CASE(0x8011FA10, 2) CALL(run_zone_event_sequence(self), 0x8011FA18, 2);
@@ -331,7 +345,8 @@ Answer kind_routine_8011FECC() {
     ROUTINE(0x8011FECC, 8) {
         v0 = main_actor->condition();
         enter();
-        if (v0 & MainCondition::bit_04) {
+        v0 = v0 & MainCondition::bit_04;  // stays for the calls
+        if (v0) {
             BLOCK(0x8011FEEC, 2);
             CALL(resident_80073328(object), 0x8011FEF4);
         }
@@ -382,10 +397,13 @@ Answer run(Ref<KindTableObject> self) {
 
     SECTION(0x8011F7B0) {
         BLOCK(0x8011F7B0, 6);
-        if (!entry_flag) {
+        // The progress base and the flag stay in v1 and v0, then the selected kind and the object's.
+        v1 = progress_flags;
+        v0 = entry_flag;
+        if (!v0) {
             BLOCK(0x8011F7EC, 2);
             CALL(test_visibility(self), 0x8011F7F4);
-        } else IF (AT(0x8011F7C8, 5, kind_is_selected(self))) {
+        } else IF (AT(0x8011F7C8, 5, (v1 = entry_byte, v0 = self->kind_byte(), u32(v1) == u32(v0)))) {
             BLOCK(0x8011F7DC, 2);
             CALL(resident_80077EBC(self), 0x8011F7E4, 2);
         }

@@ -37,6 +37,36 @@ void clear_claim_sound(Ptr<KindTableObject> object) {
     object->part_count() = 0;
 }
 
+/// The selection flag, read into v0 from the progress base that waits in v1.
+bool selection_on() {
+    v1 = progress_flags;
+    v0 = entry_flag;
+    return v0 != 0;
+}
+
+/// Whether the object's kind is the selected one; the selected kind stays in v1 and the object's in v0.
+bool kind_selected_kept(Ptr<KindTableObject> object) {
+    v1 = entry_byte;
+    v0 = object->kind_byte();
+    return u32(v1) == u32(v0);
+}
+
+/// The same, with 2 readied in v0 again in the test's delay slot.
+bool kind_selected_readying_2(Ptr<KindTableObject> object) {
+    const bool selected = kind_selected_kept(object);
+    v0 = 2;
+    return selected;
+}
+
+/// Whether fewer than two part records are free; the main state 3 is readied in v0 in the test's delay slot, so that
+/// the calls of the other way find it too.
+bool too_few_parts_readying_release() {
+    v0 = object_stack_count;
+    const bool few = v0 < two_parts;
+    v0 = Life::released;
+    return few;
+}
+
 /// For an object that is set up while its kind is selected.
 Call resume_selected_kind(Ptr<KindTableObject> object, int state) {
     object->main_state() = Life::running;
@@ -52,10 +82,11 @@ Answer tell_pair_apart(Ref<KindTableObject> self) {
     SECTION(0x8011F1C0) {
         BLOCK(0x8011F1C0, 4);
         kind = self->kind_byte();
+        v0 = second_variant_code;  // the tests' constants stay in v0
         if (kind == kind_2) {
             BLOCK(0x8011F1D0, 2);
             self->variant_half() = false;
-        } else IF (AT(0x8011F1D8, 2, kind == second_variant_code)) {
+        } else IF (AT(0x8011F1D8, 2, (v0 = second_variant_mark, kind == second_variant_code))) {
             BLOCK(0x8011F1E0, 2);
             self->kind_byte() = kind_2;
             self->variant_half() = second_variant_mark;
@@ -100,6 +131,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
     SECTION(0x8011F3FC) {
         variant = self->variant_half();
         self->approach_mode() = 1;
+        v0 = second_variant_mark;
         self->own_half() = false;
         if (variant == second_variant_mark) {
             BLOCK(0x8011F3FC, 17);
@@ -111,7 +143,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->offset_z() = second_trigger_z - self->z();
             a1 = model_bank, a2 = second_variant_model;
             CALL(set_part_model(), 0x8011F440, 2);
-        } else IF (AT(0x8011F448, 6, progress_800BFA3A >= burst_stage)) {
+        } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= burst_stage))) {
             BLOCK(0x8011F460, 7);
             self->part(0)->model() = 0;
             self->claim_sound() = false;
@@ -124,7 +156,9 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
 /// RUN(first, first + 0x0C, ...).
 Answer take_grey_model(Ref<KindTableObject> self, int model) {
     SECTION(0) {
-        if (grey_mode_flag) {
+        v0 = grey_mode_flag;
+        a1 = model_bank;
+        if (v0) {
             BLOCK(0x00, 3);
             CALL(set_part_model(self->part(0), model_bank, model), 0x0C, 2);
         }
@@ -134,8 +168,11 @@ Answer take_grey_model(Ref<KindTableObject> self, int model) {
 
 Answer set_up_corner_opening(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
+        a1 = 1;  // stays for the call
         clear_claim_sound(self);
-        if (progress_800BF8E2 != progress_done) {
+        v1 = progress_800BF8E2;
+        v0 = ActorFlag::dealt_with;  // in the test's delay slot
+        if (u32(v1) != progress_done) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::dealt_with;
             self->phase() = corner_blocked;
@@ -143,7 +180,7 @@ Answer set_up_corner_opening(Ref<KindTableObject> self) {
         }
         BLOCK(0x8011F5B8, 7);
         self->phase() = corner_open;
-        IF (entry_flag, AND(0x8011F5D4, 5, kind_is_selected(self))) {
+        IF (entry_flag, AND(0x8011F5D4, 5, kind_selected_readying_2(self))) {
             BLOCK(0x8011F5E8, 5);
             CALL(resume_selected_kind(self, 0), 0x8011F5FC, 2);
         }
@@ -175,12 +212,15 @@ Answer set_up_phased_kind(Ref<KindTableObject> self) {
 Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
     SECTION(0x8011F3AC) {
         BLOCK(0x8011F3AC, 7);
+        v0 = set_up_cases.address;
         JUMP(set_up_cases[kind])
         CASE(0x8011F3C8, 7) {
-            const s16 x = self->x(), z = self->z();  // read before the stores, in this order
+            // read before the stores, in this order, and left in v0 and a0
+            v0 = u16(self->x());
+            a0 = u16(self->z());
             self->approach_mode() = 1;
-            self->home_x() = x;
-            self->home_z() = z;
+            self->home_x() = v0;
+            self->home_z() = a0;
         }
         CASE(0x8011F3E4, 6) RUN(0x8011F3FC, 0x8011F460, set_up_kind_2(self));
         CASE(0x8011F47C, 3) self->approach_mode() = 1;
@@ -196,8 +236,9 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         }
         ALSO(0x8011F4C0);
         CASE(0x8011F4C8, 10) {
+            a1 = 1;  // stays for the calls
             clear_claim_sound(self);
-            IF (entry_flag, AND(0x8011F4F0, 5, kind_is_selected(self))) {
+            IF (selection_on(), AND(0x8011F4F0, 5, (a0 = s0, kind_selected_kept(self)))) {
                 BLOCK(0x8011F504, 5);
                 CALL(resume_selected_kind(self, 0), 0x8011F518);
             }
@@ -205,8 +246,9 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             remember_home(self);
         }
         CASE(0x8011F52C, 10) {
+            a1 = 1;  // stays for the calls
             clear_claim_sound(self);
-            IF (entry_flag, AND(0x8011F554, 5, kind_is_selected(self))) {
+            IF (selection_on(), AND(0x8011F554, 5, (a0 = s0, kind_selected_kept(self)))) {
                 BLOCK(0x8011F568, 5);
                 CALL(resume_selected_kind(self, ZoneStates::stepping), 0x8011F57C);
             }
@@ -220,9 +262,8 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             RUN(0x8011F624, 0x8011F630, take_grey_model(self, 112));
         }
         CASE(0x8011F638, 6) {
-            if (object_stack_count < two_parts) {
+            if (too_few_parts_readying_release()) {
                 BLOCK(0x8011F650, 2);
-                v0 = Life::released;
                 self->main_state() = v0;
             } else {
                 RUN(0x8011F658, 0x8011F724, build_two_parts(self, 5));
@@ -237,12 +278,13 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
 }  // namespace
 
 Answer set_up(Ref<KindTableObject> self) {
-    constexpr Int no_part_free{v0}, zone{v1}, kind{a0};
+    constexpr Int no_part_free{v0}, zone{v1}, kind{a0}, model_kind{v1};
 
     SECTION(0x8011F1C0) {
         RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
         JOIN(0x8011F1E8, 8);
-        CALL(resident_80051B70(self, model_bank, models[self->kind_byte()]), 0x8011F208, 2);
+        model_kind = self->kind_byte();  // read again, after the pair is told apart
+        CALL(resident_80051B70(self, model_bank, models[model_kind]), 0x8011F208, 2);
         if (no_part_free) return done();
         BLOCK(0x8011F210, 14);
         ++self->main_state();
@@ -255,6 +297,7 @@ Answer set_up(Ref<KindTableObject> self) {
         JOIN(0x8011F388, 9);
         v0 = u16(self->heading());
         kind = self->kind_byte();
+        v1 = 1;  // the flag's value, which stays
         self->turning_offset() = 0;
         self->claim_sound() = true;
         self->base_heading() = v0;

@@ -98,8 +98,12 @@ Answer zone_event_sequence() {
             a0 = start_event;  // readied in the delay slot
             if (v0) goto finish;
             BLOCK(0x8011E010, 7);
-            ++self->state();
-            hold_stage();
+            // The call finds the gate's value in v0 and the scratchpad's base in v1.
+            v0 = self->state() + 1;
+            v1 = scratchpad;
+            self->state() = v0;
+            v0 = gate_value;
+            object_gate_byte = v0;
             CALL(resident_80040B48(start_event), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
@@ -107,14 +111,16 @@ Answer zone_event_sequence() {
             if (!v0) RUN(0x8011E044, 0x8011E090, choose());
         }
         CASE(0x8011E09C, 14) {
-            {
-                // The state and the side are each read before the store that comes before theirs.
-                const u8 next_state = self->state() + 1;
-                self->contact() = true;
-                const u8 side = self->sequence_parameter();
-                self->state() = next_state;
-                publish_sequence_parameter_as_read(side);
-            }
+            // The state and the side are each read before the store that comes before theirs, and the call finds
+            // the side's sum in v0 and the side in v1.
+            v1 = true;
+            v0 = self->state();
+            self->contact() = v1;
+            v1 = self->sequence_parameter();
+            v0 = v0 + 1;
+            self->state() = v0;
+            v0 = (1 - v1) << 4;
+            side_flag_byte = v0;
             // resident_8004ED94 is handed the page of side_flag_byte as well, which the game leaves in its third
             // argument.
             CALL(resident_8004ED94(action_start_id, 65, progress_page), 0x8011E0D4, 4);
@@ -156,33 +162,37 @@ Answer zone_event_sequence() {
 Answer puff() {
     constexpr int effect = 8, bias = -30, side_distance = 60, head_height = 140, shrunk_head_height = 80;
     constexpr LocalRecord<Position> point{16};
-    constexpr Int y{v0}, condition{v1}, left_x{v0}, head_y{v1};
+    // The halves are read unsigned; the calls find the last of them, or the sum made from it, in v0 and v1.
+    constexpr Int y{v0}, shrunk{v1}, z{v0}, left_x{v0}, head_y{v1}, right_x{v0};
     constexpr Var<u16> x{a1};
 
     SECTION(0x8011E51C) {
         // Its x and its condition are read before the stage is held.
         x = main_actor->x();
-        condition = main_actor->condition();
+        shrunk = main_actor->condition();
         hold_stage();
+        shrunk = shrunk & MainCondition::bit_04;
         point->x() = x;
-        if (condition & MainCondition::bit_04) {
+        if (shrunk) {
             BLOCK(0x8011E51C, 3);
-            y = main_actor->y() - shrunk_head_height;
+            y = u16(main_actor->y()) - shrunk_head_height;
         } else {
             BLOCK(0x8011E528, 3);
-            y = main_actor->y() - head_height;
+            y = u16(main_actor->y()) - head_height;
         }
         JOIN(0x8011E534, 7);
         point->y() = y;
-        point->z() = main_actor->z();
+        z = u16(main_actor->z());
+        point->z() = z;
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E550, 9);
-        left_x = main_actor->x();  // both read before either is stored
-        head_y = main_actor->y();
+        left_x = u16(main_actor->x());  // both read before either is stored
+        head_y = u16(main_actor->y());
         left_x = left_x - side_distance;
         point->y() = head_y;
         point->x() = left_x;
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E574, 7);
-        point->x() = main_actor->x() + side_distance;
+        right_x = u16(main_actor->x()) + side_distance;
+        point->x() = right_x;
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E590, 2);
         return done();
     }
@@ -215,13 +225,15 @@ Answer zone_sequence() {
         WHEN(ZoneStates::opening, ZoneStates::stepping) {
             if (state == ZoneStates::opening) {
                 BLOCK(0x8011E598, 8);
-                self->state() = ZoneStates::stepping;
-                {
-                    // The side is read before the contact is stored.
-                    const u8 side = self->sequence_parameter();
-                    self->contact() = true;
-                    publish_sequence_parameter_as_read(side);
-                }
+                // The side is read before the contact is stored, and the call finds the side's byte in v0 and the
+                // page of the flags in v1. The contact and the side's sum take the state's 1 that a0 holds.
+                v0 = ZoneStates::stepping;
+                self->state() = v0;
+                v0 = self->sequence_parameter();
+                v1 = progress_page;
+                self->contact() = state;
+                v0 = (state - v0) << 4;
+                side_flag_byte = v0;
             }
             RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self));
         }

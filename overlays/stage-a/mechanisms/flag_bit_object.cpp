@@ -73,6 +73,7 @@ Answer end_sequence() {
 
     SECTION(0x80122484) {
         BLOCK(0x80122484, 8);
+        a1 = area_number.address;  // the base that the byte is read from, left for both ways on
         bits = opening_switch_bits;
         if ((bits & all_index_bits) == all_index_bits) {
             BLOCK(0x801224A4, 3);

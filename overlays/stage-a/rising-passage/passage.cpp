@@ -35,29 +35,36 @@ constexpr Ref<PassThroughObject> self{s0};
 Call stop_disc_task() { return resident_8001CF2C(); }
 
 Answer set_up() {
+    constexpr Ref<Part> first_part{v1};
+
     SECTION(0x80121560) {
         BLOCK(0x80121560, 12);
         set_extents(self, half_width, 2 * half_width, sunken_y - risen_y, sunken_y - risen_y);
         self->main_state() = Life::running;
         if (!rising_object_stage) {
             BLOCK(0x80121590, 7);
-            self->y() = sunken_y;
-            self->flags() = ActorFlag::dealt_with;
+            // The values pass through v0; the call finds the flags' there, and the other way the height.
+            v0 = sunken_y;
+            self->y() = v0;
+            v0 = ActorFlag::dealt_with;
+            self->flags() = v0;
             CALL(resident_80051B70(self, model_bank, sunken_model), 0x801215AC, 2);
         } else {
             BLOCK(0x801215B4, 6);
+            v0 = risen_y;
             self->flags() = ActorFlag::active;
-            self->y() = risen_y;
+            self->y() = v0;
             CALL(resident_80051B70(self, model_bank, risen_model), 0x801215CC, 2);
             self->state() = awaiting_contact;
         }
         JOIN(0x801215D4, 9);
-        {
-            const u8 flags = self->flags_0D();
-            const Ptr<Part> part = self->part(0);
-            self->flags_0D() = flags | 4;
-            part->byte_3F() = 60;
-        }
+        // The first part stays in v1, and the call finds the 60 stored in it in v0.
+        v0 = self->flags_0D();
+        first_part = self->part(0);
+        v0 = v0 | 4;
+        self->flags_0D() = v0;
+        v0 = 60;
+        first_part->byte_3F() = v0;
         self->contact() = 0;
         self->gate_flag() = false;
         CALL(resident_800517F8(self), 0x801215F8, 2);
@@ -125,7 +132,8 @@ Answer draw_in() {
             v0 = s32(v0) < s32(v1), a1 = low_x_change;
             if (!v0) return done(false);
             BLOCK(0x80121748, 6);
-            ++self->state();
+            v0 = self->state() + 1;  // the call finds it
+            self->state() = v0;
             CALL(resident_80058304(main_actor, low_x_change), 0x80121760, 2);
             return done(false);
         }
@@ -142,7 +150,8 @@ Answer draw_in() {
         v0 = main_actor->condition() & MainCondition::bit_04, a0 = main_actor;
         if (v0) return done(true);
         BLOCK(0x801217DC, 5);
-        self->state() = reloading;
+        v0 = reloading;  // the call finds it
+        self->state() = v0;
         self->sub_state() = 0;
         CALL(resident_80058304(main_actor, high_x_change), 0x801217F0, 2);
         return done(false);
@@ -226,7 +235,8 @@ Answer prepare_reload() {
             return done(false);
         }
         BLOCK(0x801219AC, 4);
-        progress_800BF841 = true;
+        v1 = progress_page, v0 = true;  // the call finds the page and the 1 stored from it
+        progress_800BF841 = v0;
         CALL(stop_disc_task(), 0x801219BC, 5);
         main_actor->visible() = false;
         main_actor->number_6F() = 0;
@@ -236,11 +246,16 @@ Answer prepare_reload() {
     }
 }
 
-/// Nonzero once the load has been taken on.
+/// Nonzero once the load has been taken on. The call finds the span's start in v1 and the address of its end in v0.
 Call load_models() {
-    const Ptr<DiscSpan> span = outfit_models[main_actor->status() & outfit];
-    const u32 start = span->start();
-    return resident_80044CD4(resource_ptr_table[model_slot], start >> sector_shift, span->end() - start);
+    v1 = outfit_models.address;
+    v0 = u16(main_actor->status()) & outfit;
+    a1 = (v0 << 3) + v1;
+    v0 = ((v0 << 3) | 4) + v1;
+    v1 = at<u32>(u32(a1));
+    a2 = at<u32>(u32(v0));
+    a0 = resource_ptr_table[model_slot];
+    return resident_80044CD4(a0, u32(v1) >> sector_shift, a2 - v1);
 }
 
 Answer finish_reload() {
@@ -342,7 +357,8 @@ Answer run() {
             if (passed()) goto advance;
         }
         CASE(0x8012188C, 6) {
-            self->timer() = rest_time;
+            v0 = rest_time;  // the call finds it
+            self->timer() = v0;
             CALL(resident_object_change_state(main_actor, 2, 6), 0x801218A4);
         advance:
             BLOCK(0x801218A4, 5);

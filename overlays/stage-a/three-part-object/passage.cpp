@@ -109,11 +109,12 @@ Answer draw_in() {
     constexpr Ref<MainActor> player{s0};
     constexpr Ref<ThreePartObject> self{s1};
     constexpr Var<u8> side{v0};
-    constexpr Int z_step{a3};
+    constexpr Int z_step{a3}, request{a0};
 
     ROUTINE(0x80125190, 14) {
         frame.open();
         self = a0, player = main_actor;
+        request = 1;  // set on entry, and what the leaving step stores
         SELECT(self->state())
         WHEN(awaiting_touch) {
             BLOCK(0x801251E4, 4);
@@ -151,7 +152,7 @@ Answer draw_in() {
             BLOCK(0x8012536C, 10);
             self->state() = left;
             transition_byte = three_part_transition;
-            boundary_request = 1;
+            boundary_request = request;
             boundary_request_code = self->destination() << 4;
         }
     finish:

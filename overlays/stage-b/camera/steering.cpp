@@ -124,6 +124,7 @@ Answer frame_zone() {
             self->follow_flags() |= 2;
         }
         CASE(0x801121C4, 5) {
+            a0 = self;  // readied for the call in the test's delay slot, and left when no call follows
             if (player->z() < 9500) return done();
             BLOCK(0x801121D8, 14);
             take_over();
@@ -147,17 +148,20 @@ Answer frame_zone() {
         }
         CASE(0x8011232C, 5) self->follow_flags() |= 6;
         CASE(0x80112340, 6) {
+            s0 = scratchpad;  // the record's base is built in s0 over two delay slots, and kept past the calls
             if (!entry_flag) goto outdoors;
             BLOCK(0x80112358, 4);
+            s0 = scratch_position_record;
             if (entry_byte != third_room) goto watch_other_rooms;
             RUN(0x80112368, 0x801123B8, watch_third_room());
         }
         CASE(0x801123DC, 1) {
+            s0 = scratchpad;
         outdoors:
             JOIN(0x801123E0, 1);
+            s0 = scratch_position_record;
         watch_other_rooms:
             JOIN(0x801123E4, 16);
-            s0 = scratch_position_record;
             camera_distance = -2248;
             take_over();
             CALL(look_at_player(), 0x80112424, 9);
@@ -279,6 +283,7 @@ Answer watch_carried_level() {
     constexpr Int below{v0}, height{v1};
 
     SECTION(0x80112658) {
+        a0 = scratch_position_record;  // readied for the record, and left at the return
         camera_distance = -2250;
         self->half_26() = 0;
         self->half_56() = 0;
@@ -340,6 +345,7 @@ Answer watch_chute() {
             self->half_26() = most_half_26;
         }
         JOIN(0x80112738, 6);
+        a0 = scratch_position_record;                         // left at the return
         beyond = scratch_position_record->x() >= farthest_x;  // read before the distance is stored
         camera_distance = -3750;
         if (beyond) {
@@ -384,7 +390,8 @@ Answer steer_camera() {
         }
         if (state < area_states) {
             BLOCK(0x801120BC, 7);
-            JUMP(state_cases[state], v0)
+            state = state_cases.address + state * 4;  // the jump leaves the state's slot in v1
+            JUMP((Cell<u32>{u32(state)}), v0)
             CASE(0x801120D8, 16) {
                 ++self->area_state();
                 ENTRY(0x801120E8, 12);

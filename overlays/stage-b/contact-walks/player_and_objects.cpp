@@ -17,7 +17,7 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 
 constexpr Table<u32> contact_cases{0x80109608};
 
-constexpr Routine meet_scene_trigger{0x8010A514}, meet_springboard{0x8010B45C}, meet_cushion{0x8010C03C},
+constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_springboard{0x8010B45C}, meet_cushion{0x8010C03C},
     meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> player{s1};
@@ -182,7 +182,7 @@ Answer meet_by_kind() {
         CASE(0x8010FAF8, 3) CALL(resident_80023764(player, object), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(meet_tapered_block(player, object), 0x8010FB18, 2);
         CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, meet_one_way_block());
-        CASE(0x8010FB98, 3) CALL(meet_scene_trigger(player, object), 0x8010FBA4, 2);
+        CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(player, object), 0x8010FBA4, 2);
         CASE(0x8010FBAC, 3) {
             CALL(resident_8001FC50(player, object), 0x8010FBB8);
         no_contact:

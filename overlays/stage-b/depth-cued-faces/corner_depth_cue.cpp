@@ -99,13 +99,14 @@ Answer draw_triangle() {
 Answer draw_triangles() {
     ROUTINE(0x8013D0F8, 12) {
         frame.open();
-        triangle = a0;
+        t6 = a0;  // the followers are set only once there is a face to draw
         ordering_table = a1;
-        triangle_packet = prim_buffer_ptr;
+        t1 = prim_buffer_ptr;
         t7 = poly_test_word.address, t2 = poly_depth_word.address;
         if (remaining-- != 0) {
             BLOCK(0x8013D128, 6);
             t8 = colour_and_top, a1 = t9 = depth_cue_page;
+            t5 = a0 + 0x22, t0 = t1 + 0x24;
             do {
                 JOIN(0x8013D140, 25);
                 RUN(0x8013D1A4, 0x8013D4EC, draw_triangle());
@@ -180,13 +181,14 @@ Answer draw_quad() {
 Answer draw_quads() {
     ROUTINE(0x8013D568, 12) {
         frame.open();
-        quad = a0;
+        t6 = a0;  // the followers are set only once there is a face to draw
         ordering_table = a1;
-        quad_packet = prim_buffer_ptr;
+        t2 = prim_buffer_ptr;
         t8 = poly_test_word.address, t3 = poly_depth_word.address;
         if (remaining-- != 0) {
             BLOCK(0x8013D598, 6);
             t7 = colour_and_top, a1 = t9 = depth_cue_page;
+            t5 = a0 + 0x10, t0 = t2 + 0x30;
             do {
                 JOIN(0x8013D5B0, 25);
                 RUN(0x8013D614, 0x8013DA78, draw_quad());

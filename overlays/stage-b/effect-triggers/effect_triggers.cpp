@@ -133,6 +133,7 @@ Answer kind_2_effects() {
         speed = player->speed();
         PASS(0x80115918, 1, speed < 0);
         JOIN(0x8011591C, 5);
+        a0 = effect_8;  // readied in the test's delay slot, and left when the effect is not placed
         if (s16(abs(speed)) > fastest_without_effect_8) {
             BLOCK(0x80115930, 9);
             set_spot(self, ground_height);
@@ -219,6 +220,7 @@ Answer second_trigger_test() {
         self = a0, player = a1;
         surface = surface_under(player);
         PASS(0x801159A8, 3, surface != kind_5);
+        if (surface != kind_5) a0 = effect_1299;  // the delay slot of that test, so every other kind returns with it
         PASS(0x801159B4, 2, surface < kind_5);
         PASS(0x801159BC, 2, surface < kind_5 && surface != kind_0);
         PASS(0x801159C4, 2, surface > kind_5);
@@ -265,17 +267,18 @@ constexpr Table<u8> mode_b_holds{0x80140370}, mode_a_holds{0x80140378};  // by s
 
 constexpr Ref<Emitter> self{s2};
 constexpr Ref<MainActor> player{s3};
-constexpr Var<s16> pace{s1};
+constexpr Int pace{s1};  // the size of the speed, whole; its tests and its index take the low half
 
 /// A section that answers true has left this for the routine to store.
 constexpr Int next_sub_state{v0};
 
 Answer start_hold() {
     constexpr int pair_hold = 10;
-    constexpr Int result{v0}, speed{v0};
+    constexpr Int result{v1}, speed{v0};
 
     SECTION(0x80115B7C) {
         CALL(first_test_routine(self, player), 0x80115B7C, 3);
+        result = v0;
         if (result == nothing_due) return done(false);
         BLOCK(0x80115B88, 2);
         self->state() = result;
@@ -288,13 +291,14 @@ Answer start_hold() {
         speed = player->speed();
         PASS(0x80115BAC, 1, speed < 0);
         JOIN(0x80115BB0, 6);
-        if ((pace = abs(speed)) > top_speed) {
+        pace = abs(speed);
+        if (s16(pace) > top_speed) {
             BLOCK(0x80115BC8, 1);
             pace = top_speed;
         }
         JOIN(0x80115BCC, 9);
-        self->pause() = mode_a_holds[pace >> speed_step_shift];
-        if (pace > slow_speed) {
+        self->pause() = mode_a_holds[s16(pace) >> speed_step_shift];
+        if (s16(pace) > slow_speed) {
             BLOCK(0x80115BF0, 2);
             self->started_slow() = false;
             return done(false);
@@ -368,18 +372,18 @@ Answer mode_b_states() {
             }
             JOIN(0x80115CBC, 4);
             pace = speed;
-            IF (!player->jump_phase(), AND(0x80115CCC, 5, pace < slow_speed)) return done();
+            IF (!player->jump_phase(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
             BLOCK(0x80115CE0, 3);
             CALL(second_test_routine(self, player), 0x80115CEC, 2);
             if (!v0) return done();
             BLOCK(0x80115CF4, 6);
             self->state() = pausing;
-            if (pace > top_speed) {
+            if (s16(pace) > top_speed) {
                 BLOCK(0x80115D0C, 1);
                 pace = top_speed;
             }
             JOIN(0x80115D10, 7);
-            self->pause() = mode_b_holds[pace >> speed_step_shift];
+            self->pause() = mode_b_holds[s16(pace) >> speed_step_shift];
         } else IF (state == pausing, AND(0x80115D2C, 7, --self->pause() == 0)) {
             BLOCK(0x80115D48, 1);
             self->state() = ready;

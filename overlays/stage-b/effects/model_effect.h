@@ -33,8 +33,13 @@ inline constexpr s32 slow_fade = fixed_one / 20;
 /// Like place_effect, but the rotation has a fourth angle.
 inline constexpr Routine place_spun_effect = resident_80031D24;
 
+/// The game's code clears the far colour from t0, t1 and t2 and stores the level from v0, with the scratchpad's base
+/// in v1; the set-up call finds them so.
 inline void set_fade(s32 level) {
+    v1 = scratchpad;
+    t0 = t1 = t2 = 0;
     fade_toward_black();
+    v0 = level;
     draw_param = level;
 }
 

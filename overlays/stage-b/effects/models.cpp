@@ -307,9 +307,9 @@ Answer draw_all_round() {
             ++drawn;
             CALL(draw_own_model(), 0x8013CB6C, 7);
             self->spin() += eighth_turn;
-        } while (drawn < full_turn / eighth_turn);
+        } while ((v0 = drawn < full_turn / eighth_turn) != 0);  // the test stays in v0 for the next set-up call
         BLOCK(0x8013CB88, 5);
-        return frame.ret(0);
+        return frame.ret();
     }
 }
 

@@ -238,52 +238,81 @@ Answer run() {
 
 }  // namespace cluster
 
+namespace point_chain {
+
+constexpr Ref<Cloud> self{s0};
+constexpr Int index{s2};
+
+/// Whether the answer stops the chain; both ways leave the index in v0's high half.
+bool stopped(Int answer) {
+    const bool stop = answer != 0;
+    v0 = word(index) << 16;
+    return stop;
+}
+
+/// Counts the point drawn and answers whether another follows, the count in v1 and the answer in v0.
+bool another_point() {
+    ++index;
+    v1 = self->point_count();
+    v0 = s16(word(index)) < s32(word(v1));
+    return v0 != 0;
+}
+
+}  // namespace point_chain
+
 /// Draws the record's chain of points, each with its factor from the table, until resident_800317CC stops it.
 Answer draw_points() {
+    using namespace point_chain;
     constexpr Frame frame{0x38, 0x18, s0, ra, s5, s4, s3, s2, s1};
     constexpr Address factor_table = 0x8010A49C;
     constexpr u32 most_points = 8;
     constexpr LocalTable<u8> factors{0x10};  // in 256ths
-    constexpr Ref<Cloud> self{s0};
     constexpr Cursor<CloudPoint> point{s1};
-    constexpr Int index{s2}, word_34{s4}, stop{v0}, product{a2};
+    constexpr Int word_34{s4}, stop{v0}, product{a2};
 
     STORES(0x8013C9D4, 0x8013C9E0, 0x8013C9E4, 0x8013C9E8, 0x8013C9EC, 0x8013C9F0, 0x8013C9F4, 0x8013CA0C, 0x8013CA10,
            0x8013CA14, 0x8013CA18, 0x8013CA5C, 0x8013CAB8, 0x8013CAC0);
     ROUTINE(0x8013C9D0, 27) {
         frame.open();
         self = a0;
-        copy_unaligned(word(factors), factor_table, most_points);
-        s3 = draw_scale_x.address, s5 = draw_scale_y.address, v0 = 0;
-        if (self->word_34() == 0) goto finish;
+        t1 = factor_table;  // its two words are copied through a2 and a3
+        a2 = load_unaligned(factor_table);
+        a3 = load_unaligned(factor_table + 4);
+        store_unaligned(word(factors), a2);
+        store_unaligned(word(factors) + 4, a3);
+        static_assert(most_points == 8);
+        s3 = draw_scale_x.address, s5 = draw_scale_y.address;
+        v0 = self->word_34();
+        if (v0 == 0) goto finish;
 
         BLOCK(0x8013CA3C, 2);
         CALL(set_up_projection(), 0x8013CA44, 7);
         index = 0;
         point = self->point(0);
         word_34 = self->word_34();
+        v0 = scratchpad;
         draw_param = 0;
         CALL(resident_80031780(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
             CALL(project_effect_point(self->depth_bias()), 0x8013CA74, 2);
-            if (stop) {
+            if (stopped(stop)) {
                 BLOCK(0x8013CA7C, 2);
                 CALL(resident_80031780(self), 0x8013CA84, 2);
                 goto finish;
             }
             BLOCK(0x8013CA8C, 14);
             {
-                const u32 factor = factors[s16(index)];  // the point's factor before the scale
+                v1 = factors[s16(index)];  // the point's factor before the scale
                 const s32 scale = draw_scale_x;
-                product = mul(scale, factor);
+                product = mul(scale, word(v1));
             }
-            set_draw_scale(product >> 8);
+            v0 = product >> 8;
+            set_draw_scale(v0);
             ++point;
             CALL(draw_effect_sprite(self, word_34), 0x8013CAC4, 8);
-        } while (s16(++index) < self->point_count());
-        v0 = 0;
+        } while (another_point());
     finish:
         BLOCK(0x8013CAE4, 9);
         return frame.ret();

@@ -29,6 +29,7 @@ Answer widen() {
         self = a0;
         growth = self->growth();
         state = self->main_state();
+        a0 = 1;  // the state tests' comparand; the record is kept in s1
         RUN(0x8013D064, 0x8013D08C, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
@@ -72,6 +73,7 @@ constexpr Ref<PolylinePacket> line{next_packet};
 constexpr Local<s32> projection_flags{0x18}, slot{0x1C};
 
 void fill_line() {
+    t4 = next_packet;  // the base of the screen points' stores
     store_points(line);
     line->colour() = colour;
     line->terminator() = gpu::polyline_end;
@@ -80,6 +82,7 @@ void fill_line() {
 /// The shadow's copy of the line, moved a little: the first two x are read before the colour is stored, and the last
 /// two y both before either is stored back.
 void fill_shadow_line() {
+    t4 = next_packet;
     store_points(line);
     const s16 x0 = line->corner(0)->point()->x();
     const s16 x1 = line->corner(1)->point()->x();
@@ -104,38 +107,49 @@ void add_view_translation() {
     work_matrix->translation()->z() = z + view_z;
 }
 
+/// Links the packet at `next_packet` into the piece's slot and steps past it. The game's code leaves the tag in v0
+/// and the slot's address in v1, where the call that follows finds them.
+template <class P>
+void link_into_slot() {
+    const Cell<u32> entry = ordering_slot(slot);
+    v1 = entry.address;
+    v0 = entry | tag_length<P>;
+    Ptr<P> { word(next_packet) } -> tag() = v0;
+    entry = next_packet;
+    next_packet = word(next_packet) + P::size;
+}
+
 /// Two lines through three of the ring's points.
 Answer draw_piece() {
-    constexpr Int depth{v0};
+    constexpr Int depth{v0}, bias{v1}, flags{t4};
 
     SECTION(0x8013C5D0) {
         {
             const Array<ShortVector> point{word(points)};
+            v1 = point[1].address, v0 = point[2].address;
             project_points(point[0], point[1], point[2]);
         }
-        if (projection_failed(projection_flags.cell())) return done();
+        if (projection_failed(projection_flags.cell(), flags)) return done();
 
         BLOCK(0x8013C5D0, 16);
         store_average_depth(gte::AVSZ3, slot.cell());
-        {
-            const s16 bias = self->depth_bias();
-            depth = slot + bias;
-        }
+        bias = self->depth_bias();
+        depth = slot + bias;
         RUN(0x8013C610, 0x8013C614, section::store_slot_index(slot.cell(), depth));
         if (!passed()) return done();
 
         BLOCK(0x8013C624, 24);
         s2 = gpu::polyline_end, s1 = tag_length<PolylinePacket>;
         fill_line();
-        emit_as<PolylinePacket>(next_packet, ordering_slot(slot));
+        link_into_slot<PolylinePacket>();
         CALL(fill_mode_packet(next_packet, adding_page), 0x8013C684, 50);
         s0 = tag_length<ModePacket>;
-        emit_as<ModePacket>(next_packet, ordering_slot(slot));
+        link_into_slot<ModePacket>();
 
         fill_shadow_line();
-        emit_as<PolylinePacket>(next_packet, ordering_slot(slot));
+        link_into_slot<PolylinePacket>();
         CALL(fill_mode_packet(next_packet, subtracting_page), 0x8013C74C, 11);
-        emit_as<ModePacket>(next_packet, ordering_slot(slot));
+        link_into_slot<ModePacket>();
         return done();
     }
 }
@@ -156,17 +170,27 @@ Answer draw_ripple(Address line_effect_points, FadeLength fade) {
     ROUTINE(0x8013C2EC, 160) {
         frame.open();
         self = a0;
+        a1 = a2 = work_matrix.address;
         size = self->growth()->size();
         product_high = mul_high((size - first_size) * first_grey, fade.multiplier);
         sign = (size - first_size) >> 31;
         set_scale_matrix(work_matrix, size << 4, size << 4, size << 4);
+        a0 = gpu::command(gpu::flat_polyline | gpu::translucent, 0);
 
         ENTRY(0x8013C37C, 124);
-        colour = gpu::command(gpu::flat_polyline | gpu::translucent,
-                              gpu::grey(s16(first_grey - ((product_high >> fade.shift) - sign))));
+        {
+            // The game's code builds the word a byte at a time and leaves its pieces in v0, v1 and a1.
+            const s32 grey = s16(first_grey - ((product_high >> fade.shift) - sign));
+            v0 = grey;
+            v1 = (grey << 8) | a0;
+            a1 = (grey << 16) | v1;
+            colour = a1 | v0;
+        }
+        t0 = view_matrix.address;
         load_rotation(view_matrix);
         rotate_matrix(work_matrix, work_matrix);
         rotate_point(self->position(), work_matrix->translation());
+        a0 = view_matrix.address - 0x28;  // the base of the translation's loads
         add_view_translation();
         load_matrix(work_matrix);
         points = line_effect_points;

@@ -201,14 +201,14 @@ Answer draw_whirl(Address model, Address base_scale) {
         drawer_frame.open();
         kept_look = self->look();
         a3 = scratchpad;
+        t3 = base_scale;
         copy_cells<u8>(word(scale), base_scale, 3);
+        t0 = t1 = t2 = 0;  // the far colour's, left for the set-up call
         fade_toward_black();
-        {
-            const s32 fade = kept_look->fade();  // both are read before either is stored
-            const u16 height = kept_look->height();
-            draw_param = fade;
-            scale[1] = height >> 3;
-        }
+        v1 = kept_look->fade();              // both are read before either is stored
+        v0 = u16(kept_look->height()) >> 3;  // loaded zero-extended
+        draw_param = v1;
+        scale[1] = v0;
         CALL(place_spun_effect(self->position(), scale, self->rotation()), 0x8013CD50, 6);
         CALL(draw_effect_model(model, depth_bias, kept_look->texture_phase()), 0x8013CD68, 4);
         return drawer_frame.ret();

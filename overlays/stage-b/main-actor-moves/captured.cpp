@@ -238,7 +238,8 @@ Answer captured() {
         v0 = cases_page;  // readied for the table; a sub-state past it returns with this
         if (sub_state >= sub_states) goto finish;
         BLOCK(0x80113A20, 7);
-        JUMP(sub_state_cases[sub_state], v0)
+        sub_state = sub_state_cases.address + sub_state * 4;  // the jump leaves the sub-state's slot in v1
+        JUMP((Cell<u32>{u32(sub_state)}), v0)
         CASE(0x80113A3C, 3) {  // seized
             RUN(0x80113A48, 0x80113A50, stop_acting(3));
             pose = held_pose;

@@ -303,7 +303,8 @@ Answer climb() {
         BLOCK(0x801135DC, 5);
         if ((step = self->step()) >= climb_steps) return done(nothing);
         BLOCK(0x801135F0, 7);
-        JUMP(climb_cases[step], v0)
+        step = climb_cases.address + step * 4;  // the jump leaves the step's slot in v1
+        JUMP((Cell<u32>{u32(step)}), v0)
         CASE(0x8011360C, 2) {
             CALL(resident_80063098(self), 0x80113614, 2);
             return done(animation);

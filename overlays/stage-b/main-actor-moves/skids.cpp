@@ -158,12 +158,13 @@ Answer look_for_end(Skid skid) {
         BLOCK(0x80114FE0, 12);
         {
             const u8 flags = self->flags_177();
-            const s32 growth = self->speed() >> 4;
-            v1 = self->contact();
+            a0 = self->speed() >> 4;  // the growth, which the jump test finds in a0
+            v1 = self->contact() & firm_ground;
             self->flags_177() = flags | accumulating;
-            self->accumulator() += growth;
+            v0 = u16(self->accumulator()) + s32(a0);
+            self->accumulator() = v0;
         }
-        if (!(v1 & firm_ground)) return done(false);
+        if (!v1) return done(false);
         BLOCK(0x80115010, 2);
         CALL(resident_80055824(), 0x80115018, 2);
         if (v0) {

@@ -14,8 +14,9 @@ struct Slab : Actor {
 
 constexpr Frame hang_frame{40, 16, s0, s1, s2, s3, ra};
 
-/// Puts the hands on the slab's part, and the body an arm's length from there.
-Answer place_under_slab() {
+/// Places the record relative to its parent: from the parent's position and two of its angles, an angle of a second
+/// record, two local offsets and a reach with two angles of the record itself.
+Answer place_relative_to_parent() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Hanger> self{s1};
     constexpr Ref<Part> anchor{s2};
@@ -175,9 +176,9 @@ Answer hang_if_typed_slab(Routine place) {
 }  // namespace
 }  // namespace stage_b_moves
 
-BODY(stage_b, func_80115534, stage_b_moves::place_under_slab());
-BODY(stage_d, func_8010B42C, stage_b_moves::place_under_slab());
-BODY(stage_o, func_8010BF40, stage_b_moves::place_under_slab());
+BODY(stage_b, func_80115534, stage_b_moves::place_relative_to_parent());
+BODY(stage_d, func_8010B42C, stage_b_moves::place_relative_to_parent());
+BODY(stage_o, func_8010BF40, stage_b_moves::place_relative_to_parent());
 BODY(stage_b, func_80116114, stage_b_moves::hang_from_slab(Routine{0x80115534}));
 BODY(stage_o, func_8010CCCC, stage_b_moves::hang_from_slab(Routine{0x8010BF40}));
 BODY(stage_b, func_801161EC, stage_b_moves::hang_if_slab(Routine{0x80115534}));

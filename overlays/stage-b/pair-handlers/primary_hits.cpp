@@ -154,7 +154,8 @@ Answer catch_primary() {
         code = class_by_type[kind];
         if (kind < primary_kinds) {
             BLOCK(0x80111018, 7);
-            JUMP(class_cases[kind], v0)
+            kind = class_cases.address + kind * 4;  // the jump leaves the type's slot in v1
+            JUMP((Cell<u32>{u32(kind)}), v0)
             CASE(0x80111034, 2) code |= caught_class;
             CASE(0x8011103C, 2) code |= 1;
             ALSO(0x80111044);

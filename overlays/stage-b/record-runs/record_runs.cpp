@@ -32,8 +32,8 @@ Answer select_run() {
 
     ROUTINE(0x8013E3D4, 6) {
         frame.open();
-        v0 = 0;
-        if (u32(selector) < table_count) {
+        v0 = u32(selector) < table_count;  // the range test's answer stays in v0
+        if (v0 != 0) {
             BLOCK(0x8013E3EC, 8);
             JUMP_OUT(case_table[selector])
             CASE(0x8013E40C, 5) {

@@ -85,6 +85,19 @@ Answer draw_strip() {
 
 // ---- all of an owner's ----
 
+/// Offsets the composed translation by the view's, as add_vector does it; the game's code leaves the view's y and z
+/// words in a1 and a2, where the next call finds them.
+void add_view_translation() {
+    const Ptr<Vector> sum = composed_transform->translation(), term = view_matrix->translation();
+    sum->x() += term->x();
+    const s32 y = sum->y();
+    a1 = term->y();
+    sum->y() = y + a1;
+    const s32 z = sum->z();
+    a2 = term->z();
+    sum->z() = z + a2;
+}
+
 Answer draw_strips(Routine draw_one) {
     constexpr Frame frame{0x38, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<StripOwner> owner{s6}, cursor{s3};  // the cursor moves on by one link at a time
@@ -108,7 +121,7 @@ Answer draw_strips(Routine draw_one) {
                 child_offset->z() = link->z();
                 CALL(multiply_rotations(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
                 CALL(rotate_vector(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
-                add_vector(composed_transform->translation(), view_matrix->translation());
+                add_view_translation();
                 CALL(load_gte_rotation(composed_transform), 0x8013DE2C, 2);
                 CALL(load_gte_translation(composed_transform), 0x8013DE34, 3);
                 CALL(draw_one(owner, link), 0x8013DE40, 5);

@@ -110,19 +110,34 @@ Answer find_first_tile() {
 /// With `slot_then_exit` the buffer pointer is left to the exit, which stores it once the saved registers are back.
 enum LastStores { buffer_then_slot, slot_then_buffer, slot_then_exit };
 
+/// Which registers the closing leaves as the game's code does: stage B's keeps the ordering table's page in s0 and
+/// the sprite's length in v1 for the call, and ends with the buffer's new end in v1 and ot_base_ptr in a0.
+enum LinkRegisters { open_registers, stage_b_registers };
+
 /// Closes the chain on the farthest slot's old list, puts a mode packet before it and links it in.
 /// `back_count` is the length of the block that the call returns to.
-Answer link_chain(u32 back_count, LastStores order) {
+Answer link_chain(u32 back_count, LastStores order, LinkRegisters registers = open_registers) {
     constexpr Ref<ModePacket> mode{sprite};
 
     SECTION(0x8013F39C) {
         BLOCK(0x8013F39C, 12);
-        last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
+        if (registers == stage_b_registers) {
+            s0 = ordering_table_page, v1 = tag_length<FixedSpritePacket>;
+            v0 = ordering_slot(farthest_slot) | v1;
+            last_sprite()->tag() = v0;
+        } else {
+            last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
+        }
         CALL(fill_mode_packet(mode, 0, 0, self->page(), 0), 0x8013F3CC, back_count);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         if (order == buffer_then_slot) {
             prim_buffer_ptr = word(mode) + ModePacket::size;
-            ordering_slot(farthest_slot) = mode;
+            const Cell<u32> farthest = ordering_slot(farthest_slot);
+            farthest = mode;
+            if (registers == stage_b_registers) {
+                v1 = word(mode) + ModePacket::size;
+                a0 = farthest.address - 4 * farthest_slot;  // the ordering table's base, as loaded
+            }
         } else {
             ordering_slot(farthest_slot) = mode;
             if (order == slot_then_buffer) prim_buffer_ptr = word(mode) + ModePacket::size;
@@ -147,7 +162,8 @@ void read_backdrop() {
 bool read_backdrop_in_plain_form() {
     self = a0;
     row_bytes = tile_bytes * self->columns();
-    map_bytes = mul(self->rows(), row_bytes);
+    v1 = self->rows();  // left there on the early returns
+    map_bytes = mul(v1, row_bytes);
     scroll_x = self->scroll_x();
     const bool plain = stage_b_assets::stage_in_plain_form();
     scroll_y = self->scroll_y();
@@ -168,7 +184,7 @@ Answer draw_tiles() {
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
             RUN(0x8013F278, 0x8013F380, draw_grid());
-            RUN(0x8013F39C, 0x8013F3CC, link_chain(8, buffer_then_slot));
+            RUN(0x8013F39C, 0x8013F3CC, link_chain(8, buffer_then_slot, stage_b_registers));
         }
         JOIN(0x8013F3EC, 11);
         return frame.ret();

@@ -25,7 +25,7 @@ constexpr u8 leaving_event = 2;  // in `event`: the actor stops whatever it does
 constexpr s16 bounce_speed = -2048, first_bounce_pull = 384, second_bounce_pull = 768;
 constexpr s16 launch_speed = 256, launch_rise = 4096, launch_pull = 512, speed_change = 4;
 
-constexpr Routine fly_off{0x801189B8};
+constexpr Routine run_fly_off{0x801189B8};
 
 constexpr Ref<AnchoredActor> self{s0};
 constexpr Ref<AnchorParent> parent{s1};
@@ -137,7 +137,7 @@ Answer anchored_actor() {
         }
         CASE(0x80118D5C, 2) {
             CALL(test_visibility(self), 0x80118D64, 4);
-            CALL(fly_off(self, parent, anchor), 0x80118D74, 2);
+            CALL(run_fly_off(self, parent, anchor), 0x80118D74, 2);
             goto tail;
         }
         CASE(0x80118D7C, 2) CALL(test_visibility(self), 0x80118D84);
@@ -155,7 +155,7 @@ Answer anchored_actor() {
 }
 
 /// Launches the actor away from the parent's side, then flies it on its motion until the ground holds it.
-Answer fly_away() {
+Answer fly_off() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int flight{v1}, speed{v0};
 
@@ -236,4 +236,4 @@ Answer fly_away() {
 }  // namespace anchored_actors
 
 BODY(stage_d, func_80118B10, anchored_actors::anchored_actor());
-BODY(stage_d, func_801189B8, anchored_actors::fly_away());
+BODY(stage_d, func_801189B8, anchored_actors::fly_off());

@@ -8,9 +8,9 @@ using namespace stage_set_up;
 
 constexpr int room_list = 3, listed_room = 2, room_list_out = 3;  // the last in `state`
 
-constexpr Routine spawn_list{0x80115CB0}, watch_area{0x80116094}, fill_circle_table{0x8013EDD0};
+constexpr Routine spawn_list{0x80115CB0}, watch_main_actor{0x80116094}, build_circle{0x8013EDD0};
 /// a0 = restart_palettes or step_palettes.
-constexpr Routine run_palette_streams{0x80115B88};
+constexpr Routine animate_palettes{0x80115B88};
 
 constexpr Ref<StageController> self{s0};
 
@@ -37,8 +37,8 @@ Answer keep_area() {
             }
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);
-            CALL(run_palette_streams(restart_palettes), 0x80116860, 2);
-            CALL(fill_circle_table(), 0x80116868, 2);
+            CALL(animate_palettes(restart_palettes), 0x80116860, 2);
+            CALL(build_circle(), 0x80116868, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80116870, 2);
@@ -48,9 +48,9 @@ Answer keep_area() {
                 CALL(spawn_list(self, self->list_number()), 0x8011688C);
             }
             BLOCK(0x8011688C, 2);
-            CALL(watch_area(self), 0x80116894, 2);
+            CALL(watch_main_actor(self), 0x80116894, 2);
             CALL(resident_80026A68(self), 0x8011689C, 2);
-            CALL(run_palette_streams(step_palettes), 0x801168A4, 2);
+            CALL(animate_palettes(step_palettes), 0x801168A4, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x801168AC, 2);

@@ -8,7 +8,7 @@ namespace {
 
 enum HoldMark : u8 { let_go_mark, hanging_mark, swinging_mark };
 
-constexpr Routine place_on_anchor{0x8010B42C}, swing_on_arm{0x8010B29C};
+constexpr Routine place_relative_to_parent{0x8010B42C}, run_swing{0x8010B29C};
 constexpr int stand_pose = 2, swing_reach = 40;
 constexpr u16 letting_go_buttons = 0x50;
 
@@ -33,12 +33,12 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         if (lets_go(self)) {
             BLOCK(0x38, 2);
             self->rotation_z() = 0;
-            CALL(place_on_anchor(self, anchor), 0x40, 3);
+            CALL(place_relative_to_parent(self, anchor), 0x40, 3);
             v0 = u16(input_bits);
             return done();
         }
         BLOCK(0x4C, 2);
-        CALL(place_on_anchor(self, anchor), 0x54, 4);
+        CALL(place_relative_to_parent(self, anchor), 0x54, 4);
         CALL(resident_80049280(self, 0, self->height_62()), 0x64, 8);
         if (!v0) return done();
         self->contact() = 1;
@@ -74,7 +74,7 @@ Answer hold() {
         kind = anchor->kind();
         if (kind == swing_kind) {
             BLOCK(0x8010B638, 4);
-            CALL(swing_on_arm(self, anchor), 0x8010B648, 2);
+            CALL(run_swing(self, anchor), 0x8010B648, 2);
             goto finish;
         }
         BLOCK(0x8010B650, 2);

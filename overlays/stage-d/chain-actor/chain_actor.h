@@ -47,8 +47,8 @@ inline constexpr u8 plain_chain = 0, fixed_turn_variant = 3, no_wait_flag_varian
 inline constexpr s16 unit_scale = 0x1000;
 
 /// Steps and tests of the mesh morph of the chain's head.
-inline constexpr Routine start_head_morph{0x80137E70}, step_head_morph{0x801386A0};
+inline constexpr Routine run_start_morph{0x80137E70}, run_step_morph{0x801386A0};
 /// The emission of the chain's last part.
-inline constexpr Routine emit_from_head{0x80137BE8};
+inline constexpr Routine run_emit{0x80137BE8};
 
 }  // namespace stage_d::chain_actor

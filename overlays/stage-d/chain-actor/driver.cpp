@@ -5,14 +5,14 @@
 namespace stage_d::chain_actor {
 namespace {
 
-constexpr Routine set_up_chain{0x80136F08}, run_chain{0x80137198}, wait_for_release{0x80138A64};
-constexpr Routine scale_pass{0x801389C8};
+constexpr Routine set_up_chain{0x80136F08}, run_chain{0x80137198}, run_wait_step{0x80138A64};
+constexpr Routine run_scale_pass{0x801389C8};
 /// Code that the host runs in the card file overlay's region: the wait of the last variant, and sub-state 2.
 constexpr Routine region_wait{0x8018CDC4}, region_phase_step{0x8018CA1C};
 constexpr u8 unseen_variant = 2, unseen_zone = 1;
 constexpr s16 release_order = 1;
 
-Answer behave() {
+Answer behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChainActor> self{s0};
     constexpr Int state{v1}, expected{v0};
@@ -71,7 +71,7 @@ Answer behave() {
         expected = fixed_turn_variant;
         if (self->variant() == expected) goto region_waits;
         BLOCK(0x80136E80, 3);
-        CALL(wait_for_release(self), 0x80136E8C, 2);
+        CALL(run_wait_step(self), 0x80136E8C, 2);
         goto gate;
     region_waits:
         BLOCK(0x80136E94, 2);
@@ -93,7 +93,7 @@ Answer behave() {
         BLOCK(0x80136ED0, 4);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80136EE0, 2);
-        CALL(scale_pass(self), 0x80136EE8, 2);
+        CALL(run_scale_pass(self), 0x80136EE8, 2);
         goto back;
 
     release:
@@ -143,7 +143,7 @@ Answer wait_step() {
 }
 
 /// Hands each part's scale, and its transform block, to the resident program.
-Answer hand_on_scales() {
+Answer scale_pass() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Ref<ChainActor> self{s3};
     constexpr Int index{s2}, link{s0};
@@ -175,6 +175,6 @@ Answer hand_on_scales() {
 }  // namespace
 }  // namespace stage_d::chain_actor
 
-BODY(stage_d, func_80136D9C, stage_d::chain_actor::behave());
+BODY(stage_d, func_80136D9C, stage_d::chain_actor::behaviour());
 BODY(stage_d, func_80138A64, stage_d::chain_actor::wait_step());
-BODY(stage_d, func_801389C8, stage_d::chain_actor::hand_on_scales());
+BODY(stage_d, func_801389C8, stage_d::chain_actor::scale_pass());

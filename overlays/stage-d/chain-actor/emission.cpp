@@ -19,7 +19,7 @@ struct LeapingChild : Actor {
     FIELD(s16, start_z, 0x4C)
 };
 
-constexpr Routine leaping_child_behaviour{0x801234A4};
+constexpr Routine leaping_child{0x801234A4};
 constexpr s32 emission_sound = 140, head_effect = 259, effect_bias = -10, attack_id = 35;
 constexpr s32 child_kind = 14, child_pool = 2, child_category = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
@@ -97,7 +97,7 @@ Answer emit() {
         CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80137DD0, 3);
         if (child == 0) goto back;
         BLOCK(0x80137DDC, 33);
-        child->behaviour() = leaping_child_behaviour;
+        child->behaviour() = leaping_child;
         head = self->link(self->second_part_count() - 1);
         child->start_x() = head->x();
         head = self->link(self->second_part_count() - 1);

@@ -190,7 +190,7 @@ Answer run() {
             cursor->part()->pulse_state() = shrinking;
             if (index != s32(self->second_part_count()) - 1) goto scaled;
             BLOCK(0x801374F8, 2);
-            CALL(emit_from_head(self), 0x80137500, 2);
+            CALL(run_emit(self), 0x80137500, 2);
             goto scaled;
         }
         CASE(0x80137508, 10) {
@@ -244,7 +244,7 @@ Answer run() {
                 self->counter() = left;
                 if (u16(left) == 0) goto back_to_sway;
                 BLOCK(0x801376FC, 3);
-                CALL(step_head_morph(self), 0x80137708, 3);
+                CALL(run_step_morph(self), 0x80137708, 3);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x80137714, 10);
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
@@ -274,10 +274,10 @@ Answer run() {
                 if (self->mode() != attack_ordered) goto scaled;
                 // The first attack.
                 BLOCK(0x8013781C, 4);
-                CALL(start_head_morph(self, attack_steps, attack_morph), 0x8013782C, 4);
+                CALL(run_start_morph(self, attack_steps, attack_morph), 0x8013782C, 4);
                 self->mode() = attacking;
                 self->counter() = attacks;
-                CALL(emit_from_head(self), 0x8013783C, 11);
+                CALL(run_emit(self), 0x8013783C, 11);
                 self->attack_flag() = 0;
                 self->counter() = self->counter() - 1;
                 cursor->part()->heading() = self->sway_centre();
@@ -287,10 +287,10 @@ Answer run() {
             CASE(0x80137868, 15) {
                 cursor->part()->heading() = cursor->part()->heading() + cursor->part()->turn_step();
                 cursor->part()->roll() = cursor->part()->roll() + cursor->part()->turn_step();
-                CALL(step_head_morph(self), 0x801378A4, 2);
+                CALL(run_step_morph(self), 0x801378A4, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x801378AC, 3);
-                CALL(start_head_morph(self, turn_steps, turn_morph), 0x801378B8, 14);
+                CALL(run_start_morph(self, turn_steps, turn_morph), 0x801378B8, 14);
                 self->countdown() = hold_time;
                 self->attack_flag() = turned;
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
@@ -324,14 +324,14 @@ Answer run() {
                 cursor->part()->scale_x() = self->head_scale_limit();
             shrunk:
                 JOIN(0x801379C8, 4);
-                CALL(step_head_morph(self), 0x801379D8, 2);
+                CALL(run_step_morph(self), 0x801379D8, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x801379E0, 4);
                 if (self->counter() == 0) goto last_attack_done;
                 // A further attack.
                 BLOCK(0x801379F0, 3);
-                CALL(start_head_morph(self, attack_steps, attack_morph), 0x801379FC, 2);
-                CALL(emit_from_head(self), 0x80137A04, 8);
+                CALL(run_start_morph(self, attack_steps, attack_morph), 0x801379FC, 2);
+                CALL(run_emit(self), 0x80137A04, 8);
                 self->attack_flag() = 0;
                 self->counter() = self->counter() - 1;
                 cursor->part()->head_state() = turning;
@@ -343,21 +343,21 @@ Answer run() {
                 goto start_next_morph;
             }
             CASE(0x80137A30, 2) {
-                CALL(step_head_morph(self), 0x80137A38, 2);
+                CALL(run_step_morph(self), 0x80137A38, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x80137A40, 3);
-                CALL(start_head_morph(self, settle_steps, settle_morph), 0x80137A4C, 2);
+                CALL(run_start_morph(self, settle_steps, settle_morph), 0x80137A4C, 2);
                 goto at_rest;
             }
             CASE(0x80137A54, 2) {
-                CALL(step_head_morph(self), 0x80137A5C, 2);
+                CALL(run_step_morph(self), 0x80137A5C, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x80137A64, 2);
                 a1 = settle_steps;
                 a2 = settle_morph;
             start_next_morph:
                 JOIN(0x80137A6C, 2);
-                CALL(start_head_morph(self, a1, a2), 0x80137A74, 7);
+                CALL(run_start_morph(self, a1, a2), 0x80137A74, 7);
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
                 goto scaled;
             }
@@ -434,7 +434,7 @@ Answer run() {
         BLOCK(0x80137B94, 12);
         self->mode() = stopping;
         self->link(self->second_part_count() - 1)->head_state() = withdrawing;
-        CALL(start_head_morph(self, settle_steps, withdraw_morph), 0x80137BC4);
+        CALL(run_start_morph(self, settle_steps, withdraw_morph), 0x80137BC4);
     back:
         BLOCK(0x80137BC4, 9);
         return frame.ret();

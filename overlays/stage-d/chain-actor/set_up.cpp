@@ -91,7 +91,7 @@ Answer set_up() {
         CALL(resident_80051C8C(self), 0x801370E8, 4);
         if (self->variant() == plain_chain) goto copy_head;
         BLOCK(0x801370F8, 3);
-        CALL(start_head_morph(self, first_morph_steps, first_morph), 0x80137104);
+        CALL(run_start_morph(self, first_morph_steps, first_morph), 0x80137104);
     copy_head:
         BLOCK(0x80137104, 26);
         self->head_pitch() = self->link(self->second_part_count() - 1)->pitch();

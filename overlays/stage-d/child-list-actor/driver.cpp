@@ -304,7 +304,7 @@ Answer follow_parent_body() {
         spawned = v0;
         if (spawned != 0) {
             BLOCK(0x80129398, 22);
-            spawned->behaviour() = child_list_behaviour;
+            spawned->behaviour() = child_list_actor_driver;
             spawned->variant() = spawned_variant;
             spawned->x() = self->x();
             spawned->y() = self->y();

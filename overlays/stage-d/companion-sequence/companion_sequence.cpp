@@ -12,7 +12,7 @@ struct Sequence : Actor {
 
 enum Stage { spawning, first_wait, second_wait, last_wait };
 
-constexpr Routine spawn_companion{0x8012DF08};
+constexpr Routine spawn_type_2_actor{0x8012DF08};
 constexpr int first_frames = 20, second_frames = 30, last_frames = 60;
 constexpr int first_state = 207, first_state_count = 2, second_state = 2, second_state_count = 8;
 constexpr int companion_motion = 0, companion_blend = 4;
@@ -33,7 +33,7 @@ Answer companion_sequence() {
         SELECT(stage)
         WHEN(spawning) {
             BLOCK(0x80119568, 2);
-            CALL(spawn_companion(self), 0x80119570, 2);
+            CALL(spawn_type_2_actor(self), 0x80119570, 2);
             if (v0 != 0) {
                 BLOCK(0x80119578, 6);
                 self->companion() = companion;

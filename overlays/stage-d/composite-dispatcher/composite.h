@@ -42,24 +42,24 @@ struct ModeBit {
 // ---- the family's routines ----
 
 inline constexpr Routine set_up_composite{0x8012ED84};
-inline constexpr Routine update_parts{0x8012E8A8};
-inline constexpr Routine step_toward_limit{0x8012F494}, swing_handler{0x8012F5B4}, turn_handler{0x8012FD88};
+inline constexpr Routine run_update_sub_records{0x8012E8A8};
+inline constexpr Routine run_step_to_limit{0x8012F494}, run_swing_handler{0x8012F5B4}, run_turn_handler{0x8012FD88};
 /// (actor): swings part 1's second angle about its rest value.
-inline constexpr Routine swing_second_angle{0x80130524};
+inline constexpr Routine part_swing{0x80130524};
 /// (actor, permission): 0, 1 or 2 from the contact bits; with permission, also sets the swing rate.
-inline constexpr Routine pick_direction{0x80130788};
+inline constexpr Routine test_push_direction{0x80130788};
 /// (actor): 1 when the main actor reaches the parts in one of its moves.
-inline constexpr Routine test_main_actor_reach{0x80130AC4};
+inline constexpr Routine test_part_offsets{0x80130AC4};
 /// (actor): marks the neighbours of a turned part.
-inline constexpr Routine mark_turned_neighbours{0x80131134};
+inline constexpr Routine start_pair{0x80131134};
 /// (actor): aims part 1's first angle at the target that the variant names.
-inline constexpr Routine aim_first_angle{0x801313C4};
+inline constexpr Routine set_up_turn{0x801313C4};
 /// (actor): fits the lengths of parts 2 and 3 to part 1's first angle.
-inline constexpr Routine fit_lengths{0x801314B4};
+inline constexpr Routine place_side_parts{0x801314B4};
 /// (actor): refreshes the flagged parts, one or two by the variant.
-inline constexpr Routine refresh_flagged_parts{0x801316CC};
+inline constexpr Routine group_driver{0x801316CC};
 /// (actor, part index, reference flag): marks the neighbours of one part.
-inline constexpr Routine mark_part_neighbours{0x80131768};
+inline constexpr Routine start_picked_pair{0x80131768};
 /// (parent, word): a companion of the actor, made once while its progress bit is clear.
 inline constexpr Routine spawn_companion{0x80146348};
 /// The code that the card file overlay leaves in high RAM; the host runs whatever is there.

@@ -44,7 +44,7 @@ Answer dispatch() {
 
     working:
         BLOCK(0x8012EBBC, 2);
-        CALL(test_main_actor_reach(self), 0x8012EBC4, 2);
+        CALL(test_part_offsets(self), 0x8012EBC4, 2);
         if (v0 == 0) goto handle;
         BLOCK(0x8012EBCC, 3);
         self->refresh() = state;
@@ -56,25 +56,25 @@ Answer dispatch() {
         BLOCK(0x8012EBEC, 7);
         JUMP(handlers[type])
         CASE(0x8012EC08, 2) {
-            CALL(step_toward_limit(self), 0x8012EC10, 2);
+            CALL(run_step_to_limit(self), 0x8012EC10, 2);
             goto common;
         }
         CASE(0x8012EC18, 5) {
             if (object_gate_byte != 0) goto common;
             BLOCK(0x8012EC2C, 2);
-            CALL(swing_handler(self), 0x8012EC34, 2);
+            CALL(run_swing_handler(self), 0x8012EC34, 2);
             goto common;
         }
         CASE(0x8012EC3C, 2) {
-            CALL(turn_handler(self), 0x8012EC44, 2);
+            CALL(run_turn_handler(self), 0x8012EC44, 2);
             goto common;
         }
         CASE(0x8012EC4C, 2) {
-            CALL(swing_second_angle(self), 0x8012EC54, 2);
+            CALL(part_swing(self), 0x8012EC54, 2);
             goto common;
         }
         CASE(0x8012EC5C, 2) {
-            CALL(aim_first_angle(self), 0x8012EC64, 2);
+            CALL(set_up_turn(self), 0x8012EC64, 2);
             goto common;
         }
         CASE(0x8012EC6C, 2) {
@@ -85,8 +85,8 @@ Answer dispatch() {
 
     common:
         BLOCK(0x8012EC74, 2);
-        CALL(mark_turned_neighbours(self), 0x8012EC7C, 2);
-        CALL(refresh_flagged_parts(self), 0x8012EC84, 5);
+        CALL(start_pair(self), 0x8012EC7C, 2);
+        CALL(group_driver(self), 0x8012EC84, 5);
         turned = turned_parts;
         if (turned == 0) goto none_turned;
         BLOCK(0x8012EC98, 2);
@@ -139,7 +139,7 @@ Answer dispatch() {
         BLOCK(0x8012ED48, 4);
         if (self->refresh() == 0) goto finish;
         BLOCK(0x8012ED58, 2);
-        CALL(update_parts(self), 0x8012ED60);
+        CALL(run_update_sub_records(self), 0x8012ED60);
     finish:
         BLOCK(0x8012ED60, 2);
         self->trigger_part() = 0;

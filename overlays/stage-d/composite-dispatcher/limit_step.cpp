@@ -21,7 +21,7 @@ Answer step_to_limit() {
         self = a0;
         if (self->sub_state() != 0) goto started;
         BLOCK(0x8012F4B4, 2);
-        CALL(fit_lengths(self), 0x8012F4BC, 4);
+        CALL(place_side_parts(self), 0x8012F4BC, 4);
         ++self->sub_state();
     started:
         JOIN(0x8012F4CC, 4);
@@ -29,7 +29,7 @@ Answer step_to_limit() {
         BLOCK(0x8012F4DC, 5);
         if ((self->variant_bits() & variant_mode_mask) == mode_at_rest) goto at_rest;
         BLOCK(0x8012F4F0, 3);
-        CALL(pick_direction(self, 1), 0x8012F4FC, 2);
+        CALL(test_push_direction(self, 1), 0x8012F4FC, 2);
         if (v0 == 0) goto step_angle;
         BLOCK(0x8012F504, 4);
         self->type() = switched_type;

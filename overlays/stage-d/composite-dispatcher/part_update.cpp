@@ -24,7 +24,7 @@ void add_parent_position(Ref<Composite> self, Ref<Actor> row, Int parent_offset)
     row->part(0)->world_z() = row->part(0)->world_z() + at_parent->part(0)->world_z();
 }
 
-Answer update_all_parts() {
+Answer update_sub_records() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Composite> self{s1};
     constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its part 0 is the current part
@@ -123,4 +123,4 @@ Answer update_all_parts() {
 }  // namespace
 }  // namespace stage_d::composite
 
-BODY(stage_d, func_8012E8A8, stage_d::composite::update_all_parts());
+BODY(stage_d, func_8012E8A8, stage_d::composite::update_sub_records());

@@ -42,8 +42,8 @@ struct SetUpBit {
     enum : u16 { more_parts = 4, leaning = 8 };
 };
 
-constexpr Routine mark_from_turned_bits{0x80131600}, spawn_turners{0x80133444}, spawn_watcher{0x8013892C},
-    count_from_progress{0x80125F50}, read_part_flags{0x801312CC};
+constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_watcher{0x8013892C},
+    spawn_path_bound_actor{0x80125F50}, condition_flags{0x801312CC};
 
 Answer set_up() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -258,20 +258,20 @@ Answer set_up() {
     wrap_pitch:
         JOIN(0x8012F280, 55);
         self->part(1)->pitch() = self->part(1)->pitch() & 0xFFF;
-        CALL(mark_from_turned_bits(self), 0x8012F35C, 2);
-        CALL(fit_lengths(self), 0x8012F364, 2);
-        CALL(update_parts(self), 0x8012F36C, 6);
+        CALL(side_parts_from_flags(self), 0x8012F35C, 2);
+        CALL(place_side_parts(self), 0x8012F364, 2);
+        CALL(run_update_sub_records(self), 0x8012F36C, 6);
         self->target() = 0;
         self->spare_72() = 0;
         self->spare_76() = 0;
         self->hold_bits() = 0;
-        CALL(spawn_turners(self), 0x8012F384, 3);
+        CALL(spawn_indexed_actors(self), 0x8012F384, 3);
         if (variant >= 3) goto flags;
         BLOCK(0x8012F390, 4);
         CALL(spawn_watcher(self), 0x8012F3A0, 3);
         if (variant >= 2) goto read_flags;
         BLOCK(0x8012F3AC, 4);
-        CALL(count_from_progress(self), 0x8012F3BC, 6);
+        CALL(spawn_path_bound_actor(self), 0x8012F3BC, 6);
         answer = v0;
         self->hold_bits() = answer;
         if ((answer & 3) == 0) goto read_flags;
@@ -280,7 +280,7 @@ Answer set_up() {
         self->part(answer & 3)->byte_3E() = self->part(answer & 3)->byte_3E() | 3;
     read_flags:
         JOIN(0x8012F3F0, 2);
-        CALL(read_part_flags(self), 0x8012F3F8);
+        CALL(condition_flags(self), 0x8012F3F8);
     flags:
         BLOCK(0x8012F3F8, 3);
         if (variant == 0) goto first_variant_argument;

@@ -48,7 +48,7 @@ void stop_swing(Ref<MovingComposite> self) {
     self->sub_state() = 0;
 }
 
-Answer swing_part() {
+Answer swing_handler() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MovingComposite> self{s1};
     constexpr Int entry_angle{s0}, angle{s3}, flag{s2}, height{s4}, carried{s5};
@@ -144,7 +144,7 @@ Answer swing_part() {
             ++self->sub_state();
         ask:
             JOIN(0x8012F7A4, 3);
-            CALL(pick_direction(self, 1), 0x8012F7B0, 3);
+            CALL(test_push_direction(self, 1), 0x8012F7B0, 3);
             flag = v0;
             if (flag == 0) goto stop_test;
             BLOCK(0x8012F7BC, 5);
@@ -267,7 +267,7 @@ Answer swing_part() {
             goto tail;
         }
         CASE(0x8012FA80, 3) {  // free: the speed follows the acceleration alone
-            CALL(pick_direction(self, 0), 0x8012FA8C, 3);
+            CALL(test_push_direction(self, 0), 0x8012FA8C, 3);
             if (v0 != 1) goto free_move;
             BLOCK(0x8012FA98, 5);
             if ((main_actor->jump_phase() & 1) != 0) goto free_move;
@@ -377,7 +377,7 @@ Answer swing_part() {
     tail_kept:
         JOIN(0x8012FCC4, 4);
         self->moved_part(1)->pitch() = angle & 0xFFF;
-        CALL(fit_lengths(self), 0x8012FCD4, 3);
+        CALL(place_side_parts(self), 0x8012FCD4, 3);
         if (carried != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);
         CALL(resident_sin(s16(angle)), 0x8012FCE8, 10);
@@ -407,4 +407,4 @@ Answer swing_part() {
 }  // namespace
 }  // namespace stage_d::composite
 
-BODY(stage_d, func_8012F5B4, stage_d::composite::swing_part());
+BODY(stage_d, func_8012F5B4, stage_d::composite::swing_handler());

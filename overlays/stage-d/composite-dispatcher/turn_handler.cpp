@@ -48,7 +48,7 @@ void record_turn(Ref<MovingComposite> self) {
     }
 }
 
-Answer turn_part() {
+Answer turn_handler() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MovingComposite> self{s0};
     constexpr Int step{v1}, speed{v1}, flags{v1}, angle{v0}, size{a3};
@@ -207,7 +207,7 @@ Answer turn_part() {
         goto tail;
     spawn:
         BLOCK(0x8013032C, 4);
-        CALL(spawn_follow_up(self), 0x8013033C, 4);
+        CALL(spawn_for_caller(self), 0x8013033C, 4);
         if (u16(v0) == 0) goto not_spawned;
         BLOCK(0x8013034C, 10);
         self->hold_bits() = 0;
@@ -219,7 +219,7 @@ Answer turn_part() {
         goto done;
     mark:
         BLOCK(0x801303A4, 6);
-        CALL(mark_part_neighbours(self, self->turned_index(), 0), 0x801303BC);
+        CALL(start_picked_pair(self, self->turned_index(), 0), 0x801303BC);
     done:
         BLOCK(0x801303BC, 15);
         self->type() = 0;
@@ -256,4 +256,4 @@ Answer turn_part() {
 }  // namespace
 }  // namespace stage_d::composite
 
-BODY(stage_d, func_8012FD88, stage_d::composite::turn_part());
+BODY(stage_d, func_8012FD88, stage_d::composite::turn_handler());

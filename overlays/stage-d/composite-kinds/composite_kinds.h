@@ -37,9 +37,9 @@ constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two turning so
 constexpr s16 effect_bias = -100;
 
 // Routines of the family that call one another by address.
-inline constexpr Routine kind_4_sequence{0x8012AE84};
-inline constexpr Routine linked_part_motion{0x8012BF34};
-inline constexpr Routine progress_byte_states{0x8012C6DC};
-inline constexpr Routine kind_3_sequence{0x8012A99C};  // another stretch of the overlay holds it
+inline constexpr Routine run_kind_4_sequence{0x8012AE84};
+inline constexpr Routine run_linked_part_motion{0x8012BF34};
+inline constexpr Routine run_progress_byte_states{0x8012C6DC};
+inline constexpr Routine twelve_state_sequence{0x8012A99C};  // another stretch of the overlay holds it
 
 }  // namespace stage_d::composite_kinds

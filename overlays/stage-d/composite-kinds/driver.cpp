@@ -161,24 +161,24 @@ Answer drive() {
         BLOCK(0x8012CCD0, 5);
         JUMP(running_blocks[kind])
         CASE(0x8012CCE4, 3) {
-            CALL(progress_byte_states(self, self->part(1)), 0x8012CCF0, 2);
+            CALL(run_progress_byte_states(self, self->part(1)), 0x8012CCF0, 2);
             goto update_matrix;
         }
         CASE(0x8012CCF8, 3) {
-            CALL(progress_byte_states(self, self->part(1)), 0x8012CD04, 2);
+            CALL(run_progress_byte_states(self, self->part(1)), 0x8012CD04, 2);
             goto update_matrix;
         }
         CASE(0x8012CD0C, 12) {
             self->reference_below() = ref_position->y() >= low_reference_limit ? 1 : 0;
-            CALL(progress_byte_states(self, self->part(1)), 0x8012CD3C, 2);
-            CALL(linked_part_motion(self), 0x8012CD44);
+            CALL(run_progress_byte_states(self, self->part(1)), 0x8012CD3C, 2);
+            CALL(run_linked_part_motion(self), 0x8012CD44);
         update_matrix:
             BLOCK(0x8012CD44, 2);
             CALL(resident_800517F8(self), 0x8012CD4C, 2);
             goto mark_frame;
         }
         CASE(0x8012CD54, 2) {
-            CALL(kind_3_sequence(self), 0x8012CD5C, 2);
+            CALL(twelve_state_sequence(self), 0x8012CD5C, 2);
             CALL(resident_80051C8C(self), 0x8012CD64, 15);
             // The rectangle is copied on every frame, also on those that upload nothing.
             store_unaligned(rectangle.get(), load_unaligned(colour_rectangle));
@@ -192,7 +192,7 @@ Answer drive() {
             goto mark_frame;
         }
         CASE(0x8012CDE8, 2) {
-            CALL(kind_4_sequence(self), 0x8012CDF0, 2);
+            CALL(run_kind_4_sequence(self), 0x8012CDF0, 2);
             CALL(resident_80051C8C(self), 0x8012CDF8);
         }
         END_JUMP

@@ -93,7 +93,7 @@ Answer tick() {
     }
 }
 
-Answer sequence() {
+Answer kind_4_sequence() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
 
     ROUTINE(0x8012AE84, 15) {
@@ -126,7 +126,7 @@ Answer sequence() {
             CALL(resident_actor_alloc(first_part(), 130, 3, 7), 0x8012AF78, 2);
             if (made == 0) goto companion_done;
             BLOCK(0x8012AF80, 6);
-            made->behaviour() = child_list_behaviour;
+            made->behaviour() = child_list_actor_driver;
             made->variant() = 3;
             made->rotation_x() = 0;
             made->heading() = 0;
@@ -315,7 +315,7 @@ Answer sequence() {
             CALL(emit_paced_effects(self, 0), 0x8012B5D0, 16);
             spin();
             accelerate();
-            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012B610, 14);
+            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012B610, 14);
             CALL(face_pivot(), 0x8012B648, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < first_turn_speed) goto epilogue;
@@ -337,7 +337,7 @@ Answer sequence() {
             JOIN(0x8012B748, 16);
             spin();
             accelerate();
-            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012B788, 14);
+            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012B788, 14);
             CALL(face_pivot(), 0x8012B7C0, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
@@ -351,7 +351,7 @@ Answer sequence() {
             RUN(0x8012B804, 0x8012B838, tick());
             JOIN(0x8012B840, 11);
             spin();
-            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012B86C, 14);
+            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012B86C, 14);
             CALL(face_pivot(), 0x8012B8A4, 8);
             main_actor->heading() = v0;
             if (!ran_out()) goto epilogue;
@@ -382,7 +382,7 @@ Answer sequence() {
             follow_lift();
         carry:
             JOIN(0x8012BAB0, 5);
-            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012BAC4, 14);
+            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012BAC4, 14);
             CALL(face_pivot(), 0x8012BAFC, 3);
             main_actor->heading() = v0;
             goto epilogue;
@@ -474,4 +474,4 @@ Answer sequence() {
 }  // namespace
 }  // namespace stage_d::composite_kinds
 
-BODY(stage_d, func_8012AE84, stage_d::composite_kinds::sequence());
+BODY(stage_d, func_8012AE84, stage_d::composite_kinds::kind_4_sequence());

@@ -77,7 +77,7 @@ Answer arc() {
     }
 }
 
-Answer motion() {
+Answer linked_part_motion() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
     ROUTINE(0x8012BF34, 20) {
@@ -342,4 +342,4 @@ Answer motion() {
 }  // namespace
 }  // namespace stage_d::composite_kinds
 
-BODY(stage_d, func_8012BF34, stage_d::composite_kinds::motion());
+BODY(stage_d, func_8012BF34, stage_d::composite_kinds::linked_part_motion());

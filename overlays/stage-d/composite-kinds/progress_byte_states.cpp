@@ -22,7 +22,7 @@ constexpr Ref<Part> given{a1};
 
 void advance() { ++self->state(); }
 
-Answer states() {
+Answer progress_byte_states() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8012C6DC, 11) {
@@ -138,4 +138,4 @@ Answer states() {
 }  // namespace
 }  // namespace stage_d::composite_kinds
 
-BODY(stage_d, func_8012C6DC, stage_d::composite_kinds::states());
+BODY(stage_d, func_8012C6DC, stage_d::composite_kinds::progress_byte_states());

@@ -11,7 +11,7 @@ struct Touch {
 
 constexpr int scanned_kind = 1, entered_state = 2;
 
-constexpr Routine test_record_contact_at{0x80110CA0};
+constexpr Routine run_test_record_contact{0x80110CA0};
 
 /// Answers a Touch for the records in a0 and a1.
 Answer test_record_contact() {
@@ -84,7 +84,7 @@ Answer scan_for_record_contact() {
             IF (take_active(cursor, entry), AND(0x80110E58, 4, entry->kind() == scanned_kind),
                 AND(0x80110E68, 4, entry->variant() == 0)) {
                 BLOCK(0x80110E78, 3);
-                CALL(test_record_contact_at(record, entry), 0x80110E84, 4);
+                CALL(run_test_record_contact(record, entry), 0x80110E84, 4);
                 if (v0 == Touch::first_lower) {
                     BLOCK(0x80110E94, 9);
                     record->flags() = entered_state;

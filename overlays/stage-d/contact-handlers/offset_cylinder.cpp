@@ -20,9 +20,9 @@ constexpr int waiting_state = 1, turnable_variant = 0x81;
 /// What the test answers (ContactResult::none when they miss).
 enum CylinderContact { below_taller = 0, below = 1, beside = 2, above = 3 };
 
-constexpr Routine test_offset_cylinder{0x8010DFD8};
+constexpr Routine run_offset_cylinder_test{0x8010DFD8};
 
-Answer meet_offset_cylinder_test() {
+Answer offset_cylinder_test() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<MainActor> mover{s2};
     constexpr Ref<OffsetObject> object{s1};
@@ -112,7 +112,7 @@ Answer meet_offset_cylinder() {
     ROUTINE(0x8010E258, 11) {
         frame.open();
         mover = a0, object = a1;
-        CALL(test_offset_cylinder(mover, object, 1), 0x8010E284, 2);
+        CALL(run_offset_cylinder_test(mover, object, 1), 0x8010E284, 2);
         if (answer >= 0) goto touched;
         BLOCK(0x8010E28C, 5);
         if (u16(mover->status()) & MainStatus::stops_contacts) goto finish;
@@ -162,5 +162,5 @@ Answer meet_offset_cylinder() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_8010DFD8, stage_d_passes::meet_offset_cylinder_test());
+BODY(stage_d, func_8010DFD8, stage_d_passes::offset_cylinder_test());
 BODY(stage_d, func_8010E258, stage_d_passes::meet_offset_cylinder());

@@ -152,4 +152,4 @@ BODY(stage_d, func_80114ED4, contact_reactions::meet_front_parts());
 BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
 BODY(stage_d, func_80115084, contact_reactions::test_front_part(resident_8001F650));
 BODY(stage_o, func_8010BB20, stage_d::contact_reactions::test_front_part(resident_8001F650));
-BODY(stage_d, func_801150A8, contact_reactions::test_front_part(stage_d_touch_linked_solid));
+BODY(stage_d, func_801150A8, contact_reactions::test_front_part(touch_at_linked_record));

@@ -10,7 +10,7 @@ constexpr s16 anchor_drop = -119, line_depth = 400, offset_line_drop = 100;
 constexpr int companion_pieces = 8;
 
 /// Puts the anchor point 119 units above the linked block's origin, turned by the block's matrix.
-Answer place_anchor() {
+Answer anchor_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<DrivenActor> self{s3};
     constexpr Ref<Part> block{s1};
@@ -66,7 +66,7 @@ Answer draw_anchor_line() {
         end->x() = u16(self->anchor_x());
         end->y() = u16(self->anchor_y()) + line_depth;
         end->z() = u16(self->anchor_z());
-        CALL(draw_segment(start, end), 0x801229F8, 2);
+        CALL(draw_shaded_line(start, end), 0x801229F8, 2);
         goto finish;
 
     to_main_actor:
@@ -74,7 +74,7 @@ Answer draw_anchor_line() {
         end->x() = u16(player->x());
         end->y() = u16(player->y());
         end->z() = u16(player->z());
-        CALL(draw_segment(start, end), 0x80122A2C, 2);
+        CALL(draw_shaded_line(start, end), 0x80122A2C, 2);
         goto finish;
 
     further:
@@ -84,7 +84,7 @@ Answer draw_anchor_line() {
         end->x() = u16(self->anchor_x()) + u16(self->reach());
         end->y() = u16(self->vertical_offset()) + offset_line_drop;
         end->z() = u16(self->anchor_z());
-        CALL(draw_segment(start, end), 0x80122A64, 2);
+        CALL(draw_shaded_line(start, end), 0x80122A64, 2);
         goto finish;
 
     to_companion:
@@ -123,7 +123,7 @@ Answer draw_anchor_line() {
 
     next_piece:
         JOIN(0x80122B14, 4);
-        CALL(draw_segment(from, to), 0x80122B24, 14);
+        CALL(draw_shaded_line(from, to), 0x80122B24, 14);
         from->x() = u16(to->x());
         from->y() = u16(to->y());
         from->z() = u16(to->z());
@@ -161,4 +161,4 @@ Answer draw_anchor_line() {
 }  // namespace stage_d::driven_kinds
 
 BODY(stage_d, func_80122974, stage_d::driven_kinds::draw_anchor_line());
-BODY(stage_d, func_80122BF4, stage_d::driven_kinds::place_anchor());
+BODY(stage_d, func_80122BF4, stage_d::driven_kinds::anchor_step());

@@ -29,16 +29,16 @@ constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
 constexpr Address closing_script = 0x8014959C;
 constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
 constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
-constexpr Routine companion_behaviour{0x80127798};
-constexpr Routine run_closing_scene{0x80121E30}, run_last_scene{0x80121FD8};
+constexpr Routine launch{0x80127798};
+constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
 constexpr u8 shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 closing_wait = 65;
 
-/// The closing scene: a wait of 66 calls and an animation, a wait for its stage and for the animation to end, and
+/// The state-4 worker: a wait of 66 calls and an animation, a wait for its stage and for the animation to end, and
 /// two scripts. Answers 1 on the call that ends the second.
-Answer closing_scene_steps() {
+Answer state_4_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressActor> self{s0};
     constexpr Int step{v1};
@@ -109,9 +109,9 @@ Answer closing_scene_steps() {
     }
 }
 
-/// The last scene, played again on every trigger: its script is picked by the scene's choice and by whether the
+/// The state-5 worker, played again on every trigger: its script is picked by the scene's choice and by whether the
 /// actor has been let go. Answers 1 on the call that ends it.
-Answer last_scene_steps() {
+Answer state_5_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressActor> self{s0};
     constexpr Int step{v1};
@@ -167,7 +167,7 @@ Answer last_scene_steps() {
     }
 }
 
-Answer progress_script() {
+Answer kind_95_routine() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ProgressActor> self{s0};
     constexpr Ref<Actor> player{s5}, companion{v0};
@@ -203,7 +203,7 @@ Answer progress_script() {
             CALL(resident_actor_alloc(self, 1, 2, companion_kind), 0x801221F0, 2);
             if (v0 == 0) goto keep_model;
             BLOCK(0x801221F8, 3);
-            companion->behaviour() = companion_behaviour;
+            companion->behaviour() = launch;
             JOIN(0x80122204, 6);
             step = kind_95_script_progress;
             spawned_actor_ptr = companion;
@@ -298,7 +298,7 @@ Answer progress_script() {
             goto keep_model;
         }
         CASE(0x801223EC, 2) {
-            CALL(run_closing_scene(self), 0x801223F4, 2);
+            CALL(run_state_4_worker(self), 0x801223F4, 2);
             done = v0;
         advance:
             JOIN(0x801223FC, 2);
@@ -308,7 +308,7 @@ Answer progress_script() {
             ++self->state();
         }
         CASE(0x80122410, 2) {
-            CALL(run_last_scene(self), 0x80122418, 2);
+            CALL(run_state_5_worker(self), 0x80122418, 2);
             if (v0 == 0) goto keep_model;
             BLOCK(0x80122420, 1);
             self->sub_state() = awaiting_trigger;
@@ -395,6 +395,6 @@ Answer progress_script() {
 }  // namespace
 }  // namespace stage_d::driven_kinds
 
-BODY(stage_d, func_80121E30, stage_d::driven_kinds::closing_scene_steps());
-BODY(stage_d, func_80121FD8, stage_d::driven_kinds::last_scene_steps());
-BODY(stage_d, func_801220FC, stage_d::driven_kinds::progress_script());
+BODY(stage_d, func_80121E30, stage_d::driven_kinds::state_4_worker());
+BODY(stage_d, func_80121FD8, stage_d::driven_kinds::state_5_worker());
+BODY(stage_d, func_801220FC, stage_d::driven_kinds::kind_95_routine());

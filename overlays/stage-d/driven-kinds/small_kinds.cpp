@@ -15,7 +15,7 @@ constexpr int rise_step = 80;
 
 /// Kind 96: set up once, then wait for the trigger; the first time it rises until its animation has played
 /// through, and from then on it plays its script on every trigger.
-Answer rising_actor() {
+Answer kind_96_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DrivenActor> self{s0};
     constexpr Int step{v1}, trigger{s1};
@@ -83,7 +83,7 @@ Answer rising_actor() {
 }
 
 /// Kind 98: released at once until its task is done; then set up once and animated on every call.
-Answer waiting_actor() {
+Answer kind_98_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DrivenActor> self{s0};
     constexpr Int stage{v1};
@@ -126,7 +126,7 @@ Answer waiting_actor() {
 }
 
 /// Kind 1: placed once at its fixed point with its anchor on, then animated while it is in view.
-Answer fixed_point_actor() {
+Answer kind_1_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DrivenActor> self{s0};
 
@@ -159,6 +159,6 @@ Answer fixed_point_actor() {
 }  // namespace
 }  // namespace stage_d::driven_kinds
 
-BODY(stage_d, func_80121B44, stage_d::driven_kinds::rising_actor());
-BODY(stage_d, func_80122CA4, stage_d::driven_kinds::waiting_actor());
-BODY(stage_d, func_80122D58, stage_d::driven_kinds::fixed_point_actor());
+BODY(stage_d, func_80121B44, stage_d::driven_kinds::kind_96_routine());
+BODY(stage_d, func_80122CA4, stage_d::driven_kinds::kind_98_routine());
+BODY(stage_d, func_80122D58, stage_d::driven_kinds::kind_1_routine());

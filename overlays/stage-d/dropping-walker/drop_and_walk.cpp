@@ -104,7 +104,7 @@ Answer walk_and_hop() {
         frame.open();
         self = a0;
         CALL(resident_80077B5C(self), 0x80126834, 2);
-        CALL(range_to_link(self), 0x8012683C, 4);
+        CALL(run_range_test(self), 0x8012683C, 4);
         range = v0;
         if (self->visible()) {
             BLOCK(0x8012684C, 6);
@@ -184,7 +184,7 @@ Answer walk_and_hop() {
             goto out;
         }
         CASE(0x801269D0, 2) {  // hop: fly until the ground is met, then walk on
-            CALL(flight_step(self), 0x801269D8, 2);
+            CALL(ramp_step(self), 0x801269D8, 2);
             CALL(motion_step(self), 0x801269E0, 3);
             if (u16(v0) == 0) goto out;
             BLOCK(0x801269EC, 3);
@@ -215,7 +215,7 @@ Answer walk_and_hop() {
             goto out;
         }
         CASE(0x80126A64, 2) {  // the hop again, which lands in a plain hop
-            CALL(flight_step(self), 0x80126A6C, 2);
+            CALL(ramp_step(self), 0x80126A6C, 2);
             CALL(motion_step(self), 0x80126A74, 3);
             if (u16(v0) != 0) {
                 BLOCK(0x80126A80, 5);

@@ -42,7 +42,7 @@ constexpr int opened_offset = 0x298;  // of pairing_opened
 constexpr u8 walking_zone = 3, edge_zone = 10;
 constexpr s16 edge_limit = 5900;  // of ref_position's x in the edge zone
 
-constexpr Routine walker_behaviour{0x80126264};
+constexpr Routine behave{0x80126264};
 /// A record for a walker, or 0, with the record that the spawner was given as its parent.
 inline Call allocate_walker(Ptr<Record> given) { return resident_actor_alloc(given, 0, 2, 20); }
 /// The look of a walker of each variant bit, with its selector.
@@ -57,8 +57,8 @@ constexpr int ground_reach = 30;
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
 /// (actor): 0 while the linked record is near in x, -1 a little ahead, 1 far ahead.
-constexpr Routine range_to_link{0x801274BC};
+constexpr Routine run_range_test{0x801274BC};
 /// (actor): one step of a hop's flight on the air state.
-constexpr Routine flight_step{0x80127450};
+constexpr Routine ramp_step{0x80127450};
 
 }  // namespace stage_d::dropping_walker

@@ -75,7 +75,7 @@ Answer step_motion() {
     }
 }
 
-Answer range_to_linked_record() {
+Answer range_test() {
     constexpr Ref<DroppingWalker> self{a0};
     constexpr Ref<Part> link{v1};
     constexpr Int ahead{v0};
@@ -116,5 +116,5 @@ Answer answer_one() {
 }  // namespace stage_d::dropping_walker
 
 BODY(stage_d, func_80126AA8, dropping_walker::step_motion());
-BODY(stage_d, func_801274BC, dropping_walker::range_to_linked_record());
+BODY(stage_d, func_801274BC, dropping_walker::range_test());
 BODY(stage_d, func_80127504, dropping_walker::answer_one());

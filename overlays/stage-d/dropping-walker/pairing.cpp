@@ -8,11 +8,11 @@ namespace {
 /// Sub-states of the fourth state.
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
-constexpr Routine spawn_follower{0x80121918};
+constexpr Routine spawn_slot_actor{0x80121918};
 constexpr int pair_effect = 271, pair_effect_bias = -10, answer_event = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
 
-Answer hop_and_pair() {
+Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<DroppingWalker> self{s0};
     constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, fall{v0};
@@ -176,7 +176,7 @@ Answer hop_and_pair() {
         a0 = self->parent();  // the arguments are read in turn
         a1 = self->side() & 1;
         a2 = self->selector();
-        CALL(spawn_follower(a0, a1, a2), 0x801272D4, 2);
+        CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 
     answer:  // waits for its partner's bit, then ends
@@ -216,4 +216,4 @@ Answer hop_and_pair() {
 }  // namespace
 }  // namespace stage_d::dropping_walker
 
-BODY(stage_d, func_80126F9C, dropping_walker::hop_and_pair());
+BODY(stage_d, func_80126F9C, dropping_walker::state_3_worker());

@@ -20,8 +20,8 @@ constexpr int first_id = 56, second_id = 57, pair_event = 61;
 constexpr int answering_id = 77, answering_id_8004ED94 = 77, plain_id_8004ED94 = 78, last_id = 84;
 constexpr u32 short_wait = 30, long_wait = 120;
 
-constexpr Routine set_up_spawner{0x80126E4C}, spawn_first_of_pair{0x80127510}, spawn_answering{0x8012763C},
-    spawn_last_one{0x80127720}, spawn_follower{0x80121918};
+constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, spawn_answering{0x8012763C},
+    run_spawn_last_one{0x80127720}, spawn_slot_actor{0x80121918};
 
 Answer select_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -49,7 +49,7 @@ Answer select_spawn() {
         BLOCK(0x80126C54, 4);
         if (self->set_up_done() == 0) {
             BLOCK(0x80126C64, 2);
-            CALL(set_up_spawner(self), 0x80126C6C, 6);
+            CALL(run_set_up_spawner(self), 0x80126C6C, 6);
             self->slots_open() = s16(v0);
             self->set_up_done() = 1;
         }
@@ -113,7 +113,7 @@ Answer select_spawn() {
         BLOCK(0x80126D88, 4);
         if (pairing_opened == 0) goto none;
         BLOCK(0x80126D98, 2);
-        CALL(spawn_last_one(self), 0x80126DA0, 3);
+        CALL(run_spawn_last_one(self), 0x80126DA0, 3);
         v0 = s16(v0);
         goto out;
     slot_test:
@@ -151,7 +151,7 @@ Answer select_spawn() {
         id = first_id;
     by_id:
         JOIN(0x80126E28, 2);
-        CALL(spawn_first_of_pair(self, id), 0x80126E30, 1);
+        CALL(run_spawn_by_id(self, id), 0x80126E30, 1);
         v0 = first + second;
     out:
         JOIN(0x80126E34, 6);
@@ -159,7 +159,7 @@ Answer select_spawn() {
     }
 }
 
-Answer set_up_slots() {
+Answer set_up_spawner() {
     constexpr Frame frame{48, 16, s4, ra, s5, s3, s2, s1, s0};
     constexpr Ref<SpawnController> self{s4};
     constexpr Ref<DroppingWalker> walker{a0};
@@ -177,7 +177,7 @@ Answer set_up_slots() {
         BLOCK(0x80126E90, 5);
         open_slots = 2;
         areas = area_number.address;
-        behaviour = walker_behaviour.address;
+        behaviour = behave.address;
         do {
             JOIN(0x80126EA4, 2);
             if (slot == 0) {
@@ -193,7 +193,7 @@ Answer set_up_slots() {
             open_slots = open_slots - 1;
             if (field & slot_follower) {
                 BLOCK(0x80126EDC, 5);
-                CALL(spawn_follower(self, slot, field & slot_selector), 0x80126EF0, 2);
+                CALL(spawn_slot_actor(self, slot, field & slot_selector), 0x80126EF0, 2);
                 goto next;
             }
             BLOCK(0x80126EF8, 5);
@@ -249,7 +249,7 @@ Answer spawn_by_id() {
         BLOCK(0x80127550, 2);
         CALL(resident_8004D650(id, 1), 0x80127558, 3);
         CALL(resident_8004ED0C(id, 5), 0x80127564, 8);
-        walker->behaviour() = walker_behaviour;
+        walker->behaviour() = behave;
         walker->variant() = first_of_pair;
         if (id == second_id) {
             BLOCK(0x80127584, 10);
@@ -301,7 +301,7 @@ Answer spawn_answering_walker() {
         }
         BLOCK(0x8012766C, 2);
         CALL(resident_8004D650(answering_id, 1), 0x80127674, 12);
-        walker->behaviour() = walker_behaviour;
+        walker->behaviour() = behave;
         walker->variant() = answering;
         walker->look() = 0;
         if (pairing_bits == 1) {
@@ -333,7 +333,7 @@ Answer spawn_answering_walker() {
     }
 }
 
-Answer spawn_last_walker() {
+Answer spawn_last_one() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<SpawnController> self{s1};
     constexpr Ref<DroppingWalker> walker{s0};
@@ -350,7 +350,7 @@ Answer spawn_last_walker() {
         }
         BLOCK(0x80127758, 2);
         CALL(resident_8004D604(last_id, 1), 0x80127760, 9);
-        walker->behaviour() = walker_behaviour;
+        walker->behaviour() = behave;
         walker->variant() = last_one;
         walker->look() = 0;
         self->countdown() = short_wait;
@@ -382,7 +382,7 @@ Answer spawn_for_caller() {
             goto out;
         }
         BLOCK(0x801273B0, 10);
-        walker->behaviour() = walker_behaviour;
+        walker->behaviour() = behave;
         walker->variant() = self->variant();
         if (self->walker_shape() & 0x40) {
             BLOCK(0x801273D8, 4);
@@ -406,8 +406,8 @@ Answer spawn_for_caller() {
 }  // namespace stage_d::dropping_walker
 
 BODY(stage_d, func_80126C00, dropping_walker::select_spawn());
-BODY(stage_d, func_80126E4C, dropping_walker::set_up_slots());
+BODY(stage_d, func_80126E4C, dropping_walker::set_up_spawner());
 BODY(stage_d, func_80127510, dropping_walker::spawn_by_id());
 BODY(stage_d, func_8012763C, dropping_walker::spawn_answering_walker());
-BODY(stage_d, func_80127720, dropping_walker::spawn_last_walker());
+BODY(stage_d, func_80127720, dropping_walker::spawn_last_one());
 BODY(stage_d, func_80127384, dropping_walker::spawn_for_caller());

@@ -17,7 +17,7 @@ constexpr Int attach_step{s1};
 constexpr Ref<Actor> parent{s1};
 constexpr Int step{v1};  // where s1 holds the parent
 
-Answer run_type() {
+Answer eight_type_behaviour() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int state{v1}, type{v1};
 
@@ -203,4 +203,4 @@ Answer run_type() {
 }  // namespace
 }  // namespace stage_d::eight_type_actor
 
-BODY(stage_d, func_8012DA04, stage_d::eight_type_actor::run_type());
+BODY(stage_d, func_8012DA04, stage_d::eight_type_actor::eight_type_behaviour());

@@ -49,7 +49,7 @@ Answer attach_to_main_actor() {
 }
 
 /// Makes a type-2 eight-type actor; v0 is the new record, or 0.
-Answer spawn_closing_actor() {
+Answer spawn_type_2_actor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TypedActor> spawned{v0};
 
@@ -200,7 +200,7 @@ Answer attach_until_scene(const AttachRow& row) {
 }  // namespace stage_d::eight_type_actor
 
 BODY(stage_d, func_8012DE34, stage_d::eight_type_actor::attach_to_main_actor());
-BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_closing_actor());
+BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_type_2_actor());
 BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
 BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
 BODY(stage_d, func_8012E034, stage_d::eight_type_actor::set_up_body_8012DA90());

@@ -78,7 +78,7 @@ Answer draw_strip() {
 
 // ---- the four strips ----
 
-constexpr Routine strip_drawer{0x80134064};
+constexpr Routine run_draw_strip{0x80134064};
 constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
 constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;
@@ -178,7 +178,7 @@ Answer draw_strips() {
             strip_matrix->translation()->z() = strip_matrix->translation()->z() + s32(a2);
             CALL(load_gte_rotation(work), 0x80134458, 2);
             CALL(load_gte_translation(work), 0x80134460, 4);
-            CALL(strip_drawer(self, s16(length)), 0x80134470, 3);
+            CALL(run_draw_strip(self, s16(length)), 0x80134470, 3);
         } while (s32(pass) < 4);
         BLOCK(0x8013447C, 12);
         return frame.ret();

@@ -27,7 +27,7 @@ struct CarriedFactors : Record {
     FIELD(u16, second, 4)
 };
 
-Answer emit() {
+Answer emit_step() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Emitter> self{s0};
     constexpr Ref<Hopper> hopper{s0};  // once it has been made
@@ -92,7 +92,7 @@ Answer emit() {
         hopper = v0;
         if (made == 0) goto back;
         BLOCK(0x8012E3DC, 4);
-        hopper->behaviour() = hopping_behaviour;
+        hopper->behaviour() = run_behave;
         CALL(resident_rand(), 0x8012E3EC, 16);
         offset = v0 & 0xF0;
         hopper->role() = one;
@@ -117,4 +117,4 @@ Answer emit() {
 }  // namespace
 }  // namespace stage_d::hopping_objects
 
-BODY(stage_d, func_8012E2BC, stage_d::hopping_objects::emit());
+BODY(stage_d, func_8012E2BC, stage_d::hopping_objects::emit_step());

@@ -7,8 +7,8 @@
 namespace stage_d::hopping_objects {
 namespace {
 
-constexpr Routine emit_step{0x8012E2BC}, set_up_hopper{0x8012E678}, move_hopper{0x8012E70C}, launch_hopper{0x8012E7EC},
-    fall_to_floor{0x8012E87C};
+constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
+    run_fall{0x8012E87C};
 constexpr s32 first_sprite = 18, life_steps = 90;
 constexpr u8 hopper_draw_type = 18, hopper_part_count = 196;
 constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, weakest_pull = -256, highest_floor = -1024;
@@ -52,13 +52,13 @@ Answer behave() {
         BLOCK(0x8012E4EC, 3);
         if (self->role() >= 3) goto back;
         BLOCK(0x8012E4F8, 3);
-        CALL(set_up_hopper(self), 0x8012E504, 2);
+        CALL(run_set_up(self), 0x8012E504, 2);
         goto back;
 
     flying:
         BLOCK(0x8012E50C, 2);
         CALL(test_visibility(self), 0x8012E514, 2);
-        CALL(move_hopper(self), 0x8012E51C, 2);
+        CALL(run_move(self), 0x8012E51C, 2);
         goto back;
 
     release:
@@ -85,7 +85,7 @@ Answer spawn_hopper() {
         hopper = v0;
         if (hopper == 0) goto back;
         BLOCK(0x8012E600, 4);
-        hopper->behaviour() = hopping_behaviour;
+        hopper->behaviour() = run_behave;
         CALL(resident_rand(), 0x8012E610, 16);
         hopper->role() = Role::hopper;
         hopper->x() = position->first();
@@ -120,7 +120,7 @@ Answer set_up() {
         self->spare_half_5a() = 0;
         self->speed_floor() = 1;
         ++self->main_state();
-        CALL(launch_hopper(self), 0x8012E6D8, 8);
+        CALL(run_launch(self), 0x8012E6D8, 8);
         self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_d_sprite_table, look + first_sprite), 0x8012E6F8, 5);
         return frame.ret();
@@ -160,10 +160,10 @@ Answer move() {
         self->spin_angle() = self->spin_angle() + self->spin();
         self->fine_x() = self->fine_x() + x_step;
         self->fine_z() = self->fine_z() + z_step;
-        CALL(fall_to_floor(self), 0x8012E7C8, 3);
+        CALL(run_fall(self), 0x8012E7C8, 3);
         if (u16(v0) == 0) goto back;
         BLOCK(0x8012E7D4, 2);
-        CALL(launch_hopper(self), 0x8012E7DC);
+        CALL(run_launch(self), 0x8012E7DC);
     back:
         BLOCK(0x8012E7DC, 4);
         return frame.ret();

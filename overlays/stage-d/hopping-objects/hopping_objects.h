@@ -12,7 +12,7 @@ struct Role {
 };
 
 /// The behaviour routine of emitters and hoppers alike.
-inline constexpr Routine hopping_behaviour{0x8012E478};
+inline constexpr Routine run_behave{0x8012E478};
 inline constexpr s32 hopper_pool = 0, hopper_category = 3, hopper_kind = 17;
 
 struct Emitter : Actor {

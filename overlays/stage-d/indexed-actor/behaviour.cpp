@@ -14,8 +14,8 @@ constexpr s32 farthest_x = 18001;
 /// to_result_wait.
 constexpr u8 gated_index = 1, other_gated_index = 5, gating_zone = 1;
 
-constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, change_form{0x80132D58}, oscillate{0x80132EDC},
-    stay_held{0x80133500}, step_hop{0x80133550}, sway{0x80132A88};
+constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, approach{0x80132D58}, oscillate{0x80132EDC},
+    stay_held{0x80133500}, hop{0x80133550}, sway{0x80132A88};
 
 Call spawn(Ptr<MultiPartActor> parent) { return resident_actor_alloc(parent, actor_kind, actor_group, actor_slot); }
 
@@ -36,7 +36,7 @@ Answer spawn_indexed_actors() {
         if (made != 0) {
             BLOCK(0x80133494, 3);
             made->variant() = index;
-            made->behaviour() = indexed_behaviour;
+            made->behaviour() = run_behave;
         }
         JOIN(0x801334A0, 7);
         if ((parent->mode_word() & (second_wanted | second_forbidden)) != second_wanted) goto back;
@@ -44,7 +44,7 @@ Answer spawn_indexed_actors() {
         CALL(spawn(parent), 0x801334D0, 3);
         if (made != 0) {
             BLOCK(0x801334DC, 3);
-            made->behaviour() = indexed_behaviour;
+            made->behaviour() = run_behave;
             made->variant() = index + 1;
         }
     back:
@@ -122,7 +122,7 @@ Answer behave() {
         goto motions;
     change_form_state:
         BLOCK(0x801326AC, 2);
-        CALL(change_form(self), 0x801326B4, 2);
+        CALL(approach(self), 0x801326B4, 2);
         goto motions;
     oscillating_state:
         BLOCK(0x801326BC, 2);
@@ -133,7 +133,7 @@ Answer behave() {
         CALL(stay_held(self), 0x801326D4);
     motions:
         BLOCK(0x801326D4, 2);
-        CALL(step_hop(self), 0x801326DC, 2);
+        CALL(hop(self), 0x801326DC, 2);
         CALL(sway(self), 0x801326E4, 4);
         v0 = self->visible();
         self->contact() = 0;

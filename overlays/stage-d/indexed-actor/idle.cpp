@@ -12,7 +12,7 @@ enum FormChange { growing, shrinking };
 
 constexpr Array<MatrixRow> pulses{0x8014A684};
 constexpr int pulse_interval_bits = 0xF, pulse_count = 8;
-constexpr Routine choose_form{0x801332C4};
+constexpr Routine run_choose_form{0x801332C4};
 constexpr int turning_member = 1;  // the parent's part whose pitch is its turn
 
 void take_next_pulse(Ref<IndexedActor> self) {
@@ -53,10 +53,10 @@ Answer rest() {
         take_next_pulse(self);
     form:
         JOIN(0x80132A30, 2);
-        CALL(choose_form(self), 0x80132A38, 3);
+        CALL(run_choose_form(self), 0x80132A38, 3);
         if (u16(v0) != 0) goto back;
         BLOCK(0x80132A44, 2);
-        CALL(trigger_reaction(self), 0x80132A4C, 5);
+        CALL(test_trigger(self), 0x80132A4C, 5);
         if (s16(v0) != 1) goto back;
         BLOCK(0x80132A60, 2);
         CALL(start_oscillation(self, springy::press), 0x80132A68, 4);
@@ -79,7 +79,7 @@ constexpr s32 grow_sound = 0x90, shrink_sound = 0x91;
 
 /// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
 /// parent's pitch targets, small below it; an index other than the parent's first, and index 5, take it the other way.
-Answer choose_form_by_turn() {
+Answer choose_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
     constexpr Int full{s1}, angle{v1}, mean{v0}, is_visible{v1};
@@ -167,4 +167,4 @@ Answer choose_form_by_turn() {
 }  // namespace stage_d::indexed_actor
 
 BODY(stage_d, func_80132954, stage_d::indexed_actor::rest());
-BODY(stage_d, func_801332C4, stage_d::indexed_actor::choose_form_by_turn());
+BODY(stage_d, func_801332C4, stage_d::indexed_actor::choose_form());

@@ -26,6 +26,6 @@ enum RunState { idle, unused_state, changing_form, oscillating, held_down };
 inline constexpr s32 full_width = 0x1000, full_height = 0x1000, small_width = 0xC00, small_height = 0x999;
 
 /// The behaviour routine that the spawner installs.
-inline constexpr Routine indexed_behaviour{0x8013259C};
+inline constexpr Routine run_behave{0x8013259C};
 
 }  // namespace stage_d::indexed_actor

@@ -126,7 +126,7 @@ Answer approach() {
             copied->first_value_copy() = copied->first_value();
         }
         CALL(fit_extents(self), 0x80132EC0, 2);
-        CALL(trigger_reaction(self), 0x80132EC8, 5);
+        CALL(test_trigger(self), 0x80132EC8, 5);
         return frame.ret();
     }
 }
@@ -242,7 +242,7 @@ Answer oscillate() {
         goto slow_down;
     triggered:
         BLOCK(0x80133114, 2);
-        CALL(trigger_reaction(self), 0x8013311C, 3);
+        CALL(test_trigger(self), 0x8013311C, 3);
         if (u16(v0) == 0) goto slow_down;
         BLOCK(0x80133128, 9);
         snap_to_targets(self);

@@ -8,7 +8,7 @@ struct TrailingRecord : Actor {
     FIELD(u32, link, 0x10)
 };
 
-constexpr Routine trailing_behaviour{0x80117658};
+constexpr Routine behave{0x80117658};
 constexpr u32 link_offset = 0x60;
 constexpr int kind = 2, pool = 5;
 
@@ -16,7 +16,7 @@ constexpr Ref<Actor> source{s0};
 constexpr Ref<TrailingRecord> made{v0};
 
 void link_to_source(u8 variant) {
-    made->behaviour() = trailing_behaviour;
+    made->behaviour() = behave;
     made->link() = word(source) + link_offset;
     made->kind() = kind;
     made->variant() = variant;

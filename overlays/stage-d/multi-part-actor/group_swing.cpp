@@ -10,7 +10,7 @@ constexpr Routine group_step{0x80130D5C};
 constexpr s32 first_group = 2, groups_end = 4, group_size = 4;
 
 /// Runs one or two groups, by the actor's mode word.
-Answer run_groups() {
+Answer group_driver() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s1};
     constexpr Int group{s0};
@@ -233,5 +233,5 @@ Answer step_group() {
 }  // namespace
 }  // namespace stage_d::multi_part_actor
 
-BODY(stage_d, func_801316CC, stage_d::multi_part_actor::run_groups());
+BODY(stage_d, func_801316CC, stage_d::multi_part_actor::group_driver());
 BODY(stage_d, func_80130D5C, stage_d::multi_part_actor::step_group());

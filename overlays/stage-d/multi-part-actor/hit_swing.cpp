@@ -13,7 +13,7 @@ constexpr s32 short_step = 32, long_step = 96, usual_step = 64;
 constexpr s32 narrowing = 16, settle_calls = 10, settle_step = 8;
 constexpr u8 swinging = 4;
 
-Answer swing_after_hit() {
+Answer part_swing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPartActor> self{s0};
     constexpr Int phase{v1}, step{v0}, span{a1}, rest{a2}, angle{a3};
@@ -140,4 +140,4 @@ Answer swing_after_hit() {
 }  // namespace
 }  // namespace stage_d::multi_part_actor
 
-BODY(stage_d, func_80130524, stage_d::multi_part_actor::swing_after_hit());
+BODY(stage_d, func_80130524, stage_d::multi_part_actor::part_swing());

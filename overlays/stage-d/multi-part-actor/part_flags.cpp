@@ -57,7 +57,7 @@ Answer take_hit_turn() {
 
 constexpr u16 raised = 0x800, no_condition = 0xFF00;
 
-Answer raise_side_parts() {
+Answer side_parts_from_flags() {
     constexpr Ref<MultiPartActor> self{a0};
     constexpr Int mask{a1};
 
@@ -138,5 +138,5 @@ Answer start_picked_pair() {
 }  // namespace stage_d::multi_part_actor
 
 BODY(stage_d, func_80131578, stage_d::multi_part_actor::take_hit_turn());
-BODY(stage_d, func_80131600, stage_d::multi_part_actor::raise_side_parts());
+BODY(stage_d, func_80131600, stage_d::multi_part_actor::side_parts_from_flags());
 BODY(stage_d, func_80131768, stage_d::multi_part_actor::start_picked_pair());

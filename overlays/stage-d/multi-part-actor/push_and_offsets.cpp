@@ -14,7 +14,7 @@ enum PushAnswer : s32 { neither_mode, along, against };
 
 constexpr s16 fixed_change = 256, free_change = 128;
 
-Answer test_push() {
+Answer test_push_direction() {
     constexpr Ref<MultiPartActor> self{a0};
     constexpr Int may_set{a1}, mode{v1}, change{v0}, speed{a2}, divisor{a3};
 
@@ -196,5 +196,5 @@ Answer test_part_offsets() {
 }  // namespace
 }  // namespace stage_d::multi_part_actor
 
-BODY(stage_d, func_80130788, stage_d::multi_part_actor::test_push());
+BODY(stage_d, func_80130788, stage_d::multi_part_actor::test_push_direction());
 BODY(stage_d, func_80130AC4, stage_d::multi_part_actor::test_part_offsets());

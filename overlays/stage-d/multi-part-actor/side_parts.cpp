@@ -16,7 +16,7 @@ constexpr Address conditions = 0x801485BC;
 constexpr u8 second_test = 0x80, condition_flag = 0x10;
 constexpr s32 first_side = 2, sides_end = 4;
 
-Answer flag_side_parts() {
+Answer condition_flags() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPartActor> self{s2};
     constexpr Int entry{s0}, index{s1}, table{s3};
@@ -100,5 +100,5 @@ Answer place_side_parts() {
 }  // namespace
 }  // namespace stage_d::multi_part_actor
 
-BODY(stage_d, func_801312CC, stage_d::multi_part_actor::flag_side_parts());
+BODY(stage_d, func_801312CC, stage_d::multi_part_actor::condition_flags());
 BODY(stage_d, func_801314B4, stage_d::multi_part_actor::place_side_parts());

@@ -12,7 +12,7 @@ constexpr int taken = 2;  // the flags of a list object that a chain record has 
 constexpr int hit_sound = 141;
 constexpr int strong_mark = 0x81;
 
-constexpr Routine meet_support_or_faces{0x801125EC}, meet_turned_part{0x80110024}, test_surface_contact{0x80134C5C},
+constexpr Routine meet_support_or_faces{0x801125EC}, touch_swing_point{0x80110024}, test_surface_contact{0x80134C5C},
     meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, meet_grounded_object{0x8010DE0C};
 
 constexpr Ref<ChainRecord> chain{s1};
@@ -170,7 +170,7 @@ Answer chain_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80113A4C, 4) {
-                    CALL(meet_turned_part(record, object, object->part(0)), 0x80113A5C, 2);
+                    CALL(touch_swing_point(record, object, object->part(0)), 0x80113A5C, 2);
                     v0 = scratchpad;
                     goto next;
                 }

@@ -14,7 +14,7 @@ constexpr Address held_nothing = 1;      // MainActor::held holds 0 or 1 when no
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
     chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
-    list_0_meets_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, area_step{0x8010E904};
+    list_0_meets_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, check_frame_end{0x8010E904};
 
 Answer run_object_passes() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
@@ -85,7 +85,7 @@ Answer run_object_passes() {
         BLOCK(0x80113DA8, 2);
         CALL(list_0_meets_list_1(), 0x80113DB0, 2);
         CALL(pairs_within_list_0(), 0x80113DB8, 2);
-        CALL(area_step(main_actor), 0x80113DC0, 6);
+        CALL(check_frame_end(main_actor), 0x80113DC0, 6);
         return frame.ret();
     }
 }

@@ -17,7 +17,7 @@ constexpr int variant_1_height = -88, other_height = -30;  // of a hold on an ob
 /// Values of MainActor::contact_code that the acting record's contact steps test.
 enum Hold { face_hold = 1, edge_hold = 2, turned_hold = 3, chain_hold = 5 };
 
-constexpr Routine meet_hand_point{0x80111A00}, meet_turned_point{0x8011040C};
+constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C};
 
 constexpr Int answer{v0};
 
@@ -64,7 +64,7 @@ Answer acting_meets_grip_list() {
             BLOCK(0x80113E68, 7);
             JUMP(grip_cases[type])
             CASE(0x80113E84, 4) {
-                CALL(meet_hand_point(acting, object, object->part(2)), 0x80113E94, 2);
+                CALL(test_support_contact(acting, object, object->part(2)), 0x80113E94, 2);
                 if (answer) {
                     BLOCK(0x80113E9C, 5);
                     note_face(acting, object, 0);
@@ -74,7 +74,7 @@ Answer acting_meets_grip_list() {
                 BLOCK(0x80113EB0, 5);
                 if (!(object->part_flags() & tests_part_3)) goto next;
                 BLOCK(0x80113EC4, 4);
-                CALL(meet_hand_point(acting, object, object->part(3)), 0x80113ED4, 2);
+                CALL(test_support_contact(acting, object, object->part(3)), 0x80113ED4, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113EDC, 6);
                 note_face(acting, object, 1);
@@ -89,7 +89,7 @@ Answer acting_meets_grip_list() {
                 goto next;
             }
             CASE(0x80113F38, 4) {
-                CALL(meet_turned_point(acting, object, object->part(0)), 0x80113F48, 2);
+                CALL(reach_swing_point(acting, object, object->part(0)), 0x80113F48, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F50, 3);
                 acting->contact_code() = turned_hold;
@@ -171,7 +171,7 @@ Answer grip_face() {
     ROUTINE(0x80114290, 8) {
         frame.open();
         object = a1, acting = a0;
-        CALL(meet_hand_point(acting, object, object->part(2)), 0x801142B0, 2);
+        CALL(test_support_contact(acting, object, object->part(2)), 0x801142B0, 2);
         if (answer) {
             BLOCK(0x801142B8, 5);
             note_face(acting, object, 0);
@@ -181,7 +181,7 @@ Answer grip_face() {
         BLOCK(0x801142CC, 5);
         if (!(answer = object->part_flags() & tests_part_3)) goto finish;
         BLOCK(0x801142E0, 3);
-        CALL(meet_hand_point(acting, object, object->part(3)), 0x801142EC, 2);
+        CALL(test_support_contact(acting, object, object->part(3)), 0x801142EC, 2);
         if (!answer) {
             v0 = scratchpad;
             goto finish;

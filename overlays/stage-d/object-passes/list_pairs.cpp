@@ -16,7 +16,7 @@ constexpr int faced_type = 0, carried_type = 3, bearer_type = 8;  // of the obje
 constexpr int face_taken = 2;                                     // the answer of a face test that copies the selector
 constexpr int out_of_lists = 7;                                   // a list-0 object's flags
 
-constexpr Routine meet_part_chain{0x80134DE8}, meet_two_faces{0x801114F4};
+constexpr Routine place_mover{0x80134DE8}, run_meet_faces{0x801114F4};
 
 constexpr Ref<Actor> mover{s3};
 constexpr Ref<ListObject> other{s0};
@@ -99,7 +99,7 @@ Answer list_0_meets_list_1() {
                 BLOCK(0x80112CF4, 8);
                 JUMP_OUT(pair_cases[type])
                 CASE(0x80112D14, 3) {
-                    CALL(meet_two_faces(mover, other), 0x80112D20, 2);
+                    CALL(run_meet_faces(mover, other), 0x80112D20, 2);
                     v0 = scratchpad;
                     goto next;
                 }
@@ -141,7 +141,7 @@ Answer list_0_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80112DE4, 3) {
-                    CALL(meet_part_chain(mover, other), 0x80112DF0, 2);
+                    CALL(place_mover(mover, other), 0x80112DF0, 2);
                     v0 = scratchpad;
                     goto next;
                 }

@@ -15,9 +15,9 @@ constexpr u16 part_2_support = 16, part_3_support = 32;
 constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
 
-constexpr Routine meet_category_9{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
-constexpr Routine meet_slope_base{0x8010EC58}, bound_by_chain{0x80134990}, meet_ramp{0x8010F608},
-    meet_gated_object{0x8010DCB8};
+constexpr Routine push_out_beside{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
+constexpr Routine meet_circling_cylinder{0x8010EC58}, surface_height_clamp{0x80134990}, keep_off_segment{0x8010F608},
+    touch_ring_or_trigger{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, index{v1};
@@ -41,7 +41,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x80113150, 5);
                 if (actor->status() & MainStatus::blocks_range_tests) goto skipped;
                 BLOCK(0x80113164, 3);
-                CALL(meet_category_9(actor, object), 0x80113170, 2);
+                CALL(push_out_beside(actor, object), 0x80113170, 2);
                 goto next;
             }
             BLOCK(0x80113178, 6);
@@ -178,11 +178,11 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x801134D4, 4) {
-                CALL(meet_slope_base(actor, object, object->part(0)), 0x801134E4, 2);
+                CALL(meet_circling_cylinder(actor, object, object->part(0)), 0x801134E4, 2);
                 goto next;
             }
             CASE(0x801134EC, 4) {
-                CALL(stage_d_touch_linked_solid(actor, object, object->part(0)), 0x801134FC, 2);
+                CALL(touch_at_linked_record(actor, object, object->part(0)), 0x801134FC, 2);
                 goto next;
             }
             CASE(0x80113504, 6) {
@@ -204,11 +204,11 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x80113554, 3) {
-                CALL(bound_by_chain(actor, object), 0x80113560, 2);
+                CALL(surface_height_clamp(actor, object), 0x80113560, 2);
                 goto next;
             }
             CASE(0x80113568, 4) {
-                CALL(meet_ramp(actor, object, object->part(0)), 0x80113578, 2);
+                CALL(keep_off_segment(actor, object, object->part(0)), 0x80113578, 2);
                 goto next;
             }
             CASE(0x80113580, 3) {
@@ -264,7 +264,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x801136A0, 3) {
-                CALL(meet_gated_object(actor, object), 0x801136AC, 2);
+                CALL(touch_ring_or_trigger(actor, object), 0x801136AC, 2);
                 goto next;
             }
             CASE(0x801136B4, 3) CALL(resident_8001FC50(actor, object), 0x801136C0);

@@ -8,8 +8,7 @@ namespace {
 
 constexpr Routine set_up_routine{0x80126468};
 // The workers of its states 0 to 3 while it runs.
-constexpr Routine state_0_worker{0x80127420}, state_1_worker{0x801266C8}, state_2_worker{0x8012681C},
-    state_3_worker{0x80126F9C};
+constexpr Routine wait_for_parent{0x80127420}, drop{0x801266C8}, walk_and_hop{0x8012681C}, state_3_worker{0x80126F9C};
 
 constexpr u8 outcome_recorded = 8;
 constexpr s32 first_event = 60, second_event = 61, success_id = 56, failure_id = 57;
@@ -100,12 +99,12 @@ Answer behave() {
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80126314, 2);
-            CALL(state_0_worker(self), 0x8012631C, 2);
+            CALL(wait_for_parent(self), 0x8012631C, 2);
             goto animate;
         }
         WHEN(2) {
             BLOCK(0x80126334, 2);
-            CALL(state_2_worker(self), 0x8012633C, 2);
+            CALL(walk_and_hop(self), 0x8012633C, 2);
             goto animate;
         }
         WHEN(3) {
@@ -116,7 +115,7 @@ Answer behave() {
         else goto animate;
     state_1:
         BLOCK(0x80126324, 2);
-        CALL(state_1_worker(self), 0x8012632C, 2);
+        CALL(drop(self), 0x8012632C, 2);
     animate:
         BLOCK(0x8012634C, 2);
         CALL(resident_80077B5C(self), 0x80126354, 2);

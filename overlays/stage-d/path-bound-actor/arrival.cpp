@@ -14,7 +14,7 @@ struct ArrivalStep {
     enum : u8 { hop_off, in_the_air, closing_in, waiting };
 };
 
-Answer arrive() {
+Answer sub_state_2_worker() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<PathBoundActor> self{s0};
     constexpr Ref<PathParent> parent{s2};
@@ -135,8 +135,8 @@ Answer arrive() {
 
     in_the_air:
         BLOCK(0x801258D4, 2);
-        CALL(move_step(self), 0x801258DC, 2);
-        CALL(keep_to_path(self), 0x801258E4, 3);
+        CALL(run_move(self), 0x801258DC, 2);
+        CALL(place_on_base(self), 0x801258E4, 3);
         self->contact() = v0;
         CALL(rise_step_routine(self), 0x801258F0, 2);
         if (v0 == 0) goto heights;
@@ -194,4 +194,4 @@ Answer arrive() {
 }  // namespace
 }  // namespace stage_d::path_bound_actor
 
-BODY(stage_d, func_80125800, stage_d::path_bound_actor::arrive());
+BODY(stage_d, func_80125800, stage_d::path_bound_actor::sub_state_2_worker());

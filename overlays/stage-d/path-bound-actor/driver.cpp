@@ -4,8 +4,8 @@
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, follow_path_step{0x801255CC},
-    arrival_step{0x80125800}, turn_and_launch{0x801261FC};
+constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
+    sub_state_2_worker{0x80125800}, turn_and_launch{0x801261FC};
 constexpr s32 part_bank = 12, first_part_model = 80;
 constexpr s16 first_part_drop = -122;
 
@@ -61,13 +61,13 @@ Answer drive() {
         }
         WHEN(Stage::arrived) {
             BLOCK(0x80125ED4, 2);
-            CALL(arrival_step(self), 0x80125EDC, 2);
+            CALL(sub_state_2_worker(self), 0x80125EDC, 2);
             goto model;
         }
         else goto model;
     on_path:
         BLOCK(0x80125EC4, 2);
-        CALL(follow_path_step(self), 0x80125ECC, 2);
+        CALL(sub_state_1_worker(self), 0x80125ECC, 2);
 
     model:
         BLOCK(0x80125F14, 4);

@@ -138,7 +138,7 @@ Answer start_launch() {
 
 // ---- the spawner ----
 
-constexpr Routine path_bound_behaviour{0x80125E0C};
+constexpr Routine drive{0x80125E0C};
 
 /// Brings out a path-bound actor for the parent while its variant's count in the progress byte is 0, and answers
 /// the count.
@@ -168,7 +168,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(parent, 2, 2, 19), 0x80125FA8, 3);
         if (actor == 0) goto answer;
         BLOCK(0x80125FB4, 5);
-        actor->behaviour() = path_bound_behaviour;
+        actor->behaviour() = drive;
         actor->variant() = parent->variant();
     answer:
         JOIN(0x80125FC8, 1);

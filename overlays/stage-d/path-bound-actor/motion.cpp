@@ -34,7 +34,7 @@ Answer move() {
 }
 
 /// The rise: its pull is added up to a limit. Answers 1, and ends the rise, once it touches something.
-Answer rise() {
+Answer rise_step() {
     constexpr Ref<PathBoundActor> self{a0};
     constexpr Int step{v1};
 
@@ -102,5 +102,5 @@ Answer turn() {
 }  // namespace stage_d::path_bound_actor
 
 BODY(stage_d, func_80126138, stage_d::path_bound_actor::move());
-BODY(stage_d, func_80126040, stage_d::path_bound_actor::rise());
+BODY(stage_d, func_80126040, stage_d::path_bound_actor::rise_step());
 BODY(stage_d, func_801260CC, stage_d::path_bound_actor::turn());

@@ -12,7 +12,7 @@ struct PathStep {
     enum : u8 { rising, running };
 };
 
-Answer run_on_path() {
+Answer sub_state_1_worker() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PathBoundActor> self{s1};
     constexpr Int touched{s0}, slope{s0}, step{v1}, speed{v1}, height{v0}, spin{v0};
@@ -22,8 +22,8 @@ Answer run_on_path() {
     ROUTINE(0x801255CC, 6) {
         frame.open();
         self = a0;
-        CALL(move_step(self), 0x801255E4, 2);
-        CALL(keep_to_path(self), 0x801255EC, 5);
+        CALL(run_move(self), 0x801255E4, 2);
+        CALL(place_on_base(self), 0x801255EC, 5);
         touched = v0;
         self->contact() = v0;
         if (self->path_mode() != arrived_mode) goto not_arrived;
@@ -132,4 +132,4 @@ Answer run_on_path() {
 }  // namespace
 }  // namespace stage_d::path_bound_actor
 
-BODY(stage_d, func_801255CC, stage_d::path_bound_actor::run_on_path());
+BODY(stage_d, func_801255CC, stage_d::path_bound_actor::sub_state_1_worker());

@@ -43,8 +43,8 @@ struct PathTarget : Record {
 };
 
 /// (actor): keeps it on the parent's path and floor; the low byte of its answer is the contact byte.
-inline constexpr Routine keep_to_path{0x80110EE4};
-inline constexpr Routine move_step{0x80126138}, rise_step_routine{0x80126040};
+inline constexpr Routine place_on_base{0x80110EE4};
+inline constexpr Routine run_move{0x80126138}, rise_step_routine{0x80126040};
 
 /// Values of Actor::state while it runs.
 struct Stage {

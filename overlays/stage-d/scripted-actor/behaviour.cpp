@@ -9,7 +9,7 @@ namespace {
 
 enum Variant : u8 { scripted_variant, phased_variant };
 
-constexpr Routine run_script_steps{0x80116F64}, run_phase{0x80116E3C};
+constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
 constexpr s32 model_bank = 1, model = 2;
 constexpr s32 hand_over_channel = 6, hand_over_cue = 7, handed_id = 41;
 
@@ -92,13 +92,13 @@ Answer behave() {
             BLOCK(0x80117344, 4);
             if (self->selector() != 0) goto out;
             BLOCK(0x80117354, 2);
-            CALL(run_script_steps(self), 0x8011735C, 2);
+            CALL(run_steps(self), 0x8011735C, 2);
             goto out;
         }
         BLOCK(0x80117334, 2);
         if (kind == phased_variant) {
             BLOCK(0x80117364, 2);
-            CALL(run_phase(self), 0x8011736C, 2);
+            CALL(select_phase(self), 0x8011736C, 2);
             goto out;
         }
         BLOCK(0x8011733C, 2);

@@ -45,7 +45,7 @@ constexpr s32 push_speed = 256, wobble_step = 68, height_step = 6, friction = 8,
 constexpr s32 rest_angle = 32, rest_speed = 20;
 constexpr u8 rising_level = 3;
 
-Answer swing() {
+Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
     constexpr Ref<MainActor> rider{a0};
@@ -306,7 +306,7 @@ Answer swing() {
 
 // ---- the behaviour routine ----
 
-constexpr Routine swing_behaviour{0x801337E4};
+constexpr Routine run_swing_behaviour{0x801337E4};
 constexpr s32 model_bank = 12, swing_model = 20;
 constexpr u8 handler_zone = 34, reset_below_zone = 28;  // of the main actor
 constexpr s16 visibility_offset = -200;
@@ -361,7 +361,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80133CE4, 2);
-        CALL(swing_behaviour(self), 0x80133CEC, 6);
+        CALL(run_swing_behaviour(self), 0x80133CEC, 6);
         zone = main_actor->zone();
         if (u32(zone) < reset_below_zone) goto reset;
         BLOCK(0x80133D04, 2);
@@ -395,5 +395,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_d::second_swing_actor
 
-BODY(stage_d, func_801337E4, stage_d::second_swing_actor::swing());
+BODY(stage_d, func_801337E4, stage_d::second_swing_actor::swing_behaviour());
 BODY(stage_d, func_80133C14, stage_d::second_swing_actor::behave());

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr Routine behaviour{0x80117228};
+constexpr Routine behave{0x80117228};
 constexpr int pool = 129, category = 5, kind = 1;
 constexpr int model_bank = 1, model = 2;
 constexpr u8 second_variant_stage = 4;  // of progress_800BF9E5, at which the actor takes variant 1
@@ -23,7 +23,7 @@ Answer spawn() {
             BLOCK(0x80117434, 6);
             made->variant() = 1;
             made->selector() = variant;
-            made->behaviour() = behaviour;
+            made->behaviour() = behave;
         } else {
             BLOCK(0x8011744C, 1);
             v0 = 0;

@@ -8,7 +8,7 @@ constexpr Table<u32> variant_handlers{0x80109B88};
 constexpr u32 variant_count = 7;
 constexpr u8 progress_for_mode = 15;
 
-constexpr Routine ride_worker{0x801241BC}, pace_worker{0x801244E8}, first_hop_worker{0x801246B4},
+constexpr Routine parent_attached_worker{0x801241BC}, pacing_worker{0x801244E8}, first_hop_worker{0x801246B4},
     second_hop_worker{0x801249D4}, third_hop_worker{0x80124C6C};
 
 constexpr Ref<SlottedActor> self{s2}, rider{s3};
@@ -52,7 +52,7 @@ void mark_slot(Cell<u8> slots) {
     slots = u8(a0 | (1 << (v0 & 31)));
 }
 
-Answer behave() {
+Answer behaviour_dispatcher() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
 
     ROUTINE(0x80124E74, 11) {
@@ -86,7 +86,7 @@ Answer behave() {
         BLOCK(0x80124F3C, 7);
         JUMP(variant_handlers[variant])
         CASE(0x80124F58, 2) {
-            CALL(ride_worker(self), 0x80124F60, 2);
+            CALL(parent_attached_worker(self), 0x80124F60, 2);
             goto ran;
         }
         CASE(0x80124F68, 6) {
@@ -185,7 +185,7 @@ Answer behave() {
             a0 = self;
         call_pace_forward:
             JOIN(0x80125134, 2);
-            CALL(pace_worker(a0, 0), 0x8012513C, 2);
+            CALL(pacing_worker(a0, 0), 0x8012513C, 2);
             goto ran;
         second_hop:
             BLOCK(0x80125144, 2);
@@ -193,7 +193,7 @@ Answer behave() {
             goto ran;
         pace_back:
             BLOCK(0x80125154, 2);
-            CALL(pace_worker(a0, 1), 0x8012515C, 2);
+            CALL(pacing_worker(a0, 1), 0x8012515C, 2);
             goto ran;
         }
         CASE(0x80125164, 2) {
@@ -221,9 +221,9 @@ Answer behave() {
             CALL(test_visibility(self), 0x801251C4, 2);
             if (v0 == 0) goto swung;
             BLOCK(0x801251CC, 2);
-            CALL(swing_step(self), 0x801251D4, 5);
+            CALL(swing(self), 0x801251D4, 5);
             self->x() =
-                u16(self->home_x() + u16(self->swing_offset()->x()));  // x of the offset: what the swing step keeps
+                u16(self->home_x() + u16(self->swing_offset()->x()));  // x of the offset: what the swing routine keeps
         swung:
             JOIN(0x801251E8, 2);
             goto ran;
@@ -271,4 +271,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_d::slotted_actors
 
-BODY(stage_d, func_80124E74, stage_d::slotted_actors::behave());
+BODY(stage_d, func_80124E74, stage_d::slotted_actors::behaviour_dispatcher());

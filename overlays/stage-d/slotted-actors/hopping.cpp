@@ -39,7 +39,7 @@ void place_beside(Ptr<HopperAlongZ> self, Ptr<UnitAnchor> parent, Address offset
     self->z() = parent->z_half();
 }
 
-Answer hop_along_z() {
+Answer first_hop_worker() {
     constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
     constexpr LocalTable<u16> offsets{0x10};
     constexpr Ref<HopperAlongZ> self{s0};
@@ -176,7 +176,7 @@ struct CountedHopper : SlottedActor {
     FIELD(u8, holding, 0x01)  // nonzero keeps it from the reset
 };
 
-Answer hop_counted() {
+Answer second_hop_worker() {
     constexpr Frame frame{32, 0x18, s0, ra};
     constexpr LocalTable<u16> counts{0x10};
     constexpr Ref<CountedHopper> self{s0};
@@ -296,7 +296,7 @@ struct HopAtHome {
     enum : u8 { set_up, launch, flight };
 };
 
-Answer hop_at_home() {
+Answer third_hop_worker() {
     constexpr Frame frame{48, 0x20, s0, s1, ra};
     constexpr LocalTable<u8> spots{0x10};
     constexpr Ref<SlottedActor> self{s0};
@@ -373,6 +373,6 @@ Answer hop_at_home() {
 }  // namespace
 }  // namespace stage_d::slotted_actors
 
-BODY(stage_d, func_801246B4, stage_d::slotted_actors::hop_along_z());
-BODY(stage_d, func_801249D4, stage_d::slotted_actors::hop_counted());
-BODY(stage_d, func_80124C6C, stage_d::slotted_actors::hop_at_home());
+BODY(stage_d, func_801246B4, stage_d::slotted_actors::first_hop_worker());
+BODY(stage_d, func_801249D4, stage_d::slotted_actors::second_hop_worker());
+BODY(stage_d, func_80124C6C, stage_d::slotted_actors::third_hop_worker());

@@ -19,9 +19,9 @@ constexpr Table<u32> pacing_steps{0x80109B30};
 constexpr u32 pacing_step_count = 5;
 constexpr u8 progress_to_hop = 14;
 constexpr s32 dust_effect = 263, dust_bias = -10;
-constexpr Routine pace_step{0x80124328};
+constexpr Routine run_pacing_step{0x80124328};
 
-Answer pace() {
+Answer pacing_worker() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<SlottedActor> self{s1};
     constexpr Ref<UnitAnchor> anchor{s2};
@@ -95,7 +95,7 @@ Answer pace() {
         BLOCK(0x80124688, 2);
         if (progress > progress_to_hop) goto out;
         BLOCK(0x80124690, 2);
-        CALL(pace_step(self), 0x80124698);
+        CALL(run_pacing_step(self), 0x80124698);
     out:
         BLOCK(0x80124698, 7);
         return frame.ret();
@@ -196,5 +196,5 @@ Answer pacing_step() {
 }  // namespace
 }  // namespace stage_d::slotted_actors
 
-BODY(stage_d, func_801244E8, stage_d::slotted_actors::pace());
+BODY(stage_d, func_801244E8, stage_d::slotted_actors::pacing_worker());
 BODY(stage_d, func_80124328, stage_d::slotted_actors::pacing_step());

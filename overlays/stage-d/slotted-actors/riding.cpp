@@ -1,12 +1,12 @@
-// The worker of the riding variant: it keeps the actor on its parent with a swing and a bounce until the parent's
+// The parent-attached actor worker: it keeps the actor on its parent with a swing and a bounce until the parent's
 // release bit is set, then lets it hop about on its own, half a turn after each landing.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {
 namespace {
 
-constexpr Routine bounce_step{0x80123C94};  // (record): nonzero when it has placed the actor itself
-constexpr Routine hop{0x8012400C};
+constexpr Routine place_on_parent{0x80123C94};  // (record): nonzero when it has placed the actor itself
+constexpr Routine run_hop{0x8012400C};
 
 struct Mode {
     enum : u8 { riding, hopping };
@@ -19,7 +19,7 @@ struct HopPhase {
 constexpr s16 high_hop_speed = -5120, high_hop_pull = 384, low_hop_speed = -3072, low_hop_pull = 512;
 constexpr s32 landing_sound = 143, landing_effect = 8, landing_effect_bias = -10;
 
-Answer ride() {
+Answer parent_attached_worker() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<SlottedActor> self{s2};
     constexpr Ref<RiddenParent> parent{a0}, owner{v0};
@@ -58,13 +58,13 @@ Answer ride() {
         if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
         CALL(resident_80077E7C(self), 0x80124270, 2);
-        CALL(bounce_step(self), 0x80124278, 2);
+        CALL(place_on_parent(self), 0x80124278, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80124280, 12);
         owner = self->parent();
         v1 = owner->vertical_offset();
         self->hold_height() = -((s32(v1) + (u32(v1) >> 31)) >> 1);  // halved toward zero
-        CALL(swing_step(self), 0x801242B0, 7);
+        CALL(swing(self), 0x801242B0, 7);
         scratchpad_base = scratchpad;
         placed = scratch_offset_vector;
         owner = self->parent();
@@ -77,14 +77,14 @@ Answer ride() {
 
     hopping:
         BLOCK(0x80124308, 2);
-        CALL(hop(self), 0x80124310);
+        CALL(run_hop(self), 0x80124310);
     out:
         BLOCK(0x80124310, 6);
         return frame.ret();
     }
 }
 
-Answer hop_about() {
+Answer hop() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<SlottedActor> self{s0};
     constexpr Int phase{v1}, one{s1}, step{a1}, speed{v0};
@@ -165,5 +165,5 @@ Answer hop_about() {
 }  // namespace
 }  // namespace stage_d::slotted_actors
 
-BODY(stage_d, func_801241BC, stage_d::slotted_actors::ride());
-BODY(stage_d, func_8012400C, stage_d::slotted_actors::hop_about());
+BODY(stage_d, func_801241BC, stage_d::slotted_actors::parent_attached_worker());
+BODY(stage_d, func_8012400C, stage_d::slotted_actors::hop());

@@ -21,7 +21,7 @@ struct SlottedActor : Actor {
     FIELD(u16, spin, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
     FIELD(s16, slot, 0x60)
-    NESTED(ShortVector, swing_offset, 0x64)  // from the parent's frame; the swing step keeps its x
+    NESTED(ShortVector, swing_offset, 0x64)  // from the parent's frame; the swing routine keeps its x
     FIELD(s16, hold_height, 0x66)
     FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
     FIELD(u16, home_x, 0x7E)
@@ -61,8 +61,8 @@ inline void fly_by_speed(Ptr<SlottedActor> self, const Int& speed) {
     self->vertical_speed() = speed;
 }
 
-inline constexpr Routine slotted_actor_behaviour{0x80124E74};
-/// (record): the swing step; it keeps its cycle in the state byte and the x of swing_offset.
-inline constexpr Routine swing_step{0x80123E9C};
+inline constexpr Routine run_behaviour_dispatcher{0x80124E74};
+/// (record): the swing routine; it keeps its cycle in the state byte and the x of swing_offset.
+inline constexpr Routine swing{0x80123E9C};
 
 }  // namespace stage_d::slotted_actors

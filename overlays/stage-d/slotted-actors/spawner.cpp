@@ -9,7 +9,7 @@ constexpr Ref<Actor> parent{s2};
 constexpr Ref<SlottedActor> actor{v0};
 constexpr Int variant_word{s1}, slot{s0}, variant{v1}, bits{v0};
 
-Answer spawn() {
+Answer spawn_flag_gated_actor() {
     constexpr Frame frame{32, 16, s2, s1, s0, ra};
 
     ROUTINE(0x801252C0, 11) {
@@ -47,7 +47,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(parent, 1, 2, 15), 0x80125358, 3);
         if (actor == 0) goto refused;
         BLOCK(0x80125364, 8);
-        actor->behaviour() = slotted_actor_behaviour;
+        actor->behaviour() = run_behaviour_dispatcher;
         actor->slot() = u8(slot);
         actor->variant() = variant_word;
         actor->mode() = 0;
@@ -72,4 +72,4 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_d::slotted_actors
 
-BODY(stage_d, func_801252C0, stage_d::slotted_actors::spawn());
+BODY(stage_d, func_801252C0, stage_d::slotted_actors::spawn_flag_gated_actor());

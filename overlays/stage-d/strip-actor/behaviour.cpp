@@ -31,11 +31,11 @@ constexpr s32 start_sound = 26, start_sound_second = 27, end_sound = 142, end_so
 constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
 constexpr s16 scene_reach = 350, scene_width = 700, scene_top = 200, scene_height = 400;
-constexpr Routine turn_sequence{0x8013681C};
+constexpr Routine run_turning_sequence{0x8013681C};
 
 /// The turning sequence: a sound and a new model, adopting the record that is offered, turning parts 1 and 2
 /// toward the direction that it shows, then a sound, and part 3 turned back.
-Answer turn() {
+Answer turning_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StripActor> self{s0};
     constexpr Int step{v1}, expected{v0};
@@ -223,7 +223,7 @@ Answer behave() {
             goto step_done;
         }
         CASE(0x80136BE8, 2) {
-            CALL(turn_sequence(self), 0x80136BF0, 2);
+            CALL(run_turning_sequence(self), 0x80136BF0, 2);
             goto step_done;
         }
         CASE(0x80136BF8, 6) {
@@ -311,5 +311,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_d::strip_actor
 
-BODY(stage_d, func_8013681C, stage_d::strip_actor::turn());
+BODY(stage_d, func_8013681C, stage_d::strip_actor::turning_sequence());
 BODY(stage_d, func_80136954, stage_d::strip_actor::behave());

@@ -11,9 +11,9 @@ namespace {
 constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
 constexpr s16 packet_length = 120, strip_drop = 46;
 constexpr s32 corner_count = 4;
-constexpr Routine draw_strip{0x801365C4};
+constexpr Routine run_draw_strip{0x801365C4};
 
-Answer draw_band() {
+Answer draw_strip() {
     constexpr Frame frame{112, 88, s0, s1, s2, s3, ra};
     constexpr Ref<StripActor> self{a0};
     constexpr LocalRecord<FlatTexturedQuadPacket> packet{0x10};
@@ -96,7 +96,7 @@ Answer draw() {
         translation = work_matrix.address;
         CALL(load_gte_rotation(transform), 0x801367F0, 2);
         CALL(load_gte_translation(translation), 0x801367F8, 3);
-        CALL(draw_strip(self, self->strip_length()), 0x80136804, 6);
+        CALL(run_draw_strip(self, self->strip_length()), 0x80136804, 6);
         return frame.ret();
     }
 }
@@ -104,5 +104,5 @@ Answer draw() {
 }  // namespace
 }  // namespace stage_d::strip_actor
 
-BODY(stage_d, func_801365C4, stage_d::strip_actor::draw_band());
+BODY(stage_d, func_801365C4, stage_d::strip_actor::draw_strip());
 BODY(stage_d, func_80136748, stage_d::strip_actor::draw());

@@ -5,7 +5,7 @@
 namespace stage_d::swing_actor {
 namespace {
 
-constexpr Routine swing{0x80132020};
+constexpr Routine swing_behaviour{0x80132020};
 constexpr s32 model_bank = 12, swing_model = 37;
 constexpr u16 raise = 128;
 // The zone that closes the gate is 1, the constant that s1 keeps.
@@ -70,7 +70,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8013250C, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80132514, 2);
-        CALL(swing(self), 0x8013251C, 2);
+        CALL(swing_behaviour(self), 0x8013251C, 2);
         CALL(resident_800517F8(self), 0x80132524);
     done:
         BLOCK(0x80132524, 2);

@@ -10,7 +10,7 @@ enum SwingState : u8 { idle, held, free_swing, pushed };
 enum SwayStep : u8 { sway_start, sway, pause };
 enum PushStep : u8 { push_start, pushing, launch };
 
-constexpr Routine pendulum{0x80131F34};
+constexpr Routine pendulum_step{0x80131F34};
 constexpr s32 push_turn_range = 26, sway_speed = 64, push_calls = 4, push_swing = 256, launch_speed = 64;
 constexpr u8 rising_level = 3;
 
@@ -182,7 +182,7 @@ Answer swing_behaviour() {
         goto back;
     swing_step:
         BLOCK(0x801322DC, 2);
-        CALL(pendulum(self), 0x801322E4, 2);
+        CALL(pendulum_step(self), 0x801322E4, 2);
         if (v0 == 0) goto back;
         BLOCK(0x801322EC, 3);
         self->sub_state() = idle;

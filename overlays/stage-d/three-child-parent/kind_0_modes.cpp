@@ -24,7 +24,7 @@ Answer kind_0_modes() {
         BLOCK(0x8011A634, 7);
         JUMP(handlers[mode], v0)
         CASE(0x8011A650, 2) {
-            CALL(choose_children(self), 0x8011A658, 2);
+            CALL(run_choose_pending_children(self), 0x8011A658, 2);
         }
         CASE(0x8011A660, 4) {  // two runs: arm the countdown, then the reset
             step = self->sub_state();
@@ -63,14 +63,14 @@ Answer kind_0_modes() {
             BLOCK(0x8011A6D8, 3);
             if (step != 2) goto done;
             BLOCK(0x8011A6E4, 2);
-            CALL(spawn_and_turn(self), 0x8011A6EC, 2);
+            CALL(run_spawn_and_turn(self), 0x8011A6EC, 2);
             if (!finished) goto done;
             BLOCK(0x8011A6F4, 2);
             self->countdown() = 1;
             goto to_reset;
         }
         CASE(0x8011A6FC, 2) {
-            CALL(spawn_mode_three(self), 0x8011A704, 2);
+            CALL(run_spawn_mode_three(self), 0x8011A704, 2);
         }
         CASE(0x8011A70C, 4) {  // the same two runs as the second mode's
             step = self->sub_state();
@@ -97,7 +97,7 @@ Answer kind_0_modes() {
             self->sub_state() = v0;
         }
         CASE(0x8011A750, 2) {
-            CALL(spawn_mode_five(self), 0x8011A758, 2);
+            CALL(run_spawn_mode_five(self), 0x8011A758, 2);
         }
         CASE(0x8011A760, 4) {  // the reset: once the state table has ended, back to the start in the first mode
             step = self->sub_state();
@@ -124,7 +124,7 @@ Answer kind_0_modes() {
             self->sub_state() = 0;
         }
         CASE(0x8011A7E8, 2) {
-            CALL(scene_sequence(self), 0x8011A7F0);
+            CALL(run_scripted_sequence(self), 0x8011A7F0);
         }
         END_JUMP_WITH_WORD
     done:

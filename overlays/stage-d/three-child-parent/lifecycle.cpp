@@ -83,7 +83,7 @@ Answer parent_life() {
         BLOCK(0x8011AA58, 4);
         if (self->variant() == sequence_kind) {
             BLOCK(0x8011AA78, 2);
-            CALL(kind_0_run(self), 0x8011AA80, 6);
+            CALL(run_kind_0_modes(self), 0x8011AA80, 6);
             if (sequence_progress <= 21) {
                 BLOCK(0x8011AA98, 2);
                 CALL(resident_80077F3C(self), 0x8011AAA0, 2);
@@ -96,7 +96,7 @@ Answer parent_life() {
             BLOCK(0x8011AA68, 2);
             if (self->variant() == life) {
                 BLOCK(0x8011AAB8, 2);
-                CALL(kind_1_run(self), 0x8011AAC0);
+                CALL(run_kind_1_routine(self), 0x8011AAC0);
             } else {
                 BLOCK(0x8011AA70, 2);
             }

@@ -65,15 +65,15 @@ inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
 inline constexpr Address first_state_table = 0x80148680;
 
 // Routines of this overlay that the parent calls.
-inline constexpr Routine spawn_and_turn{0x8011965C};    // (parent): 1 once the sequence is over
-inline constexpr Routine choose_children{0x80119828};   // mode routine
-inline constexpr Routine spawn_mode_three{0x80119A9C};  // mode routine
-inline constexpr Routine spawn_mode_five{0x80119BD4};   // mode routine
-inline constexpr Routine scene_sequence{0x8011A14C};    // mode routine
-inline constexpr Routine kind_0_run{0x8011A600};
-inline constexpr Routine kind_1_run{0x8011A804};
-inline constexpr Routine target_point_steps{0x80119D14};
-inline constexpr Routine progress_actions{0x80119E98};  // (parent): 1 when the action ends the step
-inline constexpr Routine set_up_sequence_model{0x8011D8AC};
+inline constexpr Routine run_spawn_and_turn{0x8011965C};           // (parent): 1 once the sequence is over
+inline constexpr Routine run_choose_pending_children{0x80119828};  // mode routine
+inline constexpr Routine run_spawn_mode_three{0x80119A9C};         // mode routine
+inline constexpr Routine run_spawn_mode_five{0x80119BD4};          // mode routine
+inline constexpr Routine run_scripted_sequence{0x8011A14C};        // mode routine
+inline constexpr Routine run_kind_0_modes{0x8011A600};
+inline constexpr Routine run_kind_1_routine{0x8011A804};
+inline constexpr Routine run_target_point_sequence{0x80119D14};
+inline constexpr Routine run_progress_actions{0x80119E98};  // (parent): 1 when the action ends the step
+inline constexpr Routine run_small_set_up{0x8011D8AC};
 
 }  // namespace stage_d::three_child_parent

@@ -44,7 +44,7 @@ void hand_camera_to_scene() {
 }
 
 /// Answers 1 when the action has ended the step.
-Answer act_on_progress() {
+Answer progress_actions() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80119E98, 13) {
@@ -146,4 +146,4 @@ Answer act_on_progress() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_80119E98, stage_d::three_child_parent::act_on_progress());
+BODY(stage_d, func_80119E98, stage_d::three_child_parent::progress_actions());

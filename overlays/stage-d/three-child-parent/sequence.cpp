@@ -20,7 +20,7 @@ constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> partner{s1};
 constexpr Int step{v1}, answer{v0}, block{s0}, loop_step{s0};
 
-Call advance_on_answer() { return progress_actions(self); }
+Call advance_on_answer() { return run_progress_actions(self); }
 
 void place_for_sequence() {
     place_at(self, placement_entry);
@@ -31,7 +31,7 @@ void place_for_sequence() {
     self->step() = 0;
 }
 
-Answer scripted_steps() {
+Answer scripted_sequence() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
 
     ROUTINE(0x8011A14C, 12) {
@@ -70,7 +70,7 @@ Answer scripted_steps() {
             goto advance;
         }
         CASE(0x8011A250, 2) {  // it moves the step on itself
-            CALL(target_point_steps(self), 0x8011A258, 2);
+            CALL(run_target_point_sequence(self), 0x8011A258, 2);
         }
         CASE(0x8011A260, 22) {
             place_for_sequence();
@@ -91,23 +91,23 @@ Answer scripted_steps() {
             JOIN(0x8011A2F0, 6);
             partner = scratch_actor_ptr;
             block = partner + 0x2C;
-            CALL(circle_pivot(block, 0, 1), 0x8011A308, 2);
-            CALL(angle_to_pivot(block), 0x8011A310, 6);
+            CALL(pivot_carry(block, 0, 1), 0x8011A308, 2);
+            CALL(heading_to_pivot(block), 0x8011A310, 6);
             block = self + 0x2C;
             partner->heading() = v0;
-            CALL(circle_pivot(block, 0, 2), 0x8011A328, 2);
-            CALL(angle_to_pivot(block), 0x8011A330, 2);
+            CALL(pivot_carry(block, 0, 2), 0x8011A328, 2);
+            CALL(heading_to_pivot(block), 0x8011A330, 2);
             self->heading() = v0;
         }
         CASE(0x8011A338, 7) {  // the orbit, then the test
             partner = scratch_actor_ptr;
             block = partner + 0x2C;
-            CALL(circle_pivot(block, 0, 1), 0x8011A354, 2);
-            CALL(angle_to_pivot(block), 0x8011A35C, 6);
+            CALL(pivot_carry(block, 0, 1), 0x8011A354, 2);
+            CALL(heading_to_pivot(block), 0x8011A35C, 6);
             block = self + 0x2C;
             partner->heading() = v0;
-            CALL(circle_pivot(block, 0, 2), 0x8011A374, 2);
-            CALL(angle_to_pivot(block), 0x8011A37C, 3);
+            CALL(pivot_carry(block, 0, 2), 0x8011A374, 2);
+            CALL(heading_to_pivot(block), 0x8011A37C, 3);
             self->heading() = v0;
             CALL(advance_on_answer(), 0x8011A388, 2);
             if (!answer) goto done;
@@ -167,7 +167,7 @@ Answer scripted_steps() {
             BLOCK(0x8011A4B8, 5);
             ++self->sub_state();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
-            CALL(set_up_sequence_model(self), 0x8011A4D4, 4);
+            CALL(run_small_set_up(self), 0x8011A4D4, 4);
             CALL(start_sequence_table(self, later_script), 0x8011A4E4, 2);
             CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
             self->timer() = settled_wait;
@@ -227,7 +227,7 @@ Answer scripted_steps() {
 }
 
 /// Answers 1 once the model is attached.
-Answer set_up_model() {
+Answer small_set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Parent> parent{s0};
     constexpr Int resources{s1}, refused{v0};
@@ -254,5 +254,5 @@ Answer set_up_model() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_8011A14C, stage_d::three_child_parent::scripted_steps());
-BODY(stage_d, func_8011D8AC, stage_d::three_child_parent::set_up_model());
+BODY(stage_d, func_8011A14C, stage_d::three_child_parent::scripted_sequence());
+BODY(stage_d, func_8011D8AC, stage_d::three_child_parent::small_set_up());

@@ -30,7 +30,7 @@ void mark_spawned(Int bit) {
 bool is_pending() { return (self->pending_children() >> (index & 31)) & 1; }
 
 /// Answers 1 once the main actor faces the parent.
-Answer spawn_and_turn_step() {
+Answer spawn_and_turn() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int position{s0};
@@ -58,7 +58,7 @@ Answer spawn_and_turn_step() {
                 if (is_pending()) {
                     BLOCK(0x80119728, 3);
                     variant = index + first_child_variant;
-                    CALL(spawn_variant_child(a0, variant), 0x80119734, 3);
+                    CALL(spawn_child(a0, variant), 0x80119734, 3);
                     child = v0;
                     a0 = spawn_id;
                     if (child) {
@@ -148,7 +148,7 @@ Answer spawn_pending_child() {
             if (is_pending()) {
                 BLOCK(0x8011AD24, 3);
                 variant = index + first_child_variant;
-                CALL(spawn_variant_child(a0, variant), 0x8011AD30, 3);
+                CALL(spawn_child(a0, variant), 0x8011AD30, 3);
                 child = v0;
                 a0 = spawn_id;
                 if (child) {
@@ -173,5 +173,5 @@ Answer spawn_pending_child() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_8011965C, stage_d::three_child_parent::spawn_and_turn_step());
+BODY(stage_d, func_8011965C, stage_d::three_child_parent::spawn_and_turn());
 BODY(stage_d, func_8011ACDC, stage_d::three_child_parent::spawn_pending_child());

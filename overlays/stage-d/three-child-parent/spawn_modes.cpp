@@ -17,7 +17,7 @@ constexpr Int step{v1}, answer{v0};
 bool gate_open() { return step_gate == 1; }
 bool all_out() { return (child_spawn_flags & all_children_out) == all_children_out; }
 
-Answer run_mode_three() {
+Answer spawn_mode_three() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x80119AA0, 0x80119AA8, 0x80119B40, 0x80119B44, 0x80119B50, 0x80119B88, 0x80119BAC, 0x80119BBC, 0x80119BC0);
@@ -51,7 +51,7 @@ Answer run_mode_three() {
             ++self->sub_state();
         }
         CASE(0x80119B54, 2) {
-            CALL(spawn_and_turn(self), 0x80119B5C, 2);
+            CALL(run_spawn_and_turn(self), 0x80119B5C, 2);
             if (!answer) goto done;
             BLOCK(0x80119B64, 5);
             if (all_out()) {
@@ -89,7 +89,7 @@ Answer run_mode_three() {
     }
 }
 
-Answer run_mode_five() {
+Answer spawn_mode_five() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x80119BD8, 0x80119BE0, 0x80119C28, 0x80119C34, 0x80119C78, 0x80119CA4, 0x80119CDC, 0x80119CFC, 0x80119D00);
@@ -115,7 +115,7 @@ Answer run_mode_five() {
             goto advance;
         }
         CASE(0x80119C7C, 2) {
-            CALL(spawn_and_turn(self), 0x80119C84, 2);
+            CALL(run_spawn_and_turn(self), 0x80119C84, 2);
             if (!answer) goto done;
             BLOCK(0x80119C8C, 5);
             if (!all_out()) goto advance;
@@ -153,5 +153,5 @@ Answer run_mode_five() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_80119A9C, stage_d::three_child_parent::run_mode_three());
-BODY(stage_d, func_80119BD4, stage_d::three_child_parent::run_mode_five());
+BODY(stage_d, func_80119A9C, stage_d::three_child_parent::spawn_mode_three());
+BODY(stage_d, func_80119BD4, stage_d::three_child_parent::spawn_mode_five());

@@ -12,7 +12,7 @@ constexpr int walk_frames = 15, turn_step = 128, arrival_sound = 50;
 constexpr Ref<Parent> self{s1};
 constexpr Int sub_step{v1}, answer{v0};
 
-Answer walk_to_target_point() {
+Answer target_point_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x80119D14, 10) {
@@ -78,4 +78,4 @@ Answer walk_to_target_point() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_80119D14, stage_d::three_child_parent::walk_to_target_point());
+BODY(stage_d, func_80119D14, stage_d::three_child_parent::target_point_sequence());

@@ -14,7 +14,7 @@ constexpr Address activation_script = 0x80148884;
 constexpr Ref<Parent> self{s0};
 constexpr Int mode{v1};
 
-Answer waiting_parent() {
+Answer kind_1_routine() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011A804, 8) {
@@ -78,4 +78,4 @@ Answer waiting_parent() {
 }  // namespace
 }  // namespace stage_d::three_child_parent
 
-BODY(stage_d, func_8011A804, stage_d::three_child_parent::waiting_parent());
+BODY(stage_d, func_8011A804, stage_d::three_child_parent::kind_1_routine());

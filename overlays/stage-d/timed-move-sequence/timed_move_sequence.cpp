@@ -47,7 +47,7 @@ bool count_down(Ptr<Mover> self) {
 
 void advance(Ptr<Mover> self) { self->phase() = self->phase() + 1; }
 
-Answer run_phase() {
+Answer timed_move_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Mover> self{s0};
     constexpr Ref<Carried> carried{v1};
@@ -179,4 +179,4 @@ Answer run_phase() {
 }  // namespace
 }  // namespace stage_d::timed_move_sequence
 
-BODY(stage_d, func_801344AC, stage_d::timed_move_sequence::run_phase());
+BODY(stage_d, func_801344AC, stage_d::timed_move_sequence::timed_move_sequence());

@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> steps{0x80109C78};
 constexpr u32 step_count = 12;
 constexpr Address opening_shot = 0x8014A1B0, closing_shot = 0x8014A1BC, closing_move = 0x8014A1C8;
-constexpr Routine count_points = resident_800270F8, place_points{0x8012A6A0};
+constexpr Routine count_points = resident_800270F8, place{0x8012A6A0};
 
 /// A row of the table from which the first group's heights are reset.
 struct Reset : Record {
@@ -25,7 +25,7 @@ constexpr s16 lowest = 90, lower_step = 16, fastest_rise = 32, rise_gain = 8, hi
 constexpr s16 fall_step = 8;
 constexpr u8 begun = 3, ended = 10;
 
-Answer run_step() {
+Answer twelve_state_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
     constexpr Ref<Part> item{v1};
@@ -112,12 +112,12 @@ Answer run_step() {
             BLOCK(0x8012ABD8, 5);
             CALL(count_points(self->part(launched)->model(), self->flags_0D()), 0x8012ABEC, 5);
             count = v0;
-            CALL(place_points(self, self->part(launched), count), 0x8012AC00, 4);
-            CALL(place_points(self, self->part(launched + 1), count), 0x8012AC10, 4);
-            CALL(place_points(self, self->part(launched + 2), count), 0x8012AC20, 5);
+            CALL(place(self, self->part(launched), count), 0x8012AC00, 4);
+            CALL(place(self, self->part(launched + 1), count), 0x8012AC10, 4);
+            CALL(place(self, self->part(launched + 2), count), 0x8012AC20, 5);
             a2 = count;
             i = 0;  // in the call's delay slot
-            CALL(place_points(self, self->part(launched + 3), a2), 0x8012AC34, 10);
+            CALL(place(self, self->part(launched + 3), a2), 0x8012AC34, 10);
             ++self->state();
             sequence_progress = 5;
             CALL(play_sound(7, 0, 0), 0x8012AC5C, 3);
@@ -221,4 +221,4 @@ Answer run_step() {
 }  // namespace
 }  // namespace stage_d::twelve_step_sequence
 
-BODY(stage_d, func_8012A99C, twelve_step_sequence::run_step());
+BODY(stage_d, func_8012A99C, twelve_step_sequence::twelve_state_sequence());

@@ -175,8 +175,8 @@ Answer kind_0_phases_body() {
                 place_companion(Ptr<Actor>{u32(v0)});
             }
             JOIN(0x8011C99C, 3);
-            CALL(spawn_variant_child(0, 0), 0x8011C9A8, 3);
-            CALL(spawn_variant_child(0, 1), 0x8011C9B4, 6);
+            CALL(spawn_child(0, 0), 0x8011C9A8, 3);
+            CALL(spawn_child(0, 1), 0x8011C9B4, 6);
             progress_800BF9E5 = 2;
             pair_choice = held;
             self->main_state() = Life::state_2;

@@ -163,7 +163,7 @@ Answer drive() {
         if (self->shown()) {
             BLOCK(0x8011D7F8, 2);
             CALL(resident_800518FC(self), 0x8011D800, 2);
-            CALL(point_linked_records(self), 0x8011D808);
+            CALL(run_point_linked_records(self), 0x8011D808);
         }
         BLOCK(0x8011D808, 2);
         self->event() = 0;
@@ -179,7 +179,7 @@ Answer drive() {
 }
 
 /// Points the data words of the two linked records at one of two pairs of entries of the model block.
-Answer point_records() {
+Answer point_linked_records() {
     constexpr Ref<TwoVariantActor> actor{a2};
     constexpr Int set{v1}, block{v0}, entries{a0}, second{a1};
 
@@ -217,4 +217,4 @@ Answer point_records() {
 }  // namespace stage_d::two_variant_actor
 
 BODY(stage_d, func_8011D578, stage_d::two_variant_actor::drive());
-BODY(stage_d, func_8011D82C, stage_d::two_variant_actor::point_records());
+BODY(stage_d, func_8011D82C, stage_d::two_variant_actor::point_linked_records());

@@ -239,7 +239,7 @@ Answer variant_0_machine_body() {
         CASE(0x8011D4A8, 4) {
             if (self->sequence_status()) goto end_of_sequence;
             BLOCK(0x8011D4B8, 2);
-            CALL(spawn_variant_child(self, child_variant), 0x8011D4C0, 4);
+            CALL(spawn_child(self, child_variant), 0x8011D4C0, 4);
             self->child() = v0.as<Actor>();
             v0 = self->step();
             goto count;

@@ -50,7 +50,7 @@ Call upload_cycle_second_half(Cell<s16> counter) {
     return upload(second_rect, cycle_second_blocks + block_size * counter);
 }
 
-Answer work() {
+Answer worker() {
     constexpr Frame frame{72, 48, s0, s1, s2, s3, s4, ra};
     constexpr Ref<UploadActor> self{s3};
     constexpr Int phase{v1}, block{s0}, duration{s1};
@@ -166,4 +166,4 @@ Answer work() {
 }  // namespace
 }  // namespace stage_d::upload_actor
 
-BODY(stage_d, func_80131840, stage_d::upload_actor::work());
+BODY(stage_d, func_80131840, stage_d::upload_actor::worker());

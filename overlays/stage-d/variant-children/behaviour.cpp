@@ -91,7 +91,7 @@ Answer roam_head() {
     }
 }
 
-Answer variant_child() {
+Answer variant_actor_behaviour() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr LocalTable<s16> offset{0x18};
     constexpr Local<u32> offset_argument{0x10};
@@ -154,7 +154,7 @@ Answer variant_child() {
             if (verdict() == int(RoamStart::pause)) goto pause;
             if (verdict() == int(RoamStart::end)) goto run_done;
             BLOCK(0x8011C364, 2);
-            CALL(roaming_act(self), 0x8011C36C, 4);
+            CALL(run_hop_with_floor_test(self), 0x8011C36C, 4);
             goto run_done;
             BLOCK(0x8011C37C, 2);
             goto pause;
@@ -167,7 +167,7 @@ Answer variant_child() {
             if (verdict() == int(RoamStart::pause)) goto pause;
             if (verdict() == int(RoamStart::end)) goto run_done;
             BLOCK(0x8011C420, 2);
-            CALL(roaming_act(self), 0x8011C428, 2);
+            CALL(run_hop_with_floor_test(self), 0x8011C428, 2);
             goto run_done;
 
         pause:
@@ -254,7 +254,7 @@ Answer variant_child() {
         goto epilogue;
     complete:
         BLOCK(0x8011C5B0, 2);
-        CALL(complete_child(self), 0x8011C5B8, 2);
+        CALL(run_complete_child(self), 0x8011C5B8, 2);
         goto epilogue;
     turn_away:
         BLOCK(0x8011C5C0, 4);
@@ -277,4 +277,4 @@ Answer variant_child() {
 }  // namespace
 }  // namespace stage_d::variant_children
 
-BODY(stage_d, func_8011C164, stage_d::variant_children::variant_child());
+BODY(stage_d, func_8011C164, stage_d::variant_children::variant_actor_behaviour());

@@ -30,8 +30,8 @@ inline Call show_image(Ptr<Actor> child, int image) { return attach_sprite(child
 inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13
 inline constexpr Routine swing_and_descent{0x8011B324};
 inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
-inline constexpr Routine roaming_act{0x8011BC3C};
+inline constexpr Routine run_hop_with_floor_test{0x8011BC3C};
 inline constexpr Routine hop_on_view{0x8011BF04};
-inline constexpr Routine complete_child{0x8011C090};
+inline constexpr Routine run_complete_child{0x8011C090};
 
 }  // namespace stage_d::variant_children

@@ -15,7 +15,7 @@ constexpr Int base{s0}, flags{v0};
 /// The ended children among the first three, counted before this one is added.
 s32 ended_children(u32 bits) { return (bits & 1) + (bits >> 1 & 1) + (bits >> 2 & 1); }
 
-Answer complete() {
+Answer complete_child() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x8011C090, 8) {
@@ -52,4 +52,4 @@ Answer complete() {
 }  // namespace
 }  // namespace stage_d::variant_children
 
-BODY(stage_d, func_8011C090, stage_d::variant_children::complete());
+BODY(stage_d, func_8011C090, stage_d::variant_children::complete_child());

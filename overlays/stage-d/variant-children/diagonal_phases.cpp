@@ -240,10 +240,10 @@ Answer diagonal_phases_body() {
                 goto end;
             }
             BLOCK(0x8011B2D4, 2);
-            CALL(angle_to_pivot(block), 0x8011B2DC, 7);
+            CALL(heading_to_pivot(block), 0x8011B2DC, 7);
             a2 = self->variant() & 1;
             self->half_5A() = v0 + 32;
-            CALL(circle_pivot(block, 0, a2), 0x8011B2F8);
+            CALL(pivot_carry(block, 0, a2), 0x8011B2F8);
         }
         END_JUMP_WITH_WORD
     end:

@@ -31,7 +31,7 @@ s16 fall() {
     return faster;
 }
 
-Answer hop_to_ground() {
+Answer hop_with_floor_test() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x8011BC3C, 6) {
@@ -277,6 +277,6 @@ Answer hop_on_view_body() {
 }  // namespace
 }  // namespace stage_d::variant_children
 
-BODY(stage_d, func_8011BC3C, stage_d::variant_children::hop_to_ground());
+BODY(stage_d, func_8011BC3C, stage_d::variant_children::hop_with_floor_test());
 BODY(stage_d, func_8011BDB8, stage_d::variant_children::hop_to_floor());
 BODY(stage_d, func_8011BF04, stage_d::variant_children::hop_on_view_body());

@@ -9,7 +9,7 @@ namespace {
 constexpr u8 child_kind = 4;
 
 /// Answers the child, or 0 when no record was free.
-Answer make_child() {
+Answer spawn_child() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> child{v0};
     constexpr Ref<Actor> parent{s1};
@@ -24,8 +24,8 @@ Answer make_child() {
         scratch = 0x80120000;
         if (child) {
             BLOCK(0x8011C640, 7);
-            scratch = variant_child_behaviour.address;
-            child->behaviour() = variant_child_behaviour;
+            scratch = variant_actor_behaviour.address;
+            child->behaviour() = variant_actor_behaviour;
             scratch = child_kind;
             child->parent() = parent;
             child->kind() = child_kind;
@@ -42,4 +42,4 @@ Answer make_child() {
 }  // namespace
 }  // namespace stage_d::variant_children
 
-BODY(stage_d, func_8011C610, stage_d::variant_children::make_child());
+BODY(stage_d, func_8011C610, stage_d::variant_children::spawn_child());

@@ -82,27 +82,27 @@ Answer control() {
 
     variant_0:
         BLOCK(0x80121AB0, 2);
-        CALL(variant_0_worker(self), 0x80121AB8, 2);
+        CALL(run_variant_0_worker(self), 0x80121AB8, 2);
         goto common;
     variant_1:
         BLOCK(0x80121AC0, 2);
-        CALL(variant_1_worker(self), 0x80121AC8, 2);
+        CALL(kind_1_routine(self), 0x80121AC8, 2);
         goto common;
     variant_95:
         BLOCK(0x80121AD0, 2);
-        CALL(variant_95_worker(self), 0x80121AD8, 2);
+        CALL(kind_95_routine(self), 0x80121AD8, 2);
         goto common;
     variant_96:
         BLOCK(0x80121AE0, 2);
-        CALL(variant_96_worker(self), 0x80121AE8, 2);
+        CALL(kind_96_routine(self), 0x80121AE8, 2);
         goto common;
     variant_97:
         BLOCK(0x80121AF0, 2);
-        CALL(variant_97_worker(self), 0x80121AF8, 2);
+        CALL(run_variant_97_worker(self), 0x80121AF8, 2);
         goto common;
     variant_98:
         BLOCK(0x80121B00, 2);
-        CALL(variant_98_worker(self), 0x80121B08, 2);
+        CALL(kind_98_routine(self), 0x80121B08, 2);
         goto common;
     variant_99:
         // Its return address is the common step's, so it comes back there.
@@ -110,7 +110,7 @@ Answer control() {
         CALL(variant_99_worker(self), 0x80121B18);
     common:
         BLOCK(0x80121B18, 2);
-        CALL(common_step(self), 0x80121B20, 2);
+        CALL(anchor_step(self), 0x80121B20, 2);
         self->event() = 0;
         goto out;
 

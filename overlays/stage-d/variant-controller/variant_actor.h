@@ -15,10 +15,10 @@ struct VariantActor : Actor {
 
 // The worker of each variant, by its number. Those of 1, 95, 96 and 98 are built in another folder; that of 99 is
 // whatever the host has loaded at that address of the card file overlay's region.
-inline constexpr Routine variant_0_worker{0x801225BC}, variant_1_worker{0x80122D58}, variant_95_worker{0x801220FC},
-    variant_96_worker{0x80121B44}, variant_97_worker{0x80121CF8}, variant_98_worker{0x80122CA4},
+inline constexpr Routine run_variant_0_worker{0x801225BC}, kind_1_routine{0x80122D58}, kind_95_routine{0x801220FC},
+    kind_96_routine{0x80121B44}, run_variant_97_worker{0x80121CF8}, kind_98_routine{0x80122CA4},
     variant_99_worker{0x8018BF08};
 /// (record): the step that follows every worker.
-inline constexpr Routine common_step{0x80122BF4};
+inline constexpr Routine anchor_step{0x80122BF4};
 
 }  // namespace stage_d::variant_controller

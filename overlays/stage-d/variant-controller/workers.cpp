@@ -25,7 +25,7 @@ void set_extents(s16 reach, s16 width) {
 
 constexpr Address signalled_table = 0x801494D0;
 
-Answer run_variant_97() {
+Answer variant_97_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80121CF8, 9) {
@@ -93,7 +93,7 @@ bool in_guarded_zone() {
     return u32(zone - first_zone) < 2;
 }
 
-Answer run_variant_0() {
+Answer variant_0_worker() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 
     ROUTINE(0x801225BC, 14) {
@@ -274,5 +274,5 @@ Answer run_variant_0() {
 }  // namespace
 }  // namespace stage_d::variant_controller
 
-BODY(stage_d, func_80121CF8, stage_d::variant_controller::run_variant_97());
-BODY(stage_d, func_801225BC, stage_d::variant_controller::run_variant_0());
+BODY(stage_d, func_80121CF8, stage_d::variant_controller::variant_97_worker());
+BODY(stage_d, func_801225BC, stage_d::variant_controller::variant_0_worker());

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> handlers{0x80109014};
 constexpr int handler_count = 17;
-constexpr Routine run_start_steering{0x8010CCC0}, ramp_by_reference{0x8010CED0};
+constexpr Routine start_flag_routine{0x8010CCC0}, ramp_by_reference{0x8010CED0};
 constexpr u8 steering = 0x80, steering_bits = 0x3F;
 constexpr int point_reach = 224;
 
@@ -51,7 +51,7 @@ Answer steer() {
         player = main_actor;
         if (start_flag) {
             BLOCK(0x8010CFB8, 2);
-            CALL(run_start_steering(self), 0x8010CFC0, 2);
+            CALL(start_flag_routine(self), 0x8010CFC0, 2);
             goto finish;
         }
         BLOCK(0x8010CFC8, 5);

@@ -17,7 +17,7 @@ struct EntryModeViewPoint : Record {
 constexpr Array<EntryModeViewPoint> entry_mode_points{0x80146ED8};  // by entry
 constexpr int half_06_step = 20, low_half_06 = 400, high_half_06 = 760, near_zones = 40, middle_zones = 49;
 
-Answer steer_in_room() {
+Answer start_flag_routine() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<AreaCamera> self{s2};
@@ -164,5 +164,5 @@ Answer ramp_by_reference() {
 }  // namespace
 }  // namespace stage_d::view_steering
 
-BODY(stage_d, func_8010CCC0, stage_d::view_steering::steer_in_room());
+BODY(stage_d, func_8010CCC0, stage_d::view_steering::start_flag_routine());
 BODY(stage_d, func_8010CED0, stage_d::view_steering::ramp_by_reference());

@@ -18,7 +18,7 @@ struct EasingActor : WaypointActor {
 
 constexpr Ref<EasingActor> self{s0};
 
-Answer aim_turn_and_ease_angle() {
+Answer aim_turn_and_ease() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_state{v1}, step{v1}, speed{v1}, angle{v0}, next{v1}, left{v0}, snapped{v0};
     constexpr Address finish_now = 0x8011FC68, ease = 0x8011FB60, set_speed = 0x8011FA98, common = 0x8011FA9C;
@@ -50,7 +50,7 @@ Answer aim_turn_and_ease_angle() {
         return continue_at(common);
 
         BLOCK(0x8011FA08, 3);
-        CALL(choose_heading(self, 3), 0x8011FA14, 5);
+        CALL(run_choose_heading(self, 3), 0x8011FA14, 5);
         CALL(resident_turn_direction(s16(v0), self->target_heading(), 0), 0x8011FA28, 2);
         if (v0) {
             BLOCK(0x8011FA30, 4);
@@ -69,14 +69,14 @@ Answer aim_turn_and_ease_angle() {
             return continue_at(0x8011FA88);
         }
         BLOCK(0x8011FA80, 2);
-        CALL(choose_heading(self, 3), 0x8011FA88, 4);
+        CALL(run_choose_heading(self, 3), 0x8011FA88, 4);
         self->target_heading() = v0;
         self->count() = long_time;
         speed = fast;
         JOIN(set_speed, 1);
         self->speed() = speed;
         JOIN(common, 3);
-        CALL(prepare_turn(self, 2), 0x8011FAA8, 3);
+        CALL(run_prepare_turn(self, 2), 0x8011FAA8, 3);
         self->turn_rate() = v0;
         CALL(resident_cos(self->target_heading()), 0x8011FAB4, 4);
         self->dir_x() = v0 >> 4;
@@ -105,7 +105,7 @@ Answer aim_turn_and_ease_angle() {
         return continue_at(finish_now);
 
         BLOCK(0x8011FB30, 2);
-        CALL(turn_step(self), 0x8011FB38, 3);
+        CALL(run_turn_step(self), 0x8011FB38, 3);
         if (u16(v0)) {
             BLOCK(0x8011FB44, 7);
             snapped = self->target_heading() & angle_mask;
@@ -132,7 +132,7 @@ Answer aim_turn_and_ease_angle() {
             }
         }
         JOIN(0x8011FBB4, 5);
-        CALL(move_step(self, 2), 0x8011FBC8, 6);
+        CALL(run_move_step(self, 2), 0x8011FBC8, 6);
         left = s16(self->count() - 1);
         self->count() = left;
         if (left >= 0) return continue_at(finish_now);
@@ -146,11 +146,11 @@ Answer aim_turn_and_ease_angle() {
         self->state() = 2;
         self->sub_state() = sway_return;
         self->count() = short_time;
-        CALL(choose_heading(self, 2), 0x8011FC20, 5);
+        CALL(run_choose_heading(self, 2), 0x8011FC20, 5);
         if (s16(v0) == self->heading()) {
             BLOCK(0x8011FC34, 6);
             self->step() = approach_step;
-            CALL(range_to_point(self, 3, 0), 0x8011FC4C, 3);
+            CALL(run_range_to_point(self, 3, 0), 0x8011FC4C, 3);
             self->speed() = slow;
             return continue_at(finish_now);
         }
@@ -166,4 +166,4 @@ Answer aim_turn_and_ease_angle() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011F998, waypoint_actor::aim_turn_and_ease_angle());
+BODY(stage_d, func_8011F998, waypoint_actor::aim_turn_and_ease());

@@ -59,7 +59,7 @@ Answer choose_band_width() {
 }
 
 /// 1 when the actor was aimed at the reference position; 0, with nothing written, when a test failed.
-Answer aim_at_reference_by_chance() {
+Answer aim_at_reference() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int across{s2}, flat_sum{s3}, dy{s4}, dx{s5}, dz{s6}, range{a1}, zone{v1}, distance{v0};
     constexpr Int chance{s0};  // in place of the band width, which is no longer needed
@@ -133,4 +133,4 @@ Answer aim_at_reference_by_chance() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_801200D0, waypoint_actor::aim_at_reference_by_chance());
+BODY(stage_d, func_801200D0, waypoint_actor::aim_at_reference());

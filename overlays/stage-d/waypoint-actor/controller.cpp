@@ -9,8 +9,8 @@ enum : u8 { initialising, controlling, handing_back, handed_back };
 constexpr int cleared_words = 9;
 constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_contact = 0x81;
 constexpr int respawn_wait = 1350, short_respawn_wait = 30, signal_wait = 30;
-constexpr Routine keep_companion{0x8012138C}, watch_condition{0x80126C00}, decide_release{0x8012128C},
-    choose_variant{0x801210D8}, spawn_actor{0x801218A0};
+constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
+    run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
 constexpr u16 main_actor_waiting = 0x1401;
 
 constexpr Ref<SpawnController> self{s0};
@@ -43,7 +43,7 @@ Answer run_controller() {
         }
         {
             BLOCK(0x80120FD8, 2);
-            CALL(keep_companion(self), 0x80120FE0, 4);
+            CALL(run_keep_companion(self), 0x80120FE0, 4);
             IF (self->answer_count() == 0, AND(0x80120FF0, 3, self->answer_counted() != 0),
                 AND(0x80120FFC, 3, self->answer_delay() == 0)) {
                 BLOCK(0x80121008, 4);
@@ -58,7 +58,7 @@ Answer run_controller() {
                 if (delay - 1) goto watch_gate;
             }
             BLOCK(0x80121030, 2);
-            CALL(watch_condition(self), 0x80121038, 3);
+            CALL(select_spawn(self), 0x80121038, 3);
             if (answer == 0) goto watch_gate;
             BLOCK(0x80121044, 6);
             count = self->answer_count();
@@ -76,14 +76,14 @@ Answer run_controller() {
             BLOCK(0x8012107C, 5);
             if (self->linked_actor()) {
                 BLOCK(0x80121090, 2);
-                CALL(decide_release(self), 0x80121098, 2);
+                CALL(run_decide_release(self), 0x80121098, 2);
                 goto finish;
             }
             BLOCK(0x801210A0, 2);
-            CALL(choose_variant(self), 0x801210A8, 2);
+            CALL(run_choose_variant(self), 0x801210A8, 2);
             if (v0) {
                 BLOCK(0x801210B0, 2);
-                CALL(spawn_actor(self), 0x801210B8, 2);
+                CALL(run_spawn_actor(self), 0x801210B8, 2);
             }
             goto finish;
         }
@@ -96,7 +96,7 @@ Answer run_controller() {
 /// Chooses a variant and its start point from the main actor's zone and the reference position. A choice is taken
 /// when its code differs from the last, or whatever it is when the countdown reaches 0; nonzero when it was taken
 /// with a real code.
-Answer choose_variant_and_point() {
+Answer choose_variant() {
     constexpr Ref<SpawnController> controller{a0};
     constexpr Int code{v1}, point{a1}, zone{a2}, x{a3}, progress{t0}, left{v0};
     constexpr int early_end = 8400, middle_end = 11000, first_end = 13500, second_end = 5901, second_split = 7925;
@@ -201,7 +201,7 @@ Answer choose_variant_and_point() {
 }
 
 /// Tells the linked actor, through the release signal, whether it is to close (1) or hand itself back (2).
-Answer decide_release_signal() {
+Answer decide_release() {
     constexpr Ref<SpawnController> controller{a0};
     constexpr Int code{v1}, zone{a1}, x{a2}, signal{a3};
     constexpr int first_limit = 12900, second_limit = 13500, second_zone_end = 18, fifth_limit = 5901;
@@ -266,7 +266,7 @@ Answer decide_release_signal() {
 
 /// Keeps a companion record for a while where the main actor waits in zone 3, and lets it go when the countdown
 /// passes 0 or the main actor leaves.
-Answer keep_companion_record() {
+Answer keep_companion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int left{v0}, y{v1};
     constexpr int window_top = -2499, window_height = 1000, waiting_zone = 3, companion_mode = 2;
@@ -323,7 +323,7 @@ Answer keep_companion_record() {
 }
 
 /// Spawns the controller's actor with the chosen variant and start point, and links it.
-Answer spawn_chosen_actor() {
+Answer spawn_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WaypointActor> actor{v1};
 
@@ -335,7 +335,7 @@ Answer spawn_chosen_actor() {
         v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
         if (!actor) goto finish;
         BLOCK(0x801218CC, 12);
-        actor->behaviour() = dispatcher;
+        actor->behaviour() = run_dispatcher;
         actor->variant() = self->code();
         actor->point_index() = self->start_point();
         self->linked_actor() = actor;
@@ -351,7 +351,7 @@ Answer spawn_chosen_actor() {
 }  // namespace stage_d::waypoint_actor
 
 BODY(stage_d, func_80120F3C, waypoint_actor::run_controller());
-BODY(stage_d, func_801210D8, waypoint_actor::choose_variant_and_point());
-BODY(stage_d, func_8012128C, waypoint_actor::decide_release_signal());
-BODY(stage_d, func_8012138C, waypoint_actor::keep_companion_record());
-BODY(stage_d, func_801218A0, waypoint_actor::spawn_chosen_actor());
+BODY(stage_d, func_801210D8, waypoint_actor::choose_variant());
+BODY(stage_d, func_8012128C, waypoint_actor::decide_release());
+BODY(stage_d, func_8012138C, waypoint_actor::keep_companion());
+BODY(stage_d, func_801218A0, waypoint_actor::spawn_actor());

@@ -10,7 +10,7 @@ constexpr int state1_count = 6, state2_count = 12, after_capture = 2;
 constexpr Ref<WaypointActor> self{s0};
 constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, captured{v0}, model_due{v1};
 
-Answer behave() {
+Answer dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Address common_tail = 0x8011DC50, closing_call = 0x8011DB74;
 
@@ -45,10 +45,10 @@ Answer behave() {
                     BLOCK(0x8011DA74, 3);
                     if (self->variant() & 1) {
                         BLOCK(0x8011DA80, 2);
-                        CALL(travel(self), 0x8011DA88, 2);
+                        CALL(run_travel(self), 0x8011DA88, 2);
                     } else {
                         BLOCK(0x8011DA90, 2);
-                        CALL(path_follower(self), 0x8011DA98, 2);
+                        CALL(run_path_follower(self), 0x8011DA98, 2);
                     }
                     return continue_at(closing_call);
                 }
@@ -57,12 +57,12 @@ Answer behave() {
             CASE(0x8011DAA0, 4) {
                 if (self->variant() == 3) {
                     BLOCK(0x8011DAB0, 2);
-                    CALL(turn_and_bob(self), 0x8011DAB8, 2);
+                    CALL(run_turn_and_bob(self), 0x8011DAB8, 2);
                     return continue_at(closing_call);
                 }
                 IF (AT(0x8011DAC0, 4, !objects_held), AND(0x8011DAD0, 4, !object_gate_byte)) {
                     BLOCK(0x8011DAE0, 2);
-                    CALL(keep_station(self), 0x8011DAE8, 2);
+                    CALL(run_keep_station(self), 0x8011DAE8, 2);
                     return continue_at(closing_call);
                 }
                 return continue_at(common_tail);
@@ -70,14 +70,14 @@ Answer behave() {
             CASE(0x8011DAF0, 5) {
                 if (!objects_held) {
                     BLOCK(0x8011DB04, 2);
-                    CALL(sway(self), 0x8011DB0C, 2);
+                    CALL(run_sway(self), 0x8011DB0C, 2);
                 }
                 return continue_at(common_tail);
             }
             CASE(0x8011DB14, 4) {
                 IF (self->variant() == 3, OR(0x8011DB24, 4, !objects_held), AND(0x8011DB34, 4, !object_gate_byte)) {
                     BLOCK(0x8011DB44, 2);
-                    CALL(aim_turn_and_ease(self), 0x8011DB4C, 2);
+                    CALL(run_aim_turn_and_ease(self), 0x8011DB4C, 2);
                     CALL(run_motion_step(self), 0x8011DB54, 2);
                     CALL(run_motion_step(self), 0x8011DB5C, 2);
                     CALL(run_motion_step(self), 0x8011DB64, 2);
@@ -85,8 +85,8 @@ Answer behave() {
                 return continue_at(common_tail);
             }
             CASE(0x8011DB6C, 2) {
-                CALL(act_at_random(self), 0x8011DB74, 2);
-                CALL(follow_signal(self), 0x8011DB7C, 2);
+                CALL(run_act_at_random(self), 0x8011DB74, 2);
+                CALL(run_follow_signal(self), 0x8011DB7C, 2);
                 return continue_at(common_tail);
             }
             CASE(0x8011DB84, 2) {
@@ -106,16 +106,16 @@ Answer behave() {
             CASE(0x8011DBD4, 4) {
                 IF (!objects_held, AND(0x8011DBE4, 4, !object_gate_byte)) {
                     BLOCK(0x8011DBF4, 3);
-                    CALL(count_down_and_close(self), 0x8011DC00, 2);
+                    CALL(run_count_down(self), 0x8011DC00, 2);
                 }
                 return continue_at(common_tail);
             }
             CASE(0x8011DC08, 2) {
-                CALL(start_up(self), 0x8011DC10, 2);
+                CALL(run_start_up(self), 0x8011DC10, 2);
                 return continue_at(common_tail);
             }
             CASE(0x8011DC18, 2) {
-                CALL(zone_by_segment(self), 0x8011DC20, 4);
+                CALL(run_mark(self), 0x8011DC20, 4);
                 CALL(test_for_end(self, 0, 0), 0x8011DC30, 2);
                 if (captured) {
                     BLOCK(0x8011DC38, 3);
@@ -125,7 +125,7 @@ Answer behave() {
                 BLOCK(0x8011DC44, 1);
                 self->state() = after_capture;
                 JOIN(0x8011DC48, 2);
-                CALL(arc(self), 0x8011DC50);
+                CALL(run_arc(self), 0x8011DC50);
             }
             ALSO(0x8011DC48);
             ALSO(0x8011DC50);
@@ -163,4 +163,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011D988, waypoint_actor::behave());
+BODY(stage_d, func_8011D988, waypoint_actor::dispatcher());

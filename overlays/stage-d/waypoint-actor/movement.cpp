@@ -9,7 +9,7 @@ namespace {
 constexpr int backward_half = 1, movement_only = 2, no_wall_probe = 4;
 
 /// Answers 1 when the wall probe found something, 0 when it did not or was not made.
-Answer move_along_direction() {
+Answer move_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WaypointActor> self{s0};
     constexpr Int flags{s1}, px{t0}, py{a1}, pz{a0}, hx{v1}, hy{a0}, hz{a1}, sign{a2};
@@ -70,4 +70,4 @@ Answer move_along_direction() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_80120498, waypoint_actor::move_along_direction());
+BODY(stage_d, func_80120498, waypoint_actor::move_step());

@@ -5,7 +5,7 @@
 namespace stage_d::waypoint_actor {
 namespace {
 
-constexpr int segment_length = 128, tilt_step = 16, tilt_limit = 256, tilt_ease = 48;
+constexpr int segment_length = 128, tilt_increment = 16, tilt_limit = 256, tilt_ease = 48;
 constexpr s32 by_six = 0x2AAAAAAB;
 /// What the path step answers: whether the point it has reached lies lower or higher than the one before.
 enum Climb : s16 { level_ground, climbing, falling };
@@ -13,11 +13,11 @@ enum TiltMode : s16 { follow_climb, follow_climb_reversed, ease_tilt };
 enum : u8 { cruising, turning_to_stop, running_to_stop, leaving_stop };
 
 constexpr Table<u32> climb_look_table{0x801099E8};  // by the segment, from segment 3 on
-constexpr Routine path_step{0x8011E7CC}, tilt_step_routine{0x8011FF78};
+constexpr Routine run_path_step{0x8011E7CC}, run_tilt_step{0x8011FF78};
 
 /// Moves the actor along its path by its fraction step, at most one segment a run, and sets its position from the
 /// four points around it with cubic weights.
-Answer step_along_path() {
+Answer path_step() {
     constexpr Frame frame{16};
     constexpr LocalTable<s32> weights{0};
     constexpr Ref<WaypointActor> self{a0};
@@ -108,7 +108,7 @@ Answer step_along_path() {
 }
 
 /// Tilts the actor along the climb: a level heading leans it by the climb's sign, and easing brings it back to 0.
-Answer tilt_with_climb() {
+Answer tilt_step() {
     constexpr Ref<WaypointActor> self{a0};
     constexpr Int climb{a3}, mode{a2}, rate{v0}, tilt{v1};  // a1 stays as the caller gave it
 
@@ -136,10 +136,10 @@ Answer tilt_with_climb() {
             rate = self->heading();
             if (rate == 0) {
                 BLOCK(0x8011FFE4, 2);
-                rate = -tilt_step;
+                rate = -tilt_increment;
             } else {
                 BLOCK(0x8011FFEC, 3);
-                rate = rate == half_turn ? tilt_step : 0;
+                rate = rate == half_turn ? tilt_increment : 0;
             }
             JOIN(0x8011FFF8, 3);
             self->tilt_rate() = rate;
@@ -189,7 +189,7 @@ Answer tilt_with_climb() {
 
 /// Handles the path: the climb changes the actor's look now and then, and the sub-state stops it at its stop point,
 /// hands it to state 1 there, and sets it off again toward the next stop.
-Answer follow_closed_path() {
+Answer path_follower() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WaypointActor> self{s0};
     constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, snapped{v0}, stop{v1}, sub_state{v1};
@@ -197,7 +197,7 @@ Answer follow_closed_path() {
     ROUTINE(0x8011DFC0, 7) {
         frame.open();
         self = a0;
-        CALL(path_step(self), 0x8011DFDC, 4);
+        CALL(run_path_step(self), 0x8011DFDC, 4);
         climb = v0;
         if (u16(climb) == 0) return continue_at(0x8011E084);
         BLOCK(0x8011DFEC, 6);
@@ -229,7 +229,7 @@ Answer follow_closed_path() {
         SELECT(sub_state)
         WHEN(cruising) {
             BLOCK(0x8011E0C8, 4);
-            CALL(tilt_step_routine(self, s16(climb), follow_climb), 0x8011E0D8, 8);
+            CALL(run_tilt_step(self, s16(climb), follow_climb), 0x8011E0D8, 8);
             stop = self->point_index();
             if (stop - 1 != self->segment()) goto finish;
             BLOCK(0x8011E0F8, 4);
@@ -254,17 +254,17 @@ Answer follow_closed_path() {
                 }
             }
             JOIN(0x8011E170, 4);
-            CALL(choose_heading(self, 0), 0x8011E180, 4);
+            CALL(run_choose_heading(self, 0), 0x8011E180, 4);
             self->target_heading() = v0;
-            CALL(prepare_turn(self, 2), 0x8011E190, 5);
+            CALL(run_prepare_turn(self, 2), 0x8011E190, 5);
             self->turn_rate() = v0;
             ++self->sub_state();
             goto finish;
         }
         WHEN(turning_to_stop) {
             BLOCK(0x8011E1A4, 5);
-            CALL(tilt_step_routine(self, s16(climb), follow_climb_reversed), 0x8011E1B8, 2);
-            CALL(turn_step(self), 0x8011E1C0, 3);
+            CALL(run_tilt_step(self, s16(climb), follow_climb_reversed), 0x8011E1B8, 2);
+            CALL(run_turn_step(self), 0x8011E1C0, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E1CC, 5);
             CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x8011E1E0, 8);
@@ -278,7 +278,7 @@ Answer follow_closed_path() {
             BLOCK(0x8011E200, 2);
             CALL(run_motion_step(self), 0x8011E208, 2);
             CALL(run_motion_step(self), 0x8011E210, 5);
-            CALL(tilt_step_routine(self, s16(climb), ease_tilt), 0x8011E224, 5);
+            CALL(run_tilt_step(self, s16(climb), ease_tilt), 0x8011E224, 5);
             if (self->point_index() != self->segment()) goto finish;
             BLOCK(0x8011E238, 4);
             if (self->fraction() != 0) goto finish;
@@ -295,7 +295,7 @@ Answer follow_closed_path() {
                 CALL(run_motion_step(self), 0x8011E270);
             }
             BLOCK(0x8011E270, 2);
-            CALL(turn_step(self), 0x8011E278, 3);
+            CALL(run_turn_step(self), 0x8011E278, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E284, 5);
             CALL(resident_80077CFC(self, param_table_d, 1, 8), 0x8011E298, 7);
@@ -337,6 +337,6 @@ Answer follow_closed_path() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011DFC0, waypoint_actor::follow_closed_path());
-BODY(stage_d, func_8011E7CC, waypoint_actor::step_along_path());
-BODY(stage_d, func_8011FF78, waypoint_actor::tilt_with_climb());
+BODY(stage_d, func_8011DFC0, waypoint_actor::path_follower());
+BODY(stage_d, func_8011E7CC, waypoint_actor::path_step());
+BODY(stage_d, func_8011FF78, waypoint_actor::tilt_step());

@@ -8,7 +8,7 @@ namespace {
 enum : u8 { counting_down, acting };
 constexpr int action_animation = 6, rest_animation = 5, action_blend = 8, shortest_wait = 120;
 
-Answer act_now_and_then() {
+Answer act_at_random() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WaypointActor> self{s0};
     constexpr Int draw{s1}, cycle_ended{a0}, left{v0}, sub_state{v1};
@@ -63,4 +63,4 @@ Answer act_now_and_then() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011FC78, waypoint_actor::act_now_and_then());
+BODY(stage_d, func_8011FC78, waypoint_actor::act_at_random());

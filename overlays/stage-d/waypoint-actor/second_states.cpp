@@ -20,7 +20,7 @@ struct LiftedActor : WaypointActor {
 constexpr Ref<LiftedActor> self{s0};
 
 /// Stores zone 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
-Answer zone_from_segment() {
+Answer mark() {
     constexpr Ref<WaypointActor> actor{a0};
     constexpr Int look{v0};
 
@@ -46,7 +46,7 @@ Answer zone_from_segment() {
     }
 }
 
-Answer count_down_lifted() {
+Answer count_down() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int sub_state{s1}, left{v0}, spin{v1};
     constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
@@ -84,7 +84,7 @@ Answer count_down_lifted() {
             self->spin() = spin & angle_mask;
         }
         JOIN(0x801207A4, 2);
-        CALL(zone_by_segment(self), 0x801207AC, 2);
+        CALL(run_mark(self), 0x801207AC, 2);
         CALL(::resident_8004766C(self), 0x801207B4, 3);
         if (self->contact()) return continue_at(first_set_up);
         BLOCK(0x801207C0, 4);
@@ -208,7 +208,7 @@ Answer count_down_lifted() {
 }
 
 /// Flies an arc along or against its heading until the probe ahead meets something.
-Answer fly_arc() {
+Answer arc() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_state{v1}, fall{v0};
     constexpr Address store_z = 0x80120B38, finish_now = 0x80120C40;
@@ -252,7 +252,7 @@ Answer fly_arc() {
         self->dir_y() = arc_rise;
         self->speed() = arc_speed;
         ++self->sub_state();
-        CALL(zone_by_segment(self), 0x80120B60, 4);
+        CALL(run_mark(self), 0x80120B60, 4);
         v1 = self->state();
         if (v1 == 7) return continue_at(0x80120B84);
         BLOCK(0x80120B70, 3);
@@ -269,7 +269,7 @@ Answer fly_arc() {
         return continue_at(finish_now);
 
         BLOCK(0x80120BB4, 2);
-        CALL(move_step(self, 2), 0x80120BBC, 2);
+        CALL(run_move_step(self, 2), 0x80120BBC, 2);
         CALL(::resident_8004766C(self), 0x80120BC4, 7);
         self->spin() = self->spin() + arc_spin;
         CALL(touch_test(self, 50, 0), 0x80120BE0, 3);
@@ -299,6 +299,6 @@ Answer fly_arc() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_801206F4, waypoint_actor::count_down_lifted());
-BODY(stage_d, func_80120A64, waypoint_actor::fly_arc());
-BODY(stage_d, func_801217F4, waypoint_actor::zone_from_segment());
+BODY(stage_d, func_801206F4, waypoint_actor::count_down());
+BODY(stage_d, func_80120A64, waypoint_actor::arc());
+BODY(stage_d, func_801217F4, waypoint_actor::mark());

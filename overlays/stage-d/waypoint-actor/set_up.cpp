@@ -88,7 +88,7 @@ Answer set_up_waypoint_actor() {
             self->segment() = 0;
             self->zone_range() = zones_16_and_17;
             JOIN(0x8011DE70, 3);
-            CALL(choose_heading(self, 1), 0x8011DE7C, 7);
+            CALL(run_choose_heading(self, 1), 0x8011DE7C, 7);
             self->heading() = v0 & angle_mask;
             CALL(start_animation(self, param_table_d, 1), 0x8011DE98, 2);
             return continue_at(0x8011DF94);

@@ -8,7 +8,7 @@ constexpr int start_up_animation = 7, start_up_id = 6, start_up_sound = 153;
 /// Values of SpawnController::release_signal.
 enum : s16 { no_signal, close_now, hand_back };
 
-Answer start_up_in_second_states() {
+Answer start_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WaypointActor> self{s0};
     constexpr Int flags{v0};
@@ -39,7 +39,7 @@ Answer start_up_in_second_states() {
 }
 
 /// Signal 2 leaves it as the turn and bob handler leaves itself when its countdown ends.
-Answer follow_release_signal() {
+Answer follow_signal() {
     constexpr Ref<WaypointActor> self{a0};
     constexpr Int signal{v1};
 
@@ -67,5 +67,5 @@ Answer follow_release_signal() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8012175C, waypoint_actor::start_up_in_second_states());
-BODY(stage_d, func_8012185C, waypoint_actor::follow_release_signal());
+BODY(stage_d, func_8012175C, waypoint_actor::start_up());
+BODY(stage_d, func_8012185C, waypoint_actor::follow_signal());

@@ -25,7 +25,7 @@ Answer spawn_slot_actor() {
         v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
         if (actor) {
             BLOCK(0x8012194C, 7);
-            actor->behaviour() = dispatcher;
+            actor->behaviour() = run_dispatcher;
             v0 = slot_kind;
             actor->variant() = slot_kind;
             actor->slot() = slot;

@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> station_branch_table{0x80109A28};
 constexpr int station_states = 7, returning = 5, aimed = 2, stay_radius_squared = 1500 * 1500;
 constexpr int climb_speed = 2048, climb_change = 64, return_speed = 3072, level_spacing = 150, level_base = -50;
-constexpr Routine choose_level{0x801205EC};
+constexpr Routine run_choose_level{0x801205EC};
 
 struct StationActor : WaypointActor {
     FIELD(s16, stay_timer, 0x40)  // in the return, the height still to go
@@ -22,7 +22,7 @@ constexpr Int climb_ended{a0};
 /// The current point, read afresh from the table.
 inline Ptr<Point> station_point() { return point_list(self)[self->point_index()]; }
 
-Answer keep_station_at_point() {
+Answer keep_station() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int sub_state{v1}, left{v0}, snapped{v0}, zone{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1}, step{s1};
     constexpr Address end_of_stay = 0x8011EC70;
@@ -37,10 +37,10 @@ Answer keep_station_at_point() {
         BLOCK(0x8011EB00, 6);
         JUMP(station_branch_table[sub_state])
         CASE(0x8011EB18, 2) {  // set up the stay
-            CALL(random_delay(self), 0x8011EB20, 3);
+            CALL(run_random_delay(self), 0x8011EB20, 3);
             self->stay_timer() = v0;
             CALL(resident_80048750(self), 0x8011EB2C, 3);
-            CALL(choose_heading(self, 1), 0x8011EB38, 7);
+            CALL(run_choose_heading(self, 1), 0x8011EB38, 7);
             self->target_heading() = v0;
             CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011EB54, 3);
             if (v0) {
@@ -51,7 +51,7 @@ Answer keep_station_at_point() {
                 self->target_heading() = (ref_heading + half_turn) & angle_mask;
             }
             JOIN(0x8011EB74, 5);
-            CALL(prepare_turn(self, 4), 0x8011EB88, 9);
+            CALL(run_prepare_turn(self, 4), 0x8011EB88, 9);
             self->turn_rate() = v0;
             self->speed() = 2048;
             self->wait_or_rise() = 1;
@@ -85,12 +85,12 @@ Answer keep_station_at_point() {
             CALL(resident_rand(), 0x8011EC88, 4);
             if ((v0 & 15) >= 4) return continue_at(end_of_stay);
             BLOCK(0x8011EC98, 2);
-            CALL(random_delay(self), 0x8011ECA0, 2);
+            CALL(run_random_delay(self), 0x8011ECA0, 2);
             self->stay_timer() = v0;
             goto finish;
 
             BLOCK(0x8011ECA8, 2);
-            CALL(choose_heading(self, 1), 0x8011ECB0, 10);
+            CALL(run_choose_heading(self, 1), 0x8011ECB0, 10);
             self->target_heading() = v0;
             if (((s16(v0) - self->heading() - quarter_turn) & angle_mask) >= half_turn) return continue_at(0x8011ED20);
             BLOCK(0x8011ECD8, 2);
@@ -111,7 +111,7 @@ Answer keep_station_at_point() {
             goto finish;
 
             BLOCK(0x8011ED20, 3);
-            CALL(aim_at_reference(self), 0x8011ED2C, 2);
+            CALL(run_aim_at_reference(self), 0x8011ED2C, 2);
             if (!v0) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED34, 2);
             self->state() = aimed;
@@ -120,7 +120,7 @@ Answer keep_station_at_point() {
         }
         CASE(0x8011ED3C, 5) {  // turn
             self->stay_timer() = self->stay_timer() - 1;
-            CALL(turn_step(self), 0x8011ED50, 3);
+            CALL(run_turn_step(self), 0x8011ED50, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011ED5C, 6);
             snapped = self->target_heading() & angle_mask;
@@ -128,7 +128,7 @@ Answer keep_station_at_point() {
             self->heading() = snapped;
             if (self->wait_or_rise()) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED74, 2);
-            CALL(aim_at_reference(self), 0x8011ED7C, 2);
+            CALL(run_aim_at_reference(self), 0x8011ED7C, 2);
             if (!v0) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED84, 2);
             self->state() = aimed;
@@ -136,7 +136,7 @@ Answer keep_station_at_point() {
             goto finish;
 
             BLOCK(0x8011ED8C, 3);
-            CALL(choose_level(self), 0x8011ED98, 2);
+            CALL(run_choose_level(self), 0x8011ED98, 2);
             self->sub_state() = v0;
             goto finish;
         }
@@ -194,7 +194,7 @@ Answer keep_station_at_point() {
                 JOIN(0x8011EEF0, 6);
                 self->rise() = v0;
                 self->wait_or_rise() = 0;
-                CALL(choose_heading(self, 0), 0x8011EF08, 4);
+                CALL(run_choose_heading(self, 0), 0x8011EF08, 4);
                 if (self->variant() == 0) {
                     BLOCK(0x8011EF18, 2);
                     self->target_heading() = v0;
@@ -203,7 +203,7 @@ Answer keep_station_at_point() {
                     self->target_heading() = s16(v0) == 1536 ? 512 : 3584;
                 }
                 JOIN(0x8011EF34, 3);
-                CALL(prepare_turn(self, 4), 0x8011EF40, 5);
+                CALL(run_prepare_turn(self, 4), 0x8011EF40, 5);
                 self->turn_rate() = v0;
                 ++self->step();
                 goto finish;
@@ -211,7 +211,7 @@ Answer keep_station_at_point() {
             WHEN(1, 2) {
                 if (step == 1) {
                     BLOCK(0x8011EF54, 2);
-                    CALL(turn_step(self), 0x8011EF5C, 3);
+                    CALL(run_turn_step(self), 0x8011EF5C, 3);
                     if (u16(v0)) {
                         BLOCK(0x8011EF68, 8);
                         self->wait_or_rise() = 1;
@@ -229,9 +229,9 @@ Answer keep_station_at_point() {
                 BLOCK(0x8011EFB8, 3);
                 if (self->wait_or_rise() == 0) goto arrival;
                 BLOCK(0x8011EFC4, 5);
-                CALL(choose_heading(self, 4), 0x8011EFD8, 4);
+                CALL(run_choose_heading(self, 4), 0x8011EFD8, 4);
                 self->target_heading() = v0;
-                CALL(prepare_turn(self, 1), 0x8011EFE8, 5);
+                CALL(run_prepare_turn(self, 1), 0x8011EFE8, 5);
                 self->turn_rate() = v0;
                 self->state() = 0;
                 if (self->variant()) {  // the travel handler takes it from here to point 0
@@ -267,7 +267,7 @@ Answer keep_station_at_point() {
 
 /// Chooses the next of three heights above the point and sets up the rise or the wait. The closing block is a
 /// secondary entry too, and in one module the second half is.
-Answer choose_next_level() {
+Answer choose_level() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int point_y{s1}, draw{a2}, level{a1}, result{a0}, rise{v0};
 
@@ -319,5 +319,5 @@ Answer choose_next_level() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011EAD0, waypoint_actor::keep_station_at_point());
-BODY(stage_d, func_801205EC, waypoint_actor::choose_next_level());
+BODY(stage_d, func_8011EAD0, waypoint_actor::keep_station());
+BODY(stage_d, func_801205EC, waypoint_actor::choose_level());

@@ -11,7 +11,7 @@ constexpr int held_still = 0x8200;  // bits of the main actor's status under whi
 
 /// Chooses a heading in the mode that the caller gives: two fixed sets, and three aims between the actor, its current
 /// point and the reference position.
-Answer choose_heading_by_mode() {
+Answer choose_heading() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WaypointActor> self{a3};
     constexpr Int mode{v0}, heading{v0}, turned{v0};
@@ -92,7 +92,7 @@ Answer choose_heading_by_mode() {
 }
 
 /// Moves the target heading by a full turn where that puts it on the near side, and answers the turn rate toward it.
-Answer prepare_turn_toward_target() {
+Answer prepare_turn() {
     constexpr Ref<WaypointActor> self{a0};
     constexpr Int step{a1}, target{v1}, heading{a2};
 
@@ -122,7 +122,7 @@ Answer prepare_turn_toward_target() {
 }
 
 /// One step of the turn. The heading may pass the target by up to a step, and is not brought back into a turn.
-Answer turn_toward_target() {
+Answer turn_step() {
     constexpr Ref<WaypointActor> self{a0};
     constexpr Int rate{v1}, heading{a1};
 
@@ -148,7 +148,7 @@ Answer turn_toward_target() {
 }
 
 /// One of three delays, the middle one the likeliest.
-Answer draw_random_delay() {
+Answer random_delay() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int draw{v1};
 
@@ -170,7 +170,7 @@ Answer draw_random_delay() {
 
 /// Whether the actor is nearer its current point than `range`; with `with_direction` it also leaves the direction
 /// to the point in its direction vector.
-Answer measure_range_to_point() {
+Answer range_to_point() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<WaypointActor> self{s3};
     constexpr Int flags{s4}, range{s5}, dx{s0}, dy{s1}, dz{s2}, distance{v0};
@@ -212,8 +212,8 @@ Answer measure_range_to_point() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011FD94, waypoint_actor::choose_heading_by_mode());
-BODY(stage_d, func_801214AC, waypoint_actor::prepare_turn_toward_target());
-BODY(stage_d, func_80121518, waypoint_actor::turn_toward_target());
-BODY(stage_d, func_80121574, waypoint_actor::draw_random_delay());
-BODY(stage_d, func_801215B4, waypoint_actor::measure_range_to_point());
+BODY(stage_d, func_8011FD94, waypoint_actor::choose_heading());
+BODY(stage_d, func_801214AC, waypoint_actor::prepare_turn());
+BODY(stage_d, func_80121518, waypoint_actor::turn_step());
+BODY(stage_d, func_80121574, waypoint_actor::random_delay());
+BODY(stage_d, func_801215B4, waypoint_actor::range_to_point());

@@ -25,7 +25,7 @@ struct SwayActor : WaypointActor {
 constexpr Ref<SwayActor> self{s1};
 constexpr Int passes{s0}, flags{s0}, one{s3}, halving{s2}, value{v0}, product{v0};
 
-Answer sway_and_return() {
+Answer sway() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Address tail = 0x8011F974, at_once = 0x8011F97C, shared_run = 0x8011F4F0, approach = 0x8011F7F4,
                       twice = 0x8011F964;
@@ -59,7 +59,7 @@ Answer sway_and_return() {
         return continue_at(tail);
 
         BLOCK(0x8011F314, 3);
-        CALL(move_step(self, backward_half), 0x8011F320, 3);
+        CALL(run_move_step(self, backward_half), 0x8011F320, 3);
         if (self->dir_y() > 0) {
             BLOCK(0x8011F32C, 4);
             value = self->speed();
@@ -122,7 +122,7 @@ Answer sway_and_return() {
         return continue_at(at_once);
 
         BLOCK(0x8011F464, 3);
-        CALL(move_step(self, 0), 0x8011F470, 4);
+        CALL(run_move_step(self, 0), 0x8011F470, 4);
         v1 = self->step();
         if (v1 == 0) {
             BLOCK(0x8011F498, 5);
@@ -186,7 +186,7 @@ Answer sway_and_return() {
         return continue_at(tail);
 
         BLOCK(0x8011F5FC, 2);
-        CALL(move_step(self, 0), 0x8011F604, 6);
+        CALL(run_move_step(self, 0), 0x8011F604, 6);
         v1 = self->step();
         if (v1 >= 5) return continue_at(at_once);
         BLOCK(0x8011F61C, 6);
@@ -256,13 +256,13 @@ Answer sway_and_return() {
             self->dir_x() = v0 >> 4;
             CALL(resident_sin(s16(self->heading())), 0x8011F7A4, 5);
             self->dir_z() = -v0 >> 4;
-            CALL(turn_step(self), 0x8011F7B8, 3);
+            CALL(run_turn_step(self), 0x8011F7B8, 3);
             if (u16(v0) == 0) return continue_at(approach);
             BLOCK(0x8011F7C4, 7);
             value = self->target_heading() & angle_mask;
             self->target_heading() = value;
             self->heading() = value;
-            CALL(range_to_point(self, 3, 0), 0x8011F7E0, 5);
+            CALL(run_range_to_point(self, 3, 0), 0x8011F7E0, 5);
             self->speed() = return_speed;
             ++self->step();
             JOIN(0x8011F7F4, 8);
@@ -290,10 +290,10 @@ Answer sway_and_return() {
                 flags = 1;
             }
             JOIN(0x8011F86C, 4);
-            CALL(range_to_point(self, flags, near_range), 0x8011F87C, 2);
+            CALL(run_range_to_point(self, flags, near_range), 0x8011F87C, 2);
             if (!v0) return continue_at(tail);
             BLOCK(0x8011F884, 3);
-            CALL(range_to_point(self, 2, 0), 0x8011F890, 5);
+            CALL(run_range_to_point(self, 2, 0), 0x8011F890, 5);
             ++self->step();
             return continue_at(tail);
         }
@@ -306,7 +306,7 @@ Answer sway_and_return() {
                 self->sway_angle() = -256;
             }
             JOIN(0x8011F8CC, 4);
-            CALL(range_to_point(self, 2, landing_range), 0x8011F8DC, 2);
+            CALL(run_range_to_point(self, 2, landing_range), 0x8011F8DC, 2);
             if (!v0) return continue_at(twice);
             BLOCK(0x8011F8E4, 25);  // there: it is put on the point and goes back to its first states
             {
@@ -343,4 +343,4 @@ Answer sway_and_return() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011F278, waypoint_actor::sway_and_return());
+BODY(stage_d, func_8011F278, waypoint_actor::sway());

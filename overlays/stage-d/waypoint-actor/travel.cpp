@@ -34,7 +34,7 @@ Answer travel_one_run() {
     }
 }
 
-Answer travel_between_points() {
+Answer travel() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int length{v1}, step{v1}, snapped{v0};
     constexpr Address exit = 0x8011E7B0, set_heading = 0x8011E77C;
@@ -96,7 +96,7 @@ Answer travel_between_points() {
         }
         WHEN(first_leg) {
             BLOCK(0x8011E548, 3);
-            CALL(move_step(self, 2), 0x8011E554, 11);
+            CALL(run_move_step(self, 2), 0x8011E554, 11);
             RUN(0x8011E580, 0x8011E58C, travel_one_run());
             BLOCK(0x8011E59C, 5);
             s1 = 1;
@@ -112,9 +112,9 @@ Answer travel_between_points() {
             BLOCK(0x8011E5C8, 11);
             if (self->leg_left() >= approach_runs * (self->speed() >> 8)) goto finish;
             BLOCK(0x8011E5F4, 6);
-            CALL(choose_heading(self, 0), 0x8011E60C, 4);
+            CALL(run_choose_heading(self, 0), 0x8011E60C, 4);
             self->target_heading() = v0;
-            CALL(prepare_turn(self, 2), 0x8011E61C, 9);
+            CALL(run_prepare_turn(self, 2), 0x8011E61C, 9);
             self->turn_rate() = v0;
             self->speed() = slow;
             self->zone() = approach_zone;
@@ -122,7 +122,7 @@ Answer travel_between_points() {
             goto finish;
 
             BLOCK(0x8011E640, 2);
-            CALL(turn_step(self), 0x8011E648, 3);
+            CALL(run_turn_step(self), 0x8011E648, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E654, 2);
             a2 = 2;
@@ -145,7 +145,7 @@ Answer travel_between_points() {
         }
         WHEN(second_leg) {
             BLOCK(0x8011E6D0, 2);
-            CALL(move_step(self, 2), 0x8011E6D8, 11);
+            CALL(run_move_step(self, 2), 0x8011E6D8, 11);
             RUN(0x8011E704, 0x8011E710, travel_one_run());
             BLOCK(0x8011E720, 3);
             if (self->leg_left() < 0) {
@@ -160,7 +160,7 @@ Answer travel_between_points() {
                 CALL(run_motion_step(self), 0x8011E758);
             }
             BLOCK(0x8011E758, 2);
-            CALL(turn_step(self), 0x8011E760, 3);
+            CALL(run_turn_step(self), 0x8011E760, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E76C, 4);  // on every run that finds the heading reached
             self->flags() = 2;
@@ -182,4 +182,4 @@ Answer travel_between_points() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011E340, waypoint_actor::travel_between_points());
+BODY(stage_d, func_8011E340, waypoint_actor::travel());

@@ -10,7 +10,7 @@ enum : u8 { aiming, turning, bobbing, counting_down };
 constexpr int called_away = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90, reselect_wait = 1350;
 constexpr int bob_animation = 4, bob_zone = 17, next_code = 1;
 
-Answer turn_and_bob_in_place() {
+Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WaypointActor> self{s0};
     constexpr Int sub_state{v1}, bob{v0}, snapped{v0};
@@ -27,7 +27,7 @@ Answer turn_and_bob_in_place() {
             BLOCK(0x8011F0E0, 4);
             self->zone() = bob_zone;
             CALL(resident_80048750(self), 0x8011F0F0, 3);
-            CALL(choose_heading(self, 1), 0x8011F0FC, 7);
+            CALL(run_choose_heading(self, 1), 0x8011F0FC, 7);
             self->target_heading() = v0;
             s1 = 0x1F800000;
             CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011F118, 2);
@@ -40,13 +40,13 @@ Answer turn_and_bob_in_place() {
             }
             JOIN(0x8011F138, 5);
             self->target_heading() = v0;
-            CALL(prepare_turn(self, 4), 0x8011F14C, 5);
+            CALL(run_prepare_turn(self, 4), 0x8011F14C, 5);
             self->turn_rate() = v0;
             ++self->sub_state();
         }
         WHEN(turning) {
             BLOCK(0x8011F160, 2);
-            CALL(turn_step(self), 0x8011F168, 3);
+            CALL(run_turn_step(self), 0x8011F168, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011F174, 16);
             self->dir_y() = -bob_limit;
@@ -69,7 +69,7 @@ Answer turn_and_bob_in_place() {
                 self->turn_rate() = -self->turn_rate();
             }
             JOIN(0x8011F1F0, 3);
-            CALL(move_step(self, 4), 0x8011F1FC, 6);
+            CALL(run_move_step(self, 4), 0x8011F1FC, 6);
             if (stage_d_progress < called_away) goto finish;
             BLOCK(0x8011F214, 5);
             self->timer() = last_wait;
@@ -96,4 +96,4 @@ Answer turn_and_bob_in_place() {
 }  // namespace
 }  // namespace stage_d::waypoint_actor
 
-BODY(stage_d, func_8011F088, waypoint_actor::turn_and_bob_in_place());
+BODY(stage_d, func_8011F088, waypoint_actor::turn_and_bob());

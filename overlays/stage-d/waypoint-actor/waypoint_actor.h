@@ -83,12 +83,14 @@ constexpr u16 zone_1_only = 0x0101, zone_10_only = 0x0A0A;
 /// The actor's list of points, read afresh from the table.
 inline Array<Point> point_list(Ptr<Actor> self) { return Array<Point>{u32(point_list_table[self->variant()])}; }
 
-constexpr Routine dispatcher{0x8011D988};
-constexpr Routine set_up{0x8011DCAC}, path_follower{0x8011DFC0}, travel{0x8011E340}, keep_station{0x8011EAD0},
-    turn_and_bob{0x8011F088}, sway{0x8011F278}, aim_turn_and_ease{0x8011F998}, act_at_random{0x8011FC78};
-constexpr Routine choose_heading{0x8011FD94}, aim_at_reference{0x801200D0}, move_step{0x80120498},
-    count_down_and_close{0x801206F4}, arc{0x80120A64}, six_phases{0x80120C50};
-constexpr Routine start_up{0x8012175C}, follow_signal{0x8012185C}, zone_by_segment{0x801217F4};
-constexpr Routine prepare_turn{0x801214AC}, turn_step{0x80121518}, random_delay{0x80121574}, range_to_point{0x801215B4};
+constexpr Routine run_dispatcher{0x8011D988};
+constexpr Routine set_up{0x8011DCAC}, run_path_follower{0x8011DFC0}, run_travel{0x8011E340},
+    run_keep_station{0x8011EAD0}, run_turn_and_bob{0x8011F088}, run_sway{0x8011F278}, run_aim_turn_and_ease{0x8011F998},
+    run_act_at_random{0x8011FC78};
+constexpr Routine run_choose_heading{0x8011FD94}, run_aim_at_reference{0x801200D0}, run_move_step{0x80120498},
+    run_count_down{0x801206F4}, run_arc{0x80120A64}, six_phases{0x80120C50};
+constexpr Routine run_start_up{0x8012175C}, run_follow_signal{0x8012185C}, run_mark{0x801217F4};
+constexpr Routine run_prepare_turn{0x801214AC}, run_turn_step{0x80121518}, run_random_delay{0x80121574},
+    run_range_to_point{0x801215B4};
 
 }  // namespace stage_d::waypoint_actor

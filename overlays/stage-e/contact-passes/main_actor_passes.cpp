@@ -11,7 +11,7 @@ constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
 constexpr Routine meet_disc{0x8010BE94}, meet_category_9{0x8010E4B0}, meet_guarded_placement{0x8010E6BC},
-    touch_scene_trigger{0x8010BB74};
+    touch_ring_or_trigger{0x8010BB74};
 constexpr Routine meet_sloped_surface{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
     push_out_or_pass_on{0x8010E1E8}, push_out_and_turn{0x8010E338};
@@ -59,7 +59,7 @@ Answer main_actor_meets_second_list() {
             CASE(0x8010F740, 4) {
                 if (object->contact_form() == ListedObject::anchored) {
                     BLOCK(0x8010F750, 3);
-                    CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F75C, 2);
+                    CALL(stage_e_meet_at_placement(mover, object, object->part(0)), 0x8010F75C, 2);
                     goto next;
                 }
                 BLOCK(0x8010F764, 3);
@@ -71,7 +71,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F788, 3) {  // standing on the object marks the ground, until the area has changed
-                CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F794, 3);
+                CALL(stage_e_meet_at_placement(mover, object, object->part(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
                 if (events_held != 0) goto next;
@@ -104,7 +104,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F838, 2) {
-                CALL(touch_scene_trigger(mover, object), 0x8010F840, 2);
+                CALL(touch_ring_or_trigger(mover, object), 0x8010F840, 2);
                 goto next;
             }
             CASE(0x8010F848, 2) {

@@ -19,7 +19,7 @@ constexpr int far_noticing_kind = 103;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
 /// The contact routines of kind 101 for the main actor and for a chain record.
-constexpr Routine touch_scene_trigger{0x80109078}, strike_post{0x801091CC};
+constexpr Routine touch_ring_or_trigger{0x80109078}, strike_post{0x801091CC};
 constexpr int scene_trigger_kind = 101;
 
 constexpr Routine walker_meets_objects{0x80109398}, chain_meets_objects{0x801095B8};
@@ -125,7 +125,7 @@ Answer walker_meets_objects_body() {
             goto next;
         scene_trigger:
             BLOCK(0x801094C0, 3);
-            CALL(touch_scene_trigger(walker, object), 0x801094CC, 2);
+            CALL(touch_ring_or_trigger(walker, object), 0x801094CC, 2);
             goto next;
         kind_102:
             BLOCK(0x801094D4, 3);

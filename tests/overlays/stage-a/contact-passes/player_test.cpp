@@ -186,7 +186,8 @@ TEST(PlayerPasses, TheBuiltInHandlers) {
     play({"stage-a", 0x8010F6A4, {mover, first}, {byte_5E_set, {mover.u16(0x17E), 0x200}}, {classify, 3}},
          {{"status bit 0x200, registers", {}, {}, {classify}, {a2, 1}}});
     play({"stage-a", 0x8010F35C, {mover, first}, {}, {{classify, 2}, {pass_on_class, 1}}},
-         {{"kept on 1, registers", {}, {}, {classify, pass_on_class}, {}, 2}});
+         {{"kept on 1, registers", {}, {}, {classify, pass_on_class}, {}, 2},
+          {"missed, registers", {}, {classify, -3}, {classify}, {a2, -3}}});
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST(Solids, AHollowTakesTheActorIn) {
               {{entered, 2}, {gate, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
              {"occupied", {entered, 1}, {}, {}, only({angle, any}), 2},
-             {"no health", {mover.s16(0x16E), 0}, {}, {land}, {entered, 0}, 2},
+             {"no health", {mover.s16(0x16E), 0}, {}, {land}, {{entered, 0}, {v1, 0x1F800000}}, 2},
              {"below the opening",
               offset(51, 80),
               {},

@@ -151,7 +151,11 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
         {"bit 0x80 of 0x800BFA32 clear",
          {},
          {alloc, child},
-         {etc, {attach, self, 12, 60}, {0x801268D8, self, 0x801453F8, 4, 12, 61}, {alloc, first_part, 1, 4, 79}},
+         // the fifth argument is stored from v0, and the second part and its draw mode stay in v0 and v1
+         {etc,
+          {attach, self, 12, 60},
+          {0x801268D8, self, 0x801453F8, 4, 12, 61, with({v0, 61})},
+          {alloc, first_part, 1, 4, 79, with({{v0, second_part}, {v1, 40}})}},
          {{self.u16(0x54), {0, 0, 0}},
           {self.u8(0x0D), 4},
           {first_part.u8(0x3F), 40},
@@ -269,6 +273,89 @@ TEST(KindTableObject, ItsTailLeavesTheShownByte) {
               .holds = {{v1, 0}, {a0, 0x800BF870}},
               .result = 0},
          });
+}
+
+// What the dispatch, the set-up and the run's head and cases leave in the registers, at the exits and for the calls.
+TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
+    const Values corner = {set_up_case(0x8011F588), inside};
+    play(
+        {.modules = "stage-a",
+         .start = driver,
+         .arguments = {self},
+         .given = {parts, {kind_byte, 2}, {x, 300}, {z, 400}}},
+        {
+            {.name = "waiting", .given = {life, 2}, .holds = {v1, 2}, .result = 3},
+            {.name = "past the states", .given = {life, 5}, .holds = {v1, 5}, .result = 3},
+            {.name = "released", .given = {life, 3}, .calls = {{0x8007A624, self, with({v0, 3})}}},
+            // The set-up's tests leave 102 or 99 in v0 for the model call, which finds the kind read again in v1.
+            {.name = "set up",
+             .given = set_up_case(0x8011F47C),
+             .calls = {{attach, self, 12, with({{v0, 102}, {v1, 2}})}},
+             .holds = {{v0, 0x80109C8C}, {v1, 1}}},
+            {.name = "the second of the pair",
+             .given = {kind_byte, 102},
+             .answers = {attach, 1},
+             .calls = {{attach, self, 12, with({{v0, 99}, {v1, 2}})}},
+             .result = 1},
+            {.name = "no such kind", .given = {kind_byte, 14}, .calls = {attach}, .holds = {{v1, 1}, {a0, 14}}},
+            {.name = "homed", .given = set_up_case(0x8011F3C8), .calls = {attach}, .holds = {a0, 400}, .result = 300},
+            {.name = "the burst not due",
+             .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
+             .calls = {attach},
+             .result = 4},
+            {.name = "not greyed", .given = set_up_case(0x8011F488), .calls = {attach}, .holds = {a1, 12}, .result = 0},
+            {.name = "selected",
+             .given = {set_up_case(0x8011F4C8), inside},
+             .calls = {attach, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+            {.name = "a blocked corner",
+             .given = {corner, {corner_progress, 0x7F}},
+             .calls = {attach},
+             .holds = {{v1, 0x7F}, {a1, 1}},
+             .result = 2},
+            {.name = "a selected corner",
+             .given = {corner, {corner_progress, 255}},
+             .calls = {attach, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+            {.name = "two parts",
+             .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
+             .calls = {attach, {attach, self, 12, 60, with({v0, 3})}, etc}},
+            // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
+            {.name = "run, no kind selected",
+             .given = run_case(0x8011FA10),
+             .calls = {{in_view, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
+            {.name = "run, selected",
+             .given = {run_case(0x8011FA54), inside},
+             .calls = {{show, with({{v0, 2}, {v1, 2}})}, etc}},
+            {.name = "the zone sequence stepping",
+             .given = {run_case(0x8011F934), {state, 2}},
+             .calls = {in_view, {resident_step, self, with({v0, 3})}}},
+            // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
+            {.name = "a small kind, shrunk",
+             .given = {run_case(0x8011FA20), {condition, 6}},
+             .calls = {in_view, {resident_step, self, with({v0, 4})}, label}},
+            {.name = "a small kind",
+             .given = {run_case(0x8011FA20), {condition, 3}},
+             .answers = {in_view, 1},
+             .calls = {in_view, {label, self, 103, with({v0, 0})}}},
+            {.name = "the two-part object shown",
+             .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
+             .calls = {in_view, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
+            {.name = "the two-part object from afar",
+             .given = run_case(0x8011FBB0),
+             .calls = {in_view, {0x8011E884, self, with({v0, 12})}}},
+        });
+    play({"stage-a", 0x8011FECC, {self}},
+         {
+             {.name = "shrunk", .given = {condition, 6}, .calls = {{resident_step, self, with({v0, 4})}, label}},
+             {.name = "not shrunk", .given = {condition, 3}, .calls = {{label, self, 103, with({v0, 0})}}},
+         });
+    // The phase worker finds 1 in v0, which the byte +0x01 is stored from after it.
+    const Rows phased{{.name = "the phase worker",
+                       .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {show, self, with({v0, 1})}, etc}}};
+    play({"stage-a", driver, {self}, run_case(0x8011FC08)}, phased);
+    play({"stage-a", 0x801201C4, {self}}, phased);
+    // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
+    play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
+         {{.name = "two parts", .calls = {{attach, self, 12, 60, with({v0, 0})}, etc}}});
 }
 
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {

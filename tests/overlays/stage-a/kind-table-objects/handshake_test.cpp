@@ -149,6 +149,27 @@ TEST(Handshake, OnFootOrRiding) {
               0},
              {"claims second silently", {{step, 3}, {contact, 1}, {flag_181, 1}}, {}, {halt}, only(second_claimed), 0},
              {"second flip test answers 0", {step, 5}, {}, {second_flip_test}, only(), 0},
+             // The calls after a step's store find the new step in v0, and the claim's sound the claim byte in v1.
+             {"starts first, its registers",
+              {{contact, 1}, {on_foot, 1}},
+              {},
+              {{own_start, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
+              {}},
+             {"claims first, its registers",
+              {{contact, 1}, {flag_181, 1}, {claim_sound, 3}},
+              {},
+              {{sound, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, halt},
+              {}},
+             {"the room is there, its registers",
+              {{step, 1}, {entry_flag, 1}},
+              {resident_answer, 1},
+              {resident_answer, {after_answer, self, with({v0, 2})}},
+              {}},
+             {"starts second, its registers",
+              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {},
+              {{own_second_start, self, with({v0, 4})}},
+              {}},
              {"second flip", {step, 5}, {second_flip_test, 1}, {second_flip_test}, only({flipped_out, {step, 0}}), 1},
          });
 }
@@ -173,6 +194,25 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
               .answers = {second_flip_test, 1},
               .holds = {{v0, 1}, {v1, 0x10 - 800}, {a0, -800}}},
          });
+}
+
+// The calls after a step's store find the new step in v0; an own start finds the kind byte and the handshake byte
+// as they were stored last, and a follower's answer the turning offset.
+TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
+    play(first_variant, {{"claims", {flag_181, 1}, {}, {{halt, player, with({v0, 1})}, etc}, {}}});
+    play(second_variant, {
+                             {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
+                             {"follows the answer",
+                              {{step, 1}, {entry_flag, 1}},
+                              {},
+                              {{after_answer, self, with({{v0, 2}, {v1, 1024}})}},
+                              {}},
+                             {"starts its second half",
+                              {{step, 3}, {contact, 1}, {on_foot, 1}},
+                              {},
+                              {{own_second_start, self, with({v0, 4})}},
+                              {}},
+                         });
 }
 
 TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {

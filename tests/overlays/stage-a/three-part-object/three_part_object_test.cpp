@@ -209,7 +209,8 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
         play(
             {c.modules, c.at(0x80125190), {self}, {}, {math::atan2, 0xFFFE}},
             {
-                {"untouched", {}, {}, {}, only()},
+                // a0 is set to 1 on entry; the leaving step stores it, and it stays where no call follows.
+                {"untouched", {}, {}, {}, only({a0, 1})},
                 {"touched",
                  {{contact, 1}, beside_player},
                  {turn_direction, 0x100},
@@ -238,7 +239,11 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
                  {{state, 2}, {self.u8(0xBF), 176}},
                  {},
                  {},
-                 only({{state, 3}, {mem.u8(0x1F800236), 7}, {mem.u8(0x800BF839), 1}, {mem.u16(0x800BF83A), 0xB00}})},
+                 only({{state, 3},
+                       {mem.u8(0x1F800236), 7},
+                       {mem.u8(0x800BF839), 1},
+                       {mem.u16(0x800BF83A), 0xB00},
+                       {a0, 1}})},
             });
     }
 }

@@ -1,3 +1,4 @@
+#include "host/host.h"
 #include "tests/support/machine.h"
 
 namespace test {
@@ -90,7 +91,13 @@ Call cues(u32 colour, s32 factor) { return {gte::dpcs, with({{gte::rgbc, colour}
 Rows corner_cue_cases(int size, Address average) {
     const Answers left_of_screen = {points(xy(-40, 0), xy(-50, 0), xy(-60, 0)), {gte::rtps, xy(-70, 0)}};
     return {
-        {.name = "no faces", .given = {a2, 0}, .result = face, .stores = not_drawn, .commands = {}},
+        // With no face the pointers' followers are never set.
+        {.name = "no faces",
+         .given = {a2, 0},
+         .holds = {{t5, host::poison(t5.index)}, {t0, host::poison(t0.index)}},
+         .result = face,
+         .stores = not_drawn,
+         .commands = {}},
         {"mode 3 is the average", {flags, 3}, {}, {}, drawn_in(200, size)},
         {"too near", {}, {average, 3}, {}, {not_drawn, {mem.s32(0x1F800004), -1}}},
         {"nearest slot", {}, {average, 4}, {}, drawn_in(4, size)},

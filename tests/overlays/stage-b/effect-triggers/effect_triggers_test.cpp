@@ -29,11 +29,12 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
          {
              {"effect_8", {surface, 0x1100}, {}, {{effect, 8, spot(400), -80}}, only(), 1},
              {"the pair", {{surface, 0x100}, {jumping, 1}}, {}, effect_pair(400), only(), 2},
+             // The speed test readies effect 8 in a0 either way.
              {"kind_2",
               {{surface, 0x200}, {speed, 4096}},
               {},
               {{probe, self, 20}, {resident_800312D4, 1301, spot(500), -10}},
-              only(),
+              only({a0, 8}),
               3},
              {"at a run",
               {{surface, 0x200}, {speed, -4097}},
@@ -78,7 +79,8 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
     play({"stage-b-01", second_trigger_test, {self, player}, places, {probe, 1}},
          {
              {"on an object", {player.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
-             {"on another", {player.u8(0x16A), 9}, {}, {}, only(), 0},
+             // Every kind but 5 passes the test whose delay slot readies effect 1299 in a0.
+             {"on another", {player.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
              {"deep", {surface, 0x600}, {}, effect_1299(360), only(), 1},
              {"with an item",
               {surface, 0x500},
@@ -89,7 +91,7 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
              {"without", {surface, 0x500}, {random, 4}, {probe, effect, random}, only(), 1},
              {"in a scene", {{surface, 0x500}, {gate, 1}}, {}, {probe, effect, random}, only(), 1},
              {"too shallow", {{surface, 0x500}, {player.s16(0x84), 20}}, {}, {probe}, only(), 0},
-             {"kind_1", {surface, 0x100}, {}, {}, only(), 0},
+             {"kind_1", {surface, 0x100}, {}, {}, only({a0, 1299}), 0},
              {.name = "takes the spot's x before its height",
               .given = {player.u8(0x16A), 10},
               .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),
@@ -105,7 +107,12 @@ TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
     play({"stage-b-01", emit, {self, player}, plain_form},
          {
              {"nothing_due", {cooldown, 2}, {}, {{first_trigger_test, self, player}}, only({cooldown, 1})},
-             {"placed_pair", {}, {first_trigger_test, 2}, {first_trigger_test}, only({{state, 2}, {pause, 10}})},
+             // The test's answer is moved to v1 and stays there.
+             {"placed_pair",
+              {},
+              {first_trigger_test, 2},
+              {first_trigger_test},
+              only({{state, 2}, {pause, 10}, {v1, 2}})},
              {"slow",
               {speed, -2048},
               {first_trigger_test, 1},
@@ -144,6 +151,13 @@ TEST(Controller, TestsAndEmitsInTheDepthCuedForm) {
              {"jumping", {jumping, 1}, {}, {{second_trigger_test, self, player}}, only({{state, 1}, {pause, 10}})},
              {"running", {speed, -20000}, {}, {second_trigger_test}, only({{state, 1}, {pause, 17}})},
              {"no kind_5", {speed, 2048}, {second_trigger_test, 0}, {second_trigger_test}, only()},
+             // The test finds the size of the speed whole in s0 and s1: 32768, which as a half is slow, so only
+             // the jump brings the test.
+             {"fastest backward",
+              {{speed, -32768}, {jumping, 1}},
+              {},
+              {{second_trigger_test, with({{s0, 0x8000}, {s1, 0x8000}})}},
+              {state, 1}},
              {"pause over", {{state, 1}, {pause, 1}}, {}, {}, only({{state, 0}, {pause, 0}})},
              {"starts", {sub_state, {0, 9}}, {}, {}, only({sub_state, {1, 0}})},
              {"exhales",

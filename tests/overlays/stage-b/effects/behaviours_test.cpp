@@ -18,6 +18,8 @@ TEST(Effects, AreReleasedAtTheirEnd) {
         play(scene, {{"released", {life, 3}, {}, {{release, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}});
         if (start != beam && start != cover) play(scene, {{"ending", {life, 2}, {}, {{release, self}}, only()}});
     }
+    // The widening ripple tests its state against 1 in a0, keeping the record in s1.
+    play({"stage-b-01", ripple, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
 }
 
 TEST(Burst, ThrowsSevenPointsOutward) {

@@ -8,7 +8,16 @@ constexpr Place fade_level = mem.s32(0x1F800090);
 
 TEST(EffectModels, ArePlacedAndDrawn) {
     constexpr Address place_spun = 0x80031D24, place = 0x800318A0, draw = 0x80027768;
-    const auto faded = [&](s32 level) { return with({{fade_level, level}, {gte::far_colour, {0, 0, 0}}}); };
+    // The far colour is cleared from t0 to t2, and the level stored from v0, the scratchpad's base in v1.
+    const auto faded = [&](s32 level) {
+        return with({{fade_level, level},
+                     {gte::far_colour, {0, 0, 0}},
+                     {v0, level},
+                     {v1, 0x1F800000},
+                     {t0, 0},
+                     {t1, 0},
+                     {t2, 0}});
+    };
     const Call own_model = {draw, 0x80051234, 0x8000, -9, 0x81};
     Machine machine("stage-b-01");
     const auto run = [&](Address start) { machine.given({gte::far_colour, {1, 2, 3}}).call(start, self); };
@@ -22,9 +31,14 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     run(0x8013CB9C);
     EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)}, own_model}));
     run(0x8013CCDC);
-    EXPECT_THAT(machine,
-                Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48, faded(-2)},
-                        {draw, 0x80143660, 0, -30, -3}}));
+    EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48,
+                                  with({{fade_level, -2},
+                                        {gte::far_colour, {0, 0, 0}},
+                                        {v0, 0x87F0 >> 3},
+                                        {v1, -2},
+                                        {t0, 0},
+                                        {t3, 0x8010A4CC}})},
+                                 {draw, 0x80143660, 0, -30, -3}}));
     const Accesses fade_and_height_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(fade_level), etc};
     EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CD78);
@@ -37,7 +51,7 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     run(0x8013CB08);
     EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)},
                                  own_model,
-                                 {place_spun, with({self.u16(0x4E), 0})},
+                                 {place_spun, with({{self.u16(0x4E), 0}, {v0, 1}})},
                                  etc,
                                  own_model}));
     EXPECT_EQ(machine.count(draw), 8u);
@@ -47,11 +61,15 @@ TEST(EffectModels, ArePlacedAndDrawn) {
 TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
     constexpr Address begin = 0x800329E0, resident_80031780 = 0x80031780, project = 0x800317CC, draw = 0x800328BC;
     constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
-    const auto point = [&](int number, s32 size) {
+    // Each drawn point leaves its factor in v1 and the scaled value in v0.
+    const auto point = [&](int number, s32 size, u32 factor) {
         return Calls{{project, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
-                     {draw, self, 77, with({scale, {size, size}})}};
+                     {draw, self, 77, with({{scale, {size, size}}, {v0, size}, {v1, factor}})}};
     };
-    const Calls start = {{begin, 6}, {resident_80031780, self, with({fade_level, 0})}};
+    // The factor table comes through a2 and a3; the set-up finds the record's word in v0, the first call the
+    // scratchpad's base.
+    const Calls start = {{begin, 6, any, 0x10FF80, 0, with({{v0, 77}, {t1, 0x8010A49C}})},
+                         {resident_80031780, self, with({{fade_level, 0}, {v0, 0x1F800000}})}};
     play({"stage-b-01",
           0x8013C9D0,
           {self},
@@ -63,10 +81,18 @@ TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
            {fade_level, 5}},
           {project, sets({scale, -0x1000}, 0)}},
          {
-             {"three", {}, {}, {start, point(0, -0x800), point(1, -0xFF0), point(2, -0x100)}, {}, 0},
-             {"always one", {count, -1}, {}, {start, point(0, -0x800)}},
-             {"out of sight", {}, {project, {0, 1}}, {start, project, draw, project, {resident_80031780, self}}},
-             {"no sprite", {self.u32(0x34), 0}, {}, {}, only(), 0},
+             {"three",
+              {},
+              {},
+              {start, point(0, -0x800, 0x80), point(1, -0xFF0, 0xFF), point(2, -0x100, 0x10)},
+              {v1, 3},
+              0},
+             {"always one", {count, -1}, {}, {start, point(0, -0x800, 0x80)}, {v1, -1}},
+             {"out of sight",
+              {},
+              {project, {0, 1}},
+              {start, project, draw, project, {resident_80031780, self, with({v0, 1 << 16})}}},
+             {"no sprite", {self.u32(0x34), 0}, {}, {}, {only(), {a2, 0x10FF80}, {a3, 0}, {t1, 0x8010A49C}}, 0},
              {.name = "the factor before the scale",
               .accesses = {etc, project, load(frame(0x38).u8(0x10)), load(scale), store(scale), etc}},
          });
@@ -94,75 +120,91 @@ const Calls second_piece = {etc, gte::avsz3, {gte::rtpt, with({gte::vxy0, {1, 2,
 TEST(Ripple, IsDrawnAsLinesWithAShadow) {
     constexpr u32 rotate_column = 0x049E012, first = packets.address;
     const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
-    play(
-        ripple("stage-b-01", 0x8013C2EC, 0x801442E0),
-        {
-            {.name = "packets",
-             .calls = {{fill_mode, packets + 24, 0, 1, 0x35, 0}, {fill_mode, packets + 60, 0, 1, 0x55, 0}},
-             .holds = {{packets.u32(0),
-                        {0x05123456, 0x4A4D4D4D, xy(1, 2), xy(-1, -1), xy(5, 6), 0x55555555, 0x02000000 | first}},
-                       {packets.u32(36),
-                        {0x05000000 | (first + 24), 0x4A4D4D4D, xy(3, 3), xy(1, 0), xy(7, 7), 0x55555555,
-                         0x02000000 | (first + 36)}},
-                       {table.u32(4 * 1262), packets + 60},
-                       {buffer, packets + 72}},
-             .commands = second_piece},
-            {.name = "transform",
-             .given = {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}},
-             .answers = {gte::mvmva, sets({gte::mac1, {1, 2, 3}})},
-             .commands = {column(1600, 0, 0),
-                          column(0, 1600, 0),
-                          column(0, 0, 1600),
-                          {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::rotation, {11, 12, 13, 14, 15}}})},
-                          {gte::rtpt, with({{gte::rotation, 1600}, {gte::translation, {101, 202, 303}}})},
-                          etc}},
-            {.name = "order",
-             .accesses = {etc,
-                          load(mem.u32(0x1F800014)),
-                          load(mem.u32(0x1F80010C)),
-                          store(mem.u32(0x1F800014)),
-                          load(mem.u32(0x1F800018)),
-                          load(mem.u32(0x1F800110)),
-                          load(mem.u32(0x1F80001C)),
-                          load(mem.u32(0x1F800114)),
-                          store(mem.u32(0x1F800018)),
-                          store(mem.u32(0x1F80001C)),
-                          etc,
-                          gte::avsz3,
-                          store(frame(0x48).u32(0x1C)),
-                          load(self.s16(0x32)),
-                          load(frame(0x48).u32(0x1C)),
-                          etc,
-                          store(packets.u32(0x34)),
-                          load(packets.u16(0x2C)),
-                          load(packets.u16(0x30)),
-                          store(packets.u32(0x28)),
-                          store(packets.u32(0x38)),
-                          store(packets.u16(0x2C), 3),
-                          store(packets.u16(0x30), 1),
-                          load(packets.u16(0x34)),
-                          store(packets.u16(0x34), 7),
-                          load(packets.u16(0x2E)),
-                          store(packets.u16(0x2E), 3),
-                          load(packets.u16(0x32)),
-                          load(packets.u16(0x36)),
-                          store(packets.u16(0x32), 0),
-                          store(packets.u16(0x36), 7),
-                          etc}},
-            {.name = "smallest", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
-            {.name = "largest", .given = {size, 221}, .holds = {colour, 0x4A000000}},
-            {.name = "range", .answers = {gte::avsz3, {103, 104, 4195, 4196, 0}}, .holds = {buffer, packets + 144}},
-            {.name = "all seven", .answers = {gte::avsz3, 200}, .holds = {buffer, packets + 504}, .result = 0x800C0000},
-            {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {buffer, packets}},
-        });
+    play(ripple("stage-b-01", 0x8013C2EC, 0x801442E0),
+         {
+             {.name = "packets",
+              .calls = {{fill_mode, packets + 24, 0, 1, 0x35, 0, with({{v0, 0x05123456}, {v1, table + 4 * 1262}})},
+                        {fill_mode, packets + 60, 0, 1, 0x55, 0,
+                         with({{v0, 0x05000000 | (first + 24)}, {t4, packets + 36}})}},
+              .holds = {{packets.u32(0),
+                         {0x05123456, 0x4A4D4D4D, xy(1, 2), xy(-1, -1), xy(5, 6), 0x55555555, 0x02000000 | first}},
+                        {packets.u32(36),
+                         {0x05000000 | (first + 24), 0x4A4D4D4D, xy(3, 3), xy(1, 0), xy(7, 7), 0x55555555,
+                          0x02000000 | (first + 36)}},
+                        {table.u32(4 * 1262), packets + 60},
+                        {buffer, packets + 72}},
+              .commands = second_piece},
+             {.name = "transform",
+              .given = {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}},
+              .answers = {gte::mvmva, sets({gte::mac1, {1, 2, 3}})},
+              .commands = {column(1600, 0, 0),
+                           column(0, 1600, 0),
+                           column(0, 0, 1600),
+                           {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::rotation, {11, 12, 13, 14, 15}}})},
+                           {gte::rtpt, with({{gte::rotation, 1600}, {gte::translation, {101, 202, 303}}})},
+                           etc}},
+             {.name = "order",
+              .accesses = {etc,
+                           load(mem.u32(0x1F800014)),
+                           load(mem.u32(0x1F80010C)),
+                           store(mem.u32(0x1F800014)),
+                           load(mem.u32(0x1F800018)),
+                           load(mem.u32(0x1F800110)),
+                           load(mem.u32(0x1F80001C)),
+                           load(mem.u32(0x1F800114)),
+                           store(mem.u32(0x1F800018)),
+                           store(mem.u32(0x1F80001C)),
+                           etc,
+                           gte::avsz3,
+                           store(frame(0x48).u32(0x1C)),
+                           load(self.s16(0x32)),
+                           load(frame(0x48).u32(0x1C)),
+                           etc,
+                           store(packets.u32(0x34)),
+                           load(packets.u16(0x2C)),
+                           load(packets.u16(0x30)),
+                           store(packets.u32(0x28)),
+                           store(packets.u32(0x38)),
+                           store(packets.u16(0x2C), 3),
+                           store(packets.u16(0x30), 1),
+                           load(packets.u16(0x34)),
+                           store(packets.u16(0x34), 7),
+                           load(packets.u16(0x2E)),
+                           store(packets.u16(0x2E), 3),
+                           load(packets.u16(0x32)),
+                           load(packets.u16(0x36)),
+                           store(packets.u16(0x32), 0),
+                           store(packets.u16(0x36), 7),
+                           etc}},
+             {.name = "smallest", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
+             {.name = "largest", .given = {size, 221}, .holds = {colour, 0x4A000000}},
+             {.name = "range", .answers = {gte::avsz3, {103, 104, 4195, 4196, 0}}, .holds = {buffer, packets + 144}},
+             {.name = "all seven",
+              .answers = {gte::avsz3, 200},
+              .holds = {{buffer, packets + 504}, {v1, table + 4 * 100}},
+              .result = 0x800C0000},
+             // The set-up's bases, the last piece's second point and its flags stay in the registers.
+             {"overflow",
+              {},
+              {gte::rtpt, sets({gte::flag, 0x80000000})},
+              {},
+              {{buffer, packets},
+               {v1, 0x801442E0 + 6 * 16 + 8},
+               {a0, 0x1F8000D0},
+               {a1, 0x4A4D4D00},
+               {a2, 0x1F800000},
+               {t0, 0x1F8000F8},
+               {t4, 0x80000000}}},
+         });
 }
 
 TEST(Ripple, FadesSlowerInStageL) {
     play(ripple("stage-l-01", 0x801117CC, 0x80126B8C),
          {
              {.name = "half way", .given = {size, 270}, .holds = {colour, 0x4A404040}, .commands = second_piece},
+             // The command byte comes from a0, which the code before the division sets.
              {.name = "entered at the division",
-              .given = {{fp, self}, {t0, 28 << 5}, {v0, 0}},
+              .given = {{fp, self}, {t0, 28 << 5}, {v0, 0}, {a0, 0x4A000000}},
               .holds = {colour, 0x4A646464},
               .start = 0x8011185C},
          });

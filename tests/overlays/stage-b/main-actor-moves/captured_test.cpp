@@ -64,7 +64,8 @@ TEST(Captured, IsHeldAndThrown) {
               {sub_state, 3}},
              {"gets up", {sub_state, 7}, {}, stops_in(2), {sub_state, 8}},
              {"stands", {sub_state, 8}, {}, {animate}, only()},
-             {"an unused sub-state", {sub_state, 13}, {}, {}, only(), 0x80113F8C},
+             // The jump leaves the sub-state's slot in v1.
+             {"an unused sub-state", {sub_state, 13}, {}, {}, only({v1, 0x80109CB0}), 0x80113F8C},
              {"past the table", {sub_state, 16}, {}, {}, only(), 0x80110000},
          });
 }

@@ -84,6 +84,11 @@ TEST(Pole, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
              {.name = "rests again",
               .given = {{step, 4}, {timer, 1}},
               .accesses = {etc, random, load(counter), store(timer), etc}},
+             // A step that the table sends elsewhere finds its slot in v1.
+             {.name = "a foreign step",
+              .given = {{step, 2}, {counter, 9}, {mem.u32(0x80109C5C + 8), nowhere}},
+              .holds = {v1, 0x80109C64},
+              .exit = nowhere},
          });
 }
 

@@ -293,7 +293,8 @@ TEST(Skids, BothSlowDownAndEndAlike) {
                   {},
                   {etc, check_footing, finish},
                   {{accumulator, 0}, {flags_177, 0}}},
-                 {"skids on", firm, {}, {etc, jump_request, surface, finish}, {state, skid.state}},
+                 // The jump test finds the accumulator's growth, the speed of 372 shifted right by 4, in a0.
+                 {"skids on", firm, {}, {etc, {jump_request, with({a0, 23})}, surface, finish}, {state, skid.state}},
                  {"jumps", firm, {jump_request, 1}, {etc, jump_request, finish, finish}, ended(2)},
                  {"halts", {firm, {speed, 128}}, {}, {etc, surface, {resident_80054198, self}, finish}, ended(0)},
                  {"a wall ahead", {firm, {self.u8(0x5F), 2}}, {}, {etc, resident_80054198, finish}, ended(0)},

@@ -116,25 +116,30 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
 
 TEST(PrimaryHits, OnlyAnUnchargedPrimaryRecordOfOneClassIsCaught) {
     const Place table = mem.u32(0x80109B10 + 40);
-    play_pair(
-        0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}}, {touch, 1},
-        {
-            {.name = "caught",
-             .holds = {{v1, 2}, {a0, 0x32}},
-             .stores = {{first.u8(0), 2},
-                        {first.u8(4), {2, 2}},
-                        {second.u32(0x10), first},
-                        {second.u8(4), {2, 0, 0}},
-                        ends_walk}},
-            {.name = "charged", .given = {first.u8(0x5E), 1}, .result = 0x1F800000, .stores = ends_walk},
-            {.name = "a bit of its code", .given = {mem.u8(0x8013FF3C + 10), 1}, .stores = ends_walk},
-            {.name = "another class", .given = {table, 0x8011104C}, .holds = {v1, 3}, .stores = ends_walk},
-            {.name = "past the table",
-             .given = {{first.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}},
-             .result = 0x1F800000,
-             .stores = ends_walk},
-            {.name = "a foreign case", .given = {table, nowhere}, .result = nowhere, .stores = {}, .exit = nowhere},
-        });
+    play_pair(0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}}, {touch, 1},
+              {
+                  {.name = "caught",
+                   .holds = {{v1, 2}, {a0, 0x32}},
+                   .stores = {{first.u8(0), 2},
+                              {first.u8(4), {2, 2}},
+                              {second.u32(0x10), first},
+                              {second.u8(4), {2, 0, 0}},
+                              ends_walk}},
+                  {.name = "charged", .given = {first.u8(0x5E), 1}, .result = 0x1F800000, .stores = ends_walk},
+                  {.name = "a bit of its code", .given = {mem.u8(0x8013FF3C + 10), 1}, .stores = ends_walk},
+                  {.name = "another class", .given = {table, 0x8011104C}, .holds = {v1, 3}, .stores = ends_walk},
+                  {.name = "past the table",
+                   .given = {{first.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}},
+                   .result = 0x1F800000,
+                   .stores = ends_walk},
+                  // The case finds its slot in v1 and the type's code in a0.
+                  {.name = "a foreign case",
+                   .given = {table, nowhere},
+                   .holds = {{v1, 0x80109B38}, {a0, 0x30}},
+                   .result = nowhere,
+                   .stores = {},
+                   .exit = nowhere},
+              });
 }
 
 TEST(PrimaryHits, AStraightFlightIsDrawnBackToTheRim) {

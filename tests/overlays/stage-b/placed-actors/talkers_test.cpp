@@ -287,6 +287,12 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
             {progress, 0},
             {effect.u8(0x28), 0x80}},
            0},
+          // The new z in v1 is the whole 32-bit sum of the centre's u16 z and the offset, before the halfword store.
+          {.name = "the new z in v1 is not cut to a halfword",
+           .given = {{speed, 384}, {orbit, {10, 2, 13}}, {mem.s16(0x1F800164), -1}},
+           .answers = {{math::sin, {-1, 4097}}, {math::cos, -4097}},
+           .calls = {etc, {math::atan2, 1, 1, with({v1, 0x10000})}, etc},
+           .holds = {z, 0}},
           {"leaves the orbit",
            {{speed, 0x3FFF}, {orbit, {0, 9, 64}}, {climb, 7}},
            {},

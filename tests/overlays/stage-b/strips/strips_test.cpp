@@ -41,7 +41,8 @@ TEST(Strip, IsDrawnForEachLink) {
     const auto draws = [&](Record one, Address drawer, s32 x) {
         return Calls{{0x80084110, 0x1F8000F8, one + 0x18, work},
                      {rotate, 0x1F8000C0, work + 0x14, with({mem.s16(0x1F8000C0), {x, x + 1, x + 2}})},
-                     {0x80084660, work, with({mem.s32(work + 0x14), {101, 202, 303}})},
+                     // a1 and a2 keep the view's y and z from the sums.
+                     {0x80084660, work, 200, 300, with({mem.s32(work + 0x14), {101, 202, 303}})},
                      {0x80084690, work},
                      {drawer, owner, one}};
     };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), controller = record(1);
 constexpr Address advance = 0x80077B5C, motion = 0x80126AA8, rand = 0x8009A450, effect = 0x8003116C, sound = 0x80074590,
-                  spawn_follower = 0x80121918, cue = 0x80040C00;
+                  spawn_slot_actor = 0x80121918, cue = 0x80040C00;
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6), timer = self.u16(0x40),
                 vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64), side = self.s16(0x68),
                 walkers = controller.u32(0x18), countdown = controller.u32(0x24), pairing = mem.u8(0x800BF8F2),
@@ -81,7 +81,7 @@ TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
         {"spawns after its count",
          {{sub, 2}, {timer, 1}, {side, 3}, {self.u8(0x5E), 4}},
          {},
-         {{spawn_follower, controller, 1, 4}},
+         {{spawn_slot_actor, controller, 1, 4}},
          only({{timer, 0}, {life, 3}})},
         {"no answer yet", {{sub, 3}, {side, 0}, {pairing, 0x40}}, {}, {}, only()},
         {"answered on the low side",
@@ -117,7 +117,7 @@ TEST(DroppingWalker, PairingReadsInTurn) {
           {.name = "spawns",
            .given = {{sub, 2}, {timer, 1}},
            .accesses = {etc, store(timer, 0), load(self.u32(0x10)), load(self.u16(0x68)), load(self.u8(0x5E)),
-                        spawn_follower, etc}}});
+                        spawn_slot_actor, etc}}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record parent = record(0), first = record(1), second = record(2), self = record(3);
 constexpr Address alloc = 0x80072DDC, visible = 0x8007778C, model = 0x800518FC, release = 0x8007A624;
-constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, change_form = 0x80132D58,
+constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, approach = 0x80132D58,
                   oscillate = 0x80132EDC, held = 0x80133500, spring_step = 0x80133550, sway = 0x80132A88;
 constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), opening = mem.u8(0x800BF89C),
                 zone = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
@@ -56,7 +56,7 @@ TEST(IndexedActor, Behaviour) {
              {"released", {state, 3}, {}, {{{release, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
              {"rest", running, {}, {{visible, self}, {rest, self}, motions}, only({self.u8(0x29), 0})},
-             {"form change", running + Values{{run_state, 2}}, {}, {visible, {change_form, self}, motions}},
+             {"form change", running + Values{{run_state, 2}}, {}, {visible, {approach, self}, motions}},
              {"oscillation", running + Values{{run_state, 3}}, {}, {visible, {oscillate, self}, motions}},
              {"held down", running + Values{{run_state, 4}}, {}, {visible, {held, self}, motions}},
              {"no routine for 1", running + Values{{run_state, 1}}, {}, {visible, motions}},

@@ -6,10 +6,10 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address controller = 0x80113C5C, step = 0x8002288C, settle = 0x80022760, first_pass = 0x801130C4,
                   second_pass = 0x8011334C, shared_step = 0x80022554, chain_0 = 0x80113700, chain_1 = 0x801138E8,
-                  list_2_pass = 0x80112A60, pair_pass = 0x80112C0C, pairs = 0x80112F14, area_step = 0x8010E904;
+                  list_2_pass = 0x80112A60, pair_pass = 0x80112C0C, pairs = 0x80112F14, check_frame_end = 0x8010E904;
 
 const Calls tail{{shared_step}, {chain_0}, {chain_1}};
-const Calls last{{pair_pass}, {pairs}, {area_step, actor}};
+const Calls last{{pair_pass}, {pairs}, {check_frame_end, actor}};
 
 TEST(BehaviourController, RunsThePassesInOrder) {
     const Values given{{actor.u8(0), 9},

@@ -50,7 +50,7 @@ constexpr Address handlers = 0x80109818;
 Values runs_mode(int index, Address handler) { return {{mode, index}, {mem.u32(handlers + 4 * index), handler}}; }
 
 TEST(ThreeChildParent, Modes) {
-    constexpr Address spawn_and_turn = 0x8011965C;
+    constexpr Address run_spawn_and_turn = 0x8011965C;
     const Calls ticks = {{step_table}, {animate, self}};
     const Values start_point = {mem.u16(0x8014886C), {100, 200, 300}};
     play({"stage-d-01", 0x8011A600, {self}, start_point},
@@ -66,8 +66,8 @@ TEST(ThreeChildParent, Modes) {
               only({{sub, 2}, {step, 0}})},
              {"the children are out",
               {runs_mode(2, 0x8011A680), {sub, 2}},
-              {spawn_and_turn, 1},
-              {step_table, animate, {spawn_and_turn, self}},
+              {run_spawn_and_turn, 1},
+              {step_table, animate, {run_spawn_and_turn, self}},
               only({{countdown, 1}, {mode, 6}, {sub, 0}})},
              {"back to the start",
               {runs_mode(6, 0x8011A760), {sub, 1}, {self.u16(0x2C), 7}},
@@ -169,17 +169,21 @@ TEST(ThreeChildParent, ChoosesTheChildrenAndTheMode) {
 }
 
 TEST(ThreeChildParent, SpawnModes) {
-    constexpr Address spawn_and_turn = 0x8011965C;
+    constexpr Address run_spawn_and_turn = 0x8011965C;
     const Values mode_3_spawning = {{sub, 3}, {mem.u32(0x80109738 + 12), 0x80119B54}};
     play({"stage-d-01", 0x80119A9C, {self}, mode_3_spawning},
          {
              {"all children out",
               {spawn_flags, 0x70},
-              {spawn_and_turn, 1},
-              {spawn_and_turn},
+              {run_spawn_and_turn, 1},
+              {run_spawn_and_turn},
               only({{mode, 7}, {sub, 0}})},
-             {"some still to come", {spawn_flags, 0x30}, {spawn_and_turn, 1}, {etc}, only({{countdown, 1}, {sub, 4}})},
-             {"still turning", {}, {}, {spawn_and_turn}, only()},
+             {"some still to come",
+              {spawn_flags, 0x30},
+              {run_spawn_and_turn, 1},
+              {etc},
+              only({{countdown, 1}, {sub, 4}})},
+             {"still turning", {}, {}, {run_spawn_and_turn}, only()},
          });
     play({"stage-d-01", 0x80119BD4, {self}},
          {
