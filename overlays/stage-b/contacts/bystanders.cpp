@@ -76,6 +76,7 @@ Answer approach(int code_flags) {
     }
 }
 
+/// For the kinds that the walk's table sends here; a set bit 0x0200 of the main actor's +0x17E guards it off.
 Answer meet_guarded_placement() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
@@ -90,7 +91,7 @@ Answer meet_guarded_placement() {
     }
 }
 
-/// For the character category; the walk has looked at the main actor's status.
+/// For the records of category 9 (byte +0xC); the walk has looked at the main actor's status.
 Answer meet_category_9() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
