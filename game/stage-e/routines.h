@@ -22,7 +22,9 @@ inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x8013
 inline constexpr Routine set_a_behaviour{0x801156A4};
 /// (mover, listed record, anchor record): the contact of the main actor's passes and the object contacts, measured
 /// from the point of the anchor record, the listed record's link word +0xC0.
-inline constexpr Routine stage_e_meet_at_placement{0x8010C008};
+namespace stage_e {
+inline constexpr Routine meet_at_placement{0x8010C008};
+}
 /// The table in overlay data that several kinds hand to resident_80077B38 (through attach_sprite): the kind-switched,
 /// attached and bobbing objects and behaviour set A's rising objects.
 inline constexpr Address stage_e_table_80139294 = 0x80139294;
@@ -51,7 +53,7 @@ inline constexpr Array<AxisRange> set_f_ranges{0x80137214};
 inline constexpr Routine copy_palette_row{0x80111BE0};
 
 /// (record): walks the primary chain for a record that meets it; nonzero after a plain meeting.
-inline constexpr Routine scan_chain_for_meeting{0x8010FB64};
+inline constexpr Routine scan_chain{0x8010FB64};
 
 /// (actor): the contact pass over list B of the third object list descriptor; 1 once a record there was met.
 inline constexpr Routine meet_third_list{0x8010EEA8};

@@ -16,9 +16,9 @@ constexpr int stage_mask = 15, first_round_stage = 2;
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
-constexpr Routine meet_category_9{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
+constexpr Routine meet_guarded_placement{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
     meet_point_linking_object{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
-    meet_linking_object{0x8010C320}, meet_character{0x8010DEF0};
+    meet_linking_object{0x8010C320}, meet_category_9{0x8010DEF0};
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> actor{s0};
@@ -172,7 +172,7 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F294, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F2B0, 3) CALL(meet_category_9(player, actor), 0x8010F2BC, 2);
+        CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(player, actor), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
         CASE(0x8010F2D8, 3) CALL(meet_linking_object(player, actor), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
@@ -234,7 +234,7 @@ Answer walk_player_over_actors() {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
                 } else IF (AT(0x8010F254, 5, !(player->status() & MainStatus::blocks_range_tests))) {
                     BLOCK(0x8010F268, 3);
-                    CALL(meet_character(player, actor), 0x8010F274, 2);
+                    CALL(meet_category_9(player, actor), 0x8010F274, 2);
                 }
             }
             JOIN(0x8010F728, 4);

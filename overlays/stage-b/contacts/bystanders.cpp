@@ -76,7 +76,8 @@ Answer approach(int code_flags) {
     }
 }
 
-Answer meet_category_9() {
+/// For the kinds that the walk's table sends here; a set bit 0x0200 of the main actor's +0x17E guards it off.
+Answer meet_guarded_placement() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
@@ -90,8 +91,8 @@ Answer meet_category_9() {
     }
 }
 
-/// For the character category; the walk has looked at the main actor's status.
-Answer meet_character() {
+/// For the records of category 9 (byte +0xC); the walk has looked at the main actor's status.
+Answer meet_category_9() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
@@ -180,9 +181,9 @@ Answer find_nearby() {
 
 BODY(stage_b, func_8010C710, contacts::find_nearby());
 
-BODY(stage_b, func_8010AC8C, contacts::meet_category_9());
-BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_category_9());
+BODY(stage_b, func_8010AC8C, contacts::meet_guarded_placement());
+BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_guarded_placement());
 
-BODY(stage_b, func_8010DEF0, contacts::meet_character());
-BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_character());
-BODY(stage_z, func_8010B724, stage_b::contacts::meet_character());
+BODY(stage_b, func_8010DEF0, contacts::meet_category_9());
+BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_category_9());
+BODY(stage_z, func_8010B724, stage_b::contacts::meet_category_9());

@@ -34,7 +34,7 @@ constexpr s16 reach = 56, width = 112, top = 140, height = 240;
 constexpr u32 set_up_sizes = 0x00800030;
 constexpr int offset_shift = 6;
 
-Answer behave() {
+Answer anchored_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Companion> self{a0};
     constexpr Ref<CompanionParent> parent{a2};
@@ -99,4 +99,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::anchored_companion
 
-BODY(stage_e, func_80133D74, stage_e::anchored_companion::behave());
+BODY(stage_e, func_80133D74, stage_e::anchored_companion::anchored_companion_behaviour());

@@ -74,7 +74,7 @@ s32 height_difference(Ref<AttachedObject> self) {
     return s16(u16(reference - own));
 }
 
-Answer behave() {
+Answer attached_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
     constexpr Int one{s0}, state{v1}, section{v1}, mode{v1}, type{v1}, sub{v1}, q{v0};
@@ -369,4 +369,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::attached_object
 
-BODY(stage_e, func_8012A454, stage_e::attached_object::behave());
+BODY(stage_e, func_8012A454, stage_e::attached_object::attached_object_behaviour());

@@ -21,7 +21,7 @@ constexpr s32 arrival_sound = 0x8B, trip_event = 0xB;
 constexpr u8 first_launched_type = 7, second_launched_type = 8;
 constexpr u8 first_launch_bit = 0x01, second_launch_bit = 0x02;
 
-Answer move() {
+Answer motion_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<AttachedObject> self{s0};
     constexpr Int motion{v1}, flash{v1}, type{v1}, q{v0};
@@ -210,4 +210,4 @@ Answer move() {
 }  // namespace
 }  // namespace stage_e::attached_object
 
-BODY(stage_e, func_80129C70, stage_e::attached_object::move());
+BODY(stage_e, func_80129C70, stage_e::attached_object::motion_step());

@@ -7,7 +7,7 @@ namespace {
 
 constexpr u8 turned_type = 2, upright_types = 7;  // upright_types and the one after it keep their own angles
 
-Answer place() {
+Answer follow_reference_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
     constexpr Ref<AttachedObject> reference{s2};
@@ -91,4 +91,4 @@ Answer place() {
 }  // namespace
 }  // namespace stage_e::attached_object
 
-BODY(stage_e, func_801291F4, stage_e::attached_object::place());
+BODY(stage_e, func_801291F4, stage_e::attached_object::follow_reference_body());

@@ -36,7 +36,7 @@ void cancel_move(Ref<AttachedObject> self) {
     self->anchor()->selector() = standing;
 }
 
-Answer ride() {
+Answer ride_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedObject> self{s0};
     constexpr Int ride_state{v1}, mode{v1}, type{v1}, q{v0};
@@ -188,4 +188,4 @@ Answer ride() {
 }  // namespace
 }  // namespace stage_e::attached_object
 
-BODY(stage_e, func_8012A038, stage_e::attached_object::ride());
+BODY(stage_e, func_8012A038, stage_e::attached_object::ride_step());

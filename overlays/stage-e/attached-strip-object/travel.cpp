@@ -28,7 +28,7 @@ void set_end_height(Ref<AttachedObject> self) {
     self->height() = u16(self->hanging_part()->hang_length()) + u16(self->vertical_offset());
 }
 
-Answer travel() {
+Answer travel_step() {
     constexpr Ref<AttachedObject> self{a1};
     constexpr Ref<MainActor> rider{a3};
     constexpr Int direction{v1}, mode{v1}, target{a2}, hang{v0}, scrolled{v0};
@@ -155,4 +155,4 @@ Answer travel() {
 }  // namespace
 }  // namespace stage_e::attached_object
 
-BODY(stage_e, func_8012997C, stage_e::attached_object::travel());
+BODY(stage_e, func_8012997C, stage_e::attached_object::travel_step());

@@ -8,7 +8,7 @@ constexpr Table<u32> carrier_cases{0x801097A4};
 constexpr Routine first_approach{0x80114738}, carry_up{0x80114500}, second_approach{0x80114A28};
 constexpr u8 carrier_case_count = 6;
 
-Answer run() {
+Answer run_carrier_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Carrier> self{s0};
     constexpr Var<u8> sequence{v1};
@@ -54,4 +54,4 @@ Answer run() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80114D50, stage_e::set_a::run());
+BODY(stage_e, func_80114D50, stage_e::set_a::run_carrier_body());

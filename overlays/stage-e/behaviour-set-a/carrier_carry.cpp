@@ -11,7 +11,7 @@ enum Carry : u8 { waiting_at_top, waiting_for_contact, carrying };
 constexpr s16 carried_top = 21000;
 constexpr u16 hold_input = 128;
 
-Answer carry() {
+Answer carry_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s0};
     constexpr Int phase{s1}, speed{s1}, one{a2}, index{v1};
@@ -104,4 +104,4 @@ Answer carry() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80114500, stage_e::set_a::carry());
+BODY(stage_e, func_80114500, stage_e::set_a::carry_up());

@@ -104,7 +104,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115984, 2) {
-            CALL(run_paired(self), 0x8011598C, 2);
+            CALL(run_paired_launcher(self), 0x8011598C, 2);
             goto finish;
         }
         CASE(0x80115994, 2) {
@@ -136,7 +136,7 @@ Answer behaviour() {
             JOIN(0x80115A20, 3);
             if (self->visible() == 0) goto finish;
             BLOCK(0x80115A2C, 4);
-            CALL(ranged_effect(self), 0x80115A3C, 2);
+            CALL(draw_offset_sprite(self), 0x80115A3C, 2);
             goto finish;
         }
         CASE(0x80115A44, 2) {

@@ -22,7 +22,7 @@ void follow_stretch(Ptr<SetObject> self) {
     self->vertical_offset() = s16(reach + 68);
 }
 
-Answer launcher_cycle() {
+Answer run_launcher_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
     constexpr Ref<MainActor> thrown{a1};
@@ -116,4 +116,4 @@ Answer launcher_cycle() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80115428, stage_e::set_a::launcher_cycle());
+BODY(stage_e, func_80115428, stage_e::set_a::run_launcher_body());

@@ -95,7 +95,7 @@ Answer run_launch_sequence() {
     }
 }
 
-Answer run_paired_launcher() {
+Answer run_paired_launcher_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
     constexpr Var<u8> phase{v1}, mask{a0};
@@ -176,4 +176,4 @@ Answer run_paired_launcher() {
 }  // namespace stage_e::set_a
 
 BODY(stage_e, func_80114018, stage_e::set_a::run_launch_sequence());
-BODY(stage_e, func_801141F0, stage_e::set_a::run_paired_launcher());
+BODY(stage_e, func_801141F0, stage_e::set_a::run_paired_launcher_body());

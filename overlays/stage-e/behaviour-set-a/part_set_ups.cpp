@@ -24,7 +24,7 @@ constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 void refuse(Ptr<SetObject> self) { self->main_state() = Life::released; }
 
 /// Type 0: two parts at a scale of 5376. Answers 1, or 0 when refused.
-Answer set_up_plain() {
+Answer set_up_two_parts() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<PartPlacement> placement{s1};
@@ -80,7 +80,7 @@ Answer set_up_plain() {
 }
 
 /// Types 1 and 2: two parts from the type's list; the second part is drawn raised.
-Answer set_up_paired() {
+Answer set_up_paired_parts_body() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s1};
     constexpr Cursor<PartPlacement> placement{s0};
@@ -129,7 +129,7 @@ Answer set_up_paired() {
 
 /// Type 4: five parts, facing a quarter turn, with the start z kept as the target. Its secondary entry is the
 /// one-instruction block that clears the part counter, with the model offset in a1.
-Answer set_up_carrier() {
+Answer set_up_carrier_parts_body() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<PartDescription> description{s1};
@@ -192,7 +192,7 @@ Answer set_up_carrier() {
 
 /// Type 7: two parts, the first at half height, placed at its fixed spot, with the second part's height kept as
 /// the base of its offset.
-Answer set_up_launcher() {
+Answer set_up_launcher_parts_body() {
     constexpr Ref<SetObject> self{s2};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<PartDescription> description{s1};
@@ -260,7 +260,7 @@ Answer set_up_launcher() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80113D44, stage_e::set_a::set_up_plain());
-BODY(stage_e, func_80113EB8, stage_e::set_a::set_up_paired());
-BODY(stage_e, func_80114380, stage_e::set_a::set_up_carrier());
-BODY(stage_e, func_80115278, stage_e::set_a::set_up_launcher());
+BODY(stage_e, func_80113D44, stage_e::set_a::set_up_two_parts());
+BODY(stage_e, func_80113EB8, stage_e::set_a::set_up_paired_parts_body());
+BODY(stage_e, func_80114380, stage_e::set_a::set_up_carrier_parts_body());
+BODY(stage_e, func_80115278, stage_e::set_a::set_up_launcher_parts_body());

@@ -32,10 +32,10 @@ inline constexpr Table<s16> range_of_kind{0x80135BB8};
 // The workers of the dispatcher: the part set-ups and the run routines of the larger types.
 inline constexpr Routine set_up_paired_parts{0x80113EB8}, set_up_carrier_parts{0x80114380},
     set_up_launcher_parts{0x80115278};
-inline constexpr Routine run_paired{0x801141F0}, run_carrier{0x80114D50}, run_strip{0x80115088},
+inline constexpr Routine run_paired_launcher{0x801141F0}, run_carrier{0x80114D50}, run_strip{0x80115088},
     run_launcher{0x80115428};
 /// (object): an effect at the object's position, unless the area is greyed out.
-inline constexpr Routine ranged_effect{0x8012E4B4};
+inline constexpr Routine draw_offset_sprite{0x8012E4B4};
 inline constexpr s32 model_bank = 12;
 
 inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits

@@ -23,7 +23,7 @@ struct StripObject : SetObject {
     FIELD(Ptr<Part>, linked, 0xC0)  // its model bursts at the end; its position places the strip
 };
 
-constexpr Routine draw_strip{0x80114E50};
+constexpr Routine draw_strip_quads{0x80114E50};
 
 /// Midway between the two records that the main actor holds, axis by axis.
 void take_held_midpoint(Ptr<StripObject> self) {
@@ -38,7 +38,7 @@ void take_fixed_spot(Ptr<StripObject> self) {
     self->fine_z() = s32(0x23400000);
 }
 
-Answer follow_stage() {
+Answer run_strip_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Ref<StripObject> self{s1};
     constexpr Int phase{s0}, progress{s2};
@@ -95,7 +95,7 @@ Answer follow_stage() {
     strip:
         JOIN(0x80115234, 5);
         if (self->main_state() == Life::released) goto closing;
-        CALL(draw_strip(self), 0x80115248);
+        CALL(draw_strip_quads(self), 0x80115248);
 
     closing:
         BLOCK(0x80115248, 4);
@@ -130,7 +130,7 @@ void write_strip_texture() {
 }
 
 /// Draws one quad for each 24 units of x between the object and the far end, from its linked record's position.
-Answer draw_strip_quads() {
+Answer draw_strip_quads_body() {
     constexpr Frame frame{72, 48, s0, s1, s2, s3, ra};
     constexpr Ref<StripObject> self{s2};
     constexpr Int quads{s2}, drawn{s1}, side{s0};
@@ -186,5 +186,5 @@ Answer draw_strip_quads() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80114E50, stage_e::set_a::draw_strip_quads());
-BODY(stage_e, func_80115088, stage_e::set_a::follow_stage());
+BODY(stage_e, func_80114E50, stage_e::set_a::draw_strip_quads_body());
+BODY(stage_e, func_80115088, stage_e::set_a::run_strip_body());

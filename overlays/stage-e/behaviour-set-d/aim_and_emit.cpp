@@ -17,7 +17,7 @@ constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
 
 /// One step of the cycle by the sub-state. The period of emission is a random pick of 0 to 15: short below 4, middle
 /// below 11, else long.
-Answer aim_and_emit_cycle() {
+Answer aim_and_emit_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SetDObject> self{s1};
     constexpr Int period{v0}, pick{v1}, angle{s0}, spread{s0}, level{s0}, status{s0}, child{v0}, entry{a1};
@@ -54,7 +54,7 @@ Answer aim_and_emit_cycle() {
             goto advance;
         }
         CASE(0x8011CA40, 3) {
-            CALL(aim(self, aim_at_main_actor), 0x8011CA4C, 7);
+            CALL(take_aim(self, aim_at_main_actor), 0x8011CA4C, 7);
             if (u16(--self->emit_countdown()) != 0) goto beat;
             BLOCK(0x8011CA68, 21);
             for (int i = 0; i < 3; ++i) {
@@ -114,7 +114,7 @@ Answer aim_and_emit_cycle() {
             BLOCK(0x8011CC10, 4);
             CALL(start(self, Entry::closing, slow_blend), 0x8011CC20, 4);
             self->mode() = u8(status);
-            CALL(set_offset(self, closing_pair), 0x8011CC30, 5);
+            CALL(set_offset_index(self, closing_pair), 0x8011CC30, 5);
             {
                 const u16 emit_period = self->emit_period();
                 step_now = self->sub_state();
@@ -127,7 +127,7 @@ Answer aim_and_emit_cycle() {
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
             CALL(start(self, Entry::resting, slow_blend), 0x8011CC80, 3);
-            CALL(set_offset(self, resting_pair), 0x8011CC8C, 2);
+            CALL(set_offset_index(self, resting_pair), 0x8011CC8C, 2);
             self->mode() = 0;
             self->aim_step() = 255;
             JOIN(0x8011CC94, 3);
@@ -150,4 +150,4 @@ Answer aim_and_emit_cycle() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011C998, stage_e::set_d::aim_and_emit_cycle());
+BODY(stage_e, func_8011C998, stage_e::set_d::aim_and_emit_body());

@@ -35,7 +35,7 @@ Answer follow_pose() {
 }
 
 /// (object, entry, blend, slot): starts an entry of the set's table, blended when `blend` is nonzero.
-Answer start_animation_entry() {
+Answer start_entry_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SetDObject> self{s1};
     constexpr Int slot{s3}, entry{v1}, blend{v0};
@@ -78,7 +78,7 @@ Answer follow_pose_only() {
 }
 
 /// (object, slot): one animation step, then the synchronisation; answers the step's result as a signed half.
-Answer step_and_follow() {
+Answer step_animation_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SetDObject> self{s1};
     constexpr Int slot{s3}, stepped{s4};
@@ -96,7 +96,7 @@ Answer step_and_follow() {
 }
 
 /// The first call of a reaction: a new entry and a cue, once.
-Answer react() {
+Answer first_reaction_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
 
@@ -118,7 +118,7 @@ Answer react() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011DCE0, stage_e::set_d::react());
+BODY(stage_e, func_8011DCE0, stage_e::set_d::first_reaction_body());
 BODY(stage_e, func_8011DD88, stage_e::set_d::follow_pose_only());
-BODY(stage_e, func_8011DE34, stage_e::set_d::start_animation_entry());
-BODY(stage_e, func_8011DF24, stage_e::set_d::step_and_follow());
+BODY(stage_e, func_8011DE34, stage_e::set_d::start_entry_body());
+BODY(stage_e, func_8011DF24, stage_e::set_d::step_animation_body());

@@ -31,7 +31,7 @@ Answer drive() {
         BLOCK(0x8011C510, 3);
         if (life != Life::set_up) goto done;
         BLOCK(0x8011C51C, 4);
-        CALL(set_up(self), 0x8011C52C, 2);
+        CALL(set_up_object(self), 0x8011C52C, 2);
         goto done;
 
     running:
@@ -46,7 +46,7 @@ Answer drive() {
         BLOCK(0x8011C55C, 5);
         if (self->mode() & engaged) goto choose_worker;
         BLOCK(0x8011C570, 2);
-        CALL(watch_partner(self), 0x8011C578, 3);
+        CALL(target_test(self), 0x8011C578, 3);
         if (u16(v0) == 0) goto choose_worker;
         BLOCK(0x8011C584, 3);
         self->mode() = engaged;
@@ -67,7 +67,7 @@ Answer drive() {
         goto engagement;
     wake_up:
         BLOCK(0x8011C5C0, 4);
-        CALL(wake(self), 0x8011C5D0, 2);
+        CALL(wake_up(self), 0x8011C5D0, 2);
         goto part_step;
     aim:
         BLOCK(0x8011C5D8, 2);
@@ -75,7 +75,7 @@ Answer drive() {
         goto part_step;
     engagement:
         BLOCK(0x8011C5E8, 2);
-        CALL(engage(self), 0x8011C5F0);
+        CALL(engagement(self), 0x8011C5F0);
     part_step:
         BLOCK(0x8011C5F0, 4);
         if (self->visible() == 0) goto done;
@@ -109,7 +109,7 @@ Answer drive() {
             goto ending_part_step;
         }
         CASE(0x8011C6A4, 2) {
-            CALL(thrown_off(self), 0x8011C6AC);
+            CALL(thrown_off_flight(self), 0x8011C6AC);
         }
         ALSO(0x8011C6AC);
         END_JUMP_WITH_WORD

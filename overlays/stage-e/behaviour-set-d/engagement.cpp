@@ -23,7 +23,7 @@ constexpr s32 aim_at_partner = 1, letting_go_cue = 8, letting_go_cue_sound_secon
 constexpr u16 ready_calls_held = 4, calls_to_let_go = 9;
 constexpr s16 resting_offset_y = 60, high_aim = 3;
 
-Answer engagement() {
+Answer engagement_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetDObject> self{s0};
     constexpr Ref<Actor> partner{a3};
@@ -61,7 +61,7 @@ Answer engagement() {
         BLOCK(0x8011CD44, 5);
         JUMP(engage_steps[u32(step)])
         CASE(0x8011CD58, 3) {
-            CALL(aim(self, aim_at_partner), 0x8011CD64, 2);
+            CALL(take_aim(self, aim_at_partner), 0x8011CD64, 2);
             goto advance;
         }
         CASE(0x8011CD6C, 4) {
@@ -176,4 +176,4 @@ Answer engagement() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011CCB4, stage_e::set_d::engagement());
+BODY(stage_e, func_8011CCB4, stage_e::set_d::engagement_body());

@@ -89,7 +89,7 @@ constexpr s32 wake_radius = 640;
 
 /// Answers 1 when the object stands within 640 units of the reference position across the ground and from 0 to its
 /// height window above it, and 0 while the main actor is out of the game's notice.
-Answer near_reference_position() {
+Answer near_reference_body() {
     constexpr Ref<SetDObject> self{a0};
 
     ROUTINE(0x8011DBA4, 6) {
@@ -118,4 +118,4 @@ Answer near_reference_position() {
 }  // namespace stage_e::set_d
 
 BODY(stage_e, func_8011D9E4, stage_e::set_d::apply_part_layout());
-BODY(stage_e, func_8011DBA4, stage_e::set_d::near_reference_position());
+BODY(stage_e, func_8011DBA4, stage_e::set_d::near_reference_body());

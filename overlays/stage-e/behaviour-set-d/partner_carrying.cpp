@@ -35,7 +35,7 @@ Answer shrink_partner(Ptr<Actor> partner) {
 }
 
 /// Moves the partner 8 units toward the point at the fourth part; answers 1 once it is nearer than 51 units.
-Answer draw_in() {
+Answer draw_in_partner_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SetDObject> self{s4};
     constexpr Ref<Actor> partner{s0};
@@ -90,7 +90,7 @@ Answer draw_in() {
 }
 
 /// Keeps the partner at the fourth part, at an offset of 80 units that turns with that part and the object's heading.
-Answer hold() {
+Answer hold_partner_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetDObject> self{s0};
     constexpr Ref<Actor> partner{s1};
@@ -127,7 +127,7 @@ Answer hold() {
 }
 
 /// Rebuilds the transforms of the first parts from their own data and their parents', then scales every part.
-Answer transform_all_parts() {
+Answer transform_parts_body() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<SetDObject> self{s2};
     constexpr Int index{s1};
@@ -178,6 +178,6 @@ Answer transform_all_parts() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011D540, stage_e::set_d::draw_in());
-BODY(stage_e, func_8011D754, stage_e::set_d::hold());
-BODY(stage_e, func_8011D8C8, stage_e::set_d::transform_all_parts());
+BODY(stage_e, func_8011D540, stage_e::set_d::draw_in_partner_body());
+BODY(stage_e, func_8011D754, stage_e::set_d::hold_partner_body());
+BODY(stage_e, func_8011D8C8, stage_e::set_d::transform_parts_body());

@@ -8,9 +8,9 @@ namespace {
 
 constexpr s32 partner_kind = 0x201, end_effect = 36, end_effect_bias = -10;
 constexpr s16 partner_shift = 48;
-constexpr Routine spawn_follow_up{0x80112DD8};
+constexpr Routine spawn_placed{0x80112DD8};
 
-Answer make_partner() {
+Answer spawn_partner_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
     constexpr Ref<Actor> partner{v0};
@@ -31,7 +31,7 @@ Answer make_partner() {
     }
 }
 
-Answer end_of_run() {
+Answer end_run_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
     constexpr Ref<Actor> partner{v0};
@@ -46,7 +46,7 @@ Answer end_of_run() {
         self->partner() = 0;
     follow_up:
         JOIN(0x8011E068, 2);
-        CALL(spawn_follow_up(self), 0x8011E070, 4);
+        CALL(spawn_placed(self), 0x8011E070, 4);
         CALL(spawn_effect_at(end_effect, self->position(), end_effect_bias), 0x8011E080, 13);
         {
             const u8 variant = self->variant() & ~inert;
@@ -60,5 +60,5 @@ Answer end_of_run() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011DFEC, stage_e::set_d::make_partner());
-BODY(stage_e, func_8011E040, stage_e::set_d::end_of_run());
+BODY(stage_e, func_8011DFEC, stage_e::set_d::spawn_partner_body());
+BODY(stage_e, func_8011E040, stage_e::set_d::end_run_body());

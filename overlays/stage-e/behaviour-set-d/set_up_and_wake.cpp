@@ -14,7 +14,7 @@ constexpr Cell<u32> part_models = resource_ptr_table[19], animation_data = resou
 /// Whether variant `variant` has its completion bit in the counters' byte; the shift counts modulo 32.
 bool completed(u8 variant) { return (s32(u8(instance_counters)) >> ((2 * variant) & 31)) & 1; }
 
-Answer set_up_object() {
+Answer set_up_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetDObject> self{s0};
     constexpr Int window{v1};
@@ -85,7 +85,7 @@ Answer set_up_object() {
     }
 }
 
-Answer wake_up() {
+Answer wake_up_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SetDObject> self{s0};
     constexpr Int status{s1}, one{s2}, entry{a1};
@@ -148,7 +148,7 @@ Answer wake_up() {
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
         CALL(start(self, Entry::waking_4, last_blend), 0x8011C96C, 3);
-        CALL(set_offset(self, aim_pair), 0x8011C978, 2);
+        CALL(set_offset_index(self, aim_pair), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;
     done:
@@ -160,5 +160,5 @@ Answer wake_up() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011C6E4, stage_e::set_d::set_up_object());
-BODY(stage_e, func_8011C854, stage_e::set_d::wake_up());
+BODY(stage_e, func_8011C6E4, stage_e::set_d::set_up_object_body());
+BODY(stage_e, func_8011C854, stage_e::set_d::wake_up_body());

@@ -11,7 +11,7 @@ constexpr s32 ground_reach = 70, landing_cue = 27;
 constexpr s16 launch_rise = -512, pull = 48, fastest_fall = 4096, unit_scale = 4096;
 constexpr u16 spin = 384;
 
-Answer thrown_off_flight() {
+Answer thrown_off_flight_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
     constexpr Int across{v0}, z_step{a1}, y_step{a2}, scale{v1}, fall{v0};
@@ -104,4 +104,4 @@ Answer thrown_off_flight() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011D104, stage_e::set_d::thrown_off_flight());
+BODY(stage_e, func_8011D104, stage_e::set_d::thrown_off_flight_body());

@@ -32,7 +32,7 @@ bool fall_faster(Ptr<SetFObject> self) {
     return s16(faster) > fastest_fall;
 }
 
-Answer collapse_worker() {
+Answer collapse_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SetFObject> self{s0};
     constexpr Int phase{s1}, one{s2};
@@ -136,7 +136,7 @@ Answer collapse_worker() {
     }
 }
 
-Answer flight_worker() {
+Answer flight_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
     constexpr Int x_step{s0};
@@ -224,5 +224,5 @@ Answer flight_worker() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_80121F54, stage_e::set_f::collapse_worker());
-BODY(stage_e, func_8012212C, stage_e::set_f::flight_worker());
+BODY(stage_e, func_80121F54, stage_e::set_f::collapse_worker_body());
+BODY(stage_e, func_8012212C, stage_e::set_f::flight_worker_body());

@@ -5,7 +5,7 @@
 namespace stage_e::set_f {
 namespace {
 
-Answer decision_worker() {
+Answer decision_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
     constexpr Int difference{s0}, facing{s0}, turn_step_held{s0};
@@ -107,4 +107,4 @@ Answer decision_worker() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_801213F4, stage_e::set_f::decision_worker());
+BODY(stage_e, func_801213F4, stage_e::set_f::decision_worker_body());

@@ -181,7 +181,7 @@ Answer behaviour() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x80122594, 2);
-        CALL(choose_next(self), 0x8012259C, 2);
+        CALL(choose_next_worker(self), 0x8012259C, 2);
         goto follow;
 
         // The wait: a companion, then a random wait, then looking around.
@@ -194,7 +194,7 @@ Answer behaviour() {
         goto wait_glow;
     start_wait:
         BLOCK(0x801225C4, 2);
-        CALL(make_companion(self), 0x801225CC, 2);
+        CALL(spawn_ahead_image(self), 0x801225CC, 2);
         CALL(resident_rand(), 0x801225D4, 10);
         {
             const u8 length = wait_lengths[v0 & 3];
@@ -224,22 +224,22 @@ Answer behaviour() {
         goto follow;
 
         BLOCK(0x80122648, 2);
-        CALL(look_around(self), 0x80122650, 2);
+        CALL(look_around_worker(self), 0x80122650, 2);
         goto follow;
         BLOCK(0x80122658, 2);
-        CALL(patrol(self), 0x80122660, 2);
+        CALL(patrol_worker(self), 0x80122660, 2);
         goto follow;
         BLOCK(0x80122668, 2);
-        CALL(decide(self), 0x80122670, 2);
+        CALL(decision_worker(self), 0x80122670, 2);
         goto follow;
         BLOCK(0x80122678, 2);
-        CALL(run(self), 0x80122680, 2);
+        CALL(run_worker(self), 0x80122680, 2);
         goto follow;
         BLOCK(0x80122688, 2);
-        CALL(extend(self), 0x80122690, 2);
+        CALL(extend_worker(self), 0x80122690, 2);
         goto follow;
         BLOCK(0x80122698, 2);
-        CALL(wake(self), 0x801226A0);
+        CALL(wake_worker(self), 0x801226A0);
 
     follow:
         BLOCK(0x801226A0, 3);
@@ -384,11 +384,11 @@ Answer behaviour() {
         BLOCK(0x801229A0, 1);
         self->state() = 2;
         JOIN(0x801229A4, 2);
-        CALL(thrown_off_flight(self), 0x801229AC, 2);
+        CALL(flight_worker(self), 0x801229AC, 2);
         goto pushed_tail;
 
         BLOCK(0x801229B4, 2);
-        CALL(collapse_link(self), 0x801229BC);
+        CALL(collapse_worker(self), 0x801229BC);
 
     pushed_tail:
         BLOCK(0x801229BC, 4);

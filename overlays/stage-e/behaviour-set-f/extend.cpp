@@ -10,7 +10,7 @@ constexpr u32 extend_step_count = 7;
 constexpr u8 lighting_up = 2;
 constexpr u16 light_frames = 30, hold_frames = 60;
 
-Answer extend_worker() {
+Answer extend_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
     constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
@@ -216,4 +216,4 @@ Answer extend_worker() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_80121BAC, stage_e::set_f::extend_worker());
+BODY(stage_e, func_80121BAC, stage_e::set_f::extend_worker_body());

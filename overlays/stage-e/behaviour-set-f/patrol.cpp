@@ -16,7 +16,7 @@ void start_patrol(Ptr<SetFObject> self) {
     load_speed(self, walk_speeds);
 }
 
-Answer patrol_worker() {
+Answer patrol_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s0};
     constexpr Int turn_step_held{s1};
@@ -142,4 +142,4 @@ Answer patrol_worker() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_801210A4, stage_e::set_f::patrol_worker());
+BODY(stage_e, func_801210A4, stage_e::set_f::patrol_worker_body());

@@ -11,7 +11,7 @@ constexpr u32 run_step_count = 5;
 constexpr u8 turning_before_run = 3, running_after_turn = 4;
 constexpr s32 run_drop = -90;
 
-Answer run_worker() {
+Answer run_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
     constexpr Int facing{s0}, difference{s0}, turn_step_held{s0};
@@ -194,4 +194,4 @@ Answer run_worker() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_80121678, stage_e::set_f::run_worker());
+BODY(stage_e, func_80121678, stage_e::set_f::run_worker_body());

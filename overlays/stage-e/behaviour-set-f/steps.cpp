@@ -167,7 +167,7 @@ Answer wait_entry() {
         goto glow;
     start:
         BLOCK(0x80122FEC, 2);
-        CALL(make_companion(self), 0x80122FF4, 2);
+        CALL(spawn_ahead_image(self), 0x80122FF4, 2);
         CALL(resident_rand(), 0x80122FFC, 9);
         self->countdown() = u16(wait_lengths[v0 & 3] << 6);
         self->sub_state() = self->sub_state() + 1;

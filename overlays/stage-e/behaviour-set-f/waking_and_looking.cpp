@@ -25,7 +25,7 @@ void plan_look(Ptr<SetFObject> self) {
     }
 }
 
-Answer wake_worker() {
+Answer wake_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s0};
     constexpr Int difference{s1};
@@ -43,7 +43,7 @@ Answer wake_worker() {
         goto glow;
     make:
         BLOCK(0x80120C68, 2);
-        CALL(make_companion(self), 0x80120C70, 4);
+        CALL(spawn_ahead_image(self), 0x80120C70, 4);
         self->sub_state() = self->sub_state() + 1;
         goto glow;
     watch:
@@ -78,7 +78,7 @@ Answer wake_worker() {
     }
 }
 
-Answer choose_next_worker() {
+Answer choose_next_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
     constexpr Int difference{s0};
@@ -125,7 +125,7 @@ Answer choose_next_worker() {
     }
 }
 
-Answer look_around_worker() {
+Answer look_around_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
     constexpr Var<u8> step_index{v1};
@@ -193,6 +193,6 @@ Answer look_around_worker() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_80120C34, stage_e::set_f::wake_worker());
-BODY(stage_e, func_80120DA0, stage_e::set_f::choose_next_worker());
-BODY(stage_e, func_80120F00, stage_e::set_f::look_around_worker());
+BODY(stage_e, func_80120C34, stage_e::set_f::wake_worker_body());
+BODY(stage_e, func_80120DA0, stage_e::set_f::choose_next_worker_body());
+BODY(stage_e, func_80120F00, stage_e::set_f::look_around_worker_body());

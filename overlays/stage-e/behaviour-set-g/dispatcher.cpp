@@ -23,9 +23,9 @@ constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
 constexpr u32 variant_count = 16;
 constexpr s32 model_bank = 12;
 
-constexpr Routine phased_worker_step{0x801244E4}, y_step{0x8012464C}, table_driven_step{0x801247C8},
-    opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_step{0x80124F14}, bit_clear_step{0x801250B8},
-    first_transition_step{0x80125214}, second_transition_step{0x80125304}, mode_worker_step{0x801256EC};
+constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, table_driven_worker{0x801247C8},
+    opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_worker{0x80124F14}, bit_clear_worker{0x801250B8},
+    first_transition{0x80125214}, second_transition{0x80125304}, mode_worker{0x801256EC};
 
 constexpr s16 set_up_rest_y = -6600;
 constexpr u8 part_model_80125B38 = 75, part_model_80125B6C = 76, part_model_80125CA8 = 72;
@@ -275,7 +275,7 @@ Answer run_80125E64() {
         return done();
     mode_1:
         BLOCK(0x80125EDC, 2);
-        CALL(y_step(self), 0x80125EE4, 2);
+        CALL(y_step_with_spawn(self), 0x80125EE4, 2);
         return done();
     mode_2:
         BLOCK(0x80125EEC, 4);
@@ -369,7 +369,7 @@ Answer run() {
         JUMP(step_table[u32(variant)], v0)
         CASE(0x80125D5C, 5) RUN(0x80125D70, 0x80125E30, run_80125D5C());
         CASE(0x80125E38, 2) {
-            CALL(phased_worker_step(self), 0x80125E40, 2);
+            CALL(phased_worker(self), 0x80125E40, 2);
         }
         CASE(0x80125E48, 2) {
             CALL(resident_80073328(self), 0x80125E50, 3);
@@ -377,7 +377,7 @@ Answer run() {
         }
         CASE(0x80125E64, 4) RUN(0x80125E74, 0x80125EFC, run_80125E64());
         CASE(0x80125F0C, 2) {
-            CALL(table_driven_step(self), 0x80125F14, 2);
+            CALL(table_driven_worker(self), 0x80125F14, 2);
         }
         CASE(0x80125F1C, 6) {
             // The test's delay slot sets a0, so a main actor that is not shrunk goes straight to the label's call.
@@ -410,20 +410,20 @@ Answer run() {
             if (!(choice_bits & 0x10)) goto barred;
         passable:
             BLOCK(0x801260BC, 2);
-            CALL(bit_set_step(self), 0x801260C4, 2);
+            CALL(bit_set_worker(self), 0x801260C4, 2);
             return done();
         barred:
             BLOCK(0x801260CC, 2);
-            CALL(bit_clear_step(self), 0x801260D4, 2);
+            CALL(bit_clear_worker(self), 0x801260D4, 2);
         }
         CASE(0x801260DC, 2) {
-            CALL(first_transition_step(self), 0x801260E4, 2);
+            CALL(first_transition(self), 0x801260E4, 2);
         }
         CASE(0x801260EC, 2) {
-            CALL(second_transition_step(self), 0x801260F4, 2);
+            CALL(second_transition(self), 0x801260F4, 2);
         }
         CASE(0x801260FC, 2) {
-            return leave_to_callee(mode_worker_step(self), 0x80126104);
+            return leave_to_callee(mode_worker(self), 0x80126104);
         }
         END_JUMP
         return done();

@@ -26,7 +26,7 @@ constexpr Burst bursts[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, 
 
 /// Mode 1 takes 31 frames: bursts, a sound and the new part model in the first, then a count from 30. Nonzero
 /// in the frame in which the count runs out.
-Answer mode_1_countdown() {
+Answer mode_1_countdown_body() {
     constexpr Frame frame{56, 40, s1, ra, s0};
     constexpr Ref<SetGActor> self{s1};
     constexpr LocalRecord<Position> burst{16};
@@ -90,7 +90,7 @@ enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
 /// The sequence of mode 2, five handlers in the table's order: a main actor coming in with a matching area_section
 /// finds the swing offset preset and it swings back behind it; a touch swings it again and asks for the exit.
-Answer mode_2_sequence() {
+Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
     constexpr Int step{v1}, left{v0};
@@ -165,7 +165,7 @@ Answer mode_2_sequence() {
     }
 }
 
-constexpr Routine countdown_step{0x8012540C}, sequence_step{0x80125548};
+constexpr Routine mode_1_countdown{0x8012540C}, mode_2_sequence{0x80125548};
 
 /// The mode worker: the watch of the contact bytes in mode 0, then the countdown, then the sequence. Its label goes on
 /// every frame.
@@ -224,7 +224,7 @@ Answer mode_worker() {
 
     breaking:
         BLOCK(0x801257F8, 2);
-        CALL(countdown_step(self), 0x80125800, 2);
+        CALL(mode_1_countdown(self), 0x80125800, 2);
         {
             const bool broken = v0 != 0;
             v0 = mode_sequence;
@@ -240,7 +240,7 @@ Answer mode_worker() {
 
     sequence:
         BLOCK(0x80125818, 2);
-        CALL(sequence_step(self), 0x80125820);
+        CALL(mode_2_sequence(self), 0x80125820);
     label:
         BLOCK(0x80125820, 1);
         a0 = self;
@@ -253,6 +253,6 @@ Answer mode_worker() {
 }  // namespace
 }  // namespace stage_e_set_g
 
-BODY(stage_e, func_8012540C, stage_e_set_g::mode_1_countdown());
-BODY(stage_e, func_80125548, stage_e_set_g::mode_2_sequence());
+BODY(stage_e, func_8012540C, stage_e_set_g::mode_1_countdown_body());
+BODY(stage_e, func_80125548, stage_e_set_g::mode_2_sequence_body());
 BODY(stage_e, func_801256EC, stage_e_set_g::mode_worker());

@@ -5,7 +5,7 @@
 namespace stage_e_set_g {
 namespace {
 
-constexpr Routine y_step{0x8012464C}, opening_step{0x80124A38}, return_step{0x80124CF8};
+constexpr Routine y_step_with_spawn{0x8012464C}, opening_step{0x80124A38}, return_step{0x80124CF8};
 
 /// Run handler 80125D5C: it takes in a main actor that is free in its zone, lets it pass, and waits for it to leave.
 Answer run_handler_80125D5C() {
@@ -210,7 +210,7 @@ Answer run_handler_80125E64() {
 
     mode_1:
         BLOCK(0x80126478, 2);
-        CALL(y_step(self), 0x80126480, 2);
+        CALL(y_step_with_spawn(self), 0x80126480, 2);
         goto finish;
 
     mode_2:

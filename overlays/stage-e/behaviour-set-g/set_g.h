@@ -79,11 +79,11 @@ inline constexpr s32 mode_0_effect = 522, mode_0_effect_bias = -32;
 inline bool mode_bits_set() { return (launch_bits >> 2 & 3) == 3; }
 
 /// The y step leaves a piece of the actor below, which an actor of its own plays.
-inline constexpr Routine spawned_behaviour{0x8012B324};
+inline constexpr Routine flag_latch_behaviour{0x8012B324};
 inline constexpr s16 spawned_y = -6080;
 inline constexpr s32 spawned_offset_x = 150;
 inline void place_spawned(Ptr<SetGActor> piece, Ptr<SetGActor> creator) {
-    piece->behaviour() = spawned_behaviour;
+    piece->behaviour() = flag_latch_behaviour;
     piece->variant() = 0;
     piece->y() = spawned_y;
     piece->x() = u16(creator->x()) - spawned_offset_x;

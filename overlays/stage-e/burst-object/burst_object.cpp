@@ -44,7 +44,7 @@ void place_raised_spot(Ref<BurstObject> self) {
     spot->y() = u16(spot->y()) - raise_height;
 }
 
-Answer behave() {
+Answer burst_behaviour_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<BurstObject> self{s0};
     constexpr Int left{s1}, state{v1}, below_two{v0}, ramp{v1}, level{v0};
@@ -200,7 +200,7 @@ Answer behave() {
 }
 
 /// Makes a burst object; answers it, or 0.
-Answer spawn() {
+Answer spawn_kind_29_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> made{v0};
 
@@ -221,5 +221,5 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_e::burst_object
 
-BODY(stage_e, func_8012AF08, stage_e::burst_object::behave());
-BODY(stage_e, func_8012B2D8, stage_e::burst_object::spawn());
+BODY(stage_e, func_8012AF08, stage_e::burst_object::burst_behaviour_body());
+BODY(stage_e, func_8012B2D8, stage_e::burst_object::spawn_kind_29_object());

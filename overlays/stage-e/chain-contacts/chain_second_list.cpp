@@ -11,7 +11,7 @@ constexpr s32 held_margin = 0x8C;  // how far below the main actor a record of t
 constexpr u8 struck = 2, touched = 1;
 constexpr int part_manner = 0x1200, hard_blow = 0x80;
 
-constexpr Routine settle_on_bar{0x8010D568}, settle_on_anchor{0x8010DF24}, settle_on_record{0x8010BCC8};
+constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, settle_on_record{0x8010BCC8};
 
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListedObject> object{s0};
@@ -87,7 +87,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010FF30, 4) {
-                    CALL(settle_on_bar(chain, object, object->part(0)), 0x8010FF40, 2);
+                    CALL(meet_chain_bar(chain, object, object->part(0)), 0x8010FF40, 2);
                     goto next;
                 }
                 CASE(0x8010FF48, 5) {
@@ -136,7 +136,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x80110044, 3) {
-                    CALL(settle_on_anchor(chain, object), 0x80110050, 2);
+                    CALL(place_at_anchor(chain, object), 0x80110050, 2);
                     goto next;
                 }
                 CASE(0x80110058, 3) {

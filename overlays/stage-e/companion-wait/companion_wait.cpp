@@ -12,7 +12,7 @@ struct WaitingActor : Actor {
 enum Phase : u8 { summoning, waiting };
 
 /// (owner, variant): the summoned object of the sequence objects, linked back to its owner; 0 when none is free.
-constexpr Routine summon_companion{0x8011A43C};
+constexpr Routine spawn_summoned{0x8011A43C};
 constexpr u8 companion_done = 2;  // in signal_byte
 
 /// Answers 1 once the companion has signalled, 0 until then and on the call that summons it.
@@ -33,7 +33,7 @@ Answer summon_and_wait() {
         goto not_yet;
     summon:
         BLOCK(0x8012367C, 3);
-        CALL(summon_companion(self, 0), 0x80123688, 7);
+        CALL(spawn_summoned(self, 0), 0x80123688, 7);
         signal_byte = 0;
         self->wait_phase() = u8(self->wait_phase() + 1);
         goto not_yet;

@@ -12,7 +12,7 @@ constexpr int chain_case_kinds = 0x1F;
 constexpr Table<u32> class_cases{0x801090F0};
 constexpr int classed_kinds = 11;
 
-constexpr Routine reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
+constexpr Routine meet_reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
 
 constexpr u8 left_out = 2;  // in a chain record's flags and event: later passes leave it out
 constexpr int low_window = 0x78, high_window = 0xB4;
@@ -136,7 +136,7 @@ Answer chain_meets_first_list() {
                     goto next;
                 }
                 CASE(0x8010FB14, 3) {
-                    CALL(reference_or_link(chain, object), 0x8010FB20, 1);
+                    CALL(meet_reference_or_link(chain, object), 0x8010FB20, 1);
                     goto next;
                 }
                 ALSO(0x8010FB20);
@@ -157,7 +157,7 @@ Answer chain_meets_first_list() {
 /// A chain record against an object that stands for a point: the object either meets the record through
 /// resident_8001DC9C, turns it away, or, for the record kinds that take it up, is linked to the record, which leaves
 /// the passes.
-Answer meet_reference_or_link() {
+Answer meet_reference_or_link_body() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<ListedObject> object{s2};
@@ -253,5 +253,5 @@ Answer meet_reference_or_link() {
 }  // namespace
 }  // namespace stage_e_passes
 
-BODY(stage_e, func_8010D3E0, stage_e_passes::meet_reference_or_link());
+BODY(stage_e, func_8010D3E0, stage_e_passes::meet_reference_or_link_body());
 BODY(stage_e, func_8010F87C, stage_e_passes::chain_meets_first_list());

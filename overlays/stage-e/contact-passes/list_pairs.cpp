@@ -12,7 +12,7 @@ constexpr u8 taken_away = 2;         // first-list flags of a record that meets 
 constexpr u8 passed_over = 0x08;     // in the first-list flags, likewise
 constexpr int stood_on = 2;          // what resident_8002421C answers when the record ends up on the object
 
-constexpr Routine meet_bar{0x8010E8D8};
+constexpr Routine push_out_of_bar{0x8010E8D8};
 
 constexpr Int answer{v0}, index{v1}, record_flags{v1};
 
@@ -74,7 +74,7 @@ Answer first_list_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010F3B0, 3) {
-                    CALL(meet_bar(record, object, object->part(0)), 0x8010F3BC, 1);
+                    CALL(push_out_of_bar(record, object, object->part(0)), 0x8010F3BC, 1);
                     goto next;
                 }
                 ALSO(0x8010F3BC);

@@ -59,7 +59,7 @@ Answer main_actor_meets_second_list() {
             CASE(0x8010F740, 4) {
                 if (object->contact_form() == ListedObject::anchored) {
                     BLOCK(0x8010F750, 3);
-                    CALL(stage_e_meet_at_placement(mover, object, object->part(0)), 0x8010F75C, 2);
+                    CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F75C, 2);
                     goto next;
                 }
                 BLOCK(0x8010F764, 3);
@@ -71,7 +71,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F788, 3) {  // standing on the object marks the ground, until the area has changed
-                CALL(stage_e_meet_at_placement(mover, object, object->part(0)), 0x8010F794, 3);
+                CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
                 if (events_held != 0) goto next;

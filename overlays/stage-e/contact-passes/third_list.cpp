@@ -5,7 +5,7 @@
 namespace stage_e_passes {
 namespace {
 
-constexpr Routine cylinder_test{0x8010ED60};
+constexpr Routine test_cylinders{0x8010ED60};
 
 enum Selector : u8 { caught_kind = 1, touched_kind = 3 };
 constexpr int first_touched_variant = 3, touched_variants = 2;
@@ -48,7 +48,7 @@ Answer meet_third_list() {
             BLOCK(0x8010EF24, 4);
             if (listed->variant() != 0) goto next;
             BLOCK(0x8010EF34, 2);
-            CALL(cylinder_test(a0, listed), 0x8010EF3C, 4);
+            CALL(test_cylinders(a0, listed), 0x8010EF3C, 4);
             if (answer != above) goto tested;  // only a record that comes to lie above catches it
             BLOCK(0x8010EF4C, 5);
             listed->flags() = taken_away;
@@ -61,7 +61,7 @@ Answer meet_third_list() {
             BLOCK(0x8010EF60, 6);
             if (u32(listed->variant() - first_touched_variant) >= touched_variants) goto next;
             BLOCK(0x8010EF78, 2);
-            CALL(cylinder_test(a0, listed), 0x8010EF80, 2);
+            CALL(test_cylinders(a0, listed), 0x8010EF80, 2);
             if (!answer) goto tested;
             BLOCK(0x8010EF88, 2);
             listed->event() = 1;
@@ -84,7 +84,7 @@ Answer meet_third_list() {
 }
 
 /// Two records as upright cylinders on their x/z positions: apart, or met sideways, above or below.
-Answer test_cylinders() {
+Answer test_cylinders_body() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> a{s0}, b{s1};
     constexpr Int distance{t5}, dy{t0}, lead{t1}, gap{t2}, depth{t3}, side{t4}, penetration{t6};
@@ -150,5 +150,5 @@ Answer test_cylinders() {
 }  // namespace
 }  // namespace stage_e_passes
 
-BODY(stage_e, func_8010ED60, stage_e_passes::test_cylinders());
+BODY(stage_e, func_8010ED60, stage_e_passes::test_cylinders_body());
 BODY(stage_e, func_8010EEA8, stage_e_passes::meet_third_list());

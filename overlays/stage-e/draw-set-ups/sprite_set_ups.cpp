@@ -118,7 +118,7 @@ Answer draw_scaled_image() {
 }
 
 /// The frame of the current index of its sequence, scaled by the object, and the sequence moved on.
-Answer draw_sequenced_image() {
+Answer index_sequence_drawing() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SequencedImage> self{s0};
     constexpr Int index_at{s1}, index{s2}, factors{s3};
@@ -178,7 +178,7 @@ Answer draw_faded_model() {
 }
 
 /// Sparks at a point of the part, where its rotation takes (0, 128, -128).
-Answer draw_offset_sparks() {
+Answer draw_offset_sprite() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a2};
     constexpr LocalRecord<ShortVector> point{16};
@@ -219,6 +219,6 @@ Answer draw_offset_sparks() {
 
 BODY(stage_e, func_8012E5F8, stage_e::draw_set_ups::draw_image_here());
 BODY(stage_e, func_8012E974, stage_e::draw_set_ups::draw_scaled_image());
-BODY(stage_e, func_8012E868, stage_e::draw_set_ups::draw_sequenced_image());
+BODY(stage_e, func_8012E868, stage_e::draw_set_ups::index_sequence_drawing());
 BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_faded_model());
-BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_offset_sparks());
+BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_offset_sprite());

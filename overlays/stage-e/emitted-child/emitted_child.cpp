@@ -33,8 +33,8 @@ struct EmittedChild : Actor {
     FIELD(u16, size_y, 0x72)
 };
 
-constexpr Routine behaviour_routine{0x80133958};
-constexpr Routine jittering_drawing{0x8012E974};
+constexpr Routine emitted_child_behaviour{0x80133958};
+constexpr Routine draw_scaled_image{0x8012E974};
 constexpr Address swelling_frames = 0x80138B8C, swelling_data = 0x80138B6C;
 constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
 constexpr u8 kind_number = 33, drawn = 32;
@@ -46,7 +46,7 @@ constexpr u32 swelling_growth = 0x00190019;  // 25 to each size
 constexpr s32 stop_test_offset = -140;
 constexpr u32 full_level = 4096;
 
-Answer behave() {
+Answer emitted_child_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<EmittedChild> self{s0};
     constexpr Int drawing_values{s1}, subtype{s2}, state{v1}, value{v0}, life{v1};
@@ -81,7 +81,7 @@ Answer behave() {
             self->frames() = 0;
         } else if (subtype == jittering) {
             BLOCK(0x80133A30, 24);
-            self->drawing() = jittering_drawing;
+            self->drawing() = draw_scaled_image;
             self->fade() = jittering_fade;
             self->frame_list() = jittering_frames;
             self->frame() = jittering_first_frame;
@@ -185,7 +185,7 @@ Answer spawn() {
         velocity = a3;
         CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133CE4, 36);
         if (made) {
-            made->behaviour() = behaviour_routine;
+            made->behaviour() = emitted_child_behaviour;
             made->parent() = parent;
             made->kind() = kind_number;
             made->subtype() = subtype;
@@ -203,5 +203,5 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_e::emitted_child
 
-BODY(stage_e, func_80133958, stage_e::emitted_child::behave());
+BODY(stage_e, func_80133958, stage_e::emitted_child::emitted_child_behaviour_body());
 BODY(stage_e, func_80133CAC, stage_e::emitted_child::spawn());

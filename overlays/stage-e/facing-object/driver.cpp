@@ -11,7 +11,7 @@ constexpr u32 phase_count = 7;
 constexpr Routine follow_trigger{0x8011B100};
 constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, play_arc{0x8011B594},
     play_cycle_with_effects{0x8011B6B0};
-constexpr Routine second_companion_behaviour{0x8012AC84};
+constexpr Routine row_spawner_behaviour{0x8012AC84};
 
 constexpr s16 object_reach = 110, object_width = 220;
 constexpr s32 plain_model = 13, respawned_model = 38;
@@ -23,7 +23,7 @@ constexpr Ref<SlotMarker> held_marker{v1};
 constexpr Ref<Actor> companion{v0};
 constexpr Int life{v1}, sub{v1}, wait_step{v1}, top{v0}, flag{v1}, kept_top{v0};
 
-Answer behave() {
+Answer facing_object_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011B91C, 8) {
@@ -103,7 +103,7 @@ Answer behave() {
             CALL(resident_actor_alloc(self, 1, 4, 28), 0x8011BAE4, 3);
             if (companion) {
                 BLOCK(0x8011BAF0, 3);
-                companion->behaviour() = second_companion_behaviour;
+                companion->behaviour() = row_spawner_behaviour;
                 self->second_companion() = companion;
             }
         choose_model:
@@ -273,4 +273,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::facing_object
 
-BODY(stage_e, func_8011B91C, facing_object::behave());
+BODY(stage_e, func_8011B91C, facing_object::facing_object_behaviour());

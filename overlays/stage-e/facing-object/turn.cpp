@@ -25,7 +25,7 @@ Answer pick_band_model(Ref<FacingObject> self, s32 band) {
 }
 
 /// Hands the sub-record the model of the object's band in height: six bands of 100 from the reference up.
-Answer show_height_band() {
+Answer height_band_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<FacingObject> self{a0};
     constexpr Int height{v1};
@@ -133,5 +133,5 @@ Answer facing_turn() {
 }  // namespace
 }  // namespace stage_e::facing_object
 
-BODY(stage_e, func_8011AE9C, facing_object::show_height_band());
+BODY(stage_e, func_8011AE9C, facing_object::height_band_body());
 BODY(stage_e, func_8011AFF0, facing_object::facing_turn());

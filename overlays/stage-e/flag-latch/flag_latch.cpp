@@ -16,7 +16,7 @@ constexpr s32 held_kind = 74, held_count = 2;
 constexpr u8 let_go = 2;  // the held record's state once the flag has cleared
 
 /// The latch's behaviour routine.
-Answer behave() {
+Answer flag_latch_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FlagLatch> self{s0};
     constexpr Int state{v1}, phase{v1}, below_two{v0};
@@ -96,4 +96,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::flag_latch
 
-BODY(stage_e, func_8012B324, stage_e::flag_latch::behave());
+BODY(stage_e, func_8012B324, stage_e::flag_latch::flag_latch_behaviour());

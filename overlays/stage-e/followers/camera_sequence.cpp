@@ -18,7 +18,7 @@ constexpr Ref<Follower> self{s0};
 constexpr Ref<Camera> moved{s1};
 
 /// One step a call; answers 1 once the last move has arrived.
-Answer run_sequence() {
+Answer run_camera_sequence() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Int step{v1}, arrived{v0};
     constexpr Var<s16> wait{v0};  // read once for the test and the count down
@@ -116,4 +116,4 @@ Answer run_sequence() {
 }  // namespace
 }  // namespace stage_e_followers
 
-BODY(stage_e, func_801130CC, stage_e_followers::run_sequence());
+BODY(stage_e, func_801130CC, stage_e_followers::run_camera_sequence());

@@ -8,7 +8,7 @@ namespace stage_e_hanging_strip {
 namespace {
 
 constexpr Routine colour_quad{0x80128864};
-constexpr Routine draw_textured_quad{0x80133F38};  // (quad, four vertices, depth bias): 0 once drawn
+constexpr Routine project_and_draw{0x80133F38};  // (quad, four vertices, depth bias): 0 once drawn
 
 constexpr Address quad_address = 0x1F800000, vertices_address = 0x1F800034;
 constexpr Ptr<QuadPacket> quad{quad_address};
@@ -91,7 +91,7 @@ Answer draw_strip() {
         bias = fixed_bias;
     draw_base:
         JOIN(0x80128C78, 6);
-        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80128C90, 34);
+        CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80128C90, 34);
         take_texture_corners();
         vertex[2]->z() = 0;
         vertex[3]->z() = 0;
@@ -152,7 +152,7 @@ Answer draw_strip() {
         bias = fixed_bias;
     draw_segment:
         JOIN(0x80128EE0, 5);
-        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80128EF4, 3);
+        CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80128EF4, 3);
         rejected = v0;
         if (rejected == 0) goto drawn;
         BLOCK(0x80128F00, 12);
@@ -169,7 +169,7 @@ Answer draw_strip() {
         BLOCK(0x80128F70, 2);
         if (rejected != 0) goto finish;
         BLOCK(0x80128F78, 4);
-        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80128F88, 2);
+        CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80128F88, 2);
         goto finish;
 
     untinted_strip:
@@ -199,7 +199,7 @@ Answer draw_strip() {
         if (segments == 0) goto finish;
     next_untinted:
         BLOCK(0x8012905C, 5);
-        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80129070, 2);
+        CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80129070, 2);
         if (v0 == 0) goto untinted_drawn;
         BLOCK(0x80129078, 12);
         segment += 1;

@@ -140,7 +140,7 @@ Answer spawn_for_bit(u8 bit) {
     }
 }
 
-Answer behave() {
+Answer companion_behaviour() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
 
     ROUTINE(0x80127E94, 11) {
@@ -426,4 +426,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e_hanging_strip
 
-BODY(stage_e, func_80127E94, stage_e_hanging_strip::behave());
+BODY(stage_e, func_80127E94, stage_e_hanging_strip::companion_behaviour());

@@ -335,7 +335,7 @@ Answer finish() {
     }
 }
 
-Answer behave() {
+Answer kind_switched_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int state{v1};
 
@@ -361,4 +361,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e_kind_switched
 
-BODY(stage_e, func_80112100, stage_e_kind_switched::behave());
+BODY(stage_e, func_80112100, stage_e_kind_switched::kind_switched_behaviour_body());

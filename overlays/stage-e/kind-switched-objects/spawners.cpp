@@ -96,7 +96,7 @@ Answer spawn_for_event() {
 }
 
 /// (parent): kind 2, from the first pool.
-Answer spawn_second_kind() {
+Answer spawn_kind_2_object() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80112948, 6) {
@@ -148,5 +148,5 @@ Answer spawn_placed() {
 BODY(stage_e, func_801128B8, stage_e_kind_switched::spawn_of_kind());
 BODY(stage_e, func_80112904, stage_e_kind_switched::spawn_plain());
 BODY(stage_e, func_80112808, stage_e_kind_switched::spawn_for_event());
-BODY(stage_e, func_80112948, stage_e_kind_switched::spawn_second_kind());
+BODY(stage_e, func_80112948, stage_e_kind_switched::spawn_kind_2_object());
 BODY(stage_e, func_80112DD8, stage_e_kind_switched::spawn_placed());

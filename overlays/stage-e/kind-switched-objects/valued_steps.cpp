@@ -117,7 +117,7 @@ Answer step_on_flag() {
 }
 
 /// From the lowest value to the middle one, and from there to the highest; each is another kind too.
-Answer advance() {
+Answer advance_value_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int value{v1}, choice{v0};
 
@@ -201,7 +201,7 @@ Answer follow_partners() {
 }
 
 /// Midway between the main actor's partners, a little ahead along its heading and a little above.
-Answer place_between() {
+Answer place_between_partners_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80112CB8, 39) {
@@ -224,6 +224,6 @@ Answer place_between() {
 
 BODY(stage_e, func_80111F94, stage_e_kind_switched::set_up_valued());
 BODY(stage_e, func_80112A8C, stage_e_kind_switched::step_on_flag());
-BODY(stage_e, func_80112B10, stage_e_kind_switched::advance());
+BODY(stage_e, func_80112B10, stage_e_kind_switched::advance_value_body());
 BODY(stage_e, func_80112BB8, stage_e_kind_switched::follow_partners());
-BODY(stage_e, func_80112CB8, stage_e_kind_switched::place_between());
+BODY(stage_e, func_80112CB8, stage_e_kind_switched::place_between_partners_body());

@@ -61,7 +61,7 @@ void set_up_place_and_cylinder(Ptr<LinkedChild> child, Int x) {
     child->request_count() = 0;
 }
 
-Answer behave() {
+Answer child_behaviour() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<LinkedChild> self{s0};
     constexpr Int life{s1}, one{s2}, x{v1}, offset{v0}, phase{v1};
@@ -241,5 +241,5 @@ Answer step_sequence() {
 }  // namespace
 }  // namespace stage_e_linked_child
 
-BODY(stage_e, func_80127AF8, stage_e_linked_child::behave());
+BODY(stage_e, func_80127AF8, stage_e_linked_child::child_behaviour());
 BODY(stage_e, func_801279AC, stage_e_linked_child::step_sequence());

@@ -176,7 +176,7 @@ Answer follow_drive() {
 
 /// (child, parent): the rise, faster each frame, and the shake at its top. 1 once over, or when there is nothing
 /// to rise from.
-Answer rise() {
+Answer rise_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LinkedChild> self{s0};
     constexpr Int step{v1}, offset_now{v0};
@@ -300,5 +300,5 @@ Answer shake_alone() {
 }  // namespace stage_e_linked_child
 
 BODY(stage_e, func_801276E4, stage_e_linked_child::follow_drive());
-BODY(stage_e, func_8012757C, stage_e_linked_child::rise());
+BODY(stage_e, func_8012757C, stage_e_linked_child::rise_worker_body());
 BODY(stage_e, func_80127DC4, stage_e_linked_child::shake_alone());

@@ -77,7 +77,7 @@ Answer turn_first_part(Int direction) {
 
 /// The running step of both drivers: copies the drive from the link record, turns while driving or following,
 /// and keeps the partner told.
-Answer step() {
+Answer second_pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, direction{a1}, drive{a2}, count{a3};
 
@@ -309,7 +309,7 @@ Answer place_partner() {
 }  // namespace
 }  // namespace stage_e_linked
 
-BODY(stage_e, func_8012702C, stage_e_linked::step());
+BODY(stage_e, func_8012702C, stage_e_linked::second_pair_step_body());
 BODY(stage_e, func_80127298, stage_e_linked::drive_owner());
 BODY(stage_e, func_801273AC, stage_e_linked::drive_partner());
 BODY(stage_e, func_8012749C, stage_e_linked::start_driver());

@@ -21,7 +21,7 @@ struct Member : Actor {
 };
 
 constexpr u8 driving_kind = 19, child_kind = 23;
-constexpr Routine first_child_after_driver{0x80126D50}, first_child_otherwise{0x801273AC}, child_behaviour{0x8012A454};
+constexpr Routine drive_placed{0x80126D50}, drive_partner{0x801273AC}, attached_object_behaviour{0x8012A454};
 
 // ---- building the group ----
 
@@ -36,7 +36,7 @@ void adopt(Ptr<Member> child, Routine behaviour, u8 kind, u8 role, Ptr<Member> p
 /// Spawns the parent's four children and links the five once all exist. A child that could not be had ends it, and
 /// the children that exist by then stay unlinked. Each way of allocating the first child tests it on its own and
 /// forms the child's behaviour in v0 from the high half that it leaves there; they meet where it is stored.
-Answer build_group() {
+Answer spawn_linked_group() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Member> parent{s0}, first{s1}, second{s3}, third{s4}, fourth{s5};
     constexpr Var<Routine> behaviour{v0};
@@ -56,7 +56,7 @@ Answer build_group() {
             if (none) goto finish;
         }
         BLOCK(0x80126658, 2);
-        behaviour = first_child_after_driver;
+        behaviour = drive_placed;
         goto first_made;
     other_kind:
         BLOCK(0x80126660, 3);
@@ -68,7 +68,7 @@ Answer build_group() {
             if (none) goto finish;
         }
         BLOCK(0x80126678, 1);
-        behaviour = first_child_otherwise;
+        behaviour = drive_partner;
     first_made:
         JOIN(0x8012667C, 13);
         first->behaviour() = behaviour;
@@ -80,13 +80,13 @@ Answer build_group() {
         second = v0;
         if (second == 0) goto finish;
         BLOCK(0x801266BC, 13);
-        adopt(second, child_behaviour, child_kind, 0, parent);
+        adopt(second, attached_object_behaviour, child_kind, 0, parent);
         second->zone() = parent->zone();
         CALL(resident_actor_alloc_alt(1, 4, 0), 0x801266F0, 3);
         third = v0;
         if (third == 0) goto finish;
         BLOCK(0x801266FC, 12);
-        adopt(third, child_behaviour, child_kind, 1, parent);
+        adopt(third, attached_object_behaviour, child_kind, 1, parent);
         third->zone() = parent->zone();
         variant = parent->variant();
         a0 = 1;
@@ -111,7 +111,7 @@ Answer build_group() {
             if (none) goto finish;
         }
         BLOCK(0x80126760, 24);
-        adopt(fourth, child_behaviour, child_kind, 2, parent);
+        adopt(fourth, attached_object_behaviour, child_kind, 2, parent);
         v0 = parent->zone();  // it stays in v0 to the end
         fourth->zone() = u8(v0);
         parent->partner() = first;
@@ -236,7 +236,7 @@ s32 turn_by_drive(Ptr<Member> self, s32 drive) {
 /// While the record that it is linked to is driven, a member drives: it tells its partner to follow, turns its second
 /// part and sounds at a rate that rises with the drive. A follower turns its part until its partner lets it go.
 /// Either way its third part then turns against the view.
-Answer linked_step() {
+Answer first_pair_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Member> self{s0};
     constexpr Int drive{a1}, state{v1}, count{v0}, limit{a2};
@@ -362,6 +362,6 @@ Answer linked_step() {
 }  // namespace
 }  // namespace stage_e_group
 
-BODY(stage_e, func_801267E8, stage_e_group::linked_step());
-BODY(stage_e, func_80126608, stage_e_group::build_group());
+BODY(stage_e, func_801267E8, stage_e_group::first_pair_step());
+BODY(stage_e, func_80126608, stage_e_group::spawn_linked_group());
 BODY(stage_e, func_80126A80, stage_e_group::take_parts());

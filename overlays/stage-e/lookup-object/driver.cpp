@@ -122,7 +122,7 @@ Answer set_up_lookup_object() {
     }
 }
 
-Answer follow_up() {
+Answer first_follow_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
 
@@ -141,7 +141,7 @@ Answer follow_up() {
 }
 
 /// Closes the answer, and takes an answered form back to the one that it had before.
-Answer close() {
+Answer second_follow_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Int form{v1}, script{a1};
@@ -177,5 +177,5 @@ Answer close() {
 
 BODY(stage_e, func_80120308, stage_e::lookup_object::lookup_object());
 BODY(stage_e, func_80120420, stage_e::lookup_object::set_up_lookup_object());
-BODY(stage_e, func_80120508, stage_e::lookup_object::follow_up());
-BODY(stage_e, func_80120564, stage_e::lookup_object::close());
+BODY(stage_e, func_80120508, stage_e::lookup_object::first_follow_up_body());
+BODY(stage_e, func_80120564, stage_e::lookup_object::second_follow_up_body());

@@ -237,7 +237,7 @@ Answer keep_in_bounds() {
 
 /// The last phase of every frame: in a room, its floor and its own limits; outside, the surface checks; and then
 /// the stage's bounds.
-Answer close_frame() {
+Answer closing_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<BoundedActor> self{s0};
     constexpr Int limit{a1};
@@ -293,4 +293,4 @@ Answer close_frame() {
 BODY(stage_e, func_8010C2EC, stage_e::bounds::keep_in_bounds());
 BODY(stage_e, func_8010C6EC, stage_e::bounds::request_zone_exit());
 BODY(stage_e, func_8010C7BC, stage_e::bounds::check_surface());
-BODY(stage_e, func_8010C928, stage_e::bounds::close_frame());
+BODY(stage_e, func_8010C928, stage_e::bounds::closing_phase());

@@ -8,7 +8,7 @@ namespace {
 /// How much further back a wave triangle sorts.
 constexpr s32 wave_bias = 150;
 
-Answer draw_triangles() {
+Answer cued_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s3, s2, ra, fp, s5, s4, s1, s0};
     constexpr Local<u32> flicker_factor{16}, ordering_table{68};
     constexpr Cursor<TriangleFace> face{s7};
@@ -80,7 +80,7 @@ Answer draw_triangles() {
     }
 }
 
-Answer draw_quads() {
+Answer cued_quads() {
     constexpr Frame frame{32, 0, s6, s7, s5, s4, s3, s2, s1, s0};
     constexpr Cursor<QuadFace> face{s1};
     constexpr Cursor<QuadPacket> packet{s2};
@@ -159,5 +159,5 @@ Answer draw_quads() {
 }  // namespace
 }  // namespace stage_e_renderer
 
-BODY(stage_e, func_8012F8D8, stage_e_renderer::draw_triangles());
-BODY(stage_e, func_8013000C, stage_e_renderer::draw_quads());
+BODY(stage_e, func_8012F8D8, stage_e_renderer::cued_triangles());
+BODY(stage_e, func_8013000C, stage_e_renderer::cued_quads());

@@ -14,7 +14,7 @@ DepthMode whole_byte_mode(u32 flags) {
     return flags == by_farthest || flags == by_nearest ? DepthMode(flags) : by_average;
 }
 
-Answer draw_triangles() {
+Answer object_model_triangles() {
     constexpr Cursor<TriangleFace> face{t7};
     constexpr Cursor<TrianglePacket> packet{t0};
 
@@ -55,7 +55,7 @@ Answer draw_triangles() {
     }
 }
 
-Answer draw_quads() {
+Answer object_model_quads() {
     constexpr Cursor<QuadFace> face{t7};
     constexpr Cursor<QuadPacket> packet{t0};
 
@@ -98,5 +98,5 @@ Answer draw_quads() {
 }  // namespace
 }  // namespace stage_e_renderer
 
-BODY(stage_e, func_80132690, stage_e_renderer::draw_triangles());
-BODY(stage_e, func_801329C4, stage_e_renderer::draw_quads());
+BODY(stage_e, func_80132690, stage_e_renderer::object_model_triangles());
+BODY(stage_e, func_801329C4, stage_e_renderer::object_model_quads());

@@ -8,7 +8,7 @@ namespace {
 /// How much further back a wave triangle sorts.
 constexpr s32 wave_bias = 128;
 
-Answer draw_triangles() {
+Answer uncued_triangles() {
     constexpr Frame frame{56, 16, s6, s5, s2, s3, fp, ra, s7, s4, s1, s0};
     constexpr Local<u32> ordering_table{60};
     // Where the average depth is taken the body has a second entry, which finds these registers as set here.
@@ -80,7 +80,7 @@ Answer draw_triangles() {
     }
 }
 
-Answer draw_quads() {
+Answer uncued_quads() {
     constexpr Frame frame{24, 0, s3, s4, s2, s1, s0};
     constexpr Cursor<QuadFace> face{s0};
     constexpr Cursor<QuadPacket> packet{s1};
@@ -132,5 +132,5 @@ Answer draw_quads() {
 }  // namespace
 }  // namespace stage_e_renderer
 
-BODY(stage_e, func_80130838, stage_e_renderer::draw_triangles());
-BODY(stage_e, func_80130D9C, stage_e_renderer::draw_quads());
+BODY(stage_e, func_80130838, stage_e_renderer::uncued_triangles());
+BODY(stage_e, func_80130D9C, stage_e_renderer::uncued_quads());

@@ -11,7 +11,7 @@ constexpr s32 back_bias = 128;
 constexpr Local<u32> ordering_table{68};
 constexpr Local<s32> fixed_factor{76};
 
-Answer draw_triangles() {
+Answer reference_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s4, s5, ra, fp, s3, s2, s1, s0};
     constexpr Cursor<TriangleFace> face{s7};
     constexpr Cursor<TrianglePacket> packet{s6};
@@ -69,7 +69,7 @@ Answer draw_triangles() {
     }
 }
 
-Answer draw_quads() {
+Answer reference_quads() {
     constexpr Frame frame{64, 24, s7, fp, s5, s6, ra, s4, s3, s2, s1, s0};
     constexpr Local<u32> mask{20};
     // Where the depth is squeezed the body has a second entry, which finds these registers as set here.
@@ -136,5 +136,5 @@ Answer draw_quads() {
 }  // namespace
 }  // namespace stage_e_renderer
 
-BODY(stage_e, func_801316A8, stage_e_renderer::draw_triangles());
-BODY(stage_e, func_80131BB0, stage_e_renderer::draw_quads());
+BODY(stage_e, func_801316A8, stage_e_renderer::reference_triangles());
+BODY(stage_e, func_80131BB0, stage_e_renderer::reference_quads());

@@ -50,7 +50,7 @@ u32 rect_window() {
 }
 
 /// Loads what the sheet's drawing finds in registers.
-Answer set_up_sheet() {
+Answer waving_sheet() {
     ROUTINE(0x801311FC, 6) {
         packet_page = prim_buffer_page;
         data_page = 0x80140000;
@@ -175,5 +175,5 @@ Answer draw_sheet() {
 }  // namespace
 }  // namespace stage_e_renderer
 
-BODY(stage_e, func_801311FC, stage_e_renderer::set_up_sheet());
+BODY(stage_e, func_801311FC, stage_e_renderer::waving_sheet());
 BODY(stage_e, func_80131214, stage_e_renderer::draw_sheet());

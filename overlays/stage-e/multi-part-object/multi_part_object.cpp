@@ -21,7 +21,7 @@ struct PartCount : Record {
 
 constexpr Table<u32> part_lists{0x80135B0C}, finishing_steps{0x8010975C}, frame_steps{0x80109774};
 constexpr Array<PartCount> part_counts{0x80135B24};
-constexpr Routine sub_state_step{0x80113554};
+constexpr Routine progress_sequence{0x80113554};
 
 /// How the part list gives a part: where it hangs, its offset and angles, and its model.
 struct PartEntry : Record {
@@ -124,12 +124,12 @@ Answer run_multi_part() {
             BLOCK(0x80113958, 5);
             JUMP(frame_steps[variant])
             CASE(0x8011396C, 3) {  // the third part turns with the second
-                CALL(sub_state_step(self, self->part(1)), 0x80113978, 5);
+                CALL(progress_sequence(self, self->part(1)), 0x80113978, 5);
                 self->part(2)->heading() = self->part(1)->heading();
                 goto show;
             }
             CASE(0x8011398C, 3) {
-                CALL(sub_state_step(self, self->part(1)), 0x80113998);
+                CALL(progress_sequence(self, self->part(1)), 0x80113998);
                 goto show;
             }
             ALSO(0x80113998);

@@ -27,7 +27,7 @@ Answer stand_on_anchor() {
     ROUTINE(0x801103C0, 6) {
         frame.open();
         actor = a0;
-        CALL(stage_e_meet_at_placement(actor, object, object->part(0)), 0x801103D8, 3);
+        CALL(stage_e::meet_at_placement(actor, object, object->part(0)), 0x801103D8, 3);
         {
             const bool on_top = answer == ContactResult::on_top;
             v0 = progress_page;  // as the game leaves it, on top or not
@@ -142,7 +142,7 @@ Answer meet_solid() {
         frame.open();
         if (object->contact_form() != ListedObject::anchored) goto not_anchored;
         BLOCK(0x80110664, 3);
-        CALL(stage_e_meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
+        CALL(stage_e::meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
         goto out;
     not_anchored:
         BLOCK(0x80110678, 3);

@@ -13,7 +13,7 @@ struct ObjectModel : Record {
 };
 
 // The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
-constexpr Routine cued_triangles{0x80132690}, cued_quads{0x801329C4};
+constexpr Routine object_model_triangles{0x80132690}, object_model_quads{0x801329C4};
 
 constexpr Routine draw_model_whole = resident_800803DC;
 
@@ -57,8 +57,8 @@ Answer draw() {
     renderers:
         BLOCK(0x80132EBC, 5);
         counts = model->face_counts();
-        CALL(cued_triangles(model->faces(), ordering_table, counts & 0xFFFF), 0x80132ED0, 4);
-        CALL(cued_quads(v0, ordering_table, u32(counts) >> 16), 0x80132EE0);
+        CALL(object_model_triangles(model->faces(), ordering_table, counts & 0xFFFF), 0x80132ED0, 4);
+        CALL(object_model_quads(v0, ordering_table, u32(counts) >> 16), 0x80132EE0);
 
     leave:
         BLOCK(0x80132EE0, 7);

@@ -17,7 +17,7 @@ constexpr Ptr<MatrixRow> worked_point{scratch_offset_vector.address};
 constexpr s16 spawning_trigger = 5;
 constexpr u8 spawn_blocked_bit = 1;  // of removal_bits
 constexpr u8 spawned_mark = 3;
-constexpr Routine spawned_behaviour{0x801236CC};
+constexpr Routine effect_carrier{0x801236CC};
 constexpr s32 spawned_pool = 0, spawned_category = 2, spawned_kind = 30;
 
 /// Below this height the gate spawns nothing.
@@ -72,7 +72,7 @@ Answer follow_parent_and_spawn() {
         CALL(resident_actor_alloc(self, spawned_pool, spawned_category, spawned_kind), 0x80128794, 3);
         if (!spawned) goto finish;
         BLOCK(0x801287A0, 5);
-        spawned->behaviour() = spawned_behaviour;
+        spawned->behaviour() = effect_carrier;
         spawned->variant() = 0;
         self->flags() = spawned_mark;
     finish:

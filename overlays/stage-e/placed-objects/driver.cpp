@@ -31,7 +31,7 @@ void choose_first_worker(Ptr<PlacedObject> object) {
     }
 }
 
-Answer placed_object() {
+Answer placed_object_behaviour_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, type{s1}, one{s3}, worker{v1}, running_type{v0};
     constexpr Ref<SwungCompanion> companion{v0};
@@ -203,5 +203,5 @@ Answer spawn_placed_object() {
 }  // namespace
 }  // namespace stage_e::placed_objects
 
-BODY(stage_e, func_8011F7CC, stage_e::placed_objects::placed_object());
+BODY(stage_e, func_8011F7CC, stage_e::placed_objects::placed_object_behaviour_body());
 BODY(stage_e, func_8011FB2C, stage_e::placed_objects::spawn_placed_object());

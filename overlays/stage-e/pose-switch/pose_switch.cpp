@@ -23,7 +23,7 @@ constexpr int cooldown_event = 3, cooldown_time = 30, activated_id = 98, not_act
 
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
-constexpr Routine take_pose{0x8012C4F4}, run_sequence{0x8012C600};
+constexpr Routine change_shape{0x8012C4F4}, run_sequence{0x8012C600};
 
 constexpr Ref<PoseSwitch> self{s1};
 
@@ -48,7 +48,7 @@ Answer set_up() {
             animation = self->pose() = activated;
         } else {
             BLOCK(0x8012C998, 3);
-            CALL(take_pose(self, not_activated, model_bank), 0x8012C9A4, 4);
+            CALL(change_shape(self, not_activated, model_bank), 0x8012C9A4, 4);
             animation = not_activated;
         }
         JOIN(0x8012C9B4, 2);

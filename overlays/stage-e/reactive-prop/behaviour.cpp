@@ -9,8 +9,8 @@ namespace {
 
 constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
 constexpr Routine prop_behaviour{0x8012BBA4};
-constexpr Routine spawn_prop_companion{0x80115F70};
-constexpr Routine pulse_action{0x8012B6CC}, long_collapse_action{0x8012B86C}, companion_pulse_action{0x8012BA60};
+constexpr Routine spawn_launcher{0x80115F70};
+constexpr Routine pulse{0x8012B6CC}, long_collapse{0x8012B86C}, companion_pulse{0x8012BA60};
 
 constexpr s32 pulse_model = 25, collapse_model = 30, long_collapse_model = 48, companion_pulse_model = 71;
 constexpr u8 companion_section = 26;  // the only stretch of the area in which the companion pulse stands
@@ -19,7 +19,7 @@ constexpr u8 prop_kind = 32;
 constexpr Ref<ReactiveProp> self{s0};
 
 /// The prop's behaviour routine.
-Answer behave() {
+Answer prop_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, variant{v1};
 
@@ -84,7 +84,7 @@ Answer behave() {
                 self->half_82() = 200;
                 self->height() = 130;
                 self->base_extent() = 130;
-                CALL(spawn_prop_companion(self), 0x8012BDF0, 3);
+                CALL(spawn_launcher(self), 0x8012BDF0, 3);
                 self->prop_companion() = v0;  // 0 when none was free
                 goto set_up_done;
             }
@@ -127,7 +127,7 @@ Answer behave() {
             BLOCK(0x8012BF5C, 5);
             JUMP(action_cases[variant])
             CASE(0x8012BF7C, 2) {
-                CALL(pulse_action(self), 0x8012BF84, 2);
+                CALL(pulse(self), 0x8012BF84, 2);
                 self->event() = 0;
                 goto leave;
             }
@@ -145,11 +145,11 @@ Answer behave() {
                 goto clear_event;
             }
             CASE(0x8012C154, 2) {
-                CALL(long_collapse_action(self), 0x8012C15C, 2);
+                CALL(long_collapse(self), 0x8012C15C, 2);
                 goto clear_event;
             }
             CASE(0x8012C164, 2) {
-                CALL(companion_pulse_action(self), 0x8012C16C);
+                CALL(companion_pulse(self), 0x8012C16C);
             }
             END_JUMP
         clear_event:
@@ -168,7 +168,7 @@ Answer behave() {
 }
 
 /// Makes an event prop; the allocator's record, or 0.
-Answer spawn_event_prop() {
+Answer spawn_variant_2_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ReactiveProp> made{v0};
 
@@ -207,6 +207,6 @@ Answer place_and_look() {
 }  // namespace
 }  // namespace stage_e::reactive_prop
 
-BODY(stage_e, func_8012BBA4, stage_e::reactive_prop::behave());
-BODY(stage_e, func_8012C2B4, stage_e::reactive_prop::spawn_event_prop());
+BODY(stage_e, func_8012BBA4, stage_e::reactive_prop::prop_behaviour_body());
+BODY(stage_e, func_8012C2B4, stage_e::reactive_prop::spawn_variant_2_prop());
 BODY(stage_e, func_8012C304, stage_e::reactive_prop::place_and_look());

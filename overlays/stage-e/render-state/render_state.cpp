@@ -8,9 +8,9 @@ namespace {
 /// The areas of video memory whose palettes turn grey, with the routine that greys one.
 constexpr Array<VramRect> grey_out_areas{0x80138AC0};
 constexpr u32 grey_out_area_count = 6;
-constexpr Routine grey_out_area{0x801321C4};
+constexpr Routine grey_out{0x801321C4};
 
-Answer reset() {
+Answer reset_renderer() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> area{s0};
     constexpr Var<u32> finished{s1};
@@ -30,7 +30,7 @@ Answer reset() {
             area = grey_out_areas[0];
             do {
                 JOIN(0x80132FA0, 3);
-                CALL(grey_out_area(area), 0x80132FAC, 4);
+                CALL(grey_out(area), 0x80132FAC, 4);
                 ++area;
             } while (++finished < grey_out_area_count);
         }
@@ -60,5 +60,5 @@ Answer flicker_shade() {
 }  // namespace
 }  // namespace stage_e::render_state
 
-BODY(stage_e, func_80132F5C, stage_e::render_state::reset());
+BODY(stage_e, func_80132F5C, stage_e::render_state::reset_renderer());
 BODY(stage_e, func_80132EFC, stage_e::render_state::flicker_shade());

@@ -25,7 +25,7 @@ struct ChainMember : Actor {
 constexpr Cell<u16> model_size_a{0x80137C2C}, model_size_b{0x80137C2E};
 constexpr Address model_data = 0x80137C30;
 
-constexpr Routine behaviour_routine{0x8013362C}, draw_routine{0x8012E5F8};
+constexpr Routine rising_chain_behaviour{0x8013362C}, draw_image_here{0x8012E5F8};
 constexpr u8 kind_number = 26, drawn = 32, last_maker = 12;
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
 constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_height = 400;
@@ -40,13 +40,13 @@ constexpr LocalRecord<Position> effect_spot{16};
 
 /// A new member, as the spawner and the members that make the next one give it.
 void make_member(Ptr<ChainMember> made, Ptr<Actor> parent) {
-    made->behaviour() = behaviour_routine;
+    made->behaviour() = rising_chain_behaviour;
     made->parent() = parent;
     made->kind() = kind_number;
     made->place() = 0;
 }
 
-Answer behave() {
+Answer rising_chain_behaviour_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ChainMember> self{s0};
     constexpr Ref<ChainMember> made{v0};
@@ -65,7 +65,7 @@ Answer behave() {
     set_up:
         BLOCK(0x80133680, 29);
         self->flags_0B() = drawn;
-        self->drawing() = draw_routine;
+        self->drawing() = draw_image_here;
         self->reach() = set_up_reach;
         self->half_82() = set_up_width;
         self->vertical_offset() = set_up_top;
@@ -161,5 +161,5 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_e::rising_chain
 
-BODY(stage_e, func_8013362C, stage_e::rising_chain::behave());
+BODY(stage_e, func_8013362C, stage_e::rising_chain::rising_chain_behaviour_body());
 BODY(stage_e, func_80133900, stage_e::rising_chain::spawn());

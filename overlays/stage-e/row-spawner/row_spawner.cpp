@@ -20,7 +20,7 @@ constexpr u16 piece_half_0C = 0x2000;
 constexpr s32 row_sound = 12;
 constexpr u8 first_shown_zone = 15, second_shown_zone = 17;
 
-Answer behave() {
+Answer row_spawner_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, below_two{v0}, zone{v1};
@@ -148,4 +148,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::row_spawner
 
-BODY(stage_e, func_8012AC84, stage_e::row_spawner::behave());
+BODY(stage_e, func_8012AC84, stage_e::row_spawner::row_spawner_behaviour());

@@ -24,11 +24,11 @@ constexpr Cell<u8> count_deductions[] = {first_counted_byte, second_counted_byte
                                          fourth_counted_byte};
 
 constexpr Ref<Actor> self{s1};
-constexpr Routine final_stage_step{0x8011A4AC};
+constexpr Routine play_final_stage{0x8011A4AC};
 constexpr Int step{s0}, ended{v0};
 
 /// The final stage's sequence: answers 1 on the call in which it has ended.
-Answer play_final_stage() {
+Answer play_final_stage_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> object{s0};
     constexpr Int count{a0}, script{a2};
@@ -218,7 +218,7 @@ Answer behave() {
         }
         WHEN(final_stage) {
             BLOCK(0x8011A940, 2);
-            CALL(final_stage_step(self), 0x8011A948);
+            CALL(play_final_stage(self), 0x8011A948);
         }
         else goto per_frame;
         goto per_frame;
@@ -286,5 +286,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::sequence_objects
 
-BODY(stage_e, func_8011A4AC, sequence_objects::play_final_stage());
+BODY(stage_e, func_8011A4AC, sequence_objects::play_final_stage_body());
 BODY(stage_e, func_8011A61C, sequence_objects::behave());

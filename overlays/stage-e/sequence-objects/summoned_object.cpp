@@ -24,10 +24,10 @@ constexpr u32 place_x = 0x30400000, place_y = 0xEF520000, place_z = 0x39C30000;
 constexpr s16 placed_heading = 3072;
 
 constexpr Ref<Summoned> self{s0};
-constexpr Routine run_full_object{0x8011A168};
+constexpr Routine face_requester{0x8011A168};
 
 /// The full object's step: it waits out its opening, faces its requester until the signal, then plays its closing.
-Answer face_requester() {
+Answer face_requester_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> requester{v1};  // read once for both differences
     constexpr Int run{s1};
@@ -94,7 +94,7 @@ void place(Ptr<Summoned> object) {
     object->heading() = placed_heading;
 }
 
-Answer behave() {
+Answer summoned_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -148,7 +148,7 @@ Answer behave() {
         BLOCK(0x8011A3E4, 4);
         if (self->variant() == full_object) {
             BLOCK(0x8011A3F4, 2);
-            CALL(run_full_object(self), 0x8011A3FC);
+            CALL(face_requester(self), 0x8011A3FC);
         }
         BLOCK(0x8011A3FC, 4);
         if (self->visible() != 0) {
@@ -167,5 +167,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e::sequence_objects
 
-BODY(stage_e, func_8011A168, sequence_objects::face_requester());
-BODY(stage_e, func_8011A27C, sequence_objects::behave());
+BODY(stage_e, func_8011A168, sequence_objects::face_requester_body());
+BODY(stage_e, func_8011A27C, sequence_objects::summoned_behaviour());

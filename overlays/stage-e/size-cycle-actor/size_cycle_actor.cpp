@@ -34,7 +34,7 @@ constexpr Array<Place> places{0x80138AF0};
 constexpr Table<u32> size_steps{0x80109E70}, height_rules{0x80109EF8}, lift_rules{0x80109F20};
 constexpr u32 size_step_count = 34, place_rule_count = 10;
 
-constexpr Routine behaviour_routine{0x80132FD0}, draw_routine{0x8012D9E8};
+constexpr Routine size_cycle_actor_behaviour{0x80132FD0}, draw_routine{0x8012D9E8};
 constexpr u8 kind_number = 18, drawn = 32;
 constexpr s16 set_up_reach = 70, set_up_width = 140, reach = 100, width = 200;
 
@@ -56,7 +56,7 @@ constexpr s16 pulse_rise(u32 pick) {
 /// Division by a power of two, rounding toward zero, as the compiled code does it.
 constexpr s32 shrink(s32 value, int shift) { return (value < 0 ? value + (1 << shift) - 1 : value) >> shift; }
 
-Answer behave() {
+Answer size_cycle_actor_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SizeCycleActor> self{s0};
     constexpr Int state{a0}, one{a1}, drawing{a2}, size{v1}, scaled{a3}, value{v0};
@@ -276,7 +276,7 @@ Answer spawn() {
         made = v0;
         index = place_index;
         if (made == 0) goto none;
-        made->behaviour() = behaviour_routine;
+        made->behaviour() = size_cycle_actor_behaviour;
         made->kind() = kind_number;
         made->parent() = parent;
         made->variant() = index;
@@ -298,5 +298,5 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_e::size_cycle_actor
 
-BODY(stage_e, func_80132FD0, stage_e::size_cycle_actor::behave());
+BODY(stage_e, func_80132FD0, stage_e::size_cycle_actor::size_cycle_actor_behaviour_body());
 BODY(stage_e, func_80133574, stage_e::size_cycle_actor::spawn());

@@ -22,7 +22,7 @@ constexpr Ref<SlotMarker> self{s0};
 constexpr Routine hand_over_step{0x8011BDC4};
 
 /// The marker's behaviour routine.
-Answer behave() {
+Answer slot_marker_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int state{s1}, below_two{v0}, bit{v1}, n{v1};
     constexpr Ref<Actor> object{a0};
@@ -80,7 +80,7 @@ Answer behave() {
         bit = u32(state) << (n & 31);
         if (v0 & bit) goto leave;
         BLOCK(0x8011BFCC, 2);
-        CALL(scan_chain_for_meeting(self), 0x8011BFD4, 2);
+        CALL(scan_chain(self), 0x8011BFD4, 2);
         a2 = 0;
         if (v0 == 0) goto leave;
         BLOCK(0x8011BFDC, 4);
@@ -113,7 +113,7 @@ Answer behave() {
 }
 
 /// The hand-over: once the facing object has asked for it, a new facing object where this one was, the slot freed.
-Answer hand_over() {
+Answer hand_over_step_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int sub{s1};
     constexpr Ref<Actor> object{v1};
@@ -241,7 +241,7 @@ Answer record_slot() {
 }  // namespace
 }  // namespace stage_e::slot_marker
 
-BODY(stage_e, func_8011BDC4, slot_marker::hand_over());
-BODY(stage_e, func_8011BED0, slot_marker::behave());
+BODY(stage_e, func_8011BDC4, slot_marker::hand_over_step_body());
+BODY(stage_e, func_8011BED0, slot_marker::slot_marker_behaviour_body());
 BODY(stage_e, func_8011C06C, slot_marker::spawn_marker());
 BODY(stage_e, func_8011C290, slot_marker::record_slot());

@@ -47,7 +47,7 @@ Answer step_channel() {
 }
 
 /// Takes a PaletteRequest. A restart leaves each script where it stands, so every channel uploads on the next step.
-Answer play_palette_scripts() {
+Answer play_palette_scripts_body() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0};
 
@@ -83,7 +83,7 @@ Answer play_palette_scripts() {
 }
 
 /// Copies one palette row within video memory as the frame is drawn.
-Answer add_palette_row_copy() {
+Answer copy_palette_row() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
     constexpr Ref<VramMovePacket> move{s1};
@@ -102,5 +102,5 @@ Answer add_palette_row_copy() {
 }  // namespace
 }  // namespace stage_e_set_up
 
-BODY(stage_e, func_801112C0, stage_e_set_up::play_palette_scripts());
-BODY(stage_e, func_80111BE0, stage_e_set_up::add_palette_row_copy());
+BODY(stage_e, func_801112C0, stage_e_set_up::play_palette_scripts_body());
+BODY(stage_e, func_80111BE0, stage_e_set_up::copy_palette_row());

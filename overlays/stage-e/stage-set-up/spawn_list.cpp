@@ -23,7 +23,7 @@ bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 u32 counter_of(u32 pair) { return instance_counters >> (2 * pair & 31) & 3; }
 
 /// Takes the owner and a table number. The children of a table other than the base one replace those listed before.
-Answer walk_spawn_list() {
+Answer walk_spawn_list_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Int code{v1}, variant{v1}, bits{v0}, gate{a0}, start_y{v1};
 
@@ -241,4 +241,4 @@ Answer walk_spawn_list() {
 }  // namespace
 }  // namespace stage_e_set_up
 
-BODY(stage_e, func_80110D88, stage_e_set_up::walk_spawn_list());
+BODY(stage_e, func_80110D88, stage_e_set_up::walk_spawn_list_body());

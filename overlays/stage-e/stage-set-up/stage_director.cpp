@@ -44,8 +44,8 @@ Answer set_up_area() {
     SECTION(0x80111460) {
         BLOCK(0x80111460, 5);
         self->main_state() = running;
-        CALL(spawn_list(self, base_list), 0x80111474, 2);
-        CALL(animate_palettes(restart_palettes), 0x8011147C, 2);
+        CALL(walk_spawn_list(self, base_list), 0x80111474, 2);
+        CALL(play_palette_scripts(restart_palettes), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
         if (!entry_flag) return done();
@@ -53,7 +53,7 @@ Answer set_up_area() {
         if (entry_byte != 2) return done();
         BLOCK(0x801114B0, 6);
         self->list_number() = entry_flag_list;
-        CALL(spawn_list(self, entry_flag_list), 0x801114C8, 3);
+        CALL(walk_spawn_list(self, entry_flag_list), 0x801114C8, 3);
         self->state() = 3;
         return done();
     }
@@ -106,7 +106,7 @@ Answer keep_area() {
         CALL(resident_80026AD0(self), 0x801114DC, 2);
         if (list_is_due) {
             BLOCK(0x801114E4, 3);
-            CALL(spawn_list(self, self->list_number()), 0x801114F0, 1);
+            CALL(walk_spawn_list(self, self->list_number()), 0x801114F0, 1);
         }
         v0 = progress_page;
         JOIN(0x801114F4, 4);
@@ -116,7 +116,7 @@ Answer keep_area() {
         }
         RUN(0x80111554, 0x801115E0, hold_main_actor_back());
         JOIN(0x801115EC, 2);
-        CALL(animate_palettes(step_palettes), 0x801115F4, 2);
+        CALL(play_palette_scripts(step_palettes), 0x801115F4, 2);
         CALL(resident_80026A68(self), 0x801115FC, 2);
         return done();
     }

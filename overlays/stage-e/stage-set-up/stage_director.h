@@ -15,6 +15,6 @@ using StageDirector = StageController;
 inline constexpr int late_sections = 15;
 inline constexpr int entry_flag_list = 3;  // the spawn list while entry_flag is set
 
-inline constexpr Routine spawn_list{0x80110D88}, animate_palettes{0x801112C0};
+inline constexpr Routine walk_spawn_list{0x80110D88}, play_palette_scripts{0x801112C0};
 
 }  // namespace stage_e_set_up

@@ -11,7 +11,7 @@ enum Staging : u8 { awaiting_main_actor, awaiting_first_answer, awaiting_second_
 
 constexpr int arrived = 18;  // the main actor's state once it has come for the staging
 
-constexpr Routine spawn_rising_image{0x80113D04}, stage_step{0x80111D74};
+constexpr Routine spawn_rising_image{0x80113D04}, step_staging{0x80111D74};
 
 struct StagedActor : Actor {
     FIELD(Ptr<Actor>, linked, 0x14)
@@ -19,7 +19,7 @@ struct StagedActor : Actor {
 };
 
 /// One step of the staging, which the actor's run state calls.
-Answer step_staging() {
+Answer step_staging_body() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Ref<StagedActor> self{s2};
     constexpr Ref<Actor> linked{s1};
@@ -108,7 +108,7 @@ Answer behave() {
             BLOCK(0x80111F4C, 4);
             if (self->staging_off() != 0) goto finish;
             BLOCK(0x80111F5C, 2);
-            CALL(stage_step(self), 0x80111F64, 2);
+            CALL(step_staging(self), 0x80111F64, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x80111F6C, 2);
@@ -127,5 +127,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_e_staged_actor
 
-BODY(stage_e, func_80111D74, stage_e_staged_actor::step_staging());
+BODY(stage_e, func_80111D74, stage_e_staged_actor::step_staging_body());
 BODY(stage_e, func_80111ECC, stage_e_staged_actor::behave());

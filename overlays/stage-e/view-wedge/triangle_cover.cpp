@@ -11,10 +11,10 @@ namespace {
 constexpr u8 gated_section = 21;  // of area_section: no column left of first_open_column is listed
 constexpr s32 first_open_column = 27;
 
-constexpr Routine cell_is_visible{0x8012F864};
+constexpr Routine test_cell_visibility{0x8012F864};
 
 /// The visibility test of a cell: its byte of the grid, masked. The byte is left in v1.
-Answer test_cell_visibility() {
+Answer test_cell_visibility_body() {
     constexpr Int column{a0}, row{a1}, byte{v1};
 
     ROUTINE(0x8012F864, 14) {
@@ -81,7 +81,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 BLOCK(0xB4, 3);
                 if (cell_visibility_mask == 0) goto add_cell;
                 BLOCK(0xC0, 3);
-                CALL(cell_is_visible(column, row), 0xCC, 2);
+                CALL(test_cell_visibility(column, row), 0xCC, 2);
                 if ((seen & 0xFFFF) == 0) goto next_column;
             add_cell:
                 BLOCK(0xD4, 4);
@@ -155,4 +155,4 @@ Answer cover_triangle() {
 }  // namespace stage_e::view_wedge
 
 BODY(stage_e, func_8012F188, stage_e::view_wedge::cover_triangle());
-BODY(stage_e, func_8012F864, stage_e::view_wedge::test_cell_visibility());
+BODY(stage_e, func_8012F864, stage_e::view_wedge::test_cell_visibility_body());

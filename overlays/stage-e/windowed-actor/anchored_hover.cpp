@@ -10,7 +10,7 @@ enum HoverStep : u8 { starting, hovering };
 constexpr s32 hover_blend = 6;
 
 /// 1 once the countdown that the first call loads has run out.
-Answer hover() {
+Answer anchored_hover_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int done{s2}, frames_or_height{s3}, id{a3};
@@ -100,4 +100,4 @@ Answer hover() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80118F90, stage_e::windowed::hover());
+BODY(stage_e, func_80118F90, stage_e::windowed::anchored_hover_body());

@@ -20,7 +20,7 @@ constexpr u8 region_contact_code = 1;
 constexpr s16 trigger_frames = 60;
 constexpr s32 keep_state_above = 0x9FFF;
 
-Answer anchored_frame() {
+Answer anchored_step_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int lower{s5}, upper{s4}, in_region{s3}, new_state{v0};
@@ -86,7 +86,7 @@ Answer anchored_frame() {
             ++self->sub_state();
         emit:
             JOIN(0x80119454, 2);
-            CALL(anchored_emit(self), 0x8011945C, 2);
+            CALL(emit_sequence_step(self), 0x8011945C, 2);
             if (!u16(v0)) goto limits;
             BLOCK(0x80119464, 4);
             self->step() = 0;
@@ -264,4 +264,4 @@ Answer anchored_frame() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80119320, stage_e::windowed::anchored_frame());
+BODY(stage_e, func_80119320, stage_e::windowed::anchored_step_body());

@@ -55,7 +55,7 @@ Answer run_windowed_actor() {
         if (!objects_held) goto free_frame;
     hold:
         BLOCK(0x80119808, 2);
-        CALL(outside_window(self), 0x80119810, 2);
+        CALL(test_window(self), 0x80119810, 2);
         if (v0) goto finish;
         BLOCK(0x80119818, 2);
         CALL(resident_800777FC(self), 0x80119820, 2);
@@ -99,7 +99,7 @@ Answer run_windowed_actor() {
         self->y() = clamp_height;
     window:
         JOIN(0x801198F0, 2);
-        CALL(outside_window(self), 0x801198F8, 2);
+        CALL(test_window(self), 0x801198F8, 2);
         if (v0) goto clear_marks;
         BLOCK(0x80119900, 2);
         CALL(test_visibility(self), 0x80119908, 5);
@@ -129,7 +129,7 @@ Answer run_windowed_actor() {
         goto finish;
     handed_over:
         BLOCK(0x80119960, 2);
-        CALL(handed_over_step(self), 0x80119968, 4);
+        CALL(run_handed_over(self), 0x80119968, 4);
         if (self->state() == skips_animation) goto finish;
         BLOCK(0x80119978, 2);
         CALL(run_motion_step(self), 0x80119980, 2);

@@ -23,7 +23,7 @@ constexpr u8 active_state = 1, ending_state = 3;
 constexpr u8 gliding_flags = 6;
 constexpr Routine fall_gate_spawner{0x80123F28};  // refuses the fall when it makes its record
 
-Answer run_handed_over() {
+Answer run_handed_over_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int angle{v1}, offset{v0};
@@ -370,4 +370,4 @@ Answer run_handed_over() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80116994, stage_e::windowed::run_handed_over());
+BODY(stage_e, func_80116994, stage_e::windowed::run_handed_over_body());

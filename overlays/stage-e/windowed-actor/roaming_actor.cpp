@@ -88,7 +88,7 @@ Call start_sequence(Ref<WindowedActor> self, u8 id, s32 blend) {
 
 s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); }
 
-Answer roam() {
+Answer roaming_step_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int turn{v1}, level{v0}, gap{v0}, sub{v1};
@@ -670,4 +670,4 @@ Answer roam() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80118070, stage_e::windowed::roam());
+BODY(stage_e, func_80118070, stage_e::windowed::roaming_step_body());

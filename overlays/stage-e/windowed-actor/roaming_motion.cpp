@@ -8,7 +8,7 @@ namespace stage_e::windowed {
 namespace {
 
 /// Moves the 16.16 position one frame along the climb angle and the target heading, against it when reversed.
-Answer travel() {
+Answer travel_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int across{s2}, rise{s3};
@@ -51,7 +51,7 @@ constexpr Table<u32> level_rules{0x8010983C};  // by variant
 constexpr s32 hover_blend = 4;
 
 /// 1 once the countdown that the first call loads has run out.
-Answer hover() {
+Answer roaming_hover_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Int frames_or_level{s0}, level{s1}, done{s4}, id{a3};
@@ -141,5 +141,5 @@ Answer hover() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80116620, stage_e::windowed::travel());
-BODY(stage_e, func_80116740, stage_e::windowed::hover());
+BODY(stage_e, func_80116620, stage_e::windowed::travel_step());
+BODY(stage_e, func_80116740, stage_e::windowed::roaming_hover_body());

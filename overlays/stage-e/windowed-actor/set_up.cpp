@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> placement_cases{0x80109824};  // by variant
 constexpr Address model_parts = 0x8013597C;
 constexpr s32 part_count = 18;
-constexpr Routine companion_behaviour{0x80133D74};
+constexpr Routine anchored_companion_behaviour{0x80133D74};
 constexpr s32 companion_pool = 3, companion_category = 2, companion_kind = 34;
 constexpr s16 unit_scale = 4096;
 constexpr s16 extent_reach = 56, extent_width = 112, extent_top = 140, extent_height = 240;
@@ -117,7 +117,7 @@ Answer set_up() {
         self->companion_link() = companion;
         if (!companion) goto finish;
         BLOCK(0x801165F0, 5);
-        companion->behaviour() = companion_behaviour;
+        companion->behaviour() = anchored_companion_behaviour;
         companion->variant() = 0;
         companion->parent() = self;
     finish:

@@ -11,7 +11,7 @@ constexpr s16 window_height_limit = -4349;      // the third window also wants t
 constexpr u8 skipped_zone = 16;
 
 /// 1 outside the window, 0 inside or for a variant without one.
-Answer test_window() {
+Answer test_window_body() {
     constexpr Ref<WindowedActor> self{a0};
     constexpr Var<u8> zone{v1}, variant{v1};
 
@@ -81,4 +81,4 @@ Answer test_window() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80116294, stage_e::windowed::test_window());
+BODY(stage_e, func_80116294, stage_e::windowed::test_window_body());

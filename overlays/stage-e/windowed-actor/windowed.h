@@ -22,11 +22,11 @@ constexpr Cell<u32> windowed_model{resource_ptr_table.address + 28 * 4};
 
 // The windowed actor's routines, which the host enters by address.
 constexpr Routine set_up_windowed_actor{0x8011638C};
-constexpr Routine outside_window{0x80116294};
+constexpr Routine test_window{0x80116294};
 constexpr Routine anchored_step{0x80119320};
 constexpr Routine roaming_step{0x80118070};
-constexpr Routine handed_over_step{0x80116994};
-constexpr Routine anchored_hover{0x80118F90}, anchored_emit{0x80119104};
+constexpr Routine run_handed_over{0x80116994};
+constexpr Routine anchored_hover{0x80118F90}, emit_sequence_step{0x80119104};
 
 /// The place and the vector that a child emitted from the linked record gets: the record's position, and its three
 /// direction halves scaled by 95/16. The record's address is read afresh for every half.

@@ -74,17 +74,18 @@ TEST(SetDAim, ClosesAndRests) {
              {"folding",
               {sub_state, 3},
               {},
-              {{start_entry, self, 15, 12, 3}, {set_offset, self, 5, with({mode, 1})}},
+              {{start_entry, self, 15, 12, 3}, {set_offset_index, self, 5, with({mode, 1})}},
               only({{mode, 1}, {counter, 150}, {sub_state, 4}})},
              {.name = "folding reads the period and the sub-state before it stores",
               .given = {sub_state, 3},
-              .accesses = {etc, set_offset, load(period), load(sub_state), store(counter, 150), store(sub_state, 4)}},
+              .accesses = {etc, set_offset_index, load(period), load(sub_state), store(counter, 150),
+                           store(sub_state, 4)}},
              {"folding, not ready", {{sub_state, 3}, {status, 0}}, {}, {}, only()},
              {"resting", {{sub_state, 4}, {counter, 2}}, {}, {{advance, self}}, only({counter, 1})},
              {"rested",
               {{sub_state, 4}, {counter, 1}, {mode, 1}, {state, 1}},
               {},
-              {advance, {start_entry, self, 0, 12, 3}, {set_offset, self, 2}},
+              {advance, {start_entry, self, 0, 12, 3}, {set_offset_index, self, 2}},
               only({{counter, 0}, {mode, 0}, {aim_step, 255}, {state, 0}, {sub_state, 0}})},
          });
 }
@@ -93,7 +94,7 @@ TEST(SetDEngagement, BreaksOffWhenThePartnerIsStruck) {
     const Values engaged{engage_steps, {link, partner}, {partner.u8(0x2B), 5}, {sub_state, 4},
                          {state, 2},   {holding, 1},    {aim_step, 3},         {mode, 2}};
     const Values broken{{link, 0}, {mode, 0}, {self.u16(0x60), {0, 60, 0}}, {state, 0}, {sub_state, 0}, {holding, 0}};
-    play({"stage-e-01", engage, {self}, engaged},
+    play({"stage-e-01", engagement, {self}, engaged},
          {
              {"broken off", {}, {}, {{start_entry, self, 0, 12, 3}}, only(broken)},
              {.name = "broken off, in order",
@@ -104,7 +105,7 @@ TEST(SetDEngagement, BreaksOffWhenThePartnerIsStruck) {
 }
 
 TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
-    play({"stage-e-01 stage-e-09", engage, {self}, {engage_steps, {link, partner}, {status, 1}, {mode, 2}}},
+    play({"stage-e-01 stage-e-09", engagement, {self}, {engage_steps, {link, partner}, {status, 1}, {mode, 2}}},
          {
              {"aims", {}, {}, {{aim, self, 1}}, only({sub_state, 1})},
              {"ready and struck", {{sub_state, 1}, {event, 2}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
@@ -140,14 +141,14 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
 }
 
 TEST(SetDEngagement, LettingGoWithoutALinkWritesNoPartner) {
-    play({"stage-e-01", engage, {self}, {engage_steps, {sub_state, 5}, {counter, 1}, {committed, 1}}},
+    play({"stage-e-01", engagement, {self}, {engage_steps, {sub_state, 5}, {counter, 1}, {committed, 1}}},
          {{"no link", {}, {}, {sound}, only({{counter, 0}, {committed, 1}})}});
 }
 
 TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
     constexpr Address event_test = 0x80040B48;
     const Values finishing{engage_steps, {sub_state, 6}, {status, 1}, {variant, 2}, {counters, 0x01}, {committed, 1}};
-    play({"stage-e-01", engage, {self}, finishing},
+    play({"stage-e-01", engagement, {self}, finishing},
          {
              {"completed",
               {},

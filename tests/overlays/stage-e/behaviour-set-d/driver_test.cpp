@@ -26,10 +26,10 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
                            load(visible)}},
              {"only a high half",
               {},
-              {watch_partner, 0x10000},
-              {visibility, step_animation, watch_partner, {wake, self}},
+              {target_test, 0x10000},
+              {visibility, step_animation, target_test, {wake, self}},
               only()},
-             {"no worker", {state, 5}, {}, {visibility, step_animation, watch_partner}, only()},
+             {"no worker", {state, 5}, {}, {visibility, step_animation, target_test}, only()},
              {"engaged already",
               {{mode, 3}, {state, 1}},
               {},
@@ -42,8 +42,8 @@ TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
     play({"stage-e-01 stage-e-04", driver, {self}, {{main_state, 1}, {state, 1}, {mode, 1}, {sub_state, 5}}},
          {{"engages",
            {},
-           {watch_partner, 1},
-           {visibility, step_animation, watch_partner, {engage, self}},
+           {target_test, 1},
+           {visibility, step_animation, target_test, {engagement, self}},
            only({{mode, 2}, {state, 2}, {sub_state, 0}})}});
 }
 

@@ -151,7 +151,7 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
              {"starts",
               {mem.u8(0x80137231), 2},
               {rand, 5},
-              {{make_companion, self}, rand, {glow, self}},
+              {{spawn_ahead_image, self}, rand, {glow, self}},
               only({{countdown, 128}, {sub_state, 1}})},
              {"ends",
               {{sub_state, 1}, {countdown, 1}},

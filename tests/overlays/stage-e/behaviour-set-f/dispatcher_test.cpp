@@ -98,7 +98,7 @@ TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
              {"start",
               {mem.u8(0x80137232), 3},
               {rand, 6},
-              {visibility, {make_companion, self}, rand, {glow, self}},
+              {visibility, {spawn_ahead_image, self}, rand, {glow, self}},
               only({{countdown, 192}, {sub_state, 1}})},
              {"a table byte of 0 waits 65536 calls",
               {{sub_state, 1}, {countdown, 0}},

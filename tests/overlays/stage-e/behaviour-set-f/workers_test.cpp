@@ -59,8 +59,8 @@ TEST(StageESetF, WakesWhenTheReferenceComesNear) {
          {
              {"makes its companion first",
               {sub_state, 0},
-              {make_companion, sets({sub_state, 4}, 0)},
-              {{make_companion, self}, {glow, self}},
+              {spawn_ahead_image, sets({sub_state, 4}, 0)},
+              {{spawn_ahead_image, self}, {glow, self}},
               only({sub_state, 5})},
              {"wakes", {}, {}, {isqrt, glow}, only({{state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
              {"wakes without a companion", {self.u32(0x14), 0}, {}, {isqrt, glow}, only({{state, 2}, {sub_state, 0}})},

@@ -6,25 +6,20 @@ namespace {
 constexpr Record actor = record(0), object = record(1), anchor = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address on_anchor = 0x801103C0, chain_record = 0x80110430, in_band = 0x801105B8, solid = 0x8011064C;
-constexpr Address stage_e_meet_at_placement = 0x8010C008, anchored_test = 0x80022E04, rebound = 0x8001E860,
+constexpr Address meet_at_placement = 0x8010C008, anchored_test = 0x80022E04, rebound = 0x8001E860,
                   resident_80020F7C = 0x80020F7C, touch = 0x80022F04, reaction = 0x8001DC9C,
                   resident_solid = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), events_held = mem.u8(0x800BF80D), areas = mem.u16(0x800BFE56);
 
 TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
-    play({"stage-e-05", on_anchor, {actor, object}, given, {stage_e_meet_at_placement, 2}},
+    play({"stage-e-05", on_anchor, {actor, object}, given, {meet_at_placement, 2}},
          {
              // v0 is left as the last test had it: the high half of the flags' address, bit 2, or the surface.
-             {"on top",
-              {},
-              {},
-              {{stage_e_meet_at_placement, actor, object, anchor}},
-              only({actor.u16(0x6A), 0x8700}),
-              -0x7900},
+             {"on top", {}, {}, {{meet_at_placement, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
              {"too high", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
-             {"beside", {}, {stage_e_meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
-             {"below", {}, {stage_e_meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
+             {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
+             {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
              {"during a scene", {events_held, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
              {"once the area has changed", {areas, 0x02}, {}, {etc}, only(), 2},
              {"another area's change", {areas, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
@@ -96,8 +91,8 @@ TEST(StageEObjectContacts, TheSolidContactByTheObjectsForm) {
          {
              {"at the anchor",
               {object.u8(0x47), 2},
-              {stage_e_meet_at_placement, 3},
-              {{stage_e_meet_at_placement, actor, object, anchor}},
+              {meet_at_placement, 3},
+              {{meet_at_placement, actor, object, anchor}},
               only(),
               3},
              {"the resident one", {}, {resident_solid, -1}, {{resident_solid, actor, object, anchor}}, only(), -1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012C8C0, attach = 0x800519E0, take_pose = 0x8012C4F4, animate = 0x80077C40;
+constexpr Address behave = 0x8012C8C0, attach = 0x800519E0, change_shape = 0x8012C4F4, animate = 0x80077C40;
 constexpr Address look = 0x8007778C, advance = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012C600;
 constexpr Address update = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
@@ -24,7 +24,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
              {"not yet activated",
               {pose, 1},
               {},
-              {{attach, self, 3, 0x80150000, 0x80137A1C}, {take_pose, self, 1, 30}, {animate, self, 0x8001B7B0, 1}},
+              {{attach, self, 3, 0x80150000, 0x80137A1C}, {change_shape, self, 1, 30}, {animate, self, 0x8001B7B0, 1}},
               only(set_up)},
              {"activated before",
               {activation_bits, 0x04},
@@ -34,7 +34,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
              {"bit number beyond the byte",
               {{self.u8(3), 10}, {activation_bits, 0xFF}, {pose, 1}},
               {},
-              {etc, {take_pose, self, 1, 30}, etc},
+              {etc, {change_shape, self, 1, 30}, etc},
               {}},
              {"greyed out",
               {{mem.u8(0x800BF873), 1}, {self.s16(0x84), {100, -3}}},
