@@ -358,6 +358,31 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
          {{.name = "two parts", .calls = {{attach, self, 12, 60, with({v0, 0})}, etc}}});
 }
 
+// The variant half read for the choice, the progress base of the selection test and the published side stay in the
+// registers for the calls that follow, in the driver's cases and in the kinds' own routines alike.
+TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
+    play_kind(0x8011F8F0, 0x8011FD74,
+              {
+                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
+                  {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, label}},
+              });
+    play_kind(0x8011FA64, 0x8011FF10,
+              {
+                  {"shifted nowhere", {condition, 3}, {}, {{label, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
+                  {"shifted in its room",
+                   {inside, {condition, 4}},
+                   {},
+                   {{resident_step, self, with({{v0, 4}, {v1, 2}})}, label}},
+              });
+    play_kind(0x8011F934, 0x8011FDD0,
+              {
+                  {"opening to the far side",
+                   {{state, 1}, {object_parameter, 2}},
+                   {},
+                   {{resident_step, self, with({{v0, 0xFFFFFFF0}, {v1, 0x800C0000}})}}},
+              });
+}
+
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
     const auto marks = [](Address routine) {
         Machine machine("stage-a");
