@@ -33,12 +33,12 @@ Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
     SECTION(0) {
         IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
             BLOCK(0x14, 5);
-            x = self->home_x() + shift.x;
-            z = self->home_z() + shift.z;
+            x = u16(self->home_x()) + shift.x;  // the sums are not cut to halves until they are stored
+            z = u16(self->home_z()) + shift.z;
         } else {
             BLOCK(0x28, 2);
-            x = self->home_x();
-            z = self->home_z();
+            x = u16(self->home_x());
+            z = u16(self->home_z());
         }
         JOIN(0x30, last_count);
         self->x() = x;
@@ -145,9 +145,10 @@ Answer run_corner_opening(Ref<KindTableObject> self) {
         }
         WHEN(corner_open) {
             BLOCK(0x44, 5);
+            v1 = progress_flags;  // the selection test's base, then the selected kind, stay for the step
             if (entry_flag) {
                 BLOCK(0x58, 5);
-                if (kind_is_selected(self)) {
+                if ((v1 = entry_byte, u32(v1) == self->kind_byte())) {
                     BLOCK(0x6C, 3);
                     self->x() = corner_inside.x;
                     z = corner_inside.z;

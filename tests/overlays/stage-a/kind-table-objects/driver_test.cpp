@@ -303,6 +303,11 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
              .calls = {attach},
              .result = 4},
+            {.name = "the burst not due, another kind",
+             .given = {{kind_byte, 5}, {mem.u32(0x80109C8C + 20), 0x8011F3E4}, {self.s16(0x66), -3}},
+             .calls = {attach},
+             .holds = {v1, 0xFFFFFFFD},
+             .result = 0},
             {.name = "not greyed", .given = set_up_case(0x8011F488), .calls = {attach}, .holds = {a1, 12}, .result = 0},
             {.name = "selected",
              .given = {set_up_case(0x8011F4C8), inside},
@@ -373,6 +378,16 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
                    {inside, {condition, 4}},
                    {},
                    {{resident_step, self, with({{v0, 4}, {v1, 2}})}, label}},
+              });
+    // The sums are 32 bits wide in the registers; only the stores are cut to halves.
+    play_kind(0x8011F824, 0x8011FC88,
+              {{"placed past the end", inside, {}, {{resident_step, self, with({{v0, 0x10153}, {v1, 678}})}}}});
+    play_kind(0x8011F884, 0x8011FCF4,
+              {{"placed back", inside, {}, {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, label}}});
+    play_kind(0x8011FAEC, 0x8011FF9C,
+              {
+                  {"open", {phase, 1}, {}, {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, label}},
+                  {"entered", {{phase, 1}, inside}, {}, {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, label}},
               });
     play_kind(0x8011F934, 0x8011FDD0,
               {
