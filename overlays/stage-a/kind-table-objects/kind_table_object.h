@@ -25,8 +25,13 @@ inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
 inline void publish_sequence_parameter_as_read(u8 side) { side_flag_byte = (1 - side) << 4; }
-inline void publish_sequence_parameter(Ptr<KindTableObject> object) {
-    publish_sequence_parameter_as_read(object->sequence_parameter());
+/// The same from the object, at the opening: the side passes through v0 and the result stays there, with the flag
+/// byte's page in v1, for the step that follows.
+inline void publish_sequence_parameter(Ptr<KindTableObject> object, Int opening) {
+    v0 = object->sequence_parameter();
+    v1 = progress_page;
+    v0 = (opening - v0) << 4;
+    side_flag_byte = v0;
 }
 inline void hold_stage() { object_gate_byte = gate_value; }
 inline void flip_sequence_parameter(Ptr<KindTableObject> object) {

@@ -33,12 +33,12 @@ Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
     SECTION(0) {
         IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
             BLOCK(0x14, 5);
-            x = self->home_x() + shift.x;
-            z = self->home_z() + shift.z;
+            x = u16(self->home_x()) + shift.x;  // the sums are not cut to halves until they are stored
+            z = u16(self->home_z()) + shift.z;
         } else {
             BLOCK(0x28, 2);
-            x = self->home_x();
-            z = self->home_z();
+            x = u16(self->home_x());
+            z = u16(self->home_z());
         }
         JOIN(0x30, last_count);
         self->x() = x;
@@ -50,7 +50,8 @@ Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
 /// RUN(first, first + 0x24, ...); it ends in a call that returns to first + 0x2C.
 Answer run_kind_2(Ref<KindTableObject> self) {
     SECTION(0) {
-        if (!self->variant_half()) {
+        v0 = self->variant_half();  // the workers find it
+        if (!v0) {
             BLOCK(0x00, 2);
             CALL(shake_and_burst(self), 0x08, 2);
             CALL(run_first_variant_handshake(self), 0x10, 2);
@@ -81,7 +82,7 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
             if (state == ZoneStates::opening) {
                 BLOCK(0x34, 8);
                 self->state() = ZoneStates::stepping;
-                publish_sequence_parameter(self);
+                publish_sequence_parameter(self, state);
                 self->contact() = true;
             }
             RUN(0x54, 0x64, run_resident_step(self));
@@ -144,9 +145,10 @@ Answer run_corner_opening(Ref<KindTableObject> self) {
         }
         WHEN(corner_open) {
             BLOCK(0x44, 5);
+            v1 = progress_flags;  // the selection test's base, then the selected kind, stay for the step
             if (entry_flag) {
                 BLOCK(0x58, 5);
-                if (kind_is_selected(self)) {
+                if ((v1 = entry_byte, u32(v1) == self->kind_byte())) {
                     BLOCK(0x6C, 3);
                     self->x() = corner_inside.x;
                     z = corner_inside.z;
@@ -256,6 +258,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011FA54, 2) CALL(run_claim_handshake(self), 0x8011FA5C, 2);
         CASE(0x8011FA64, 6) {
+            v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
             RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, small_kind_shift, 8, v0));
             RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, shifting_small_label));
             BLOCK(0x8011FAD4, 2);
@@ -360,6 +363,7 @@ Answer kind_routine_8011FF10() {
     STORES(0x8011FF1C, 0x8011FF20, 0x8011FF5C);
     ROUTINE(0x8011FF10, 9) {
         enter(ra_saved_first);
+        v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
         RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, small_kind_shift, 8, v0));
         RUN(0x8011FF78, 0x8011FF84, run_resident_step_under_condition(object, shifting_small_label));
         BLOCK(0x8011FF8C, 4);

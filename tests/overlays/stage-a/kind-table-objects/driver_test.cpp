@@ -303,6 +303,11 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
              .calls = {attach},
              .result = 4},
+            {.name = "the burst not due, another kind",
+             .given = {{kind_byte, 5}, {mem.u32(0x80109C8C + 20), 0x8011F3E4}, {self.s16(0x66), -3}},
+             .calls = {attach},
+             .holds = {v1, 0xFFFFFFFD},
+             .result = 0},
             {.name = "not greyed", .given = set_up_case(0x8011F488), .calls = {attach}, .holds = {a1, 12}, .result = 0},
             {.name = "selected",
              .given = {set_up_case(0x8011F4C8), inside},
@@ -356,6 +361,41 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
          {{.name = "two parts", .calls = {{attach, self, 12, 60, with({v0, 0})}, etc}}});
+}
+
+// The variant half read for the choice, the progress base of the selection test and the published side stay in the
+// registers for the calls that follow, in the driver's cases and in the kinds' own routines alike.
+TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
+    play_kind(0x8011F8F0, 0x8011FD74,
+              {
+                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
+                  {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, label}},
+              });
+    play_kind(0x8011FA64, 0x8011FF10,
+              {
+                  {"shifted nowhere", {condition, 3}, {}, {{label, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
+                  {"shifted in its room",
+                   {inside, {condition, 4}},
+                   {},
+                   {{resident_step, self, with({{v0, 4}, {v1, 2}})}, label}},
+              });
+    // The sums are 32 bits wide in the registers; only the stores are cut to halves.
+    play_kind(0x8011F824, 0x8011FC88,
+              {{"placed past the end", inside, {}, {{resident_step, self, with({{v0, 0x10153}, {v1, 678}})}}}});
+    play_kind(0x8011F884, 0x8011FCF4,
+              {{"placed back", inside, {}, {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, label}}});
+    play_kind(0x8011FAEC, 0x8011FF9C,
+              {
+                  {"open", {phase, 1}, {}, {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, label}},
+                  {"entered", {{phase, 1}, inside}, {}, {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, label}},
+              });
+    play_kind(0x8011F934, 0x8011FDD0,
+              {
+                  {"opening to the far side",
+                   {{state, 1}, {object_parameter, 2}},
+                   {},
+                   {{resident_step, self, with({{v0, 0xFFFFFFF0}, {v1, 0x800C0000}})}}},
+              });
 }
 
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
