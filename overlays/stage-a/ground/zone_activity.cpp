@@ -18,7 +18,7 @@ constexpr Routine zone_test{0x8012DFDC};
 Answer is_zone_active() {
     constexpr Int argument{a0}, zone_7_value{a0};
     constexpr Int area_class{v0}, zone{v0}, is_near{v0}, shown{v0}, hidden{v0}, answer{v0};
-    constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1};
+    constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
 
     ROUTINE(0x8012DFDC, 6) {
         section = area_section;
@@ -72,7 +72,8 @@ Answer is_zone_active() {
         rule = zone - class_2_first_zone;
         if (word(rule) >= class_2_zone_count) goto active;
         BLOCK(0x8012E0A8, 7);
-        JUMP(class_2_tests[rule], v0)
+        rule_entry = class_2_tests[rule].address;  // the rules find the word's address still in v1
+        JUMP(at<u32>(word(rule_entry)), v0)
         CASE(0x8012E0C4, 4) {
             hidden = ref_position->x() < 13000;
         active_unless_hidden:
@@ -95,8 +96,9 @@ Answer is_zone_active() {
             goto inactive;
         }
         CASE(0x8012E144, 6) {
+            low_code = scratch_code_byte < 28;
             answer = false;
-            if (scratch_code_byte < 28) goto finish;
+            if (low_code) goto finish;
             goto active;
         }
         ALSO(0x8012E15C);

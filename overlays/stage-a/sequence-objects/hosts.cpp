@@ -41,6 +41,7 @@ Answer step_usher() {
         SELECT(state)
         WHEN(before_task) {
             BLOCK(0x8012C168, 5);
+            a0 = area_number.address;  // the area bytes are reached from here until the next call
             s0 = progress_done;
             if (progress_800BF8F4 == progress_done) {
                 BLOCK(0x8012C17C, 3);

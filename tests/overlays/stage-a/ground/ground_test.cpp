@@ -131,6 +131,20 @@ TEST(ZoneActivity, DependsOnWhereThePlayerIs) {
     EXPECT_EQ(machine.exit(), nowhere);
 }
 
+TEST(ZoneActivity, LeavesTheRuleWordsAddressInV1) {
+    const Values scene{
+        {section, 16},
+        {mem.u32(0x8010A080), {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}};
+    for (const int zone : {20, 21, 22, 23, 26})
+        play({"stage-a", 0x8012DFDC, {zone}, scene},
+             {{"by the table", {}, {}, {}, {{v1, 0x8010A080 + 4 * (zone - 20)}}}});
+    // The rule for zone 25 keeps its compare there instead.
+    play({"stage-a", 0x8012DFDC, {25}, scene}, {
+                                                   {"below 28", {player_zone, 27}, {}, {}, {{v1, 1}}, 0},
+                                                   {"28", {player_zone, 28}, {}, {}, {{v1, 0}}, 1},
+                                               });
+}
+
 TEST(ZoneActivity, GatesTheVisibilityTest) {
     constexpr Address is_active = 0x8012DFDC, cull = 0x8007778C;
     play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {cull, 5}},

@@ -200,7 +200,11 @@ TEST(Hosts, UsherPlaysTheScriptOfItsState) {
     const auto installs = [](Address script) { return Calls{{install, self, animations, script, with({step, 2})}}; };
     play({"stage-a", 0x8012C118, {self}},
          {
-             {"task done", {{first_progress, 255}, {step, 1}}, {}, {}, only({{state, 1}, {mem.u8(0x800BF871), 18}})},
+             {"task done",
+              {{first_progress, 255}, {step, 1}},
+              {},
+              {},
+              only({{state, 1}, {mem.u8(0x800BF871), 18}, {a0, 0x800BF870}})},
              {"offer", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
              {"reminder", {{step, 1}, {first_progress, 1}}, {}, installs(0x80145C50)},
              {"thanks", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
