@@ -223,7 +223,8 @@ Answer second_trigger_test() {
         PASS(0x801159B4, 2, surface < kind_5);
         PASS(0x801159BC, 2, surface < kind_5 && surface != kind_0);
         PASS(0x801159C4, 2, surface > kind_5);
-        if (surface > kind_5) a0 = effect_1299;  // the delay slot of the kind 6 test, so the higher kinds return with it
+        if (surface > kind_5)
+            a0 = effect_1299;  // the delay slot of the kind 6 test, so the higher kinds return with it
         PASS(0x801159CC, 2, surface > kind_6);
         placed = false;
         SELECT(surface)
