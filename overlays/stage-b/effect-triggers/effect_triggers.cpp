@@ -220,15 +220,17 @@ Answer second_trigger_test() {
         self = a0, player = a1;
         surface = surface_under(player);
         PASS(0x801159A8, 3, surface != kind_5);
-        if (surface != kind_5) a0 = effect_1299;  // the delay slot of that test, so every other kind returns with it
         PASS(0x801159B4, 2, surface < kind_5);
         PASS(0x801159BC, 2, surface < kind_5 && surface != kind_0);
         PASS(0x801159C4, 2, surface > kind_5);
+        if (surface > kind_5)
+            a0 = effect_1299;  // the delay slot of the kind 6 test, so the higher kinds return with it
         PASS(0x801159CC, 2, surface > kind_6);
         placed = false;
         SELECT(surface)
         WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
+            a0 = effect_1299;  // readied for the effect, and left when it is not placed
             if (player->code_16A() == code_16A_value) {
                 BLOCK(0x801159E4, 7);
                 spot->x() = self->x();  // the spot's x before the height

@@ -79,8 +79,10 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
     play({"stage-b-01", second_trigger_test, {self, player}, places, {probe, 1}},
          {
              {"on an object", {player.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
-             // Every kind but 5 passes the test whose delay slot readies effect 1299 in a0.
+             // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's delay
+             // slot, and kinds 1 to 4 keep the record there.
              {"on another", {player.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
+             {"kind_7", {surface, 0x700}, {}, {}, only({a0, 1299}), 0},
              {"deep", {surface, 0x600}, {}, effect_1299(360), only(), 1},
              {"with an item",
               {surface, 0x500},
@@ -91,7 +93,7 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
              {"without", {surface, 0x500}, {random, 4}, {probe, effect, random}, only(), 1},
              {"in a scene", {{surface, 0x500}, {gate, 1}}, {}, {probe, effect, random}, only(), 1},
              {"too shallow", {{surface, 0x500}, {player.s16(0x84), 20}}, {}, {probe}, only(), 0},
-             {"kind_1", {surface, 0x100}, {}, {}, only({a0, 1299}), 0},
+             {"kind_1", {surface, 0x100}, {}, {}, only({a0, self}), 0},
              {.name = "takes the spot's x before its height",
               .given = {player.u8(0x16A), 10},
               .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),
