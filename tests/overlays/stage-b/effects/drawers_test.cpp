@@ -56,6 +56,8 @@ TEST(EffectModels, ArePlacedAndDrawn) {
                                  own_model}));
     EXPECT_EQ(machine.count(draw), 8u);
     EXPECT_EQ(machine[self.u16(0x4E)], 0xE00);
+    // The loop's test readies the position for the next copy on both of its ways, so the return leaves it too.
+    EXPECT_THAT(machine, Holds({{v0, 0}, {a0, self + 0x2C}}));
 }
 
 TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
