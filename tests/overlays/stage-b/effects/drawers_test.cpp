@@ -185,6 +185,11 @@ TEST(Ripple, IsDrawnAsLinesWithAShadow) {
               .answers = {gte::avsz3, 200},
               .holds = {{buffer, packets + 504}, {v1, table + 4 * 100}},
               .result = 0x800C0000},
+             // A piece dropped by its depth leaves the bias that it added in v1.
+             {.name = "all too far",
+              .answers = {gte::avsz3, 4196},
+              .holds = {{buffer, packets}, {v1, -100}},
+              .result = 0x800C0000},
              // The set-up's bases, the last piece's second point and its flags stay in the registers.
              {"overflow",
               {},
