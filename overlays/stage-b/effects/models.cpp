@@ -307,6 +307,8 @@ Answer draw_all_round() {
             ++drawn;
             CALL(draw_own_model(), 0x8013CB6C, 7);
             self->spin() += eighth_turn;
+            // The loop test's delay slot readies the next copy's position, and the return leaves it.
+            a0 = word(self->position());
         } while ((v0 = drawn < full_turn / eighth_turn) != 0);  // the test stays in v0 for the next set-up call
         BLOCK(0x8013CB88, 5);
         return frame.ret();

@@ -32,8 +32,7 @@ Answer select_run() {
 
     ROUTINE(0x8013E3D4, 6) {
         frame.open();
-        v0 = u32(selector) < table_count;  // the range test's answer stays in v0
-        if (v0 != 0) {
+        if (u32(selector) < table_count) {
             BLOCK(0x8013E3EC, 8);
             JUMP_OUT(case_table[selector])
             CASE(0x8013E40C, 5) {
@@ -66,6 +65,8 @@ Answer select_run() {
             END_JUMP
             JOIN(0x8013E4BC, 17);
             CALL(set_up_run(index), 0x8013E500);
+        } else {
+            v0 = 0;  // a selector out of range returns with the range test's answer
         }
         BLOCK(0x8013E500, 4);
         return frame.ret();

@@ -56,6 +56,8 @@ TEST(EffectModels, ArePlacedAndDrawn) {
                                  own_model}));
     EXPECT_EQ(machine.count(draw), 8u);
     EXPECT_EQ(machine[self.u16(0x4E)], 0xE00);
+    // The loop's test readies the position for the next copy on both of its ways, so the return leaves it too.
+    EXPECT_THAT(machine, Holds({{v0, 0}, {a0, self + 0x2C}}));
 }
 
 TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
@@ -182,6 +184,11 @@ TEST(Ripple, IsDrawnAsLinesWithAShadow) {
              {.name = "all seven",
               .answers = {gte::avsz3, 200},
               .holds = {{buffer, packets + 504}, {v1, table + 4 * 100}},
+              .result = 0x800C0000},
+             // A piece dropped by its depth leaves the bias that it added in v1.
+             {.name = "all too far",
+              .answers = {gte::avsz3, 4196},
+              .holds = {{buffer, packets}, {v1, -100}},
               .result = 0x800C0000},
              // The set-up's bases, the last piece's second point and its flags stay in the registers.
              {"overflow",
