@@ -47,6 +47,11 @@ TEST(PassThroughObject, StartsSunkenOrRisen) {
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
              {"rises", {life, 1}, {}, {{in_view, self}, {rise, self}}},
              {"seen from its own zone", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
+             // The view test finds the zone byte and the zone it was compared with.
+             {"rises, its registers",
+              {{life, 1}, {mem.u8(0x1F800207), 2}},
+              {},
+              {{in_view, self, with({{v0, 6}, {v1, 2}})}, rise}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -66,6 +71,15 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {},
               {{sound, 137, 0, 0}},
               only({{timer, 7}, {player_x, 1000}})},
+             // The hold's call finds the side and the stage byte's page; the cue's finds its test and the count.
+             {"touched, its registers",
+              {{state, 1}, {contact, 3}},
+              {},
+              {{0x800551C4, player, with({{v0, 1}, {v1, 0x800C0000}})}}},
+             {"the cue, its registers",
+              {{state, 2}, {timer, 6}, {player_x, 988}},
+              {},
+              {{sound, 138, 0, 0, with({{v0, 0}, {v1, 6}})}}},
              {"and past it",
               {{state, 2}, {contact, 1}, {player_x, 1011}},
               {},
@@ -181,6 +195,20 @@ TEST(PassThroughObject, ReloadsTheMainActorsModels) {
               {{0x80074F24, 3}, {resume, player}},
               only({{state, {3, 0}}, {scene, 0}, {player.u8(1), 1}})},
              {"loaded within a scene", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
+             // The scene's first call finds the flag byte and the flags' page; the calls at the end find the page
+             // readied behind the gate's test.
+             {"starts, its registers",
+              {player.u8(0x6E), 5},
+              {},
+              {{0x8004BEC4, with({{v0, 5}, {v1, 0x800C0000}})}, etc}},
+             {"loaded, its registers",
+              {{step, 4}, {loaded, 1}, {mem.u8(0x800BF870), 3}},
+              {},
+              {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resume}},
+             {"loaded within a scene, its registers",
+              {{step, 4}, {loaded, 1}, {gate, 1}},
+              {},
+              {{resume, player, with({{v0, 0x800C0000}, {s2, 1}})}}},
              {"past the steps", {step, 5}, {}, {}, only(), 0x80110000},
          });
 }
