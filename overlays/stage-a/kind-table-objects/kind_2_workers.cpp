@@ -214,13 +214,28 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
     }
 }
 
+/// Whether the object runs a half it started itself. The flags' page is readied in v0 behind the test, and the
+/// resident call finds it there.
+bool runs_own_half_then_ready_page(Ptr<KindTableObject> object) {
+    const bool is_own = object->own_half();
+    v0 = progress_page;
+    return is_own;
+}
+
+/// Whether the resident routine has answered. A 1 is readied in v0 behind the test, which the next call finds.
+bool is_answered_then_ready_one() {
+    const bool is_answered = answered;
+    v0 = true;
+    return is_answered;
+}
+
 /// Answers whether the resident answer has come and the first answer step has been taken. A follower only gets
 /// turning_offset 1024.
 Answer await_resident_answer(Ref<KindTableObject> self) {
     constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
 
     SECTION(0x8011DB84) {
-        if (self->own_half()) {
+        if (runs_own_half_then_ready_page(self)) {
             BLOCK(0x8011DB84, 2);
             CALL(resident_80072E60(self), 0x8011DB8C, 2);
             if (!answered) return done(false);
@@ -273,7 +288,7 @@ Answer flip_back_at_once(Ref<KindTableObject> self) {
         do {
             JOIN(0x8011DDB4, 2);
             CALL(resident_80072F14(self), 0x8011DDBC, 2);
-        } while (!answered);
+        } while (!is_answered_then_ready_one());
         BLOCK(0x8011DDC4, 15);
         // The sequence parameter is read before claim_sound is set.
         a0 = self->sequence_parameter();
@@ -338,7 +353,8 @@ Answer second_variant_handshake() {
             ++self->sub_state();
         }
         CASE(0x8011DD50, 4) {
-            if (!self->own_half()) {
+            v0 = self->own_half();  // the resident call finds it
+            if (!v0) {
                 RUN(0x8011DDB0, 0x8011DDC4, flip_back_at_once(self));
                 finished = true;
                 goto finish;

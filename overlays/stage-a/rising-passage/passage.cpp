@@ -83,6 +83,7 @@ Answer take_hold() {
             self->state() = state + 1;
             part->byte_3F() = 246;
         }
+        v1 = progress_page;  // the stage byte's page, which the call finds
         rising_object_stage = in_use;
         side = self->contact() & toward_low_x;
         self->timer() = 0;
@@ -110,7 +111,8 @@ Answer sound_when_due(int sound) {
         }
         BLOCK(0x00, 6);
         self->timer() = time;
-        if (s16(time) >= sound_delay) {
+        time = s16(time) < sound_delay;  // the test stays in v0, and the call finds it
+        if (!time) {
             BLOCK(0x18, 3);
             return leave_to_callee(play_sound(sound, 0, 0), 0x24);
         }
@@ -219,8 +221,10 @@ Answer become_ready() {
 /// Takes the main actor's item away and hides it. Answers false where its models can stay.
 Answer prepare_reload() {
     SECTION(0x8012198C) {
-        v1 = progress_page;  // readied in the delay slot, and again after the call
-        if (main_actor->flag_6E()) {
+        // The flag stays in v0 and the page, readied in the delay slot, in v1; the call finds both.
+        v0 = main_actor->flag_6E();
+        v1 = progress_page;  // and again after the call
+        if (v0) {
             BLOCK(0x8012198C, 2);
             CALL(resident_8004BEC4(), 0x80121994, 1);
             v1 = progress_page;
@@ -258,11 +262,18 @@ Call load_models() {
     return resident_80044CD4(a0, u32(v1) >> sector_shift, a2 - v1);
 }
 
+/// Whether a scene holds the stage. The flags' page is readied in v0 behind the test, and both calls find it there.
+bool is_stage_held_then_ready_page() {
+    const bool is_held = object_gate_byte == s2;
+    v0 = progress_page;
+    return is_held;
+}
+
 Answer finish_reload() {
     SECTION(0x80121A78) {
         BLOCK(0x80121A78, 4);
         s2 = 1;
-        if (object_gate_byte != 1) {
+        if (!is_stage_held_then_ready_page()) {
             BLOCK(0x80121A88, 3);
             CALL(resident_80074F24(area_number), 0x80121A94);
         }
@@ -329,7 +340,9 @@ Answer run() {
 
     SECTION(0x80121600) {
         BLOCK(0x80121600, 5);
-        if (scratch_code_byte == home_zone) {
+        // The zone byte and the zone it is compared with stay in v1 and v0, and the calls find them.
+        v1 = scratch_code_byte, v0 = home_zone;
+        if (v1 == v0) {
             BLOCK(0x80121614, 2);
             CALL(resident_8007703C(self), 0x8012161C, 2);
         } else {

@@ -200,19 +200,39 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
 // as they were stored last, and a follower's answer the turning offset.
 TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
     play(first_variant, {{"claims", {flag_181, 1}, {}, {{halt, player, with({v0, 1})}, etc}, {}}});
-    play(second_variant, {
-                             {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
-                             {"follows the answer",
-                              {{step, 1}, {entry_flag, 1}},
-                              {},
-                              {{after_answer, self, with({{v0, 2}, {v1, 1024}})}},
-                              {}},
-                             {"starts its second half",
-                              {{step, 3}, {contact, 1}, {on_foot, 1}},
-                              {},
-                              {{own_second_start, self, with({v0, 4})}},
-                              {}},
-                         });
+    play(second_variant,
+         {
+             {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
+             {"follows the answer",
+              {{step, 1}, {entry_flag, 1}},
+              {},
+              {{after_answer, self, with({{v0, 2}, {v1, 1024}})}},
+              {}},
+             {"starts its second half",
+              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {},
+              {{own_second_start, self, with({v0, 4})}},
+              {}},
+             // The answer's call finds the flags' page readied behind the own-half test; the second
+             // flip's finds the own-half word as loaded, and a follower's later calls find the 1
+             // readied behind their test.
+             {"awaits its answer",
+              {{step, 1}, {own_half, 1}},
+              {},
+              {{resident_answer, self, with({{v0, 0x800C0000}, {v1, 0x80109BE0}})}},
+              {}},
+             {"awaits the second flip",
+              {{step, 5}, {own_half, -2}},
+              {},
+              {{second_flip_test, self, with({{v0, -2}, {v1, 0x80109BF0}})}},
+              {}},
+             {"flips back as a follower",
+              {step, 5},
+              {second_flip_test, {0, 1}},
+              {{second_flip_test, self, with({{v0, 0}, {v1, 0x80109BF0}})}, {second_flip_test, self, with({v0, 1})}},
+              {},
+              1},
+         });
 }
 
 TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
