@@ -175,7 +175,7 @@ Answer draw_question() {
 }
 
 /// One frame of the question. Answers 1 or 2 once an answer is confirmed; it cannot be cancelled.
-Answer question() {
+Answer ask_two_choices() {
     ROUTINE(0x8010A530, 17) {
         buttons = pad_buttons;
         menu_frame.open();
@@ -255,9 +255,9 @@ Answer set_result_3() {
 }  // namespace
 
 BODY(stage_z, func_8010A32C, menu());
-BODY(stage_z, func_8010A530, question());
-BODY(stage_i, func_80110764, question());
-BODY(stage_n, func_80111688, question());
+BODY(stage_z, func_8010A530, ask_two_choices());
+BODY(stage_i, func_80110764, ask_two_choices());
+BODY(stage_n, func_80111688, ask_two_choices());
 BODY(stage_z, func_8010A704, enter_area());
 BODY(stage_z, func_8010A7FC, set_result_2());
 BODY(stage_z, func_8010A824, set_result_3());
