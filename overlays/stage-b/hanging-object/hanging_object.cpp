@@ -31,7 +31,7 @@ constexpr int items_released = 0x80;  // in item_bits
 constexpr int own_palette = 0x08;     // in flags_0D
 
 constexpr Table<u32> ending_cases{0x8010A3BC};
-constexpr Routine spawn_tether{0x8011BDFC}, spawn_clinging_item{0x8011BF00};
+constexpr Routine spawn_line_endpoint{0x8011BDFC}, spawn_pulsing_part{0x8011BF00};
 constexpr Routine cycle_images{0x80138A98}, rebound{0x80138B74};
 
 // ---- its images: seven palettes, shown to and fro ----
@@ -228,13 +228,13 @@ Answer set_up() {
         CALL(resident_80048750(self), 0x80138D84, 9);
         self->heading() = ref_heading;
         self->part(0)->roll() = 0x300;
-        CALL(spawn_tether(self, 0), 0x80138DA8, 3);
-        CALL(spawn_tether(self, 1), 0x80138DB4, 3);
-        CALL(spawn_clinging_item(self, 0), 0x80138DC0, 3);
-        CALL(spawn_clinging_item(self, 1), 0x80138DCC, 3);
-        CALL(spawn_clinging_item(self, 2), 0x80138DD8, 3);
-        CALL(spawn_clinging_item(self, 3), 0x80138DE4, 3);
-        CALL(spawn_clinging_item(self, 4), 0x80138DF0, 15);
+        CALL(spawn_line_endpoint(self, 0), 0x80138DA8, 3);
+        CALL(spawn_line_endpoint(self, 1), 0x80138DB4, 3);
+        CALL(spawn_pulsing_part(self, 0), 0x80138DC0, 3);
+        CALL(spawn_pulsing_part(self, 1), 0x80138DCC, 3);
+        CALL(spawn_pulsing_part(self, 2), 0x80138DD8, 3);
+        CALL(spawn_pulsing_part(self, 3), 0x80138DE4, 3);
+        CALL(spawn_pulsing_part(self, 4), 0x80138DF0, 15);
         self->palette() = palette_of(0);
         self->image() = 0;
         self->image_time() = 0;

@@ -301,7 +301,7 @@ Answer run_kind(Ref<NineKindActor> self) {
     }
 }
 
-Answer run_nine_kind_actor() {
+Answer nine_kind_behaviour_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<NineKindActor> self{s1};
     constexpr Int life{v1};
@@ -465,7 +465,7 @@ Answer show_still_actor() {
 }
 
 /// Takes the parent, and returns the follower or 0.
-Answer spawn_follower() {
+Answer spawn_nine_kind_actor() {
     constexpr Ref<NineKindActor> follower{v0};
 
     ROUTINE(0x8011B4F0, 6) {
@@ -540,7 +540,7 @@ Answer marking_angle_step() {
 
 using namespace stage_b_nine_kind_actor;
 
-BODY(stage_b, func_8011A9E4, run_nine_kind_actor());
+BODY(stage_b, func_8011A9E4, nine_kind_behaviour_body());
 BODY(stage_b, func_8011AFD8, set_up_sprite(level_sprite, finish_level_sprite, 12));
 BODY(stage_b, func_8011B034, animate_sprite());
 BODY(stage_b, func_8011B058, set_up_sprite(raised_sprite, finish_raised_sprite, 13));
@@ -552,7 +552,7 @@ BODY(stage_b, func_8011B27C, run_emitter());
 BODY(stage_b, func_8011B378, set_up_part_1_turner());
 BODY(stage_b, func_8011B460, set_up_sprite(sized_sprite, finish_sized_sprite, 17));
 BODY(stage_b, func_8011B4D0, show_still_actor());
-BODY(stage_b, func_8011B4F0, spawn_follower());
+BODY(stage_b, func_8011B4F0, spawn_nine_kind_actor());
 BODY(stage_b, func_8011B538, set_up_follower());
 BODY(stage_b, func_8011B57C, run_follower());
 BODY(stage_b, func_8011B618, marking_angle_step());

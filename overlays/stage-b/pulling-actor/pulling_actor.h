@@ -99,7 +99,7 @@ inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_
     pick_target{0x80129998}, place_effect{0x801299E8}, let_go_of_effect{0x80129A88}, start_motion{0x80129B54},
     advance_motion{0x80129C44}, run_ending_block{0x80129D0C};
 /// (actor, 1 if the finished mark has only just been set)
-inline constexpr Routine link_new_record{0x80119F24};
+inline constexpr Routine spawn_stack{0x80119F24};
 }  // namespace routine
 
 inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 blend) {
