@@ -59,7 +59,7 @@ Answer be_taken() {
     }
 }
 
-Answer wanted_item() {
+Answer four_mode_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -87,4 +87,4 @@ Answer wanted_item() {
 
 }  // namespace
 
-BODY(stage_b, func_80131E08, wanted_item());
+BODY(stage_b, func_80131E08, four_mode_behaviour());
