@@ -111,7 +111,7 @@ Answer knock_out() {
         }
         WHEN(falling) {
             BLOCK(0x80124914, 2);
-            CALL(routine::travel(self), 0x8012491C, 10);
+            CALL(routine::travel_on(self), 0x8012491C, 10);
             self->y() += self->fall_speed();
             self->rotation_z() += roll_step;
             if (!self->landed()) {
