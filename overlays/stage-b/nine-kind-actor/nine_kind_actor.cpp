@@ -18,7 +18,7 @@ constexpr int follower_effect = 0x506;
 constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
 
 constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_apart{0x8011A554}, turn_part_1_down{0x8011A6C4},
-    short_progress_sequence{0x8011A8A0}, store_nine_halves{0x8013DE84};
+    short_progress_sequence{0x8011A8A0}, set_default_strip{0x8013DE84};
 
 constexpr Int no_room{v0};
 
@@ -103,7 +103,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         count_two_parts(self);
         self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
-        return leave_to_callee(store_nine_halves(self), 0xCC);
+        return leave_to_callee(set_default_strip(self), 0xCC);
     }
 }
 
