@@ -32,7 +32,7 @@ constexpr int stirred_time = 30, quenched_time = 40, fade_step = 409, pause = 20
 constexpr int picture_size = 64, sheet_size = 192, slow_pictures = 6, fast_pictures = 9;
 
 constexpr Table<u8> zones{0x80146208};
-constexpr Routine draw_plume{0x80117628}, spawn_base{0x80122C70};
+constexpr Routine draw_layered_model{0x80117628}, spawn_follower{0x80122C70};
 constexpr Routine sense_player{0x8012E82C}, animate{0x8012E6CC};
 
 // ---- sensing the player ----
@@ -271,7 +271,7 @@ Answer set_up() {
         }
         BLOCK(0x8012EAF0, 30);
         self->flags_0B() = custom_draw_type;
-        self->drawer() = draw_plume;
+        self->drawer() = draw_layered_model;
         self->length() = calm_length;
         self->target_length() = calm_length;
         self->texture_u() = 0;
@@ -287,7 +287,7 @@ Answer set_up() {
         self->contact() = 0;
         self->speed() = 0;
         self->height() = self->length() + height_margin;
-        CALL(spawn_base(self), 0x8012EB68, 7);
+        CALL(spawn_follower(self), 0x8012EB68, 7);
         self->zone() = zones[self->number()];
         return done();
     }
