@@ -334,7 +334,7 @@ Answer drift() {
 
 // ---- the driver ----
 
-Answer drifting_object() {
+Answer drifting_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, visible{v0};
 
@@ -390,4 +390,4 @@ Answer drifting_object() {
 
 }  // namespace
 
-BODY(stage_a, func_8012EEC8, drifting_object());
+BODY(stage_a, func_8012EEC8, drifting_object_behaviour());

@@ -22,7 +22,7 @@ constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_mode
 constexpr Ref<LaunchedObject> self{s0};
 
 /// Takes a variant, the spawning record and a point. Answers the launched object, or 0.
-Answer spawn() {
+Answer spawn_launched_object_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ShortVector> point{s0};
     constexpr Ref<Actor> spawning{s1}, spawned{v0};
@@ -247,4 +247,4 @@ Answer launched_object_behaviour() {
 }  // namespace
 
 BODY(stage_a, func_8012E274, launched_object_behaviour());
-BODY(stage_a, func_8012E61C, spawn());
+BODY(stage_a, func_8012E61C, spawn_launched_object_body());

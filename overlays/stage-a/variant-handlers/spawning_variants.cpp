@@ -15,7 +15,7 @@ constexpr Address remarks = 0x80147434;
 constexpr int variant_1_heading = 680;
 
 constexpr Routine run_variant_0{0x80139E58}, run_variant_1{0x8013A208};
-constexpr Routine spawn_for_variant_1{0x801291BC};
+constexpr Routine spawn_variant_11{0x801291BC};
 
 // ---- variant 0 ----
 
@@ -285,7 +285,7 @@ Answer set_up(Ref<Actor> self) {
         }
         WHEN(variant_1) {
             BLOCK(0x8013A4CC, 2);
-            CALL(spawn_for_variant_1(self), 0x8013A4D4, 6);
+            CALL(spawn_variant_11(self), 0x8013A4D4, 6);
             {
                 const u8 flags_0B_value = self->flags_0B();
                 self->heading() = variant_1_heading;
