@@ -42,7 +42,7 @@ inline constexpr Address part_table_8014168C = 0x8014168C, state_table_80148E68 
 // ---- tests ----
 
 /// (mover, object, part): a contact with a solid object whose position is taken from a linked record.
-inline constexpr Routine touch_linked_solid{0x8010B598};
+inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
 /// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
 inline constexpr Routine probe_ground{0x8012DE84};
 /// Nonzero: the actor's zone is active and the actor in view.

@@ -9,7 +9,7 @@ namespace {
 enum ScreenState { setting_up, running, accepted, cancelled };
 constexpr int confirm_sound = 17, closing_card_screen = 11;
 
-constexpr Routine set_up_screen{0x80140834}, run_screen{0x8014095C};
+constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};
 
 /// The flow controller calls it on every pass until the stage state changes.
 Answer card_screen() {
@@ -29,11 +29,11 @@ Answer card_screen() {
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80121098, 2);
-            CALL(set_up_screen(), 0x801210A0, 2);
+            CALL(set_up_mode(), 0x801210A0, 2);
         }
         WHEN(running) {
             BLOCK(0x801210A8, 2);
-            CALL(run_screen(), 0x801210B0, 2);
+            CALL(mode_dispatcher(), 0x801210B0, 2);
         }
         WHEN(accepted, cancelled) {
             if (state == accepted) {

@@ -27,9 +27,9 @@ constexpr int bonus_count = 4;
 constexpr Address first_bonus_script = 0x80145430, bonus_script_size = 24;
 constexpr Table<u32> offer_states{0x80109D1C};
 
-constexpr Routine draw_choice_box{0x80120848}, award_bonuses{0x80120998};
+constexpr Routine draw_choice_box{0x80120848}, animation_sequence{0x80120998};
 
-// ---- the awards ----
+// ---- the animation sequence ----
 
 bool earned(int bonus) { return data_block_flag_bits & 1 << bonus; }
 
@@ -83,7 +83,7 @@ Answer choose_award(Ref<Giver> self) {
 }
 
 /// Plays a script for each bonus that the card has earned, and answers whether all are over.
-Answer awards() {
+Answer animation_sequence_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Giver> self{s1};
     constexpr Int step{v1}, finished{v0}, status{v1};
@@ -277,7 +277,8 @@ Answer greet() {
     }
 }
 
-/// Yes opens the card screen, and the awards follow when the stage goes on. Answers whether the answer is no.
+/// Yes opens the card screen, and the animation sequence follows when the stage goes on. Answers whether the answer is
+/// no.
 Answer ask() {
     constexpr Int buttons{v1};
 
@@ -332,7 +333,7 @@ Answer offer() {
             if (passed()) goto draw;
         }
         CASE(0x80120FD0, 2) {
-            CALL(award_bonuses(self), 0x80120FD8, 2);
+            CALL(animation_sequence(self), 0x80120FD8, 2);
             if (!all_awarded) goto draw;
             BLOCK(0x80120FE0, 3);
             next_state = self->state() + 1;
@@ -388,5 +389,5 @@ Answer giver() {
 
 }  // namespace
 
-BODY(stage_a, func_80120998, awards());
+BODY(stage_a, func_80120998, animation_sequence_body());
 BODY(stage_a, func_80120BC8, giver());

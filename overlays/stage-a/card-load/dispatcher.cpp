@@ -49,7 +49,7 @@ void clear_record() {
     record->repeat_byte() = repeat_byte_set_up;
 }
 
-Answer set_up() {
+Answer set_up_mode() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x80140834, 42) {
@@ -76,7 +76,7 @@ Answer await_listing() {
         BLOCK(0x80140A88, 3);
         if (event == Event::done) {
             BLOCK(0x80140A94, 2);
-            CALL(offer_listed_game(record), 0x80140A9C, 2);
+            CALL(load_result_step(record), 0x80140A9C, 2);
         } else {
             BLOCK(0x80140AA4, 19);
             start_over_after_error(record);
@@ -149,7 +149,7 @@ Answer run_request() {
     }
 }
 
-Answer run_pass() {
+Answer mode_dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int poll_result{v1};
     constexpr Var<u32> index{v1};
@@ -197,6 +197,6 @@ Answer reset_selection() {
 
 }  // namespace
 
-BODY(stage_a, func_80140834, set_up());
-BODY(stage_a, func_8014095C, run_pass());
+BODY(stage_a, func_80140834, set_up_mode());
+BODY(stage_a, func_8014095C, mode_dispatcher());
 BODY(stage_a, func_80140C00, reset_selection());

@@ -12,7 +12,7 @@ constexpr TextRegisters texts{s1};
 constexpr Int event{v1};
 
 /// Asks whether to load the game that the listing has found, or says that there is none.
-Answer offer_game() {
+Answer load_result_step_body() {
     constexpr Ref<CardRecord> record{s1};
     constexpr TextRegisters texts{s0};
     constexpr Int next_mode{v0};
@@ -51,7 +51,7 @@ Answer list_or_offer() {
             record->request() = Request::list;
         } else {
             BLOCK(0x8013FDBC, 2);
-            CALL(offer_listed_game(record), 0x8013FDC4, 2);
+            CALL(load_result_step(record), 0x8013FDC4, 2);
         }
         return done();
     }
@@ -137,7 +137,7 @@ Answer await_recheck() {
 
 }  // namespace
 
-BODY(stage_a, func_8013F03C, offer_game());
+BODY(stage_a, func_8013F03C, load_result_step_body());
 BODY(stage_a, func_8013FCD4, await_check());
 BODY(stage_a, func_801401AC, await_load());
 BODY(stage_a, func_80140730, await_recheck());

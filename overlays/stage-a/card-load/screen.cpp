@@ -12,7 +12,7 @@ constexpr Ptr<Box> heading_window{0x8010A4B4}, panel_area{0x8010A4BC}, title_win
 /// The further text's entry in resident_800A3A4C, and the background's image in image_ptr_table.
 constexpr s32 further_text = 6, background_image = 240;
 
-constexpr Routine draw_frame{0x8013F150}, draw_texts{0x8013F40C}, draw_slots{0x8013F57C};
+constexpr Routine draw_frame{0x8013F150}, draw_title_and_message{0x8013F40C}, draw_slots{0x8013F57C};
 
 constexpr Ref<CardRecord> record{s3};
 
@@ -102,7 +102,7 @@ Answer tile_background() {
     }
 }
 
-Answer screen_frame() {
+Answer draw_frame_body() {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ModePacket> blend_mode{s0};
 
@@ -160,7 +160,7 @@ Answer measure_message(Int text) {
     }
 }
 
-Answer title_and_message() {
+Answer draw_title_and_message_body() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr int message_y = 82;
     constexpr LocalRecord<Box> box{24};
@@ -192,7 +192,7 @@ Answer title_and_message() {
 
 // ---- the choices ----
 
-Answer slot_choices() {
+Answer draw_slots_body() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
     constexpr LocalTable<s16> labels{24};
     constexpr LocalRecord<Box> box{32};
@@ -234,7 +234,7 @@ Answer fill_answer_box(int choice, int x, int margin) {
     }
 }
 
-Answer screen() {
+Answer draw_screen_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Int mode{v1};
 
@@ -242,7 +242,7 @@ Answer screen() {
         frame.open();
         record = a0;
         CALL(draw_frame(record), 0x8013F704, 2);
-        CALL(draw_texts(record), 0x8013F70C, 4);
+        CALL(draw_title_and_message(record), 0x8013F70C, 4);
         mode = record->mode();
         PASS(0x8013F71C, 2, mode != CardMode::choosing_slot);
         PASS(0x8013F724, 2, mode != CardMode::choosing_slot && mode != CardMode::confirming);
@@ -265,7 +265,7 @@ Answer screen() {
 
 }  // namespace
 
-BODY(stage_a, func_8013F150, screen_frame());
-BODY(stage_a, func_8013F40C, title_and_message());
-BODY(stage_a, func_8013F57C, slot_choices());
-BODY(stage_a, func_8013F6E4, screen());
+BODY(stage_a, func_8013F150, draw_frame_body());
+BODY(stage_a, func_8013F40C, draw_title_and_message_body());
+BODY(stage_a, func_8013F57C, draw_slots_body());
+BODY(stage_a, func_8013F6E4, draw_screen_body());

@@ -31,7 +31,7 @@ enum ScreenState { screen_running = 1, screen_backed_out, screen_closed };
 
 inline constexpr int error_pause = 30;
 
-inline constexpr Routine offer_listed_game{0x8013F03C};
+inline constexpr Routine load_result_step{0x8013F03C};
 
 inline Call play(Sound sound) { return play_sound(sound, 0, 0); }
 

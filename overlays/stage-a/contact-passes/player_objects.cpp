@@ -65,7 +65,8 @@ Answer player_meets_objects() {
             IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto dealt_with;
             BLOCK(0x8010E840, 5);
             JUMP_OUT(at<u32>(object_cases.address + case_offset))
-            CASE(0x8010E854, 4) CALL(touch_linked_solid(player, object, object->board_part()), 0x8010E864, 2);
+            CASE(0x8010E854, 4)
+                CALL(touch_at_linked_record_routine(player, object, object->board_part()), 0x8010E864, 2);
             CASE(0x8010E86C, 3) CALL(resident_8001FAE0(player, object), 0x8010E878, 2);
             CASE(0x8010E880, 3) CALL(resident_80020868(player, object), 0x8010E88C, 2);
             CASE(0x8010E894, 3) {

@@ -19,7 +19,7 @@ constexpr PointMargins main_part_margins{.reach = 100, .top = 50, .span = 100};
 constexpr Routine classify_contact_at{0x8010C378};
 
 /// Takes a mover, an actor and the part at which that stands. Answers a ContactClass, or -1.
-Answer classify_contact() {
+Answer classify_contact_at_body() {
     constexpr Frame frame{56, 16, s2, s0, ra, s7, s6, s5, s4, s3, s1};
     constexpr Ref<Actor> mover{s2}, other{s4};
     constexpr Ref<Part> centre{s0};
@@ -179,5 +179,5 @@ Answer touch_kind_95_actor(Routine classify) {
 
 }  // namespace
 
-BODY(stage_a, func_8010C378, classify_contact());
+BODY(stage_a, func_8010C378, classify_contact_at_body());
 BODY(stage_a, func_8010C538, touch_kind_95_actor(classify_contact_at));

@@ -63,7 +63,7 @@ Answer place_at_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int offse
     }
 }
 
-Answer meet_ledge() {
+Answer touch_vertical_placer_body() {
     constexpr Frame frame{40, 16, s0, ra, s4, s3, s2, s1};
     constexpr Ref<Actor> ledge{s1};
     constexpr Int dx{s4}, dz{s3}, offset{s2}, result{v0};
@@ -93,7 +93,7 @@ Answer meet_ledge() {
 }
 
 /// The ledge stands at the part that is its third argument.
-Answer meet_ledge_at_part() {
+Answer touch_linked_platform_body() {
     constexpr Frame frame{48, 16, s0, s2, ra, s5, s4, s3, s1};
     constexpr Ref<Actor> ledge{s2};
     constexpr Ref<Part> centre{s3};
@@ -128,6 +128,6 @@ Answer forward_to(Routine handler) {
 
 }  // namespace
 
-BODY(stage_a, func_8010BDE4, meet_ledge());
-BODY(stage_a, func_8010BF50, meet_ledge_at_part());
+BODY(stage_a, func_8010BDE4, touch_vertical_placer_body());
+BODY(stage_a, func_8010BF50, touch_linked_platform_body());
 BODY(stage_a, func_8010F47C, forward_to(touch_vertical_placer));

@@ -218,4 +218,4 @@ Answer touch_with_link_word(Routine touch_at_link) {
 
 BODY(stage_a, func_8010B598, touch_at_linked_record());
 BODY(stage_d, func_80112188, touch_at_linked_record());
-BODY(stage_a, func_8010F3D8, touch_with_link_word(touch_linked_solid));
+BODY(stage_a, func_8010F3D8, touch_with_link_word(touch_at_linked_record_routine));

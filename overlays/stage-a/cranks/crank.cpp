@@ -29,7 +29,7 @@ constexpr Address winch_cases_page = 0x80110000;  // readied for the table; a st
 constexpr u32 upper_half_of_flags = 0x800C0000;
 constexpr Table<u8> part_counts{0x80145324};  // in every other byte
 
-constexpr Routine run_winch{0x8011CD00}, run_gear_train{0x8011CEA4};
+constexpr Routine first_variant{0x8011CD00}, second_variant{0x8011CEA4};
 
 u16 dial_value(Ptr<Actor> turner) { return turner->motion_record().as<DialRecord>()->dial_value(); }
 s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - dial_value(turner) * eighth_turn) & angle_mask; }
@@ -44,7 +44,7 @@ void take_turner(Ptr<Machine> self, Ptr<Actor> turner) {
 // ---- the winch ----
 
 /// The cases test in v0 and v1 and ready a0 and a1 in delay slots, and a way out leaves them as they stand.
-Answer winch_frame() {
+Answer first_variant_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Machine> self{s0};
     constexpr Ref<Actor> turner{v1};
@@ -254,7 +254,7 @@ Answer turn_gears(Ref<Machine> self) {
     }
 }
 
-Answer gear_train_frame() {
+Answer second_variant_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Machine> self{s1};
     constexpr Ref<Actor> turner{v1};
@@ -441,11 +441,11 @@ Answer machine() {
             SELECT(variant)
             WHEN(winch) {
                 BLOCK(0x8011D344, 2);
-                CALL(run_winch(self), 0x8011D34C, 2);
+                CALL(first_variant(self), 0x8011D34C, 2);
             }
             WHEN(gear_train) {
                 BLOCK(0x8011D354, 2);
-                CALL(run_gear_train(self), 0x8011D35C);
+                CALL(second_variant(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
             if ((shown = self->visible())) {
@@ -464,7 +464,7 @@ Answer machine() {
 
 }  // namespace
 
-BODY(stage_a, func_8011CD00, winch_frame());
-BODY(stage_a, func_8011CEA4, gear_train_frame());
+BODY(stage_a, func_8011CD00, first_variant_body());
+BODY(stage_a, func_8011CEA4, second_variant_body());
 BODY(stage_a, func_8011D144, machine());
 BODY(stage_a, func_8011D3A0, fit_gear());

@@ -28,7 +28,7 @@ constexpr int sub_sequence_event = 3, sub_sequence_time = 30, first_use_id = 91,
 
 constexpr Address stage_a_places = 0x80145400;
 
-constexpr Routine take_shape{0x8012022C}, run_sequence{0x80120338};
+constexpr Routine change_shape_routine{0x8012022C}, run_sequence{0x80120338};
 
 constexpr int puff_effect = 8;
 
@@ -185,7 +185,7 @@ Answer sequence(Table<u32> states) {
             BLOCK(0x80120390, 5);
             next_state = self->state() + 1;
             self->state() = next_state;
-            CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
+            CALL(moved(change_shape_routine)(self, used, bank), 0x801203A4, 5);
             CALL(start_animation(self, animation_set_8001B7B0, used), 0x801203B8, 10);
             bit = self->number();
             bits = activation_bits;
@@ -297,7 +297,7 @@ Answer set_up(Ref<Dispenser> self) {
             animation = self->shape() = used;
         } else {
             BLOCK(0x801206D0, 3);
-            CALL(take_shape(self, unused, model_bank), 0x801206DC, 4);
+            CALL(change_shape_routine(self, unused, model_bank), 0x801206DC, 4);
             animation = unused;
         }
         JOIN(0x801206EC, 2);

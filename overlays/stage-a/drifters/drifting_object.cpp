@@ -210,7 +210,7 @@ Answer tip() {
     }
 }
 
-s16 move_vertically() { return self->y() += self->vertical_speed() >> 8; }
+s16 vertical_motion() { return self->y() += self->vertical_speed() >> 8; }
 
 Answer drop() {
     SECTION(0x8012F338) {
@@ -220,7 +220,7 @@ Answer drop() {
         }
         JOIN(0x8012F33C, 13);
         {
-            const s16 y = move_vertically();
+            const s16 y = vertical_motion();
             if (y < self->level_y() - splash_height) return done();
         }
         BLOCK(0x8012F370, 4);
@@ -257,7 +257,7 @@ Answer rise() {
         {
             const s32 step_x = drift_step(self->motion_x());
             step_z = drift_step(self->motion_z());
-            move_vertically();
+            vertical_motion();
             self->fine_x() += step_x >> 1;
             self->fine_z() += step_z >> 1;
         }
@@ -300,7 +300,7 @@ Answer drift() {
         ALSO(0x8012F314);
         CASE(0x8012F3B8, 12) {  // sinking
             {
-                const s16 y = move_vertically();
+                const s16 y = vertical_motion();
                 if (y < self->level_y()) return done();
             }
             BLOCK(0x8012F3E8, 4);
@@ -334,7 +334,7 @@ Answer drift() {
 
 // ---- the driver ----
 
-Answer drifting_object() {
+Answer drifting_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, visible{v0};
 
@@ -390,4 +390,4 @@ Answer drifting_object() {
 
 }  // namespace
 
-BODY(stage_a, func_8012EEC8, drifting_object());
+BODY(stage_a, func_8012EEC8, drifting_object_behaviour());

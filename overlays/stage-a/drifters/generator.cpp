@@ -18,14 +18,14 @@ constexpr int last_unseen_x = 11360;  // from beyond it the player would see the
 constexpr int retry_wait = 150, even_wait = 120, wait_after_slow = 240, wait_after_fast = 90;
 
 constexpr Table<u8> pattern{0x80146210};  // nonzero: fast
-constexpr Routine drifting_behaviour{0x8012EEC8};
+constexpr Routine drifting_object_behaviour{0x8012EEC8};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
 Call allocate(Ptr<Generator> generator) { return resident_actor_alloc(generator, 1, 2, kind); }
 
 void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 index) {
-    drifting_object->behaviour() = drifting_behaviour;
+    drifting_object->behaviour() = drifting_object_behaviour;
     drifting_object->slot_index() = index;
     drifting_object->side() = generator->side();
 }

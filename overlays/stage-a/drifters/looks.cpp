@@ -7,10 +7,10 @@ namespace {
 using namespace drifting_objects;
 
 constexpr int bob_step = 64, bob_shift = 7, splash_style = 9;
-constexpr Routine side_test{0x8012FB64};
+constexpr Routine side_range_test{0x8012FB64};
 
 /// Takes a side. The test for side 1 is a body of its own, which is handed the scratchpad's address.
-Answer is_side_near() {
+Answer side_range_test_body() {
     constexpr Int side{a0}, player_zone{a0}, border{v1}, page{v0}, answer{v0};
 
     ROUTINE(0x8012FB64, 3) {
@@ -44,7 +44,7 @@ Answer show_if_near() {
     ROUTINE(0x8012FB28, 7) {
         frame.open();
         self = a0;
-        CALL(side_test(self->side()), 0x8012FB44, 2);
+        CALL(side_range_test(self->side()), 0x8012FB44, 2);
         if (is_near) {
             BLOCK(0x8012FB4C, 2);
             CALL(test_visibility(self), 0x8012FB54);
@@ -115,6 +115,6 @@ Answer splash() {
 }  // namespace
 
 BODY(stage_a, func_8012FB28, show_if_near());
-BODY(stage_a, func_8012FB64, is_side_near());
+BODY(stage_a, func_8012FB64, side_range_test_body());
 BODY(stage_a, func_8012FBB4, bob());
 BODY(stage_a, func_8012FC74, splash());

@@ -100,7 +100,7 @@ Answer draw_quad() {
 }
 
 /// (quads, v shift, depth bias, u shift). The caller has loaded the transform and the far colour.
-Answer draw_quads() {
+Answer draw_packed_quads_body() {
     constexpr Frame frame{40};
 
     STORES(0x80117354, 0x80117368, 0x8011737C, 0x8011738C, 0x8011739C, 0x801173AC, 0x801173BC, 0x801173CC, 0x801173DC,
@@ -264,5 +264,5 @@ Answer draw_layered_model() {
 
 }  // namespace
 
-BODY(stage_a, func_8011731C, renderer::draw_quads());
+BODY(stage_a, func_8011731C, renderer::draw_packed_quads_body());
 BODY(stage_a, func_80117628, draw_layered_model());

@@ -34,7 +34,7 @@ struct DecoratedActor : Actor {
 };
 
 /// A fixed model, at the place and the angles of an ordinary actor.
-Answer draw_decoration() {
+Answer draw_fixed_model() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Address decoration_model = 0x80144C10;
     constexpr int depth_bias = -10;
@@ -94,5 +94,5 @@ Answer draw_fourfold_model() {
 
 BODY(stage_a, func_8011B4A8, draw_fading_model());
 BODY(stage_a, func_8011B5EC, draw_fading_model());
-BODY(stage_a, func_8011B654, draw_decoration());
+BODY(stage_a, func_8011B654, draw_fixed_model());
 BODY(stage_a, func_8011B7E4, draw_fourfold_model());

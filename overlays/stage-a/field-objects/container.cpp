@@ -25,12 +25,12 @@ struct ContainerEntry : Record {
 constexpr int kind = 8, state_count = 5, belongs_to_room = 0x80, locked_event = 56;
 constexpr Array<ContainerEntry> entries{0x80145AA0};
 constexpr Table<u32> running_states{0x8010A054}, ending_states{0x8010A06C};
-constexpr Routine container_behaviour{0x8012B97C};
+constexpr Routine table_object_behaviour{0x8012B97C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
 /// Takes a parent and an entry's index. Answers the container, or 0 if it has been opened or there is no room.
-Answer spawn() {
+Answer spawn_from_table_entry_body() {
     constexpr Ref<ContainerEntry> entry{s0};
     constexpr Ref<Container> spawned{v1};
     constexpr Int parent{s1}, opened{v0};
@@ -45,7 +45,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(parent, 2, 2, kind), 0x8012B8F0, 3);
         if ((spawned = v0)) {
             BLOCK(0x8012B8FC, 17);
-            spawned->behaviour() = container_behaviour;
+            spawned->behaviour() = table_object_behaviour;
             spawned->selector() = 0;
             spawned->number() = entry->number();
             spawned->variant() = entry->variant();
@@ -167,7 +167,7 @@ Answer react() {
     }
 }
 
-Answer container() {
+Answer table_object_behaviour_body() {
     constexpr Int life{v1}, ready{v0};
 
     ROUTINE(0x8012B97C, 9) {
@@ -198,5 +198,5 @@ Answer container() {
 
 }  // namespace
 
-BODY(stage_a, func_8012B89C, spawn());
-BODY(stage_a, func_8012B97C, container());
+BODY(stage_a, func_8012B89C, spawn_from_table_entry_body());
+BODY(stage_a, func_8012B97C, table_object_behaviour_body());

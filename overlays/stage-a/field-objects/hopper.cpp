@@ -27,7 +27,7 @@ enum Watch { in_sight, out_of_sight };
 constexpr Breed own_breed{{0x8012DA44}, 0x20};
 constexpr int kind = 86, variant = 5, item = 68, arrival_effect = 48;
 constexpr int travel_speed = 10, bob_step = 64, bob_shift = 7, lifetime_out_of_sight = 90;
-constexpr Routine move{0x8012D8F4};
+constexpr Routine motion_worker{0x8012D8F4};
 
 constexpr Frame small_frame{32, 16, s0, s1, ra};
 constexpr Ref<Hopper> self{s0};
@@ -71,7 +71,7 @@ void start_bobbing(s32 surface) {
 }
 
 /// The surface's height is read after the step is stored, and kept for the settling store.
-Answer step_motion() {
+Answer motion_worker_body() {
     constexpr Int state{s1}, landed{v0}, sine{v0}, surface{v1};
 
     ROUTINE(0x8012D8F4, 6) {
@@ -207,7 +207,7 @@ Answer hopper() {
         WHEN(Life::running) {
             BLOCK(0x8012DB50, 2);
             CALL(resident_80077B5C(self), 0x8012DB58, 2);
-            CALL(move(self), 0x8012DB60, 2);
+            CALL(motion_worker(self), 0x8012DB60, 2);
             CALL(test_visibility(self), 0x8012DB68, 4);
             RUN(0x8012DB78, 0x8012DBDC, keep_watch());
         }
@@ -234,16 +234,18 @@ Answer hopper() {
     }
 }
 
+Answer spawn_settling_object() { return spawn(own_breed); }
+
 /// Stage E's twin, with that stage's behaviour word; its handed-over actor tests the answer before it falls.
 Answer fall_gate_spawner() { return spawn({{0x80123CFC}, 0x04}); }
 Answer spawn_hopping_actor() { return spawn({{0x801398DC}, 0x08}); }
 
 }  // namespace
 
-BODY(stage_a, func_8012D8F4, step_motion());
+BODY(stage_a, func_8012D8F4, motion_worker_body());
 BODY(stage_a, func_8012DA44, hopper());
 
-BODY(stage_a, func_8012E1A4, spawn(own_breed));
+BODY(stage_a, func_8012E1A4, spawn_settling_object());
 BODY(stage_b, func_80139CBC, spawn_hopping_actor());
 BODY(stage_d, func_801280E8, spawn({{0x80127D1C}, 0x02}));
 BODY(stage_e, func_80123F28, fall_gate_spawner());

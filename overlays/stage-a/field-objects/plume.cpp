@@ -32,8 +32,8 @@ constexpr int stirred_time = 30, quenched_time = 40, fade_step = 409, pause = 20
 constexpr int picture_size = 64, sheet_size = 192, slow_pictures = 6, fast_pictures = 9;
 
 constexpr Table<u8> zones{0x80146208};
-constexpr Routine draw_plume{0x80117628}, spawn_base{0x80122C70};
-constexpr Routine sense_player{0x8012E82C}, animate{0x8012E6CC};
+constexpr Routine draw_layered_model{0x80117628}, spawn_follower{0x80122C70};
+constexpr Routine proximity_step{0x8012E82C}, animation_step{0x8012E6CC};
 
 // ---- sensing the player ----
 
@@ -113,7 +113,7 @@ void calm_down() {
     self->step() = calm;
 }
 
-Answer sense() {
+Answer proximity_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{v1};
 
@@ -167,7 +167,7 @@ void ease_length(Ptr<Plume> plume, int shift) {
 }
 
 /// Steps the pictures, eases the length and turns it to the camera.
-Answer step_animation() {
+Answer animation_step_body() {
     constexpr Ref<Plume> plume{a0};
 
     ROUTINE(0x8012E6CC, 8) {
@@ -245,12 +245,12 @@ Answer await_turn() {
                 join_sequence();
             } else {
                 BLOCK(0x8012EE78, 2);
-                CALL(sense_player(self), 0x8012EE80, 2);
+                CALL(proximity_step(self), 0x8012EE80, 2);
             }
         }
         WHEN(awaiting_turn) {
             BLOCK(0x8012EE88, 2);
-            CALL(sense_player(self), 0x8012EE90, 7);
+            CALL(proximity_step(self), 0x8012EE90, 7);
             if (is_its_turn()) {
                 BLOCK(0x8012EEAC, 3);
                 start_fading();
@@ -271,7 +271,7 @@ Answer set_up() {
         }
         BLOCK(0x8012EAF0, 30);
         self->flags_0B() = custom_draw_type;
-        self->drawer() = draw_plume;
+        self->drawer() = draw_layered_model;
         self->length() = calm_length;
         self->target_length() = calm_length;
         self->texture_u() = 0;
@@ -287,7 +287,7 @@ Answer set_up() {
         self->contact() = 0;
         self->speed() = 0;
         self->height() = self->length() + height_margin;
-        CALL(spawn_base(self), 0x8012EB68, 7);
+        CALL(spawn_follower(self), 0x8012EB68, 7);
         self->zone() = zones[self->number()];
         return done();
     }
@@ -310,7 +310,7 @@ Answer run() {
             }
             WHEN(awaiting_turn) {
                 BLOCK(0x8012EBE0, 2);
-                CALL(sense_player(self), 0x8012EBE8, 7);
+                CALL(proximity_step(self), 0x8012EBE8, 7);
                 if (is_its_turn()) {
                     BLOCK(0x8012EC04, 4);
                     start_fading();
@@ -319,10 +319,10 @@ Answer run() {
         } else {
         only_sense:
             BLOCK(0x8012EC14, 2);
-            CALL(sense_player(self), 0x8012EC1C);
+            CALL(proximity_step(self), 0x8012EC1C);
         }
         BLOCK(0x8012EC1C, 2);
-        CALL(animate(self), 0x8012EC24, 2);
+        CALL(animation_step(self), 0x8012EC24, 2);
         CALL(test_visibility_by_zone(self), 0x8012EC2C, 2);
         return done();
     }
@@ -390,8 +390,8 @@ Answer plume() {
 
 }  // namespace
 
-BODY(stage_a, func_8012E6CC, step_animation());
-BODY(stage_a, func_8012E82C, sense());
+BODY(stage_a, func_8012E6CC, animation_step_body());
+BODY(stage_a, func_8012E82C, proximity_step_body());
 BODY(stage_a, func_8012EA68, plume());
 BODY(stage_a, func_8012ED44, test_for_player());
 BODY(stage_a, func_8012EE20, await_turn());

@@ -17,12 +17,12 @@ enum Variant { level, first_arc, second_arc, third_arc };
 constexpr int kind = 91, model_bank = 21, level_model = 3, level_resource = 22;
 constexpr int level_speed = 11520, level_roll = 3834, arc_speed = 12032;
 constexpr int picture_width = 40, strip_width = 240, burst_effect = 2310;
-constexpr Routine launched_object_behaviour_routine{0x8012E274}, arc_drawer{0x8011B654};
+constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
 
 constexpr Ref<LaunchedObject> self{s0};
 
 /// Takes a variant, the spawning record and a point. Answers the launched object, or 0.
-Answer spawn() {
+Answer spawn_launched_object_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ShortVector> point{s0};
     constexpr Ref<Actor> spawning{s1}, spawned{v0};
@@ -109,7 +109,7 @@ Answer set_up() {
             self->half_82() = 50;
             self->height() = 50;
             self->flags_0B() = custom_draw_type;
-            self->drawer() = arc_drawer;
+            self->drawer() = draw_fixed_model;
             self->reach() = 25;
             self->vertical_offset() = 25;
             self->texture_u() = 0;
@@ -247,4 +247,4 @@ Answer launched_object_behaviour() {
 }  // namespace
 
 BODY(stage_a, func_8012E274, launched_object_behaviour());
-BODY(stage_a, func_8012E61C, spawn());
+BODY(stage_a, func_8012E61C, spawn_launched_object_body());

@@ -69,7 +69,7 @@ Answer fly_toward(Spot target) {
     }
 }
 
-void move_vertically() { self->fine_y() += self->vertical_speed() * 256; }
+void vertical_motion() { self->fine_y() += self->vertical_speed() * 256; }
 
 /// Sinks, comes up again beside the ledge, and leaps onto it.
 Answer leap_to_ledge() {
@@ -120,7 +120,7 @@ Answer leap_to_ledge() {
         CASE(0x80131868, 19) {  // flies
             RUN(0x801318B4, 0x801318EC, fly_toward(arc_end_spot));
             JOIN(0x801318F0, 7);
-            move_vertically();
+            vertical_motion();
             IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < arc_end_spot.y)) goto unfinished;
             BLOCK(0x80131920, 9);
             place(self, arc_end_spot);
@@ -165,7 +165,7 @@ Answer leap_back() {
             BLOCK(0x80131A44, 19);
             RUN(0x80131A90, 0x80131AC8, fly_toward(spot_landing));
             JOIN(0x80131ACC, 10);
-            move_vertically();
+            vertical_motion();
             if (self->y() >= spot_landing.y) {
                 BLOCK(0x80131AF4, 10);
                 place(self, spot_landing);

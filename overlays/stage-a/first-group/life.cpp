@@ -12,7 +12,7 @@ enum Variant { lower_variant, upper_variant, built };
 constexpr int model_slot = 18, animation_slot = 20, lower_parts = 11, upper_parts = 12, last_part_model = 11;
 constexpr int talker_flags = 9, start_heading = 2350;
 
-constexpr Routine run_lower{0x801310D8}, run_upper{0x80131BC4}, run_settled{0x801320B4};
+constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
 
 constexpr Ref<FirstGroupObject> self{s0};
 
@@ -100,15 +100,15 @@ Answer play_role() {
         SELECT(role)
         WHEN(handler_0) {
             BLOCK(0x80132408, 2);
-            CALL(run_lower(self), 0x80132410, 2);
+            CALL(run_handler_0(self), 0x80132410, 2);
         }
         WHEN(handler_1) {
             BLOCK(0x80132418, 2);
-            CALL(run_upper(self), 0x80132420, 2);
+            CALL(run_handler_1(self), 0x80132420, 2);
         }
         WHEN(handler_2) {
             BLOCK(0x80132428, 2);
-            CALL(run_settled(self), 0x80132430);
+            CALL(run_handler_2(self), 0x80132430);
         }
         BLOCK(0x80132430, 4);
         if (self->visible()) {

@@ -24,7 +24,7 @@ constexpr int step_height = 300;  // a surface counts up to so far above the pro
 
 constexpr Cell<Ptr<Surface>> surface_cursor{scan_cursor.address};
 
-constexpr Routine choose_surface{0x8012DC6C};
+constexpr Routine scan_cell{0x8012DC6C};
 
 // ---- choosing among a cell's surfaces ----
 
@@ -61,7 +61,7 @@ Answer measure_height(Int height) {
 
 /// Surfaces are listed from the bottom up. Takes the last one within a step of the probe, or else the first above
 /// that, and answers whether there was any.
-Answer scan_cell() {
+Answer scan_cell_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int held{s0}, held_height{s1}, index{a2}, count{t1}, height{a0}, start{v0};
 
@@ -169,7 +169,7 @@ Answer probe() {
             actor->zone() = ground_cell_ptr->redirect_zone();
         } while (cell_redirects());
         BLOCK(0x8012DF34, 2);
-        CALL(choose_surface(), 0x8012DF3C, 2);
+        CALL(scan_cell(), 0x8012DF3C, 2);
         if (found) {
             RUN(0x8012DF44, 0x8012DFB0, measure_slope());
             found = true;
@@ -185,5 +185,5 @@ Answer probe() {
 
 }  // namespace
 
-BODY(stage_a, func_8012DC6C, scan_cell());
+BODY(stage_a, func_8012DC6C, scan_cell_body());
 BODY(stage_a, func_8012DE84, probe());

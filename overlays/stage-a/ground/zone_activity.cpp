@@ -12,7 +12,7 @@ constexpr int class_1_start = 9, class_2_start = 16, class_3_start = 21;
 constexpr int zone_7 = 7, zone_11 = 11, zone_7_first_x = 7500, zone_7_last_x = 11000;
 constexpr int class_2_first_zone = 20, class_2_zone_count = 16;
 constexpr Table<u32> class_2_tests{0x8010A080};
-constexpr Routine zone_test{0x8012DFDC};
+constexpr Routine activity_test{0x8012DFDC};
 
 /// Whether a rule's test left its object shown. The answer 1 is readied in v0 in the test's delay slot, so a rule that
 /// fails goes on to its answer of 0 with the 1 still there.
@@ -22,7 +22,7 @@ bool shown_readying_answer(u32 hidden) {
 }
 
 /// Takes a zone. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
-Answer is_zone_active() {
+Answer activity_test_body() {
     constexpr Int argument{a0}, zone_7_value{a0};
     constexpr Int area_class{v0}, zone{v0}, is_near{v0}, shown{v0}, hidden{v0}, answer{v0};
     constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
@@ -135,7 +135,7 @@ Answer test_visibility_by_zone() {
     ROUTINE(0x8012E168, 7) {
         frame.open();
         actor = a0;
-        CALL(zone_test(actor->zone()), 0x8012E184, 2);
+        CALL(activity_test(actor->zone()), 0x8012E184, 2);
         if (active) {
             BLOCK(0x8012E18C, 2);
             CALL(test_visibility(actor), 0x8012E194);
@@ -147,5 +147,5 @@ Answer test_visibility_by_zone() {
 
 }  // namespace
 
-BODY(stage_a, func_8012DFDC, is_zone_active());
+BODY(stage_a, func_8012DFDC, activity_test_body());
 BODY(stage_a, func_8012E168, test_visibility_by_zone());

@@ -22,7 +22,7 @@ constexpr int entrance_zone = 15, led_through = 196;
 
 constexpr Ptr<PartPlacement> second_half_description{0x801453F8};
 
-constexpr Routine child_behaviour{0x80122544};
+constexpr Routine flag_bit_object{0x80122544};
 constexpr Address child_behaviour_page = 0x80120000;  // readied for the behaviour word; no child returns with it
 constexpr int child_kind = 2;
 
@@ -46,7 +46,7 @@ bool child_spawned() {
 }
 
 void set_up_child() {
-    child->behaviour() = child_behaviour;
+    child->behaviour() = flag_bit_object;
     v0 = child_kind;
     child->variant() = v0;
 }

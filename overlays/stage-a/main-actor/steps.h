@@ -8,7 +8,7 @@
 
 namespace stage_a_player {
 
-/// The vertical state, `step`, of move_vertically.
+/// The vertical state, `step`, of vertical_motion.
 enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
 
 /// Bits of `surface_extra`, the surface word: both bits of `marked` make a marked surface. run_contact_routine
@@ -24,13 +24,13 @@ enum PathChange { no_path_change = 0, path_change_16 = 16, path_change_32 = 32 }
 /// The answer of surface_contact_switch: the case that fired.
 enum ContactCase { no_case, case_1, case_2, case_3 };
 
-/// move_vertically's trail pace selector: the trail effect on every eighth tick, or on every fourth.
+/// vertical_motion's trail pace selector: the trail effect on every eighth tick, or on every fourth.
 enum TrailPace { slow_trail, fast_trail };
 
 inline constexpr int horizontal_speed = 4096;
 inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other states hand over to state 29
 
-inline constexpr Routine surface_contact_switch{0x8010F98C}, move_vertically{0x8010FB44};
+inline constexpr Routine surface_contact_switch{0x8010F98C}, vertical_motion{0x8010FB44};
 
 inline Call play_sound_51() { return play_sound(51, 0, 0); }
 /// One of the resident contact routines, which leaves its contact result flags in ground_extra.
@@ -165,7 +165,7 @@ inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = 
 /// The vertical motion, then the probe. Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
 inline Answer move_vertically_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
-        CALL(move_vertically(self, slow_trail), 0x00, 5);
+        CALL(vertical_motion(self, slow_trail), 0x00, 5);
         RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));
         return done(verdict());
     }
@@ -254,7 +254,7 @@ inline Answer run_motion_calls(Ref<Player> self) {
     SECTION(0) {
         CALL(run_motion_step(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
-        CALL(move_vertically(self, slow_trail), 0x18, 2);
+        CALL(vertical_motion(self, slow_trail), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);
         return done();
     }

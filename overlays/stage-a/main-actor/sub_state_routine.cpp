@@ -43,7 +43,7 @@ Answer move_and_lift(s32 mode, Pace pace) {
             self->turn_code() &= ~wall_contact;
         }
         JOIN(0xA0, 2);
-        CALL(move_vertically(self, pace), 0xA8, 2);
+        CALL(vertical_motion(self, pace), 0xA8, 2);
         return done();
     }
 }
@@ -119,7 +119,7 @@ Answer set_up() {
         self->byte_146() = 0;
         self->step() = launch;
         self->sub_state() = sub_state_1;
-        CALL(move_vertically(self, slow_trail), 0x80110190, 4);
+        CALL(vertical_motion(self, slow_trail), 0x80110190, 4);
         CALL(resident_object_change_state(self, pose_220, 4), 0x801101A0, 1);
         self->vertical_speed() = 0;
         return done();

@@ -26,7 +26,7 @@ Answer switch_to(MainActorState state, ContactCase fired) {
 }
 
 /// Answers a ContactCase.
-Answer switch_on_surface_contact() {
+Answer surface_contact_switch_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int flags{a0};
 
@@ -75,4 +75,4 @@ Answer switch_on_surface_contact() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_8010F98C, stage_a_player::switch_on_surface_contact());
+BODY(stage_a, func_8010F98C, stage_a_player::surface_contact_switch_body());

@@ -153,7 +153,7 @@ Answer rest_and_trail() {
 }
 
 /// Takes the record and a TrailPace, and always answers 1.
-Answer vertical_motion() {
+Answer vertical_motion_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1};
 
@@ -223,4 +223,4 @@ Answer vertical_motion() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_8010FB44, stage_a_player::vertical_motion());
+BODY(stage_a, func_8010FB44, stage_a_player::vertical_motion_body());

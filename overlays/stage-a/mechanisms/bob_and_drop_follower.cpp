@@ -77,7 +77,7 @@ Answer drop() {
     }
 }
 
-Answer follower() {
+Answer follower_behaviour_body() {
     constexpr int dropping_model = 18, staying_model = 93;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
@@ -128,5 +128,5 @@ Answer spawn_follower() {
 
 }  // namespace
 
-BODY(stage_a, func_80122998, follower());
+BODY(stage_a, func_80122998, follower_behaviour_body());
 BODY(stage_a, func_80122C70, spawn_follower());

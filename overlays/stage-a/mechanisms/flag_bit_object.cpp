@@ -40,7 +40,7 @@ Call set_second_record_model() {
 /// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the
 /// other.
 Answer await_trigger() {
-    constexpr Routine spawn_further_record{0x801294B4};
+    constexpr Routine spawn_variant_18{0x801294B4};
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
@@ -61,7 +61,7 @@ Answer await_trigger() {
         player->code_61() = 0;
         CALL(change_main_actor_state(pose_114, 0), 0x80122364, 2);
         CALL(resident_80040B48(59), 0x8012236C, 3);
-        CALL(spawn_further_record(self->variant()), 0x80122378, 3);
+        CALL(spawn_variant_18(self->variant()), 0x80122378, 3);
         CALL(resident_8004D604(53, 1), 0x80122384, 2);
         return done();
     }

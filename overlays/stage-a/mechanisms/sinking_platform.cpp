@@ -20,7 +20,7 @@ constexpr int top_y = -3936, bottom_y = -3776, travel_speed = 8, hold_frames = 3
 constexpr int platform_model = 59, pinning_item = 136;
 constexpr Address opening_script = 0x8014549C;
 
-constexpr Routine play_closing_scene{0x80121AD8}, companion_behaviour{0x8013DDD4};
+constexpr Routine object_sequence{0x80121AD8}, reach_zone_behaviour{0x8013DDD4};
 
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra}, small_frame{24, 16, ra};
 constexpr Ref<Platform> self{s1};
@@ -32,7 +32,7 @@ Call play_landing_sound() { return play_sound(sound_26, -8, 0); }
 
 void set_up_companion(Ptr<Actor> companion) {
     if (!companion) return;
-    companion->behaviour() = companion_behaviour;
+    companion->behaviour() = reach_zone_behaviour;
     companion->x() = 17500;
     companion->y() = -5417;
     companion->z() = 4160;
@@ -190,7 +190,7 @@ Answer run() {
         WHEN(travelling) RUN(0x80121EE8, 0x80121FA8, travel());
         WHEN(closing_scene) {
             BLOCK(0x80122004, 2);
-            CALL(play_closing_scene(self), 0x8012200C, 2);
+            CALL(object_sequence(self), 0x8012200C, 2);
             if (scene_over) {
             next_phase:
                 BLOCK(0x80122014, 4);

@@ -16,7 +16,7 @@ enum SubState { armed, triggered, finished };
 
 constexpr int object_kind = 89, object_model = 35;
 
-constexpr Routine object_behaviour{0x8012485C};
+constexpr Routine state_setting_object_behaviour{0x8012485C};
 
 constexpr Ref<StateSettingObject> self{s0};
 
@@ -78,7 +78,7 @@ Answer run() {
     }
 }
 
-Answer state_setter() {
+Answer state_setting_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1};
 
@@ -104,7 +104,7 @@ Answer state_setter() {
 }
 
 /// Answers the new record, or 0.
-Answer spawn_state_setter() {
+Answer spawn_state_setting_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> caller{a0};
     constexpr Ref<StateSettingObject> child{v0};
@@ -115,7 +115,7 @@ Answer spawn_state_setter() {
         CALL(resident_actor_alloc(caller, 1, 4, object_kind), 0x80124A60, 13);
         if (child) {
             spawn_flags = child->spawn_flags();  // read before the other stores
-            child->behaviour() = object_behaviour;
+            child->behaviour() = state_setting_object_behaviour;
             child->triggered_byte() = false;
             child->spawn_flags() = spawn_flags | 0x80;
         }
@@ -125,5 +125,5 @@ Answer spawn_state_setter() {
 
 }  // namespace
 
-BODY(stage_a, func_8012485C, state_setter());
-BODY(stage_a, func_80124A48, spawn_state_setter());
+BODY(stage_a, func_8012485C, state_setting_object_behaviour_body());
+BODY(stage_a, func_80124A48, spawn_state_setting_object());

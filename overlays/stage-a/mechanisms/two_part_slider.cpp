@@ -67,7 +67,7 @@ Answer set_up() {
     }
 }
 
-Answer shake() {
+Answer shake_step_body() {
     constexpr int sound_8 = 8;
     constexpr Ref<TwoPartSlider> slider{a0};
     constexpr Ref<ShortVector> offset{s0};
@@ -142,7 +142,7 @@ Answer slide_back() {
     }
 }
 
-Answer move() {
+Answer motion_step_body() {
     ROUTINE(0x80123E60, 9) {
         frame.open();
         self = a0;
@@ -226,7 +226,7 @@ Answer slide_step() {
 }  // namespace
 
 BODY(stage_a, func_80123BF0, set_up());
-BODY(stage_a, func_80123D10, shake());
-BODY(stage_a, func_80123E60, move());
+BODY(stage_a, func_80123D10, shake_step_body());
+BODY(stage_a, func_80123E60, motion_step_body());
 BODY(stage_a, func_80124074, run_slider());
 BODY(stage_a, func_80124128, slide_step());

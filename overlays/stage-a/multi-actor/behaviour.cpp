@@ -215,7 +215,7 @@ Answer run_variant() {
     }
 }
 
-Answer behave() {
+Answer multi_actor_behaviour_body() {
     constexpr Frame frame{40, 24, s0, ra, s1};
     constexpr Int life{v1};
 
@@ -247,4 +247,4 @@ Answer behave() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_801280D0, multi_actor::behave());
+BODY(stage_a, func_801280D0, multi_actor::multi_actor_behaviour_body());

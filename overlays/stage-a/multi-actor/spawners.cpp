@@ -16,7 +16,7 @@ constexpr Int variant{v1};                        // where the variant is set fr
 
 Call allocate_prop(Ptr<Actor> beside, s32 placing) { return resident_actor_alloc(beside, placing, 3, 16); }
 
-Answer spawn_scene_prop() {
+Answer spawn_variant_5() {
     ROUTINE(0x80128D1C, 6) {
         short_frame.open();
         CALL(allocate_prop(given, 128), 0x80128D34, 3);
@@ -44,7 +44,7 @@ Answer spawn_cache_item() {
     }
 }
 
-Answer spawn_companion() {
+Answer spawn_variant_11() {
     ROUTINE(0x801291BC, 6) {
         short_frame.open();
         CALL(allocate_prop(given, 1), 0x801291D4, 3);
@@ -62,7 +62,7 @@ Answer spawn_companion() {
 }
 
 /// Takes the number of the switch. It alone does not answer the record.
-Answer spawn_marker() {
+Answer spawn_variant_18() {
     constexpr Address behaviour_page = 0x80130000;
     constexpr Ref<MultiActor> marker{v1};
     constexpr Int number{s0}, result{v0};
@@ -84,7 +84,7 @@ Answer spawn_marker() {
     }
 }
 
-Answer spawn_attachment() {
+Answer spawn_variant_20() {
     constexpr int first_y = 320;
     constexpr Int value{v1};  // the last value that it stored, or the variant that it did not
 
@@ -110,7 +110,7 @@ Answer spawn_attachment() {
     }
 }
 
-Answer spawn_held_item() {
+Answer spawn_variant_22() {
     ROUTINE(0x80129784, 9) {
         frame.open();
         owner = given;
@@ -132,9 +132,9 @@ Answer spawn_held_item() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_80128D1C, multi_actor::spawn_scene_prop());
+BODY(stage_a, func_80128D1C, multi_actor::spawn_variant_5());
 BODY(stage_a, func_80129050, multi_actor::spawn_cache_item());
-BODY(stage_a, func_801291BC, multi_actor::spawn_companion());
-BODY(stage_a, func_801294B4, multi_actor::spawn_marker());
-BODY(stage_a, func_8012963C, multi_actor::spawn_attachment());
-BODY(stage_a, func_80129784, multi_actor::spawn_held_item());
+BODY(stage_a, func_801291BC, multi_actor::spawn_variant_11());
+BODY(stage_a, func_801294B4, multi_actor::spawn_variant_18());
+BODY(stage_a, func_8012963C, multi_actor::spawn_variant_20());
+BODY(stage_a, func_80129784, multi_actor::spawn_variant_22());

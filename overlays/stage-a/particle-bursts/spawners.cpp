@@ -21,7 +21,7 @@ Answer spawn_effect_record() {
 }
 
 /// (unused, point, count, turn)
-Answer spawn_still_burst() {
+Answer spawn_fixed_effect_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int turn{s0}, point{a1}, count{s1};
     constexpr Ref<Burst> burst{v0};
@@ -87,4 +87,4 @@ Answer trail() {
 
 BODY(stage_a, func_8011BD98, particle_bursts::spawn_effect_record());
 BODY(stage_a, func_8011BF0C, particle_bursts::trail());
-BODY(stage_a, func_8011C0C0, particle_bursts::spawn_still_burst());
+BODY(stage_a, func_8011C0C0, particle_bursts::spawn_fixed_effect_record());

@@ -12,7 +12,7 @@ constexpr int turn_speed = 256, pause_time = 16, scene_seen = 1;
 constexpr Address script = 0x80145524;
 
 /// Turns the main actor, pauses, and plays the script. Answers whether that has ended.
-Answer closing_scene() {
+Answer object_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1}, turned{v0}, finished{v0}, next_step{v0};
@@ -83,4 +83,4 @@ Answer closing_scene() {
 
 }  // namespace
 
-BODY(stage_a, func_80121AD8, closing_scene());
+BODY(stage_a, func_80121AD8, object_sequence());

@@ -112,7 +112,7 @@ Answer swarm() {
     }
 }
 
-Answer fly() {
+Answer move_piece_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, random{v0};
 
@@ -193,7 +193,7 @@ Answer run(Ref<Piece> piece) {
     }
 }
 
-Answer behaviour() {
+Answer piece_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Piece> piece{s1};
     constexpr Int life{s0};
@@ -219,7 +219,7 @@ Answer behaviour() {
 }
 
 /// Takes a position and a number, and answers the new piece or 0.
-Answer spawn() {
+Answer spawn_piece() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Position> origin{s0};
     constexpr Int number{s1};
@@ -245,6 +245,6 @@ Answer spawn() {
 
 }  // namespace
 
-BODY(stage_a, func_8013D874, fly());
-BODY(stage_a, func_8013DC04, behaviour());
-BODY(stage_a, func_8013DD48, spawn());
+BODY(stage_a, func_8013D874, move_piece_body());
+BODY(stage_a, func_8013DC04, piece_behaviour_body());
+BODY(stage_a, func_8013DD48, spawn_piece());

@@ -99,7 +99,7 @@ Answer flow() {
     }
 }
 
-Answer behaviour() {
+Answer reach_zone_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -133,4 +133,4 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_8013DDD4, behaviour());
+BODY(stage_a, func_8013DDD4, reach_zone_behaviour());

@@ -15,7 +15,7 @@ constexpr int first_heading = 1384;
 constexpr int home_zone = 21, trigger_z = 5800, cue_to_return = 3, return_effect = 2325;
 constexpr Address part_table = 0x80141814, motions = 0x80149E30, flight_script = 0x80147E40, return_script = 0x80147EAC;
 
-constexpr Routine play_scenes{0x8013D178};
+constexpr Routine phase_worker{0x8013D178};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -95,7 +95,7 @@ Answer come_back() {
     }
 }
 
-Answer scenes() {
+Answer phase_worker_body() {
     constexpr Int scene{v1};
 
     ROUTINE(0x8013D178, 10) {
@@ -154,7 +154,7 @@ Answer behaviour() {
         WHEN(Life::set_up) RUN(0x8013D410, 0x8013D478, set_up());
         WHEN(Life::running) {
             BLOCK(0x8013D4A8, 2);
-            CALL(play_scenes(self), 0x8013D4B0, 4);
+            CALL(phase_worker(self), 0x8013D4B0, 4);
             if (self->visible()) {
                 BLOCK(0x8013D4C0, 2);
                 CALL(resident_800518FC(self), 0x8013D4C8, 2);
@@ -171,5 +171,5 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_8013D178, scenes());
+BODY(stage_a, func_8013D178, phase_worker_body());
 BODY(stage_a, func_8013D3C0, behaviour());

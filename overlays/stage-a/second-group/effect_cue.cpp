@@ -8,7 +8,7 @@ namespace {
 
 constexpr int effect_row = 9, trail_distance = 64, sound_7 = 7, sound_136 = 136;
 
-constexpr Routine spawn_trail{0x8011C0C0};
+constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
 
 constexpr Ref<SecondGroupObject> self{s1};
 constexpr Int size{s2}, kind{a2};
@@ -50,7 +50,7 @@ Answer leave_trail() {
         CALL(resident_sin(direction), 0x80134C44, 12);
         spot->y() = self->floor_height();
         spot->z() = self->z() - (sine * trail_distance >> 12);
-        return leave_to_callee(spawn_trail(10, spot, size, direction), 0x80134C74);
+        return leave_to_callee(spawn_fixed_effect_record(10, spot, size, direction), 0x80134C74);
     }
 }
 

@@ -17,7 +17,7 @@ constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<SecondGroupObject> self{s0};
 constexpr Int step{v1}, below{v0};
 
-void move_vertically(s16 speed) { self->y() += speed >> 7; }
+void vertical_motion(s16 speed) { self->y() += speed >> 7; }
 
 Answer abandon_turn() {
     constexpr Int heading{v0};
@@ -120,7 +120,7 @@ Answer drop() {
             self->vertical_speed() = fastest_drop;
         }
         JOIN(0x80134238, 9);
-        move_vertically(self->vertical_speed());
+        vertical_motion(self->vertical_speed());
         CALL(probe_for_contact(self), 0x8013425C, 4);
         IF (below == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->contact())) {
             BLOCK(0x8013427C, 2);
@@ -236,7 +236,7 @@ Answer knock_down_and_recover() {
         CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, drop());
         CASE(0x80134380, 12) {  // sinking
             speed = self->vertical_speed() -= self->gravity();
-            move_vertically(speed);
+            vertical_motion(speed);
             if (speed > 0) goto finish;
             BLOCK(0x801343B0, 3);
             goto advance;

@@ -15,7 +15,7 @@ constexpr Table<u32> state_cases{0x8010A1D0}, hit_cases{0x8010A200};
 constexpr Routine doze{0x80134E44}, watch{0x80132BC8}, walk{0x80132DD4}, dive{0x80132F90}, idle{0x80134F68},
     nap{0x8013500C}, spit{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0}, surfacing{0x80133CB8}, rest{0x80133E8C};
 constexpr Routine knock_down_and_recover{0x8013404C}, one_shot_step{0x801350D8}, knock_away_flight{0x801345B4};
-constexpr Routine show_if_active{0x80135354}, release_hopper{0x8012E1A4};
+constexpr Routine show_if_active{0x80135354}, spawn_settling_object{0x8012E1A4};
 
 constexpr Ref<SecondGroupObject> self{s0};
 
@@ -132,7 +132,7 @@ Answer suffer_hit() {
             CALL(one_shot_step(self), 0x80132B10, 2);
         }
         CASE(0x80132B18, 2) {
-            CALL(release_hopper(self), 0x80132B20, 3);
+            CALL(spawn_settling_object(self), 0x80132B20, 3);
             if (!replaced) goto start_flight;
             BLOCK(0x80132B2C, 2);
             self->main_state() = Life::released;

@@ -21,7 +21,7 @@ bool player_is_unnoticed() { return main_actor->status() & MainStatus::blocks_ra
 
 /// Answers whether the player is in a zone in which this variant acts. The table has one more case, which lies in
 /// front of these two and is left to the host.
-Answer is_active() {
+Answer test_active_body() {
     constexpr Table<u32> cases{0x8010A2A8};
     constexpr int case_count = 6, side_zone = 7, first_middle_zone = 11, first_upper_zone = 25;
     constexpr Ref<SecondGroupObject> actor{a0};
@@ -72,7 +72,7 @@ Answer show_if_active(Routine test) {
 }
 
 /// Answers a Range. `distance` keeps its old value while the player goes unnoticed or the object is inactive.
-Answer range_to_player() {
+Answer measure_range_body() {
     constexpr Int active{v0}, root{v0}, range{v0};
     constexpr Var<s16> distance{v1};
 
@@ -103,7 +103,7 @@ Answer range_to_player() {
 }
 
 /// Answers the player's angle from straight up: a quarter turn when the two are level.
-Answer elevation_of_player() {
+Answer measure_elevation_body() {
     constexpr Ref<SecondGroupObject> actor{a0};
     constexpr Var<s16> drop{s0}, distance{v0};
     constexpr Int angle{v0};
@@ -121,7 +121,7 @@ Answer elevation_of_player() {
     }
 }
 
-Answer player_is_behind() {
+Answer must_turn_body() {
     constexpr Int bearing{v0}, turn{v0}, behind{v0};
 
     ROUTINE(0x801352CC, 8) {
@@ -144,7 +144,7 @@ Answer player_is_behind() {
 }
 
 /// Aims by the distance when the player is far off, and by the elevation otherwise.
-Answer aim_at_player() {
+Answer choose_aim_body() {
     constexpr Int range{v0}, pose{v0};
     constexpr Var<s16> elevation{v0};
 
@@ -174,14 +174,17 @@ Answer aim_at_player() {
     }
 }
 
+/// The watcher's twin, on its variant test.
+Answer test_visibility_by_variant_body() { return show_if_active(test_watcher_variant); }
+
 }  // namespace
 
-BODY(stage_a, func_80134904, range_to_player());
-BODY(stage_a, func_80135194, aim_at_player());
-BODY(stage_a, func_80135230, elevation_of_player());
-BODY(stage_a, func_801352CC, player_is_behind());
-BODY(stage_a, func_80137898, player_is_behind());  // the third group's
-BODY(stage_a, func_801391C4, player_is_behind());  // the watcher's
+BODY(stage_a, func_80134904, measure_range_body());
+BODY(stage_a, func_80135194, choose_aim_body());
+BODY(stage_a, func_80135230, measure_elevation_body());
+BODY(stage_a, func_801352CC, must_turn_body());
+BODY(stage_a, func_80137898, must_turn_body());  // the third group's
+BODY(stage_a, func_801391C4, must_turn_body());  // the watcher's
 BODY(stage_a, func_80135354, show_if_active(test_active));
-BODY(stage_a, func_8013900C, show_if_active(test_watcher_variant));
-BODY(stage_a, func_80135388, is_active());
+BODY(stage_a, func_8013900C, test_visibility_by_variant_body());
+BODY(stage_a, func_80135388, test_active_body());

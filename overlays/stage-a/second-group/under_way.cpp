@@ -183,7 +183,7 @@ Answer settle() {
 }
 
 /// The surfacing handler: rises to its resting height, and waits there for the linked effect.
-Answer come_up() {
+Answer surfacing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A278};
     constexpr Int step{v1};
@@ -244,4 +244,4 @@ Answer come_up() {
 
 BODY(stage_a, func_80132DD4, walk());
 BODY(stage_a, func_80132F90, dive());
-BODY(stage_a, func_80133CB8, come_up());
+BODY(stage_a, func_80133CB8, surfacing());

@@ -18,7 +18,7 @@ constexpr int given_item = 16, returned_item = 17, changed_sprite = 6, change_ef
 constexpr int player_standing = 2, player_reaching = 207, player_tumbling = 190;  // motions
 constexpr int trader_resting = 0, trader_reaching = 7, trader_holding = 9;
 constexpr int lift_height = 120, lift_speed = 4, pause = 21;
-constexpr Routine spawn_item{0x80129784};
+constexpr Routine spawn_variant_22{0x80129784};
 
 u8 cue_of(Ptr<Actor> actor) { return at<u8>(actor->motion_record()->half_04().address); }
 bool still_waiting() { return progress_800BF822 & 1; }
@@ -39,7 +39,7 @@ Answer hand_over() {
         BLOCK(0x80130BCC, 7);
         JUMP(steps[step])
         CASE(0x80130BE8, 2) {
-            CALL(spawn_item(self), 0x80130BF0, 2);
+            CALL(spawn_variant_22(self), 0x80130BF0, 2);
             if (!spawned) goto not_yet;
             BLOCK(0x80130BF8, 4);
             self->item() = spawned;

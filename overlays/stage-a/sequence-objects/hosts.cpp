@@ -23,7 +23,7 @@ constexpr Address task_offer_script = 0x80145BC0, task_reminder_script = 0x80145
 constexpr Address thanks_script = 0x80145C88, later_thanks_script = 0x80145D08, farewell_script = 0x80145D50;
 constexpr Address entrance_script = 0x80145E80, welcome_script = 0x80145EC0, comment_script = 0x80145EE0;
 
-constexpr Routine usher_step{0x8012C118}, host_step{0x8012C3A4}, spawn_scene_object{0x80128D1C};
+constexpr Routine usher_step{0x8012C118}, repeatable_phase{0x8012C3A4}, spawn_variant_5{0x80128D1C};
 
 constexpr Frame step_frame{32, 16, s0, s1, ra};
 
@@ -217,7 +217,7 @@ Answer choose_comment(Ref<Actor> self) {
 }
 
 /// Answers whether a conversation has just ended.
-Answer receive() {
+Answer repeatable_phase_body() {
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1};
 
@@ -284,7 +284,7 @@ Answer step_host() {
         WHEN(entering) RUN(0x8012C95C, 0x8012CA10, enter(self, s0));
         WHEN(receiving) {
             BLOCK(0x8012CA24, 2);
-            CALL(host_step(self), 0x8012CA2C);
+            CALL(repeatable_phase(self), 0x8012CA2C);
         }
         BLOCK(0x8012CA2C, 5);
         return step_frame.ret();
@@ -418,7 +418,7 @@ Answer figure() {
                 WHEN(entering) RUN(0x8012C79C, 0x8012C850, enter(self, s1));
                 WHEN(receiving) {
                     BLOCK(0x8012C864, 2);
-                    CALL(host_step(self), 0x8012C86C);
+                    CALL(repeatable_phase(self), 0x8012C86C);
                 }
             }
             BLOCK(0x8012C86C, 2);
@@ -443,7 +443,7 @@ Answer spawn_for_scene() {
 
     ROUTINE(0x8012C8AC, 4) {
         frame.open();
-        CALL(spawn_scene_object(), 0x8012C8BC, 4);
+        CALL(spawn_variant_5(), 0x8012C8BC, 4);
         return frame.ret(go_on);
     }
 }
@@ -480,7 +480,7 @@ Answer stop_shaking() {
 }  // namespace
 
 BODY(stage_a, func_8012C118, step_usher());
-BODY(stage_a, func_8012C3A4, receive());
+BODY(stage_a, func_8012C3A4, repeatable_phase_body());
 BODY(stage_a, func_8012C524, figure());
 BODY(stage_a, func_8012C8AC, spawn_for_scene());
 BODY(stage_a, func_8012C8CC, choose_dialogue_by_stage());

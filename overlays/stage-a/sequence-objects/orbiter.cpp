@@ -15,7 +15,7 @@ enum State { following, orbiting, turning_and_widening, finishing };  // the par
 constexpr int model_bank = 27, model = 16, resource = 14, kind = 38;
 constexpr int main_actor_part_4 = 4, parent_part_7 = 7;  // the links at +0xD0 and +0xDC
 constexpr int turn_speed = 112;
-constexpr Routine companion_behaviour{0x8012CCD4};
+constexpr Routine orbiting_companion_behaviour{0x8012CCD4};
 
 constexpr Ref<OrbitingCompanion> self{s0};
 constexpr Ref<Actor> parent_record{s1};
@@ -80,7 +80,7 @@ Answer run() {
     }
 }
 
-Answer run_orbiting_companion() {
+Answer orbiting_companion_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, no_part{v0};
 
@@ -112,7 +112,7 @@ Answer run_orbiting_companion() {
 }
 
 /// Answers the new companion, or 0.
-Answer spawn() {
+Answer spawn_orbiting_companion() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> spawned{v0};
 
@@ -121,7 +121,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(a0, 1, 3, kind), 0x8012D3B0, 3);
         if (spawned) {
             BLOCK(0x8012D3BC, 2);
-            spawned->behaviour() = companion_behaviour;
+            spawned->behaviour() = orbiting_companion_behaviour;
         }
         JOIN(0x8012D3C4, 4);
         return frame.ret();
@@ -130,5 +130,5 @@ Answer spawn() {
 
 }  // namespace
 
-BODY(stage_a, func_8012CCD4, run_orbiting_companion());
-BODY(stage_a, func_8012D398, spawn());
+BODY(stage_a, func_8012CCD4, orbiting_companion_behaviour_body());
+BODY(stage_a, func_8012D398, spawn_orbiting_companion());

@@ -26,7 +26,7 @@ constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the ma
 constexpr int contact_129 = 129, highest_y = -5500;
 constexpr Address part_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
-constexpr Routine sub_state_0_worker{0x8012CF20}, sub_state_1_worker{0x8012D000}, sub_state_2_worker{0x8012D060},
+constexpr Routine sub_state_0_worker{0x8012CF20}, start_stage_sequence{0x8012D000}, sub_state_2_worker{0x8012D060},
     sub_state_3_worker{0x8012D144};
 constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
@@ -127,7 +127,7 @@ Answer run_sequenced_object() {
             }
             WHEN(SequencePhase::trigger_sequence) {
                 BLOCK(0x8012CC68, 2);
-                CALL(sub_state_1_worker(self), 0x8012CC70, 2);
+                CALL(start_stage_sequence(self), 0x8012CC70, 2);
             }
             WHEN(SequencePhase::stage_sequence) {
                 BLOCK(0x8012CC78, 2);
@@ -156,7 +156,7 @@ Answer run_sequenced_object() {
 
 // ---- its states ----
 
-Answer await_trigger() {
+Answer sub_state_0_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SequencedObject> self{s1};
     constexpr Ref<Actor> record{v0};
@@ -235,7 +235,7 @@ Answer run_test_chain() {
 
 /// Waits for the variant's sequence to end. In variant 2, once its step byte arms it, a repeat timer makes a sound
 /// every sixth run.
-Answer finish_variant_sequence() {
+Answer sub_state_2_worker_body() {
     constexpr Ref<SequencedObject> self{a0};
     constexpr Int variant{v1}, step{v1};
 
@@ -280,7 +280,7 @@ Answer finish_variant_sequence() {
     }
 }
 
-Answer finish_sub_state_3_sequence() {
+Answer sub_state_3_worker_body() {
     constexpr Ref<SequencedObject> self{s0};
     constexpr Int motion{a1};
 
@@ -389,9 +389,9 @@ Answer test_main_actor_contact() {
 }  // namespace
 
 BODY(stage_a, func_8012CA40, run_sequenced_object());
-BODY(stage_a, func_8012CF20, await_trigger());
-BODY(stage_a, func_8012D060, finish_variant_sequence());
-BODY(stage_a, func_8012D144, finish_sub_state_3_sequence());
+BODY(stage_a, func_8012CF20, sub_state_0_worker_body());
+BODY(stage_a, func_8012D060, sub_state_2_worker_body());
+BODY(stage_a, func_8012D144, sub_state_3_worker_body());
 BODY(stage_a, func_8012D1C4, set_linked_model_call());
 BODY(stage_a, func_8012D1EC, run_test_chain());
 BODY(stage_a, func_8012D298, store_companion());

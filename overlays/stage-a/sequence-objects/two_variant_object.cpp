@@ -20,7 +20,7 @@ constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130
 
 constexpr int part_count = 11, variant_0_models = 19, variant_1_models = 15, resource = 20;
 constexpr int motion_0 = 0, motion_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2
-constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_companion{0x80124A48};
+constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_state_setting_object{0x80124A48};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
@@ -73,7 +73,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
     constexpr Int progress{v1};
 
     SECTION(0) {
-        CALL(spawn_companion(self), 0x00, 7);
+        CALL(spawn_state_setting_object(self), 0x00, 7);
         self->companion_record() = v0;
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D40), 0x1C, 4);
         CALL(resident_80041718(self, motion_1, 0), 0x2C, 8);

@@ -15,9 +15,9 @@ struct Owner : PathActor {
 
 constexpr int pad_kind = 88, pad_model = 104;
 
-constexpr Routine pad_behaviour{0x801246F0};
+constexpr Routine child_object_behaviour{0x801246F0};
 
-Answer home_pad() {
+Answer child_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, seen{v0};
@@ -57,7 +57,7 @@ Answer home_pad() {
 }
 
 /// Answers whether there was room for it.
-Answer spawn_home_pad() {
+Answer spawn_child_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Owner> owner{s0};
     constexpr Ref<Actor> pad{v0};
@@ -68,7 +68,7 @@ Answer spawn_home_pad() {
         CALL(resident_actor_alloc(owner, 1, 4, pad_kind), 0x801247E4, 2);
         if (pad) {
             BLOCK(0x801247EC, 24);
-            pad->behaviour() = pad_behaviour;
+            pad->behaviour() = child_object_behaviour;
             pad->variant() = owner->variant();
             pad->zone() = owner->zone();
             pad->x() = owner->home_x();
@@ -85,5 +85,5 @@ Answer spawn_home_pad() {
 
 }  // namespace
 
-BODY(stage_a, func_801246F0, home_pad());
-BODY(stage_a, func_801247C4, spawn_home_pad());
+BODY(stage_a, func_801246F0, child_object_behaviour_body());
+BODY(stage_a, func_801247C4, spawn_child_object());

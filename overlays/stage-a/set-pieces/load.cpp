@@ -18,7 +18,7 @@ enum TravelStage { winch_released = 4, load_arriving = 5, winch_done = 10 };
 constexpr int descent_speed = 0x48000, child_speed = 0x60000, child_appears_y = -3520, half_up_y = 160;
 constexpr int shortest_interval = 7, longest_interval = 9;
 
-constexpr Routine spawn_child{0x8012963C};
+constexpr Routine spawn_variant_20{0x8012963C};
 
 constexpr Ref<Load> self{s1};
 
@@ -100,7 +100,7 @@ Answer lower_load() {
             descend();
             if (self->y() < child_appears_y) goto run_rope;
             BLOCK(0x80122DB4, 2);
-            CALL(spawn_child(self), 0x80122DBC, 9);
+            CALL(spawn_variant_20(self), 0x80122DBC, 9);
             if (child) {
                 self->grind_interval() = shortest_interval;
                 self->child() = child;

@@ -17,7 +17,7 @@ constexpr int set_piece_kind = 84, variant_count = 8;
 constexpr int outdoor_counter_wheel = 1, indoor_counter_wheel = 2, lying_thing = 3, mound = 7;
 constexpr int machine_spinning = 3, machine_finished = 7;  // turning_object_stage
 
-constexpr Routine set_piece_behaviour{0x80123288}, lower_load{0x80122CC0}, collapse_mound{0x80123028};
+constexpr Routine eight_variant_object_behaviour{0x80123288}, lower_load{0x80122CC0}, collapse_mound{0x80123028};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
@@ -202,7 +202,7 @@ Answer run() {
     }
 }
 
-Answer set_piece() {
+Answer eight_variant_object_behaviour_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -237,7 +237,7 @@ Answer spawn_eight_variant_object() {
         if (piece) {
             piece->kind() = set_piece_kind;
             piece->variant() = variant;
-            piece->behaviour() = set_piece_behaviour;
+            piece->behaviour() = eight_variant_object_behaviour;
             piece->parent() = parent;
             raise_spawn_flags_top_bit(piece);
         }
@@ -301,7 +301,7 @@ Answer toss_step() {
 
 }  // namespace
 
-BODY(stage_a, func_80123288, set_piece());
+BODY(stage_a, func_80123288, eight_variant_object_behaviour_body());
 BODY(stage_a, func_801237A0, outdoor_wheel_step());
 BODY(stage_a, func_801238D0, spawn_eight_variant_object());
 BODY(stage_a, func_80123940, indoor_wheel_step());

@@ -12,7 +12,7 @@ struct AttachedObject : HandlerGroupActor {
     FIELD(Ptr<Part>, part_0, 0xC0)
 };
 
-constexpr Routine attached_behaviour{0x80137C5C};
+constexpr Routine attached_object_behaviour{0x80137C5C};
 constexpr int attached_model = 18;
 constexpr int own_draw_mode = 0x04;  // in flags_0D
 constexpr int borne_draw_mode = 0xFD, held_draw_mode = 3;
@@ -214,7 +214,7 @@ Answer be_knocked_off() {
     }
 }
 
-Answer behaviour() {
+Answer attached_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int refused{v0};
     constexpr Address flight_ended = 0x80138244;  // the release that the end of the flight makes
@@ -297,7 +297,7 @@ Answer follow() {
 }
 
 /// Answers the attached object, or 0.
-Answer spawn() {
+Answer spawn_attached_object() {
     constexpr int is_attached = 0x80;  // in the variant
     constexpr Ref<Actor> owner{s0}, companion{v0};
 
@@ -307,7 +307,7 @@ Answer spawn() {
         owner = a0;
         CALL(resident_actor_alloc(owner, 1, 2, group_kind), 0x801383B8, 14);
         if (companion) {
-            companion->behaviour() = attached_behaviour;
+            companion->behaviour() = attached_object_behaviour;
             companion->variant() = owner->variant() | is_attached;
         }
         return small_frame.ret();
@@ -316,6 +316,6 @@ Answer spawn() {
 
 }  // namespace
 
-BODY(stage_a, func_80137C5C, behaviour());
+BODY(stage_a, func_80137C5C, attached_object_behaviour_body());
 BODY(stage_a, func_8013829C, follow());
-BODY(stage_a, func_80138398, spawn());
+BODY(stage_a, func_80138398, spawn_attached_object());

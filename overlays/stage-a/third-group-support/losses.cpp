@@ -24,9 +24,9 @@ void copy_lower_body(Ptr<Tinted> rest, Ptr<Tinted> self) {
 }
 
 /// Answers whether there was room for them.
-Answer leave_remains() {
+Answer spawn_copy_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Routine behaviour{0x801356F8};
+    constexpr Routine third_group_behaviour{0x801356F8};
     constexpr int lingering_time = 15, sinking_animation = 25;
     constexpr Ref<Tinted> self{s1}, rest{s0};
     constexpr Int refused{v0}, spawned{v0};
@@ -37,7 +37,7 @@ Answer leave_remains() {
         CALL(resident_actor_alloc(self, 3, 2, group_kind), 0x801371F4, 3);
         if (!(rest = v0)) goto finish;
         BLOCK(0x80137200, 10);
-        rest->behaviour() = behaviour;
+        rest->behaviour() = third_group_behaviour;
         CALL(resident_800519E0(rest, part_total, resource_ptr_table[model_slot], part_table), 0x80137228, 2);
         if (refused) {
             BLOCK(0x80137230, 3);
@@ -105,5 +105,5 @@ Answer return_after_seize() {
 
 }  // namespace
 
-BODY(stage_a, func_801371CC, leave_remains());
+BODY(stage_a, func_801371CC, spawn_copy_body());
 BODY(stage_a, func_80137780, return_after_seize());

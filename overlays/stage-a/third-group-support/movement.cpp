@@ -30,7 +30,7 @@ bool strays_from_home(Ptr<ThirdGroupObject> self, s32 speed) {
 
 /// The move along the motion vector. Answers whether it met its limit: a wall that the probe finds, or for variant 3
 /// the end of its tether.
-Answer move_on() {
+Answer movement_step_body() {
     constexpr int tethered_variant = 3, look_ahead = 300;
     constexpr Ref<ThirdGroupObject> self{s0};
     constexpr Var<s16> speed{s1};
@@ -67,7 +67,7 @@ struct TrailRecord : EffectActor {
     FIELD(s32, floor_height, 0x54)
 };
 
-Answer trail() {
+Answer spawn_record_ahead_body() {
     constexpr int effect_2319 = 2319, ahead = 120;
     constexpr Ref<ThirdGroupObject> self{s1};
     constexpr Ref<TrailRecord> trail{s0};
@@ -95,7 +95,7 @@ Answer trail() {
 }
 
 /// (actor, part, CueMode)
-Answer cue_at_part_record() {
+Answer start_by_kind_body() {
     constexpr Frame cue_frame{48, 40, ra};
     constexpr int effect_row = 8, sound_7 = 7;
     constexpr Ref<ThirdGroupObject> self{a3};
@@ -144,6 +144,6 @@ Answer cue_at_part_record() {
 
 }  // namespace
 
-BODY(stage_a, func_801375D4, move_on());
-BODY(stage_a, func_801379BC, trail());
-BODY(stage_a, func_80137B18, cue_at_part_record());
+BODY(stage_a, func_801375D4, movement_step_body());
+BODY(stage_a, func_801379BC, spawn_record_ahead_body());
+BODY(stage_a, func_80137B18, start_by_kind_body());

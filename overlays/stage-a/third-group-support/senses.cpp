@@ -37,7 +37,7 @@ constexpr s32 range_at(s32 distance) {
 }
 
 /// Answers a Range. `distance` keeps its old value while the player goes unnoticed or is in another zone.
-Answer range_to_player() {
+Answer measure_range_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThirdGroupObject> self{s0};
     constexpr Int root{v0}, range{v0};
@@ -112,6 +112,6 @@ Answer sees_blow_coming() {
 }  // namespace
 
 BODY(stage_a, func_8013731C, aim_bite());
-BODY(stage_a, func_80137500, range_to_player());
+BODY(stage_a, func_80137500, measure_range_body());
 BODY(stage_a, func_80137920, show_if_active());
 BODY(stage_a, func_80137A90, sees_blow_coming());

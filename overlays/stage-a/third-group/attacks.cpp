@@ -20,7 +20,7 @@ Answer press_forward() {
     constexpr Var<s16> at_limit{v0};
 
     SECTION(0) {
-        CALL(move_along_motion(self), 0x00, 3);
+        CALL(movement_step(self), 0x00, 3);
         if (at_limit) {
             BLOCK(0x0C, 1);
             self->speed() = 0;
@@ -121,7 +121,7 @@ Answer slam() {
         CASE(0x80136D24, 7) {  // swings down
             if (self->main_part()->world_y() >= self->floor_height()) {
                 BLOCK(0x80136D40, 3);
-                CALL(cue_at_part(self, main_link, CueMode::mode_3), 0x80136D4C, 4);
+                CALL(start_by_kind(self, main_link, CueMode::mode_3), 0x80136D4C, 4);
                 ++self->sub_state();
             }
             JOIN(0x80136D5C, 2);  // follows through

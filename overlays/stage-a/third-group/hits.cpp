@@ -83,7 +83,7 @@ Answer take_off() {
         BLOCK(0x80136FCC, 5);
         RUN(0x80136FE0, 0x80137088, launch_with_triple(self, hit_triples));
         BLOCK(0x80137090, 2);
-        CALL(spawn_successor(self), 0x80137098, 4);
+        CALL(spawn_copy(self), 0x80137098, 4);
         RUN(0x801370A8, 0x801370B8, drop_item(self, 5));
         JOIN(0x801370CC, 4);
         RUN(0x801370DC, 0x801370DC, cry(self, pain_cry));
@@ -103,7 +103,7 @@ Answer fly() {
         CALL(test_flight_contact(self), 0x80137174, 2);
         if (impact) {
             BLOCK(0x8013717C, 3);
-            CALL(cue_at_part(self, first_link, CueMode::mode_0), 0x80137188, 3);
+            CALL(start_by_kind(self, first_link, CueMode::mode_0), 0x80137188, 3);
             self->main_state() = Life::released;
         } else {
             RUN(0x80137194, 0x801371B8, pull_down(self));

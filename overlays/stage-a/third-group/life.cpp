@@ -14,7 +14,7 @@ constexpr Table<u32> state_cases{0x8010A2C0};
 
 constexpr Routine lurk{0x80135CB8}, roam{0x80135EE8}, bite{0x801364F8}, seize{0x801366A4}, slam{0x80136C94};
 constexpr Routine recoil_handler{0x80136DE0}, return_after_seize{0x80137780}, launch_handler{0x80136F5C};
-constexpr Routine show_if_active{0x80137920}, place_held_actor{0x8013698C}, spawn_attached{0x80138398};
+constexpr Routine show_if_active{0x80137920}, place_held_actor{0x8013698C}, spawn_attached_object{0x80138398};
 
 constexpr Ref<ThirdGroupObject> self{s0};
 
@@ -87,7 +87,7 @@ Answer take_place() {
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
         self->flag_BF() = true;
-        CALL(spawn_attached(self), 0x801358C4, 2);
+        CALL(spawn_attached_object(self), 0x801358C4, 2);
         self->companion() = companion;
         if (!companion) {
             BLOCK(0x801358CC, 2);
@@ -207,7 +207,7 @@ Answer successor_action() {
             CALL(run_motion_step(self), 0x80135BF4, 2);
             if (animation_status != 1) return done();
             BLOCK(0x80135BFC, 3);
-            CALL(cue_at_part(self, first_tail_part, CueMode::mode_0), 0x80135C08, 3);
+            CALL(start_by_kind(self, first_tail_part, CueMode::mode_0), 0x80135C08, 3);
             self->main_state() = Life::released;
         }
         else BLOCK(0x80135BA8, 2);
@@ -248,7 +248,7 @@ Answer suffer_hit() {
         WHEN(successor_state) RUN(0x80135B88, 0x80135C08, successor_action());
         WHEN(Hit::state_9) {
             BLOCK(0x80135C14, 2);
-            CALL(spawn_successor(self), 0x80135C1C, 4);
+            CALL(spawn_copy(self), 0x80135C1C, 4);
             RUN(0x80135C2C, 0x80135C3C, drop_item(self, 6));
         gone:
             JOIN(0x80135C54, 2);
@@ -261,7 +261,7 @@ Answer suffer_hit() {
     }
 }
 
-Answer run_third_group() {
+Answer third_group_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1};
 
@@ -285,4 +285,4 @@ Answer run_third_group() {
 
 }  // namespace
 
-BODY(stage_a, func_801356F8, run_third_group());
+BODY(stage_a, func_801356F8, third_group_behaviour_body());

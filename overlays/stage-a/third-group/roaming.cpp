@@ -183,7 +183,7 @@ Answer turn_while_dealt_with() {
     constexpr Int turned{v0};
 
     SECTION(0x80136234) {
-        CALL(trail_effect(self), 0x80136234, 2);
+        CALL(spawn_record_ahead(self), 0x80136234, 2);
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!turned) return done();
         BLOCK(0x80136244, 5);
@@ -254,7 +254,7 @@ Answer walk_to_and_fro() {
             ++self->step();
         }
         JOIN(0x80136330, 2);
-        CALL(move_along_motion(self), 0x80136338, 3);
+        CALL(movement_step(self), 0x80136338, 3);
         if (!at_limit) return done();
         BLOCK(0x80136344, 7);
         animation = (self->speed() = -self->speed()) > 0 ? Animation::forward : Animation::backward;
@@ -321,7 +321,7 @@ Answer parry() {
         WHEN(recoiling, stopped) {
             if (step == recoiling) {
                 BLOCK(0x80136494, 2);
-                CALL(move_along_motion(self), 0x8013649C, 3);
+                CALL(movement_step(self), 0x8013649C, 3);
                 if (at_limit) {
                     BLOCK(0x801364A8, 4);
                     self->speed() = 0;

@@ -76,7 +76,7 @@ struct Animation {
     };
 };
 
-/// The mode, the last argument, of cue_at_part.
+/// The mode, the last argument, of start_by_kind.
 struct CueMode {
     enum : s32 { mode_0, mode_1, mode_2, mode_3 };
 };
@@ -84,15 +84,15 @@ struct CueMode {
 inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_tail_part = 6;
 inline constexpr int plain_variant = 1;      // variant 0 wears the item that it drops once
 inline constexpr int refuge_zone = 10;       // it hides while the player is there
-inline constexpr int successor_state = 255;  // the `state` that spawn_successor gives the record it sets up
+inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
 inline constexpr int effect_reach = 140;     // how far below part 0 the ground line is when the cue plays
 inline constexpr int group_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
-inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_successor{0x801371CC};
+inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
-inline constexpr Routine move_along_motion{0x801375D4};  // its low half is nonzero when the move met its limit
-inline constexpr Routine trail_effect{0x801379BC}, cue_at_part{0x80137B18};
+inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
+inline constexpr Routine spawn_record_ahead{0x801379BC}, start_by_kind{0x80137B18};
 
 inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 blend) {
     return resident_80077CFC(self, animation_set, animation, blend);
@@ -117,7 +117,7 @@ inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
     SECTION(0) {
         BLOCK(0x00, 5);
         self->flags() = mode == CueMode::mode_1 ? ActorFlag::active : ActorFlag::dealt_with;
-        CALL(cue_at_part(self, first_link, mode), 0x14, 4);
+        CALL(start_by_kind(self, first_link, mode), 0x14, 4);
         ++self->step();
         return done();
     }

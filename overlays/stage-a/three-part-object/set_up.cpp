@@ -16,7 +16,7 @@ struct Seed : PartPlacement {
 constexpr Routine build_parts{0x80124C14};
 
 /// (object, seeds): answers 1 if too few part records are free.
-Answer build() {
+Answer build_parts_body() {
     constexpr int part_count = 3, frame_draw_mode = 32, part_draw_mode = 240;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Cursor<PartSlot> slot{s0};
@@ -126,10 +126,10 @@ Answer check_activation() {
 
 }  // namespace
 
-BODY(stage_a, func_80124C14, build());
-BODY(stage_b, func_80123008, build());
-BODY(stage_e, func_8012CB28, build());
-BODY(stage_q, func_8010A820, build());
+BODY(stage_a, func_80124C14, build_parts_body());
+BODY(stage_b, func_80123008, build_parts_body());
+BODY(stage_e, func_8012CB28, build_parts_body());
+BODY(stage_q, func_8010A820, build_parts_body());
 
 BODY(stage_a, func_80124DEC, check_activation());
 BODY(stage_b, func_801231E0, check_activation());

@@ -50,7 +50,7 @@ void hand_over_to_variant_1() {
     self->selector() = variant_1;
 }
 
-Answer variant_0_frame() {
+Answer variant_0_worker_body() {
     enum { sub_state_0, sub_state_1, sub_state_2 };
     constexpr Int is_free{v0};
 
@@ -137,7 +137,7 @@ Answer run_phases(VariantValues values) {
     }
 }
 
-Answer variant_1_frame() {
+Answer variant_1_worker_body() {
     STORES(0x8013B330, 0x8013B344, 0x8013B34C, 0x8013B35C, 0x8013B3BC, 0x8013B3C4, 0x8013B3CC, 0x8013B3D4, 0x8013B44C,
            0x8013B460, 0x8013B464, 0x8013B470, 0x8013B474, 0x8013B478, 0x8013B47C);
     ROUTINE(0x8013B32C, 13) {
@@ -159,7 +159,7 @@ Answer variant_1_frame() {
 }
 
 /// The script of the timed eight-step sequence moves turning_object_stage on.
-Answer variant_2_frame() {
+Answer variant_2_worker_body() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
     ROUTINE(0x8013B9F8, 13) {
@@ -179,7 +179,7 @@ Answer variant_2_frame() {
     }
 }
 
-Answer variant_3_frame() {
+Answer variant_3_worker_body() {
     constexpr int bit_100 = 0x100;
 
     STORES(0x8013BB68, 0x8013BB7C, 0x8013BB84, 0x8013BB94, 0x8013BBF4, 0x8013BBFC, 0x8013BC04, 0x8013BC0C, 0x8013BC64,
@@ -320,8 +320,8 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_8013B1DC, variant_0_frame());
-BODY(stage_a, func_8013B32C, variant_1_frame());
-BODY(stage_a, func_8013B9F8, variant_2_frame());
-BODY(stage_a, func_8013BB64, variant_3_frame());
+BODY(stage_a, func_8013B1DC, variant_0_worker_body());
+BODY(stage_a, func_8013B32C, variant_1_worker_body());
+BODY(stage_a, func_8013B9F8, variant_2_worker_body());
+BODY(stage_a, func_8013BB64, variant_3_worker_body());
 BODY(stage_a, func_8013BCAC, behaviour());

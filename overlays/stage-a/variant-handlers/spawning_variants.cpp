@@ -14,8 +14,8 @@ enum Phase { replying, parting, leaving };
 constexpr Address remarks = 0x80147434;
 constexpr int variant_1_heading = 680;
 
-constexpr Routine run_variant_0{0x80139E58}, run_variant_1{0x8013A208};
-constexpr Routine spawn_for_variant_1{0x801291BC};
+constexpr Routine variant_0_worker{0x80139E58}, variant_1_worker{0x8013A208};
+constexpr Routine spawn_variant_11{0x801291BC};
 
 // ---- variant 0 ----
 
@@ -164,7 +164,7 @@ Answer advance_variant_0_talk() {
     }
 }
 
-Answer variant_0_frame() {
+Answer variant_0_worker_body() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{s0};
 
@@ -234,7 +234,7 @@ Answer advance_variant_1_talk(Ref<Actor> self) {
     }
 }
 
-Answer variant_1_frame() {
+Answer variant_1_worker_body() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
     constexpr Int state{s0};
@@ -285,7 +285,7 @@ Answer set_up(Ref<Actor> self) {
         }
         WHEN(variant_1) {
             BLOCK(0x8013A4CC, 2);
-            CALL(spawn_for_variant_1(self), 0x8013A4D4, 6);
+            CALL(spawn_variant_11(self), 0x8013A4D4, 6);
             {
                 const u8 flags_0B_value = self->flags_0B();
                 self->heading() = variant_1_heading;
@@ -317,7 +317,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8013A500, 6);
             role = self->variant();
-            RUN(0x8013A520, 0x8013A548, work_as(self, role, run_variant_0, run_variant_1));
+            RUN(0x8013A520, 0x8013A548, work_as(self, role, variant_0_worker, variant_1_worker));
             BLOCK(0x8013A550, 2);
             self->event() = 0;
         }
@@ -332,6 +332,6 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_80139E58, variant_0_frame());
-BODY(stage_a, func_8013A208, variant_1_frame());
+BODY(stage_a, func_80139E58, variant_0_worker_body());
+BODY(stage_a, func_8013A208, variant_1_worker_body());
 BODY(stage_a, func_8013A398, behaviour());

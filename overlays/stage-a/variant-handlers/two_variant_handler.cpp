@@ -81,7 +81,7 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
     }
 }
 
-Answer variant_0_work() {
+Answer variant_0_worker_body() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> self{s1};
 
@@ -205,7 +205,7 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
 }
 
 /// It stands outside, so it is not shown while the main actor is in a room.
-Answer variant_1_work() {
+Answer variant_1_worker_body() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<VariantOneActor> self{s0};
 
@@ -316,7 +316,7 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_8013924C, variant_0_work());
-BODY(stage_a, func_80139458, variant_1_work());
+BODY(stage_a, func_8013924C, variant_0_worker_body());
+BODY(stage_a, func_80139458, variant_1_worker_body());
 BODY(stage_a, func_80139710, behaviour());
 BODY(stage_a, func_801398E0, record_gift());

@@ -18,7 +18,7 @@ enum Stage { unmet, asked, item_brought };
 constexpr Address remarks = 0x80147C2C;
 constexpr int home_heading = 1746;
 
-constexpr Routine await_item{0x8013C354}, give_hints{0x8013C530};
+constexpr Routine worker_0{0x8013C354}, worker_1{0x8013C530};
 
 // ---- before the item ----
 
@@ -68,7 +68,7 @@ Answer advance_item_talk(Ref<Actor> self) {
     }
 }
 
-Answer awaiting_frame() {
+Answer worker_0_body() {
     constexpr Frame handler_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Actor> self{s2};
 
@@ -111,7 +111,7 @@ int choose_hint() {
     return timed_object_progress != progress_done ? 13 : 14;
 }
 
-Answer hinting_frame() {
+Answer worker_1_body() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     enum { giving_hint, hint_given };
     constexpr Ref<Actor> self{s1};
@@ -203,7 +203,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8013C7E8, 6);
             role = self->selector();
-            RUN(0x8013C808, 0x8013C830, work_as(self, role, await_item, give_hints));
+            RUN(0x8013C808, 0x8013C830, work_as(self, role, worker_0, worker_1));
             BLOCK(0x8013C838, 2);
         }
         WHEN(Life::released) {
@@ -387,7 +387,7 @@ Answer break_item_open() {
 
 BODY(stage_a, func_8013BFE4, strike_item());
 BODY(stage_a, func_8013C170, break_item_open());
-BODY(stage_a, func_8013C354, awaiting_frame());
-BODY(stage_a, func_8013C530, hinting_frame());
+BODY(stage_a, func_8013C354, worker_0_body());
+BODY(stage_a, func_8013C530, worker_1_body());
 BODY(stage_a, func_8013C6B4, behaviour());
 BODY(stage_a, func_8013C860, put_item_on_anvil());

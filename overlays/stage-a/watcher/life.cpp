@@ -13,7 +13,7 @@ constexpr Table<u8> home_zones{0x80146EA0};  // by variant
 constexpr int struck = 2;                    // in the event byte
 constexpr int death_cry = 140;
 
-constexpr Routine spawn_successor{0x801247C4};
+constexpr Routine spawn_child_object{0x801247C4};
 constexpr Routine watch{0x80138784}, shoot{0x80138B08}, flinch{0x80138F00}, rise{0x80138CFC};
 
 constexpr Int holds_still{s1};
@@ -159,7 +159,7 @@ Answer die() {
             CALL(cue_effect_at(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);
-        CALL(spawn_successor(self), 0x80138744, 4);
+        CALL(spawn_child_object(self), 0x80138744, 4);
         self->main_state() = Life::released;
         return done(self->visible());
     }

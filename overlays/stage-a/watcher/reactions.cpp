@@ -134,7 +134,7 @@ Answer flinch() {
 /// Answers whether it has come to a stop.
 bool give_way() {
     if ((self->speed() -= 128) < 0) return true;
-    move_vertically();
+    vertical_motion();
     if (self->y() < self->home_y() + bob_range) return false;
     self->y() = self->home_y() + bob_range;
     return true;

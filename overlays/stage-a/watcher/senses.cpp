@@ -39,7 +39,7 @@ constexpr Address fourth_variant_test = 0x80139198;  // left to the host
 constexpr Address answer_active = 0x801391B8, answer_as_set = 0x801391BC;
 constexpr Int active{v0}, scratchpad_base{v0};
 
-Answer is_active() {
+Answer test_watcher_variant_body() {
     constexpr Ref<Watcher> actor{a0};
     constexpr Int variant{v1};
 
@@ -106,7 +106,7 @@ Answer in_upper_zones() {
 }  // namespace
 
 BODY(stage_a, func_80139040, player_in_range());
-BODY(stage_a, func_8013910C, is_active());
+BODY(stage_a, func_8013910C, test_watcher_variant_body());
 BODY(stage_a, func_80139150, in_lower_zones());
 BODY(stage_a, func_80139170, in_middle_zones());
 BODY(stage_a, func_801391A4, in_upper_zones());

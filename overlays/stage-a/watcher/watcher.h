@@ -50,6 +50,6 @@ inline constexpr Ref<Watcher> self{s0};
 inline Call animate(s32 animation) { return start_animation(self, animation_set, animation); }
 inline Call animate(s32 animation, s32 blend) { return resident_80077CFC(self, animation_set, animation, blend); }
 
-inline void move_vertically() { self->fine_y() += self->speed() * 128; }
+inline void vertical_motion() { self->fine_y() += self->speed() * 128; }
 
 }  // namespace watcher

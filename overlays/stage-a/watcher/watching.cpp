@@ -119,7 +119,7 @@ Answer idle(Int step) {
         JUMP(idle_cases[step])
         CASE(0x801388C8, 2) RUN(0x801388D0, 0x801389A8, choose_pastime());
         CASE(0x801389B0, 22) {
-            move_vertically();
+            vertical_motion();
             bounce();
             // A drift within its bob_range branches past the bounce to the countdown.
             JOIN(0x80138A08, 11);

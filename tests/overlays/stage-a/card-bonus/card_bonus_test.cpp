@@ -65,7 +65,7 @@ TEST(BonusGiver, DropsIntoTheArea) {
 }
 
 TEST(BonusGiver, OffersToReadACard) {
-    constexpr Address choice = 0x80120848, awards = 0x80120998;
+    constexpr Address choice = 0x80120848, animation_sequence = 0x80120998;
     constexpr Place event = self.u8(0x2B);
     const Values given{{life, 1},
                        {self.u8(1), 1},
@@ -93,8 +93,8 @@ TEST(BonusGiver, OffersToReadACard) {
               {choice},
               only({{state, 4}, {mem.u8(0x1F800136), 2}, {mode.u8(0x6B), 10}, {mode.u16(0x50), 0}, {bonuses, 0}})},
              {"no", {{state, 3}, {buttons, 0x2000}}, {}, {choice, {0x80074BF8, 1}}, only({state, 5})},
-             {"awarding", {state, 4}, {}, {{awards, self}}, only()},
-             {"awarded", {state, 4}, {awards, 1}, {awards}, only({state, 5})},
+             {"awarding", {state, 4}, {}, {{animation_sequence, self}}, only()},
+             {"awarded", {state, 4}, {animation_sequence, 1}, {animation_sequence}, only({state, 5})},
              {"over", {state, 5}, {}, {}, only({{state, 6}, {flags, 2}})},
              {.name = "over, in order",
               .given = {state, 5},

@@ -68,7 +68,7 @@ TEST(SinkingPlatform, PlaysItsOpeningScene) {
 }
 
 TEST(SinkingPlatform, SinksAndRises) {
-    constexpr Address closing = 0x80121AD8;
+    constexpr Address object_sequence = 0x80121AD8;
     const Values sunk = {{y, -3776}, {at_bottom, 1}, {hold, 30}};
     play({"stage-a", platform, {self}, {{life, 1}, {state, 1}, {y, -3800}}},
          {
@@ -88,8 +88,8 @@ TEST(SinkingPlatform, SinksAndRises) {
               {alloc, child},
               {{resident_80042354, 1, 2}, make_weight, seen},
               Values{weight, {state, 2}}},
-             {"closing", {state, 2}, {}, {{closing, self}, seen}, only()},
-             {"closed", {state, 2}, {closing, 1}, {closing, seen}, only({state, 3})},
+             {"closing", {state, 2}, {}, {{object_sequence, self}, seen}, only()},
+             {"closed", {state, 2}, {object_sequence, 1}, {object_sequence, seen}, only({state, 3})},
          });
     play({"stage-a", 0x80122104, {self}}, {
                                               {"sinks", {y, -3800}, {}, {}, only({{y, -3792}, {hold, 30}}), 0},

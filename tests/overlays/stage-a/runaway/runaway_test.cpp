@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), scene = self.u8(5), phase = self.u8(6), statu
 Values at_place(int x, int y, int z) { return {{self.s16(0x2E), x}, {self.s16(0x32), y}, {self.s16(0x36), z}}; }
 
 TEST(Runaway, SetsUpRunsAndIsReleased) {
-    constexpr Address attach = 0x800519E0, scenes = 0x8013D178;
+    constexpr Address attach = 0x800519E0, phase_worker = 0x8013D178;
     play({"stage-a", 0x8013D3C0, {self}, {{self.u32(0xD8), part}, {mem.u32(0x800ECFDC), {77, 88}}}},
          {
              {"no parts free", {}, {attach, 1}, {attach}, only()},
@@ -28,8 +28,8 @@ TEST(Runaway, SetsUpRunsAndIsReleased) {
                          {self.u8(0x29), 0},
                          {self.u16(0x54), {0, 1384, 0}},
                          {life, 1}}},
-             {"unseen", {life, 1}, {}, {{scenes, self}}},
-             {"seen", {life, 1}, {scenes, sets({self.u8(1), 1})}, {scenes, {0x800518FC, self}}},
+             {"unseen", {life, 1}, {}, {{phase_worker, self}}},
+             {"seen", {life, 1}, {phase_worker, sets({self.u8(1), 1})}, {phase_worker, {0x800518FC, self}}},
              {"idle", {life, 2}, {}, {}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });

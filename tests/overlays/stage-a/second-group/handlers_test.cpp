@@ -4,7 +4,7 @@ namespace test::second_group {
 namespace {
 
 constexpr Address doze = 0x80134E44, watch = 0x80132BC8, walk = 0x80132DD4, dive = 0x80132F90, idle = 0x80134F68,
-                  nap = 0x8013500C, spit = 0x801331A8, lunge = 0x8013342C, leap = 0x801336F0, come_up = 0x80133CB8,
+                  nap = 0x8013500C, spit = 0x801331A8, lunge = 0x8013342C, leap = 0x801336F0, surfacing = 0x80133CB8,
                   rest = 0x80133E8C, random = 0x8009A450;
 
 const Values given = {parts,
@@ -22,7 +22,7 @@ Values at_step(int in_step, int time) { return {{step, in_step}, {timer, time}};
 Values resting(int blend) { return {in(10, 0), {timer, blend}}; }
 
 TEST(SecondGroupHandlers, StopWhenAFallBegins) {
-    for (const Address start : {doze, watch, walk, dive, idle, nap, spit, lunge, leap, come_up, rest}) {
+    for (const Address start : {doze, watch, walk, dive, idle, nap, spit, lunge, leap, surfacing, rest}) {
         play({"stage-a", start, {self}, given}, {{"falls", {}, {keep, -1}, {{keep, self}}, only()}});
     }
 }
@@ -53,10 +53,10 @@ TEST(SecondGroupHandlers, WatchAndChoose) {
          {
              {"starts", {}, {}, {range, {bob, self, 20, 200}, {animate, self, 2, 2}}, only(at_step(1, 30))},
              {"settling", at_step(1, 2), {}, {range, bob}, only({timer, 1})},
-             {"settled", at_step(1, 0), {}, {range, bob, {animate, self, 1, 2}, behind_it}, only(at_step(3, 90))},
-             {"must turn", {at_step(1, 1), {turn, -1}}, {behind_it, 1}, {etc}, only({at_step(2, 90), {turn, 0}})},
+             {"settled", at_step(1, 0), {}, {range, bob, {animate, self, 1, 2}, must_turn}, only(at_step(3, 90))},
+             {"must turn", {at_step(1, 1), {turn, -1}}, {must_turn, 1}, {etc}, only({at_step(2, 90), {turn, 0}})},
              {"turned", {step, 2}, {half_turn, 1}, {etc}, only({step, 3})},
-             {"turns again", {{step, 3}, {turn, -1}}, {behind_it, 1}, {etc}, only({{step, 2}, {turn, 0}})},
+             {"turns again", {{step, 3}, {turn, -1}}, {must_turn, 1}, {etc}, only({{step, 2}, {turn, 0}})},
              {"gives up", at_step(3, 1), {}, {etc}, only({in(10, 2), {timer, 90}})},
              {"chooses", {choosing, {zone, 28}, {y, -7499}}, middle, {etc}, only({in(6, 0), {timer, 200}})},
              {"leaps back",
@@ -145,7 +145,7 @@ TEST(SecondGroupHandlers, Dive) {
 TEST(SecondGroupHandlers, ComeUp) {
     constexpr Address spawn = 0x8003116C;
     const Values cue = {{step, 3}, {motion_record.u16(4), 1}};
-    play(handler(come_up),
+    play(handler(surfacing),
          {
              {"starts", {}, {}, {{animate, self, 1, 6}}, only({step, 1})},
              {"deep rise", {{step, 1}, {y, 141}}, {}, {}, only({y, 121})},
@@ -205,15 +205,15 @@ TEST(SecondGroupHandlers, Lunge) {
              {"starts", {}, {}, {{animate, self, 4, 6}}, only(at_step(1, 1))},
              {"waits for the bob", at_step(1, 1), {}, {{bob, self, 100, 300}}, only()},
              {"sets off", at_step(1, 1), {bob, 1}, {bob}, only({at_step(2, 50), {speed, 0x1E00}})},
-             {"player ahead", {at_step(2, 9), {distance, 900}}, {}, {skim, behind_it}, only({timer, 8})},
+             {"player ahead", {at_step(2, 9), {distance, 900}}, {}, {skim, must_turn}, only({timer, 8})},
              {"just behind",
               {at_step(2, 9), {distance, 199}},
-              {behind_it, 1},
-              {skim, behind_it, range},
+              {must_turn, 1},
+              {skim, must_turn, range},
               only({timer, 8})},
              {"overshot",
               {at_step(2, 9), {distance, 200}, {turn, -1}},
-              {behind_it, 1},
+              {must_turn, 1},
               {etc, {animate, self, 12, 10}},
               only({at_step(3, 8), {turn, 0}})},
              {"time is up", at_step(2, 1), {}, {skim, animate}, {step, 3}},
@@ -244,8 +244,8 @@ TEST(SecondGroupHandlers, LeapOut) {
              {"down", {{step, 1}, {y, 190}}, {}, {{animate, self, 1, 6}}, {{step, 2}, {y, 200}}},
              {"lurking", at_step(2, 2), {}, {}, only({timer, 1})},
              {"too far", {at_step(2, 1), {distance, 301}}, {}, {range}, in(9, 1)},
-             {"in range", {at_step(2, 1), {distance, 300}}, {}, {range, behind_it}, {step, 5}},
-             {"must turn", {{step, 3}, {turn, -1}}, {behind_it, 1}, {behind_it}, only({{step, 4}, {turn, 0}})},
+             {"in range", {at_step(2, 1), {distance, 300}}, {}, {range, must_turn}, {step, 5}},
+             {"must turn", {{step, 3}, {turn, -1}}, {must_turn, 1}, {must_turn}, only({{step, 4}, {turn, 0}})},
              {"turns to leap back", {{step, 2}, {flag_47, 1}, {turn, -1}}, {}, {}, only({{step, 4}, {turn, 0}})},
              {"ready to leap back", {{step, 2}, {flag_47, 1}, {reversed, 1}}, {}, {}, only({step, 5})},
              {"turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 5})},

@@ -30,7 +30,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
                follow,
                {floor_query, self, -70},
                {0x80049674, self, 0xFFFB, 8},
-               behind_it},
+               must_turn},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u32(0x3C), 0x222},
@@ -55,7 +55,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
                            store(self.s16(0x7E), 8),
                            {0x80049674, self, 0xFFFB, 8},
                            etc}},
-             {"turned round", {}, {behind_it, 1}, {etc}, {{heading, 952}, {path, 3000}, {reversed, 1}}},
+             {"turned round", {}, {must_turn, 1}, {etc}, {{heading, 952}, {path, 3000}, {reversed, 1}}},
          });
 }
 
@@ -69,7 +69,8 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
 }
 
 TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
-    constexpr Address knock_down = 0x8013404C, flight = 0x801345B4, hopper = 0x8012E1A4, capture = 0x80080750;
+    constexpr Address knock_down = 0x8013404C, flight = 0x801345B4, spawn_settling_object = 0x8012E1A4,
+                      capture = 0x80080750;
     constexpr Place halted = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
@@ -91,11 +92,11 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
             {"one-shot step", {state, 1}, {}, {in_view, advance, 0x801350D8, draw}},
             {"flight", {state, 2}, {}, {in_view, flight, draw}},
             {"carried", {state, 3}, {}, {draw}},
-            {"replaced", {state, 4}, {hopper, 1}, {hopper}, only({life, 3})},
+            {"replaced", {state, 4}, {spawn_settling_object, 1}, {spawn_settling_object}, only({life, 3})},
             {"not replaced",
              {state, 4},
-             {hopper, 0x10000},
-             {hopper, in_view, flight, draw},
+             {spawn_settling_object, 0x10000},
+             {spawn_settling_object, in_view, flight, draw},
              only({cleared, {state, 2}})},
             {"captured", {state, 5}, {capture, 1}, {{capture, self, body, 2}}, only({life, 3})},
             {"not captured", {state, 5}, {}, {capture, in_view, flight, draw}, {state, 2}},

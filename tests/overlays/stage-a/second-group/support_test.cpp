@@ -81,7 +81,7 @@ TEST(SecondGroupSenses, Range) {
 
 TEST(SecondGroupSenses, Bearings) {
     const Values apart = {{mem.s16(0x1F800160), {130, -500, -30}}, {x, 100}, {y, -400}, {z, 10}, {heading, 7}};
-    play({"stage-a", behind_it, {self}, apart, {math::atan2, -1100}},
+    play({"stage-a", must_turn, {self}, apart, {math::atan2, -1100}},
          {
              {"behind", {}, {turn_test, -1}, {{math::atan2, -40, 30}, {turn_test, 1100, 7, 0}}, only(), 1},
              {"ahead", {}, {}, {etc}, only(), 0},
@@ -232,7 +232,7 @@ TEST(SecondGroupMovement, Bobs) {
 }
 
 TEST(SecondGroupMovement, EffectCues) {
-    constexpr Address trail = 0x8011C0C0;
+    constexpr Address spawn_fixed_effect_record = 0x8011C0C0;
     play(
         {"stage-a",
          effect_cue,
@@ -241,9 +241,15 @@ TEST(SecondGroupMovement, EffectCues) {
         {
             {"big", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {sound, 7, 7, -40}}},
             {"unseen", {visible, 0}, {}, {}},
-            {"trail, cue 1", {a2, 1}, {}, {math::cos, math::sin, {trail, 10, halves({100, 200, 236}), 10, 1024}}},
-            {"trail, cue 2", {{a2, 2}, {path, 0}}, {}, {etc, {trail, 10, halves({36, 200, 300}), 10, 2048}}},
-            {"reversed", {{a2, 1}, {reversed, 1}}, {}, {etc, {trail, 10, any, 10, 3072}}},
+            {"trail, cue 1",
+             {a2, 1},
+             {},
+             {math::cos, math::sin, {spawn_fixed_effect_record, 10, halves({100, 200, 236}), 10, 1024}}},
+            {"trail, cue 2",
+             {{a2, 2}, {path, 0}},
+             {},
+             {etc, {spawn_fixed_effect_record, 10, halves({36, 200, 300}), 10, 2048}}},
+            {"reversed", {{a2, 1}, {reversed, 1}}, {}, {etc, {spawn_fixed_effect_record, 10, any, 10, 3072}}},
             {"its sound", {{a2, 1}, {tick, 4}}, {}, {{sound, 7, 5, -75}}},
             {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
             {"puff", {a2, 3}, {}, {{puff, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {sound, 136, 8, -50}}},

@@ -38,7 +38,7 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
 }
 
 TEST(TwoVariantObject, SetsUpAtItsStages) {
-    constexpr Address spawn_companion = 0x80124A48, set_up_variant_0 = 0x8012FDEC;
+    constexpr Address spawn_state_setting_object = 0x80124A48, set_up_variant_0 = 0x8012FDEC;
     const Calls installs{{install, self, 0x80148E68, 0x800A3D40}};
     play({"stage-a",
           0x80130070,
@@ -74,12 +74,17 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
              {"unknown variant", {variant, 2}, {}, {{attach, self, 11, 11}}, {life, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
-        play({"stage-a", start, {self}, {{variant, 1}, {flags, 9}, {stage, 9}}, {spawn_companion, other}, {attach}},
+        play({"stage-a",
+              start,
+              {self},
+              {{variant, 1}, {flags, 9}, {stage, 9}},
+              {spawn_state_setting_object, other},
+              {attach}},
              {
                  {"new",
                   {progress_AD7, 1},
                   {},
-                  {{spawn_companion, self}, installs, {set_motion, self, 1, 0}},
+                  {{spawn_state_setting_object, self}, installs, {set_motion, self, 1, 0}},
                   {{companion, other}, {heading, 320}, {stage, 0}, {flags, 2}, {extents, {174, 348, 150, 300}}}},
                  {"stage 1", {progress_8F8, 7}, {}, {etc}, {{stage, 1}, {flags, 2}}},
                  {"stage 2", {{progress_8F8, 7}, {progress_AD7, 1}}, {}, {etc}, {{stage, 2}, {flags, 2}}},

@@ -4,12 +4,12 @@ namespace test::third_group {
 namespace {
 
 constexpr Address driver = 0x801356F8, show = 0x80137920, advance = 0x80076D68, draw = 0x800518FC, follow = 0x8004766C,
-                  start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, successor = 0x801371CC,
+                  start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, spawn_copy = 0x801371CC,
                   drop = 0x8011629C, tint = 0x80077E20;
 constexpr Place marks = self.u8(0x1B), frozen = self.s16(0x74), dropped = mem.u8(0x800BFA33), gate = mem.u8(0x1F800137);
 
 TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
-    constexpr Address attach = 0x800519E0, set_model = 0x80051B04, spawn_attached = 0x80138398;
+    constexpr Address attach = 0x800519E0, set_model = 0x80051B04, spawn_attached_object = 0x80138398;
     play({"stage-a",
           driver,
           {self},
@@ -25,14 +25,14 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
              {"no parts free", {}, {attach, 1}, {{attach, self, 18, 0x111, 0x8014175C}}, only()},
              {"with its item and companion",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
-              {spawn_attached, other},
+              {spawn_attached_object, other},
               {attach,
                {start, self, animations, 0},
                follow,
                {0x80049250, self, 0, 530},
                0x80049674,
-               behind_it,
-               spawn_attached,
+               must_turn,
+               spawn_attached_object,
                {floor_query, self, -70}},
               only({{life, 1},
                     {self.u32(0x10), other},
@@ -48,7 +48,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
                     {reversed, {0, 1}}})},
              {"with neither, turned round",
               {dropped, 1},
-              {behind_it, 1},
+              {must_turn, 1},
               {attach, {set_model, 3, 23, 19}, {set_model, 4, 23, 20}, {set_model, 5, 23, 21}, etc},
               {{variant, 1}, {self.u8(0x2A), 9}, {self.u8(0x5E), 1}, {heading, 952}, {reversed, 1}}},
          });
@@ -56,7 +56,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
 
 // Set-up holds in s1, where the main state was, the base of the resource words, then 1, then the scratchpad's base.
 TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
-    constexpr Address attach = 0x800519E0, spawn_attached = 0x80138398;
+    constexpr Address attach = 0x800519E0, spawn_attached_object = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
     play({"stage-a", driver, {self}}, {
                                           {"set up",
@@ -67,8 +67,8 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
                                             {follow, s1_is(1)},
                                             {0x80049250, s1_is(1)},
                                             {0x80049674, s1_is(1)},
-                                            {behind_it, s1_is(0x1F800000)},
-                                            {spawn_attached, s1_is(0x1F800000)},
+                                            {must_turn, s1_is(0x1F800000)},
+                                            {spawn_attached_object, s1_is(0x1F800000)},
                                             {floor_query, s1_is(0x1F800000)}}},
                                       });
 }
@@ -116,10 +116,10 @@ TEST(ThirdGroupObject, SuffersHits) {
                     {"severed",
                      {state, 9},
                      {drop, 1},
-                     {successor, drop},
+                     {spawn_copy, drop},
                      only({{life, 3}, {main_part.u32(0x40), 0}, {dropped, 1}})},
-                    {"no room for the item", {state, 9}, {}, {successor, drop}, only({life, 3})},
-                    {"no item", {{state, 9}, {variant, 1}}, {}, {successor}, only({life, 3})},
+                    {"no room for the item", {state, 9}, {}, {spawn_copy, drop}, only({life, 3})},
+                    {"no item", {{state, 9}, {variant, 1}}, {}, {spawn_copy}, only({life, 3})},
                     {"the successor starts to sink",
                      {{state, 255}, {timer, 1}},
                      {},
@@ -129,7 +129,7 @@ TEST(ThirdGroupObject, SuffersHits) {
                     {"its animation ends",
                      {state, {255, 1}},
                      {advance, 1},
-                     {show, advance, {cue_at_part, self, 6, 0}, draw},
+                     {show, advance, {start_by_kind, self, 6, 0}, draw},
                      {life, 3}},
                 });
 }
@@ -177,7 +177,7 @@ TEST(ThirdGroupObject, LosesItsTailWhenFlung) {
              {"takes off",
               {{variant, 1}, {marks, 0x41}},
               {},
-              {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, successor},
+              {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, spawn_copy},
               only({{marks, 1},
                     {first.u32(0x40), 0},
                     {last.u32(0x40), 0},
@@ -187,14 +187,14 @@ TEST(ThirdGroupObject, LosesItsTailWhenFlung) {
              {"drops its item",
               {{state, 7}, {visible, 1}},
               {drop, 1},
-              {etc, {tint, self, 64, 112, 160}, successor, drop, {sound, 143}},
+              {etc, {tint, self, 64, 112, 160}, spawn_copy, drop, {sound, 143}},
               {{main_part.u32(0x40), 0}, {dropped, 1}}},
              {"flies",
               flying,
               {},
               {{follow, self, -0x20000, 0x30000}, {impact, self, 90, 90}},
               only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
-             {"hits something", flying, {impact, 1}, {follow, impact, {cue_at_part, self, 0, 0}}, {life, 3}},
+             {"hits something", flying, {impact, 1}, {follow, impact, {start_by_kind, self, 0, 0}}, {life, 3}},
          });
 }
 

@@ -112,15 +112,15 @@ TEST(Watcher, SwaysUnlessItIsStruck) {
 }
 
 TEST(Watcher, LeavesASuccessorUnlessItIsCaptured) {
-    constexpr Address capture = 0x80080750, successor = 0x801247C4;
+    constexpr Address capture = 0x80080750, spawn_child_object = 0x801247C4;
     play({"stage-a", behaviour, {self}, {{life, 2}, {self.u32(0xC0), part}}},
          {
              {.name = "dies",
               .given = {visible, 1},
-              .calls = {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {successor, self}, pose},
+              .calls = {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {spawn_child_object, self}, pose},
               .holds = only({life, 3}),
               .stores = {{life, 3, marked(0x80138750)}}},
-             {"not taken", {state, 11}, {}, {show, {capture, self, part, 0}, successor}, only({life, 3})},
+             {"not taken", {state, 11}, {}, {show, {capture, self, part, 0}, spawn_child_object}, only({life, 3})},
              {.name = "taken",
               .given = {{state, 11}, {visible, 1}},
               .answers = {capture, 1},
