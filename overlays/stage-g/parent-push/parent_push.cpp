@@ -96,8 +96,8 @@ Answer push_parent() {
         BLOCK(0x8010DC1C, 7);
         JUMP(Table<u32>{sub_state_table}[sub_state])
         CASE(0x8010DC38, 2) {
-            CALL(stage_g_direction_input(self), 0x8010DC40, 2);
-            CALL(stage_g_pushing_steering_step(self), 0x8010DC48, 4);
+            CALL(stage_g::read_input_direction(self), 0x8010DC40, 2);
+            CALL(stage_g::steer(self), 0x8010DC48, 4);
             if (self->speed() == 0) goto lead;
             BLOCK(0x8010DC58, 2);
             CALL(run_motion_step(self), 0x8010DC60, 6);

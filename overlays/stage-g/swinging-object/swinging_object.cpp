@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/stage-f/support.h"
+#include "game/stage-g/objects.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 
@@ -254,7 +255,7 @@ Answer swing_and_leave() {
         }
         CASE(0x8011A7AC, 5) {
             self->y() = u16(self->y()) + descent_step;
-            CALL(stage_f::stage_g_probe_contact(self), 0x8011A7C0, 2);
+            CALL(stage_g::probe_contact(self), 0x8011A7C0, 2);
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);

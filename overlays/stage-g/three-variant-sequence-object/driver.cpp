@@ -100,7 +100,7 @@ Answer run() {
         self->heading() = s16(v0);
     settle:
         JOIN(0x8012288C, 2);
-        CALL(stage_g_search_ground_height(self), 0x80122894, 4);
+        CALL(search_ground_height(self), 0x80122894, 4);
         CALL(resident_80041718(self, self->stop_index(), 0), 0x801228A4, 5);
         self->main_state() = u8(self->main_state() + 1);
         goto leave;

@@ -82,7 +82,7 @@ Answer wander() {
 
     play_sequence:
         BLOCK(0x80122510, 2);
-        CALL(stage_g_five_step_sequence(self), 0x80122518, 2);
+        CALL(closing_sequence(self), 0x80122518, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80122520, 2);
         self->state() = u8(one);

@@ -144,7 +144,7 @@ Answer drive() {
         self->heading() = facing_back;
     settle:
         JOIN(0x80121574, 3);
-        CALL(stage_g_search_ground_height(self), 0x80121580, 5);
+        CALL(search_ground_height(self), 0x80121580, 5);
         {
             const u8 next = self->main_state() + 1;
             self->state() = 0;

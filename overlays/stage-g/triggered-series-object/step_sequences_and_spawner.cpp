@@ -89,7 +89,7 @@ Answer run_placed_series() {
         self->y() = placement_y;
         self->z() = placement_z;
         self->heading() = 0;
-        CALL(stage_g_search_ground_height(self), 0x80120980, 4);
+        CALL(search_ground_height(self), 0x80120980, 4);
         CALL(start_sequence_table(self, placed_arrival_table), 0x80120990, 2);
         goto advance;
 
@@ -294,7 +294,7 @@ Answer spawn_placed() {
         if (made) {
             made->kind() = placed_kind;
             made->variant() = placed_type;
-            made->behaviour() = stage_g_placed_object_behaviour;
+            made->behaviour() = placed_object_behaviour;
             made->x() = 14500;
             made->y() = -3340;
             made->z() = 11658;

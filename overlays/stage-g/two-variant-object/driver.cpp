@@ -296,7 +296,7 @@ Answer set_up_sequence() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
         CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
-        CALL(stage_g_search_ground_height(self), 0x8011CA30, 6);
+        CALL(search_ground_height(self), 0x8011CA30, 6);
         if (progress_800BF91C != 0) goto pick_by_choice;
         BLOCK(0x8011CA48, 2);
         self->mode() = Mode::first_row;
