@@ -257,7 +257,7 @@ Answer push_parent() {
             CALL(resident_object_change_state(self, last_pose, last_mode), 0x8010E1B8, 4);
             self->sub_state() = pushing;
             object_gate_byte = 0;
-            CALL(stage_g_camera_defaults(), 0x8010E1C8, 2);
+            CALL(set_alternate_defaults(), 0x8010E1C8, 2);
             CALL(resident_8006E1E4(), 0x8010E1D0);
         }
         END_JUMP
