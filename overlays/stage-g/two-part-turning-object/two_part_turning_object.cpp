@@ -133,7 +133,7 @@ Answer drive() {
 
 /// a0: the object. Takes its two parts from the object stack and lays them out; with fewer than two there, the object
 /// ends. Answers 1 then, else 0.
-Answer set_up() {
+Answer set_up_parts_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TurningObject> self{s3};
     constexpr Ref<PartSlot> slot{s0};
@@ -190,7 +190,7 @@ Answer set_up() {
 }
 
 /// a0: the object. One step of its state, then the sound of a rising flag.
-Answer run() {
+Answer run_state_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> effect_spot{16};
     constexpr Ref<TurningObject> self{s2};
@@ -402,5 +402,5 @@ Answer run() {
 }  // namespace stage_g::two_part_turning_object
 
 BODY(stage_g, func_80127EDC, stage_g::two_part_turning_object::drive());
-BODY(stage_g, func_801278D8, stage_g::two_part_turning_object::set_up());
-BODY(stage_g, func_80127A20, stage_g::two_part_turning_object::run());
+BODY(stage_g, func_801278D8, stage_g::two_part_turning_object::set_up_parts_body());
+BODY(stage_g, func_80127A20, stage_g::two_part_turning_object::run_state_body());
