@@ -17,9 +17,9 @@ inline constexpr Routine ease_behind_actor{0x8010B474};
 /// per-frame driver and the entry sequence that plays before it runs the first time.
 inline constexpr Routine state_machine_driver{0x8010F238}, play_entry_sequence{0x8010F714};
 /// (actor): 1 when the actor overlaps the main actor, else 0.
-inline constexpr Routine overlaps_main_actor{0x8010BFA8};
+inline constexpr Routine touches_main_actor{0x8010BFA8};
 /// (actor): writes the next pattern, the state that runs it and a cleared sub-state.
-inline constexpr Routine choose_next_pattern{0x8010C094};
+inline constexpr Routine choose_state{0x8010C094};
 /// (actor, main actor): the state machine actor's reactions, which its main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010D88C};
 /// The state machine actor's states that have routines of their own, each (actor).

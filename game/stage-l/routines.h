@@ -35,7 +35,7 @@ inline constexpr Routine emit_side_object{0x80117F2C};
 /// (actor): 1 when the opponent actor touches the main actor.
 inline constexpr Routine touches_main_actor{0x8010C4AC};
 /// (actor): picks the opponent actor's next attack kind and step, and restarts its sub-state.
-inline constexpr Routine choose_next_step{0x8010C598};
+inline constexpr Routine choose_state{0x8010C598};
 
 /// The stage's boundary record, or 0. Its point is where the follow point sequence aims; the point's x is also the
 /// least x (plus a record's reach) that the boundary tests allow.
@@ -63,7 +63,7 @@ inline constexpr Routine warp_state{0x8010CD54}, aim_and_run_state{0x8010D3E8}, 
 /// (actor, main actor): the contact reactions that the opponent actor's main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010DD90};
 /// (companion record): the behaviour routine of the opponent actor's ground marker.
-inline constexpr Routine ground_marker{0x8010EA94};
+inline constexpr Routine follow_parent_on_ground{0x8010EA94};
 /// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `projectile_active_flag`
 /// to 1.
 inline constexpr Routine launch_projectile{0x80117960};

@@ -17,14 +17,14 @@ inline constexpr Routine sequence_script{0x8010F144};
 /// (actor): 1 when the main actor touches the actor, else 0.
 inline constexpr Routine touches_main_actor{0x8010C948};
 /// (actor): writes the next action kind, the state that runs it and a cleared sub-state.
-inline constexpr Routine choose_next_action{0x8010CA34};
+inline constexpr Routine choose_state{0x8010CA34};
 /// The machine actor's states that have routines of their own, each (actor).
 inline constexpr Routine warp_state{0x8010D1F0}, dash_state{0x8010D884}, pausing_state{0x8010E0E8},
     retreat_and_spawn_state{0x8010F544}, turn_and_spawn_state{0x8010F9D8};
 /// (actor, main actor): the reactions that the machine actor's mode 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010E22C};
 /// The behaviour routine of the child that follows the machine actor on the ground.
-inline constexpr Routine ground_follower{0x8010EF30};
+inline constexpr Routine follow_parent_on_ground{0x8010EF30};
 /// (list-0 entry of kind 102, kind-100 entry): the relation test that stage H's pair pass holds too.
 inline constexpr Routine relate_records{0x801092BC};
 /// (spawning record, variant: 0 free, else measured, direction flag): makes a rolling object; the object, or 0.

@@ -14,7 +14,7 @@ using psx::Routine;
 /// (actor): the lead path actor's behaviour routine, which the set-up recognises the lead actor by.
 inline constexpr Routine path_actor_behaviour{0x8010B37C};
 /// (actor): the follower copy's behaviour routine.
-inline constexpr Routine follower_copy_behaviour{0x8010E590};
+inline constexpr Routine companion_behaviour{0x8010E590};
 /// (actor): parts, path block and, for the lead actor, its registration; keeps the caller's s registers.
 inline constexpr Routine set_up_path_actor{0x8010BDEC};
 /// (actor): a path actor's step of one frame, from its behaviour routine: steering, motion along the path, and the
@@ -30,9 +30,9 @@ inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_second{0x8
 
 /// (start element or 0, signed distance, 8-byte point, 32-byte transform): the element whose lane A segment holds
 /// the point; writes the point and the transform's translation, and its rotation unless the next element is marked.
-inline constexpr Routine walk_lane_a{0x8010C060};
+inline constexpr Routine query_path_first_timing{0x8010C060};
 /// The same along lane B.
-inline constexpr Routine walk_lane_b{0x8010C36C};
+inline constexpr Routine query_path_second_timing{0x8010C36C};
 
 inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, the one that carries the main actor
 /// Its low three bits are the path phase (0 to 5, 7 from the follower copy's start); the routines that set it leave the
@@ -73,6 +73,6 @@ inline constexpr Routine shift_pivot{0x8010BBB8};
 /// (): draws the status display.
 inline constexpr Routine draw_status_display{0x80109EEC};
 /// (actor): the actor's transform from its carrier's, then the world transforms of its parts.
-inline constexpr Routine place_on_carrier{0x80109870};
+inline constexpr Routine follow_carrier{0x80109870};
 
 }  // namespace stage_n

@@ -44,12 +44,12 @@ inline constexpr Routine test_slab_end_grip{0x8010A55C};
 /// (object) → 1 when the main actor is near enough to touch the object, else 0.
 inline constexpr Routine touches_main_actor{0x8010DC20};
 /// (object): records the object's next move kind and the sub-state that goes with it.
-inline constexpr Routine choose_next_move{0x8010DD0C};
+inline constexpr Routine choose_state{0x8010DD0C};
 /// (parent, variant): launches a ballistic child placed at the parent's placement record.
-inline constexpr Routine place_ballistic_child{0x80118268};
+inline constexpr Routine spawn_ballistic_object{0x80118268};
 /// (parent): launches a homing child placed at the parent's second placement record, and counts it in game/'s
 /// live_record_count.
-inline constexpr Routine place_homing_child{0x80118A44};
+inline constexpr Routine spawn_homing_object{0x80118A44};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
 /// the path playback state routine, which the driver installs in its place until the path has been played.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};

@@ -236,6 +236,7 @@ Answer hopper() {
 
 /// Stage E's twin, with that stage's behaviour word; its handed-over actor tests the answer before it falls.
 Answer fall_gate_spawner() { return spawn({{0x80123CFC}, 0x04}); }
+Answer spawn_hopping_actor() { return spawn({{0x801398DC}, 0x08}); }
 
 }  // namespace
 
@@ -243,6 +244,6 @@ BODY(stage_a, func_8012D8F4, step_motion());
 BODY(stage_a, func_8012DA44, hopper());
 
 BODY(stage_a, func_8012E1A4, spawn(own_breed));
-BODY(stage_b, func_80139CBC, spawn({{0x801398DC}, 0x08}));
+BODY(stage_b, func_80139CBC, spawn_hopping_actor());
 BODY(stage_d, func_801280E8, spawn({{0x80127D1C}, 0x02}));
 BODY(stage_e, func_80123F28, fall_gate_spawner());

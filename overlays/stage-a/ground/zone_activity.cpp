@@ -14,6 +14,13 @@ constexpr int class_2_first_zone = 20, class_2_zone_count = 16;
 constexpr Table<u32> class_2_tests{0x8010A080};
 constexpr Routine zone_test{0x8012DFDC};
 
+/// Whether a rule's test left its object shown. The answer 1 is readied in v0 in the test's delay slot, so a rule that
+/// fails goes on to its answer of 0 with the 1 still there.
+bool shown_readying_answer(u32 hidden) {
+    v0 = 1;
+    return hidden == 0;
+}
+
 /// Takes a zone. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
 Answer is_zone_active() {
     constexpr Int argument{a0}, zone_7_value{a0};
@@ -78,7 +85,7 @@ Answer is_zone_active() {
             hidden = ref_position->x() < 13000;
         active_unless_hidden:
             JOIN(0x8012E0D4, 2);
-            if ((answer = !hidden)) goto finish;
+            if (shown_readying_answer(hidden)) goto finish;
             BLOCK(0x8012E0DC, 2);
             goto inactive;
         }

@@ -101,7 +101,7 @@ Answer springy_object() {
 }
 
 /// Stage B's is left behind by a collapsed mound, and moves in grey mode too.
-Answer uncovered_object() {
+Answer linked_scale_behaviour() {
     constexpr Ref<Springy> self{s0};
     constexpr Int life{v1}, in_view{v0};
 
@@ -301,6 +301,6 @@ BODY(stage_a, func_8011C754, springy_object());
 BODY(stage_a, func_8011C890, set_up_object());
 BODY(stage_a, func_8011C9C4, shatter_object({-32732, springy_flags, 0x02}));
 
-BODY(stage_b, func_8011CF80, uncovered_object());
+BODY(stage_b, func_8011CF80, linked_scale_behaviour());
 BODY(stage_b, func_8011D13C, set_up_uncovered_object());
 BODY(stage_b, func_8011D280, shatter_object({36, linked_scale_flags, 0x40}));

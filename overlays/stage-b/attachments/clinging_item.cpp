@@ -19,7 +19,7 @@ enum PulseState { choosing_phase, pulsing };
 constexpr int place_count = 5, item_sprite = 6, tint = 64, phase_spacing = 768, phase_step = 64;
 
 constexpr Table<u32> place_table{0x80109E4C};
-constexpr Routine clinging_behaviour{0x8011BB48};
+constexpr Routine pulsing_part_behaviour{0x8011BB48};
 
 constexpr Ref<ClingingItem> self{s2};
 
@@ -122,7 +122,7 @@ Answer cling() {
     }
 }
 
-Answer clinging_item() {
+Answer pulsing_part_behaviour_body() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Int life{v1};
 
@@ -155,7 +155,9 @@ Answer clinging_item() {
     }
 }
 
+Answer spawn_pulsing_part() { return spawn_attachment(pulsing_part_behaviour); }
+
 }  // namespace
 
-BODY(stage_b, func_8011BB48, clinging_item());
-BODY(stage_b, func_8011BF00, spawn_attachment(clinging_behaviour));
+BODY(stage_b, func_8011BB48, pulsing_part_behaviour_body());
+BODY(stage_b, func_8011BF00, spawn_pulsing_part());

@@ -25,8 +25,8 @@ constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
 constexpr int first_pose = 8, second_pose = 9, pose_frames = 15;
 constexpr int above_hands = 170, base_below = 205, base_model = 50;
 
-constexpr Routine companion_behaviour{0x8011BF60}, base_behaviour{0x8011C3BC};
-constexpr Routine follow_carrier{0x8011C204}, add_base{0x8011C31C};
+constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x8011C3BC};
+constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Companion> self{s0};
@@ -52,7 +52,7 @@ Answer set_up_companion() {
             self->z() = rest_z;
         }
         JOIN(0x8011C034, 2);
-        return leave_to_callee(add_base(self), 0x8011C03C);
+        return leave_to_callee(spawn_second_actor(self), 0x8011C03C);
     }
 }
 
@@ -133,7 +133,7 @@ Answer run_companion() {
         SELECT(state)
         WHEN(carried) {
             BLOCK(0x8011C088, 2);
-            CALL(follow_carrier(self), 0x8011C090, 2);
+            CALL(carry_step(self), 0x8011C090, 2);
         }
         WHEN(flying) RUN(0x8011C098, 0x8011C170, fly());
         RUN(0x8011C180, 0x8011C1D8, alternate_poses());
@@ -142,7 +142,7 @@ Answer run_companion() {
 }
 
 /// Its first frame is both the set-up and a frame of running.
-Answer companion() {
+Answer companion_behaviour_body() {
     constexpr Int life{v1};
 
     ROUTINE(0x8011BF60, 8) {
@@ -163,7 +163,7 @@ Answer companion() {
 }
 
 /// Puts it above the middle of the carrier's hands, a little off along the carrier's heading.
-Answer stay_in_hands() {
+Answer carry_step_body() {
     constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Companion> load{s2};
     constexpr Ref<Actor> carrier{v1};
@@ -222,8 +222,8 @@ Answer spawn_companion() {
 
 // ---- the base ----
 
-/// Takes the companion, and returns its base or 0.
-Answer spawn_base() {
+/// Takes the companion, and returns its second actor or 0.
+Answer spawn_second_actor_body() {
     constexpr Frame small_frame{24, 16, ra};
     constexpr Ref<Actor> spawned{a0};
     constexpr Int spawn_flags{v1};
@@ -235,7 +235,7 @@ Answer spawn_base() {
         if (spawned) {
             BLOCK(0x8011C340, 5);
             spawn_flags = spawned->spawn_flags();  // read before the behaviour is stored
-            spawned->behaviour() = base_behaviour;
+            spawned->behaviour() = parent_following_behaviour;
             spawned->spawn_flags() = spawn_flags | 0x80;
         }
         JOIN(0x8011C354, 4);
@@ -243,7 +243,7 @@ Answer spawn_base() {
     }
 }
 
-Answer companion_base() {
+Answer parent_following_behaviour_body() {
     constexpr Frame own_frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> base{s0}, parent{s1};
     constexpr Int life{v1}, no_room{v0}, parent_z{v0};
@@ -297,8 +297,8 @@ Answer companion_base() {
 
 }  // namespace
 
-BODY(stage_b, func_8011BF60, companion());
-BODY(stage_b, func_8011C204, stay_in_hands());
-BODY(stage_b, func_8011C31C, spawn_base());
+BODY(stage_b, func_8011BF60, companion_behaviour_body());
+BODY(stage_b, func_8011C204, carry_step_body());
+BODY(stage_b, func_8011C31C, spawn_second_actor_body());
 BODY(stage_b, func_8011C364, spawn_companion());
-BODY(stage_b, func_8011C3BC, companion_base());
+BODY(stage_b, func_8011C3BC, parent_following_behaviour_body());

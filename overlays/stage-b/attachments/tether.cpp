@@ -15,7 +15,7 @@ struct Tether : Actor {
 enum Side { upper, lower };
 constexpr int tether_draw_type = 20, anchor_distance = 800, end_distance = 203;
 
-constexpr Routine tether_behaviour{0x8011B958}, draw_thread{0x8011B7F4};
+constexpr Routine line_endpoint_behaviour{0x8011B958}, draw_endpoint_line{0x8011B7F4};
 
 // ---- following the parent ----
 
@@ -56,7 +56,7 @@ void move_by(Ptr<ShortVector> point, Ref<Origin> origin) {
     point->z() += origin->z();
 }
 
-Answer tether() {
+Answer line_endpoint_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> parent{s1};
     constexpr Ref<Part> body{s2};
@@ -127,7 +127,7 @@ void build_thread(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
 }
 
 /// Takes two screen points and a slot.
-Answer thread_drawer() {
+Answer draw_endpoint_line_body() {
     constexpr Frame frame{56, 24, s4, s5, s6, s2, s3, ra, s1, s0};
     constexpr Ref<ShadedPolylinePacket> line{t0};
     constexpr Ref<ModePacket> mode{s0};
@@ -176,16 +176,18 @@ Answer draw_tether() {
         a2 = slot;  // loaded once, for the drawer and for its test, so -1 stays there when nothing is drawn
         if (a2 > 0) {
             BLOCK(0x8011BEDC, 4);
-            CALL(draw_thread(anchor_on_screen->xy(), end_on_screen->xy(), a2), 0x8011BEEC);
+            CALL(draw_endpoint_line(anchor_on_screen->xy(), end_on_screen->xy(), a2), 0x8011BEEC);
         }
         BLOCK(0x8011BEEC, 5);
         return frame.ret();
     }
 }
 
+Answer spawn_line_endpoint() { return spawn_attachment(line_endpoint_behaviour); }
+
 }  // namespace
 
-BODY(stage_b, func_8011B7F4, thread_drawer());
-BODY(stage_b, func_8011B958, tether());
-BODY(stage_b, func_8011BDFC, spawn_attachment(tether_behaviour));
+BODY(stage_b, func_8011B7F4, draw_endpoint_line_body());
+BODY(stage_b, func_8011B958, line_endpoint_behaviour_body());
+BODY(stage_b, func_8011BDFC, spawn_line_endpoint());
 BODY(stage_b, func_8011BE5C, draw_tether());

@@ -311,7 +311,8 @@ Answer close() {
             if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
                 CALL(play_sound(closing_sound, 0, 0), 0x8012C5E0);
             } else {
-                CALL(routine::spawn_child(self, self->reversed(), self->state() == OutcomePhase::side_matched),
+                CALL(routine::spawn_state_machine_actor(self, self->reversed(),
+                                                        self->state() == OutcomePhase::side_matched),
                      0x8012C5D0, 4);
                 CALL(play_sound(child_sound, 0, 0), 0x8012C5E0);
             }

@@ -58,7 +58,7 @@ inline constexpr Table<u8> models{0x80141AB4};
 inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `models`
 
 namespace routine {
-inline constexpr Routine spawn_child{0x80127D70};  // (catcher, side, 0 or 1)
+inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, side, 0 or 1)
 inline constexpr Routine ground_step{0x8012A480}, throttle{0x8012A598}, throttle_ride{0x8012A714};
 inline constexpr Routine hold{0x8012A80C}, fly{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
 inline constexpr Routine behave{0x8012BC40};

@@ -26,7 +26,7 @@ void place_above(Ptr<Actor> source, u8 variant, int lift) {
     made->zone() = source->zone();
 }
 
-Answer spawn_charger() {
+Answer spawn_variant_3_catcher() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Occupant> source{s0};
 
@@ -46,7 +46,7 @@ Answer spawn_charger() {
     }
 }
 
-Answer spawn_ride() {
+Answer spawn_variant_4_catcher() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> rider{s0};
 
@@ -68,5 +68,5 @@ Answer spawn_ride() {
 }  // namespace
 }  // namespace stage_b::catcher
 
-BODY(stage_b, func_8012C658, catcher::spawn_charger());
-BODY(stage_b, func_8012C724, catcher::spawn_ride());
+BODY(stage_b, func_8012C658, catcher::spawn_variant_3_catcher());
+BODY(stage_b, func_8012C724, catcher::spawn_variant_4_catcher());

@@ -22,7 +22,7 @@ Answer close_and_fade() {
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C83C, 10);
             if ((self->variant() & variant_number) == child_variant) {
-                CALL(routine::spawn_child(self, 1 - self->byte_46(), 0), 0x8012C864);
+                CALL(routine::spawn_state_machine_actor(self, 1 - self->byte_46(), 0), 0x8012C864);
             }
         }
         WHEN(fading) {

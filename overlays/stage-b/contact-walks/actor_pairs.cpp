@@ -122,7 +122,7 @@ Answer walker_meets() {
         WHEN(ActorKind::pushed_walker) {
             IF (AT(0x8010F0A0, 4, first->flags() == fixed)) {
                 BLOCK(0x8010F0B0, 2);
-                CALL(push_apart(second, first), 0x8010F0B8, 2);
+                CALL(push_actors_apart(second, first), 0x8010F0B8, 2);
                 return done();
             }
             BLOCK(0x8010F0C0, 3);
@@ -159,7 +159,7 @@ Answer pushed_walker_meets() {
         if (other_kind != ActorKind::walker) return done();
         IF (AT(0x8010F134, 4, second->flags() == fixed)) {
             BLOCK(0x8010F144, 2);
-            CALL(push_apart(first, second), 0x8010F14C, 2);
+            CALL(push_actors_apart(first, second), 0x8010F14C, 2);
             return done();
         }
         BLOCK(0x8010F154, 2);

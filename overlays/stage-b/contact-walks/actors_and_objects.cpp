@@ -33,7 +33,7 @@ Answer roll_into_object() {
         BLOCK(0x8010EABC, 8);
         JUMP_OUT(roller_cases[index])
         CASE(0x8010EADC, 3) {
-            CALL(push_apart(actor, object), 0x8010EAE8, 2);
+            CALL(push_actors_apart(actor, object), 0x8010EAE8, 2);
             return done();
         }
         CASE(0x8010EAF0, 4) {

@@ -17,7 +17,7 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 
 constexpr Table<u32> contact_cases{0x80109608};
 
-constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_springboard{0x8010B45C}, meet_cushion{0x8010C03C},
+constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_linked_solid{0x8010B45C}, meet_cushion{0x8010C03C},
     meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> player{s1};
@@ -166,7 +166,7 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F800, 4) CALL(meet_springboard(player, object, object->part(0)), 0x8010F810, 2);
+        CASE(0x8010F800, 4) CALL(meet_linked_solid(player, object, object->part(0)), 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
         CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);

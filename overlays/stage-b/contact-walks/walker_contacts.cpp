@@ -33,7 +33,7 @@ bool extents_overlap(Ptr<Actor> walker, Ptr<Actor> other) {
 }
 
 /// Moves the first actor straight out of the second, and answers whether it had to.
-Answer push_actors_apart() {
+Answer push_actors_apart_body() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<PathActor> walker{s1};
     constexpr Ref<Actor> other{s2};
@@ -209,7 +209,7 @@ Answer meet_slab() {
 }  // namespace stage_b::contacts
 
 BODY(stage_b, func_8010E2D0, contacts::meet_slab());
-BODY(stage_b, func_8010E554, contacts::push_actors_apart());
+BODY(stage_b, func_8010E554, contacts::push_actors_apart_body());
 
 BODY(stage_b, func_8010E814, contacts::keep_off_point());
 BODY(stage_z, func_8010C548, stage_b::contacts::keep_off_point());

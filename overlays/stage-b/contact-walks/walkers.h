@@ -29,7 +29,7 @@ struct PairTestAnswer {
     enum : s32 { turn = 0, contact = 2 };
 };
 
-inline constexpr Routine push_apart{0x8010E554};
+inline constexpr Routine push_actors_apart{0x8010E554};
 
 inline Call measure_walker_turn(Ptr<PathActor> walker) { return measure_turn(walker->path_heading()); }
 

@@ -158,7 +158,7 @@ Answer move() {
     }
 }
 
-Answer run_item() {
+Answer item_behaviour_body() {
     constexpr Frame frame{0x28, 0x18, s0, s1, s2, ra};
     constexpr Int life{s0};
     constexpr Table<u32> finishing_table{0x8010A4F8};  // by the state that the contact has left
@@ -208,7 +208,7 @@ Answer run_item() {
 
 /// Takes a position, the Manner, and the item's index or, for an attached one, its holder. Returns the record, or 0.
 /// A drifting item counts as out from the request on, even if no record is free for it.
-Answer spawn_item() {
+Answer spawn_item_actor() {
     constexpr Frame frame{0x20, 0x10, s0, s1, s2, ra};
     constexpr Int manner{s0}, index_or_holder{s2}, collected{v1};
     constexpr Ref<Position> position{s1};
@@ -262,7 +262,7 @@ Answer spawn_item() {
 }  // namespace
 }  // namespace drifting_items
 
-BODY(stage_b, func_8013E910, drifting_items::run_item());
-BODY(stage_b, func_8013EBE4, drifting_items::spawn_item());
+BODY(stage_b, func_8013E910, drifting_items::item_behaviour_body());
+BODY(stage_b, func_8013EBE4, drifting_items::spawn_item_actor());
 BODY(stage_b, func_8013ECF8, drifting_items::hand_over_alone());
 BODY(stage_b, func_8013EDD8, drifting_items::collect_alone());

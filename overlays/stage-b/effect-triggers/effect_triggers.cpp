@@ -23,7 +23,7 @@ enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, too_shallow }
 constexpr int own_area_bit = 0x10;  // in area_bits
 constexpr int shallowest = 21, effect_1299_height = 40;
 
-constexpr Routine first_test_routine{0x80115708}, second_test_routine{0x80115978};
+constexpr Routine first_trigger_test{0x80115708}, second_trigger_test{0x80115978};
 
 constexpr LocalRecord<Position> spot{16};
 
@@ -279,7 +279,7 @@ Answer start_hold() {
     constexpr Int result{v1}, speed{v0};
 
     SECTION(0x80115B7C) {
-        CALL(first_test_routine(self, player), 0x80115B7C, 3);
+        CALL(first_trigger_test(self, player), 0x80115B7C, 3);
         result = v0;
         if (result == nothing_due) return done(false);
         BLOCK(0x80115B88, 2);
@@ -376,7 +376,7 @@ Answer mode_b_states() {
             pace = speed;
             IF (!player->jump_phase(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
             BLOCK(0x80115CE0, 3);
-            CALL(second_test_routine(self, player), 0x80115CEC, 2);
+            CALL(second_trigger_test(self, player), 0x80115CEC, 2);
             if (!v0) return done();
             BLOCK(0x80115CF4, 6);
             self->state() = pausing;

@@ -19,8 +19,8 @@ constexpr Array<Variant> event_actor_variant_table{0x80141DE0};
 constexpr Table<u32> event_actor_rearm_table{0x8010A238};
 constexpr int ending_state_count = 9;
 
-constexpr Routine behaviour{0x801337DC}, set_up{0x801324B0}, watch{0x801326D0}, turn{0x80132968},
-    throw_state{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0};
+constexpr Routine event_actor_behaviour{0x801337DC}, set_up_state{0x801324B0}, watch_state{0x801326D0},
+    turn_state{0x80132968}, throw_state{0x80132D10}, grow{0x80132FF4}, shrink_state{0x801332D0};
 
 constexpr Ref<EventActor> self{s0};
 
@@ -37,7 +37,7 @@ Answer spawn() {
         CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133A50, 2);
         if (actor) {
             BLOCK(0x80133A58, 7);
-            actor->behaviour() = behaviour;
+            actor->behaviour() = event_actor_behaviour;
             actor->kind() = kind;
             actor->variant() = variant | spawned;
         } else {
@@ -92,7 +92,7 @@ Answer recall_size() {
 }
 
 /// The spawned flag does not outlast a failed attempt: the next one sets the actor up as if it had been placed.
-Answer prepare() {
+Answer set_up_state_body() {
     constexpr int parts = 15, model_resource = 23, animation_resource = 24;
     constexpr Address part_table = 0x80143D48, motions = 0x80144DB4;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -162,11 +162,11 @@ Answer act() {
         SELECT(state)
         WHEN(watching) {
             BLOCK(0x801338C8, 2);
-            CALL(watch(self), 0x801338D0, 2);
+            CALL(watch_state(self), 0x801338D0, 2);
         }
         WHEN(turning) {
             BLOCK(0x801338D8, 2);
-            CALL(turn(self), 0x801338E0, 2);
+            CALL(turn_state(self), 0x801338E0, 2);
         }
         WHEN(throwing) {
             BLOCK(0x801338E8, 2);
@@ -212,14 +212,14 @@ Answer react_to_hit() {
         if (state >= ending_state_count) return done();
         BLOCK(0x80133924, 7);
         JUMP(event_actor_rearm_table[state])
-        CASE(0x80133940, 2) CALL(shrink(self), 0x80133948, 2);
+        CASE(0x80133940, 2) CALL(shrink_state(self), 0x80133948, 2);
         CASE(0x80133950, 9) RUN(0x80133974, 0x801339E8, rearm());
         END_JUMP
         return done();
     }
 }
 
-Answer behave() {
+Answer event_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{s1};
 
@@ -231,7 +231,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133834, 2);
-            CALL(set_up(self), 0x8013383C, 2);
+            CALL(set_up_state(self), 0x8013383C, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80133844, 2);
@@ -265,6 +265,6 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_b::event_actor
 
-BODY(stage_b, func_801324B0, event_actor::prepare());
-BODY(stage_b, func_801337DC, event_actor::behave());
+BODY(stage_b, func_801324B0, event_actor::set_up_state_body());
+BODY(stage_b, func_801337DC, event_actor::event_actor_behaviour_body());
 BODY(stage_b, func_80133A30, event_actor::spawn());

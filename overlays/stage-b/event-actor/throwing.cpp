@@ -78,7 +78,7 @@ Answer take() {
 
 constexpr int step_count = 7, shortest_delay = 4, rest_frames = 30, gloat_frames = 60;
 constexpr Table<u32> event_actor_throw_table{0x8010A218};
-constexpr Routine spawn_held_record{0x80138998}, take_aim{0x80132B14};
+constexpr Routine spawn_held_actor{0x80138998}, take_aim{0x80132B14};
 
 constexpr Ref<EventActor> self{s0};
 
@@ -142,7 +142,7 @@ Answer throw_state() {
         CASE(0x80132D64, 4) {  // make the held_record
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80132D74, 2);
-            CALL(spawn_held_record(self, 0), 0x80132D7C, 2);
+            CALL(spawn_held_actor(self, 0), 0x80132D7C, 2);
             self->held_record() = v0;
             if (v0) {
                 BLOCK(0x80132D84, 2);

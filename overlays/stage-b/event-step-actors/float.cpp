@@ -218,7 +218,7 @@ Answer be_collected() {
     }
 }
 
-Answer behave() {
+Answer float_behaviour() {
     constexpr Int state{v1};
 
     ROUTINE(0x80138140, 12) {
@@ -283,6 +283,6 @@ Answer pendant_step() {
 
 BODY(stage_b, func_80137870, event_step_actors::climb_step());
 BODY(stage_b, func_801379F0, event_step_actors::swing_step());
-BODY(stage_b, func_80138140, event_step_actors::behave());
+BODY(stage_b, func_80138140, event_step_actors::float_behaviour());
 BODY(stage_b, func_801383E8, event_step_actors::collection_step());
 BODY(stage_b, func_80138438, event_step_actors::pendant_step());

@@ -15,7 +15,7 @@ constexpr u16 destination = 0x0407;
 
 constexpr Array<PartPlacement> part_places{0x80141454};
 constexpr Table<u32> state_table{0x80109F2C};
-constexpr Routine step_growth_scene{0x801227D0};
+constexpr Routine opening_sequence{0x801227D0};
 
 constexpr Ref<ExtendingColumn> self{s2};
 
@@ -187,7 +187,7 @@ Answer run() {
         BLOCK(0x80122D2C, 7);
         JUMP(state_table[state])
         CASE(0x80122D48, 2) {
-            CALL(step_growth_scene(self), 0x80122D50, 2);
+            CALL(opening_sequence(self), 0x80122D50, 2);
             goto show;
         }
         CASE(0x80122D58, 4) {

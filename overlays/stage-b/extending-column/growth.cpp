@@ -11,7 +11,7 @@ constexpr int sprouting_effect = 1293, growth_effect = 1294, creak_sound = 56, e
 constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
 
 constexpr Address discovery_script = 0x80141464;
-constexpr Routine step_growth{0x8012259C};
+constexpr Routine extension{0x8012259C};
 
 constexpr Frame scene_frame{32, 16, s0, s1, ra};
 constexpr Int finished{v0};
@@ -52,7 +52,7 @@ void become_climbable(Ptr<ExtendingColumn> self) {
 }
 
 /// Answers whether it is over.
-Answer growth() {
+Answer extension_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ExtendingColumn> self{s0};
     constexpr Int step{v1};
@@ -172,7 +172,7 @@ Answer discovery() {
 }
 
 /// The discovery, unless that has begun the task already, and then the growth.
-Answer growth_scene() {
+Answer opening_sequence() {
     enum Stage { choosing, discovering, growing };
     constexpr Int stage{v1};
 
@@ -204,7 +204,7 @@ Answer growth_scene() {
         }
         WHEN(growing) {
             BLOCK(0x80122934, 2);
-            CALL(step_growth(self), 0x8012293C, 2);
+            CALL(extension(self), 0x8012293C, 2);
             if (finished) {
                 BLOCK(0x80122944, 5);
                 self->sub_state() = choosing;
@@ -220,6 +220,6 @@ Answer growth_scene() {
 }  // namespace
 }  // namespace stage_b_column
 
-BODY(stage_b, func_8012259C, stage_b_column::growth());
-BODY(stage_b, func_801227D0, stage_b_column::growth_scene());
+BODY(stage_b, func_8012259C, stage_b_column::extension_body());
+BODY(stage_b, func_801227D0, stage_b_column::opening_sequence());
 BODY(stage_b, func_80122F08, stage_b_column::discovery());

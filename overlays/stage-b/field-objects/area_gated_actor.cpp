@@ -7,7 +7,7 @@ namespace {
 
 constexpr int finish_bit = 0x02;                          // in progress_800BF9B4
 constexpr int follow_up_kind = 55, first_effect = 0x504;  // the first of the spawn_end_effects
-constexpr Routine follow_up_behaviour{0x80121A58};
+constexpr Routine driven_record_actor{0x80121A58};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s1};
@@ -41,7 +41,7 @@ Answer run_finish() {
         CALL(resident_actor_alloc(0, 0, 4, follow_up_kind), 0x50, 2);
         if (!follow_up) return done();
         BLOCK(0x58, 12);
-        follow_up->behaviour() = follow_up_behaviour;
+        follow_up->behaviour() = driven_record_actor;
         copy_position(follow_up, self);
         return done();
     }

@@ -24,7 +24,7 @@ void take_place() {
     self->main_state() = u8(life + 1);
 }
 
-Answer fixture() {
+Answer fixed_position_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int in_view{v0};
 
@@ -61,4 +61,4 @@ Answer fixture() {
 
 }  // namespace
 
-BODY(stage_b, func_801397C0, fixture());
+BODY(stage_b, func_801397C0, fixed_position_behaviour());

@@ -9,7 +9,7 @@ using namespace stage_objects;
 
 enum State { dropping, landed };
 constexpr int item_kind = 207, model = 54, tally_item = 157, start_height = 50, drop_speed = 10;
-constexpr Routine item_behaviour{0x8013A8E4};
+constexpr Routine kind_207_behaviour{0x8013A8E4};
 
 constexpr Ref<Actor> self{s0};
 
@@ -67,7 +67,7 @@ Answer be_taken() {
     }
 }
 
-Answer behave() {
+Answer kind_207_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x8013A8E4, 11) {
@@ -88,7 +88,7 @@ Answer behave() {
 }
 
 /// Answers whether one was made above the actor in a0.
-Answer spawn() {
+Answer spawn_kind_207_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> source{s0}, spawned{v1};
 
@@ -98,7 +98,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(source, 1, 2, item_kind), 0x8013AAB8, 3);
         if ((spawned = v0)) {
             BLOCK(0x8013AAC4, 14);
-            spawned->behaviour() = item_behaviour;
+            spawned->behaviour() = kind_207_behaviour;
             spawned->x() = source->x();
             spawned->y() = source->y() - start_height;
             spawned->z() = source->z();
@@ -111,5 +111,5 @@ Answer spawn() {
 
 }  // namespace
 
-BODY(stage_b, func_8013A8E4, behave());
-BODY(stage_b, func_8013AA98, spawn());
+BODY(stage_b, func_8013A8E4, kind_207_behaviour_body());
+BODY(stage_b, func_8013AA98, spawn_kind_207_actor());

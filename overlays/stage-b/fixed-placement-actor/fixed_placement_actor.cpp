@@ -28,7 +28,7 @@ constexpr Address skeleton = 0x8013FD44;
 constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C, sequence_80141984 = 0x80141984,
                   sequence_8014199C = 0x8014199C, sequence_80141A84 = 0x80141A84, sequence_80141A8C = 0x80141A8C,
                   sequence_80141A94 = 0x80141A94;
-constexpr Routine variant_0_step{0x80129D98};
+constexpr Routine variant_0_active_step{0x80129D98};
 
 constexpr Ref<FixedPlacementActor> self{s0};
 constexpr Int in_view{v0};
@@ -167,7 +167,7 @@ Answer emit_effect() {
     }
 }
 
-Answer variant_0_active_step() {
+Answer variant_0_active_step_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Int state{s1};
 
@@ -314,7 +314,7 @@ Answer behave() {
             SELECT(self->variant())
             WHEN(variant_0) {
                 BLOCK(0x8012A330, 2);
-                CALL(variant_0_step(self), 0x8012A338, 2);
+                CALL(variant_0_active_step(self), 0x8012A338, 2);
             }
             WHEN(variant_1) {
                 RUN(0x8012A340, 0x8012A424, variant_1_active_step());
@@ -344,5 +344,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_b::placed_event_actors
 
-BODY(stage_b, func_80129D98, placed_event_actors::variant_0_active_step());
+BODY(stage_b, func_80129D98, placed_event_actors::variant_0_active_step_body());
 BODY(stage_b, func_8012A180, placed_event_actors::behave());

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> running_cases{0x8010A1D0}, struck_cases{0x8010A1E8};
 
-constexpr Routine watch{0x801323A4};
+constexpr Routine watch_state{0x801323A4};
 
 constexpr Ref<Grabber> self{s0};
 constexpr Int state{v1}, in_view{v0};
@@ -60,7 +60,7 @@ Answer animate_and_act() {
         if (state < running_state_count) {
             BLOCK(0x801320DC, 7);
             JUMP(running_cases[state])
-            CASE(0x801320F8, 2) CALL(watch(self), 0x80132100, 2);
+            CASE(0x801320F8, 2) CALL(watch_state(self), 0x80132100, 2);
             CASE(0x80132108, 2) CALL(routine::rise(self), 0x80132110, 2);
             CASE(0x80132118, 2) CALL(routine::patrol(self), 0x80132120, 2);
             CASE(0x80132128, 2) CALL(routine::descend(self), 0x80132130, 2);
@@ -203,7 +203,7 @@ Answer idle() {
     }
 }
 
-Answer watch_for_target() {
+Answer watch_state_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Var<s16> found{v0};
     constexpr Int phase{v1};
@@ -264,4 +264,4 @@ Answer should_reset() {
 
 BODY(stage_b, func_8012F734, grabber::should_reset());
 BODY(stage_b, func_80131F6C, grabber::behave_as_variant());
-BODY(stage_b, func_801323A4, grabber::watch_for_target());
+BODY(stage_b, func_801323A4, grabber::watch_state_body());

@@ -9,7 +9,7 @@ constexpr int patrol_speed = 3072, patrol_step = 12, short_flight = 320, long_fl
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
 
-constexpr Routine should_start_over{0x8012F734};
+constexpr Routine should_reset{0x8012F734};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<Grabber> self{s0};
@@ -335,7 +335,7 @@ Answer patrol() {
         frame.open();
         self = a0;
         if (!is_large(self)) {
-            CALL(should_start_over(self), 0x8012D458, 5);
+            CALL(should_reset(self), 0x8012D458, 5);
             if (starts_over) {
                 RUN(0x8012D46C, 0x8012D480, start_over());
                 goto finish;

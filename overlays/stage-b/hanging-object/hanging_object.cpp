@@ -31,8 +31,8 @@ constexpr int items_released = 0x80;  // in item_bits
 constexpr int own_palette = 0x08;     // in flags_0D
 
 constexpr Table<u32> ending_cases{0x8010A3BC};
-constexpr Routine spawn_tether{0x8011BDFC}, spawn_clinging_item{0x8011BF00};
-constexpr Routine cycle_images{0x80138A98}, rebound{0x80138B74};
+constexpr Routine spawn_line_endpoint{0x8011BDFC}, spawn_pulsing_part{0x8011BF00};
+constexpr Routine ping_pong_frame_step{0x80138A98}, settle{0x80138B74};
 
 // ---- its images: seven palettes, shown to and fro ----
 
@@ -46,7 +46,7 @@ constexpr Address cycle_forward = 0x80138ABC, cycle_backward = 0x80138B34;
 constexpr Address store_direction = 0x80138AFC, show_image = 0x80138B04, store_time_left = 0x80138B6C;
 constexpr Address durations_page = 0x80140000, durations_offset = 0x21B8;
 
-Answer choose_direction() {
+Answer ping_pong_frame_step_body() {
     ROUTINE(0x80138A98, 4) {
         animated = a0;
         if ((direction = animated->playing_backward()) == 0) return leave(cycle_forward);
@@ -154,7 +154,7 @@ Answer bob_when_grabbed() {
 }
 
 /// Two ever smaller bobs the other way, and it hangs as before.
-Answer rebound_step() {
+Answer settle_body() {
     enum { rebounding, fading, at_rest };
 
     ROUTINE(0x80138B74, 11) {
@@ -228,13 +228,13 @@ Answer set_up() {
         CALL(resident_80048750(self), 0x80138D84, 9);
         self->heading() = ref_heading;
         self->part(0)->roll() = 0x300;
-        CALL(spawn_tether(self, 0), 0x80138DA8, 3);
-        CALL(spawn_tether(self, 1), 0x80138DB4, 3);
-        CALL(spawn_clinging_item(self, 0), 0x80138DC0, 3);
-        CALL(spawn_clinging_item(self, 1), 0x80138DCC, 3);
-        CALL(spawn_clinging_item(self, 2), 0x80138DD8, 3);
-        CALL(spawn_clinging_item(self, 3), 0x80138DE4, 3);
-        CALL(spawn_clinging_item(self, 4), 0x80138DF0, 15);
+        CALL(spawn_line_endpoint(self, 0), 0x80138DA8, 3);
+        CALL(spawn_line_endpoint(self, 1), 0x80138DB4, 3);
+        CALL(spawn_pulsing_part(self, 0), 0x80138DC0, 3);
+        CALL(spawn_pulsing_part(self, 1), 0x80138DCC, 3);
+        CALL(spawn_pulsing_part(self, 2), 0x80138DD8, 3);
+        CALL(spawn_pulsing_part(self, 3), 0x80138DE4, 3);
+        CALL(spawn_pulsing_part(self, 4), 0x80138DF0, 15);
         self->palette() = palette_of(0);
         self->image() = 0;
         self->image_time() = 0;
@@ -261,7 +261,7 @@ Answer hang() {
         JOIN(0x80138F10, 4);
         if (self->visible()) {
             BLOCK(0x80138F20, 2);
-            CALL(cycle_images(self), 0x80138F28, 2);
+            CALL(ping_pong_frame_step(self), 0x80138F28, 2);
             CALL(resident_800517F8(self), 0x80138F30);
         }
         BLOCK(0x80138F30, 2);
@@ -278,7 +278,7 @@ Answer react() {
         if ((state = self->state()) < ending_state_count) {
             JUMP(ending_cases[state])
             CASE(0x80138F68, 8) RUN(0x80138F94, 0x80138FC8, bob_when_grabbed());
-            CASE(0x80138FE0, 2) CALL(rebound(self), 0x80138FE8, 2);
+            CASE(0x80138FE0, 2) CALL(settle(self), 0x80138FE8, 2);
             CASE(0x80138FF0, 4) {
                 CALL(burst(), 0x80139000, 4);
                 self->main_state() = Life::released;
@@ -291,7 +291,7 @@ Answer react() {
         CALL(test_visibility(self), 0x80139018, 2);
         if (!in_view) return done();
         BLOCK(0x80139020, 2);
-        CALL(cycle_images(self), 0x80139028, 2);
+        CALL(ping_pong_frame_step(self), 0x80139028, 2);
         CALL(resident_800517F8(self), 0x80139030, 2);
         return done();
     }
@@ -358,10 +358,10 @@ Answer burst_step() {
 
 }  // namespace
 
-BODY(stage_b, func_80138A98, choose_direction());
+BODY(stage_b, func_80138A98, ping_pong_frame_step_body());
 BODY(stage_b, func_80138ABC, step_forward());
 BODY(stage_b, func_80138B34, step_backward());
-BODY(stage_b, func_80138B74, rebound_step());
+BODY(stage_b, func_80138B74, settle_body());
 BODY(stage_b, func_80138C80, hanging_object());
 BODY(stage_b, func_80139058, grabbed_step());
 BODY(stage_b, func_801390EC, touched_step());

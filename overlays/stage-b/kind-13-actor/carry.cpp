@@ -6,7 +6,7 @@ namespace {
 
 enum CarryMode { flying, forming };
 
-constexpr Routine spawn_carried{0x8013E284};  // (mode, actor, position, direction): the record, or 0
+constexpr Routine spawn_projectile{0x8013E284};  // (mode, actor, position, direction): the record, or 0
 constexpr u32 sub_state_count = 5;
 constexpr TimedMotion hurling{Motion::hurl, 30, 40}, summoning{Motion::summon, 8, 81};
 
@@ -26,7 +26,7 @@ Call launch() {
     hand->x() = self->x();
     hand->y() = self->y() - 50;
     hand->z() = self->z();
-    return spawn_carried(flying, self, hand, direction);
+    return spawn_projectile(flying, self, hand, direction);
 }
 
 Answer launch_carried() {
@@ -95,7 +95,7 @@ Answer summon() {
         CALL(hold_motion(self, summoning), 0x801274F8, 7);
         if (self->timer()-- > 0) return done();
         BLOCK(0x80127514, 4);
-        CALL(spawn_carried(forming, self, self->position(), 0), 0x80127524, 5);
+        CALL(spawn_projectile(forming, self, self->position(), 0), 0x80127524, 5);
         self->companion() = v0;
         {
             const u8 next = self->sub_state() + 1;

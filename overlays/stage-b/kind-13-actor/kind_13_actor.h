@@ -135,14 +135,14 @@ inline constexpr u8 end_held = 0x40;  // in flags_1B: the end clears it and wait
 inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, terminal_speed = 60;
 
-/// is_awake answers 1 for every actor: actors of this stage never sleep.
+/// answer_one answers 1 whatever the actor.
 namespace routine {
 inline constexpr Routine set_up{0x8012415C}, run_struck{0x80124660}, follow_ground{0x80124A08},
     choose_action{0x80124BD0}, check_facing{0x80124E18}, tumble{0x80124F04}, rebound{0x80125600}, lie_dazed{0x80125B94},
-    hold_motion{0x80125D5C}, patrol{0x80125ECC}, pause{0x801262F4}, turn_around{0x801264FC}, charge{0x80126718},
+    play_timed_motion{0x80125D5C}, patrol{0x80125ECC}, pause{0x801262F4}, turn_around{0x801264FC}, charge{0x80126718},
     leap{0x80126A20}, hop{0x801270EC}, launch_carried{0x801272D8}, rearm{0x80127478}, run_stationed{0x80127670},
-    run_state{0x801277D4}, is_out_of_bounds{0x80127E14}, is_awake{0x80127E3C}, sprawl{0x80127E44},
-    face_player{0x80127E68}, change_motion{0x80127EF0}, travel{0x80127FE8}, keep_in_zone{0x8012807C};
+    run_state{0x801277D4}, is_out_of_bounds{0x80127E14}, answer_one{0x80127E3C}, sprawl{0x80127E44},
+    face_player{0x80127E68}, change_motion{0x80127EF0}, travel_on{0x80127FE8}, keep_in_zone{0x8012807C};
 }  // namespace routine
 
 /// Most routines keep this in a register as the base of the actor's own fields.
@@ -273,13 +273,13 @@ Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 blend) {
     }
 }
 
-/// A motion that routine::hold_motion plays for a number of frames.
+/// A motion that routine::play_timed_motion plays for a number of frames.
 struct TimedMotion {
     u8 motion, blend, frames;
 };
 
 inline Call hold_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
-    return routine::hold_motion(self, timed.motion, timed.blend << 8 | timed.frames);
+    return routine::play_timed_motion(self, timed.motion, timed.blend << 8 | timed.frames);
 }
 
 inline constexpr TimedMotion quick_recovery{Motion::recover, 15, 20};

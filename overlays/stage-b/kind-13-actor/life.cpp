@@ -15,7 +15,7 @@ constexpr int blink_frames = 70, flicker_frames = 30, spin_step = 128, throw_sou
 constexpr Ref<Kind13Actor> self{s0};
 
 /// Flings an actor out of `source`. Answers the new record, or 0.
-Answer spawn() {
+Answer spawn_state_machine_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> source{s0};
     constexpr Int unhurt{s1}, side{s2};
@@ -199,7 +199,7 @@ Answer act() {
 
     SECTION(0x80124538) {
         BLOCK(0x80124538, 2);
-        CALL(routine::is_awake(self), 0x80124540, 2);
+        CALL(routine::answer_one(self), 0x80124540, 2);
         if (!awake) goto forget_frame;
         BLOCK(0x80124548, 6);
         if (self->variant() == Variant::stationed) {
@@ -251,7 +251,7 @@ Answer run() {
         BLOCK(0x801244E4, 9);
         if (object_gate_byte || objects_held) {
             BLOCK(0x80124508, 2);
-            CALL(routine::is_awake(self), 0x80124510, 4);
+            CALL(routine::answer_one(self), 0x80124510, 4);
             if (awake) RUN(0x80124520, 0x80124530, show_still());
         } else {
             RUN(0x80124538, 0x801245E0, act());
@@ -263,7 +263,7 @@ Answer run() {
     }
 }
 
-Answer behave() {
+Answer state_machine_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -339,8 +339,8 @@ Answer keep_in_zone() {
 }  // namespace stage_b::kind_13_actor
 
 BODY(stage_b, func_8012415C, kind_13_actor::set_up());
-BODY(stage_b, func_80124394, kind_13_actor::behave());
-BODY(stage_b, func_80127D70, kind_13_actor::spawn());
+BODY(stage_b, func_80124394, kind_13_actor::state_machine_behaviour_body());
+BODY(stage_b, func_80127D70, kind_13_actor::spawn_state_machine_actor());
 BODY(stage_b, func_80127E14, kind_13_actor::is_out_of_bounds());
 BODY(stage_b, func_80127E68, kind_13_actor::face_player());
 BODY(stage_b, func_8012807C, kind_13_actor::keep_in_zone());

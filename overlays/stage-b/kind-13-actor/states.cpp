@@ -265,7 +265,7 @@ Answer brace() {
 
 /// Faces the main actor, hops, and gives its place to a catcher.
 Answer curl_up() {
-    constexpr Routine spawn_catcher{0x8012C658};
+    constexpr Routine spawn_variant_3_catcher{0x8012C658};
     constexpr Int stage{s0}, replaced{v0};
 
     SECTION(0x80127CFC) {
@@ -285,7 +285,7 @@ Answer curl_up() {
         }
         WHEN(third_part) {
             BLOCK(0x80127D34, 2);
-            CALL(spawn_catcher(self), 0x80127D3C, 2);
+            CALL(spawn_variant_3_catcher(self), 0x80127D3C, 2);
             if (!replaced) return done(false);
             BLOCK(0x80127D44, 3);
             self->flags() = ActorFlag::dealt_with;

@@ -11,7 +11,7 @@ enum Defeat { launching, falling };
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_handlers{0x80109F70};
-constexpr Routine release_hopper{0x80139CBC};
+constexpr Routine spawn_hopping_actor{0x80139CBC};
 constexpr int cry_sound = 139;
 
 constexpr Ref<Kind13Actor> self{s0};
@@ -111,7 +111,7 @@ Answer knock_out() {
         }
         WHEN(falling) {
             BLOCK(0x80124914, 2);
-            CALL(routine::travel(self), 0x8012491C, 10);
+            CALL(routine::travel_on(self), 0x8012491C, 10);
             self->y() += self->fall_speed();
             self->rotation_z() += roll_step;
             if (!self->landed()) {
@@ -154,7 +154,7 @@ Answer run_struck() {
         }
         CASE(0x80124850, 4) CALL(test_for_end(self, self->part(0), 1), 0x80124860, 2);
         CASE(0x80124868, 2) {
-            CALL(release_hopper(self), 0x80124870, 1);
+            CALL(spawn_hopping_actor(self), 0x80124870, 1);
             taken <<= 16;
         }
         END_JUMP

@@ -11,7 +11,7 @@ namespace {
 enum EndingState { tally_at_once = 2, spinning = 3 };
 constexpr int model = 6, spin_step = 0x200, y_step = 32;
 
-constexpr Routine tally_step{0x80135864}, spawn_follow_up{0x8013AA98};
+constexpr Routine tally_step{0x80135864}, spawn_kind_207_actor{0x8013AA98};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -112,7 +112,7 @@ Answer tally_actor() {
 }
 
 /// Answers the new tally, or 0 when the follow-up actor could not be allocated.
-Answer tally() {
+Answer tally_step_body() {
     constexpr int sound = 12, second_call_y_offset = 100;
     constexpr s16 first_style = 0x0018, second_style = s16(0x8018);
     constexpr Ref<Position> position{s1};
@@ -126,7 +126,7 @@ Answer tally() {
         self->y() += second_call_y_offset;
         CALL(resident_80027144(self->part(0)->model(), position, 0x800, second_style), 0x801358C8, 4);
         CALL(play_sound(sound, 0, 0), 0x801358D8, 2);
-        CALL(spawn_follow_up(self), 0x801358E0, 2);
+        CALL(spawn_kind_207_actor(self), 0x801358E0, 2);
         if (v0) {
             BLOCK(0x801358E8, 5);
             v0 = ++tally_byte;
@@ -139,4 +139,4 @@ Answer tally() {
 }  // namespace
 
 BODY(stage_b, func_80135698, tally_actor());
-BODY(stage_b, func_80135864, tally());
+BODY(stage_b, func_80135864, tally_step_body());

@@ -8,7 +8,7 @@ namespace {
 constexpr int item_number = 45, item_model = 47, item_event = 20;
 constexpr int first_taken_state = 2, last_taken_state = 3;
 
-constexpr Routine spawn_follow_up{0x8011B79C};
+constexpr Routine spawn_worn_item{0x8011B79C};
 constexpr Routine put_item_away = resident_8004BEC4;
 
 constexpr Ref<Actor> self{s0};
@@ -50,7 +50,7 @@ Answer be_taken() {
             CALL(put_item_away(), 0x80131F18, 1);
         }
         JOIN(0x80131F1C, 3);
-        CALL(spawn_follow_up(scratch_actor_ptr), 0x80131F28, 3);
+        CALL(spawn_worn_item(scratch_actor_ptr), 0x80131F28, 3);
         CALL(resident_8004D4C4(item_number, 1), 0x80131F34, 2);
         CALL(resident_8004B0D8(self), 0x80131F3C, 2);
         CALL(resident_80040B48(item_event), 0x80131F44, 3);
@@ -59,7 +59,7 @@ Answer be_taken() {
     }
 }
 
-Answer wanted_item() {
+Answer four_mode_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -87,4 +87,4 @@ Answer wanted_item() {
 
 }  // namespace
 
-BODY(stage_b, func_80131E08, wanted_item());
+BODY(stage_b, func_80131E08, four_mode_behaviour());

@@ -10,7 +10,7 @@ enum Pose { standing_pose = 2, airborne_pose = 18, crouching_pose = 22, held_pos
 constexpr int untouchable = ActorFlag::active | ActorFlag::dealt_with, carried = 8;  // its flags
 
 constexpr Table<u32> sub_state_cases{0x80109C7C};
-constexpr Routine spawn_throw_effect{0x8011B4F0}, spawn_mount{0x8012C724};
+constexpr Routine spawn_nine_kind_actor{0x8011B4F0}, spawn_variant_4_catcher{0x8012C724};
 
 constexpr Ref<MainActor> self{s2};
 
@@ -34,7 +34,7 @@ Answer take_off() {
         self->fall_speed() = -16384;
         if (!stage_in_plain_form()) {
             BLOCK(0x80113AF0, 2);
-            CALL(spawn_throw_effect(self), 0x80113AF8, 1);
+            CALL(spawn_nine_kind_actor(self), 0x80113AF8, 1);
         }
         JOIN(0x80113AFC, 3);
         CALL(resident_object_change_state(self, standing_pose, 4), 0x80113B08, 5);
@@ -123,7 +123,7 @@ Answer mount() {
         CALL(resident_80054198(self), 0x80113E10, 2);
         CALL(resident_80055284(self), 0x80113E18, 4);
         CALL(resident_object_change_state(self, standing_pose, 0), 0x80113E28, 2);
-        CALL(spawn_mount(self), 0x80113E30, 2);
+        CALL(spawn_variant_4_catcher(self), 0x80113E30, 2);
         if (!v0) {
             BLOCK(0x80113E38, 8);
             self->flags() = untouchable;

@@ -24,7 +24,7 @@ constexpr int stuck_flag = 8;
 
 constexpr Table<u32> sub_state_cases{0x80109C3C};
 constexpr Array<SwayStep> turn_step_table{0x80140360};
-constexpr Routine sway_routine{0x801129C0}, warning_behaviour{0x801196C8};
+constexpr Routine sway_routine{0x801129C0}, main_actor_stack{0x801196C8};
 
 // ---- the sway ----
 
@@ -136,7 +136,7 @@ Answer spawn_warning() {
         v0 = behaviour_page;
         if (warning) {
             BLOCK(0x0C, 8);
-            warning->behaviour() = warning_behaviour;
+            warning->behaviour() = main_actor_stack;
             v0 = warning->spawn_flags();
             v1 = 1;  // the variant, left in v1 as the game does
             warning->kind() = 0;

@@ -18,7 +18,7 @@ constexpr int follower_effect = 0x506;
 constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
 
 constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_apart{0x8011A554}, turn_part_1_down{0x8011A6C4},
-    short_progress_sequence{0x8011A8A0}, store_nine_halves{0x8013DE84};
+    short_progress_sequence{0x8011A8A0}, set_default_strip{0x8013DE84};
 
 constexpr Int no_room{v0};
 
@@ -103,7 +103,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         count_two_parts(self);
         self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
-        return leave_to_callee(store_nine_halves(self), 0xCC);
+        return leave_to_callee(set_default_strip(self), 0xCC);
     }
 }
 
@@ -301,7 +301,7 @@ Answer run_kind(Ref<NineKindActor> self) {
     }
 }
 
-Answer run_nine_kind_actor() {
+Answer nine_kind_behaviour_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<NineKindActor> self{s1};
     constexpr Int life{v1};
@@ -465,7 +465,7 @@ Answer show_still_actor() {
 }
 
 /// Takes the parent, and returns the follower or 0.
-Answer spawn_follower() {
+Answer spawn_nine_kind_actor() {
     constexpr Ref<NineKindActor> follower{v0};
 
     ROUTINE(0x8011B4F0, 6) {
@@ -540,7 +540,7 @@ Answer marking_angle_step() {
 
 using namespace stage_b_nine_kind_actor;
 
-BODY(stage_b, func_8011A9E4, run_nine_kind_actor());
+BODY(stage_b, func_8011A9E4, nine_kind_behaviour_body());
 BODY(stage_b, func_8011AFD8, set_up_sprite(level_sprite, finish_level_sprite, 12));
 BODY(stage_b, func_8011B034, animate_sprite());
 BODY(stage_b, func_8011B058, set_up_sprite(raised_sprite, finish_raised_sprite, 13));
@@ -552,7 +552,7 @@ BODY(stage_b, func_8011B27C, run_emitter());
 BODY(stage_b, func_8011B378, set_up_part_1_turner());
 BODY(stage_b, func_8011B460, set_up_sprite(sized_sprite, finish_sized_sprite, 17));
 BODY(stage_b, func_8011B4D0, show_still_actor());
-BODY(stage_b, func_8011B4F0, spawn_follower());
+BODY(stage_b, func_8011B4F0, spawn_nine_kind_actor());
 BODY(stage_b, func_8011B538, set_up_follower());
 BODY(stage_b, func_8011B57C, run_follower());
 BODY(stage_b, func_8011B618, marking_angle_step());

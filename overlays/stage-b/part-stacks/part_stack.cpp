@@ -42,7 +42,7 @@ constexpr int growth_sound = 133, shatter_sound = 45;
 constexpr int encasing_delay = 90, first_encased_sub_state = 2;  // of the main actor's counter and state 0
 
 constexpr Array<LayerLayout> layer_layouts{0x8014128C};
-constexpr Routine link_layer{0x801195AC}, spawned_stack_behaviour{0x80119B34};
+constexpr Routine part_step{0x801195AC}, spawned_stack{0x80119B34};
 
 constexpr Ref<PartStack> self{s2};
 constexpr Ref<MainActor> encased{s3};
@@ -51,7 +51,7 @@ constexpr Pace main_actor_pace{819, 5, [] { return s16(encased->counter() - enca
 constexpr Pace spawned_pace{2048, 2, [] { return ++self->age(); }};
 
 /// Takes the stack and the layer's number. Without a free part the stack ends.
-Answer add_layer() {
+Answer part_step_body() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<PartStack> stack{s1};
     constexpr Int layer{s0};
@@ -98,7 +98,7 @@ Call begin_stack() {
     self->main_state() = Life::running;
     self->flags_0B() = 0;
     self->flags_0D() = 0;
-    return link_layer(self, 0);
+    return part_step(self, 0);
 }
 
 void count_first_layer() {
@@ -136,7 +136,7 @@ Answer build(Pace pace) {
         if (pace.frames_built() < pace.frames_per_layer * self->layers()) return done(nothing_new);
         BLOCK(0xA8, 8);
         top_height() = fixed_one;
-        CALL(link_layer(self, self->layers()), 0xC8, 8);
+        CALL(part_step(self, self->layers()), 0xC8, 8);
         return done(++self->layers() >= full_stack ? stack_is_full : nothing_new);
     }
 }
@@ -324,7 +324,7 @@ Answer build_on_parent() {
     }
 }
 
-Answer spawned_stack() {
+Answer spawned_stack_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int life{v1};
 
@@ -378,10 +378,10 @@ Answer spawn_stack() {
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x80119F4C, 3);
         stack = v0;
         // The game builds the behaviour's address from 0x80120000 less 0x64CC, and leaves the former in v0.
-        v0 = (spawned_stack_behaviour.address + 0x8000) & 0xFFFF0000;
+        v0 = (spawned_stack.address + 0x8000) & 0xFFFF0000;
         if (stack) {
             BLOCK(0x80119F58, 15);
-            stack->behaviour() = spawned_stack_behaviour;
+            stack->behaviour() = spawned_stack;
             stack->kind() = 0;
             stack->audible() = audible;
             spawner->parent() = stack;
@@ -397,7 +397,7 @@ Answer spawn_stack() {
 
 }  // namespace
 
-BODY(stage_b, func_801195AC, add_layer());
+BODY(stage_b, func_801195AC, part_step_body());
 BODY(stage_b, func_801196C8, main_actor_stack());
-BODY(stage_b, func_80119B34, spawned_stack());
+BODY(stage_b, func_80119B34, spawned_stack_body());
 BODY(stage_b, func_80119F24, spawn_stack());

@@ -14,7 +14,7 @@ constexpr int second_set_down = 1;  // the second one's state for set_down
 constexpr int standing_flags = 9, standing_top = 128, fall_gravity = 384;
 constexpr int first_summit_zone = 22, last_summit_zone = 25;
 
-constexpr Routine prepare_first{0x8012FF68}, prepare_second{0x80130290};
+constexpr Routine set_up_second_actor{0x8012FF68}, set_up_inline_actor{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
 
 constexpr Ref<Stranded> self{s0};
@@ -123,7 +123,7 @@ Answer curl_up() {
 Answer set_up_first() {
     SECTION(0x80131530) {
         BLOCK(0x80131530, 2);
-        CALL(prepare_first(self), 0x80131538, 2);
+        CALL(set_up_second_actor(self), 0x80131538, 2);
         if (!v0) return done();
         BLOCK(0x80131540, 4);
         self->rest_value() = s1 = 2;
@@ -237,7 +237,7 @@ Answer first_stranded() {
 Answer set_up_second() {
     SECTION(0x80131AFC) {
         BLOCK(0x80131AFC, 2);
-        CALL(prepare_second(self), 0x80131B04, 2);
+        CALL(set_up_inline_actor(self), 0x80131B04, 2);
         if (!v0) return done();
         BLOCK(0x80131B0C, 5);
         self->flags() = ActorFlag::active;

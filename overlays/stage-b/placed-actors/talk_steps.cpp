@@ -245,7 +245,7 @@ Call measure_direction_to_main_actor(Ptr<Actor> from) {
 Answer send_follow_up() {
     enum Phase { starting, watching };
     constexpr int follow_up_variant = 2, follow_up_done = 0x80;
-    constexpr Routine spawn_follow_up{0x80120260};
+    constexpr Routine spawn_float_actor{0x80120260};
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0}, watcher{s0};
     constexpr Int phase{v1};
@@ -258,7 +258,7 @@ Answer send_follow_up() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80136E98, 3);
-            CALL(spawn_follow_up(self, follow_up_variant), 0x80136EA4, 5);
+            CALL(spawn_float_actor(self, follow_up_variant), 0x80136EA4, 5);
             ++self->script_step();
             over = false;
         }

@@ -364,6 +364,10 @@ Answer inline_behaviour() {
     }
 }
 
+Answer set_up_first_actor() { return set_up(first_actor); }
+Answer set_up_second_actor() { return set_up(second_actor); }
+Answer set_up_inline_actor() { return set_up(inline_actor); }
+
 }  // namespace
 }  // namespace stage_b::placed_event_actors
 
@@ -371,11 +375,11 @@ BODY(stage_b, func_8012F788, placed_event_actors::first_event_routine());
 BODY(stage_b, func_8012FA5C,
      placed_event_actors::outer_handler(placed_event_actors::first_actor, placed_event_actors::first_placement,
                                         placed_event_actors::run_first_event));
-BODY(stage_b, func_8012FBD8, placed_event_actors::set_up(placed_event_actors::first_actor));
+BODY(stage_b, func_8012FBD8, placed_event_actors::set_up_first_actor());
 BODY(stage_b, func_8012FC8C, placed_event_actors::second_event_routine());
 BODY(stage_b, func_8012FDEC,
      placed_event_actors::outer_handler(placed_event_actors::second_actor, placed_event_actors::second_placement,
                                         placed_event_actors::run_second_event));
-BODY(stage_b, func_8012FF68, placed_event_actors::set_up(placed_event_actors::second_actor));
+BODY(stage_b, func_8012FF68, placed_event_actors::set_up_second_actor());
 BODY(stage_b, func_8013001C, placed_event_actors::inline_behaviour());
-BODY(stage_b, func_80130290, placed_event_actors::set_up(placed_event_actors::inline_actor));
+BODY(stage_b, func_80130290, placed_event_actors::set_up_inline_actor());

@@ -30,7 +30,7 @@ constexpr Address main_actor_sequence = 0x80141D18, first_closing_sequence = 0x8
 constexpr Table<u32> step_cases{0x8010A1BC};
 constexpr int step_count = 5;
 
-constexpr Routine set_up_as_first{0x8012FBD8}, run_five_steps{0x80130344}, run_closing{0x801308E8};
+constexpr Routine set_up_first_actor{0x8012FBD8}, five_step_event{0x80130344}, run_closing{0x801308E8};
 
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<PlacedEventActor> self{s0};
@@ -165,7 +165,7 @@ Answer step_4_hand_back() {
     }
 }
 
-Answer five_step_event() {
+Answer five_step_event_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int step{v1};
 
@@ -274,7 +274,7 @@ Answer set_up() {
     constexpr Int set_up_done{v0}, rest{s1};
 
     SECTION(0x80130BD8) {
-        CALL(set_up_as_first(self), 0x80130BD8, 7);
+        CALL(set_up_first_actor(self), 0x80130BD8, 7);
         rest = 5;
         if (!set_up_done) return done();
         self->rest_value() = rest;
@@ -350,7 +350,7 @@ Answer second_run_state() {
         BLOCK(0x80130D48, 12);
         SELECT(self->state())
         WHEN(five_steps) {
-            CALL(run_five_steps(self), 0x80130E8C, 2);
+            CALL(five_step_event(self), 0x80130E8C, 2);
             self->contact() = 0;
         }
         WHEN(one_request) {
@@ -403,6 +403,6 @@ Answer two_run_state_behaviour() {
 }  // namespace
 }  // namespace stage_b::placed_event_actors
 
-BODY(stage_b, func_80130344, placed_event_actors::five_step_event());
+BODY(stage_b, func_80130344, placed_event_actors::five_step_event_body());
 BODY(stage_b, func_801308E8, placed_event_actors::closing_routine());
 BODY(stage_b, func_80130B74, placed_event_actors::two_run_state_behaviour());

@@ -131,7 +131,7 @@ Answer show() {
     }
 }
 
-Answer cushion() {
+Answer squash_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -161,4 +161,4 @@ Answer cushion() {
 
 }  // namespace
 
-BODY(stage_b, func_80120F08, cushion());
+BODY(stage_b, func_80120F08, squash_behaviour());

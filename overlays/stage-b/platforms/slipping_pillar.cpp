@@ -16,7 +16,7 @@ enum State { standing, loosened, slipping, resting };
 constexpr int pillar_model = 30, jolt_sound = 136, slip_step = 20, upper_row = 400;
 constexpr int loose_frames = 18, slip_frames = 5, rest_frames = 20;
 
-constexpr Routine spawn_splinter{0x8013C968};
+constexpr Routine spawn_landing_effect{0x8013C968};
 
 constexpr Ref<Pillar> self{s0};
 
@@ -26,7 +26,7 @@ Call shed_splinter(s32 kind, s32 above_top, s32 z_offset) {
     const s32 y = self->y();
     const s32 top = self->vertical_offset();
     const s32 z = self->z();
-    return spawn_splinter(kind, x, s16(y - top - above_top), s16(z + z_offset));
+    return spawn_landing_effect(kind, x, s16(y - top - above_top), s16(z + z_offset));
 }
 
 /// It stands only in the depth-cued form.

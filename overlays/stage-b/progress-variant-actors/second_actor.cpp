@@ -12,7 +12,7 @@ constexpr SetUpValues values{
     .part_count = 8, .model_slot = 43, .resource_slot = 44, .part_table = 0x8013FEFC, .state_table = 0x801461BC};
 constexpr Workers workers{.state_0{0x8013A518}, .state_1{0x8013A7F8}, .state_2{0x8013A6B8}};
 constexpr Address even_variant_table = 0x80142478;  // what event 3 or the trigger installs for an even variant
-constexpr Routine spawn_child{0x8011C364};
+constexpr Routine spawn_companion{0x8011C364};
 
 constexpr int value_149 = 149, turn_step_size = 64;
 
@@ -32,7 +32,7 @@ Answer second_behaviour() {
             WHEN(variant_5) {
                 CALL(set_motion_by_variant(), 0x8013A36C, 5);
                 actor->heading() = quarter_turn;
-                CALL(spawn_child(actor, child_state_2), 0x8013A380, 2);
+                CALL(spawn_companion(actor, child_state_2), 0x8013A380, 2);
             }
             WHEN(variant_0) {
                 CALL(set_motion_by_variant(), 0x8013A410, 2);
@@ -144,7 +144,7 @@ Answer signal_child() {
     SECTION(0x8013A79C) {
         SELECT(self->sub_state())
         WHEN(make_child) {
-            CALL(spawn_child(self, child_state_0), 0x8013A79C, 2);
+            CALL(spawn_companion(self, child_state_0), 0x8013A79C, 2);
             self->companion() = made;
             if (!made) return done();
             BLOCK(0x8013A7A4, 3);

@@ -214,7 +214,7 @@ Answer fly() {
     }
 }
 
-Answer run_projectile() {
+Answer projectile_behaviour_body() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> parent{v0};
     constexpr Int no_room{v0};
@@ -297,7 +297,7 @@ Answer spawn_projectile() {
 }  // namespace
 
 BODY(stage_b, func_8013DECC, arc_step());
-BODY(stage_b, func_8013DFE4, run_projectile());
+BODY(stage_b, func_8013DFE4, projectile_behaviour_body());
 BODY(stage_b, func_8013E1DC, alone::fly());
 BODY(stage_b, func_8013E1FC, alone::launch_and_count_down());
 BODY(stage_b, func_8013E244, alone::move_on());

@@ -58,7 +58,7 @@ Answer set_up() {
         if (counted) {
             BLOCK(0x80128310, 4);
             CALL(start_animation(self, motions, Motion::motion_10), 0x80128320, 3);
-            CALL(routine::link_new_record(self, false), 0x8012832C, 5);
+            CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
             self->variant() |= finished_mark;
         } else {
             BLOCK(0x80128340, 4);

@@ -96,14 +96,14 @@ namespace routine {
 inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_state{0x801285BC},
     target_state{0x801288E0}, trigger_test{0x80128BEC}, take_aim{0x80128D84}, target_test{0x80128EEC}, pull{0x80129168},
     hold{0x8012948C}, place_parts{0x80129628}, switch_layout{0x80129744}, set_offset_index{0x80129904},
-    pick_target{0x80129998}, place_effect{0x801299E8}, let_go_of_effect{0x80129A88}, start_motion{0x80129B54},
+    pick_target{0x80129998}, place_effect_record{0x801299E8}, let_go_of_effect{0x80129A88}, begin_motion{0x80129B54},
     advance_motion{0x80129C44}, run_ending_block{0x80129D0C};
 /// (actor, 1 if the finished mark has only just been set)
-inline constexpr Routine link_new_record{0x80119F24};
+inline constexpr Routine spawn_stack{0x80119F24};
 }  // namespace routine
 
 inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 blend) {
-    return routine::start_motion(self, motion, blend, model_slot);
+    return routine::begin_motion(self, motion, blend, model_slot);
 }
 
 inline bool motion_is_over(Ptr<PullingActor> self) { return self->motion_status() == 1; }
@@ -121,7 +121,7 @@ inline Point front_of(Ptr<PullingActor> self, Ptr<Part> head) {
 inline Point front_of(Ptr<PullingActor> self) { return front_of(self, self->part_3()); }
 
 inline Call place_effect(Ptr<PullingActor> self, Point at) {
-    return routine::place_effect(self, s16(at.x), s16(at.y), s16(at.z));
+    return routine::place_effect_record(self, s16(at.x), s16(at.y), s16(at.z));
 }
 
 /// These two turn the distance in the front offset's x by the heading; the sine comes first.

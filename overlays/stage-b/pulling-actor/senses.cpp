@@ -260,7 +260,7 @@ Answer pick_target() {
     }
 }
 
-constexpr Aiming stage_b_aiming{{0x8014190C}, routine::start_motion, routine::set_offset_index};
+constexpr Aiming stage_b_aiming{{0x8014190C}, routine::begin_motion, routine::set_offset_index};
 constexpr Aiming stage_e_aiming{{0x8013616C}, {0x8011DE34}, {0x8011DC4C}};
 
 }  // namespace

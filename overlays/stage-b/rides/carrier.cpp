@@ -24,7 +24,7 @@ constexpr u16 destination = 0x0208;
 
 constexpr Array<PartDescription> part_descriptions{0x801413C8};
 constexpr Table<u32> arrival_table{0x80109EE0};
-constexpr Routine step_arrival{0x8011ECB0}, step_departure{0x8011F0CC};
+constexpr Routine arrival{0x8011ECB0}, departure{0x8011F0CC};
 
 constexpr Frame large_frame{40, 16, s0, s1, s2, s3, ra};
 
@@ -133,7 +133,7 @@ Answer fly(Ref<Carrier> self) {
 }
 
 /// Answers whether it is over. The main actor arrives this way only by section 0.
-Answer arrival() {
+Answer arrival_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s0};
     constexpr Int step{v1}, over{v0};
@@ -244,7 +244,7 @@ Answer roll_out(Ref<Carrier> self) {
     }
 }
 
-Answer departure() {
+Answer departure_body() {
     constexpr Ref<Carrier> self{s1};
     constexpr Int step{s0};
 
@@ -331,7 +331,7 @@ Answer set_up(Ref<Carrier> self) {
         WHEN(building) RUN(0x8011F44C, 0x8011F55C, build(self));
         WHEN(arriving) {
             BLOCK(0x8011F57C, 2);
-            CALL(step_arrival(self), 0x8011F584, 2);
+            CALL(arrival(self), 0x8011F584, 2);
             if (has_arrived) {
                 BLOCK(0x8011F58C, 3);
                 self->main_state() = Life::running;
@@ -359,7 +359,7 @@ Answer carrier() {
         WHEN(Life::set_up) RUN(0x8011F42C, 0x8011F5A8, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8011F5B0, 2);
-            CALL(step_departure(self), 0x8011F5B8, 2);
+            CALL(departure(self), 0x8011F5B8, 2);
             CALL(test_visibility(self), 0x8011F5C0, 2);
             if (in_view) {
                 BLOCK(0x8011F5C8, 2);
@@ -379,6 +379,6 @@ Answer carrier() {
 
 }  // namespace
 
-BODY(stage_b, func_8011ECB0, arrival());
-BODY(stage_b, func_8011F0CC, departure());
+BODY(stage_b, func_8011ECB0, arrival_body());
+BODY(stage_b, func_8011F0CC, departure_body());
 BODY(stage_b, func_8011F3CC, carrier());

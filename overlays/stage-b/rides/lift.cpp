@@ -20,9 +20,9 @@ constexpr int lift_parts = 2, withdrawn_scale = 1024, withdrawal_step = 64, view
 constexpr Array<PartDescription> part_descriptions{0x80141428};
 constexpr Address barrier_view = 0x8014143C;
 constexpr Table<u32> activation_table{0x80109EF8};
-constexpr Routine step_activation{0x80120544}, step_arrival{0x801206DC}, step_departure{0x80120940};
+constexpr Routine activation{0x80120544}, arrival{0x801206DC}, departure{0x80120940};
 
-Answer activation() {
+Answer activation_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Lift> self{a0};
     constexpr Int step{v1};
@@ -147,7 +147,7 @@ Answer set_up() {
         WHEN(building) RUN(0x80120C98, 0x80120E00, build());
         WHEN(arriving) {
             BLOCK(0x80120E0C, 2);
-            CALL(step_arrival(self), 0x80120E14, 2);
+            CALL(arrival(self), 0x80120E14, 2);
             if (has_arrived) {
                 BLOCK(0x80120E1C, 3);
                 self->main_state() = Life::running;
@@ -183,11 +183,11 @@ Answer run() {
         }
         WHEN(barred) {
             BLOCK(0x80120EA4, 2);
-            CALL(step_activation(self), 0x80120EAC, 2);
+            CALL(activation(self), 0x80120EAC, 2);
         }
         WHEN(in_service) {
             BLOCK(0x80120EB4, 2);
-            CALL(step_departure(self), 0x80120EBC, 1);
+            CALL(departure(self), 0x80120EBC, 1);
         }
         return done();
     }
@@ -229,5 +229,5 @@ Answer lift() {
 }  // namespace
 }  // namespace stage_b_lift
 
-BODY(stage_b, func_80120544, stage_b_lift::activation());
+BODY(stage_b, func_80120544, stage_b_lift::activation_body());
 BODY(stage_b, func_80120C14, stage_b_lift::lift());

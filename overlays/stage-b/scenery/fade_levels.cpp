@@ -13,7 +13,7 @@ constexpr s32 fog_red = 18, fog_green = 17, fog_blue = 23;
 constexpr u32 translucent_bit = 0x8000;
 
 constexpr Table<u8> palette_fade_weights{0x80140BC4};
-constexpr Routine fade_one_palette{0x80117C58};
+constexpr Routine fade_palette_row{0x80117C58};
 
 // ---- one palette ----
 
@@ -68,7 +68,7 @@ Answer blend_colour() {
 }
 
 /// Takes the place of a palette, the place for its copy and the weight of the fog colour.
-Answer fade_palette() {
+Answer fade_palette_row_body() {
     constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
     constexpr LocalTable<u16> colours{24};
@@ -123,7 +123,7 @@ Answer fade_block(PaletteBlock block) {
         row = 0;
         do {
             JOIN(0x00, 8);
-            CALL(fade_one_palette(block.x, block.y + row, level_x(level), block.faded_y + row, level_weight), 0x20, 4);
+            CALL(fade_palette_row(block.x, block.y + row, level_x(level), block.faded_y + row, level_weight), 0x20, 4);
         } while (++row < block.rows);
         BLOCK(0x30, 4);
         return done(++level < level_count);
@@ -159,5 +159,5 @@ Answer build_fade_levels() {
 
 }  // namespace
 
-BODY(stage_b, func_80117C58, fade_palette());
+BODY(stage_b, func_80117C58, fade_palette_row_body());
 BODY(stage_b, func_80117E18, build_fade_levels());

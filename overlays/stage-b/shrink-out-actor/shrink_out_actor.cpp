@@ -11,7 +11,7 @@ constexpr int model_29 = 29, answer_code = 21, first_step_zone = 16, last_step_z
 constexpr int shrink_out_started = 0x80;  // in event_actor_flags
 constexpr int shrink_out_sound = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
 
-constexpr Routine step_shrink_out{0x80121CC8}, spawn_event_actor{0x80133A30};
+constexpr Routine shrink_out{0x80121CC8}, spawn_event_actor{0x80133A30};
 
 /// Two or three effects around it.
 Answer emit_effects(Ref<Actor> self) {
@@ -42,7 +42,7 @@ Answer emit_effects(Ref<Actor> self) {
     }
 }
 
-Answer shrink_out() {
+Answer shrink_out_body() {
     enum Step { starting, shrinking };
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
@@ -142,7 +142,7 @@ Answer shrink_out_actor() {
             BLOCK(0x80121F7C, 2);
             CALL(test_visibility(self), 0x80121F84, 2);
             CALL(resident_800518FC(self), 0x80121F8C, 2);
-            CALL(step_shrink_out(self), 0x80121F94, 2);
+            CALL(shrink_out(self), 0x80121F94, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80121F9C, 2);
@@ -155,5 +155,5 @@ Answer shrink_out_actor() {
 
 }  // namespace
 
-BODY(stage_b, func_80121CC8, shrink_out());
+BODY(stage_b, func_80121CC8, shrink_out_body());
 BODY(stage_b, func_80121E44, shrink_out_actor());

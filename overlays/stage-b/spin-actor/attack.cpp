@@ -34,8 +34,8 @@ Answer face_target() {
         BLOCK(0x801343B8, 7);
         self->turn_phase() = turn_requested;
         ++self->sub_state();
-        CALL(stay_on_ground(self, follow_slope), 0x801343D4, 3);
-        CALL(turn_half(self, turn_rate), 0x801343E0, 3);
+        CALL(ground_step(self, follow_slope), 0x801343D4, 3);
+        CALL(half_turn_step(self, turn_rate), 0x801343E0, 3);
         if (!answer) return done(false);
         BLOCK(0x801343EC, 8);
         self->step() = 0;
@@ -66,7 +66,7 @@ Answer track_and_spin_up() {
             }
         } else {
             BLOCK(0x8013443C, 2);
-            CALL(turn_half(self, turn_rate), 0x80134444, 3);
+            CALL(half_turn_step(self, turn_rate), 0x80134444, 3);
             if (answer) {
                 BLOCK(0x80134450, 4);
                 facing_target = true;
@@ -89,9 +89,9 @@ Answer hop() {
 
     SECTION(0x801344D4) {
         BLOCK(0x801344D4, 2);
-        CALL(stay_on_ground(self, keep_spin), 0x801344DC, 3);
+        CALL(ground_step(self, keep_spin), 0x801344DC, 3);
         CALL(start_motion(self, curling_motion), 0x801344E8, 3);
-        CALL(take_shape(self, curled_shape), 0x801344F4, 17);
+        CALL(copy_shape(self, curled_shape), 0x801344F4, 17);
         start_jump(self);
         self->timer() = 0;
         self->move_speed() = 0;
@@ -120,7 +120,7 @@ Answer run_up() {
         }
         WHEN(in_the_air) {
             BLOCK(0x80134540, 3);
-            CALL(move(self, keep_spin), 0x8013454C, 3);
+            CALL(motion_step(self, keep_spin), 0x8013454C, 3);
             if (answer) {
                 BLOCK(0x80134558, 5);
                 self->timer() = rev_frames;
@@ -134,10 +134,10 @@ Answer run_up() {
         }
         WHEN(revving) {
             BLOCK(0x8013458C, 3);
-            CALL(stay_on_ground(self, keep_spin), 0x80134598, 6);
+            CALL(ground_step(self, keep_spin), 0x80134598, 6);
             if (effect_is_due()) {
                 BLOCK(0x801345B0, 2);
-                CALL(jittered_effect(self, 1), 0x801345B8);
+                CALL(start_jittered_effect(self, 1), 0x801345B8);
             }
             BLOCK(0x801345B8, 4);
             time_left = self->timer();
@@ -154,7 +154,7 @@ Answer run_up() {
         }
         WHEN(aiming) {
             BLOCK(0x801345FC, 2);
-            CALL(stay_on_ground(self, keep_spin), 0x80134604, 2);
+            CALL(ground_step(self, keep_spin), 0x80134604, 2);
             if (!facing_target) return done(false);
             BLOCK(0x8013460C, 4);
             speed = self->facing_flag() ? -dash_speed : dash_speed;
@@ -241,14 +241,14 @@ Answer dash() {
         spin_on();
         if (effect_is_due()) {
             BLOCK(0x80134658, 3);
-            CALL(jittered_effect(self, 1), 0x80134664);
+            CALL(start_jittered_effect(self, 1), 0x80134664);
         }
         BLOCK(0x80134664, 4);
         turn_code = self->turn_code();
         contact = blocked;
         IF (!turn_code, OR(0x80134674, 6, pushed_from_behind(self, turn_code))) {
             BLOCK(0x8013468C, 2);
-            CALL(move(self, keep_spin), 0x80134694, 2);
+            CALL(motion_step(self, keep_spin), 0x80134694, 2);
             contact = answer;
         }
         JOIN(0x8013469C, 3);
@@ -270,9 +270,9 @@ Answer brake() {
     constexpr int slow = 0x1000;
 
     SECTION(0x801347FC) {
-        CALL(jittered_effect(self, 1), 0x801347FC, 3);
-        CALL(jittered_effect(self, 1), 0x80134808, 3);
-        CALL(move(self, keep_spin), 0x80134814, 10);
+        CALL(start_jittered_effect(self, 1), 0x801347FC, 3);
+        CALL(start_jittered_effect(self, 1), 0x80134808, 3);
+        CALL(motion_step(self, keep_spin), 0x80134814, 10);
         if (!is_between(self->move_speed() -= self->braking(), -slow, slow)) return done(false);
         BLOCK(0x8013483C, 3);
         finished_phase = self->sub_state();
@@ -294,7 +294,7 @@ Answer final_jump() {
         SELECT(step)
         WHEN(leaping) {
             BLOCK(0x80134890, 2);
-            CALL(stay_on_ground(self, keep_spin), 0x80134898, 3);
+            CALL(ground_step(self, keep_spin), 0x80134898, 3);
             CALL(start_motion(self, curled_motion), 0x801348A4, 15);
             start_jump(self);
             self->spin_speed() = fastest_spin;
@@ -318,11 +318,11 @@ Answer final_jump() {
                 upright = true;
             }
             JOIN(0x80134928, 2);
-            CALL(move(self, keep_spin), 0x80134930, 3);
+            CALL(motion_step(self, keep_spin), 0x80134930, 3);
             IF (!answer, OR(0x8013493C, 2, !upright)) return done(false);
             BLOCK(0x80134944, 3);
             self->air_state() = on_ground;
-            CALL(take_shape(self, standing_shape), 0x80134950, 6);
+            CALL(copy_shape(self, standing_shape), 0x80134950, 6);
             self->flags() &= ~ActorFlag::immovable;
             CALL(start_motion(self, walking_motion), 0x80134968, 5);
             self->cool_down() = cool_down_frames;

@@ -16,7 +16,7 @@ constexpr int ending_state_count = 12, thrown = 2;
 constexpr Array<Variant> spin_class_table{0x80141E1C};
 constexpr Table<u32> spin_state2_table{0x8010A25C};
 
-constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, fly_thrown{0x80134CB4};
+constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, launch_state{0x80134CB4};
 
 constexpr Ref<SpinActor> self{s0};
 constexpr Int state{v1}, in_view{v0};
@@ -45,7 +45,7 @@ Answer set_up() {
             self->work(index) = 0;
         } while (++index <= last_cleared);
         BLOCK(0x80133B3C, 3);
-        CALL(take_shape(self, standing_shape), 0x80133B48, 8);
+        CALL(copy_shape(self, standing_shape), 0x80133B48, 8);
         s1 = resource_ptr_table.address;
         CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
         if (v0) {
@@ -184,7 +184,7 @@ Answer suffer() {
                 BLOCK(0x80133E14, 4);
                 self->state() = thrown;
                 ENTRY(0x80133E1C, 2);
-                CALL(fly_thrown(self), 0x80133E24);
+                CALL(launch_state(self), 0x80133E24);
             }
             ALSO(0x80133E1C);
             ALSO(0x80133E24);

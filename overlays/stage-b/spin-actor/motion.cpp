@@ -46,7 +46,7 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
 }
 
 /// (actor, keep_spin), for the states in which it stays where it is.
-Answer ground_step() {
+Answer ground_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpinActor> self{s1};
     constexpr Int on_object{s0}, keeps_spin{s2};
@@ -185,7 +185,7 @@ Answer fall_or_land() {
 }
 
 /// (actor, keep_spin): Contact bits, or -1 if deadly ground has ended the actor.
-Answer motion_step() {
+Answer motion_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int keeps_spin{s3};
 
@@ -222,5 +222,5 @@ Answer motion_step() {
 }  // namespace
 }  // namespace stage_b::spin_actor
 
-BODY(stage_b, func_80134EBC, spin_actor::motion_step());
-BODY(stage_b, func_80135570, spin_actor::ground_step());
+BODY(stage_b, func_80134EBC, spin_actor::motion_step_body());
+BODY(stage_b, func_80135570, spin_actor::ground_step_body());

@@ -68,9 +68,9 @@ constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
 
 /// With `keep_spin` the ground's slope does not set spin_angle.
 constexpr int follow_slope = 0, keep_spin = 1;
-constexpr Routine move{0x80134EBC}, stay_on_ground{0x80135570};
-constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, take_shape{0x80135300}, must_turn{0x80135340},
-    turn_half{0x801353C8}, jittered_effect{0x801354B8};
+constexpr Routine motion_step{0x80134EBC}, ground_step{0x80135570};
+constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, copy_shape{0x80135300}, must_turn{0x80135340},
+    half_turn_step{0x801353C8}, start_jittered_effect{0x801354B8};
 
 /// Most of those answer in a halfword.
 constexpr Var<s16> answer{v0};

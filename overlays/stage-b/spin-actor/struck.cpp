@@ -33,7 +33,7 @@ Answer flinch() {
 
     SECTION(0x801349E4) {
         CALL(start_motion(self, recoil_motion), 0x801349E4, 3);
-        CALL(take_shape(self, recoil_shape), 0x801349F0, 4);
+        CALL(copy_shape(self, recoil_shape), 0x801349F0, 4);
         if (self->visible()) {
             BLOCK(0x80134A00, 3);
             CALL(play_sound(cry_sound, 0, 0), 0x80134A0C);
@@ -98,7 +98,7 @@ Answer tumble() {
 
     SECTION(0x80134B50) {
         self->spin_angle() -= self->spin_speed();
-        CALL(move(self, keep_spin), 0x80134B50, 3);
+        CALL(motion_step(self, keep_spin), 0x80134B50, 3);
         if (!(answer & supported)) return done(false);
         BLOCK(0x80134B5C, 4);
         past_back = (self->spin_angle() + half_turn) & angle_mask;
@@ -123,7 +123,7 @@ Answer roll_out() {
     constexpr Int spin_left{v1};
 
     SECTION(0x80134BC0) {
-        CALL(move(self, keep_spin), 0x80134BC0, 10);
+        CALL(motion_step(self, keep_spin), 0x80134BC0, 10);
         {
             // Both differences are worked out before either is stored.
             const u16 angle = self->spin_angle(), spin_speed = self->spin_speed();
@@ -146,7 +146,7 @@ Answer recoil_wait() {
     constexpr Int time_left{v1};
 
     SECTION(0x80134C18) {
-        CALL(move(self, keep_spin), 0x80134C18, 5);
+        CALL(motion_step(self, keep_spin), 0x80134C18, 5);
         time_left = self->timer();
         if (time_left != 0) {
             BLOCK(0x80134C54, 2);
@@ -174,7 +174,7 @@ Answer recover() {
         self->step() = 0;
         self->flags_0D() = 0;
         self->flags_1B() = flags & ~end_held;
-        CALL(take_shape(self, curled_shape), 0x80134C9C, 2);
+        CALL(copy_shape(self, curled_shape), 0x80134C9C, 2);
         self->flags() = usual_flags;
         return done();
     }
@@ -301,7 +301,7 @@ Answer fly() {
     }
 }
 
-Answer be_thrown() {
+Answer launch_state() {
     enum Phase { launching, flying };
 
     ROUTINE(0x80134CB4, 8) {
@@ -322,4 +322,4 @@ Answer be_thrown() {
 }  // namespace stage_b::spin_actor
 
 BODY(stage_b, func_80134998, spin_actor::recoil());
-BODY(stage_b, func_80134CB4, spin_actor::be_thrown());
+BODY(stage_b, func_80134CB4, spin_actor::launch_state());

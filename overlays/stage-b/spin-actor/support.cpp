@@ -6,7 +6,7 @@ namespace stage_b::spin_actor {
 namespace {
 
 /// (actor, Motion). A motion's first frame names the models of the two parts; only those that change are set.
-Answer start_motion_and_models() {
+Answer start_motion_body() {
     constexpr Address motions = 0x80145770;
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpinActor> self{s0};
@@ -37,7 +37,7 @@ Answer start_motion_and_models() {
 constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit) < 2 * limit; }
 
 /// (actor, Window): the main actor's Range. Its zone only matters while it can be noticed.
-Answer find_range() {
+Answer test_range_body() {
     constexpr int own_zone = 1, first_side_zone = 5, last_side_zone = 7;
     constexpr int above = 150, height_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
     constexpr Ref<SpinActor> self{a0};
@@ -76,7 +76,7 @@ struct Extents : Record {
 };
 
 /// (actor, Shape)
-Answer copy_shape() {
+Answer copy_shape_body() {
     constexpr Array<Extents> spin_shape_table{0x80141E04};
     constexpr Ref<SpinActor> self{a0};
     constexpr Ref<Extents> shape{v1};
@@ -92,7 +92,7 @@ Answer copy_shape() {
 }
 
 /// Whether the main actor, if it can be noticed, is behind the actor.
-Answer target_is_behind() {
+Answer must_turn_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpinActor> self{s0};
 
@@ -127,7 +127,7 @@ void arrive() {
 }
 
 /// (actor, step): whether the half turn that turn_phase asks for has just ended. The heading does not wrap meanwhile.
-Answer half_turn_step() {
+Answer half_turn_step_body() {
     constexpr Int step{a1}, phase{v1}, target{v0}, ended{v0};
     constexpr Var<s16> heading{v1};
 
@@ -178,7 +178,7 @@ Answer half_turn_step() {
 
 /// (actor, lowered): an effect at a jittered point of the actor's position, with `lowered` one that is its
 /// `vertical_offset` further down.
-Answer start_jittered_effect() {
+Answer start_jittered_effect_body() {
     constexpr int soft_ground_effect = 13, hard_ground_effect = 0, effect_sound = 146;
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> point{16};
@@ -219,9 +219,9 @@ Answer start_jittered_effect() {
 }  // namespace
 }  // namespace stage_b::spin_actor
 
-BODY(stage_b, func_801351B8, spin_actor::start_motion_and_models());
-BODY(stage_b, func_80135250, spin_actor::find_range());
-BODY(stage_b, func_80135300, spin_actor::copy_shape());
-BODY(stage_b, func_80135340, spin_actor::target_is_behind());
-BODY(stage_b, func_801353C8, spin_actor::half_turn_step());
-BODY(stage_b, func_801354B8, spin_actor::start_jittered_effect());
+BODY(stage_b, func_801351B8, spin_actor::start_motion_body());
+BODY(stage_b, func_80135250, spin_actor::test_range_body());
+BODY(stage_b, func_80135300, spin_actor::copy_shape_body());
+BODY(stage_b, func_80135340, spin_actor::must_turn_body());
+BODY(stage_b, func_801353C8, spin_actor::half_turn_step_body());
+BODY(stage_b, func_801354B8, spin_actor::start_jittered_effect_body());

@@ -23,7 +23,7 @@ Answer stir() {
         BLOCK(0x80133EE4, 5);
         if (effect_is_due()) {
             BLOCK(0x80133EF8, 2);
-            CALL(jittered_effect(self, 0), 0x80133F00);
+            CALL(start_jittered_effect(self, 0), 0x80133F00);
         }
         BLOCK(0x80133F00, 4);
         step = self->step();
@@ -44,7 +44,7 @@ Answer stir() {
         }
         WHEN(burrowing) {
             BLOCK(0x80133F70, 2);
-            CALL(move(self, keep_spin), 0x80133F78, 7);
+            CALL(motion_step(self, keep_spin), 0x80133F78, 7);
             if (--self->time_left() != 0) return done();
             BLOCK(0x80133F94, 4);
             if (self->on_way_back()) goto attack;

@@ -10,7 +10,7 @@ constexpr int opening_effect = 0x500, full_volume = 0x1FFF;
 constexpr int side_section_title = 30, stage_title = 6;
 
 constexpr Routine spawn_list{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
-    fill_circle_table{0x8013CF70};
+    build_circle{0x8013CF70};
 
 constexpr Ref<StageController> self{s0};
 
@@ -41,7 +41,7 @@ Answer set_up_stage() {
         }
         JOIN(0x80116AD8, 2);
         CALL(resident_8004D8D8(title, 0), 0x80116AE0, 2);
-        CALL(fill_circle_table(), 0x80116AE8, 2);
+        CALL(build_circle(), 0x80116AE8, 2);
         return done();
     }
 }

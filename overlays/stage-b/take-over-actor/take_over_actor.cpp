@@ -12,7 +12,7 @@ constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_l
 constexpr u16 destination = 0x0602;
 
 constexpr Table<u32> state_table{0x80109ECC};
-constexpr Routine step_sequence{0x8011E988};
+constexpr Routine contact_sequence{0x8011E988};
 
 constexpr Ref<Actor> self{s0};
 
@@ -74,7 +74,7 @@ Answer draw_in_and_leave() {
     }
 }
 
-Answer sequence() {
+Answer contact_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, has_turned{v0};
     constexpr int state_count = 5;
@@ -140,7 +140,7 @@ Answer take_over_actor() {
             BLOCK(0x8011EC70, 4);
             if (self->variant() == working_variant) {
                 BLOCK(0x8011EC80, 2);
-                CALL(step_sequence(self), 0x8011EC88);
+                CALL(contact_sequence(self), 0x8011EC88);
             }
             BLOCK(0x8011EC88, 2);
             CALL(test_visibility(self), 0x8011EC90, 2);
@@ -157,5 +157,5 @@ Answer take_over_actor() {
 
 }  // namespace
 
-BODY(stage_b, func_8011E988, sequence());
+BODY(stage_b, func_8011E988, contact_sequence_body());
 BODY(stage_b, func_8011EBD8, take_over_actor());

@@ -15,8 +15,8 @@ enum Phase { opening, standing_open, bursting };
 constexpr int opening_range = 1000, main_actor_unavailable = 6;  // its flags
 constexpr Address part_descriptions = 0x80141590, burst_view = 0x801415B0;
 
-constexpr Routine cycle_palette{0x80123B90}, check_activation{0x801231E0}, step_opening{0x8012333C},
-    step_open{0x80123584}, step_bursting{0x8012379C};
+constexpr Routine animate_palette{0x80123B90}, check_activation{0x801231E0}, open_leaves{0x8012333C},
+    draw_in{0x80123584}, collapse{0x8012379C};
 
 constexpr Ref<ThreePartObject> self{s1};
 
@@ -49,7 +49,7 @@ Answer set_up() {
         WHEN(fresh, building) {
             if (state == fresh) {
                 BLOCK(0x80123D48, 2);
-                CALL(cycle_palette(false), 0x80123D50, 13);
+                CALL(animate_palette(false), 0x80123D50, 13);
                 describe();
                 ++self->state();
             }
@@ -79,7 +79,7 @@ Answer run() {
         CALL(test_visibility(self), 0x80123E20, 2);
         if (in_view) {
             BLOCK(0x80123E28, 2);
-            CALL(cycle_palette(true), 0x80123E30, 2);
+            CALL(animate_palette(true), 0x80123E30, 2);
             CALL(resident_80051844(self), 0x80123E38);
         }
         BLOCK(0x80123E38, 4);
@@ -88,15 +88,15 @@ Answer run() {
         SELECT(phase)
         WHEN(opening) {
             BLOCK(0x80123E74, 2);
-            CALL(step_opening(self), 0x80123E7C, 2);
+            CALL(open_leaves(self), 0x80123E7C, 2);
         }
         WHEN(standing_open) {
             BLOCK(0x80123E84, 2);
-            CALL(step_open(self), 0x80123E8C, 2);
+            CALL(draw_in(self), 0x80123E8C, 2);
         }
         WHEN(bursting) {
             BLOCK(0x80123E94, 3);
-            CALL(step_bursting(self, burst_view), 0x80123EA0, 2);
+            CALL(collapse(self, burst_view), 0x80123EA0, 2);
         }
         self->contact() = 0;
         return done();

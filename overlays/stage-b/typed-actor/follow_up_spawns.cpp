@@ -4,9 +4,9 @@
 namespace stage_b_typed_actor {
 namespace {
 
-constexpr Routine spawn_springy{0x8011D0A4}, spawn_item{0x8011F5FC}, spawn_cushion{0x801211E4};
-constexpr Routine springy_behaviour{0x8011CF80}, cushion_behaviour{0x80120F08}, wanted_item_behaviour{0x80131E08},
-    fixture_behaviour{0x801397C0};
+constexpr Routine spawn_linked_scale_actor{0x8011D0A4}, spawn_table_entry{0x8011F5FC}, spawn_squash_actor{0x801211E4};
+constexpr Routine linked_scale_behaviour{0x8011CF80}, squash_behaviour{0x80120F08}, four_mode_behaviour{0x80131E08},
+    fixed_position_behaviour{0x801397C0};
 constexpr Routine test_item_taken = resident_8004D7EC, spawn_pickup = resident_8004C0E4;
 
 constexpr Frame frame{24, 16, s0, ra}, large_frame{32, 16, s0, s1, ra};
@@ -15,7 +15,7 @@ constexpr Ref<Actor> typed_actor{s0}, allocated{v0}, child{v1};
 // ---- the spawners ----
 
 /// Answers whether it has made one. A springy object that has been broken stays away.
-Answer springy_spawner() {
+Answer spawn_linked_scale_actor_body() {
     constexpr int broken_flag = 0x40;
 
     ROUTINE(0x8011D0A4, 8) {
@@ -32,7 +32,7 @@ Answer springy_spawner() {
         }
         BLOCK(0x8011D0EC, 16);
         child->variant() = 6;
-        child->behaviour() = springy_behaviour;
+        child->behaviour() = linked_scale_behaviour;
         child->zone() = typed_actor->zone();
         copy_position(child, typed_actor);
         v0 = true;
@@ -43,7 +43,7 @@ Answer springy_spawner() {
 }
 
 /// Answers whether it has made one.
-Answer cushion_spawner() {
+Answer spawn_squash_actor_body() {
     ROUTINE(0x801211E4, 8) {
         frame.open();
         typed_actor = a0;
@@ -51,7 +51,7 @@ Answer cushion_spawner() {
         child = allocated;
         if (child) {
             BLOCK(0x80121210, 18);
-            child->behaviour() = cushion_behaviour;
+            child->behaviour() = squash_behaviour;
             child->kind() = 49;
             child->x() = typed_actor->x();
             child->y() = typed_actor->y() - 100;
@@ -83,7 +83,7 @@ struct PlacedItem : Actor {
 
 /// Takes the typed_actor and an entry's number. Answers whether that item is still to be had, even if there is no room
 /// for it.
-Answer item_spawner() {
+Answer spawn_table_entry_body() {
     constexpr Array<ItemEntry> entries{0x80141414};
     constexpr Ref<ItemEntry> entry{s0};
     constexpr Ref<Actor> parent{s1};
@@ -128,7 +128,7 @@ Answer item_spawner() {
 }
 
 /// Takes the parent and a FloatSubType.
-Answer float_spawner() {
+Answer spawn_float_actor() {
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind{s1};
 
@@ -174,7 +174,7 @@ Answer choose_pickup(s32 number, u32 count = 2) {
 Answer leave_springy() {
     SECTION(0x8011F720) {
         BLOCK(0x8011F720, 2);
-        CALL(spawn_springy(typed_actor), 0x8011F728, 2);
+        CALL(spawn_linked_scale_actor(typed_actor), 0x8011F728, 2);
         if (spawned) return done(nothing);
         BLOCK(0x8011F730, 8);
         RUN(0x8011F750, 0x8011F750, choose_pickup(1));
@@ -187,7 +187,7 @@ Answer leave_cushion() {
         BLOCK(0x8011F760, 9);
         if (area_bit_set()) return done(nothing);
         BLOCK(0x8011F784, 2);
-        CALL(spawn_cushion(typed_actor), 0x8011F78C, 2);
+        CALL(spawn_squash_actor(typed_actor), 0x8011F78C, 2);
         return done(nothing);
     }
 }
@@ -239,7 +239,7 @@ Answer try_wanted_item() {
         BLOCK(0x8011F900, 15);
         child->kind() = 38;
         child->variant() = 0;
-        child->behaviour() = wanted_item_behaviour;
+        child->behaviour() = four_mode_behaviour;
         child->zone() = typed_actor->zone();
         child->x() = typed_actor->x();
         child->y() = typed_actor->y() + 20;
@@ -253,7 +253,7 @@ Answer leave_fixture() {
         CALL(resident_actor_alloc(0, 1, 2, 78), 0x8011F988, 3);
         if (!allocated) return done(nothing);
         BLOCK(0x8011F994, 3);
-        allocated->behaviour() = fixture_behaviour;
+        allocated->behaviour() = fixed_position_behaviour;
         return done(nothing);
     }
 }
@@ -261,7 +261,7 @@ Answer leave_fixture() {
 /// RUN(first, first + 0x28, ...)
 Answer leave_item(s32 entry, s32 stand_in, u32 last_count) {
     SECTION(0) {
-        CALL(spawn_item(typed_actor, entry), 0x00, 2);
+        CALL(spawn_table_entry(typed_actor, entry), 0x00, 2);
         if (spawned) return done(nothing);
         BLOCK(0x08, 8);
         RUN(0x28, 0x28, choose_pickup(stand_in, last_count));
@@ -327,8 +327,8 @@ Answer follow_up_routine() {
 }  // namespace
 }  // namespace stage_b_typed_actor
 
-BODY(stage_b, func_8011D0A4, stage_b_typed_actor::springy_spawner());
-BODY(stage_b, func_8011F5FC, stage_b_typed_actor::item_spawner());
+BODY(stage_b, func_8011D0A4, stage_b_typed_actor::spawn_linked_scale_actor_body());
+BODY(stage_b, func_8011F5FC, stage_b_typed_actor::spawn_table_entry_body());
 BODY(stage_b, func_8011F700, stage_b_typed_actor::follow_up_routine());
-BODY(stage_b, func_80120260, stage_b_typed_actor::float_spawner());
-BODY(stage_b, func_801211E4, stage_b_typed_actor::cushion_spawner());
+BODY(stage_b, func_80120260, stage_b_typed_actor::spawn_float_actor());
+BODY(stage_b, func_801211E4, stage_b_typed_actor::spawn_squash_actor_body());

@@ -13,7 +13,7 @@ constexpr int finishing_sound = 135, effect_1286 = 1286, effect_1284 = 1284, typ
 constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_step = 256;
 
 constexpr Table<s16> per_type_table{0x801413FC};
-constexpr Routine finish_narrowly{0x8011FA5C}, finish_widely{0x8011FBD4};
+constexpr Routine finish_narrow_spread{0x8011FA5C}, finish_wide_spread{0x8011FBD4};
 
 constexpr Ref<Actor> self{s0};
 
@@ -96,7 +96,7 @@ Answer count_scale_down() {
     }
 }
 
-Answer finish_narrow_spread() {
+Answer finish_narrow_spread_body() {
     ROUTINE(0x8011FA5C, 8) {
         finishing_frame.open();
         self = a0;
@@ -108,7 +108,7 @@ Answer finish_narrow_spread() {
     }
 }
 
-Answer finish_wide_spread() {
+Answer finish_wide_spread_body() {
     ROUTINE(0x8011FBD4, 8) {
         finishing_frame.open();
         self = a0;
@@ -329,10 +329,10 @@ Answer typed_actor() {
             CALL(test_visibility(self), 0x8012013C, 4);
             if (self->state() == wide_spread_state) {
                 BLOCK(0x8012014C, 2);
-                CALL(finish_widely(self), 0x80120154, 2);
+                CALL(finish_wide_spread(self), 0x80120154, 2);
             } else {
                 BLOCK(0x8012015C, 2);
-                CALL(finish_narrowly(self), 0x80120164, 2);
+                CALL(finish_narrow_spread(self), 0x80120164, 2);
             }
         }
         WHEN(Life::released) {
@@ -347,6 +347,6 @@ Answer typed_actor() {
 }  // namespace
 }  // namespace stage_b_typed_actor
 
-BODY(stage_b, func_8011FA5C, stage_b_typed_actor::finish_narrow_spread());
-BODY(stage_b, func_8011FBD4, stage_b_typed_actor::finish_wide_spread());
+BODY(stage_b, func_8011FA5C, stage_b_typed_actor::finish_narrow_spread_body());
+BODY(stage_b, func_8011FBD4, stage_b_typed_actor::finish_wide_spread_body());
 BODY(stage_b, func_8011FD54, stage_b_typed_actor::typed_actor());

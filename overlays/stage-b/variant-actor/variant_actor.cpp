@@ -30,7 +30,7 @@ constexpr Table<u8> variant_models{0x80141374}, variant_zones{0x8014137C};
 constexpr Array<Trigger> triggers{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
 constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
-    run_first_turning_phase{0x8011DA24}, run_second_turning_phase{0x8011DCE4};
+    turn_first_phase{0x8011DA24}, turn_second_phase{0x8011DCE4};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<VariantActor> self{s0};
@@ -140,10 +140,10 @@ Answer work_turning_phase(Int phase) {
     SECTION(0x8011E3C8) {
         if (phase == first_turning_phase) {
             BLOCK(0x8011E3C8, 2);
-            CALL(run_first_turning_phase(self), 0x8011E3D0, 2);
+            CALL(turn_first_phase(self), 0x8011E3D0, 2);
         } else {
             BLOCK(0x8011E3D8, 2);
-            CALL(run_second_turning_phase(self), 0x8011E3E0, 1);
+            CALL(turn_second_phase(self), 0x8011E3E0, 1);
         }
         JOIN(0x8011E3E4, 2);
         return leave_to_callee(resident_800735F4(self, phased_label), 0x8011E3EC);

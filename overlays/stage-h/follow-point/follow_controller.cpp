@@ -30,7 +30,7 @@ constexpr s32 aim_drop = 100, aim_z = 2800;
 constexpr s16 height_floor = -13158;
 constexpr u8 height_held = 2;
 
-constexpr Routine ease_beside{0x8010BC78};
+constexpr Routine ease_beside_target{0x8010BC78};
 
 Answer run_follow_controller() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -94,7 +94,7 @@ Answer run_follow_controller() {
             BLOCK(0x8010BF64, 2);
         step:
             JOIN(0x8010BF6C, 3);
-            CALL(ease_beside(self, follow_target_ptr, 0), 0x8010BF78, 5);
+            CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010BF78, 5);
             watched = current_actor_ptr;
             CALL(resident_8006E3F4(self, watched->position()), 0x8010BF8C, 2);
             goto hold;

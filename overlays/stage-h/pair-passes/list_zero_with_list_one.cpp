@@ -26,7 +26,7 @@ constexpr u8 met_main_state = Life::state_2, met_state = 3, met_sub_state = 2;
 
 /// a0: the outer record, a1: the inner record. Does nothing unless the outer record is ready and has not seen the
 /// inner one from afar.
-Answer relate() {
+Answer relate_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedRecord> self{s0}, other{s1};
 
@@ -190,11 +190,11 @@ Answer pair_lists(const PairKinds& kinds) {
 }  // namespace
 }  // namespace stage_h::pair_passes
 
-BODY(stage_h, func_80109320, stage_h::pair_passes::relate());
-BODY(stage_j, func_80109314, stage_h::pair_passes::relate());
-BODY(stage_l, func_80109308, stage_h::pair_passes::relate());
-BODY(stage_m, func_801092BC, stage_h::pair_passes::relate());
-BODY(stage_o, func_801092D4, stage_h::pair_passes::relate());
+BODY(stage_h, func_80109320, stage_h::pair_passes::relate_records_body());
+BODY(stage_j, func_80109314, stage_h::pair_passes::relate_records_body());
+BODY(stage_l, func_80109308, stage_h::pair_passes::relate_records_body());
+BODY(stage_m, func_801092BC, stage_h::pair_passes::relate_records_body());
+BODY(stage_o, func_801092D4, stage_h::pair_passes::relate_records_body());
 BODY(stage_h, func_8010A2D4,
      stage_h::pair_passes::pair_lists({stage_h::ListOneKind::part_contact, resident_80023870,
                                        stage_h::ListZeroKind::kind_106, stage_h::pair_passes::relate_records}));

@@ -333,7 +333,7 @@ Answer aim_and_run(RunTables tables) {
         choose_after_contact:
             JOIN(0x8010FC64, 2);
             // The chooser's state and sub-state give way to the approach; its pattern value and cursor stay.
-            CALL(moved(choose_next_running_state)(self), 0x8010FC6C, 5);
+            CALL(moved(choose_state)(self), 0x8010FC6C, 5);
             self->running_state() = RunningState::warp;
             self->sub_state() = turning;
             self->state_count() = 0;

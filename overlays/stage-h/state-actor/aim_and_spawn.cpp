@@ -278,7 +278,7 @@ Answer aim_and_spawn() {
             BLOCK(0x801118A4, 5);
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x801118B8, 2);
-            CALL(choose_next_running_state(self), 0x801118C0, 5);
+            CALL(choose_state(self), 0x801118C0, 5);
             self->running_state() = proximity_state;
             self->sub_state() = proximity_step;
             self->state_count() = 0;

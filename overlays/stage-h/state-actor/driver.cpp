@@ -63,7 +63,7 @@ Answer set_up_model_and_marker() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->flags_0D() |= 1;
-        RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
+        RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         JOIN(0x80112554, 9);
         self->resource() = state_driver::own_resource;
         state_actor_ptr = self;
@@ -90,7 +90,7 @@ Answer set_up_model_and_marker() {
 }
 
 /// The driver: one call a frame, on the record in a0.
-Answer drive() {
+Answer state_machine_driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1}, extent{v0};
     /// The turn to the reference point in the wait state, where the approach goes on.
@@ -148,8 +148,7 @@ Answer drive() {
         BLOCK(0x801126AC, 7);
         JUMP(state_targets[state])
         CASE(0x801126C8, 6) {  // the approach
-            RUN(0x801126E0, 0x80112750,
-                state_driver::choose_and_test_contact(self, choose_next_running_state, touches_main_actor));
+            RUN(0x801126E0, 0x80112750, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }
@@ -216,4 +215,4 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_h::state_actor
 
-BODY(stage_h, func_801123F0, stage_h::state_actor::drive());
+BODY(stage_h, func_801123F0, stage_h::state_actor::state_machine_driver_body());

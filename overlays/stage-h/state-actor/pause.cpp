@@ -49,7 +49,7 @@ Answer pausing_state() {
         BLOCK(0x8010FD8C, 5);
         self->flags() = 2;
         CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FDA0, 2);
-        CALL(moved(choose_next_running_state)(self), 0x8010FDA8, 4);
+        CALL(moved(choose_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.
         self->running_state() = step;
         self->sub_state() = step;

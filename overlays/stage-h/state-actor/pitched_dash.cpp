@@ -333,7 +333,7 @@ Answer pitched_dash() {
             JOIN(0x80112380, 5);
             self->flags() = ActorFlag::dealt_with;
             CALL(change_actor_motion(self, contact_motion, contact_motion_mode), 0x80112394, 2);
-            CALL(choose_next_running_state(self), 0x8011239C, 5);
+            CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::warp;
             self->sub_state() = turn_and_launch;
             self->state_count() = 0;

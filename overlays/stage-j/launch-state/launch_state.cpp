@@ -215,12 +215,12 @@ Answer launch() {
             BLOCK(0x8010F160, 5);
             if (s32(time) >= late_frames) goto count_down;
             BLOCK(0x8010F174, 2);
-            CALL(overlaps_main_actor(self), 0x8010F17C, 2);
+            CALL(touches_main_actor(self), 0x8010F17C, 2);
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F184, 4);
             self->flags() = two;
             CALL(change_actor_motion(self, break_off_motion, motion_blend), 0x8010F194, 2);
-            CALL(choose_next_pattern(self), 0x8010F19C, 4);
+            CALL(choose_state(self), 0x8010F19C, 4);
             self->state() = active_first_state;
             self->sub_state() = broken_off_sub_state;
             self->step() = 0;

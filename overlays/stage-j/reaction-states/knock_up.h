@@ -140,7 +140,7 @@ inline Answer knock_up_reaction() {
             reacting->skip_countdown() = 0;
             reacting->main_state() = active_main_state;
             reacting->timer() = given_back_frames;
-            CALL(moved(choose_next_pattern)(reacting), 0x8010DC70, 4);
+            CALL(moved(choose_state)(reacting), 0x8010DC70, 4);
             reacting->state() = given_back_kind;
             reacting->sub_state() = given_back_sub_state;
             return continue_at(clear_step_and_tilts);

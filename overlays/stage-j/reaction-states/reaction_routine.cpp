@@ -11,7 +11,7 @@ constexpr u32 reaction_kinds = 12;
 
 /// (actor, main actor): one frame of the reaction that +5 names. `reaction_table` is the overlay data word table of
 /// reaction blocks, `spin_table` that of the spin reaction's steps.
-Answer react(Address reaction_table, Address spin_table) {
+Answer reaction_dispatch(Address reaction_table, Address spin_table) {
     constexpr Frame frame{56, 32, s2, ra, s3, s1, s0};
     constexpr Int kind{v1}, slot{v1}, flag{v0};
 
@@ -71,8 +71,8 @@ Answer react(Address reaction_table, Address spin_table) {
 }  // namespace
 }  // namespace stage_j::state_machine
 
-BODY(stage_j, func_8010D88C, stage_j::state_machine::react(0x801090CC, 0x801090FC));
-BODY(stage_h, func_8010FE34, stage_j::state_machine::react(0x8010912C, 0x8010915C));
-BODY(stage_l, func_8010DD90, stage_j::state_machine::react(0x80109100, 0x80109130));
-BODY(stage_m, func_8010E22C, stage_j::state_machine::react(0x801090E0, 0x80109110));
-BODY(stage_o, func_8010F504, stage_j::state_machine::react(0x801090EC, 0x8010911C));
+BODY(stage_j, func_8010D88C, stage_j::state_machine::reaction_dispatch(0x801090CC, 0x801090FC));
+BODY(stage_h, func_8010FE34, stage_j::state_machine::reaction_dispatch(0x8010912C, 0x8010915C));
+BODY(stage_l, func_8010DD90, stage_j::state_machine::reaction_dispatch(0x80109100, 0x80109130));
+BODY(stage_m, func_8010E22C, stage_j::state_machine::reaction_dispatch(0x801090E0, 0x80109110));
+BODY(stage_o, func_8010F504, stage_j::state_machine::reaction_dispatch(0x801090EC, 0x8010911C));

@@ -300,7 +300,7 @@ inline Answer spin_reaction(Address step_table) {
             // The first exit: back to the active states' first one, from its fourth step, facing heading 0.
             reacting->skip_countdown() = 0;
             reacting->frame_flag() = held_frame;
-            CALL(moved(choose_next_pattern)(reacting), 0x8010E3D0, 13);
+            CALL(moved(choose_state)(reacting), 0x8010E3D0, 13);
             reacting->timer() = given_back_frames;
             reacting->main_state() = active_main_state;
             reacting->state() = active_first_state;
@@ -351,7 +351,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->frame_flag() = held_frame;
             reacting->skip_countdown() = 0;
             reacting->flags() = reset_flags;
-            CALL(moved(choose_next_pattern)(reacting), 0x8010E4FC, 4);
+            CALL(moved(choose_state)(reacting), 0x8010E4FC, 4);
             reacting->main_state() = active_main_state;
             reacting->state() = active_first_state;
             reacting->sub_state() = 0;

@@ -61,7 +61,7 @@ Answer state_five() {
 
         // Turn to the spot, at most a step a frame, until the heading meets it exactly.
         CASE(0x8010EAEC, 2) {
-            CALL(overlaps_main_actor(self), 0x8010EAF4, 2);
+            CALL(touches_main_actor(self), 0x8010EAF4, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010EAFC, 4);
             CALL(heading_to_point(self + 0x2C, spot_x, spot_z), 0x8010EB0C, 5);
@@ -112,13 +112,13 @@ Answer state_five() {
 
         // Wait for the main actor; at the end, back to the first state unless the pattern asks for this one again.
         CASE(0x8010EC34, 2) {
-            CALL(overlaps_main_actor(self), 0x8010EC3C, 2);
+            CALL(touches_main_actor(self), 0x8010EC3C, 2);
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010EC44, 5);
             self->flags() = ActorFlag::dealt_with;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010EC58, 2);
-            CALL(choose_next_pattern(self), 0x8010EC60, 5);
+            CALL(choose_state(self), 0x8010EC60, 5);
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
             self->running_state() = RunningState::warp;
             self->sub_state() = 1;

@@ -40,7 +40,7 @@ constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, 
 /// The effect record made at set-up, which is given the actor as its parent, and the behaviour of the ground marker
 /// that follows the actor.
 constexpr s32 attached_effect = 2817, attached_bias = -30;
-constexpr Routine ground_marker{0x8010E590};
+constexpr Routine follow_parent_on_ground{0x8010E590};
 
 constexpr Ref<StateActor> self{s0};
 
@@ -78,7 +78,7 @@ Answer set_up_model_and_companions() {
         effect->parent() = self;
     effect_attached:
         JOIN(0x8010F350, 3);
-        RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, ground_marker));
+        RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         RUN(0x8010F394, 0x8010F3F8, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
         // The hand-over's last call comes back here.
@@ -88,7 +88,7 @@ Answer set_up_model_and_companions() {
 }
 
 /// The driver: one call a frame, on the record in a0.
-Answer drive() {
+Answer state_machine_driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, step{v1}, state{v1};
     /// The turn to the reference point in the rest state, where the overlap state goes on.
@@ -144,8 +144,7 @@ Answer drive() {
         BLOCK(0x8010F4F0, 7);
         JUMP(state_targets[state])
         CASE(0x8010F50C, 6) {  // the overlap state
-            RUN(0x8010F524, 0x8010F594,
-                state_driver::choose_and_test_contact(self, choose_next_pattern, overlaps_main_actor));
+            RUN(0x8010F524, 0x8010F594, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }
@@ -194,4 +193,4 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_j::state_machine
 
-BODY(stage_j, func_8010F238, stage_j::state_machine::drive());
+BODY(stage_j, func_8010F238, stage_j::state_machine::state_machine_driver_body());

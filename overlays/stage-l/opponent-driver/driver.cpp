@@ -53,7 +53,7 @@ Answer set_up_model_and_marker() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->flags_0D() |= 1;
-        RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, ground_marker));
+        RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         RUN(0x8010FAF8, 0x8010FB5C, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
         // The hand-over's last call comes back here.
@@ -120,8 +120,7 @@ Answer drive() {
         JUMP(step_targets[step])
         CASE(0x8010FC6C, 6) {
             // The idle step: the chooser clears the sub-state that its start stores again at once.
-            RUN(0x8010FC84, 0x8010FCF4,
-                state_driver::choose_and_test_contact(self, choose_next_step, touches_main_actor));
+            RUN(0x8010FC84, 0x8010FCF4, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }

@@ -114,7 +114,7 @@ Answer projectile_step() {
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
-            CALL(choose_next_step(self), 0x8010F19C, 5);
+            CALL(choose_state(self), 0x8010F19C, 5);
             self->running_state() = OpponentStep::warp;
             self->sub_state() = contact_sub_state;
             self->state_count() = 0;

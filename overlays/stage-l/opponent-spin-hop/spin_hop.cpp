@@ -122,7 +122,7 @@ Answer spin_hop() {
             BLOCK(0x8010F2A8, 5);
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F2BC, 2);
-            CALL(choose_next_step(self), 0x8010F2C4, 5);
+            CALL(choose_state(self), 0x8010F2C4, 5);
             self->running_state() = contact_step;
             self->sub_state() = contact_sub_state;
             self->state_count() = 0;

@@ -296,7 +296,7 @@ Answer dash() {
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010E058);
         choose:
             BLOCK(0x8010E058, 3);
-            CALL(choose_next_action(self), 0x8010E064, 5);
+            CALL(choose_state(self), 0x8010E064, 5);
             self->running_state() = MachineState::warp;
             self->sub_state() = contact_step;
             self->state_count() = 0;

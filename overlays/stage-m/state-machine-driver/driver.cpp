@@ -57,7 +57,7 @@ Answer set_up_model_and_follower() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->flags_0D() |= 1;
-        RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, ground_follower));
+        RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, introduction));
         return done();
         // The hand-over's last call comes back here.
@@ -75,7 +75,7 @@ Answer set_up_model_and_follower() {
 }
 
 /// The driver: one call a frame, on the record in a0.
-Answer drive() {
+Answer state_machine_driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, step{v1}, state{v1};
     /// The turn to the reference point in state 4, where state 0 goes on.
@@ -122,8 +122,7 @@ Answer drive() {
         BLOCK(0x8010FEF4, 7);
         JUMP(state_targets[state])
         CASE(0x8010FF10, 6) {  // state 0, the choice of the next action
-            RUN(0x8010FF28, 0x8010FF98,
-                state_driver::choose_and_test_contact(self, choose_next_action, touches_main_actor));
+            RUN(0x8010FF28, 0x8010FF98, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }
@@ -172,4 +171,4 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_m
 
-BODY(stage_m, func_8010FC1C, stage_m::drive());
+BODY(stage_m, func_8010FC1C, stage_m::state_machine_driver_body());

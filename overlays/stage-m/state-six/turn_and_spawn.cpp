@@ -117,7 +117,7 @@ Answer turn_and_spawn() {
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FBC4, 2);
             // The chooser's state, sub-state and step are overwritten; its pattern step stays.
-            CALL(choose_next_action(self), 0x8010FBCC, 5);
+            CALL(choose_state(self), 0x8010FBCC, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
             self->state_count() = 0;

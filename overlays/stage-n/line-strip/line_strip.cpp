@@ -20,7 +20,7 @@ constexpr u32 half_colour_mask = 0xFF7F7F7F;
 constexpr s32 wide_factor = 4;
 constexpr s16 normal_turn = 1024;
 constexpr s32 mode_page = 53;
-constexpr Routine line_strip_drawer{0x80110B00};
+constexpr Routine draw_line_strip{0x80110B00};
 
 /// The room that a whole strip takes with a wide margin, below the packet-room limit of the frame.
 constexpr u32 address_bits = 0x00FFFFFF, room_needed = 4632;
@@ -101,7 +101,7 @@ void link_group() {
 }
 
 /// a1: the eleven points, each an s16 x and y; a point at (0, 0) is absent. No result.
-Answer draw_line_strip() {
+Answer draw_line_strip_body() {
     constexpr Frame frame{152, 112, s7, s6, ra, fp, s5, s4, s3, s2, s1, s0};
     constexpr Int pass{t0}, copied{t1};
 
@@ -236,7 +236,7 @@ Answer draw_record_strip() {
 
     ROUTINE(0x801113B4, 6) {
         frame.open();
-        CALL(line_strip_drawer(4, a0 + 0x3C, 16), 0x801113CC, 4);
+        CALL(draw_line_strip(4, a0 + 0x3C, 16), 0x801113CC, 4);
         return frame.ret();
     }
 }
@@ -244,5 +244,5 @@ Answer draw_record_strip() {
 }  // namespace
 }  // namespace stage_n::line_strip
 
-BODY(stage_n, func_80110B00, stage_n::line_strip::draw_line_strip());
+BODY(stage_n, func_80110B00, stage_n::line_strip::draw_line_strip_body());
 BODY(stage_n, func_801113B4, stage_n::line_strip::draw_record_strip());

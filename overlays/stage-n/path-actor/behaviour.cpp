@@ -67,7 +67,7 @@ void settle_path_block() {
 
 /// The follower copy takes the actor's place and transform, and becomes the main actor's linked actor.
 void link_follower_copy(Ptr<FollowerCopy> follower_copy) {
-    follower_copy->behaviour() = follower_copy_behaviour;
+    follower_copy->behaviour() = companion_behaviour;
     follower_copy->parent() = main_actor;
     main_actor->parent() = follower_copy;
     follower_copy->x() = self->x();
@@ -78,7 +78,7 @@ void link_follower_copy(Ptr<FollowerCopy> follower_copy) {
 }
 
 /// a0: the actor. Nothing is answered.
-Answer path_actor_life() {
+Answer path_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{v1}, step{v1};
     constexpr Var<s16> steering{v0};
@@ -227,4 +227,4 @@ Answer path_actor_life() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010B37C, stage_n::path_actor::path_actor_life());
+BODY(stage_n, func_8010B37C, stage_n::path_actor::path_actor_behaviour_body());

@@ -65,7 +65,8 @@ Answer follow_on_lane_a() {
     SECTION(0x8010C9A8) {
         BLOCK(0x8010C9A8, 7);
         lift_goal = -speed_step;
-        CALL(walk_lane_a(self->path_cursor(), base + speed_step + look_ahead, ahead, ahead_transform), 0x8010C9C4, 31);
+        CALL(query_path_first_timing(self->path_cursor(), base + speed_step + look_ahead, ahead, ahead_transform),
+             0x8010C9C4, 31);
         target()->x() = ahead->x();
         {
             const s32 y = ahead->y();
@@ -147,7 +148,8 @@ Answer follow_on_lane_a() {
     look_behind_walk:
         JOIN(0x8010CC28, 5);
         // Nothing that this walk leaves is read; it is still made.
-        CALL(walk_lane_a(self->path_cursor(), base + look_behind, behind, behind_transform), 0x8010CC3C, 37);
+        CALL(query_path_first_timing(self->path_cursor(), base + look_behind, behind, behind_transform), 0x8010CC3C,
+             37);
         slot = follow_history_index;
         {
             const Ptr<FollowSlot> earlier = follow_history[slot];
@@ -196,7 +198,7 @@ Answer follow_on_lane_a() {
 Answer follow_on_lane_b() {
     SECTION(0x8010CDA8) {
         BLOCK(0x8010CDA8, 5);
-        CALL(walk_lane_b(self->path_cursor(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
+        CALL(query_path_second_timing(self->path_cursor(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
         {
             const s32 x = target()->x();
             target()->x() = drawn_toward(x, ahead->x(), 2);

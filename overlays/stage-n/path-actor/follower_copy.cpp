@@ -27,7 +27,7 @@ s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
 s32 grown(s16 speed) { return speed + (speed >> 5); }
 
 /// a0: the follower copy, once a frame.
-Answer depart() {
+Answer companion_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FollowerCopy> self{s0};
     constexpr Int one{s1}, path_block{s2}, state{v1}, axis{v1}, gate{v0};
@@ -144,4 +144,4 @@ Answer depart() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010E590, stage_n::path_actor::depart());
+BODY(stage_n, func_8010E590, stage_n::path_actor::companion_behaviour());

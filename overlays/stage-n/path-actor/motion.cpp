@@ -59,7 +59,7 @@ Answer ride_lane_a() {
         }
         a0 = self->path_cursor();
         a1 = self->segment_distance();
-        CALL(walk_lane_a(a0, a1, a2, work), 0x8010D29C, 6);
+        CALL(query_path_first_timing(a0, a1, a2, work), 0x8010D29C, 6);
         self->path_cursor() = answer;
         v1 = self->lean();
         if (v1 < -lean_shaping_range) goto plain_lean;
@@ -236,7 +236,7 @@ Answer fall_along_lane_b() {
         }
         a0 = self->path_cursor();
         a1 = self->segment_distance();
-        CALL(walk_lane_b(a0, a1, a2, a3), 0x8010D800, 16);
+        CALL(query_path_second_timing(a0, a1, a2, a3), 0x8010D800, 16);
         self->path_cursor() = reached;
         {
             const Ptr<Matrix> rotation = self->transform();

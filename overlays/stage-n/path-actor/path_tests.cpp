@@ -40,7 +40,8 @@ Answer test_lean_and_lane() {
         // The bit without orientation serves the test as the element's mark.
         if (!(a0.as<PathElement>()->flags() & no_orientation)) goto done;
         BLOCK(0x8010E8B4, 4);
-        CALL(walk_lane_a(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform), 0x8010E8C4, 5);
+        CALL(query_path_first_timing(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform),
+             0x8010E8C4, 5);
         if (!(element->flags() & no_orientation)) goto done;
         BLOCK(0x8010E8D8, 1);
         self->outcome() = 1;
@@ -55,7 +56,7 @@ Answer test_lean_and_lane() {
 
 /// a0: a record of the path actor's layout. v0 = 1 when its element lies past the run's last, compared as addresses;
 /// v1 = the element.
-Answer test_path_end() {
+Answer path_end_reached() {
     constexpr Ref<PathActor> self{a0};
     constexpr Int element{v1};
 
@@ -70,4 +71,4 @@ Answer test_path_end() {
 }  // namespace stage_n::path_actor
 
 BODY(stage_n, func_8010E834, stage_n::path_actor::test_lean_and_lane());
-BODY(stage_n, func_8010E820, stage_n::path_actor::test_path_end());
+BODY(stage_n, func_8010E820, stage_n::path_actor::path_end_reached());

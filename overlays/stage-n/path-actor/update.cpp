@@ -107,7 +107,8 @@ Answer test_lean_and_lane() {
         // The bit without orientation serves the test as the element's mark.
         if (!(a0.as<PathElement>()->flags() & no_orientation)) return done();
         BLOCK(0x8010E348, 4);
-        CALL(walk_lane_a(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform), 0x8010E358, 5);
+        CALL(query_path_first_timing(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform),
+             0x8010E358, 5);
         if (!(element->flags() & no_orientation)) return done();
         BLOCK(0x8010E36C, 1);
         self->outcome() = 1;
@@ -119,7 +120,7 @@ Answer test_lean_and_lane() {
 }
 
 /// One frame of the path actor. On the first three elements its speed, lean and steering start afresh.
-Answer update_one_frame() {
+Answer update_path_actor() {
     constexpr Frame frame{72, 56, s1, s0, ra, s2};
 
     STORES(0x8010E248, 0x8010E310, 0x8010E36C, 0x8010E370);
@@ -175,4 +176,4 @@ Answer update_one_frame() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010E160, stage_n::path_actor::update_one_frame());
+BODY(stage_n, func_8010E160, stage_n::path_actor::update_path_actor());

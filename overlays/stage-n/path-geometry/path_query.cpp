@@ -122,8 +122,11 @@ Answer query_path(bool second_timing) {
     }
 }
 
+Answer query_path_first_timing() { return query_path(false); }
+Answer query_path_second_timing() { return query_path(true); }
+
 }  // namespace
 }  // namespace stage_n::path_geometry
 
-BODY(stage_n, func_8010C060, stage_n::path_geometry::query_path(false));
-BODY(stage_n, func_8010C36C, stage_n::path_geometry::query_path(true));
+BODY(stage_n, func_8010C060, stage_n::path_geometry::query_path_first_timing());
+BODY(stage_n, func_8010C36C, stage_n::path_geometry::query_path_second_timing());

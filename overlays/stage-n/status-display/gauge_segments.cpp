@@ -15,7 +15,7 @@ constexpr Address set_flag_tail = 0x80109E40;
 
 Cell<u8> flag_byte(const Int& address) { return address.table<u8>()[0]; }
 
-Answer switch_segment() {
+Answer switch_gauge_segment_body() {
     constexpr Int segment{a0}, lit{a1}, list{v0}, flag_at{v1}, flag{v0};
     constexpr Int first_flag{v1}, second_flag{a0};  // the double segment's two bytes, the second over the index
 
@@ -95,4 +95,4 @@ Answer switch_segment() {
 }  // namespace
 }  // namespace stage_n::status_display
 
-BODY(stage_n, func_80109E20, stage_n::status_display::switch_segment());
+BODY(stage_n, func_80109E20, stage_n::status_display::switch_gauge_segment_body());

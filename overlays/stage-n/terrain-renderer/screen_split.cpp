@@ -155,7 +155,7 @@ void emit_piece(const Vertex (&vertices)[4]) {
 }
 
 /// Takes the packet pointer in t0 and the first corner's screen word in v0.
-Answer start_split() {
+Answer split_quad_body() {
     ROUTINE(0x8010F968, 2) {
         piece = source;
         first_xy = source->corner(0)->point()->xy();
@@ -228,5 +228,5 @@ Answer split() {
 }  // namespace
 }  // namespace stage_n::terrain
 
-BODY(stage_n, func_8010F968, stage_n::terrain::start_split());
+BODY(stage_n, func_8010F968, stage_n::terrain::split_quad_body());
 BODY(stage_n, func_8010F970, stage_n::terrain::split());

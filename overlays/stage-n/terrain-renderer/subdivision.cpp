@@ -67,7 +67,7 @@ bool x_on_screen(int corner) { return on_screen_x(u16(packet->corner(corner)->po
 bool y_on_screen(int corner) { return u16(packet->corner(corner)->point()->y()) < screen_height; }
 
 /// Answers the address past the last packet that it and its sub-calls wrote.
-Answer subdivide() {
+Answer subdivide_quad_body() {
     constexpr Frame frame{184, 0x90, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Local<u32> corner1_arg{0xC8}, corner2_arg{0xCC}, corner3_arg{0xD0};
 
@@ -202,4 +202,4 @@ Answer subdivide() {
 }  // namespace
 }  // namespace stage_n::terrain
 
-BODY(stage_n, func_8010F1A0, stage_n::terrain::subdivide());
+BODY(stage_n, func_8010F1A0, stage_n::terrain::subdivide_quad_body());

@@ -11,7 +11,7 @@ constexpr s32 flyer_effect = 0xD00, flyer_effect_bias = -10;
 constexpr s32 spawn_sound = 0x8B;
 
 /// a0 the record to spawn at. Answers 1 when a flyer was made, else 0.
-Answer spawn_flyer_at() {
+Answer spawn_flyer() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> origin{s0}, flyer{v0};
     constexpr Int scratchpad_base{s1}, live{v0};
@@ -52,4 +52,4 @@ Answer spawn_flyer_at() {
 }  // namespace
 }  // namespace stage_o::flyer_steps
 
-BODY(stage_o, func_80117AC8, stage_o::flyer_steps::spawn_flyer_at());
+BODY(stage_o, func_80117AC8, stage_o::flyer_steps::spawn_flyer());

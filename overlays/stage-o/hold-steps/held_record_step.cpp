@@ -6,7 +6,7 @@ namespace stage_o::hold_steps {
 namespace {
 
 /// The machines, by the type byte of the record that they serve.
-constexpr Routine turning_machine{0x8010C268}, plain_machine{0x8010C7EC};
+constexpr Routine run_second_machine{0x8010C268}, run_first_machine{0x8010C7EC};
 constexpr u8 turning_type = 71, plain_type = 1;
 
 /// a1: the mode, handed on as a2 (0 lets the machine run its step). v0: the machine's, or 1 for another type.
@@ -25,13 +25,13 @@ Answer run_held_step() {
         plain = plain_type;
         if (type == turning_type) {
             BLOCK(0x8010CEB4, 2);
-            CALL(turning_machine(self, held, mode), 0x8010CEBC, 2);
+            CALL(run_second_machine(self, held, mode), 0x8010CEBC, 2);
             goto finish;
         }
         BLOCK(0x8010CEC4, 2);
         if (type == plain) {
             BLOCK(0x8010CECC, 2);
-            CALL(plain_machine(self, held, mode), 0x8010CED4);
+            CALL(run_first_machine(self, held, mode), 0x8010CED4);
         }
     finish:
         BLOCK(0x8010CED4, 4);

@@ -37,7 +37,7 @@ constexpr s16 presses_to_let_go = 5 * one_press;
 constexpr u16 any_face_button = 0xF0;
 constexpr s16 turn_step = 64;
 
-constexpr Routine turn_pitch_toward_reference{0x8011836C};
+constexpr Routine turn_toward_reference{0x8011836C};
 
 constexpr Ref<HomingObject> self{s1};
 constexpr Ref<MainActor> player{s0};
@@ -251,7 +251,7 @@ Answer run_homing_object() {
         CALL(resident_8004766C(self, a1, a2), 0x80118788, 2);
         CALL(resident_80049760(self), 0x80118790, 6);
         take_heading();
-        CALL(turn_pitch_toward_reference(self), 0x801187A8, 4);
+        CALL(turn_toward_reference(self), 0x801187A8, 4);
         if (self->event() == 0) goto closing;
         BLOCK(0x801187B8, 4);
         self->state() = meeting;
@@ -333,7 +333,7 @@ Answer run_homing_object() {
 }
 
 /// Moves the pitch of the record in a0 toward the reference position, by at most 64, and speeds it up.
-Answer turn_toward_reference() {
+Answer turn_toward_reference_body() {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Ref<HomingObject> object{s4};
     constexpr Int dx{s0}, dz{s1}, dy{s2}, cosine{s3};
@@ -384,4 +384,4 @@ Answer turn_toward_reference() {
 }  // namespace stage_o::homing
 
 BODY(stage_o, func_8011845C, stage_o::homing::run_homing_object());
-BODY(stage_o, func_8011836C, stage_o::homing::turn_toward_reference());
+BODY(stage_o, func_8011836C, stage_o::homing::turn_toward_reference_body());

@@ -37,7 +37,7 @@ constexpr s16 activation_run_counter = 3;
 constexpr u8 path_played = 4;
 
 /// The behaviour of the ground marker that follows the object.
-constexpr Routine ground_marker{0x80110208};
+constexpr Routine follow_parent_on_ground{0x80110208};
 
 /// The moves that the handler table leads to, besides the chooser and the rest: stage H's three state moves and the
 /// three turn-and-fire moves, under the names of their bodies.
@@ -75,7 +75,7 @@ Answer set_up() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->flags_0D() |= 1;
-        RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
+        RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
@@ -100,7 +100,7 @@ Answer set_up() {
 }
 
 /// The driver: one call a frame, on the record in a0.
-Answer drive() {
+Answer multi_phase_driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1};
     /// The turn to the reference point in the rest, where the chooser goes on.
@@ -164,8 +164,7 @@ Answer drive() {
         BLOCK(0x80111290, 7);
         JUMP(move_handlers[state])
         CASE(0x801112AC, 6) {  // the chooser
-            RUN(0x801112C4, 0x80111334,
-                state_driver::choose_and_test_contact(self, choose_next_move, touches_main_actor));
+            RUN(0x801112C4, 0x80111334, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }
@@ -218,4 +217,4 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_o::multi_phase_object
 
-BODY(stage_o, func_80110FE8, stage_o::multi_phase_object::drive());
+BODY(stage_o, func_80110FE8, stage_o::multi_phase_object::multi_phase_driver());

@@ -26,7 +26,7 @@ constexpr u32 step_count = 5;
 constexpr s8 table_end_wait = 2;
 
 /// a0: the record.
-Answer run_path_playback() {
+Answer play_path() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
     constexpr Int finished{s2}, step{v1}, raised{v0};
@@ -91,4 +91,4 @@ Answer run_path_playback() {
 }  // namespace
 }  // namespace stage_o::path_playback
 
-BODY(stage_o, func_801114C4, stage_o::path_playback::run_path_playback());
+BODY(stage_o, func_801114C4, stage_o::path_playback::play_path());

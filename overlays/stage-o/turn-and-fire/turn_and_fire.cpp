@@ -110,7 +110,7 @@ Answer fire_random_burst() {
             a0 = random_burst_sound();
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(a0, 0, 0), 0x80110A24, 3);
-            CALL(place_ballistic_child(self, 0), 0x80110A30, 3);
+            CALL(spawn_ballistic_object(self, 0), 0x80110A30, 3);
             self->timer() = random_shot_wait;
             goto finish;
         }
@@ -144,7 +144,7 @@ Answer fire_random_burst() {
             BLOCK(0x80110ABC, 5);
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110AD0, 2);
-            CALL(choose_next_move(self), 0x80110AD8, 5);
+            CALL(choose_state(self), 0x80110AD8, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
             self->state_count() = 0;
@@ -233,7 +233,7 @@ Answer fire_homing() {
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
-            CALL(place_homing_child(self), 0x80110C94, 3);
+            CALL(spawn_homing_object(self), 0x80110C94, 3);
             self->timer() = homing_shot_wait;
             goto finish;
         }
@@ -259,7 +259,7 @@ Answer fire_homing() {
             BLOCK(0x80110D00, 5);
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110D14, 2);
-            CALL(choose_next_move(self), 0x80110D1C, 5);
+            CALL(choose_state(self), 0x80110D1C, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
             self->state_count() = 0;
@@ -355,7 +355,7 @@ Answer fire_fixed_burst() {
             BLOCK(0x80110ECC, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(ballistic_sound, 0, 0), 0x80110EE4, 3);
-            CALL(place_ballistic_child(self, 1), 0x80110EF0, 3);
+            CALL(spawn_ballistic_object(self, 1), 0x80110EF0, 3);
             self->timer() = fixed_shot_wait;
             goto finish;
         }
@@ -389,7 +389,7 @@ Answer fire_fixed_burst() {
             BLOCK(0x80110F7C, 5);
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110F90, 2);
-            CALL(choose_next_move(self), 0x80110F98, 5);
+            CALL(choose_state(self), 0x80110F98, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
             self->state_count() = 0;

@@ -48,7 +48,7 @@ constexpr s16 height_ceiling = -4976;
 constexpr u8 height_held = 2;
 
 /// The follow controller's step of this overlay: (directing record, target, 0).
-constexpr Routine ease_beside{0x8010D108};
+constexpr Routine ease_beside_target{0x8010D108};
 
 Answer run_view_director() {
     constexpr Frame frame{48, 32, s1, s0, ra};
@@ -136,7 +136,7 @@ Answer run_view_director() {
         BLOCK(0x8010D494, 2);
         if (mode != ease_beside_first) goto aim_view;
         BLOCK(0x8010D49C, 4);
-        CALL(ease_beside(self, follow_target_ptr, 0), 0x8010D4AC, 5);
+        CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010D4AC, 5);
         watched = current_actor_ptr;
         // The resident call finds a2 as the follow step left it.
         CALL(resident_8006E3F4(self, watched->position()), 0x8010D4C0, 2);

@@ -143,6 +143,10 @@ TEST(ZoneActivity, LeavesTheRuleWordsAddressInV1) {
                                                    {"below 28", {player_zone, 27}, {}, {}, {{v1, 1}}, 0},
                                                    {"28", {player_zone, 28}, {}, {}, {{v1, 0}}, 1},
                                                });
+    // A rule of zone 20 or 22 that fails leaves for the answer of 0 with the 1 of its test's delay slot in v0.
+    for (const int zone : {20, 22})
+        play({"stage-a", 0x8012DFDC, {zone}, scene},
+             {{.name = "failed", .answers = {0x8012E058, stops}, .holds = {v0, 1}, .exit = 0x8012E058}});
 }
 
 TEST(ZoneActivity, GatesTheVisibilityTest) {
