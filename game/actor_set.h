@@ -202,16 +202,6 @@ inline constexpr Routine stage_i_wall_push_out{0x8011778C};
 /// (object): stage G's ground probe of its object set, which keeps the object on the floor and answers its contact
 /// byte.
 inline constexpr Routine stage_g_ground_probe{0x8010B634};
-/// (object): stage G's steering step: the speed toward its limit and the heading toward the held direction.
-inline constexpr Routine stage_g_steering_step{0x8010A8D0};
-/// (object): the steering step of an object that pushes its parent.
-inline constexpr Routine stage_g_pushing_steering_step{0x8010ACB8};
-/// (object): the step-effect timer, which makes a step sound or effect as +0x40 runs out.
-inline constexpr Routine stage_g_step_effect_timer{0x8010AEC4};
-/// (object): the direction input from the controller into +0x147 and +0x14B.
-inline constexpr Routine stage_g_direction_input{0x8010B2D0};
-/// (object): the action request check, which takes up a posted request or engages a partner.
-inline constexpr Routine stage_g_action_request_check{0x8010B068};
 
 /// What the hand-over check answers: nothing taken, the pending partner taken from the first list for the caller to
 /// move the actor on, or the actor's state already set by the check itself.
@@ -235,6 +225,21 @@ inline constexpr Routine check_hand_over{0x8010D84C};
 inline constexpr Routine probe_ground{0x8010DF90};
 
 }  // namespace stage_f
+
+namespace stage_g {
+
+/// (object): the steering step: the speed toward its limit and the heading toward the held direction.
+inline constexpr Routine steer_with_turnaround{0x8010A8D0};
+/// (object): the plain steering step, which the object that pushes its parent runs.
+inline constexpr Routine steer{0x8010ACB8};
+/// (object): the step-effect timer, which makes a step sound or effect as +0x40 runs out.
+inline constexpr Routine time_contact_effect{0x8010AEC4};
+/// (object): the direction input from the controller into +0x147 and +0x14B.
+inline constexpr Routine read_input_direction{0x8010B2D0};
+/// (object): the action request check, which takes up a posted request or engages a partner; it answers a HandOver.
+inline constexpr Routine check_hand_over{0x8010B068};
+
+}  // namespace stage_g
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {

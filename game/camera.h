@@ -104,7 +104,7 @@ inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main
 inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 
 /// (): stage G's defaults: 1280 for the alternate distance at +0x6C and 160 for the alternate elevation at +0x6E.
-inline constexpr Routine stage_g_camera_defaults{0x801167A8};
+inline constexpr Routine set_alternate_defaults{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
 inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC

@@ -20,8 +20,6 @@ inline constexpr Routine step_ahead{0x80130E20};
 inline constexpr Routine probe_ahead{0x80130EBC};
 /// (actor): Actor::contact, probed afresh below the actor when it is 0.
 inline constexpr Routine probe_contact{0x80130F50};
-/// probe_contact as stage G holds it.
-inline constexpr Routine stage_g_probe_contact{0x8010A868};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine search_ground_height{0x80130BA4};
 /// (actor): 0 when the actor is not in view; else it animates the actor and answers 1 when object_gate_byte is 0.

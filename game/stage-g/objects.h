@@ -70,16 +70,16 @@ struct LinkedRecord : Actor {
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
 inline constexpr Routine stage_g_home_wander{0x8011CE8C};
 /// (object, probe): one step along the heading at the object's speed; with probe, 1 when the step met a wall.
-inline constexpr Routine stage_g_step_ahead{0x8010A73C};
+inline constexpr Routine step_ahead{0x8010A73C};
 /// (object): Actor::contact, probed afresh below the object when it is 0.
-using stage_f::stage_g_probe_contact;
+inline constexpr Routine probe_contact{0x8010A868};
 /// (object): puts the object on the ground below it, trying upward from 128 above.
-inline constexpr Routine stage_g_search_ground_height{0x80126C18};
+inline constexpr Routine search_ground_height{0x80126C18};
 /// The placed-object class driver: the behaviour routine of the records that the placement list and other spawners
 /// make.
-inline constexpr Routine stage_g_placed_object_behaviour{0x8011D4E8};
+inline constexpr Routine placed_object_behaviour{0x8011D4E8};
 /// (object): one frame of the fixed closing sequence, in five sub-states; 1 on the frame it ends, with +0 set to 9.
-inline constexpr Routine stage_g_five_step_sequence{0x8011CD14};
+inline constexpr Routine closing_sequence{0x8011CD14};
 /// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's Actor::contact.
 inline constexpr Routine stage_g_meet_kind_five_objects{0x80111FB4};
 

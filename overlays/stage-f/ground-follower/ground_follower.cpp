@@ -43,7 +43,7 @@ bool moves_fast() {
 /// How far the parent stands above its ground point beyond the allowance, in quarters.
 s32 rise() { return (s32(self->ground_y()) - parent->y() - rise_allowance) >> 2; }
 
-Answer follow() {
+Answer follow_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, factor{v0}, rise_by{v1}, probed_height{v0};
 
@@ -177,6 +177,6 @@ Answer follow() {
 }  // namespace
 }  // namespace stage_f_ground_follower
 
-BODY(stage_f, func_8010F954, stage_f_ground_follower::follow());
-BODY(stage_g, func_8010CFAC, stage_f_ground_follower::follow());
-BODY(stage_i, func_8010DE18, stage_f_ground_follower::follow());
+BODY(stage_f, func_8010F954, stage_f_ground_follower::follow_parent());
+BODY(stage_g, func_8010CFAC, stage_f_ground_follower::follow_parent());
+BODY(stage_i, func_8010DE18, stage_f_ground_follower::follow_parent());

@@ -3,6 +3,7 @@
 // finds ground.
 #include "game/actor_set.h"
 #include "game/stage-f/support.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_f::ground_settling {
 namespace {
@@ -89,4 +90,4 @@ Answer search_ground_height(Routine probe) {
 BODY(stage_f, func_80130F50, stage_f::ground_settling::probe_contact(stage_f_ground_query));
 BODY(stage_g, func_8010A868, stage_f::ground_settling::probe_contact(stage_g_ground_query));
 BODY(stage_f, func_80130BA4, stage_f::ground_settling::search_ground_height(stage_f::probe_contact));
-BODY(stage_g, func_80126C18, stage_f::ground_settling::search_ground_height(stage_f::stage_g_probe_contact));
+BODY(stage_g, func_80126C18, stage_f::ground_settling::search_ground_height(stage_g::probe_contact));

@@ -1,5 +1,6 @@
 // A jump on the two-variant actor's fields: thrown upward, it rises, falls and stops on the ground.
 #include "game/compare_tree.h"
+#include "game/stage-g/objects.h"
 #include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
 
 namespace stage_f_two_variant {
@@ -76,4 +77,4 @@ Answer jump_arc(Routine probe_ground) {
 
 BODY(stage_f, func_8012AB88, stage_f_two_variant::jump_arc(stage_f::probe_contact));
 // Stage G's copy calls that overlay's ground probe.
-BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(stage_f::stage_g_probe_contact));
+BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(stage_g::probe_contact));

@@ -119,7 +119,7 @@ Answer drive() {
 }
 
 /// State `idling`: the loop of the wait on that half, attendant, animation end and pause, until the event comes.
-Answer idle() {
+Answer idle_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, left{v0};
     constexpr Ref<Actor> attendant{v0};
@@ -196,7 +196,7 @@ Answer idle() {
 
 /// State `playing_variant`: once the common script has ended, the variant's own table; once that has ended, its
 /// follow-up.
-Answer play_variant() {
+Answer variant_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v0}, table{a1};
 
@@ -245,7 +245,7 @@ Answer play_variant() {
 }
 
 /// State `finishing`: back to idling once the follow-up has ended.
-Answer finish() {
+Answer finishing_step_body() {
     constexpr Ref<Actor> object{a0};
 
     ROUTINE(0x8011E3A8, 4) {
@@ -263,6 +263,6 @@ Answer finish() {
 }  // namespace stage_g::attendant_spawning_object
 
 BODY(stage_g, func_8011DC88, stage_g::attendant_spawning_object::drive());
-BODY(stage_g, func_8011DE1C, stage_g::attendant_spawning_object::idle());
-BODY(stage_g, func_8011E2D8, stage_g::attendant_spawning_object::play_variant());
-BODY(stage_g, func_8011E3A8, stage_g::attendant_spawning_object::finish());
+BODY(stage_g, func_8011DE1C, stage_g::attendant_spawning_object::idle_step_body());
+BODY(stage_g, func_8011E2D8, stage_g::attendant_spawning_object::variant_step_body());
+BODY(stage_g, func_8011E3A8, stage_g::attendant_spawning_object::finishing_step_body());

@@ -97,7 +97,7 @@ Answer run_camera_controller() {
             CALL(resident_8006E3F4(record, actor->position()), 0x801161C0, 7);
             CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x801161DC, 3);
             CALL(approach_height(record, actor->y()), 0x801161E8, 3);
-            CALL(turn_yaw(record, actor), 0x801161F4, 4);
+            CALL(follow_yaw(record, actor), 0x801161F4, 4);
             // The elevation and distance for the next frame.
             if (entry_flag == 0) goto by_actor;
             BLOCK(0x80116204, 4);

@@ -18,7 +18,7 @@ struct ObstacleRectangle : Record {
 constexpr Array<ObstacleRectangle> obstacle_rectangles{0x80129BDC};
 constexpr int obstacle_count = 3;
 
-/// Values of what push_out_of_obstacles answers.
+/// Values of what keep_out_of_obstacles answers.
 enum ObstaclePush : u8 { no_obstacle, pushed_in_x, pushed_in_z };
 
 /// How far the wanted place keeps from the rectangles, how near counts as arrived in the ground plane, and how near
@@ -31,7 +31,7 @@ constexpr Routine keep_out_of_obstacles{0x8011518C};
 bool within(s32 offset, s32 reach) { return s32(2 * s16(reach)) >= s32((reach + offset) & 0xFFFF); }
 
 /// Pushes the integer halves of a point out of the first rectangle, widened by a1, that holds it. Answers how.
-Answer push_out_of_obstacles() {
+Answer keep_out_of_obstacles_body() {
     constexpr Frame frame{8, 0, s0, s1};
     constexpr Ref<Position> point{a0};
     constexpr Int clearance{a1};
@@ -82,7 +82,7 @@ Answer push_out_of_obstacles() {
 /// Moves the view a sixteenth of the way toward its place at the follow distance from `actor` along a2, and marks
 /// it arrived in the ground plane when it is near. With entry_flag clear the place keeps out of the obstacle
 /// rectangles.
-Answer approach_beside_actor() {
+Answer approach_beside_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr LocalRecord<Position> wanted{16};
     constexpr Ref<StageCamera> record{s4};
@@ -143,7 +143,7 @@ Answer approach_beside_actor() {
 
 /// Sets the target height to a1 plus the rise that the follow length gives, and moves the view's height an eighth of
 /// the way there, or onto it when it is within ten.
-Answer approach_target_height() {
+Answer approach_height_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StageCamera> record{s0};
     constexpr Int base{s1}, elevation{a0}, rise{v0}, target{a1}, gap{v1};
@@ -188,7 +188,7 @@ Answer approach_target_height() {
 }
 
 /// The alternate distance and elevation's defaults, through the record's fixed address.
-Answer set_alternate_defaults() {
+Answer set_alternate_defaults_body() {
     ROUTINE(0x801167A8, 7) {
         v0 = stage_camera;
         v1 = default_alternate_distance;
@@ -202,8 +202,8 @@ Answer set_alternate_defaults() {
 }  // namespace
 }  // namespace stage_g_camera
 
-BODY(stage_g, func_8011518C, stage_g_camera::push_out_of_obstacles());
-BODY(stage_g, func_80115794, stage_g_camera::approach_beside_actor());
-BODY(stage_g, func_80115994, stage_g_camera::approach_target_height());
-BODY(stage_g, func_801167A8, stage_g_camera::set_alternate_defaults());
-BODY(stage_i, func_8010B744, stage_g_camera::set_alternate_defaults());
+BODY(stage_g, func_8011518C, stage_g_camera::keep_out_of_obstacles_body());
+BODY(stage_g, func_80115794, stage_g_camera::approach_beside_body());
+BODY(stage_g, func_80115994, stage_g_camera::approach_height_body());
+BODY(stage_g, func_801167A8, stage_g_camera::set_alternate_defaults_body());
+BODY(stage_i, func_8010B744, stage_g_camera::set_alternate_defaults_body());

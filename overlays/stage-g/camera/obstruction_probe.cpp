@@ -24,7 +24,7 @@ s32 halved(s32 offset) {
 
 /// a0: the camera record. Answers and keeps in the record's probe_result whether the view is clear, blocked, or
 /// has a clear side, whose yaw it then leaves in side_yaw.
-Answer probe_view_path() {
+Answer obstruction_probe() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr LocalRecord<Position> view_place{16};
     constexpr Ref<StageCamera> record{s5};
@@ -116,4 +116,4 @@ Answer probe_view_path() {
 }  // namespace
 }  // namespace stage_g_camera
 
-BODY(stage_g, func_80115AAC, stage_g_camera::probe_view_path());
+BODY(stage_g, func_80115AAC, stage_g_camera::obstruction_probe());

@@ -15,7 +15,7 @@ enum StepMode : u8 { fine_steps, following_steps, forced_steps };
 /// Speeds that end or keep the yaw states, and the settle delay in frames.
 constexpr s32 running_speed = 3584, settle_break_speed = 3329, search_break_speed = 2816, settle_frames = 20;
 
-constexpr Routine turn_angle{0x80115620}, obstruction_probe{0x80115AAC};
+constexpr Routine turn_toward{0x80115620}, obstruction_probe{0x80115AAC};
 constexpr Address stepped_turn = 0x80115638;
 
 /// The step of a turn through `distance` (1 to 2048) for mode 0, and the multiplier of a nonzero mode.
@@ -32,7 +32,7 @@ TurnStep turn_step(s32 distance) {
 }
 
 /// Turns a1 one step toward a0 by the mode in a2; the step comes from the angular distance in stepped_turn_on.
-Answer turn_toward() {
+Answer turn_toward_body() {
     constexpr Int target{a0}, current{a1}, distance{v0};
 
     ROUTINE(0x80115620, 4) {
@@ -83,7 +83,7 @@ Answer stepped_turn_on() {
 }
 
 /// Once a frame of the follow state: decides how the yaw follows `actor` and turns it one step.
-Answer follow_yaw() {
+Answer follow_yaw_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<MainActor> actor{s2};
@@ -172,7 +172,7 @@ Answer follow_yaw() {
         a0 = s16(record->side_yaw()), a1 = s16(record->yaw()), a2 = fine_steps;
     turn:
         JOIN(0x80115F2C, 2);
-        CALL(turn_angle(a0, a1, a2), 0x80115F34, 3);
+        CALL(turn_toward(a0, a1, a2), 0x80115F34, 3);
         record->yaw() = v0;
     finish:
         JOIN(0x80115F40, 6);
@@ -183,6 +183,6 @@ Answer follow_yaw() {
 }  // namespace
 }  // namespace stage_g_camera
 
-BODY(stage_g, func_80115620, stage_g_camera::turn_toward());
+BODY(stage_g, func_80115620, stage_g_camera::turn_toward_body());
 BODY(stage_g, func_80115638, stage_g_camera::stepped_turn_on());
-BODY(stage_g, func_80115D84, stage_g_camera::follow_yaw());
+BODY(stage_g, func_80115D84, stage_g_camera::follow_yaw_body());

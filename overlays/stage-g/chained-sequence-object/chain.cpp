@@ -18,7 +18,7 @@ constexpr Routine cue_on_rise{0x80123DA4};
 constexpr Ref<ChainedSequenceObject> self{s0};
 
 /// State 2: the chain's links after the first, and the steps that each link takes on the linked record.
-Answer run_chain_state() {
+Answer run_chain_state_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{a1}, status{v1}, link{v1}, open{v1}, count{v1}, value{v0};
     constexpr Ref<LinkedRecord> linked{v1};
@@ -167,4 +167,4 @@ Answer run_chain_state() {
 }  // namespace
 }  // namespace stage_g::chained_sequence_object
 
-BODY(stage_g, func_8012396C, stage_g::chained_sequence_object::run_chain_state());
+BODY(stage_g, func_8012396C, stage_g::chained_sequence_object::run_chain_state_body());

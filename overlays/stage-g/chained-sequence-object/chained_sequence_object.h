@@ -29,6 +29,6 @@ inline constexpr Table<u32> chain_sequences{0x8012C914};
 inline constexpr u8 first_link_played = 2, mark_set = 255;
 
 /// (object): state 2, which steps the selector through the chain and works on the linked record.
-inline constexpr Routine run_chain{0x8012396C};
+inline constexpr Routine run_chain_state{0x8012396C};
 
 }  // namespace stage_g::chained_sequence_object

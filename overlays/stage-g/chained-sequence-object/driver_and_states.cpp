@@ -21,8 +21,8 @@ constexpr s16 reach = 170, width = 340, top = 200, height = 360;
 constexpr u8 first_id = 128, second_id = 146, third_id = 127;
 constexpr Address sequence_8012C8BC = 0x8012C8BC, sequence_8012C6BC = 0x8012C6BC;
 
-constexpr Routine set_up_object{0x801236C8}, wait_for_event{0x8012383C}, open_chain{0x80123CD8},
-    await_close{0x80123D38}, hand_over{0x80123D54};
+constexpr Routine set_up_object{0x801236C8}, wait_for_event_state{0x8012383C}, start_stage_sequence{0x80123CD8},
+    await_close_state{0x80123D38}, hand_over_state{0x80123D54};
 
 constexpr Ref<ChainedSequenceObject> self{s0};
 
@@ -61,22 +61,22 @@ Answer drive() {
         BLOCK(0x80123C4C, 7);
         JUMP(state_handlers[state])
         CASE(0x80123C68, 2) {
-            CALL(wait_for_event(self), 0x80123C70, 2);
+            CALL(wait_for_event_state(self), 0x80123C70, 2);
             goto finish_run;
         }
         CASE(0x80123C78, 2) {
-            CALL(open_chain(self), 0x80123C80, 2);
+            CALL(start_stage_sequence(self), 0x80123C80, 2);
             goto finish_run;
         }
         CASE(0x80123C88, 2) {
-            CALL(run_chain(self), 0x80123C90, 2);
+            CALL(run_chain_state(self), 0x80123C90, 2);
             goto finish_run;
         }
         CASE(0x80123C98, 2) {
-            CALL(await_close(self), 0x80123CA0, 2);
+            CALL(await_close_state(self), 0x80123CA0, 2);
             goto finish_run;
         }
-        CASE(0x80123CA8, 2) CALL(hand_over(self), 0x80123CB0);
+        CASE(0x80123CA8, 2) CALL(hand_over_state(self), 0x80123CB0);
         END_JUMP_WITH_WORD
     finish_run:
         BLOCK(0x80123CB0, 2);
@@ -165,7 +165,7 @@ Answer set_up() {
 
 /// State 0: event code 2 with the progress gate open takes the linked record for the id and starts the hand-over; a
 /// start opens the chain.
-Answer wait_for_event_state() {
+Answer wait_for_event_state_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChainedSequenceObject> object{s1};
     constexpr Int event{s0}, number{v1}, link{v1}, mode{a1}, sequence{a1}, next{v0};
@@ -242,7 +242,7 @@ Answer wait_for_event_state() {
 }
 
 /// State 3: back to waiting once the closing sequence has played.
-Answer await_close_state() {
+Answer await_close_state_body() {
     constexpr Ref<ChainedSequenceObject> object{a0};
     constexpr Int status{v1}, finished{v0};
 
@@ -259,7 +259,7 @@ Answer await_close_state() {
 }
 
 /// State 4: once the hand-over sequence has played, hands the id on and waits again.
-Answer hand_over_state() {
+Answer hand_over_state_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80123D54, 8) {
@@ -288,7 +288,7 @@ Answer release_linked_record() {
 
 BODY(stage_g, func_80123BB8, stage_g::chained_sequence_object::drive());
 BODY(stage_g, func_801236C8, stage_g::chained_sequence_object::set_up());
-BODY(stage_g, func_8012383C, stage_g::chained_sequence_object::wait_for_event_state());
-BODY(stage_g, func_80123D38, stage_g::chained_sequence_object::await_close_state());
-BODY(stage_g, func_80123D54, stage_g::chained_sequence_object::hand_over_state());
+BODY(stage_g, func_8012383C, stage_g::chained_sequence_object::wait_for_event_state_body());
+BODY(stage_g, func_80123D38, stage_g::chained_sequence_object::await_close_state_body());
+BODY(stage_g, func_80123D54, stage_g::chained_sequence_object::hand_over_state_body());
 BODY(stage_g, func_80123D94, stage_g::chained_sequence_object::release_linked_record());

@@ -37,11 +37,11 @@ Answer machine_by_phase() {
         goto leave;
     run_first:
         BLOCK(0x801177D0, 2);
-        CALL(timed_release_machine(), 0x801177D8, 2);
+        CALL(timed_release(), 0x801177D8, 2);
         goto leave;
     second_phase:
         BLOCK(0x801177E0, 2);
-        CALL(flag_sequence_machine(), 0x801177E8);
+        CALL(flag_sequence(), 0x801177E8);
     leave:
         BLOCK(0x801177E8, 4);
         return frame.ret();
@@ -53,7 +53,7 @@ Answer second_machine_always() {
     STORES(0x80117BD0);
     ROUTINE(0x80117BCC, 4) {
         frame.open();
-        CALL(flag_sequence_machine(), 0x80117BDC, 4);
+        CALL(flag_sequence(), 0x80117BDC, 4);
         return frame.ret();
     }
 }
@@ -66,7 +66,7 @@ Answer first_machine_only() {
         v0 = self->state();
         if (v0 != first_machine_phase) goto leave;
         BLOCK(0x80117C24, 2);
-        CALL(timed_release_machine(), 0x80117C2C);
+        CALL(timed_release(), 0x80117C2C);
     leave:
         BLOCK(0x80117C2C, 4);
         return frame.ret();

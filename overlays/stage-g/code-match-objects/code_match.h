@@ -46,7 +46,7 @@ inline constexpr s16 no_link_id = -1;
 inline constexpr s32 link_kind = 2;  // the second argument of every such request
 
 /// The two machines, which the behaviour routines and the driver run with the object in a0.
-inline constexpr Routine timed_release_machine{0x801169D8}, flag_sequence_machine{0x80116C14};
+inline constexpr Routine timed_release{0x801169D8}, flag_sequence{0x80116C14};
 
 /// One test of the compiled chain: compares with the constant in v0 and loads the next constant in the delay slot.
 inline bool matches_then_load(Int value, s32 following) {

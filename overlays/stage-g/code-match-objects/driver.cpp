@@ -244,14 +244,14 @@ Answer code_match_object() {
             goto run_tail;
         second_machine:
             BLOCK(0x80117544, 2);
-            CALL(flag_sequence_machine(self), 0x8011754C, 2);
+            CALL(flag_sequence(self), 0x8011754C, 2);
             goto run_tail;
             BLOCK(0x80117554, 4);
             v0 = self->state();
             if (v0 != first_machine_phase) goto run_tail;
         first_machine_step:
             BLOCK(0x80117564, 2);
-            CALL(timed_release_machine(self), 0x8011756C);
+            CALL(timed_release(self), 0x8011756C);
         run_tail:
             BLOCK(0x8011756C, 2);
             CALL(test_visibility(self), 0x80117574, 2);

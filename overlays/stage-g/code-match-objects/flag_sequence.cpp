@@ -16,7 +16,7 @@ using Handshake = kind_table_objects::Handshake;
 constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_third = 15;
 
 /// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
-Answer flag_sequence() {
+Answer flag_sequence_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<CodeMatchObject> self{s0};
     constexpr Ref<MainActor> player{s1};
@@ -289,4 +289,4 @@ Answer flag_sequence() {
 }  // namespace
 }  // namespace stage_g::code_match
 
-BODY(stage_g, func_80116C14, stage_g::code_match::flag_sequence());
+BODY(stage_g, func_80116C14, stage_g::code_match::flag_sequence_body());

@@ -9,7 +9,7 @@ constexpr Table<u32> timed_match_cases{0x80109554};
 constexpr s16 release_frames = 60;
 
 /// a0: the object. Each call is one frame of the machine on sub-state +6; other sub-states do nothing.
-Answer timed_release() {
+Answer timed_release_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CodeMatchObject> self{s0};
     constexpr Ref<MainActor> player{a1};
@@ -112,4 +112,4 @@ Answer timed_release() {
 }  // namespace
 }  // namespace stage_g::code_match
 
-BODY(stage_g, func_801169D8, stage_g::code_match::timed_release());
+BODY(stage_g, func_801169D8, stage_g::code_match::timed_release_body());

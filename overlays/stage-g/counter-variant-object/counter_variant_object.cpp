@@ -19,7 +19,7 @@ constexpr u8 touched = 3;      // Actor::event once something has touched it
 constexpr u8 trigger_set = 2;  // progress_800BFA0B
 constexpr Address touch_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
 constexpr Table<u32> variant_sequences{0x8012B5BC};
-constexpr Routine wait{0x80120564}, start_second{0x80120610}, finish{0x8012067C};
+constexpr Routine wait_for_touch{0x80120564}, start_variant_sequence{0x80120610}, finish_sequence{0x8012067C};
 
 constexpr Ref<Actor> self{s0};
 
@@ -87,15 +87,15 @@ Answer drive() {
 
     wait_step:
         BLOCK(0x8012050C, 2);
-        CALL(wait(self), 0x80120514, 2);
+        CALL(wait_for_touch(self), 0x80120514, 2);
         goto model;
     second_step:
         BLOCK(0x8012051C, 2);
-        CALL(start_second(self), 0x80120524, 2);
+        CALL(start_variant_sequence(self), 0x80120524, 2);
         goto model;
     finish_step:
         BLOCK(0x8012052C, 2);
-        CALL(finish(self), 0x80120534);
+        CALL(finish_sequence(self), 0x80120534);
     model:
         JOIN(0x80120534, 2);
         CALL(resident_800518FC(self), 0x8012053C, 2);
@@ -112,7 +112,7 @@ Answer drive() {
 }
 
 /// Waits for a touch, which starts the first sequence, or for the trigger byte, which starts the last.
-Answer wait_for_touch() {
+Answer wait_for_touch_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80120564, 8) {
@@ -146,7 +146,7 @@ Answer wait_for_touch() {
 }
 
 /// Once the first sequence has played, starts the sequence of the variant.
-Answer start_variant_sequence() {
+Answer start_variant_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80120610, 8) {
@@ -166,7 +166,7 @@ Answer start_variant_sequence() {
 
 /// Once the second sequence has played: back to waiting, the count raised by the first variant, or the end after the
 /// last sequence.
-Answer finish_sequence() {
+Answer finish_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v1};
 
@@ -208,6 +208,6 @@ Answer finish_sequence() {
 }  // namespace stage_g::counter_variant_object
 
 BODY(stage_g, func_801203F0, stage_g::counter_variant_object::drive());
-BODY(stage_g, func_80120564, stage_g::counter_variant_object::wait_for_touch());
-BODY(stage_g, func_80120610, stage_g::counter_variant_object::start_variant_sequence());
-BODY(stage_g, func_8012067C, stage_g::counter_variant_object::finish_sequence());
+BODY(stage_g, func_80120564, stage_g::counter_variant_object::wait_for_touch_body());
+BODY(stage_g, func_80120610, stage_g::counter_variant_object::start_variant_sequence_body());
+BODY(stage_g, func_8012067C, stage_g::counter_variant_object::finish_sequence_body());

@@ -59,7 +59,7 @@ Answer drift_or_hold() {
             self->input_level() = 3;
             self->input_direction() = direction & InputDirection::angle;
         }
-        CALL(stage_g_steering_step(self), 0x8010BB84, 3);
+        CALL(stage_g::steer_with_turnaround(self), 0x8010BB84, 3);
         CALL(resident_80054E80(self, 0), 0x8010BB90, 3);
         CALL(resident_cos(self->heading()), 0x8010BB9C, 7);
         along_x = mul(self->speed(), v0) >> 4;
@@ -81,7 +81,7 @@ Answer drift_or_hold() {
         CALL(stage_g_ground_probe(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC30, 2);
-        CALL(stage_g_step_effect_timer(self), 0x8010BC38, 4);
+        CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC48, 5);
         if (self->fall_speed() <= fall.hard_landing) goto at_0x8010BC68;

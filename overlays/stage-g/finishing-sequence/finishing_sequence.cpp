@@ -33,7 +33,7 @@ constexpr s32 turn_rate = 0x100;
 constexpr s16 closing_frames = 20;
 
 /// One frame of the sequence. Answers 1 on the frame on which it ends, and makes no closing calls then.
-Answer finish() {
+Answer closing_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FinishingActor> self{s1};
     constexpr Ref<Closing> closing{s0};
@@ -125,4 +125,4 @@ Answer finish() {
 }  // namespace
 }  // namespace stage_g::finishing_sequence
 
-BODY(stage_g, func_8011CD14, stage_g::finishing_sequence::finish());
+BODY(stage_g, func_8011CD14, stage_g::finishing_sequence::closing_sequence());

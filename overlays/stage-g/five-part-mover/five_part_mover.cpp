@@ -20,9 +20,9 @@ constexpr u8 script_started = 2;
 
 constexpr Array<PartDescription> part_table{0x8012A160};
 constexpr u32 carry_states = 0x8012A194;
-constexpr Routine arrive{0x8011AC40}, carry_out{0x8011AEF0}, carry_back{0x8011B1FC};
+constexpr Routine arrive_and_settle{0x8011AC40}, carry_out{0x8011AEF0}, carry_back{0x8011B1FC};
 
-Answer run_five_part_mover() {
+Answer five_part_mover_driver() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<FivePartMover> self{s1}, slot{s2};
     constexpr Cursor<PartDescription> entry{s0};
@@ -127,7 +127,7 @@ Answer run_five_part_mover() {
             running_variant = self->variant();
             if (running_variant == 0) {
                 BLOCK(0x8011B798, 2);
-                CALL(arrive(self), 0x8011B7A0, 2);
+                CALL(arrive_and_settle(self), 0x8011B7A0, 2);
                 goto tail;
             }
             BLOCK(0x8011B788, 2);
@@ -188,7 +188,7 @@ Answer run_five_part_mover() {
 }
 
 /// The first variant: waits for its start, holds back, slides in and bounces to rest, then becomes the carrier.
-Answer arrive_and_settle() {
+Answer arrive_and_settle_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<FivePartMover> self{s0}, slot{a2};
     constexpr Ref<Camera> view{s2};
@@ -337,5 +337,5 @@ Answer arrive_and_settle() {
 }  // namespace
 }  // namespace stage_g::five_part_mover
 
-BODY(stage_g, func_8011AC40, stage_g::five_part_mover::arrive_and_settle());
-BODY(stage_g, func_8011B5C4, stage_g::five_part_mover::run_five_part_mover());
+BODY(stage_g, func_8011AC40, stage_g::five_part_mover::arrive_and_settle_body());
+BODY(stage_g, func_8011B5C4, stage_g::five_part_mover::five_part_mover_driver());

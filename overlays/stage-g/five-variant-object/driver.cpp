@@ -225,7 +225,7 @@ constexpr Ref<ChildDescription> description{s0};
 constexpr Ref<Actor> child{v0};
 
 /// Makes the child that a worker set's variant takes from its description, and links the two.
-Answer make_child() {
+Answer spawn_child_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     STORES(0x80118284, 0x80118298, 0x801182A8, 0x801182D0, 0x801182DC, 0x801182E8, 0x801182EC, 0x801182FC, 0x8011830C,
@@ -259,7 +259,7 @@ constexpr Ref<FiveVariantObject> object{a0};
 constexpr Int state{v1};
 
 /// Animates once the start gate has opened.
-Answer animate_after_gate() {
+Answer animated_step_body() {
     constexpr Frame frame{24, 16, ra};
 
     STORES(0x80119994, 0x801199D0);
@@ -293,7 +293,7 @@ constexpr u8 spawned_kind = 32, spawned_variant = 2;
 constexpr u16 first_countdown = 30;
 
 /// Once the start gate has opened, steps two of the stage's texture scrolls and now and then spawns a kind-32 record.
-Answer spawn_after_gate() {
+Answer spawning_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     STORES(0x801199F0, 0x801199F8, 0x801199FC, 0x80119A34, 0x80119A40, 0x80119A58, 0x80119A68, 0x80119A94, 0x80119AA4,
@@ -347,6 +347,6 @@ Answer spawn_after_gate() {
 
 BODY(stage_g, func_80119880, stage_g::five_variant_object::drive());
 BODY(stage_g, func_80118880, stage_g::five_variant_object::set_up());
-BODY(stage_g, func_80118280, stage_g::five_variant_object::make_child());
-BODY(stage_g, func_80119990, stage_g::five_variant_object::animate_after_gate());
-BODY(stage_g, func_801199EC, stage_g::five_variant_object::spawn_after_gate());
+BODY(stage_g, func_80118280, stage_g::five_variant_object::spawn_child_body());
+BODY(stage_g, func_80119990, stage_g::five_variant_object::animated_step_body());
+BODY(stage_g, func_801199EC, stage_g::five_variant_object::spawning_step_body());

@@ -10,7 +10,7 @@ constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int answer{v0}, sub_state{v1};
 
 /// Starts the chosen entry once the object's script has ended, and answers 1 once the entry has ended too.
-Answer wait_for_entry() {
+Answer entry_wait_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x80119F7C, 0x80119F80, 0x80119FE4, 0x80119FF0);
@@ -62,7 +62,7 @@ constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, angle{s0}, state{v1};
 
 /// Carries the handled object toward (x, z): aims on the first frame, then speeds up to a cruise and snaps onto the
 /// point when the distance is used up. Answers 1 on the frame of arrival.
-Answer carry() {
+Answer move_handled_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
 
     STORES(0x80119698, 0x801196A0, 0x801196A8, 0x801196B4, 0x801196B8, 0x801196F8, 0x80119748, 0x80119768, 0x80119778,
@@ -152,5 +152,5 @@ Answer carry() {
 }  // namespace
 }  // namespace stage_g::five_variant_object
 
-BODY(stage_g, func_80119F78, stage_g::five_variant_object::wait_for_entry());
-BODY(stage_g, func_80119694, stage_g::five_variant_object::carry());
+BODY(stage_g, func_80119F78, stage_g::five_variant_object::entry_wait_body());
+BODY(stage_g, func_80119694, stage_g::five_variant_object::move_handled_object_body());

@@ -49,7 +49,7 @@ constexpr Int mode{s2};
 
 /// Puts a new handled object in the old one's place, made by the spawner, by id, or by the id that the key byte maps
 /// to.
-Answer replace() {
+Answer replace_handled_object_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
 
     STORES(0x80119E6C, 0x80119E74, 0x80119E80, 0x80119E90, 0x80119F04, 0x80119F10, 0x80119F14, 0x80119F20, 0x80119F2C,
@@ -120,7 +120,7 @@ constexpr Ref<FiveVariantObject> owner{a0};
 constexpr Int offset{v1}, id{v0};
 
 /// Maps the key byte to the id of the object that replaces the handled one; answers 0 for a key it refuses.
-Answer map_key() {
+Answer map_key_to_id_body() {
     STORES(0x8011A2C0, 0x8011A2E0, 0x8011A2E8, 0x8011A308, 0x8011A328, 0x8011A334);
     ROUTINE(0x8011A280, 7) {
         offset = u8(stage_g_key_byte) - first_mapped_key;
@@ -173,5 +173,5 @@ Answer map_key() {
 }  // namespace stage_g::five_variant_object
 
 BODY(stage_g, func_80119DEC, stage_g::five_variant_object::make_handled_object());
-BODY(stage_g, func_80119E68, stage_g::five_variant_object::replace());
-BODY(stage_g, func_8011A280, stage_g::five_variant_object::map_key());
+BODY(stage_g, func_80119E68, stage_g::five_variant_object::replace_handled_object_body());
+BODY(stage_g, func_8011A280, stage_g::five_variant_object::map_key_to_id_body());

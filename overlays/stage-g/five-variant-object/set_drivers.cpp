@@ -98,7 +98,7 @@ constexpr Ref<FiveVariantObject> record{s1};
 constexpr Int set_state{s0};
 
 /// The third set's driver: an entry of the second half sends it back to wait for the next key.
-Answer drive_set_3() {
+Answer set_3_driver() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     STORES(0x80119C80, 0x80119C88, 0x80119C8C, 0x80119CB4, 0x80119CD0, 0x80119CE0, 0x80119D08, 0x80119D10, 0x80119D14,
@@ -167,9 +167,12 @@ Answer drive_set_3() {
     }
 }
 
+Answer set_1_driver() { return drive(set_1); }
+Answer set_2_driver() { return drive(set_2); }
+
 }  // namespace
 }  // namespace stage_g::five_variant_object
 
-BODY(stage_g, func_80119ADC, stage_g::five_variant_object::drive(stage_g::five_variant_object::set_1));
-BODY(stage_g, func_80119BAC, stage_g::five_variant_object::drive(stage_g::five_variant_object::set_2));
-BODY(stage_g, func_80119C7C, stage_g::five_variant_object::drive_set_3());
+BODY(stage_g, func_80119ADC, stage_g::five_variant_object::set_1_driver());
+BODY(stage_g, func_80119BAC, stage_g::five_variant_object::set_2_driver());
+BODY(stage_g, func_80119C7C, stage_g::five_variant_object::set_3_driver());

@@ -13,7 +13,7 @@ constexpr Int sub_state{s1}, one{s2};
 constexpr Ref<Actor> child{v0};
 
 /// Waits for the child, raises the ramp, waits for one of the set's keys, or lowers the ramp, by sub-state.
-Answer wait_with_ramp() {
+Answer set_3_waiting() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
 
     STORES(0x80119394, 0x8011939C, 0x801193A0, 0x801193A4, 0x8011940C, 0x80119448, 0x80119450, 0x801194A8, 0x801194AC,
@@ -75,7 +75,7 @@ constexpr s32 away_distance = 450;
 
 /// Carries the handled object onto the object or away from it, and counts the rounds: the first carry onto it
 /// of a count of 0 runs another entry, every other carry lowers the ramp.
-Answer carry_and_count() {
+Answer set_3_carrying() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x8011A34C, 0x8011A354, 0x8011A398, 0x8011A3A0, 0x8011A3A8, 0x8011A3AC, 0x8011A3B4, 0x8011A3F0, 0x8011A3F8,
@@ -131,7 +131,7 @@ constexpr Int swap_state{v1}, constant_one{s1}, shot{a1};
 
 /// Swaps the handled object for the fixed replacement under two camera shots, with sparks at the object while the
 /// swap's animation runs.
-Answer swap_with_sparks() {
+Answer set_3_swapping() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 
     STORES(0x80119514, 0x80119520, 0x80119524, 0x80119528, 0x80119580, 0x8011959C, 0x801195B4, 0x80119604, 0x80119628,
@@ -215,6 +215,6 @@ Answer swap_with_sparks() {
 }  // namespace
 }  // namespace stage_g::five_variant_object
 
-BODY(stage_g, func_80119390, stage_g::five_variant_object::wait_with_ramp());
-BODY(stage_g, func_8011A348, stage_g::five_variant_object::carry_and_count());
-BODY(stage_g, func_80119510, stage_g::five_variant_object::swap_with_sparks());
+BODY(stage_g, func_80119390, stage_g::five_variant_object::set_3_waiting());
+BODY(stage_g, func_8011A348, stage_g::five_variant_object::set_3_carrying());
+BODY(stage_g, func_80119510, stage_g::five_variant_object::set_3_swapping());

@@ -27,7 +27,7 @@ constexpr u32 particle_jitter = 0x7FF;
 
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
 /// pointer past them, or the same one when the shade leaves nothing to draw.
-constexpr Routine draw_flare{0x80127034};
+constexpr Routine draw_quad_pair{0x80127034};
 constexpr FrameTable halo_image{0x801389C0};
 
 s32 halfword(s32 value) { return s16(value); }
@@ -98,14 +98,14 @@ Answer draw_glow() {
         palette = flare_palette;
         CALL(resident_rand(), 0x8012728C, 26);
         outside = outside + (v0 & shade_jitter);
-        CALL(draw_flare(packet, halfword(sx + ((7 * dx) >> 3)), halfword(screen->y() + ((7 * dy) >> 3)), 12, 12,
-                        halfword(outside + shade_base), palette),
+        CALL(draw_quad_pair(packet, halfword(sx + ((7 * dx) >> 3)), halfword(screen->y() + ((7 * dy) >> 3)), 12, 12,
+                            halfword(outside + shade_base), palette),
              0x801272F4, 21);
-        CALL(draw_flare(v0, halfword(sx + ((3 * dx) >> 3)), halfword(screen->y() + ((3 * dy) >> 3)), 32, 32,
-                        halfword(outside + shade_base), palette),
+        CALL(draw_quad_pair(v0, halfword(sx + ((3 * dx) >> 3)), halfword(screen->y() + ((3 * dy) >> 3)), 32, 32,
+                            halfword(outside + shade_base), palette),
              0x80127348, 21);
-        CALL(draw_flare(v0, halfword(sx + ((3 * dx) >> 1)), halfword(screen->y() + ((3 * dy) >> 1)), 48, 48,
-                        halfword(outside + last_shade_base), last_flare_palette),
+        CALL(draw_quad_pair(v0, halfword(sx + ((3 * dx) >> 1)), halfword(screen->y() + ((3 * dy) >> 1)), 48, 48,
+                            halfword(outside + last_shade_base), last_flare_palette),
              0x8012739C, 2);
         prim_buffer_ptr = v0;
         s0 = self;

@@ -155,7 +155,7 @@ Answer wander() {
         self->sub_state() = pausing;
     step:
         JOIN(0x8011D230, 3);
-        CALL(stage_g_step_ahead(self, 1), 0x8011D23C, 5);
+        CALL(step_ahead(self, 1), 0x8011D23C, 5);
         stop = v0;
         if (!(self->mode() & ObjectMode::bound_x)) goto clamp_z;
         BLOCK(0x8011D250, 12);
@@ -173,7 +173,7 @@ Answer wander() {
         }
     probe:
         JOIN(0x8011D31C, 2);
-        CALL(stage_g_probe_contact(self), 0x8011D324, 2);
+        CALL(probe_contact(self), 0x8011D324, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011D32C, 3);
         CALL(change_actor_motion(self, self->stop_index(), blend), 0x8011D338, 2);

@@ -51,7 +51,7 @@ constexpr s16 take_off_speed = -4608, gravity = 896;
 constexpr s16 rise_x = 10120, rise_y = -1833, rise_z = 8557, rise_step = 160, rise_top = 1024;
 constexpr s32 landing_sound = 14, landing_sound_second = -5, landing_sound_third = -25;
 
-constexpr Routine worker{0x8011BC0C}, hop{0x8011BACC};
+constexpr Routine worker{0x8011BC0C}, hop_step{0x8011BACC};
 
 /// Half the sum of the two linked records' words at `offset`, rounded toward zero, left in v0 as the game has it.
 void midpoint_of_ends(Ref<PairParent> parent, s32 offset) {
@@ -67,7 +67,7 @@ void midpoint_of_ends(Ref<PairParent> parent, s32 offset) {
 constexpr s32 end_x = 0x2C, end_y = 0x30, end_z = 0x34;
 
 /// The driver that the game runs once a frame for the object.
-Answer run() {
+Answer hopping_object_driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<HoppingObject> self{s0};
     constexpr Ref<GroundSpot> spot{v1};
@@ -142,7 +142,7 @@ Answer run() {
 }
 
 /// One frame of the phase that the scene is in, for the variant.
-Answer follow_scene() {
+Answer worker_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<HoppingObject> self{s1};
     constexpr Ref<PairParent> parent{s0};
@@ -215,7 +215,7 @@ Answer follow_scene() {
 
     hop_in_place:
         BLOCK(0x8011BCD4, 2);
-        CALL(hop(self), 0x8011BCDC, 2);
+        CALL(hop_step(self), 0x8011BCDC, 2);
         goto leave;
 
     second_placed:
@@ -282,7 +282,7 @@ Answer follow_scene() {
 }
 
 /// One frame of hopping in place: a random wait on the ground, then a jump with a random spin.
-Answer hop_step() {
+Answer hop_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HoppingObject> self{s0};
     constexpr Ref<GroundSpot> spot{a1};
@@ -401,7 +401,7 @@ Answer place_beside() {
 }  // namespace
 }  // namespace stage_g::hopping_object
 
-BODY(stage_g, func_8011BE48, stage_g::hopping_object::run());
-BODY(stage_g, func_8011BC0C, stage_g::hopping_object::follow_scene());
-BODY(stage_g, func_8011BACC, stage_g::hopping_object::hop_step());
+BODY(stage_g, func_8011BE48, stage_g::hopping_object::hopping_object_driver());
+BODY(stage_g, func_8011BC0C, stage_g::hopping_object::worker_body());
+BODY(stage_g, func_8011BACC, stage_g::hopping_object::hop_step_body());
 BODY(stage_g, func_8011BFF4, stage_g::hopping_object::place_beside());

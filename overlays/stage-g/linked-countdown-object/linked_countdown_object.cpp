@@ -86,7 +86,7 @@ Answer drive() {
 }
 
 /// Waits to be in view and touched, then plays the common script at 0x800A3D18, its own sequence and the countdown.
-Answer handle() {
+Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, step{v1}, count{v1}, left{v0};
 
@@ -189,4 +189,4 @@ Answer handle() {
 }  // namespace stage_g::linked_countdown_object
 
 BODY(stage_g, func_801202DC, stage_g::linked_countdown_object::drive());
-BODY(stage_g, func_80120144, stage_g::linked_countdown_object::handle());
+BODY(stage_g, func_80120144, stage_g::linked_countdown_object::handler_body());

@@ -11,7 +11,7 @@ Answer main_actor_preset() {
     STORES(0x80118864);
     ROUTINE(0x80118860, 4) {
         frame.open();
-        CALL(stage_g_camera_defaults(), 0x80118870, 4);
+        CALL(set_alternate_defaults(), 0x80118870, 4);
         v0 = 1;
         return frame.ret();
     }

@@ -119,12 +119,15 @@ Answer cue_on_rise(Cue cue) {
     }
 }
 
+Answer cue_on_frame_cue_body() { return cue_on_rise({.watched = 4, .sound = 10, .second = -3}); }
+Answer cue_on_frame_number_body() { return cue_on_rise({.watched = 2, .sound = 51, .second = 12}); }
+
 }  // namespace
 }  // namespace stage_g::number_check_object
 
 BODY(stage_g, func_801222DC, stage_g::number_check_object::check());
-BODY(stage_g, func_801221EC, stage_g::number_check_object::cue_on_rise({.watched = 4, .sound = 10, .second = -3}));
-BODY(stage_g, func_80122264, stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 51, .second = 12}));
+BODY(stage_g, func_801221EC, stage_g::number_check_object::cue_on_frame_cue_body());
+BODY(stage_g, func_80122264, stage_g::number_check_object::cue_on_frame_number_body());
 // the chained sequence object's cue in the pose that its fourth link watches
 BODY(stage_g, func_80123DA4,
      stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 46, .second = -12, .third = -40}));

@@ -31,7 +31,7 @@ struct Selector {
 inline constexpr Address rest_sequence = 0x8012C278, number_sequence = 0x8012C298;
 
 /// The class's own routines.
-inline constexpr Routine set_up_object{0x80121C74}, rest{0x80121DA4}, start_sequence{0x80122140}, play{0x80121ED8},
-    check_number{0x801222DC}, cue_on_frame_cue{0x801221EC}, cue_on_frame_number{0x80122264};
+inline constexpr Routine set_up_object{0x80121C74}, rest_state{0x80121DA4}, start_sequence{0x80122140},
+    play_state{0x80121ED8}, check_number{0x801222DC}, cue_on_frame_cue{0x801221EC}, cue_on_frame_number{0x80122264};
 
 }  // namespace stage_g::number_check_object

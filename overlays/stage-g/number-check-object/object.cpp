@@ -74,7 +74,7 @@ Answer run() {
         goto finish_pass;
     first_state:
         BLOCK(0x801220EC, 2);
-        CALL(rest(self), 0x801220F4, 2);
+        CALL(rest_state(self), 0x801220F4, 2);
         goto finish_pass;
     second_state:
         BLOCK(0x801220FC, 2);
@@ -82,7 +82,7 @@ Answer run() {
         goto finish_pass;
     third_state:
         BLOCK(0x8012210C, 2);
-        CALL(play(self), 0x80122114);
+        CALL(play_state(self), 0x80122114);
     finish_pass:
         BLOCK(0x80122114, 2);
         CALL(resident_800518FC(self), 0x8012211C, 2);
@@ -153,7 +153,7 @@ Answer set_up() {
 
 /// a0: the object. Rests, with an idle motion now and then, until a touch starts its active phase: a plain touch at
 /// once, a touch with event code 2 only for a number that the number check knows, for which it has a record made.
-Answer rest_state() {
+Answer rest_state_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
     constexpr Ref<Actor> made{v0};
@@ -229,7 +229,7 @@ Answer rest_state() {
 }
 
 /// a0: the object. Once its rest sequence has been taken up, starts the sequence of its selector.
-Answer await_sequence() {
+Answer start_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};
 
@@ -255,7 +255,7 @@ Answer await_sequence() {
 
 /// a0: the object. Plays its sequence, with the cue of its selector, until the sequence has run out; then moves its
 /// selector on to the round that comes next and rests again.
-Answer play_state() {
+Answer play_state_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};
     constexpr Int status{v1}, selector{v1}, one{a0}, value{v0};
@@ -359,6 +359,6 @@ Answer play_state() {
 
 BODY(stage_g, func_80122030, stage_g::number_check_object::run());
 BODY(stage_g, func_80121C74, stage_g::number_check_object::set_up());
-BODY(stage_g, func_80121DA4, stage_g::number_check_object::rest_state());
-BODY(stage_g, func_80122140, stage_g::number_check_object::await_sequence());
-BODY(stage_g, func_80121ED8, stage_g::number_check_object::play_state());
+BODY(stage_g, func_80121DA4, stage_g::number_check_object::rest_state_body());
+BODY(stage_g, func_80122140, stage_g::number_check_object::start_sequence_body());
+BODY(stage_g, func_80121ED8, stage_g::number_check_object::play_state_body());

@@ -80,11 +80,11 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x8010F150, 2) {
-            CALL(rise_and_sink(self), 0x8010F158, 2);
+            CALL(move_at_fixed_spot(self), 0x8010F158, 2);
             goto finish;
         }
         CASE(0x8010F160, 2) {
-            CALL(slide_back(self), 0x8010F168, 2);
+            CALL(slide_backward(self), 0x8010F168, 2);
             goto finish;
         }
         CASE(0x8010F170, 2) {
@@ -92,11 +92,11 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x8010F180, 2) {
-            CALL(follow_progress(self), 0x8010F188, 2);
+            CALL(play_progress_sequence(self), 0x8010F188, 2);
             goto gate_tail;
         }
         CASE(0x8010F190, 2) {
-            CALL(wait_for_ground(self), 0x8010F198, 2);
+            CALL(wait_or_hold(self), 0x8010F198, 2);
             goto finish;
         }
         CASE(0x8010F1A0, 2) {
@@ -190,7 +190,7 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x8010F418, 2) {
-            CALL(timed_move(self), 0x8010F420, 2);
+            CALL(move_forward(self), 0x8010F420, 2);
             goto finish;
         }
         CASE(0x8010F428, 2) {

@@ -92,11 +92,11 @@ Answer dispatch_own() {
             goto finish;
         }
         CASE(0x8010EF20, 2) {
-            CALL(rise_and_sink(self), 0x8010EF28, 2);
+            CALL(move_at_fixed_spot(self), 0x8010EF28, 2);
             goto finish;
         }
         CASE(0x8010EF30, 2) {
-            CALL(slide_back(self), 0x8010EF38, 2);
+            CALL(slide_backward(self), 0x8010EF38, 2);
             goto finish;
         }
         CASE(0x8010EF40, 2) {
@@ -104,7 +104,7 @@ Answer dispatch_own() {
             goto finish;
         }
         CASE(0x8010EF50, 2) {
-            CALL(follow_progress(self), 0x8010EF58, 5);
+            CALL(play_progress_sequence(self), 0x8010EF58, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EF6C, 5);
             v0 = let_go;
@@ -114,7 +114,7 @@ Answer dispatch_own() {
             goto to_held;
         }
         CASE(0x8010EF88, 2) {
-            CALL(wait_for_ground(self), 0x8010EF90, 2);
+            CALL(wait_or_hold(self), 0x8010EF90, 2);
             goto finish;
         }
         CASE(0x8010EF98, 2) {

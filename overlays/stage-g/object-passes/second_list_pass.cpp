@@ -87,7 +87,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111B6C, 3) {
-                CALL(linked_point_push_out(mover, object), 0x80111B78, 2);
+                CALL(push_out_around_linked_point(mover, object), 0x80111B78, 2);
                 goto next;
             }
             CASE(0x80111B80, 4) {  // the segments, each by its type
@@ -174,7 +174,7 @@ Answer meet_second_list() {
 
 /// a0: the mover, a1: an object with a linked point. After the resident routine has met the pair, a mover within the
 /// object's height is set on the rim of a circle around the point, on the side where it stood.
-Answer push_out_around_linked_point() {
+Answer push_out_around_linked_point_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s1};
     constexpr Ref<PassedObject> object{s2};
@@ -228,4 +228,4 @@ Answer push_out_around_linked_point() {
 }  // namespace stage_g::object_passes
 
 BODY(stage_g, func_80111974, stage_g::object_passes::meet_second_list());
-BODY(stage_g, func_801114B0, stage_g::object_passes::push_out_around_linked_point());
+BODY(stage_g, func_801114B0, stage_g::object_passes::push_out_around_linked_point_body());

@@ -16,7 +16,7 @@ constexpr s32 fixed_point_x = 10049, fixed_point_z = 8350, fixed_point_range = 2
 constexpr s32 fixed_point_rise = 2200, fixed_point_height = 300;
 constexpr s32 linked_point_z_offset = 100, linked_point_margin = 180;
 
-constexpr Routine touches_point_object{0x80111640};
+constexpr Routine touch_point_object{0x80111640};
 
 /// No arguments. Answers the object found, or 0.
 Answer find_touched_object() {
@@ -80,7 +80,7 @@ Answer find_touched_object() {
             BLOCK(0x80111920, 4);
             if (point_object->kind() != point_kind) goto next_point_object;
             BLOCK(0x80111930, 2);
-            CALL(touches_point_object(actor, point_object), 0x80111938);
+            CALL(touch_point_object(actor, point_object), 0x80111938);
         next_point_object:
             BLOCK(0x80111938, 4);
         } while (object_pass_cursor != 0);
@@ -108,7 +108,7 @@ inline Call distance_from_linked_point(Ptr<MainActor> actor, Ptr<LinkedPoint> po
 
 /// a0: the main actor, a1: an object of kind 35. When the actor stands at the object's point, the object is found
 /// and the search ends.
-Answer touch_point_object() {
+Answer touch_point_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<PassedObject> object{s1};
@@ -161,4 +161,4 @@ Answer touch_point_object() {
 }  // namespace stage_g::object_passes
 
 BODY(stage_g, func_801117B0, stage_g::object_passes::find_touched_object());
-BODY(stage_g, func_80111640, stage_g::object_passes::touch_point_object());
+BODY(stage_g, func_80111640, stage_g::object_passes::touch_point_object_body());

@@ -15,7 +15,7 @@ constexpr u16 face_back = 3072, face_forward = 1024, face_2048 = 2048;
 constexpr u8 held_main_state = ActorSetMode::second_dispatcher;
 constexpr s32 first_pose = 2, first_mode = 0;
 
-constexpr Routine spawn_link_request{0x8010A6E8}, follow_parent{0x8010CFAC};
+constexpr Routine spawn_link_request_actor{0x8010A6E8}, follow_parent{0x8010CFAC};
 
 Answer set_up_record() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -27,7 +27,7 @@ Answer set_up_record() {
     ROUTINE(0x8010F9E4, 5) {
         frame.open();
         self = a0;
-        CALL(spawn_link_request(), 0x8010F9F8, 7);
+        CALL(spawn_link_request_actor(), 0x8010F9F8, 7);
         self->visible() = 1;
         entrance = transition_byte;
         self->surface_flags() = 0;

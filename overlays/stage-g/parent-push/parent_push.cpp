@@ -96,8 +96,8 @@ Answer push_parent() {
         BLOCK(0x8010DC1C, 7);
         JUMP(Table<u32>{sub_state_table}[sub_state])
         CASE(0x8010DC38, 2) {
-            CALL(stage_g_direction_input(self), 0x8010DC40, 2);
-            CALL(stage_g_pushing_steering_step(self), 0x8010DC48, 4);
+            CALL(stage_g::read_input_direction(self), 0x8010DC40, 2);
+            CALL(stage_g::steer(self), 0x8010DC48, 4);
             if (self->speed() == 0) goto lead;
             BLOCK(0x8010DC58, 2);
             CALL(run_motion_step(self), 0x8010DC60, 6);
@@ -257,7 +257,7 @@ Answer push_parent() {
             CALL(resident_object_change_state(self, last_pose, last_mode), 0x8010E1B8, 4);
             self->sub_state() = pushing;
             object_gate_byte = 0;
-            CALL(stage_g_camera_defaults(), 0x8010E1C8, 2);
+            CALL(set_alternate_defaults(), 0x8010E1C8, 2);
             CALL(resident_8006E1E4(), 0x8010E1D0);
         }
         END_JUMP

@@ -47,12 +47,12 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
 
     sequence:
         BLOCK(0x6C, 2);
-        CALL(stage_g_five_step_sequence(self), 0x74, 2);
+        CALL(closing_sequence(self), 0x74, 2);
         return done(v0 != 0);
     }
 }
 
-Answer behave() {
+Answer placed_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedObject> self{s0};
     constexpr Int life{v1}, state{v1}, parts_a1{a1};
@@ -126,7 +126,7 @@ Answer behave() {
                                              self->parameters().as<PlacementEntry>()->sequences()),
              0x8011D658, 4);
         CALL(resident_80041718(self, self->stop_index(), 0), 0x8011D668, 2);
-        CALL(stage_g_search_ground_height(self), 0x8011D670, 5);
+        CALL(search_ground_height(self), 0x8011D670, 5);
         self->main_state() = self->main_state() + 1;
         goto leave;
 
@@ -193,7 +193,7 @@ Answer stand() {
 
 /// A roaming object waits like a standing one, and between its sequences roams about its home until the flag byte or
 /// a scene holds it still.
-Answer roam() {
+Answer roaming_steps_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedObject> self{s0};
     constexpr Int state{v1};
@@ -242,7 +242,7 @@ Answer roam() {
 
     sequence:
         BLOCK(0x8011D45C, 2);
-        CALL(stage_g_five_step_sequence(self), 0x8011D464, 2);
+        CALL(closing_sequence(self), 0x8011D464, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D46C, 2);
         self->state() = waiting;
@@ -275,6 +275,6 @@ Answer roam() {
 }  // namespace
 }  // namespace stage_g::placed_objects
 
-BODY(stage_g, func_8011D4E8, stage_g::placed_objects::behave());
-BODY(stage_g, func_8011D390, stage_g::placed_objects::roam());
+BODY(stage_g, func_8011D4E8, stage_g::placed_objects::placed_object_behaviour_body());
+BODY(stage_g, func_8011D390, stage_g::placed_objects::roaming_steps_body());
 BODY(stage_g, func_8011DBD8, stage_g::placed_objects::stand());

@@ -21,7 +21,7 @@ constexpr int alloc_class = 3, alloc_size = 9;
 
 /// Fills a fresh record from its placement entry; `index` counts the records made before it in the pass.
 void place(Ref<PlacedObject> object, Ptr<PlacementEntry> entry, Int index) {
-    object->behaviour() = stage_g_placed_object_behaviour;
+    object->behaviour() = placed_object_behaviour;
     object->kind() = placed_kind;
     object->variant() = entry->type_base() + index - 128;
     object->heading() = entry->heading();

@@ -183,8 +183,8 @@ Answer move_to_point() {
     z_rounded:
         JOIN(0x801264B8, 7);
         self->z() = short_of(point->end_z(), part_left);
-        CALL(stage_g_step_ahead(self, 1), 0x801264D4, 2);
-        CALL(stage_g_probe_contact(self), 0x801264DC, 2);
+        CALL(step_ahead(self, 1), 0x801264D4, 2);
+        CALL(probe_contact(self), 0x801264DC, 2);
         if (v0 == 0) goto in_air;
         BLOCK(0x801264E4, 5);
         if (self->fall_speed() < hard_landing + 1) goto landed;

@@ -214,7 +214,7 @@ Answer set_up() {
 
 /// Waits for the flag byte's trigger or for the relay byte. Set off itself, an object plays what its variant's case
 /// gives; set off by the relay, it plays its variant's sequence and passes the relay on, or the shared one.
-Answer wait() {
+Answer waiting_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<RelayObject> self{s0};
     constexpr Int one{s2}, variant{v1}, signal{v1};
@@ -287,7 +287,7 @@ Answer wait() {
 }
 
 /// Plays the variant's sequence once the one before it has ended.
-Answer play() {
+Answer playing_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RelayObject> self{s0};
 
@@ -307,7 +307,7 @@ Answer play() {
 
 /// Once the sequence has ended, moves the variant on and waits again. Its tail is a body of its own with three more
 /// entries, which it leaves to by jumps.
-Answer finish() {
+Answer finishing_handler_body() {
     constexpr Ref<RelayObject> self{a0};
     constexpr Int variant{v1};
 
@@ -358,6 +358,6 @@ Answer finish() {
 
 BODY(stage_g, func_80121AA4, stage_g::relay_object::run());
 BODY(stage_g, func_801217A0, stage_g::relay_object::set_up());
-BODY(stage_g, func_80121948, stage_g::relay_object::wait());
-BODY(stage_g, func_80121BB4, stage_g::relay_object::play());
-BODY(stage_g, func_80121C10, stage_g::relay_object::finish());
+BODY(stage_g, func_80121948, stage_g::relay_object::waiting_handler_body());
+BODY(stage_g, func_80121BB4, stage_g::relay_object::playing_handler_body());
+BODY(stage_g, func_80121C10, stage_g::relay_object::finishing_handler_body());

@@ -9,7 +9,7 @@ constexpr Ref<SegmentedObject> self{s0};
 constexpr Int step{v1}, next_step{v0};
 
 /// Segment 1 swings and segment 2 follows it; segment 1 alone is hidden and shown, also for the length of a swing.
-Answer pair() {
+Answer pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80113BC4, 7) {
@@ -66,7 +66,7 @@ Answer pair() {
 
 /// One of four pairs swings, as the selector answers for the main actor's ground and the room: segments 1 and 2,
 /// 3 and 4, 5 and 6 or 7 and 8. The odd segments are hidden and shown, each time all four.
-Answer chosen_pair() {
+Answer chosen_pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int choice{v1};
     constexpr Ref<SegmentRecord> moving{v0}, follower{v1};
@@ -75,7 +75,7 @@ Answer chosen_pair() {
     ROUTINE(0x80113E4C, 10) {
         frame.open();
         self = a0;
-        CALL(choose_pair(main_actor->surface_flags() & surface_bits, entry_byte), 0x80113E74, 4);
+        CALL(code_of_selection(main_actor->surface_flags() & surface_bits, entry_byte), 0x80113E74, 4);
         choice = v0;
         if (choice == 4) goto second_pair;
         BLOCK(0x80113E84, 2);
@@ -151,7 +151,7 @@ Answer chosen_pair() {
 }
 
 /// Segment 1 swings and segments 2 to 4 follow it; segments 1 and 3 are hidden and shown, also for a swing.
-Answer chain() {
+Answer chain_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114024, 7) {
@@ -210,10 +210,13 @@ Answer chain() {
     }
 }
 
+/// The same routine placed again at another address.
+Answer pair_step_copy_body() { return pair_step_body(); }
+
 }  // namespace
 }  // namespace stage_g::segmented_objects
 
-BODY(stage_g, func_80113BC4, stage_g::segmented_objects::pair());
-BODY(stage_g, func_80113D08, stage_g::segmented_objects::pair());
-BODY(stage_g, func_80113E4C, stage_g::segmented_objects::chosen_pair());
-BODY(stage_g, func_80114024, stage_g::segmented_objects::chain());
+BODY(stage_g, func_80113BC4, stage_g::segmented_objects::pair_step_body());
+BODY(stage_g, func_80113D08, stage_g::segmented_objects::pair_step_copy_body());
+BODY(stage_g, func_80113E4C, stage_g::segmented_objects::chosen_pair_step_body());
+BODY(stage_g, func_80114024, stage_g::segmented_objects::chain_step_body());

@@ -26,7 +26,7 @@ constexpr Ref<SegmentedObject> self{s0};
 constexpr Ref<SegmentRecord> segment{a1};
 constexpr Int state{v1}, phase{v1}, wanted{v0}, finished{v0}, direction{v1}, at_limit{a2};
 
-Answer swing_machine() {
+Answer swing_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801138F0, 8) {
@@ -177,4 +177,4 @@ Answer swing_machine() {
 }  // namespace
 }  // namespace stage_g::segmented_objects
 
-BODY(stage_g, func_801138F0, stage_g::segmented_objects::swing_machine());
+BODY(stage_g, func_801138F0, stage_g::segmented_objects::swing_step_body());

@@ -47,7 +47,7 @@ Answer dispatch_stage() {
                 goto next_contact;
             side_claim:
                 BLOCK(0x801123B4, 2);
-                CALL(meet_side_claim_object(actor, object), 0x801123BC);
+                CALL(claim_side_point(actor, object), 0x801123BC);
             next_contact:
                 BLOCK(0x801123BC, 4);
             } while (object_pass_cursor != 0);
@@ -63,7 +63,7 @@ Answer dispatch_stage() {
                 BLOCK(0x80112414, 5);
                 if (object->category() != own_contact_category) goto by_kind;
                 BLOCK(0x80112428, 3);
-                CALL(meet_engaged_object(actor, object), 0x80112434, 2);
+                CALL(offer_first_list_engagement(actor, object), 0x80112434, 2);
                 goto next_first;
             by_kind:
                 BLOCK(0x8011243C, 4);
@@ -118,7 +118,7 @@ Answer dispatch_stage() {
             if (kind != third_kind) goto next_object;
         meet:
             BLOCK(0x8011259C, 2);
-            CALL(object_meets_lists(stage_object), 0x801125A4, 1);
+            CALL(pair_with_first_lists(stage_object), 0x801125A4, 1);
         next_object:
             JOIN(0x801125A8, 4);
         } while (outer_pass_cursor != 0);

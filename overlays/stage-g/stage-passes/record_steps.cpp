@@ -142,7 +142,7 @@ Answer meet_third_list() {
             goto next;
         side_claim:
             BLOCK(0x80112C24, 2);
-            CALL(meet_side_claim_object(record, object), 0x80112C2C);
+            CALL(claim_side_point(record, object), 0x80112C2C);
         next:
             BLOCK(0x80112C2C, 1);
         test:
@@ -175,7 +175,7 @@ Answer meet_first_list() {
             BLOCK(0x80112AF0, 6);
             if (object->category() != own_contact_category) goto by_kind;
             BLOCK(0x80112B08, 2);
-            CALL(meet_engaged_object(record, object), 0x80112B10, 2);
+            CALL(offer_first_list_engagement(record, object), 0x80112B10, 2);
             goto next;
         by_kind:
             BLOCK(0x80112B18, 4);

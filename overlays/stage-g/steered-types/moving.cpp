@@ -42,8 +42,8 @@ Answer move() {
 
     steer:
         JOIN(0x8010D704, 2);
-        CALL(stage_g_direction_input(self), 0x8010D70C, 2);
-        CALL(stage_g_steering_step(self), 0x8010D714, 3);
+        CALL(stage_g::read_input_direction(self), 0x8010D70C, 2);
+        CALL(stage_g::steer_with_turnaround(self), 0x8010D714, 3);
         CALL(resident_80054E80(self, keep_moving_mode), 0x8010D720, 3);
         CALL(resident_cos(self->heading()), 0x8010D72C, 7);
         move_x = heading_step(self, v0);
@@ -65,7 +65,7 @@ Answer move() {
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto stop;
         BLOCK(0x8010D7BC, 2);
-        CALL(stage_g_action_request_check(self), 0x8010D7C4, 3);
+        CALL(stage_g::check_hand_over(self), 0x8010D7C4, 3);
         if (answer == none) goto refused;
         BLOCK(0x8010D7D0, 2);
         if (answer != accepted) {
@@ -118,7 +118,7 @@ Answer move() {
 
     effect_timer:
         JOIN(0x8010D8CC, 2);
-        CALL(stage_g_step_effect_timer(self), 0x8010D8D4, 2);
+        CALL(stage_g::time_contact_effect(self), 0x8010D8D4, 2);
         CALL(stage_g_ground_probe(self), 0x8010D8DC, 4);
         RUN(0x8010D8EC, 0x8010D93C, section::land_or_fall(self, stage_g_fall));
         RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));

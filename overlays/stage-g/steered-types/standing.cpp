@@ -53,8 +53,8 @@ Answer stand() {
 
     steer:
         JOIN(0x8010D304, 2);
-        CALL(stage_g_direction_input(self), 0x8010D30C, 2);
-        CALL(stage_g_steering_step(self), 0x8010D314, 3);
+        CALL(stage_g::read_input_direction(self), 0x8010D30C, 2);
+        CALL(stage_g::steer_with_turnaround(self), 0x8010D314, 3);
         CALL(resident_cos(self->heading()), 0x8010D320, 7);
         move_x = heading_step(self, v0);
         CALL(resident_sin(self->heading()), 0x8010D33C, 19);
@@ -74,7 +74,7 @@ Answer stand() {
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto type_change;
         BLOCK(0x8010D3A8, 2);
-        CALL(stage_g_action_request_check(self), 0x8010D3B0, 3);
+        CALL(stage_g::check_hand_over(self), 0x8010D3B0, 3);
         if (answer == none) goto refused;
         BLOCK(0x8010D3BC, 2);
         if (answer != accepted) {

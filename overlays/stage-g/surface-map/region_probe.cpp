@@ -11,7 +11,7 @@ constexpr s32 push_region_found = 1, ground_region_found = 0, no_region = -1;
 
 /// (position, offsets): 1 when a push region holds position + offsets and no ground lies 128 below it, 0 when ground
 /// does, -1 for neither, 255 over a cell without a list.
-Answer region_probe() {
+Answer floor_probe() {
     constexpr Frame frame{8, 0, s0};
     constexpr Ref<Position> position{a0};
     constexpr Ref<ShortVector> offsets{a1};
@@ -170,4 +170,4 @@ Answer region_probe() {
 }  // namespace
 }  // namespace stage_g::surface_map
 
-BODY(stage_g, func_80125F7C, stage_g::surface_map::region_probe());
+BODY(stage_g, func_80125F7C, stage_g::surface_map::floor_probe());

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/stage-f/support.h"
+#include "game/stage-g/objects.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 
@@ -116,7 +117,7 @@ Answer swing_both(s16 bound) {
 }
 
 /// The worker of the swinging variants, run each frame that the object is seen.
-Answer swing_and_leave() {
+Answer swing_worker_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1}, timer_value{v0}, progress{s1};
     constexpr Var<s16> current_roll{v1};
@@ -254,7 +255,7 @@ Answer swing_and_leave() {
         }
         CASE(0x8011A7AC, 5) {
             self->y() = u16(self->y()) + descent_step;
-            CALL(stage_f::stage_g_probe_contact(self), 0x8011A7C0, 2);
+            CALL(stage_g::probe_contact(self), 0x8011A7C0, 2);
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
@@ -300,7 +301,7 @@ Answer swing_and_leave() {
 }
 
 /// The class's life: set-up by variant, then the worker or the standing frame, and the hand-back at the end.
-Answer run_swinging_object() {
+Answer swinging_object_driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1}, variant{v1}, running_variant{a0};
 
@@ -458,8 +459,8 @@ Answer show_standing() {
 }  // namespace
 }  // namespace stage_g::swinging_object
 
-BODY(stage_g, func_8011A410, stage_g::swinging_object::swing_and_leave());
-BODY(stage_g, func_8011A8D4, stage_g::swinging_object::run_swinging_object());
+BODY(stage_g, func_8011A410, stage_g::swinging_object::swing_worker_body());
+BODY(stage_g, func_8011A8D4, stage_g::swinging_object::swinging_object_driver());
 BODY(stage_g, func_8011AB34, stage_g::swinging_object::set_up_swinging());
 BODY(stage_g, func_8011ABC8, stage_g::swinging_object::set_up_standing_alone());
 BODY(stage_g, func_8011AC0C, stage_g::swinging_object::show_standing());

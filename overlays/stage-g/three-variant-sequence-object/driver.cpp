@@ -15,7 +15,7 @@ constexpr u32 placed_x = 0x266A0000, placed_y = 0xF8F80000, placed_z = 0x28DE000
 constexpr s16 three_quarter_turn = 3072;
 
 /// Runs once a frame for every object of the class: a set-up over two frames, then the variant's work.
-Answer run() {
+Answer driver_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SequenceObject> self{s0};
     constexpr Int one{s2}, resources{s1}, life{v1}, variant{v1}, state{v1};
@@ -100,7 +100,7 @@ Answer run() {
         self->heading() = s16(v0);
     settle:
         JOIN(0x8012288C, 2);
-        CALL(stage_g_search_ground_height(self), 0x80122894, 4);
+        CALL(search_ground_height(self), 0x80122894, 4);
         CALL(resident_80041718(self, self->stop_index(), 0), 0x801228A4, 5);
         self->main_state() = u8(self->main_state() + 1);
         goto leave;
@@ -184,7 +184,7 @@ constexpr u8 record_kind = 29;
 constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
 
 /// A record of the class, of the variant in a1. Answers the record, or 0 when none was free.
-Answer spawn() {
+Answer spawn_kind_29() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{s0};
     constexpr Ref<Actor> made{v0};
@@ -208,5 +208,5 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_g::three_variant_sequence_object
 
-BODY(stage_g, func_80122728, stage_g::three_variant_sequence_object::run());
-BODY(stage_g, func_801229D4, stage_g::three_variant_sequence_object::spawn());
+BODY(stage_g, func_80122728, stage_g::three_variant_sequence_object::driver_body());
+BODY(stage_g, func_801229D4, stage_g::three_variant_sequence_object::spawn_kind_29());

@@ -13,7 +13,7 @@ constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
 constexpr s32 occasional_motion = 20, motion_blend = 4;
 constexpr u32 every_32_passes = 0x1F, one_in_four = 3;
 
-Answer wander() {
+Answer wandering_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SequenceObject> self{s0};
     constexpr Int state{s1}, one{s2}, flags{v1};
@@ -82,7 +82,7 @@ Answer wander() {
 
     play_sequence:
         BLOCK(0x80122510, 2);
-        CALL(stage_g_five_step_sequence(self), 0x80122518, 2);
+        CALL(closing_sequence(self), 0x80122518, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80122520, 2);
         self->state() = u8(one);
@@ -132,7 +132,7 @@ enum PairState : u8 { waiting, in_pair };
 /// The dialogues of the second sequence, by how far the game has come.
 constexpr u8 first_dialogue = 30, second_dialogue = 31, last_dialogue = 33;
 
-Answer play_pair() {
+Answer triggered_pair_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SequenceObject> self{s0};
     constexpr Int state{v1}, dialogue{v1};
@@ -204,5 +204,5 @@ Answer play_pair() {
 }  // namespace
 }  // namespace stage_g::three_variant_sequence_object
 
-BODY(stage_g, func_80122404, stage_g::three_variant_sequence_object::wander());
-BODY(stage_g, func_801225EC, stage_g::three_variant_sequence_object::play_pair());
+BODY(stage_g, func_80122404, stage_g::three_variant_sequence_object::wandering_handler_body());
+BODY(stage_g, func_801225EC, stage_g::three_variant_sequence_object::triggered_pair_handler_body());

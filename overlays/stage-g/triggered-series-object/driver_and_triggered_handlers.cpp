@@ -144,7 +144,7 @@ Answer drive() {
         self->heading() = facing_back;
     settle:
         JOIN(0x80121574, 3);
-        CALL(stage_g_search_ground_height(self), 0x80121580, 5);
+        CALL(search_ground_height(self), 0x80121580, 5);
         {
             const u8 next = self->main_state() + 1;
             self->state() = 0;
@@ -209,7 +209,7 @@ Answer drive() {
 }
 
 /// The first variant: once armed it plays one sequence and waits again; it ends once its task is done.
-Answer run_first_variant() {
+Answer first_variant_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -263,7 +263,7 @@ Answer run_first_variant() {
 
 /// The touched series of the variant with two handlers: armed, it plays one of two sequences by the counted-out task,
 /// and once that task is done hands the next runs to the placed series.
-Answer run_touched_series() {
+Answer touched_series_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, step{s1};
 
@@ -342,7 +342,7 @@ Answer run_touched_series() {
 }
 
 /// The third variant: armed, it plays one sequence and then goes idle.
-Answer run_third_variant() {
+Answer third_variant_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, one{s1};
 
@@ -397,7 +397,7 @@ Answer run_third_variant() {
 }
 
 /// The fifth variant: once armed it plays one dialogue, picked by two tasks, and waits again.
-Answer run_fifth_variant() {
+Answer fifth_variant_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -459,7 +459,7 @@ Answer run_fifth_variant() {
 }  // namespace stage_g::triggered_series_object
 
 BODY(stage_g, func_801213AC, stage_g::triggered_series_object::drive());
-BODY(stage_g, func_80120718, stage_g::triggered_series_object::run_first_variant());
-BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::run_touched_series());
-BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::run_third_variant());
-BODY(stage_g, func_80121268, stage_g::triggered_series_object::run_fifth_variant());
+BODY(stage_g, func_80120718, stage_g::triggered_series_object::first_variant_handler_body());
+BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::touched_series_handler_body());
+BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::third_variant_handler_body());
+BODY(stage_g, func_80121268, stage_g::triggered_series_object::fifth_variant_handler_body());

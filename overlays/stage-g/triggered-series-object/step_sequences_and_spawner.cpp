@@ -25,7 +25,7 @@ constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 /// The placed series of the variant with two handlers: once no scene holds the stage it plays an opening, places the
 /// object and plays its arrival, a reply by the counted-out task, and at last goes idle or hands back to the touched
 /// series.
-Answer run_placed_series() {
+Answer placed_series_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggeredSeriesObject> self{s0};
     constexpr Int state{s1}, step{v1};
@@ -89,7 +89,7 @@ Answer run_placed_series() {
         self->y() = placement_y;
         self->z() = placement_z;
         self->heading() = 0;
-        CALL(stage_g_search_ground_height(self), 0x80120980, 4);
+        CALL(search_ground_height(self), 0x80120980, 4);
         CALL(start_sequence_table(self, placed_arrival_table), 0x80120990, 2);
         goto advance;
 
@@ -146,7 +146,7 @@ Call angle_to_target(Ref<R> turning) {
 
 /// The fourth variant's series: armed by a touch, it steps through the table of its seven steps, and while a
 /// sequence of the third, fourth or sixth step plays it turns the three actors of the scene toward a point.
-Answer run_fourth_variant() {
+Answer fourth_variant_handler_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, step{v1};
     constexpr Ref<Actor> made{v0}, companion{v0};
@@ -294,7 +294,7 @@ Answer spawn_placed() {
         if (made) {
             made->kind() = placed_kind;
             made->variant() = placed_type;
-            made->behaviour() = stage_g_placed_object_behaviour;
+            made->behaviour() = placed_object_behaviour;
             made->x() = 14500;
             made->y() = -3340;
             made->z() = 11658;
@@ -309,6 +309,6 @@ Answer spawn_placed() {
 }  // namespace
 }  // namespace stage_g::triggered_series_object
 
-BODY(stage_g, func_80120848, stage_g::triggered_series_object::run_placed_series());
-BODY(stage_g, func_80120F70, stage_g::triggered_series_object::run_fourth_variant());
+BODY(stage_g, func_80120848, stage_g::triggered_series_object::placed_series_handler_body());
+BODY(stage_g, func_80120F70, stage_g::triggered_series_object::fourth_variant_handler_body());
 BODY(stage_g, func_8011FFFC, stage_g::triggered_series_object::spawn_placed());

@@ -37,7 +37,7 @@ constexpr Cell<u16> second_part_y{0x80138A14}, second_part_z{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
 /// (part, horizontal margin, vertical margin): marks the first object of the scanned kind that the part reaches.
-constexpr Routine mark_reached_object{0x8010FD30};
+constexpr Routine scan_for_reach{0x8010FD30};
 constexpr Routine set_up_parts{0x801278D8}, run_state{0x80127A20};
 
 /// A view of the object shifted by four bytes a part, so that its first part link is the one in hand.
@@ -133,7 +133,7 @@ Answer drive() {
 
 /// a0: the object. Takes its two parts from the object stack and lays them out; with fewer than two there, the object
 /// ends. Answers 1 then, else 0.
-Answer set_up() {
+Answer set_up_parts_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TurningObject> self{s3};
     constexpr Ref<PartSlot> slot{s0};
@@ -190,7 +190,7 @@ Answer set_up() {
 }
 
 /// a0: the object. One step of its state, then the sound of a rising flag.
-Answer run() {
+Answer run_state_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> effect_spot{16};
     constexpr Ref<TurningObject> self{s2};
@@ -207,7 +207,7 @@ Answer run() {
         JUMP(case_word)
         CASE(0x80127A68, 5) {
             self->y() = u16(self->y()) + fall_step;
-            CALL(stage_g_probe_contact(self), 0x80127A7C, 2);
+            CALL(probe_contact(self), 0x80127A7C, 2);
             if (v0 == 0) goto sound_tail;
             BLOCK(0x80127A84, 3);
             next_state = self->state() + 1;
@@ -314,7 +314,7 @@ Answer run() {
                 if (shown != both_parts) goto sound_tail;
             }
             BLOCK(0x80127D24, 3);
-            CALL(mark_reached_object(self->part(1), scan_reach, scan_height), 0x80127D30, 2);
+            CALL(scan_for_reach(self->part(1), scan_reach, scan_height), 0x80127D30, 2);
             goto sound_tail;
         }
         CASE(0x80127D38, 4) {
@@ -402,5 +402,5 @@ Answer run() {
 }  // namespace stage_g::two_part_turning_object
 
 BODY(stage_g, func_80127EDC, stage_g::two_part_turning_object::drive());
-BODY(stage_g, func_801278D8, stage_g::two_part_turning_object::set_up());
-BODY(stage_g, func_80127A20, stage_g::two_part_turning_object::run());
+BODY(stage_g, func_801278D8, stage_g::two_part_turning_object::set_up_parts_body());
+BODY(stage_g, func_80127A20, stage_g::two_part_turning_object::run_state_body());

@@ -23,7 +23,7 @@ void set_up_common(Ref<TwoVariantObject> self, u32 animations) {
 }
 
 /// Runs once a frame for every object of the class: a set-up over two frames, then the variant's handler.
-Answer run() {
+Answer two_variant_driver() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
     constexpr Int life{s0}, one{s2}, variant{v1};
@@ -155,7 +155,7 @@ s16 arc_step(s32 distance) {
 }
 
 /// One frame of the hopping variant.
-Answer hop() {
+Answer hopping_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
     constexpr Int phase{v1}, step{v1};
@@ -296,7 +296,7 @@ Answer set_up_sequence() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
         CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
-        CALL(stage_g_search_ground_height(self), 0x8011CA30, 6);
+        CALL(search_ground_height(self), 0x8011CA30, 6);
         if (progress_800BF91C != 0) goto pick_by_choice;
         BLOCK(0x8011CA48, 2);
         self->mode() = Mode::first_row;
@@ -319,6 +319,6 @@ Answer set_up_sequence() {
 }  // namespace
 }  // namespace stage_g::two_variant_object
 
-BODY(stage_g, func_8011C52C, stage_g::two_variant_object::run());
-BODY(stage_g, func_8011C2A0, stage_g::two_variant_object::hop());
+BODY(stage_g, func_8011C52C, stage_g::two_variant_object::two_variant_driver());
+BODY(stage_g, func_8011C2A0, stage_g::two_variant_object::hopping_handler_body());
 BODY(stage_g, func_8011C9C8, stage_g::two_variant_object::set_up_sequence());

@@ -32,7 +32,7 @@ constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr s32 closing_cue = 0x85, closing_cue_mode = 1;
 
 /// Once a frame: the current script's step and the animation, then the phase's work.
-Answer run() {
+Answer sequence_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
     constexpr Int phase{v1};
@@ -74,7 +74,7 @@ Answer run() {
 }
 
 /// Phase 0: a touch starts the row. Touched while the key is in use, it first makes the handled object.
-Answer wait() {
+Answer wait_for_contact_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
     constexpr Int touch{s0};
@@ -116,7 +116,7 @@ Answer wait() {
 }
 
 /// Phase 1: each time a script has run out, the next of the row.
-Answer play_row() {
+Answer play_script_row_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantObject> self{s1};
     constexpr Int step{s0};
@@ -177,7 +177,7 @@ Answer play_row() {
 
 /// Phase 2: once the mode's script has run out, the first row goes on to one of two endings, the second starts
 /// over and the last ends the object. In the last mode the main actor keeps facing away from the reference point.
-Answer act() {
+Answer act_on_mode_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
     constexpr Int mode{v1};
@@ -252,7 +252,7 @@ Answer act() {
 }
 
 /// Phase 3: once the last script has run out, the object starts over in the second mode.
-Answer close() {
+Answer close_row_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
 
@@ -274,8 +274,8 @@ Answer close() {
 }  // namespace
 }  // namespace stage_g::two_variant_object
 
-BODY(stage_g, func_8011CA78, stage_g::two_variant_object::run());
-BODY(stage_g, func_8011CB20, stage_g::two_variant_object::wait());
-BODY(stage_g, func_8011CBD4, stage_g::two_variant_object::play_row());
-BODY(stage_g, func_8011C710, stage_g::two_variant_object::act());
-BODY(stage_g, func_8011CCD0, stage_g::two_variant_object::close());
+BODY(stage_g, func_8011CA78, stage_g::two_variant_object::sequence_handler_body());
+BODY(stage_g, func_8011CB20, stage_g::two_variant_object::wait_for_contact_body());
+BODY(stage_g, func_8011CBD4, stage_g::two_variant_object::play_script_row_body());
+BODY(stage_g, func_8011C710, stage_g::two_variant_object::act_on_mode_body());
+BODY(stage_g, func_8011CCD0, stage_g::two_variant_object::close_row_body());

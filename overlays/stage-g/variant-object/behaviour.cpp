@@ -10,7 +10,7 @@ constexpr u32 variant_count = 13;
 
 constexpr Routine launch_and_fade{0x801146D8};
 
-Answer behave() {
+Answer variant_object_behaviour_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<VariantObject> self{s2}, made{v0};
     constexpr Int life{v1}, variant{v1}, running{a0}, below_two{v0}, value{v1};
@@ -185,4 +185,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_g_variant
 
-BODY(stage_g, func_80114900, stage_g_variant::behave());
+BODY(stage_g, func_80114900, stage_g_variant::variant_object_behaviour_body());

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80127034, project = 0x800317CC,
+constexpr Address world = 0x800329E0, rand = 0x8009A450, quad_pair = 0x80127034, project = 0x800317CC,
                   resident_80031780 = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C;
 constexpr Address glow = 0x80127170;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
@@ -14,33 +14,37 @@ Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)}
 
 TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
     const Values flaring{{self.u8(4), 1}, {prim, 0x80100000}};
-    const Answers packets{{flare, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
+    const Answers packets{{quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
     play({"stage-g-01 stage-g-02", glow, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
          {
              {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
               .answers = Answers{projected(100, 80), packets},
               .calls = {{world, 6, with({ra, 0x801271C8})},
                         rand,
-                        {flare, 0x80100000, 152, 115, 12, 12, 53, 6},
-                        {flare, 0x80100040, 122, 95, 32, 32, 53, 6},
-                        {flare, 0x80100080, 190, 140, 48, 48, 45, 7}},
+                        {quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {quad_pair, 0x80100040, 122, 95, 32, 32, 53, 6},
+                        {quad_pair, 0x80100080, 190, 140, 48, 48, 45, 7}},
               .holds = only({prim, 0x801000C0}),
               .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
              {"right of and below it: the shifts round down",
               {},
               Answers{projected(300, 200), packets},
-              {world, rand, {flare, any, 177, 130}, {flare, any, 247, 170}, {flare, any, 90, 80}}},
+              {world, rand, {quad_pair, any, 177, 130}, {quad_pair, any, 247, 170}, {quad_pair, any, 90, 80}}},
              {"outside on two sides by 50 in all: still drawn, with the distance taken from the shade",
               {},
               Answers{projected(-30, -20), packets},
-              {world, rand, {flare, any, any, any, 12, 12, -45 + 48, 6}, flare, {flare, any, any, any, 48, 48, -5, 7}}},
+              {world,
+               rand,
+               {quad_pair, any, any, any, 12, 12, -45 + 48, 6},
+               quad_pair,
+               {quad_pair, any, any, any, 48, 48, -5, 7}}},
              {"by 55: nothing", {}, Answers{projected(-30, -25), packets}, {world}, only()},
              {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {world}, only()},
              {"past the right by 51: nothing", {}, Answers{projected(371, 100), packets}, {world}, only()},
              {"a widened right edge counts nothing before it",
               {margin, 20},
               Answers{projected(339, 100), packets},
-              {world, rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+              {world, rand, {quad_pair, any, any, any, 12, 12, 53}, quad_pair, quad_pair}},
              {"and beyond it still counts from 320",
               {margin, 20},
               Answers{projected(371, 100), packets},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch = 0x8010ED88, animate = 0x80076D68, change_state = 0x80054D14, stand = 0x8010D288,
-                  push = 0x8010DBE4, follow_progress = 0x8010EBA8, approach = 0x8010BEBC;
+                  push = 0x8010DBE4, play_progress_sequence = 0x8010EBA8, approach = 0x8010BEBC;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
@@ -48,7 +48,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"rising", 0x8010EF20, 0x8010E3D8},
         {"sliding back", 0x8010EF30, 0x8010EA30},
         {"resident step", 0x8010EF40, 0x8005F2F0},
-        {"progress", 0x8010EF50, follow_progress},
+        {"progress", 0x8010EF50, play_progress_sequence},
         {"waiting for ground", 0x8010EF88, 0x8010B8B8},
         {"drifting", 0x8010EF98, 0x8010BABC},
         {"second resident step", 0x8010EFA8, 0x800624B4},
@@ -84,9 +84,13 @@ TEST(StageGSecondDispatcher, HandsTheObjectToAScene) {
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{ready, 5}}},
          {
-             {"code 3: it lets go", {code_80A, 3}, {}, {follow_progress}, only(held + Values{{flags, 3}, {fast, 0}})},
-             {"code 4: it stays", {code_80A, 4}, {}, {follow_progress}, only(held + Values{{fast, 0}})},
-             {"no scene", {gate, 0}, {}, {follow_progress}, only({fast, 0})},
+             {"code 3: it lets go",
+              {code_80A, 3},
+              {},
+              {play_progress_sequence},
+              only(held + Values{{flags, 3}, {fast, 0}})},
+             {"code 4: it stays", {code_80A, 4}, {}, {play_progress_sequence}, only(held + Values{{fast, 0}})},
+             {"no scene", {gate, 0}, {}, {play_progress_sequence}, only({fast, 0})},
          });
 }
 

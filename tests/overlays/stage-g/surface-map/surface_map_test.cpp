@@ -10,7 +10,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x80125C5C, region_probe = 0x80125F7C, push_out = 0x801258A4, push_step = 0x80125618;
+constexpr Address ground_query = 0x80125C5C, floor_probe = 0x80125F7C, push_out = 0x801258A4, push_step = 0x80125618;
 constexpr Address pool = 0x80150000, cells = 0x80151000, regions = 0x80152000;
 constexpr Address offsets = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_half = self.s16(0x32),
@@ -353,7 +353,7 @@ TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
 TEST(StageGRegionProbe, WeighsThePushRegionAgainstTheGround) {
     // Region 0 pushes, region 1 is ground; the probe's height plays no part.
     play({"stage-g-15",
-          region_probe,
+          floor_probe,
           {self + 0x2C, offsets},
           map({0, 1, 0xFFFF}) + at(100, 20, 100) + Values{{height, 7}}},
          {
