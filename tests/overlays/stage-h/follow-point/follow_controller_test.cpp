@@ -95,8 +95,8 @@ TEST(FollowController, HoldsTheHeightOnEveryCall) {
 
 TEST(FollowController, LeavesTheRegistersOfItsCode) {
     // The height hold leaves v1 at the follow point and v0 at 2, or at the floor when it acts; the wait leaves the
-    // record in a0. The follow step finds v0 at the scratchpad, both resident calls of modes 2 and up find s0 there, and
-    // the aim call finds the aimed height in v0.
+    // record in a0. The follow step finds v0 at the scratchpad, both resident calls of modes 2 and up find s0 there,
+    // and the aim call finds the aimed height in v0.
     const Values tail{{v0, 2}, {v1, 0x1F8000D0}};
     play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
          {
