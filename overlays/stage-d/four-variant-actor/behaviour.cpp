@@ -91,6 +91,9 @@ Answer set_up() {
             self->height() = v0;
             CALL(resident_8004B354(self, 0), 0x80118458);
         }
+        else {
+            v0 = 3, a0 = self;  // from the tree's delay slots
+        }
     advance:
         BLOCK(0x80118458, 5);
         ++self->main_state();
@@ -128,12 +131,15 @@ Answer run() {
                 }
             }
             JOIN(0x801184E4, 4);
+            v0 = first_parent->releasing();
             one = 1;
-            if (first_parent->releasing() == 0) return done();
+            if (v0 == 0) return done();
             BLOCK(0x801184F4, 3);
             self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
-            if ((v1 = first_parent->rider_activity()) == rider_activity_copied) {
+            v1 = first_parent->rider_activity();
+            v0 = rider_activity_copied;  // resident_80051D90 finds it
+            if (v1 == v0) {
                 BLOCK(0x80118510, 2);
                 self->flags() = v1;
             } else {
@@ -153,7 +159,7 @@ Answer run() {
             a2 = word(main_actor);
             if ((mode = self->mode()) == 0) {
                 BLOCK(0x80118554, 4);
-                if (self->first_run_done() == 0) {
+                if ((v0 = self->first_run_done()) == 0) {
                     BLOCK(0x80118574, 3);
                     self->first_run_done() = one;
                     self->flags() = one;
@@ -172,8 +178,9 @@ Answer run() {
                 return done();
             }
             BLOCK(0x80118580, 4);
-            if (self->first_run_done() == 0) {
+            if ((v0 = self->first_run_done()) == 0) {
                 BLOCK(0x801185A0, 8);
+                v0 = u8(held_depth_bias);
                 self->first_run_done() = one;
                 self->byte_47() = one;
                 self->first_offset()->x() = 0;
@@ -217,7 +224,7 @@ Answer run() {
                 return done();
             }
             BLOCK(0x80118648, 4);
-            if (second_parent->releasing() == 0) return done();
+            if ((v0 = second_parent->releasing()) == 0) return done();
             BLOCK(0x80118658, 3);
             self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
@@ -243,23 +250,35 @@ Answer run() {
             return done();
         }
         WHEN(variant_3) {
+            v0 = 3;  // from the tree's delay slot: test_visibility finds it
             BLOCK(0x801186C8, 2);
             CALL(test_visibility(self), 0x801186D0, 2);
             if (v0 == 0) return done();
             BLOCK(0x801186D8, 3);
             CALL(resident_8004B374(self, 0), 0x801186E4, 2);
         }
+        else {
+            v0 = 3;
+        }
         return done();
     }
 }
 
-/// Clears the bit of variant 2 and the one four above it, storing the byte after each.
-void clear_rider_flags(Ptr<FourVariantActor> actor) {
-    const s32 number = actor->flag_number();
-    u32 bits = progress_800BF9EA & ~(1u << (number & 31));
-    progress_800BF9EA = bits;
-    bits &= ~(1u << ((actor->flag_number() + 4) & 31));
-    progress_800BF9EA = bits;
+/// Clears the bit of variant 2 and the one four above it, storing the byte after each. The flags' base, the 1 and the
+/// second mask lie in the registers that each copy's code gives them; v1 holds the byte and v0 the first mask, then
+/// the second number.
+void clear_rider_flags(Ptr<FourVariantActor> actor, Int base, Int bit, Int second_mask) {
+    base = area_number.address;
+    v0 = actor->flag_number();
+    v1 = progress_800BF9EA;
+    v0 = ~(u32(bit) << (v0 & 31));
+    v1 &= v0;
+    progress_800BF9EA = u8(v1);
+    v0 = actor->flag_number();
+    v0 += 4;
+    second_mask = ~(u32(bit) << (v0 & 31));
+    v1 &= second_mask;
+    progress_800BF9EA = u8(v1);
 }
 
 /// Hands the variant's id to resident_8004D4C4 and ends it; variant 2 is marked as ending before its call.
@@ -270,6 +289,7 @@ Answer finish() {
         RUN(0x801186FC, 0x80118724, section::pass_short_tree_of_four(variant));
         SELECT(variant)
         WHEN(variant_0) {
+            v0 = 1;  // the tree's first test, which both resident calls find
             BLOCK(0x8011872C, 2);
             CALL(resident_80040B48(finish_event), 0x80118734, 2);
             {
@@ -286,11 +306,15 @@ Answer finish() {
             return done();
         }
         WHEN(variant_1) {
+            v0 = 1;
             BLOCK(0x8011875C, 3);
             CALL(resident_8004D4C4(variant_1_id, 1), 0x80118768, 2);
             CALL(resident_8004B0D8(self), 0x80118770, 9);
+            v0 = Life::released;
+            v1 = area_number.address;
             self->main_state() = Life::released;
-            progress_800BF9DF |= held_one_done;
+            v0 = progress_800BF9DF | held_one_done;
+            progress_800BF9DF = u8(v0);
             return done();
         }
         WHEN(variant_2) {
@@ -298,17 +322,23 @@ Answer finish() {
             self->main_state() = v0 = Life::released;
             CALL(resident_8004D4C4(variant_2_id, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
-            clear_rider_flags(self);
+            clear_rider_flags(self, Int{a1}, one, Int{v0});
             CALL(resident_80040C00(variant_2_finish_event), 0x801187F0, 2);
             return done();
         }
         WHEN(variant_3) {
+            v0 = 3;
             BLOCK(0x801187F8, 2);
             CALL(resident_8004D4C4(variant_3_id, 1), 0x80118800, 2);
             CALL(resident_8004B0D8(self), 0x80118808, 8);
+            v1 = area_number.address;
             self->main_state() = variant;
-            stage_d_finish_bits |= shown_one_done;
+            v0 = stage_d_finish_bits | shown_one_done;
+            stage_d_finish_bits = u8(v0);
             return done();
+        }
+        else {
+            v0 = 3, a0 = variant_3_id;  // from the tree's delay slots
         }
         return done();
     }
@@ -329,8 +359,12 @@ Answer four_variant_actor() {
         WHEN(Life::running) RUN(0x8011846C, 0x801186E4, run());
         WHEN(Life::state_2) RUN(0x801186EC, 0x80118808, finish());
         WHEN(Life::released) {
+            v0 = 3;  // from the tree's delay slot, as for every state from 2
             BLOCK(0x80118828, 2);
             CALL(release_actor(self), 0x80118830);
+        }
+        else {
+            v0 = 3;
         }
         BLOCK(0x80118830, 7);
         return frame.ret();
@@ -348,7 +382,8 @@ Answer finish_variant_2() {
         actor->main_state() = v0 = Life::released;
         CALL(resident_8004D4C4(variant_2_id, 1), 0x801188C4, 2);
         CALL(resident_8004B0D8(actor), 0x801188CC, 17);
-        clear_rider_flags(actor);
+        a1 = 1;
+        clear_rider_flags(actor, Int{a2}, Int{a1}, Int{a1});
         CALL(resident_80040C00(variant_2_finish_event), 0x80118910, 4);
         return frame.ret();
     }

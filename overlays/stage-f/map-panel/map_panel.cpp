@@ -37,7 +37,7 @@ Answer start_map_panel() {
 }
 
 /// Takes the z offset in v1, the multiplier in a1 and the division of the z offset under way, as its starter leaves
-/// them.
+/// them, and leaves the advanced buffer value in v0.
 Answer draw_map_panel() {
     constexpr Frame frame{48, 24, s3, ra, s2, s1, s0};
     constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, across{t0}, down{v1}, colour{v0}, blue{a2};
@@ -108,7 +108,8 @@ Answer draw_map_panel() {
         prim_buffer_ptr = mode;
         CALL(fill_mode_packet(mode, 0, 0, mode_layer, 0), 0x80114250, 17);
         link_packet(Ptr<ModePacket>{word(panel_at) + SpritePacket::size}, ordering_slot(nearest_slot));
-        prim_buffer_ptr += ModePacket::size;
+        v0 = prim_buffer_ptr + ModePacket::size;  // the new buffer value stays in v0
+        prim_buffer_ptr = v0;
         return frame.ret();
     }
 }

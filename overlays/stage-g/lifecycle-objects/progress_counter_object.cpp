@@ -42,13 +42,16 @@ Answer progress_counter_object() {
         RUN(0x801185B8, 0x801185E4, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
+            v0 = 1;  // the tree's first test, which the model request finds
             BLOCK(0x801185EC, 3);
             CALL(resident_80051B70(self, model_bank, counter_model), 0x801185F8, 2);
+            a1 = 0;  // the delay slot's, on both ways
             if (no_part_free) goto finish;
             BLOCK(0x80118600, 17);
             next = self->main_state();
             self->reach() = 187;
             self->half_82() = 384;
+            v0 = 400;
             self->flags() = one;
             self->vertical_offset() = 400;
             self->height() = 400;
@@ -59,14 +62,20 @@ Answer progress_counter_object() {
             CALL(resident_object_set_state_table(self, 0, common_script_800A3CC0), 0x80118644, 15);
             a0 = area_number.address;
             self->y() = count_heights[counter_steps & count_mask];
-            if (counted_out_progress == progress_done) {
-                BLOCK(0x80118680, 4);
-                self->main_state() = Life::state_2;
-                self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            v1 = counted_out_progress;
+            {
+                const bool counting = v1 != progress_done;
+                v0 = Life::state_2;  // the delay slot's: resident_800517F8 finds it
+                if (counting) goto show;
             }
+            BLOCK(0x80118680, 4);
+            self->main_state() = Life::state_2;
+            v0 = 3;
+            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
             goto show;
         }
         WHEN(Life::running) {
+            v0 = 1;
             BLOCK(0x80118690, 2);
             CALL(test_visibility(self), 0x80118698, 2);
             if (!in_view) goto clear_requests;
@@ -75,11 +84,15 @@ Answer progress_counter_object() {
                 BLOCK(0x801186B0, 10);
                 page = area_number.address;
                 count = counter_steps & count_mask;
+                v1 = count_ids.address;
+                v0 = v1 + 2 * count;
                 CALL(resident_8004ED94(count_ids[count], 65), 0x801186D8, 13);
+                v1 = count_heights.address;
                 count = count + 1;
                 self->y() = count_heights[count];
                 value = counter_steps;
-                counter_steps = value + 1;
+                value = value + 1;
+                counter_steps = value;
                 CALL(resident_800517F8(self), 0x8011870C, 3);
                 self->event() = 0;
                 if (count == counted_out) {
@@ -92,8 +105,9 @@ Answer progress_counter_object() {
                 }
             }
             JOIN(0x80118744, 4);
+            v0 = self->state();
             started = script_started;
-            if (self->state() == 0) {
+            if (v0 == 0) {
                 BLOCK(0x80118754, 4);
                 step = self->sub_state();
                 RUN(0x80118764, 0x80118784, section::pass_short_tree_of_three(step));
@@ -137,6 +151,7 @@ Answer progress_counter_object() {
             goto finish;
         }
         WHEN(Life::state_2) {
+            v0 = 3;  // the tree's delay slot, as for every state from 2
             BLOCK(0x80118820, 2);
             CALL(test_visibility(self), 0x80118828, 2);
             if (in_view) {
@@ -146,8 +161,12 @@ Answer progress_counter_object() {
             }
         }
         WHEN(Life::released) {
+            v0 = 3;
             BLOCK(0x80118840, 2);
             CALL(release_actor(self), 0x80118848);
+        }
+        else {
+            v0 = 3;
         }
     finish:
         BLOCK(0x80118848, 6);

@@ -61,12 +61,15 @@ Answer run_follow_controller() {
         }
         WHEN(wait) {
             BLOCK(0x8010BED4, 5);
-            if (follow_mode_byte == not_following) goto hold_height;
+            mode = follow_mode_byte;
+            a0 = self;
+            if (mode == not_following) goto hold_height;
             BLOCK(0x8010BEE8, 8);
             {
                 // Both bytes are read ahead of the stores: the block's count leaves no room between them.
                 const u8 following = self->following(), next = self->follow_state() + 1;
                 self->following() = following | following_bit;
+                v0 = scratchpad;
                 self->follow_state() = next;
             }
             goto step;
@@ -92,14 +95,17 @@ Answer run_follow_controller() {
             BLOCK(0x8010BF5C, 2);
             if (mode != one) goto other_modes;
             BLOCK(0x8010BF64, 2);
+            v0 = scratchpad;  // the follow step finds it, as from the wait
         step:
             JOIN(0x8010BF6C, 3);
             CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010BF78, 5);
             watched = current_actor_ptr;
             CALL(resident_8006E3F4(self, watched->position()), 0x8010BF8C, 2);
+            v0 = scratchpad;
             goto hold;
         other_modes:
             BLOCK(0x8010BF94, 2);
+            s0 = scratchpad;  // the delay slot's, which the resident calls of both ways find
             if (mode != state) goto follow_target_record;
             BLOCK(0x8010BF9C, 5);
             watched = current_actor_ptr;
@@ -116,19 +122,22 @@ Answer run_follow_controller() {
         aim_at_target:
             JOIN(0x8010BFE0, 10);
             aim->x() = target->x();
-            {
-                const u16 height = target->follow_height();  // read ahead of the store of z, as the count has it
-                aim->z() = aim_z;
-                aim->y() = height - aim_drop;
-            }
+            v0 = u16(target->follow_height()) - aim_drop;  // read ahead of the store of z, as the count has it
+            aim->z() = aim_z;
+            aim->y() = v0;
             CALL(move_view_towards(a0, aim, 0), 0x8010C008, 2);
+            v0 = scratchpad;
             goto hold;
         }
         WHEN(timed_return) {
             BLOCK(0x8010C010, 7);
             timer = u16(self->return_timer()) - 1;
             self->return_timer() = timer;
-            if ((timer << 16) != 0) goto hold;
+            {
+                const bool running = (timer << 16) != 0;
+                v0 = scratchpad;
+                if (running) goto hold;
+            }
             BLOCK(0x8010C02C, 6);
             if (progress_800BF841 == 0) goto back_to_waiting;
             BLOCK(0x8010C044, 2);
@@ -139,16 +148,26 @@ Answer run_follow_controller() {
             self->follow_state() = one;
             goto hold_height;
         }
-        else goto hold_test;
+        else {
+            v0 = scratchpad, v1 = view_origin.address;
+            goto hold_test;
+        }
     hold_height:
         JOIN(0x8010C050, 1);
+        v0 = scratchpad;
     hold:
         JOIN(0x8010C054, 1);
+        v1 = v0 + (view_origin.address - scratchpad);
     hold_test:
         JOIN(0x8010C058, 5);
-        if (!(view_origin->y() < height_floor)) goto not_held;
+        {
+            const bool low = view_origin->y() < height_floor;
+            v0 = height_held;  // the delay slot's, left on both ways
+            if (!low) goto not_held;
+        }
         BLOCK(0x8010C06C, 5);
         self->height_hold() = height_held;
+        v0 = height_floor;
         view_origin->y() = height_floor;
         self->held_height() = height_floor;
         goto finish;

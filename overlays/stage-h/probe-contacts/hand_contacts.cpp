@@ -16,11 +16,12 @@ constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip ho
 
 constexpr Routine hand_meets_swing_point{0x80109AEC};
 
-/// The stores of a grip hold, in their order.
-void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object) {
-    const u16 reach = object->reach();
+/// The stores of a grip hold, in their order. The two reaches are read into the registers that each caller's code
+/// gives them; the met step's return leaves them there.
+void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object, Int reach, Int own_reach) {
+    reach = u16(object->reach());
     object->contact() = 1;
-    const u16 own_reach = holder->reach();
+    own_reach = u16(holder->reach());
     holder->contact_code() = grip_hold;
     holder->hold_mode() = 0;
     contact_object_ptr = object;
@@ -154,7 +155,7 @@ Answer hand_meets_list() {
                 if (!gripped) goto next;
             }
             BLOCK(0x8010AC7C, 10);
-            hold_grip(holder, object);
+            hold_grip(holder, object, Int{v0}, Int{v1});
         passed_over:
             JOIN(0x8010ACA4, 1);
             v1 = scratchpad;
@@ -218,7 +219,7 @@ Answer hand_meets_met_record() {
             if (!gripped) goto finish;
         }
         BLOCK(0x8010ADE0, 12);
-        hold_grip(holder, object);
+        hold_grip(holder, object, Int{v1}, Int{a0});
         v0 = scratchpad;
     finish:
         JOIN(0x8010AE10, 5);

@@ -133,5 +133,28 @@ TEST(FourVariantActor, FinishesByVariant) {
            .stores = {{life, 3}, {flag_bits, 0x31}, {flag_bits, 0x11}}}});
 }
 
+TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
+    // The compare trees' delay slots, the bytes that a test loads and the flag masks reach the calls and the return.
+    const Values running{{life, 1}, {self.u32(0x10), parent}};
+    play({"stage-d-34", actor, {self}, {}},
+         {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, self}}},
+          {"a later state", {life, 4}, {}, {}, Values{v0, 3}},
+          {"waiting for the parent", running, {}, {}, Values{v0, 0}},
+          {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},
+          {"held, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
+          {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{view, with({v0, 1})}, animate}},
+          {"finish of variant 0", {life, 2}, {{event, -1}}, {{event, with({v0, 1})}}},
+          {"finish of variant 1", {{life, 2}, {variant, 1}}, {}, {give, shown}, Values{{v0, 0x20}, {v1, 0x800BF870}}},
+          {"finish of variant 2",
+           {{life, 2}, {variant, 2}, {self.s16(0x60), 2}},
+           {},
+           {give, shown, {tell, 78, 0x800BF870, with({v0, ~(1u << 6)})}}},
+          {"finish of variant 3", {{life, 2}, {variant, 3}}, {}, {give, shown}, Values{{v0, 2}, {v1, 0x800BF870}}},
+          {"finish of another", {{life, 2}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, 83}}},
+          {"release", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
+    play({"stage-d-34", 0x801188A0, {self}, {{self.s16(0x60), 1}}},
+         {{.name = "the finish alone", .calls = {give, shown, {tell, 78, ~(1u << 5), 0x800BF870, with({v0, 5})}}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -32,7 +32,8 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
               {},
               {},
               {{mode_setup, mode, 0, 0, 25, 0}},
-              Values{{marker.u8(4), {255, 32, 32}}} + at(236, 160) + marker_fields + panel_fields + chain},
+              Values{{marker.u8(4), {255, 32, 32}}} + at(236, 160) + marker_fields + panel_fields + chain,
+              buffer + 52},  // the advanced buffer value is left in v0
              {"at the centre", {{ref_x, 2560 + 182 * 32}, {ref_z, 5760 + 182 * 32}}, {}, {mode_setup}, at(268, 192)},
              {"short of a pixel", {ref_z, 5760 - 181}, {}, {mode_setup}, at(236, 160)},
              {"a pixel short", {{ref_z, 5760 - 182}, {ref_x, 2560 - 364}}, {}, {mode_setup}, at(235, 158)},

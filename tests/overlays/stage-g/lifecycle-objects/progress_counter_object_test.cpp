@@ -108,5 +108,31 @@ TEST(StageGProgressCounter, IdleAndReleased) {
          });
 }
 
+TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
+    // The compare tree's delay slots and the values that its blocks load reach the calls and the return.
+    play({"stage-g-01 stage-g-02", start, {self}, tables},
+         {
+             {"no part free", {}, {attach, 1}, {{attach, with({v0, 1})}}, Values{a1, 0}},
+             {"set up",
+              {progress, 0x81},
+              {},
+              {attach, {state_table, with({{v0, 400}, {v1, 1}})}, {matrix, with({{v0, 2}, {v1, 0}})}}},
+             {"set up when already done",
+              {preset, 255},
+              {},
+              {attach, state_table, {matrix, with({{v0, 3}, {v1, 255}})}}},
+             {"a step",
+              {{life, 1}, {state, 9}, {event, 1}, {progress, 1}},
+              {{visible, 1}},
+              {{visible, with({v0, 1})},
+               {resident_8004ED94, with({{v0, 0x80129D56}, {v1, 0x80129D54}})},
+               {matrix, with({{v0, 2}, {v1, 0x80129D4C}})}},
+              Values{{v0, 9}, {v1, 1}}},
+             {"idle", {life, 2}, {}, {{visible, with({v0, 3})}}},
+             {"released", {life, 3}, {}, {{release, with({v0, 3})}}},
+             {"beyond", {life, 4}, {}, {}, Values{v0, 3}},
+         });
+}
+
 }  // namespace
 }  // namespace test

@@ -93,6 +93,25 @@ TEST(FollowController, HoldsTheHeightOnEveryCall) {
          });
 }
 
+TEST(FollowController, LeavesTheRegistersOfItsCode) {
+    // The height hold leaves v1 at the follow point and v0 at 2, or at the floor when it acts; the wait leaves the
+    // record in a0. The follow step finds v0 at the scratchpad, both resident calls of modes 2 and up find s0 there,
+    // and the aim call finds the aimed height in v0.
+    const Values tail{{v0, 2}, {v1, 0x1F8000D0}};
+    play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+         {
+             {"waiting", {state, 1}, {}, {}, tail + Values{a0, self}},
+             {"held", {{state, 9}, {point_y, -13159}}, {}, {}, Values{{v0, -13158}, {v1, 0x1F8000D0}}},
+             {"stepping", {{state, 1}, {mode, 1}}, {}, {{step, with({v0, 0x1F800000})}, take}, tail},
+             {"aiming",
+              {{state, 2}, {mode, 3}},
+              {},
+              {{take, with({s0, 0x1F800000})}, {aim, with({{v0, 400}, {s0, 0x1F800000}})}},
+              tail},
+             {"counting the return", {{state, 3}, {timer, 2}}, {}, {}, tail},
+         });
+}
+
 TEST(FollowStep, EasesBesideTheTarget) {
     // The target at (5000, 3000) and 200 above the point; the main actor's heading turned by 256 is 0, so the goal
     // lies 1400 along +x.

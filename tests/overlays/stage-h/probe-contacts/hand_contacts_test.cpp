@@ -116,7 +116,13 @@ TEST(HandMeetsList, StepsOnTheirOwn) {
 }
 
 const Rows grip_rows{
-    {"a grip", {}, {grip_test, 1}, {{grip_test, mover, first, anchor}}, only(gripped), poisoned},
+    // The reaches stay where they were read: the other's in v1, the record's own in a0.
+    {"a grip",
+     {},
+     {grip_test, 1},
+     {{grip_test, mover, first, anchor}},
+     only(gripped) + Values{{v1, 0x20}, {a0, 0x10}},
+     poisoned},
     {"a miss", {}, {}, {grip_test}, only(), 1},
     {"a part cylinder is not tried", {first.u8(0x47), 2}, {grip_test, 1}, {}, only(), 2},
 };
