@@ -59,7 +59,7 @@ inline constexpr Address sequence_8013F730 = 0x8013F730;
 inline constexpr Address sequence_8013F780 = 0x8013F780;
 /// (actor): the contact effect timer: fires a periodic effect for an actor on the ground; the moving and drifting
 /// states of the actor set call it each frame.
-inline constexpr Routine contact_effect_timer{0x8010D6A8};
+inline constexpr Routine time_contact_effect{0x8010D6A8};
 /// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
 /// resident_800519E0.
 inline constexpr Address routine_actor_parts = 0x80131AC8;

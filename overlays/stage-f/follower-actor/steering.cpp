@@ -68,7 +68,7 @@ Answer steer() {
         CALL(resident_sin(0 - self->heading()), 0x80126040, 6);
         self->motion_z() = s32(v0) >> 4;
         self->speed() = walk_speed;
-        CALL(keep_clear_of_objects(self), 0x80126058, 3);
+        CALL(keep_out_of_obstacles(self), 0x80126058, 3);
         CALL(move_along_heading(self, 1), 0x80126064);
     step_sound:
         BLOCK(0x80126064, 4);

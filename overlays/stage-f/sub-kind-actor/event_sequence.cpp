@@ -50,7 +50,7 @@ void shake(Cell<s16> coordinate, Int offset, Int mask) {
     coordinate = u16(coordinate) + step;
 }
 
-Answer follow_event_counter() {
+Answer run_event_sequence() {
     constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Camera> view{s3};
@@ -323,4 +323,4 @@ Answer follow_event_counter() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80115B7C, stage_f_sub_kind::follow_event_counter());
+BODY(stage_f, func_80115B7C, stage_f_sub_kind::run_event_sequence());
