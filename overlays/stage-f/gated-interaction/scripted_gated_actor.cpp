@@ -27,7 +27,7 @@ constexpr s16 arc_frames = 34, arc_first_rise = -16;
 constexpr s32 landing_effect = 2054, landing_effect_bias = -20;
 constexpr s32 handed_id = 149;
 constexpr u8 carried_state = 2;
-constexpr Routine spawn_carried{0x80119418};
+constexpr Routine spawn_pair_midpoint{0x80119418};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -205,7 +205,7 @@ Answer run_scripted_event() {
             goto advance;
         }
         CASE(0x8012245C, 2) {
-            CALL(spawn_carried(self), 0x80122464, 2);
+            CALL(spawn_pair_midpoint(self), 0x80122464, 2);
             self->carried() = v0;
             if (v0 == 0) goto finish;
             BLOCK(0x8012246C, 2);
