@@ -31,7 +31,7 @@ inline constexpr Routine narrow_test{0x80130D44};
 /// (value): the narrow choice: wide_choice for a gate that only the main actor's flags open.
 inline constexpr Routine narrow_choice{0x80130DD8};
 /// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
-inline constexpr Routine area_walk{0x8011F190};
+inline constexpr Routine wander_home{0x8011F190};
 /// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that most of
 /// stage F's actors start with.
 inline constexpr Routine give_starting_values{0x80120004};
