@@ -10,7 +10,7 @@ namespace {
 
 constexpr Table<u32> phase_table{0x8010957C};
 constexpr u32 phase_count = 5;
-constexpr Routine make_successor{0x8012B44C};  // zero: no record was free
+constexpr Routine spawn_two_variant_actor{0x8012B44C};  // zero: no record was free
 
 enum SubState : u8 { waiting, running };
 
@@ -301,7 +301,7 @@ Answer run_event_sequence() {
         }
         CASE(0x801164F0, 2) {
             self->part_count() = 0;
-            CALL(make_successor(), 0x801164F8, 2);
+            CALL(spawn_two_variant_actor(), 0x801164F8, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80116500, 1);
             self->main_state() = Life::released;
