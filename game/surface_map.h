@@ -50,14 +50,15 @@ inline constexpr Ptr<Position> probe_point{0x1F8001C8};
 inline constexpr Ptr<Position> grid_query_pos{0x1F8001C8};  // stage F's stage grid queries, and stage I's copies
 
 /// Stores position + offsets (y also lifted by `lift` units) as the point to test, x, y, z in this order, each reading
-/// the position's word before the offset.
-inline void place_probe_point(Ptr<Position> position, Ptr<ShortVector> offsets, s32 lift = 0) {
+/// the position's word before the offset. The helpers below take the point under the name that their caller gives it.
+inline void place_probe_point(Ptr<Position> position, Ptr<ShortVector> offsets, s32 lift = 0,
+                              Ptr<Position> point = probe_point) {
     const s32 x = position->fine_x();
-    probe_point->fine_x() = x + (s32(offsets->x()) << 16);
+    point->fine_x() = x + (s32(offsets->x()) << 16);
     const s32 y = position->fine_y();
-    probe_point->fine_y() = y + ((s32(offsets->y()) - lift) << 16);
+    point->fine_y() = y + ((s32(offsets->y()) - lift) << 16);
     const s32 z = position->fine_z();
-    probe_point->fine_z() = z + (s32(offsets->z()) << 16);
+    point->fine_z() = z + (s32(offsets->z()) << 16);
 }
 
 /// The cell coordinate of a position coordinate: a division by 512 toward zero. No bound is tested: the map's data
@@ -65,8 +66,8 @@ inline void place_probe_point(Ptr<Position> position, Ptr<ShortVector> offsets, 
 inline s32 cell_of(s32 coordinate) { return (coordinate < 0 ? coordinate + cell_rounding : coordinate) >> cell_shift; }
 
 /// The cell table's entry under the point to test.
-inline u16 cell_entry(Address cell_table) {
-    const s32 column = cell_of(probe_point->x()), row = cell_of(probe_point->z());
+inline u16 cell_entry(Address cell_table, Ptr<Position> point = probe_point) {
+    const s32 column = cell_of(point->x()), row = cell_of(point->z());
     return Table<u16>{cell_table}[row * cells_per_row + column];
 }
 
@@ -87,8 +88,8 @@ inline s32 walked_edge_value(u32 walker) {
 
 /// Whether the point to test lies inside the region's polygon, on an edge included. Each edge value is stored as it
 /// is found; the first edge that the point lies beyond ends the test.
-inline bool contains_point(Ptr<SurfaceRegion> region, Table<s32> edge_values) {
-    const s32 px = probe_point->x(), pz = probe_point->z();
+inline bool contains_point(Ptr<SurfaceRegion> region, Table<s32> edge_values, Ptr<Position> point = probe_point) {
+    const s32 px = point->x(), pz = point->z();
     for (s32 edge = 0; edge < 4; ++edge) {
         const s32 along = edge_value(region, edge, px, pz);
         edge_values[edge] = along;
@@ -99,8 +100,8 @@ inline bool contains_point(Ptr<SurfaceRegion> region, Table<s32> edge_values) {
 
 /// The region's y at the point to test is this over -B: (A x + C z + 4096 D) / -B, divided as the console does, B = 0
 /// included. Each body divides with its divide checks.
-inline s32 height_dividend(Ptr<SurfaceRegion> region) {
-    const s32 px = probe_point->x(), pz = probe_point->z();
+inline s32 height_dividend(Ptr<SurfaceRegion> region, Ptr<Position> point = probe_point) {
+    const s32 px = point->x(), pz = point->z();
     const s32 a_x = mul(region->x_coefficient(), px);
     const s32 c_z = mul(region->z_coefficient(), pz);
     return s32(u32(a_x) + u32(c_z) + (u32(region->constant()) << 12));

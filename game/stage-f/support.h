@@ -29,7 +29,7 @@ inline constexpr Routine narrow_test{0x80130D44};
 /// (value): the narrow choice: wide_choice for a gate that only the main actor's flags open.
 inline constexpr Routine narrow_choice{0x80130DD8};
 /// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
-inline constexpr Routine area_walk{0x8011F190};
+inline constexpr Routine wander_home{0x8011F190};
 /// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that most of
 /// stage F's actors start with.
 inline constexpr Routine give_starting_values{0x80120004};
@@ -57,7 +57,7 @@ inline constexpr Address sequence_8013F730 = 0x8013F730;
 inline constexpr Address sequence_8013F780 = 0x8013F780;
 /// (actor): the contact effect timer: fires a periodic effect for an actor on the ground; the moving and drifting
 /// states of the actor set call it each frame.
-inline constexpr Routine contact_effect_timer{0x8010D6A8};
+inline constexpr Routine time_contact_effect{0x8010D6A8};
 /// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
 /// resident_800519E0.
 inline constexpr Address routine_actor_parts = 0x80131AC8;

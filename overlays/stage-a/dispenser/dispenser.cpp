@@ -406,16 +406,20 @@ Answer dispenser() {
     }
 }
 
+/// Stage F's copies, under the names that its own callers give them.
+Answer lay_out_parts() { return change_shape({0x80133210}); }
+Answer step_sequence() { return sequence({0x80109738}); }
+
 }  // namespace
 
 BODY(stage_a, func_8012022C, change_shape({stage_a_places}));
 BODY(stage_e, func_8012C4F4, change_shape({0x80137A1C}));
-BODY(stage_f, func_8011BC60, change_shape({0x80133210}));
+BODY(stage_f, func_8011BC60, lay_out_parts());
 BODY(stage_z, func_8012BBDC, change_shape({0x8013F1B8}));
 
 BODY(stage_a, func_80120338, sequence({0x80109CFC}));
 BODY(stage_e, func_8012C600, sequence({0x80109DB4}));
-BODY(stage_f, func_8011BD6C, sequence({0x80109738}));
+BODY(stage_f, func_8011BD6C, step_sequence());
 BODY(stage_z, func_8012BCE8, sequence({0x80109DD0}));
 
 BODY(stage_a, func_801205F8, dispenser());

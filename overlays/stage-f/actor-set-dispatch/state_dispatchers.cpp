@@ -12,8 +12,8 @@ constexpr Table<u32> on_its_own_states{0x80109260}, held_states{0x80109350};
 constexpr int state_count = 59;
 
 constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, spawn_and_count{0x80110258},
-    approach_and_jump{0x80110A30}, walk_and_jump{0x801110F8}, follow_progress{0x80110850}, wait_for_ground{0x8010E244},
-    drift_and_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
+    approach_point{0x80110A30}, walk_and_jump{0x801110F8}, play_progress_sequence{0x80110850}, wait_or_hold{0x8010E244},
+    drift_or_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
 constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, moving_pose = 4, moving_mode = 2;
@@ -129,7 +129,7 @@ Answer dispatch_on_its_own() {
             goto gate_check;
         }
         CASE(0x80111A38, 2) {
-            CALL(approach_and_jump(self), 0x80111A40, 2);
+            CALL(approach_point(self), 0x80111A40, 2);
             goto finish;
         }
         CASE(0x80111A48, 2) {
@@ -141,15 +141,15 @@ Answer dispatch_on_its_own() {
             goto finish;
         }
         CASE(0x80111A68, 2) {
-            CALL(follow_progress(self), 0x80111A70, 2);
+            CALL(play_progress_sequence(self), 0x80111A70, 2);
             goto gate_check;
         }
         CASE(0x80111A78, 2) {
-            CALL(wait_for_ground(self), 0x80111A80, 2);
+            CALL(wait_or_hold(self), 0x80111A80, 2);
             goto finish;
         }
         CASE(0x80111A88, 2) {
-            CALL(drift_and_hold(self), 0x80111A90, 2);
+            CALL(drift_or_hold(self), 0x80111A90, 2);
             goto finish;
         }
         CASE(0x80111A98, 2) {
@@ -236,7 +236,7 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x80111C44, 2) {
-            CALL(approach_and_jump(self), 0x80111C4C, 2);
+            CALL(approach_point(self), 0x80111C4C, 2);
             goto finish;
         }
         CASE(0x80111C54, 2) {
@@ -248,15 +248,15 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x80111C74, 2) {
-            CALL(follow_progress(self), 0x80111C7C, 2);
+            CALL(play_progress_sequence(self), 0x80111C7C, 2);
             goto gate_tail;
         }
         CASE(0x80111C84, 2) {
-            CALL(wait_for_ground(self), 0x80111C8C, 2);
+            CALL(wait_or_hold(self), 0x80111C8C, 2);
             goto finish;
         }
         CASE(0x80111C94, 2) {
-            CALL(drift_and_hold(self), 0x80111C9C, 2);
+            CALL(drift_or_hold(self), 0x80111C9C, 2);
             goto finish;
         }
         CASE(0x80111CA4, 2) {

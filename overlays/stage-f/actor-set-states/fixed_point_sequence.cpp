@@ -14,14 +14,14 @@ struct SequencedActor : ActorSetActor {
     FIELD(u8, fade_blue, 0x1A)
 };
 
-/// Where a copy of the sequence keeps its two tables, and whether it makes the test of may_take_over itself.
+/// Where a copy of the sequence keeps its two tables, and whether it makes the test of test_held itself.
 struct FixedPointSequence {
     Address steps, inner_steps;
     bool tests_itself;
 };
 
 constexpr int step_count = 12, inner_step_count = 5;
-constexpr Routine may_take_over{0x8010CF30};
+constexpr Routine test_held{0x8010CF30};
 
 constexpr s16 point_x = 0x2215, point_z = 0x278B, trail_x_limit = 0x22C3;
 constexpr int walk_frames = 16, walk_pose = 4, rest_pose = 2, pose_mode = 6;
@@ -43,7 +43,7 @@ enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 
 constexpr Ref<SequencedActor> self{s1};
 
-/// The test of may_take_over, which the copies in stages G and I make in its place.
+/// The test of test_held, which the copies in stages G and I make in its place.
 bool takes_over() { return self->condition() != 0 || (u16(self->status()) & loads_something) != 0; }
 
 void advance() { self->sub_state() = self->sub_state() + 1; }
@@ -62,7 +62,7 @@ void choose_load() {
     a0 = resource_ptr_table[47], a1 = first >> 11, a2 = second - first;
 }
 
-Answer run_sequence(FixedPointSequence copy) {
+Answer fixed_point_sequence(FixedPointSequence copy) {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Int dx{s0}, dz{s2}, verdict{s0}, linked{s0}, step{v1}, answer{v0}, frames{v0};
     constexpr LocalRecord<Position> spot{16};
@@ -85,7 +85,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 v0 = takes_over() ? 1 : 0;
                 goto at_0x8010F300;
             }
-            CALL(may_take_over(self), 0x8010F300, 3);
+            CALL(test_held(self), 0x8010F300, 3);
             v1 = 2;
             if (answer) goto choose;
             BLOCK(0x8010F30C, 1);
@@ -375,6 +375,6 @@ Answer run_sequence(FixedPointSequence copy) {
 }  // namespace
 }  // namespace stage_f_actor_set
 
-BODY(stage_f, func_8010F28C, stage_f_actor_set::run_sequence({0x801091A8, 0x801091D8, false}));
-BODY(stage_g, func_8010C8E4, stage_f_actor_set::run_sequence({0x80109008, 0x80109038, true}));
-BODY(stage_i, func_8010D750, stage_f_actor_set::run_sequence({0x80109068, 0x80109098, true}));
+BODY(stage_f, func_8010F28C, stage_f_actor_set::fixed_point_sequence({0x801091A8, 0x801091D8, false}));
+BODY(stage_g, func_8010C8E4, stage_f_actor_set::fixed_point_sequence({0x80109008, 0x80109038, true}));
+BODY(stage_i, func_8010D750, stage_f_actor_set::fixed_point_sequence({0x80109068, 0x80109098, true}));

@@ -10,7 +10,7 @@
 namespace stage_f_actor_states {
 namespace {
 
-constexpr Routine allocate_companion{0x80115334};
+constexpr Routine spawn_link_request_actor{0x80115334};
 constexpr u32 ground_point_follower = 0x8010F954;
 /// The upper half of that address as the game builds it, which stays in v0 when no follower comes.
 constexpr u32 ground_point_follower_upper = 0x80110000;
@@ -31,7 +31,7 @@ Answer set_up_with_companions() {
     ROUTINE(0x80112428, 7) {
         frame.open();
         self = a0;
-        CALL(allocate_companion(), 0x80112444, 9);
+        CALL(spawn_link_request_actor(), 0x80112444, 9);
         self->visible() = 1;
         self->surface_flags() = 0;
         section = area_section;

@@ -72,7 +72,7 @@ Answer drift_or_hold() {
         CALL(probe_ground(self), 0x8010E5C8, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010E5D8, 2);
-        CALL(stage_f::contact_effect_timer(self), 0x8010E5E0, 4);
+        CALL(stage_f::time_contact_effect(self), 0x8010E5E0, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010E5F0, 5);
         if (self->fall_speed() <= Fall{}.hard_landing) goto at_0x8010E610;

@@ -13,7 +13,7 @@ constexpr s16 full_speed = 0x1000, half_speed = 0x800;
 constexpr u8 moving_pose = 4, standing_pose = 2, standing_mode = 6;
 constexpr s32 moving_sound = 0, moving_sound_second = 5;
 
-Answer move_forward() {
+Answer timed_move() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s0}, step{v1}, along_x{a1};
     constexpr Ref<ActorSetActor> self{s1};
@@ -79,5 +79,5 @@ Answer move_forward() {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010EEB8, stage_f::actor_states::move_forward());
-BODY(stage_g, func_8010C510, stage_f::actor_states::move_forward());
+BODY(stage_f, func_8010EEB8, stage_f::actor_states::timed_move());
+BODY(stage_g, func_8010C510, stage_f::actor_states::timed_move());

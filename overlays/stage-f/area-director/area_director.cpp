@@ -18,7 +18,7 @@ constexpr s32 music_level = 1 << 16 | 0x1FFC;
 /// The mode step that the sequence writes as it answers the second claim while the area's signal is up.
 constexpr u16 signalled_answer_step = 5;
 
-constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_rectangles{0x8012E2A0};
+constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_colour_areas{0x8012E2A0};
 constexpr Routine run_transition_sequence{0x80113720};
 constexpr Table<u32> sequence_blocks{0x8010946C};
 
@@ -131,7 +131,7 @@ Answer direct_area() {
             self->main_state() = Life::running;  // already running when the list's actors are made
             CALL(spawn_list(self, base_list), 0x801142F4, 2);
             CALL(cycle_colour_rows(restart_palettes), 0x801142FC, 2);
-            CALL(grey_out_rectangles(), 0x80114304, 3);
+            CALL(grey_out_colour_areas(), 0x80114304, 3);
             CALL(resident_8004D8D8(sound_bank, 0), 0x80114310, 6);
             if (entry_flag) {
                 BLOCK(0x80114328, 4);

@@ -57,7 +57,7 @@ struct CarryStep {
     enum : u8 { ride, throw_it, flight };
 };
 
-constexpr Routine dispatcher_address{0x8012C60C}, rest_routine{0x8012C16C}, carry_routine{0x8012C340};
+constexpr Routine carried_prop{0x8012C60C}, rest_routine{0x8012C16C}, carry_routine{0x8012C340};
 
 constexpr s32 rest_x = 9150, rest_y = -2550, rest_z = 11412;
 
@@ -93,7 +93,7 @@ Answer spawn_carried_prop() {
         prop->variant() = v1;
         flags = prop->spawn_flags();
         prop->variant_kind() = variant;
-        prop->behaviour() = dispatcher_address;
+        prop->behaviour() = carried_prop;
         prop->carrier() = parent;
         prop->spawn_flags() = flags | 0x80;
         goto finish;
@@ -123,7 +123,7 @@ void set_up_fields(Ptr<CarriedProp> self, Int state) {
     self->main_state() = state + 1;
 }
 
-Answer carried_prop() {
+Answer carried_prop_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<CarriedProp> self{s0};
     constexpr Int one{s1}, state{v1}, variant{v0}, answer{v0};
@@ -390,6 +390,6 @@ Answer carry() {
 }  // namespace stage_f_carried_prop
 
 BODY(stage_f, func_8012C770, stage_f_carried_prop::spawn_carried_prop());
-BODY(stage_f, func_8012C60C, stage_f_carried_prop::carried_prop());
+BODY(stage_f, func_8012C60C, stage_f_carried_prop::carried_prop_body());
 BODY(stage_f, func_8012C16C, stage_f_carried_prop::rest());
 BODY(stage_f, func_8012C340, stage_f_carried_prop::carry());

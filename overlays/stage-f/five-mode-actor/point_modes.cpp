@@ -213,7 +213,7 @@ Answer walking_point_mode() {
 
     walk:
         BLOCK(0x801280C8, 2);
-        CALL(area_walk(self), 0x801280D0, 2);
+        CALL(wander_home(self), 0x801280D0, 2);
         goto finish;
 
     playing:

@@ -30,7 +30,7 @@ constexpr Routine first_mode{0x80126270}, second_mode{0x801264C8};
 constexpr Routine draw_fixed_model{0x801150DC};
 
 /// One frame of the first mode.
-Answer walk_in() {
+Answer first_mode_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int state{v1};
@@ -211,5 +211,5 @@ Answer follower() {
 }  // namespace
 }  // namespace stage_f_follower
 
-BODY(stage_f, func_80126270, stage_f_follower::walk_in());
+BODY(stage_f, func_80126270, stage_f_follower::first_mode_body());
 BODY(stage_f, func_80126BD8, stage_f_follower::follower());

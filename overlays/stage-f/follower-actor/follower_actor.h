@@ -46,9 +46,9 @@ constexpr s32 steering_turn = 64;
 constexpr s32 step_sound = 130;
 constexpr u16 sound_gap = 128;
 
-constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, within_reach{0x80126188};
+constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, reach_test{0x80126188};
 /// (actor): keeps it clear of the stage objects of the first list.
-constexpr Routine keep_clear_of_objects{0x8010B5BC};
+constexpr Routine keep_out_of_obstacles{0x8010B5BC};
 
 /// The distance to the reference point, as the follower's routines take it: halves subtracted unsigned, cut to 16 bits.
 inline s16 ref_offset(Cell<s16> ref, Cell<s16> own) { return s16(u16(ref) - u16(own)); }

@@ -42,7 +42,7 @@ void stand_at_post(Ptr<Follower> self) {
 }
 
 /// One frame of the second mode.
-Answer post_mode() {
+Answer second_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
@@ -140,7 +140,7 @@ Answer post_mode() {
             CASE(0x8012680C, 4) {
                 if (self->finish_byte() != 1) goto exit;
                 BLOCK(0x8012681C, 2);
-                CALL(within_reach(self), 0x80126824, 2);
+                CALL(reach_test(self), 0x80126824, 2);
                 if (v0 != 0) goto reached;
                 BLOCK(0x8012682C, 4);
                 CALL(change_actor_motion(self, stand_motion, motion_blend), 0x8012683C, 3);
@@ -326,4 +326,4 @@ Answer post_mode() {
 }  // namespace
 }  // namespace stage_f_follower
 
-BODY(stage_f, func_801264C8, stage_f_follower::post_mode());
+BODY(stage_f, func_801264C8, stage_f_follower::second_mode());

@@ -7,7 +7,7 @@ namespace {
 
 /// Moves a record along its heading by its speed; with `probe` set it then pushes it out of the walls one radius
 /// ahead, and answers 1 where something pushed it.
-Answer move_forward() {
+Answer move_along_heading_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int probe{s1}, heading{s2}, speed{s3}, step_z{s1};
@@ -41,7 +41,7 @@ Answer move_forward() {
 
 /// Turns the follower toward the reference point and, once it faces it, walks it a step. With `report` set it
 /// answers how far the point is (Steering).
-Answer steer() {
+Answer steer_toward_ref_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int report{s1}, dx{s2}, dz{s3}, target{s4}, result{s1}, distance{v1};
@@ -68,7 +68,7 @@ Answer steer() {
         CALL(resident_sin(0 - self->heading()), 0x80126040, 6);
         self->motion_z() = s32(v0) >> 4;
         self->speed() = walk_speed;
-        CALL(keep_clear_of_objects(self), 0x80126058, 3);
+        CALL(keep_out_of_obstacles(self), 0x80126058, 3);
         CALL(move_along_heading(self, 1), 0x80126064);
     step_sound:
         BLOCK(0x80126064, 4);
@@ -120,7 +120,7 @@ Answer steer() {
 }
 
 /// 1 when nothing holds the follower back, it faces the reference point and the point is near.
-Answer reach_test() {
+Answer reach_test_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int dx{s1}, dz{s2};
@@ -154,6 +154,6 @@ Answer reach_test() {
 }  // namespace
 }  // namespace stage_f_follower
 
-BODY(stage_f, func_80125E40, stage_f_follower::move_forward());
-BODY(stage_f, func_80125F40, stage_f_follower::steer());
-BODY(stage_f, func_80126188, stage_f_follower::reach_test());
+BODY(stage_f, func_80125E40, stage_f_follower::move_along_heading_body());
+BODY(stage_f, func_80125F40, stage_f_follower::steer_toward_ref_body());
+BODY(stage_f, func_80126188, stage_f_follower::reach_test_body());

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address untouched_progress_sequence = 0x80133F20, begun_progress_sequence = 0x80133F90;
 constexpr s16 area_7_drop = 25;
-constexpr Routine wait_for_event{0x80120EC8}, after_gate{0x80120F38}, mark_progress{0x80120FA4};
+constexpr Routine start_on_event{0x80120EC8}, play_second_sequence{0x80120F38}, mark_progress{0x80120FA4};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -71,11 +71,11 @@ Answer behave() {
         goto after_interaction;
     waiting:
         BLOCK(0x80120E74, 2);
-        CALL(wait_for_event(self), 0x80120E7C, 2);
+        CALL(start_on_event(self), 0x80120E7C, 2);
         goto after_interaction;
     first_sequence:
         BLOCK(0x80120E84, 2);
-        CALL(after_gate(self), 0x80120E8C, 2);
+        CALL(play_second_sequence(self), 0x80120E8C, 2);
         goto after_interaction;
     second_sequence:
         BLOCK(0x80120E94, 2);
@@ -96,7 +96,7 @@ Answer behave() {
 }
 
 /// The first sequence of an open gate is playing: when it ends, the second starts, chosen by the task byte.
-Answer play_second_sequence() {
+Answer play_second_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GatedActor> self{s0};
 
@@ -124,7 +124,7 @@ Answer play_second_sequence() {
 }
 
 /// The second sequence is playing: when it ends, the actor waits again, and an untouched task counts as begun.
-Answer mark_progress_begun() {
+Answer mark_progress_body() {
     constexpr Ref<GatedActor> self{a0};
 
     ROUTINE(0x80120FA4, 4) {
@@ -146,5 +146,5 @@ Answer mark_progress_begun() {
 }  // namespace stage_f_gated_interaction
 
 BODY(stage_f, func_80120D64, stage_f_gated_interaction::behave());
-BODY(stage_f, func_80120F38, stage_f_gated_interaction::play_second_sequence());
-BODY(stage_f, func_80120FA4, stage_f_gated_interaction::mark_progress_begun());
+BODY(stage_f, func_80120F38, stage_f_gated_interaction::play_second_sequence_body());
+BODY(stage_f, func_80120FA4, stage_f_gated_interaction::mark_progress_body());

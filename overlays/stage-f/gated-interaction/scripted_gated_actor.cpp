@@ -15,7 +15,7 @@ constexpr u8 event_played = 0x20;  // of first_counted_byte
 
 constexpr s16 area_7_drop = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
-constexpr Routine wait_for_event{0x801224E8}, after_gate{0x80122558}, scripted_event{0x801222A4};
+constexpr Routine start_on_event{0x801224E8}, play_second_sequence{0x80122558}, scripted_event{0x801222A4};
 
 /// The step table of the scripted event: entries for the step bytes from 1 on.
 constexpr Table<u32> event_steps{0x80109934};
@@ -27,7 +27,7 @@ constexpr s16 arc_frames = 34, arc_first_rise = -16;
 constexpr s32 landing_effect = 2054, landing_effect_bias = -20;
 constexpr s32 handed_id = 149;
 constexpr u8 carried_state = 2;
-constexpr Routine spawn_carried{0x80119418};
+constexpr Routine spawn_pair_midpoint{0x80119418};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -96,11 +96,11 @@ Answer behave() {
         goto after_interaction;
     waiting:
         BLOCK(0x8012223C, 2);
-        CALL(wait_for_event(self), 0x80122244, 2);
+        CALL(start_on_event(self), 0x80122244, 2);
         goto after_interaction;
     first_sequence:
         BLOCK(0x8012224C, 2);
-        CALL(after_gate(self), 0x80122254, 2);
+        CALL(play_second_sequence(self), 0x80122254, 2);
         goto after_interaction;
     second_sequence:
         BLOCK(0x8012225C, 2);
@@ -125,7 +125,7 @@ Answer behave() {
 }
 
 /// The first sequence of an open gate is playing: when it ends, the second starts, chosen by the progress.
-Answer play_second_sequence() {
+Answer play_second_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GatedActor> self{s0};
 
@@ -205,7 +205,7 @@ Answer run_scripted_event() {
             goto advance;
         }
         CASE(0x8012245C, 2) {
-            CALL(spawn_carried(self), 0x80122464, 2);
+            CALL(spawn_pair_midpoint(self), 0x80122464, 2);
             self->carried() = v0;
             if (v0 == 0) goto finish;
             BLOCK(0x8012246C, 2);
@@ -244,5 +244,5 @@ Answer run_scripted_event() {
 }  // namespace stage_f_gated_interaction
 
 BODY(stage_f, func_801220F8, stage_f_gated_interaction::behave());
-BODY(stage_f, func_80122558, stage_f_gated_interaction::play_second_sequence());
+BODY(stage_f, func_80122558, stage_f_gated_interaction::play_second_sequence_body());
 BODY(stage_f, func_801222A4, stage_f_gated_interaction::run_scripted_event());

@@ -34,7 +34,7 @@ constexpr Routine set_up_hop{0x801273F8};
 constexpr Routine hop_step{0x801271BC};
 
 /// One frame of the child.
-Answer hopping_child() {
+Answer hopping_child_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HoppingChild> self{s0};
     constexpr Int state{v1}, test{v0}, phase{v1};
@@ -205,5 +205,5 @@ Answer step_hop() {
 }  // namespace
 }  // namespace stage_f_hopping_child
 
-BODY(stage_f, func_80126F84, stage_f_hopping_child::hopping_child());
+BODY(stage_f, func_80126F84, stage_f_hopping_child::hopping_child_behaviour());
 BODY(stage_f, func_801271BC, stage_f_hopping_child::step_hop());

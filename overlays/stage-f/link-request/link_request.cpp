@@ -33,7 +33,7 @@ constexpr Routine mark_linked = resident_8006F02C;
 /// Called on every run in the run state, with a0 as the actor left it.
 constexpr Routine tick_links = resident_8006F04C;
 
-Answer follow_link_request() {
+Answer link_request_actor() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<LinkRequester> self{s1};
     constexpr Int index{s0}, state{v1}, request{v0}, refused{v0}, held{v0};
@@ -156,6 +156,6 @@ Answer follow_link_request() {
 }  // namespace
 }  // namespace stage_f_link_request
 
-BODY(stage_f, func_80115174, stage_f_link_request::follow_link_request());
-BODY(stage_g, func_8010A528, stage_f_link_request::follow_link_request());
-BODY(stage_i, func_801095C8, stage_f_link_request::follow_link_request());
+BODY(stage_f, func_80115174, stage_f_link_request::link_request_actor());
+BODY(stage_g, func_8010A528, stage_f_link_request::link_request_actor());
+BODY(stage_i, func_801095C8, stage_f_link_request::link_request_actor());

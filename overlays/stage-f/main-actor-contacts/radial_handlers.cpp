@@ -20,7 +20,7 @@ constexpr int quiet_path_change = 128;  // then the request of push_out_then_off
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
 constexpr int standing_state = 2;                     // the plain round handlers offer nothing in it
 
-constexpr Routine kind_11_handler{0x8010A660};
+constexpr Routine meet_kind_11{0x8010A660};
 
 constexpr Ref<MainActor> player{s2};
 constexpr Ref<Actor> object{s1};
@@ -93,7 +93,7 @@ Answer meet_kind_8() {
 
 /// A kind-11 object, which offers its action only while the main actor is small. The flow controller enters it at
 /// its gate test.
-Answer meet_kind_11() {
+Answer meet_kind_11_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010A660, 12) {
@@ -135,7 +135,7 @@ Answer meet_category_9() {
         player = a0, object = a1;
         if (object->kind() != handed_on_kind) goto other_kinds;
         BLOCK(0x8010C1F0, 2);
-        CALL(kind_11_handler(player, object), 0x8010C1F8, 2);
+        CALL(meet_kind_11(player, object), 0x8010C1F8, 2);
         goto finish;
     other_kinds:
         BLOCK(0x8010C200, 5);
@@ -342,7 +342,7 @@ Answer offer_then_push_out() {
 
 BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_kind_8());
 BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
-BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11());
+BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11_body());
 BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_category_9());
 BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_offer());
 BODY(stage_f, func_8010BC9C, stage_f_contacts::offer_in_mode_then_push_out());

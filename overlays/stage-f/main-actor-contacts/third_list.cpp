@@ -13,7 +13,7 @@ constexpr int act_facing = 12289;  // within 768 units either side, inclusive
 constexpr Routine meet_acted_on_object{0x8010B6F4};
 
 /// A kind-5 record: offers the action when the main actor stands close, level and facing it; then pushes it out.
-Answer meet_acted_on() {
+Answer meet_acted_on_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<ListedObject> object{s1};
@@ -127,5 +127,5 @@ Answer meet_third_list() {
 }  // namespace
 }  // namespace stage_f_contacts
 
-BODY(stage_f, func_8010B6F4, stage_f_contacts::meet_acted_on());
+BODY(stage_f, func_8010B6F4, stage_f_contacts::meet_acted_on_object_body());
 BODY(stage_f, func_8010C940, stage_f_contacts::meet_third_list());

@@ -105,7 +105,7 @@ Answer draw_meshes() {
     }
 }
 
-constexpr Routine grey_out_area{0x8012D880};
+constexpr Routine grey_out{0x8012D880};
 constexpr Address first_colour_area = 0x80136248;
 constexpr u32 colour_area_count = 5, colour_area_size = 8;
 
@@ -124,7 +124,7 @@ Answer grey_out_colour_areas() {
             area = first_colour_area;
             do {
                 JOIN(0x8012E2C8, 2);
-                CALL(grey_out_area(area), 0x8012E2D0, 4);
+                CALL(grey_out(area), 0x8012E2D0, 4);
                 greyed = greyed + 1;
                 v0 = u32(greyed) < colour_area_count;
                 area = area + colour_area_size;

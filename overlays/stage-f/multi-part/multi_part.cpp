@@ -37,9 +37,9 @@ constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, hea
 constexpr s32 started_sound = 129, finished_event = 86;
 
 /// Allocates a child actor for the one given, or answers 0.
-constexpr Routine spawn_child{0x801175B8};
+constexpr Routine spawn_lone_variant{0x801175B8};
 /// Steps the actor's sub-state with the part record given.
-constexpr Routine step_sub_state{0x8011545C};
+constexpr Routine progress_sequence{0x8011545C};
 
 /// Where the children stand beside a part.
 constexpr s32 child_dx = 140, child_dy = -200, child_dz = 64;
@@ -181,13 +181,13 @@ Answer run_multi_part() {
             s3 = 4;
             do {
                 JOIN(0x801158B8, 2);
-                CALL(spawn_child(self), 0x801158C0, 3);
+                CALL(spawn_lone_variant(self), 0x801158C0, 3);
                 if (child == 0) goto second_child;
                 BLOCK(0x801158CC, 22);
                 place_child(child, self, index, child_dz);
             second_child:
                 JOIN(0x80115924, 2);
-                CALL(spawn_child(self), 0x8011592C, 3);
+                CALL(spawn_lone_variant(self), 0x8011592C, 3);
                 if (child == 0) goto next_part;
                 BLOCK(0x80115938, 22);
                 place_child(child, self, index, -child_dz);
@@ -200,12 +200,12 @@ Answer run_multi_part() {
             goto mark_and_update;
         }
         CASE(0x801159A8, 3) {
-            CALL(step_sub_state(self, self->part()[1]), 0x801159B4, 5);
+            CALL(progress_sequence(self, self->part()[1]), 0x801159B4, 5);
             self->part()[2]->heading() = self->part()[1]->heading();
             goto run_end;
         }
         CASE(0x801159C8, 3) {
-            CALL(step_sub_state(self, self->part()[1]), 0x801159D4);
+            CALL(progress_sequence(self, self->part()[1]), 0x801159D4);
         }
         ALSO(0x801159D4);
         END_JUMP

@@ -6,14 +6,14 @@
 namespace stage_f::object_pass_leaves {
 namespace {
 
-constexpr Routine answer_yes{0x8010CF54};
+constexpr Routine answer_one{0x8010CF54};
 
 /// 1 while a lasting state holds the actor or it is intangible, else 0.
 Answer test_held() {
     constexpr Ref<ActorSetActor> self{a0};
 
     ROUTINE(0x8010CF30, 4) {
-        if (self->condition() != 0) return leave(answer_yes.address);
+        if (self->condition() != 0) return leave(answer_one.address);
         BLOCK(0x8010CF40, 5);
         return ret((self->status() & MainStatus::stops_contacts) != 0 ? 1 : 0);
     }

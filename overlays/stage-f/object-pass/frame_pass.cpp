@@ -16,8 +16,8 @@ constexpr int listed_states = 8;
 constexpr int left_out = 0x02;  // in a listed object's flags
 constexpr int plain_kind = 0, second_kind = 4, third_kind = 5;
 
-constexpr Routine main_actor_meets_third_list{0x8010C940}, main_actor_meets_first_list{0x8010C584},
-    main_actor_meets_second_list{0x8010C6F4}, object_meets_lists{0x8010CBB8}, stage_exit_trigger{0x8010A7FC};
+constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
+    meet_lists{0x8010CBB8}, stage_exit_trigger{0x8010A7FC};
 
 // The exit trigger's two places: the room where the main actor must stand on ground of one code, and the open
 // ground where it must be short of a line in x on ground of another.
@@ -40,9 +40,9 @@ Answer run_object_pass() {
         BLOCK(0x8010CDC0, 8);
         JUMP(object_pass_state_table[state])
         CASE(0x8010CDE0, 2) {
-            CALL(main_actor_meets_third_list(actor), 0x8010CDE8, 2);
-            CALL(main_actor_meets_first_list(actor), 0x8010CDF0, 2);
-            CALL(main_actor_meets_second_list(actor), 0x8010CDF8);
+            CALL(meet_third_list(actor), 0x8010CDE8, 2);
+            CALL(meet_first_list(actor), 0x8010CDF0, 2);
+            CALL(meet_second_list(actor), 0x8010CDF8);
             goto objects;
         }
         ALSO(0x8010CDF8);
@@ -62,7 +62,7 @@ Answer run_object_pass() {
             if (kind != third_kind) goto next;
         meet:
             BLOCK(0x8010CE64, 4);
-            CALL(object_meets_lists(object), 0x8010CE74);
+            CALL(meet_lists(object), 0x8010CE74);
         next:
             BLOCK(0x8010CE74, 4);
         } while (outer_pass_cursor != 0);

@@ -65,7 +65,9 @@ Answer behave() {
 
 constexpr SpawnKind follower_kind{1, 40, 0x80119454};
 
+Answer spawn_follower_body() { return spawn(follower_kind); }
+
 }  // namespace stage_f_pair_midpoint
 
 BODY(stage_f, func_80119454, stage_f_pair_midpoint::behave());
-BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn(stage_f_pair_midpoint::follower_kind));
+BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn_follower_body());

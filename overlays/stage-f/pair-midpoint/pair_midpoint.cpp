@@ -32,7 +32,7 @@ constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
 constexpr s32 lift = 120, lead = 60;
 
-constexpr Routine flip{0x8011926C}, place_between_ends{0x801192F0}, spawn_follower{0x801193DC};
+constexpr Routine flip_entries{0x8011926C}, place_between_ends{0x801192F0}, spawn_follower{0x801193DC};
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -115,7 +115,7 @@ Answer behave() {
                 }
             flips_on:
                 JOIN(0x80119238, 2);
-                CALL(flip(self), 0x80119240, 2);
+                CALL(flip_entries(self), 0x80119240, 2);
             }
             goto finish;
         }
@@ -134,7 +134,7 @@ Answer behave() {
 }
 
 /// Every 15th call shows the other entry: the first, then the second, and so on.
-Answer flip_entries() {
+Answer flip_entries_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PairMidpoint> self{s0};
     constexpr Int phase{v0};
@@ -171,7 +171,7 @@ Answer flip_entries() {
 s32 half_of(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
 
 /// Stands midway between the parent's two end records, lifted, and a little ahead in the parent's heading.
-Answer place_between() {
+Answer place_between_ends_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PairMidpoint> self{s0};
     constexpr Int heading{s1};
@@ -199,9 +199,11 @@ Answer place_between() {
 
 constexpr SpawnKind pair_midpoint_kind{0, 39, 0x80119070};
 
+Answer spawn_pair_midpoint() { return spawn(pair_midpoint_kind); }
+
 }  // namespace stage_f_pair_midpoint
 
 BODY(stage_f, func_80119070, stage_f_pair_midpoint::behave());
-BODY(stage_f, func_8011926C, stage_f_pair_midpoint::flip_entries());
-BODY(stage_f, func_801192F0, stage_f_pair_midpoint::place_between());
-BODY(stage_f, func_80119418, stage_f_pair_midpoint::spawn(stage_f_pair_midpoint::pair_midpoint_kind));
+BODY(stage_f, func_8011926C, stage_f_pair_midpoint::flip_entries_body());
+BODY(stage_f, func_801192F0, stage_f_pair_midpoint::place_between_ends_body());
+BODY(stage_f, func_80119418, stage_f_pair_midpoint::spawn_pair_midpoint());

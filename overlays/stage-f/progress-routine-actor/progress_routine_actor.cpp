@@ -55,7 +55,7 @@ constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30,
 constexpr s32 reply_query = 5;
 
 /// The first routine: it faces 2048 where it stands and answers each trigger, in a form that the gate chooses.
-Answer first_routine() {
+Answer first_routine_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1}, table{a1};
@@ -154,7 +154,7 @@ Answer first_routine() {
 
 /// The second routine: it stands at its point facing 2300 and answers a trigger, or the scene cue 10 at once, with
 /// the scene that hands it on to the third routine.
-Answer second_routine() {
+Answer second_routine_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1};
@@ -243,7 +243,7 @@ Answer second_routine() {
 
 /// The third routine: in its room it answers a trigger with the common script at 0x800A3D18 and a reply that the gate
 /// and the reply tasks choose, then turns back to face 0.
-Answer third_routine() {
+Answer third_routine_body() {
     // The saved registers sit at the top of the frame, above the room that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
@@ -348,7 +348,7 @@ Answer third_routine() {
     }
 }
 
-constexpr Routine first_routine_at{0x80128594}, second_routine_at{0x80128798}, third_routine_at{0x80128980};
+constexpr Routine first_routine{0x80128594}, second_routine{0x80128798}, third_routine{0x80128980};
 constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, motion = 34;
 constexpr Cell<u32> model_list = resource_ptr_table[21], animations = resource_ptr_table[14];
 constexpr u8 draw_style = 64;
@@ -417,17 +417,17 @@ Answer progress_routine_actor() {
 
     first:
         BLOCK(0x80128D38, 2);
-        CALL(first_routine_at(self), 0x80128D40, 2);
+        CALL(first_routine(self), 0x80128D40, 2);
         goto tail;
 
     second:
         BLOCK(0x80128D48, 2);
-        CALL(second_routine_at(self), 0x80128D50, 2);
+        CALL(second_routine(self), 0x80128D50, 2);
         goto tail;
 
     third:
         BLOCK(0x80128D58, 2);
-        CALL(third_routine_at(self), 0x80128D60);
+        CALL(third_routine(self), 0x80128D60);
     tail:
         BLOCK(0x80128D60, 4);
         if (self->visible() == 0) goto clear_event;
@@ -450,7 +450,7 @@ Answer progress_routine_actor() {
 }  // namespace
 }  // namespace stage_f_progress_routine
 
-BODY(stage_f, func_80128594, stage_f_progress_routine::first_routine());
-BODY(stage_f, func_80128798, stage_f_progress_routine::second_routine());
-BODY(stage_f, func_80128980, stage_f_progress_routine::third_routine());
+BODY(stage_f, func_80128594, stage_f_progress_routine::first_routine_body());
+BODY(stage_f, func_80128798, stage_f_progress_routine::second_routine_body());
+BODY(stage_f, func_80128980, stage_f_progress_routine::third_routine_body());
 BODY(stage_f, func_80128BAC, stage_f_progress_routine::progress_routine_actor());

@@ -100,7 +100,7 @@ Answer dispatch() {
             goto tail;
         }
         CASE(0x8011ECE8, 2) {
-            CALL(first_meeting_program(self), 0x8011ECF0, 3);
+            CALL(first_meeting_steps(self), 0x8011ECF0, 3);
             if (answer == ended) goto replay_next;
             BLOCK(0x8011ECFC, 2);
             if (answer != choice_made) goto tail;
@@ -115,18 +115,18 @@ Answer dispatch() {
             goto tail;
         }
         CASE(0x8011ED24, 2) {
-            CALL(replay_program(self), 0x8011ED2C, 2);
+            CALL(replay_steps(self), 0x8011ED2C, 2);
             goto tail;
         }
         CASE(0x8011ED34, 2) {
-            CALL(choice_program_routine(self), 0x8011ED3C, 2);
+            CALL(choice_steps(self), 0x8011ED3C, 2);
             if (answer == 0) goto tail;
             BLOCK(0x8011ED44, 5);
             ++self->state();
             goto tail;
         }
         CASE(0x8011ED58, 2) {
-            CALL(count_program_routine(self), 0x8011ED60);
+            CALL(count_steps(self), 0x8011ED60);
         }
         END_JUMP
 

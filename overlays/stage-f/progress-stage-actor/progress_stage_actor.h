@@ -18,8 +18,8 @@ struct ProgressStageActor : Actor {
     FIELD(u8, mark, 0xBF)
 };
 
-constexpr Routine first_meeting_program{0x8011E3FC}, replay_program{0x8011E554}, choice_program_routine{0x8011E688},
-    count_program_routine{0x8011E900};
+constexpr Routine first_meeting_steps{0x8011E3FC}, replay_steps{0x8011E554}, choice_steps{0x8011E688},
+    count_steps{0x8011E900};
 
 /// Answers of the first meeting's program.
 enum FirstMeetingAnswer : u8 { still_playing, ended, choice_made = 2 };

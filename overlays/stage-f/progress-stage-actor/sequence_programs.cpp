@@ -20,7 +20,7 @@ constexpr u32 choice_program_step_count = 5;
 
 /// The first meeting: opening, meeting and, while the choice byte is clear, closing sequence. It answers 1 once the
 /// closing sequence has ended, and 2 on each call in which it finds the choice byte set after the meeting.
-Answer first_meeting_steps() {
+Answer first_meeting_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressStageActor> self{s0};
     constexpr Int one{s1}, step{v1}, answer{v0}, sequence{a2};
@@ -91,7 +91,7 @@ Answer first_meeting_steps() {
 }
 
 /// The replay: opening, replay and closing sequence, then resident_80042310 and the program waits again.
-Answer replay_steps() {
+Answer replay_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressStageActor> self{s0};
     constexpr Int one{s1}, step{v1}, answer{v0}, sequence{a2};
@@ -154,7 +154,7 @@ Answer replay_steps() {
 
 /// The choice program: opening and choice sequence; then, while the choice byte is set, the branch sequence and the
 /// count sequence by turns; at last the closing sequence for the count. It answers 1 once that has ended.
-Answer choice_steps() {
+Answer choice_steps_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressStageActor> self{s0};
     constexpr Int step{v1}, answer{v0}, sequence{a2}, count{v1};
@@ -244,7 +244,7 @@ Answer choice_steps() {
 
 /// The count program: opening sequence, then the count sequences from 1 up to the count, one a step, then the closing
 /// sequence for the count; then resident_80042310 and the program waits again.
-Answer count_steps() {
+Answer count_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ProgressStageActor> self{s1};
     constexpr Int step{s0}, one{s2}, answer{v0}, sequence{a2}, played{a0};
@@ -316,7 +316,7 @@ Answer count_steps() {
 }  // namespace
 }  // namespace stage_f::progress_stage_actor
 
-BODY(stage_f, func_8011E3FC, stage_f::progress_stage_actor::first_meeting_steps());
-BODY(stage_f, func_8011E554, stage_f::progress_stage_actor::replay_steps());
-BODY(stage_f, func_8011E688, stage_f::progress_stage_actor::choice_steps());
-BODY(stage_f, func_8011E900, stage_f::progress_stage_actor::count_steps());
+BODY(stage_f, func_8011E3FC, stage_f::progress_stage_actor::first_meeting_steps_body());
+BODY(stage_f, func_8011E554, stage_f::progress_stage_actor::replay_steps_body());
+BODY(stage_f, func_8011E688, stage_f::progress_stage_actor::choice_steps_body());
+BODY(stage_f, func_8011E900, stage_f::progress_stage_actor::count_steps_body());

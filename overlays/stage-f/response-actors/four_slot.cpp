@@ -41,7 +41,7 @@ Answer count_free_slot(u8 closed_bit, Cell<u8> slot, u8 value) {
 
 /// The slot that a response offers: 255 when none is free, else the value of the last free one in the order of the
 /// tests, with 0x80 added when two or more are free. Bits and bytes don't follow the values' order.
-Answer slot_choice() {
+Answer choose_slot_body() {
     constexpr Int free_count{a0}, choice{v0};
 
     ROUTINE(0x80122E90, 6) {
@@ -236,5 +236,5 @@ Answer four_slot_frame_body() {
 }  // namespace
 }  // namespace stage_f_response
 
-BODY(stage_f, func_80122E90, stage_f_response::slot_choice());
+BODY(stage_f, func_80122E90, stage_f_response::choose_slot_body());
 BODY(stage_f, func_80122F88, stage_f_response::four_slot_frame_body());

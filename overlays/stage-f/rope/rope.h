@@ -47,7 +47,7 @@ inline constexpr Address rope_behaviour = 0x80118184;
 inline constexpr Routine sag_and_swing{0x8011793C}, draw_ribbon{0x80117AB8};
 inline constexpr Routine build_hanging_rope{0x80117D4C}, build_straight_rope{0x80117FE0};
 /// (parent): v0 = a straight rope whose ends and draw flag the parent keeps, or 0.
-inline constexpr Routine make_straight_rope{0x80118294};
+inline constexpr Routine spawn_straight_rope{0x80118294};
 
 inline constexpr int rope_points = 16;
 

@@ -70,7 +70,7 @@ Answer run_rope() {
 }
 
 /// Makes a straight rope for the parent, which then keeps its ends and its draw flag. v0: the rope, or 0.
-Answer spawn_straight_rope() {
+Answer spawn_straight_rope_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Ref<Rope> rope{v0};
@@ -114,5 +114,5 @@ Answer set_up_hanging_rope() {
 }  // namespace stage_f_rope
 
 BODY(stage_f, func_80118184, stage_f_rope::run_rope());
-BODY(stage_f, func_80118294, stage_f_rope::spawn_straight_rope());
+BODY(stage_f, func_80118294, stage_f_rope::spawn_straight_rope_body());
 BODY(stage_f, func_80118270, stage_f_rope::set_up_hanging_rope());

@@ -8,7 +8,7 @@ namespace {
 constexpr s32 swing_start_angle = 1024, swing_step = 240;
 
 /// Moves the swing state by this frame's load, then clears the load for the next frame.
-Answer carry_and_swing() {
+Answer sag_and_swing_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s0};
@@ -123,4 +123,4 @@ Answer carry_and_swing() {
 }  // namespace
 }  // namespace stage_f_rope
 
-BODY(stage_f, func_8011793C, stage_f_rope::carry_and_swing());
+BODY(stage_f, func_8011793C, stage_f_rope::sag_and_swing_body());

@@ -326,7 +326,7 @@ Answer last_routine() {
 
     walk:
         BLOCK(0x801257C8, 2);
-        CALL(area_walk(self), 0x801257D0, 2);
+        CALL(wander_home(self), 0x801257D0, 2);
         goto finish;
 
     replying:

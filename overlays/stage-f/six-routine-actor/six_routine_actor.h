@@ -28,7 +28,7 @@ struct SixRoutineActor : Actor {
 inline constexpr u16 second_form = 0x80;
 
 // The overlay's own routines that the kind calls.
-using stage_f::area_walk, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::gate_query,
+using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::gate_query,
     stage_f::search_ground_height, stage_f::visible_gate_byte_test;
 
 /// The data that the set-up gives the actor, and that the second routine gives it again when it comes to rest.

@@ -24,8 +24,8 @@ Answer ground_query(GridLayout layout) {
             cell_table = grid->cell_table();
             planes = grid->regions();
         }
-        place_probe_point(position, offsets);
-        entry = cell_entry(cell_table);
+        place_probe_point(position, offsets, 0, grid_query_pos);
+        entry = cell_entry(cell_table, grid_query_pos);
         if (u16(entry) != empty_cell) goto walk_list;
         BLOCK(0x8012F26C, 4);
         grid_ground_height = 0;
@@ -44,10 +44,10 @@ Answer ground_query(GridLayout layout) {
             if (index == no_more_regions) goto after_list;
             plane = planes + index * SurfaceRegion::size;
             if ((plane->flags() & (RegionFlags::not_ground | RegionFlags::push_region)) != 0) goto step_on;
-            if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
+            if (!contains_point(plane, Table<s32>{layout.edge_values}, grid_query_pos)) goto step_on;
         }
         BLOCK(0x8012F378, 12);
-        dividend = height_dividend(plane);
+        dividend = height_dividend(plane, grid_query_pos);
         divisor = -s32(plane->y_coefficient());
         RUN(0x8012F3A8, 0x8012F3C0, checked_divide(dividend, divisor));
         JOIN(0x8012F3C4, 12);
@@ -94,7 +94,7 @@ constexpr Int dividend{t8}, divisor{t9};
 constexpr Ref<SurfaceRegion> best{t5}, plane{t2};
 
 /// (position, offsets): the point 40 less in y than position + offsets, and the cell under it.
-Answer begin_flag_query(GridLayout layout) {
+Answer surface_flag_query(GridLayout layout) {
     constexpr Ref<Position> position{a0};
     constexpr Ref<ShortVector> offsets{a1};
 
@@ -105,9 +105,9 @@ Answer begin_flag_query(GridLayout layout) {
             t3 = grid->cell_table();
             planes = grid->regions();
         }
-        place_probe_point(position, offsets, flag_query_lift);
+        place_probe_point(position, offsets, flag_query_lift, grid_query_pos);
         point_register = grid_query_pos;
-        entry = cell_entry(t3);
+        entry = cell_entry(t3, grid_query_pos);
         if (u16(entry) != empty_cell) goto walk_list;
         BLOCK(0x8012F530, 4);
         grid_ground_height = 0;
@@ -133,10 +133,10 @@ Answer walk_for_flag(GridLayout layout) {
             const u16 index = at<u16>(list);
             if (index == u16(end_mark)) goto after_list;
             plane = planes + index * SurfaceRegion::size;
-            if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
+            if (!contains_point(plane, Table<s32>{layout.edge_values}, grid_query_pos)) goto step_on;
         }
         BLOCK(0x8012F630, 12);
-        dividend = height_dividend(plane);
+        dividend = height_dividend(plane, grid_query_pos);
         divisor = -s32(plane->y_coefficient());
         RUN(0x8012F660, 0x8012F678, checked_divide(dividend, divisor));
         JOIN(0x8012F67C, 7);
@@ -192,8 +192,8 @@ Answer answer_unflagged() {
 
 BODY(stage_f, func_8012F1BC, stage_f::grid::ground_query(stage_f::grid::stage_f_grids));
 BODY(stage_i, func_80117B24, stage_f::grid::ground_query(stage_f::grid::stage_i_grids));
-BODY(stage_f, func_8012F480, stage_f::grid::begin_flag_query(stage_f::grid::stage_f_grids));
-BODY(stage_i, func_80117DE8, stage_f::grid::begin_flag_query(stage_f::grid::stage_i_grids));
+BODY(stage_f, func_8012F480, stage_f::grid::surface_flag_query(stage_f::grid::stage_f_grids));
+BODY(stage_i, func_80117DE8, stage_f::grid::surface_flag_query(stage_f::grid::stage_i_grids));
 BODY(stage_f, func_8012F550, stage_f::grid::walk_for_flag(stage_f::grid::stage_f_grids));
 BODY(stage_i, func_80117EB8, stage_f::grid::walk_for_flag(stage_f::grid::stage_i_grids));
 BODY(stage_f, func_8012F6C4, stage_f::grid::answer_flag());

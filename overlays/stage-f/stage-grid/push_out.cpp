@@ -124,7 +124,7 @@ Answer push_through_edge_body(EdgePushTables tables) {
 
 /// (position, offsets, with requested blocks): v0 = 1 when position + offsets was pushed out of a blocking plane;
 /// the position's x and z then take the move, its y never changes.
-Answer push_out_body() {
+Answer wall_push_out() {
     constexpr Frame frame{96, 0x38, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> requested_blocks{0x68};
     constexpr LocalTable<u32> planes_pushed{0x10};
@@ -151,12 +151,12 @@ Answer push_out_body() {
             cell_table_kept = grid->cell_table();
             planes = grid->regions();
         }
-        place_probe_point(position, offsets);
+        place_probe_point(position, offsets, 0, grid_query_pos);
         passes_left = passes_left - 1;
     pass:
         JOIN(0x8012EEB0, 20);
         best = 0;
-        entry = cell_entry(cell_table_kept);
+        entry = cell_entry(cell_table_kept, grid_query_pos);
         if (u16(entry) != empty_cell) goto walk_list;
         BLOCK(0x8012EF00, 2);
         v0 = 0;  // nothing is written back, not even the first pass's push
@@ -177,10 +177,10 @@ Answer push_out_body() {
             for (s32 i = 0; i < hits && i < passes; ++i) {  // the list holds one plane a pass
                 if (planes_pushed[i] == word(plane)) goto step_on;
             }
-            if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
+            if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values}, grid_query_pos)) goto step_on;
         }
         BLOCK(0x8012F02C, 12);
-        dividend = height_dividend(plane);
+        dividend = height_dividend(plane, grid_query_pos);
         divisor = -s32(plane->y_coefficient());
         RUN(0x8012F05C, 0x8012F074, checked_divide(dividend, divisor));
         JOIN(0x8012F078, 13);
@@ -233,4 +233,4 @@ Answer push_out_body() {
 
 BODY(stage_f, func_8012EB7C, stage_f::grid::push_through_edge_body(stage_f::grid::stage_f_edge_push));
 BODY(stage_i, func_80117500, stage_f::grid::push_through_edge_body({0x8011FC18, 0x80109578}));
-BODY(stage_f, func_8012EE08, stage_f::grid::push_out_body());
+BODY(stage_f, func_8012EE08, stage_f::grid::wall_push_out());

@@ -12,7 +12,7 @@ constexpr u32 variant_count = 9;
 constexpr Routine set_up_event_sequence{0x80115A2C}, set_up_three_parts{0x80116538}, set_up_follower{0x80116634},
     run_event_sequence{0x80115B7C}, run_follower{0x80116764}, run_countdown{0x80116A0C};
 
-Answer behave() {
+Answer sub_kind_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Int life{v1}, index{v1}, value{v1};
@@ -209,4 +209,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116B88, stage_f_sub_kind::behave());
+BODY(stage_f, func_80116B88, stage_f_sub_kind::sub_kind_actor_behaviour_body());

@@ -14,7 +14,7 @@ constexpr int sinking_sound = 2, sinking_sound_second = 14, closing_sound = 56, 
 constexpr int closing_effect = 2050, closing_bias = -50;
 constexpr s16 closing_x = 8750, closing_y = -2560, closing_z = 10110;
 
-Answer count_down() {
+Answer run_countdown() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
     constexpr Ref<MainActor> main{a1};
@@ -102,4 +102,4 @@ Answer count_down() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116A0C, stage_f_sub_kind::count_down());
+BODY(stage_f, func_80116A0C, stage_f_sub_kind::run_countdown());

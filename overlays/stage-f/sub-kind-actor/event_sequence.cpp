@@ -10,7 +10,7 @@ namespace {
 
 constexpr Table<u32> phase_table{0x8010957C};
 constexpr u32 phase_count = 5;
-constexpr Routine make_successor{0x8012B44C};  // zero: no record was free
+constexpr Routine spawn_two_variant_actor{0x8012B44C};  // zero: no record was free
 
 enum SubState : u8 { waiting, running };
 
@@ -50,7 +50,7 @@ void shake(Cell<s16> coordinate, Int offset, Int mask) {
     coordinate = u16(coordinate) + step;
 }
 
-Answer follow_event_counter() {
+Answer run_event_sequence() {
     constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Camera> view{s3};
@@ -301,7 +301,7 @@ Answer follow_event_counter() {
         }
         CASE(0x801164F0, 2) {
             self->part_count() = 0;
-            CALL(make_successor(), 0x801164F8, 2);
+            CALL(spawn_two_variant_actor(), 0x801164F8, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80116500, 1);
             self->main_state() = Life::released;
@@ -323,4 +323,4 @@ Answer follow_event_counter() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80115B7C, stage_f_sub_kind::follow_event_counter());
+BODY(stage_f, func_80115B7C, stage_f_sub_kind::run_event_sequence());

@@ -20,7 +20,7 @@ enum OrbitStep : u8 { orbit_only, closing_step, closing_done };
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
 s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
 
-Answer follow() {
+Answer run_follower() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Part> second_part{v1};
@@ -102,4 +102,4 @@ Answer follow() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80116764, stage_f_sub_kind::follow());
+BODY(stage_f, func_80116764, stage_f_sub_kind::run_follower());

@@ -9,7 +9,7 @@ constexpr s32 actor_list = 0, follower_list = 2, actor_class = 3, actor_size = 1
 
 /// A sub-kind actor whose parent is the caller's record, with bit 0x80 of its flag byte set. The answer is the record,
 /// or 0.
-Answer spawn_child(u8 variant) {
+Answer spawn_variant_actor(u8 variant) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Ref<SubKindActor> child{v0};
@@ -38,7 +38,7 @@ Answer spawn_child(u8 variant) {
 }
 
 /// A follower of the caller's record, placed by the low byte of the second argument.
-Answer spawn_follower() {
+Answer spawn_variant_follower_body() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int placement{s0};
@@ -68,7 +68,7 @@ Answer spawn_follower() {
 }
 
 /// A sub-kind actor that only the allocator hears of the caller's record.
-Answer spawn_alone(u8 variant) {
+Answer spawn_lone_variant(u8 variant) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> child{v1};
 
@@ -92,8 +92,8 @@ Answer spawn_alone(u8 variant) {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_8011718C, stage_f_sub_kind::spawn_child(stage_f_sub_kind::Variant::first_child));
-BODY(stage_f, func_80117444, stage_f_sub_kind::spawn_child(stage_f_sub_kind::Variant::second_child));
-BODY(stage_f, func_80117344, stage_f_sub_kind::spawn_follower());
-BODY(stage_f, func_801173A8, stage_f_sub_kind::spawn_alone(stage_f_sub_kind::Variant::first_alone));
-BODY(stage_f, func_801175B8, stage_f_sub_kind::spawn_alone(stage_f_sub_kind::Variant::second_alone));
+BODY(stage_f, func_8011718C, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::first_child));
+BODY(stage_f, func_80117444, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::second_child));
+BODY(stage_f, func_80117344, stage_f_sub_kind::spawn_variant_follower_body());
+BODY(stage_f, func_801173A8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::first_alone));
+BODY(stage_f, func_801175B8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::second_alone));

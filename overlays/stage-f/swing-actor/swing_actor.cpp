@@ -99,7 +99,7 @@ Answer set_up() {
     }
 }
 
-Answer swing() {
+Answer swing_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
     constexpr Int phase{v1}, k{v1};
@@ -242,5 +242,5 @@ Answer dispatch() {
 }  // namespace stage_f_swing_actor
 
 BODY(stage_f, func_8011CF1C, stage_f_swing_actor::set_up());
-BODY(stage_f, func_8011D10C, stage_f_swing_actor::swing());
+BODY(stage_f, func_8011D10C, stage_f_swing_actor::swing_frame_body());
 BODY(stage_f, func_8011D2D8, stage_f_swing_actor::dispatch());

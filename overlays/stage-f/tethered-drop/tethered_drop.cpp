@@ -17,7 +17,7 @@ constexpr u8 release_step_count = 5;
 
 constexpr Table<u32> release_steps{0x80109758};
 /// The tether is a straight rope, whose ends the drop keeps.
-constexpr Routine make_tether = stage_f_rope::make_straight_rope;
+constexpr Routine make_tether = stage_f_rope::spawn_straight_rope;
 constexpr Routine start_tether{0x8011C340}, track_tether{0x8011C4D0};
 
 constexpr s32 model_bank = 12, model = 54;

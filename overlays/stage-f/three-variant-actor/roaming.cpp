@@ -128,7 +128,7 @@ Answer roam(const Roaming& kind) {
 }
 
 /// The roaming variant that gives way to the waiting one once the waiting task has begun.
-Answer first_roaming_variant() {
+Answer roaming_variant() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
 
@@ -170,5 +170,5 @@ Answer lasting_roaming_variant() {
 }  // namespace
 }  // namespace stage_f_three_variant
 
-BODY(stage_f, func_801225EC, stage_f_three_variant::first_roaming_variant());
+BODY(stage_f, func_801225EC, stage_f_three_variant::roaming_variant());
 BODY(stage_f, func_80122ABC, stage_f_three_variant::lasting_roaming_variant());

@@ -57,7 +57,7 @@ Answer carry() {
 }
 
 /// Once a frame, by the main state.
-Answer dispatch() {
+Answer thrown_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, variant{v1}, mode{v1}, test{v0};
 
@@ -224,5 +224,5 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_f::thrown_object
 
-BODY(stage_f, func_8012BE08, stage_f::thrown_object::dispatch());
+BODY(stage_f, func_8012BE08, stage_f::thrown_object::thrown_object_behaviour_body());
 BODY(stage_f, func_8012C104, stage_f::thrown_object::spawn());

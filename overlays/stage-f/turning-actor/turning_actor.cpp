@@ -138,7 +138,7 @@ Answer set_up() {
 }
 
 /// Pauses or turns, and starts the first sequence when the actor is touched.
-Answer turn_or_wait_for_touch() {
+Answer turn_or_wait_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TurningActor> self{s0};
     constexpr Int step{v1}, answer{v0};
@@ -200,7 +200,7 @@ Answer turn_or_wait_for_touch() {
 }
 
 /// Once the first sequence has ended, starts the second one that the progress chooses.
-Answer start_second_sequence() {
+Answer play_second_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TurningActor> self{s0};
 
@@ -220,7 +220,7 @@ Answer start_second_sequence() {
 
 /// Once the second sequence has ended: records the first meeting and turns again, or, at the end of the progress,
 /// leaves the actor to the resident step. The resets lie in the routine after it, which the game also enters inside.
-Answer end_cycle() {
+Answer finish_cycle_body() {
     constexpr Ref<TurningActor> self{a0};
     constexpr Int progress{v1}, value{v0};
 
@@ -264,7 +264,7 @@ Answer restart_turning() {
 
 BODY(stage_f, func_8011E13C, stage_f::turning_actor::dispatch());
 BODY(stage_f, func_8011E248, stage_f::turning_actor::set_up());
-BODY(stage_f, func_8011DFF8, stage_f::turning_actor::turn_or_wait_for_touch());
-BODY(stage_f, func_8011E310, stage_f::turning_actor::start_second_sequence());
-BODY(stage_f, func_8011E36C, stage_f::turning_actor::end_cycle());
+BODY(stage_f, func_8011DFF8, stage_f::turning_actor::turn_or_wait_body());
+BODY(stage_f, func_8011E310, stage_f::turning_actor::play_second_sequence_body());
+BODY(stage_f, func_8011E36C, stage_f::turning_actor::finish_cycle_body());
 BODY(stage_f, func_8011E3BC, stage_f::turning_actor::restart_turning());

@@ -28,10 +28,10 @@ constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = SequenceSta
 constexpr s16 facing = 3072, higher_y = -2720;
 constexpr s32 turn_step = 256;
 
-constexpr Routine state_body{0x80121E3C};
+constexpr Routine two_sequences{0x80121E3C};
 
 /// One active frame: the trigger, the sequences and the turn back.
-Answer two_sequences() {
+Answer two_sequences_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoSequenceActor> self{s1};
     constexpr Int one{s2}, step{s0}, sub_state{v1}, test{v0}, choice{v1};
@@ -187,7 +187,7 @@ Answer two_sequence_actor() {
 
     active:
         BLOCK(0x801220B8, 2);
-        CALL(state_body(self), 0x801220C0, 4);
+        CALL(two_sequences(self), 0x801220C0, 4);
         if (self->visible() != 0) {
             BLOCK(0x801220D0, 2);
             CALL(resident_800518FC(self), 0x801220D8);
@@ -208,5 +208,5 @@ Answer two_sequence_actor() {
 }  // namespace
 }  // namespace stage_f_two_sequence
 
-BODY(stage_f, func_80121E3C, stage_f_two_sequence::two_sequences());
+BODY(stage_f, func_80121E3C, stage_f_two_sequence::two_sequences_body());
 BODY(stage_f, func_80121FF8, stage_f_two_sequence::two_sequence_actor());

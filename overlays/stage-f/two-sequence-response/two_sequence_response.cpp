@@ -45,7 +45,7 @@ constexpr s32 turn_target = 0, turn_step = 256;
 constexpr Routine second_sequence_frame{0x801274C8};
 
 /// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its reply, and the turn.
-Answer play_second_sequence() {
+Answer second_sequence_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};
     constexpr Int state{v1}, code{v1}, step{v1};
@@ -273,6 +273,6 @@ Answer response_progress() {
 }  // namespace
 }  // namespace stage_f_two_sequence_response
 
-BODY(stage_f, func_801274C8, stage_f_two_sequence_response::play_second_sequence());
+BODY(stage_f, func_801274C8, stage_f_two_sequence_response::second_sequence_frame_body());
 BODY(stage_f, func_80127690, stage_f_two_sequence_response::two_sequence_response());
 BODY(stage_f, func_801278F8, stage_f_two_sequence_response::response_progress());

@@ -69,7 +69,7 @@ void set_up_dropping(Ptr<TwoVariantActor> self) {
     self->rotation_x() = 0;
 }
 
-Answer two_variant_actor() {
+Answer two_variant_scripted_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantActor> self{s0};
     constexpr Int state{s1}, one{s2}, variant{v1}, answer{v0}, step{v1};
@@ -213,5 +213,5 @@ Answer spawn_two_variant_actor() {
 }  // namespace stage_f_two_variant
 
 BODY(stage_f, func_8012ACC0, stage_f_two_variant::set_up_beside_parent_body());
-BODY(stage_f, func_8012B1B4, stage_f_two_variant::two_variant_actor());
+BODY(stage_f, func_8012B1B4, stage_f_two_variant::two_variant_scripted_behaviour_body());
 BODY(stage_f, func_8012B44C, stage_f_two_variant::spawn_two_variant_actor());

@@ -27,7 +27,7 @@ constexpr Address offer_sequence = 0x80133418;
 constexpr Table<u32> second_sequences{0x80133610};  // one per progress value
 constexpr Table<u32> value_outcomes{0x80109784};    // one per value from lowest_value
 
-constexpr Routine value_check{0x8011DEB8};
+constexpr Routine acceptance_check{0x8011DEB8};
 
 /// The fields that the kind gives a meaning.
 struct ValueAcceptor : Actor {
@@ -60,7 +60,7 @@ Answer wait_for_event() {
         BLOCK(0x8011DC68, 4);
         if (progress_800BF80A != offering) goto done;
         BLOCK(0x8011DC78, 2);
-        CALL(value_check(self), 0x8011DC80, 2);
+        CALL(acceptance_check(self), 0x8011DC80, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011DC88, 3);
         CALL(look_up_record(self, offered_value), 0x8011DC94, 3);
@@ -83,7 +83,7 @@ Answer wait_for_event() {
 }
 
 /// Once the first sequence has ended, starts the second one that the progress chooses.
-Answer play_second_sequence() {
+Answer play_mode() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ValueAcceptor> self{s0};
 
@@ -102,7 +102,7 @@ Answer play_second_sequence() {
 }
 
 /// Once the second sequence has ended, moves the progress on and waits again.
-Answer advance_progress() {
+Answer step_mode() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ValueAcceptor> self{s0};
     constexpr Int progress{v1};
@@ -144,7 +144,7 @@ u8 offered_on_page(u32 page) { return at<u8>(page + (offered_value.address - pro
 
 /// Answers 1 when the offered value is taken, with the kind of outcome in progress; 0 when it is refused. The game
 /// enters it at three places: the start, the look-up after the test of the flags and the common exit of the takings.
-Answer accept_value() {
+Answer acceptance_check_body() {
     constexpr Ref<ValueAcceptor> self{a0};
     constexpr Int index{v1}, page{v0};
 
@@ -185,6 +185,6 @@ Answer accept_value() {
 }  // namespace stage_f::value_acceptor
 
 BODY(stage_f, func_8011DC14, stage_f::value_acceptor::wait_for_event());
-BODY(stage_f, func_8011DCEC, stage_f::value_acceptor::play_second_sequence());
-BODY(stage_f, func_8011DD48, stage_f::value_acceptor::advance_progress());
-BODY(stage_f, func_8011DEB8, stage_f::value_acceptor::accept_value());
+BODY(stage_f, func_8011DCEC, stage_f::value_acceptor::play_mode());
+BODY(stage_f, func_8011DD48, stage_f::value_acceptor::step_mode());
+BODY(stage_f, func_8011DEB8, stage_f::value_acceptor::acceptance_check_body());

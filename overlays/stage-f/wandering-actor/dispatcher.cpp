@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> conversions{0x80133B20};  // the behaviour routine of each plain variant, or 0
 constexpr Routine standing_body{0x8011F6A4}, wandering_body{0x8011F7F4};
 
-Answer behave() {
+Answer wandering_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WanderingActor> self{s0};
     constexpr Int life{v1}, mark{v1};
@@ -112,4 +112,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_f::wandering
 
-BODY(stage_f, func_8011FA0C, stage_f::wandering::behave());
+BODY(stage_f, func_8011FA0C, stage_f::wandering::wandering_behaviour_body());

@@ -13,7 +13,7 @@ constexpr Address common_reply = 0x80133900;
 constexpr s16 pause_frames = 20;
 constexpr int turn_rate = 256;
 
-Answer interact() {
+Answer interaction_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WanderingActor> self{s1};
     constexpr Ref<SpawnEntry> home{s0};
@@ -94,4 +94,4 @@ Answer interact() {
 }  // namespace
 }  // namespace stage_f::wandering
 
-BODY(stage_f, func_8011EFF8, stage_f::wandering::interact());
+BODY(stage_f, func_8011EFF8, stage_f::wandering::interaction_body());

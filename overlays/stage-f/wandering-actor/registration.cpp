@@ -55,7 +55,7 @@ Answer register_actor() {
 }
 
 /// The starting values of a wandering actor, for a set-up that goes on in its own way.
-Answer give_start() {
+Answer give_starting_values_body() {
     constexpr Ref<WanderingActor> self{a0};
 
     ROUTINE(0x80120004, 11) {
@@ -109,5 +109,5 @@ Answer keep_registration() {
 }  // namespace stage_f::wandering
 
 BODY(stage_f, func_8011EF34, stage_f::wandering::register_actor());
-BODY(stage_f, func_80120004, stage_f::wandering::give_start());
+BODY(stage_f, func_80120004, stage_f::wandering::give_starting_values_body());
 BODY(stage_f, func_8012009C, stage_f::wandering::keep_registration());

@@ -47,7 +47,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
     }
 }
 
-Answer stand() {
+Answer standing_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WanderingActor> self{s0};
     constexpr Int one{s1}, state{v1};
@@ -96,7 +96,7 @@ Answer stand() {
     }
 }
 
-Answer wander() {
+Answer wandering_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WanderingActor> self{s0};
     constexpr Int one{s1}, state{v1};
@@ -166,7 +166,7 @@ Answer wander() {
         goto leave;
     walk:
         BLOCK(0x8011F9F0, 2);
-        CALL(area_walk(self), 0x8011F9F8);
+        CALL(wander_home(self), 0x8011F9F8);
     leave:
         BLOCK(0x8011F9F8, 5);
         return frame.ret();
@@ -176,5 +176,5 @@ Answer wander() {
 }  // namespace
 }  // namespace stage_f::wandering
 
-BODY(stage_f, func_8011F6A4, stage_f::wandering::stand());
-BODY(stage_f, func_8011F7F4, stage_f::wandering::wander());
+BODY(stage_f, func_8011F6A4, stage_f::wandering::standing_body());
+BODY(stage_f, func_8011F7F4, stage_f::wandering::wandering_body());

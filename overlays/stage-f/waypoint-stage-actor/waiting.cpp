@@ -186,7 +186,7 @@ Answer wait_for_trigger() {
 
 /// Nonzero while progress_800BF80B lies in the window that the actor waits for, which it keeps in pending_value; an
 /// open gate then takes the actor to stage 8.
-Answer test_id_window() {
+Answer window_test_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedActor> self{s0};
     constexpr Int id{v1};
@@ -223,4 +223,4 @@ Answer test_id_window() {
 
 BODY(stage_f, func_8012A308, stage_f::waypoint_stage::wait_hopping());
 BODY(stage_f, func_8012A7A4, stage_f::waypoint_stage::wait_for_trigger());
-BODY(stage_f, func_8012AA74, stage_f::waypoint_stage::test_id_window());
+BODY(stage_f, func_8012AA74, stage_f::waypoint_stage::window_test_body());

@@ -5,7 +5,7 @@
 namespace stage_g::link_request_spawner {
 namespace {
 
-constexpr Routine follow_link_request{0x8010A528};
+constexpr Routine link_request_actor{0x8010A528};
 
 constexpr u8 link_request_kind = 1;
 
@@ -23,7 +23,7 @@ Answer spawn_link_request_actor() {
         // and this frame on the stack.
         ENTRY(0x8010A704, 1);
         BLOCK(0x8010A708, 8);
-        actor->behaviour() = follow_link_request;
+        actor->behaviour() = link_request_actor;
         flags = actor->spawn_flags();
         actor->kind() = link_request_kind;
         actor->spawn_flags() = flags | spawn_flags_top_bit;

@@ -190,7 +190,7 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x8010F418, 2) {
-            CALL(move_forward(self), 0x8010F420, 2);
+            CALL(timed_move(self), 0x8010F420, 2);
             goto finish;
         }
         CASE(0x8010F428, 2) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address on_its_own = 0x80111884, held = 0x80111B10, animate = 0x80076D68, change_state = 0x80054D14,
-                  stand = 0x8010FC30, push = 0x801103D8, follow_progress = 0x80110850, probe = 0x8010DF90,
+                  stand = 0x8010FC30, push = 0x801103D8, play_progress_sequence = 0x80110850, probe = 0x8010DF90,
                   sound = 0x80074590, turn = 0x8010E728, step_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast = self.u8(0x165), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
@@ -55,8 +55,12 @@ TEST(OnItsOwn, TheGateByteTakesTheActorOver) {
          });
     play({"stage-f-01", on_its_own, {self}, first_table(0x80111A68)},
          {
-             {"gate check: free", {}, {}, {{follow_progress, self}}, {{mode, 0}}},
-             {"gate check: the gate set", {gate, 1}, {}, {follow_progress}, to_held + Values{{flags, 3}, {ready, 0}}},
+             {"gate check: free", {}, {}, {{play_progress_sequence, self}}, {{mode, 0}}},
+             {"gate check: the gate set",
+              {gate, 1},
+              {},
+              {play_progress_sequence},
+              to_held + Values{{flags, 3}, {ready, 0}}},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130B
                   change_motion = 0x80041768, visibility = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
                   submit = 0x80077E7C, animate = 0x8004190C, step_table = 0x80041098, turn = 0x80041438,
                   update = 0x800518FC, release = 0x8007A624, part_model = 0x80051B04, sound = 0x80074590,
-                  area_walk = 0x8011F190;
+                  wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
                 choice = self.u8(0x7A), cue = mem.u8(0x800BF9D8), stretch = mem.u8(0x800BF9D7),
@@ -240,7 +240,7 @@ TEST(FiveModeActor, WalkingPointMode) {
               {visibility, 1},
               {seen, {sequence_start, 1, 1, with({saved, 0xAB})}, {start, self, 0x800A3D18}},
               only({{saved, 0xAB}, {flags, 3}, {status, 2}, {step, 0}, {sub_state, 3}})},
-             {"walking", {{sub_state, 2}, {event, 1}}, {visibility, 1}, {seen, {area_walk, self}}, only()},
+             {"walking", {{sub_state, 2}, {event, 1}}, {visibility, 1}, {seen, {wander_home, self}}, only()},
              {.name = "the walk stops",
               .given = {{sub_state, 2}, {event, 2}, {self.u8(0x7B), 21}},
               .answers = {visibility, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), hold = record(1), partner = record(2);
-constexpr Address dispatcher = 0x80126BD8, walk_in = 0x80126270, post = 0x801264C8, steer = 0x80125F40,
+constexpr Address dispatcher = 0x80126BD8, first_mode = 0x80126270, post = 0x801264C8, steer = 0x80125F40,
                   move = 0x80125E40, reach = 0x80126188;
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041768, update = 0x800518FC,
                   draw = 0x801150DC, release = 0x8007A624, animate = 0x8004190C, idle = 0x8007703C, rand = 0x8009A450,
@@ -35,7 +35,7 @@ TEST(Follower, Dispatcher) {
              {"no model yet", {}, {attach, 1}, {set_up[0]}, only()},
              {"set up to walk in", {}, {}, set_up, only(placed + Values{{mode, 0}})},
              {"set up at the post", {mem.u8(0x800BF9D7), 3}, {}, set_up, only(placed + Values{{mode, 1}})},
-             {"walking in", {state, 1}, {}, {{walk_in, self}}, only()},
+             {"walking in", {state, 1}, {}, {{first_mode, self}}, only()},
              {"at the post, with a request",
               {{state, 1}, {mode, 1}, {self.u8(1), 1}},
               {},
@@ -53,7 +53,7 @@ const Values walk_in_table = {
 
 TEST(Follower, WalkIn) {
     const Values room = {{entry_flag, 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", walk_in, {self}, walk_in_table + Values{{self.u32(0x38), hold}}},
+    play({"stage-f-01", first_mode, {self}, walk_in_table + Values{{self.u32(0x38), hold}}},
          {
              {"out of the room", {}, {}, {{animate, self}}, only()},
              {"in the wrong room", {entry_flag, 1}, {}, {animate}, only()},

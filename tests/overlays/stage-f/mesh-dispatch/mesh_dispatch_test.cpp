@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), block = record(1), table = record(4);
 constexpr Address plain_triangles = 0x8012C7E0, plain_quads = 0x8012CAA8, cued_triangles = 0x8012CDF4,
-                  cued_quads = 0x8012D2B4, grey_out_area = 0x8012D880;
+                  cued_quads = 0x8012D2B4, grey_out = 0x8012D880;
 constexpr Place grey_mode = mem.u8(0x800BF873);
 /// What the triangle renderers answer: the address past their faces.
 constexpr Record past = record(7);
@@ -44,7 +44,7 @@ TEST(MeshDispatch, DrawsTheListedMeshes) {
 
 TEST(MeshDispatch, GreysOutFiveColourAreas) {
     Calls five = {};
-    for (int i = 0; i < 5; ++i) five = {five, {grey_out_area, 0x80136248 + 8 * i}};
+    for (int i = 0; i < 5; ++i) five = {five, {grey_out, 0x80136248 + 8 * i}};
     play({"stage-f-01", 0x8012E2A0},
          {{"in colour", {}, {}, {}, {}, 0}, {"greyed", {grey_mode, 0x80}, {}, five, {}, 0}});
 }

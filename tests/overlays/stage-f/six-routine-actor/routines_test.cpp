@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 0x80130BA4, start = 0x80040D68,
                   visible_gate_byte_test = 0x80130CB0, wide_choice = 0x80130D80, submit = 0x80077E7C,
                   animate = 0x8004190C, step_script = 0x80041098, choose = 0x80130CF8, turn = 0x80041438,
-                  visibility = 0x8007778C, resident_80042354 = 0x80042354, area_walk = 0x8011F190;
+                  visibility = 0x8007778C, resident_80042354 = 0x80042354, wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), visible = self.u8(1), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 heading = self.u16(0x56), index = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
                 idle = self.u8(0x7B), reached = mem.u8(0x800BFA2E);
@@ -258,7 +258,7 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReplies) {
               {visibility, 1},
               {visibility, animate, {resident_80042354, 1, 1}, {start, self, 0x800A3D18}},
               only({{status, 2}, {flags, 3}, {step, 0}, {phase, 3}})},
-             {"walking", at(2), {visibility, 1}, {visibility, animate, {area_walk, self}}, only()},
+             {"walking", at(2), {visibility, 1}, {visibility, animate, {wander_home, self}}, only()},
              {"walking out of view", at(2), {}, {visibility}, only()},
              {"pushed while walking",
               at(2) + Values{{event, 2}, {idle, 50}},

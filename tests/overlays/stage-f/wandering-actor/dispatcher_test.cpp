@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), entry = record(1);
-constexpr Address behave = 0x8011FA0C, registration = 0x8011EF34, give_start = 0x80120004, keep = 0x8012009C;
+constexpr Address wandering_behaviour = 0x8011FA0C, registration = 0x8011EF34, give_starting_values = 0x80120004,
+                  keep = 0x8012009C;
 constexpr Address state_table = 0x80040CDC, set_motion = 0x80041718, attach = 0x800519E0, detach = 0x8007ADDC,
                   update_model = 0x800518FC, release = 0x8007A624, standing = 0x8011F6A4, wandering = 0x8011F7F4;
 constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
@@ -39,13 +40,13 @@ TEST(WanderingActor, StartingValues) {
          {},
          only(starting_values + dimensions(128, 256, 160, 320))},
     };
-    play({"stage-f-01", give_start, {self}, given_start}, rows);
+    play({"stage-f-01", give_starting_values, {self}, given_start}, rows);
 }
 
 TEST(WanderingActor, SetsUpOrConvertsByVariant) {
     const Values full{{self.u8(3), 0x80}, {self.u32(0x14), entry}, {entry.u32(12), 0x80170000}, {self.u8(0x7B), 23}};
     play({"stage-f-01",
-          behave,
+          wandering_behaviour,
           {self},
           given_start + full + Values{{life, 0}, {mem.u32(0x80133B20 + 4 * 5), 0x80125604}}},
          {
@@ -99,7 +100,7 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsModel) {
          {standing},
          only(cleared + Values{{life, 3}})},
     };
-    play({"stage-f-01", behave, {self}, active}, rows);
+    play({"stage-f-01", wandering_behaviour, {self}, active}, rows);
 }
 
 TEST(WanderingActor, RegistersTheModelOfItsBuild) {
