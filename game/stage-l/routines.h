@@ -16,7 +16,7 @@ inline constexpr Routine push_out_of_solid_object{0x80109870};
 /// (main actor): the main actor against the objects of the lists.
 inline constexpr Routine main_actor_contact_pass{0x80109DB8};
 /// The two passes over the primary chain, the boundary pass of the kind-105 objects and the pass over object pairs.
-inline constexpr Routine first_chain_contact_pass{0x80109F44}, second_chain_contact_pass{0x8010A0C0},
+inline constexpr Routine pair_chain_with_list_zero{0x80109F44}, second_chain_contact_pass{0x8010A0C0},
     kind_105_boundary_pass{0x80109CEC}, object_pair_pass{0x80109B30};
 /// (main actor): holds it at the stage's boundary and takes its pending event.
 inline constexpr Routine hold_at_boundary_and_react{0x8010967C};

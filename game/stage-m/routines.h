@@ -13,7 +13,7 @@ using psx::Routine;
 /// the scripted introduction that walks the path.
 inline constexpr Routine state_machine_driver{0x8010FC1C}, intro_sequence{0x80110118};
 /// (record): the script that leads the introduction in, one step a frame.
-inline constexpr Routine sequence_script{0x8010F144};
+inline constexpr Routine play_script{0x8010F144};
 /// (actor): 1 when the main actor touches the actor, else 0.
 inline constexpr Routine touches_main_actor{0x8010C948};
 /// (actor): writes the next action kind, the state that runs it and a cleared sub-state.

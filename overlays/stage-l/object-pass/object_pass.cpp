@@ -92,7 +92,7 @@ Answer run_object_pass() {
 
     handlers:
         BLOCK(0x8010A388, 2);
-        CALL(first_chain_contact_pass(), 0x8010A390, 2);
+        CALL(pair_chain_with_list_zero(), 0x8010A390, 2);
         CALL(second_chain_contact_pass(), 0x8010A398, 2);
         CALL(kind_105_boundary_pass(), 0x8010A3A0, 2);
         CALL(object_pair_pass(), 0x8010A3A8, 5);
