@@ -23,7 +23,7 @@ inline constexpr Routine choose_state{0x8010C094};
 /// (actor, main actor): the state machine actor's reactions, which its main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010D88C};
 /// The state machine actor's states that have routines of their own, each (actor).
-inline constexpr Routine warp_state{0x8010C850}, aim_and_run{0x8010CEE4}, pausing_state{0x8010D748},
+inline constexpr Routine warp_state{0x8010C850}, rush_state{0x8010CEE4}, pausing_state{0x8010D748},
     turn_to_point_state{0x8010EA9C}, launch_state{0x8010ECF0};
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.

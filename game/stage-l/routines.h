@@ -31,7 +31,7 @@ inline constexpr Routine build_circle{0x8011382C};
 inline constexpr Routine ease_behind_target{0x8010B568};
 /// (record, side 0 or 1): makes a kind 0xD2 object at the record's part, with the side in its +0xBE; the new record,
 /// or 0. The twin spawn timers and the opponent's spin-hop call it.
-inline constexpr Routine spawn_type_210{0x80117F2C};
+inline constexpr Routine emit_side_object{0x80117F2C};
 /// (actor): 1 when the opponent actor touches the main actor.
 inline constexpr Routine touches_main_actor{0x8010C4AC};
 /// (actor): picks the opponent actor's next attack kind and step, and restarts its sub-state.
@@ -66,7 +66,7 @@ inline constexpr Routine reaction_dispatch{0x8010DD90};
 inline constexpr Routine follow_parent_on_ground{0x8010EA94};
 /// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `projectile_active_flag`
 /// to 1.
-inline constexpr Routine spawn_type_208{0x80117960};
+inline constexpr Routine launch_projectile{0x80117960};
 
 /// (): projects the eight points of the point field and draws those that project cleanly; the gradient ends with it.
 inline constexpr Routine draw_point_field{0x80111E14};

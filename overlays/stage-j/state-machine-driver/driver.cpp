@@ -153,7 +153,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010F5AC, 2) {
-            CALL(aim_and_run(self), 0x8010F5B4, 2);
+            CALL(rush_state(self), 0x8010F5B4, 2);
             goto frame_end;
         }
         CASE(0x8010F5BC, 2) {

@@ -23,12 +23,12 @@ Answer run_spawn_timers() {
         frame.open();
         self = a0;
         if (u16(--self->first_countdown()) == 0) {
-            CALL(spawn_type_210(self, first_side), 0x801100E4, 2);
+            CALL(emit_side_object(self, first_side), 0x801100E4, 2);
             self->first_countdown() = first_period;
         }
         JOIN(0x801100EC, 9);
         if (u16(--self->second_countdown()) == 0) {
-            CALL(spawn_type_210(self, second_side), 0x80110110, 2);
+            CALL(emit_side_object(self, second_side), 0x80110110, 2);
             self->second_countdown() = second_period;
         }
         JOIN(0x80110118, 4);

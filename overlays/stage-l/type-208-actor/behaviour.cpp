@@ -173,7 +173,7 @@ Answer type_208_behaviour() {
         if ((run_pass_count & 1) != 0) goto periodic_call;
         // The spawner's other caller names it for the opponent's projectile; here it drops a pulsing record.
         BLOCK(0x8011783C, 4);
-        CALL(spawn_type_208(self, SubKind::pulsing, 0), 0x8011784C);
+        CALL(launch_projectile(self, SubKind::pulsing, 0), 0x8011784C);
     periodic_call:
         BLOCK(0x8011784C, 7);
         old_timer = self->call_timer();
