@@ -28,7 +28,7 @@ inline constexpr Routine meet_swing_point{0x80109ED8};
 /// the same routine.
 inline constexpr Routine react_to_object_record{0x80109458};
 /// The pair passes that the phase dispatcher runs on every run, in this order; none takes an argument.
-inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_lists{0x8010A5F8},
+inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_list_one{0x8010A5F8},
     pair_list_zero_with_list_one{0x8010A2D4};
 
 // The stage's set-up actor and what it starts.
@@ -45,12 +45,12 @@ inline constexpr Routine touches_main_actor{0x8010E550};
 /// (actor): chooses the next running state from the pattern table.
 inline constexpr Routine choose_state{0x8010E63C};
 /// (actor, pattern): the index of the warp's destination in the stage's point table.
-inline constexpr Routine choose_warp_destination{0x8010E74C};
+inline constexpr Routine choose_warp_point{0x8010E74C};
 /// (state actor): the running states that lie in routines of their own.
 inline constexpr Routine warp_state{0x8010EDF8}, aim_and_run_state{0x8010F48C}, pausing_state{0x8010FCF0},
     aim_and_spawn_state{0x801113B0}, pitched_dash_state{0x80111B34};
 /// (companion record): the behaviour routines of the state actor's ground marker and of the first run's rising record.
-inline constexpr Routine follow_parent_on_ground{0x80110B38}, rising_record{0x8010E380};
+inline constexpr Routine follow_parent_on_ground{0x80110B38}, rise_beside_first_run{0x8010E380};
 
 // The morph actor.
 /// (morph actor): one frame of the morph sequence that its morph state chooses; 1 once the sequence has ended.

@@ -12,10 +12,10 @@ namespace stage_j {
 inline constexpr Routine meet_at_placement{0x801097FC};
 
 /// (record, reference actor, angle offset): eases the follow point toward a point at a distance from the actor.
-inline constexpr Routine ease_behind_actor{0x8010B474};
+inline constexpr Routine ease_behind_target{0x8010B474};
 /// The state machine actor's two behaviour routines, which hand the record to each other through its +0x1C: the
 /// per-frame driver and the entry sequence that plays before it runs the first time.
-inline constexpr Routine state_machine_driver{0x8010F238}, play_entry_sequence{0x8010F714};
+inline constexpr Routine state_machine_driver{0x8010F238}, run_entry_sequence{0x8010F714};
 /// (actor): 1 when the actor overlaps the main actor, else 0.
 inline constexpr Routine touches_main_actor{0x8010BFA8};
 /// (actor): writes the next pattern, the state that runs it and a cleared sub-state.
@@ -34,13 +34,11 @@ inline constexpr Routine react_to_object_record{0x8010944C};
 inline constexpr Routine first_list_pass{0x8010A0C8};
 /// The passes that the phase dispatcher runs on every run, in this order; none takes an argument: the chain against
 /// the first list, the chain against the second, the first list against the second.
-inline constexpr Routine chain_with_first_list{0x8010A234}, chain_with_second_list{0x8010A3D8},
-    first_list_with_second{0x80109F08};
+inline constexpr Routine chain_against_first_list{0x8010A234}, chain_against_second_list{0x8010A3D8},
+    first_list_against_second{0x80109F08};
 /// (main actor): takes the main actor's pending state request.
 inline constexpr Routine take_state_request{0x80109AE0};
 
-/// ease_behind_actor's routine once more, at a second address of the overlay.
-inline constexpr Routine ease_behind_actor_twin{0x8010BBB4};
 /// (parent, variant): spawns a kind-73 trail object of the parent: 0 the trail emitter, else a trail segment.
 inline constexpr Routine spawn_trail_object{0x801185FC};
 /// The four bytes that the model effects' and the tumbling cluster's drawers copy into their frames and hand to the

@@ -36,12 +36,12 @@ inline constexpr Address shared_state_table = 0x8011A738;
 /// step 0, else 39) and its place from the part start table; answers 0.
 inline constexpr Routine set_up_parts_alone{0x801094B8};
 /// (parent, variant): a kind object of kind 6 with that variant and parent; the new record, or 0.
-inline constexpr Routine spawn_child_object{0x80111F3C};
+inline constexpr Routine spawn_answering{0x80111F3C};
 
 /// (env, x0, y0, x1, fifth argument y1): lays out the movie decoder's record for the movie in `mode_record` +0x69.
 inline constexpr Routine set_up_movie_decoder{0x80112AE0};
 /// Runs, with no arguments, each time the picture decoder has delivered a slice of a movie frame.
-inline constexpr Routine slice_arrived{0x801129D4};
+inline constexpr Routine hand_over_slice{0x801129D4};
 /// (file record, slice routine): starts the movie's CD stream at the file's location.
 inline constexpr Routine start_movie_stream{0x80112BA0};
 /// (env, end frame): the next frame's run-length data into the other buffer; -1 when no frame came.

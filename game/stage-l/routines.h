@@ -16,19 +16,19 @@ inline constexpr Routine push_out_of_solid_object{0x80109870};
 /// (main actor): the main actor against the objects of the lists.
 inline constexpr Routine main_actor_contact_pass{0x80109DB8};
 /// The two passes over the primary chain, the boundary pass of the kind-105 objects and the pass over object pairs.
-inline constexpr Routine first_chain_contact_pass{0x80109F44}, second_chain_contact_pass{0x8010A0C0},
-    kind_105_boundary_pass{0x80109CEC}, object_pair_pass{0x80109B30};
+inline constexpr Routine pair_chain_with_list_zero{0x80109F44}, chain_against_second_list{0x8010A0C0},
+    hold_at_boundary{0x80109CEC}, pair_first_list_with_second{0x80109B30};
 /// (main actor): holds it at the stage's boundary and takes its pending event.
 inline constexpr Routine hold_at_boundary_and_react{0x8010967C};
 
 /// (controller, list number): spawns one spawn list; list 0 lists none of its actors in the controller.
 inline constexpr Routine spawn_table{0x8010BD38};
 /// (request): resets (0) or advances (1) the stage's palette animation.
-inline constexpr Routine animate_stage_palette{0x8010BEB0};
+inline constexpr Routine animate_palette{0x8010BEB0};
 /// (): fills the ring table of sixteen points.
-inline constexpr Routine build_ring_table{0x8011382C};
+inline constexpr Routine build_circle{0x8011382C};
 /// (record, actor to follow, angle offset): eases the follow point toward a point behind the actor.
-inline constexpr Routine ease_behind_actor{0x8010B568};
+inline constexpr Routine ease_behind_target{0x8010B568};
 /// (record, side 0 or 1): makes a kind 0xD2 object at the record's part, with the side in its +0xBE; the new record,
 /// or 0. The twin spawn timers and the opponent's spin-hop call it.
 inline constexpr Routine emit_side_object{0x80117F2C};
@@ -53,13 +53,13 @@ inline constexpr Cell<Ptr<BoundaryRecord>> boundary_record_ptr{keep_other_marker
 
 /// The opponent actor's behaviour routines, which install each other in its behaviour word: the state machine
 /// driver, and the scripted entry sequence that it runs first.
-inline constexpr Routine opponent_driver{0x8010F9B4}, opponent_entry_sequence{0x8010FE74};
+inline constexpr Routine opponent_driver{0x8010F9B4}, run_entry_sequence{0x8010FE74};
 /// (opponent): the preparation of the entry sequence, one step a call; its last step starts the path playback.
 inline constexpr Routine entry_preparation{0x8010ECA8};
 
 /// (actor): the steps of the opponent actor that lie in routines of their own.
 inline constexpr Routine warp_state{0x8010CD54}, aim_and_run_state{0x8010D3E8}, pausing_state{0x8010DC4C},
-    projectile_step{0x8010EFA0}, spin_step{0x8010F1EC};
+    projectile_step{0x8010EFA0}, spin_hop{0x8010F1EC};
 /// (actor, main actor): the contact reactions that the opponent actor's main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010DD90};
 /// (companion record): the behaviour routine of the opponent actor's ground marker.

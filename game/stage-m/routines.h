@@ -11,9 +11,9 @@ using psx::Routine;
 
 /// The machine actor's two behaviour routines, which install each other through its behaviour word: the driver and
 /// the scripted introduction that walks the path.
-inline constexpr Routine state_machine_driver{0x8010FC1C}, intro_sequence{0x80110118};
+inline constexpr Routine state_machine_driver{0x8010FC1C}, run_path_sequence{0x80110118};
 /// (record): the script that leads the introduction in, one step a frame.
-inline constexpr Routine sequence_script{0x8010F144};
+inline constexpr Routine play_script{0x8010F144};
 /// (actor): 1 when the main actor touches the actor, else 0.
 inline constexpr Routine touches_main_actor{0x8010C948};
 /// (actor): writes the next action kind, the state that runs it and a cleared sub-state.
@@ -32,14 +32,14 @@ inline constexpr Routine spawn_rolling_object{0x801175B8};
 /// (owner, list index): spawns the entries of one spawn list as the owner's children.
 inline constexpr Routine spawn_table{0x8010C310};
 /// (controller, followed actor, heading offset): eases the follow record toward its point behind the actor.
-inline constexpr Routine ease_follow_behind{0x8010BE80};
+inline constexpr Routine ease_behind_target{0x8010BE80};
 /// What the overlay's speed decay takes off the magnitude of an actor's speed each call, stopping at 0; the press-count
 /// release and the launch state apply the same rule inline.
 inline constexpr s32 speed_decay_step = 224;
 /// The behaviour routine that the spawners of the stage's overlay-only objects give their children: an object that
 /// rides on the main actor and builds four growing parts while it may stay, then takes them apart.
-inline constexpr Routine attached_parts_routine{0x80114608};
-/// Set in the spawn flags of a child that runs attached_parts_routine.
+inline constexpr Routine attached_parts_behaviour{0x80114608};
+/// Set in the spawn flags of a child that runs attached_parts_behaviour.
 inline constexpr u8 spawned_child_flag = 0x80;
 /// (spawning record): makes a ground runner (kind 85) beside the record's side frame and counts it in
 /// spawned_child_count; the runner, or 0.

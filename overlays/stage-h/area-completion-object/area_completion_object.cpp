@@ -45,7 +45,7 @@ struct FirstSceneTables {
 
 constexpr u8 all_areas_completed = 0x1F;
 
-constexpr Routine first_scene_routine{0x80118934}, closing_scene_routine{0x80118B74};
+constexpr Routine play_first_scene{0x80118934}, play_closing_scene{0x80118B74};
 
 constexpr s32 model_parts = 5;
 constexpr s16 reach = 50, width = 100, top = 50, height = 100;
@@ -179,7 +179,7 @@ Answer drive(DriverTables tables) {
             goto leave;
         }
         CASE(0x80118E9C, 2) {
-            CALL(moved(first_scene_routine)(self), 0x80118EA4, 2);
+            CALL(moved(play_first_scene)(self), 0x80118EA4, 2);
             goto scene_over;
         }
         CASE(0x80118EAC, 13) {
@@ -200,7 +200,7 @@ Answer drive(DriverTables tables) {
             goto leave;
         }
         CASE(0x80118F00, 2) {
-            CALL(moved(closing_scene_routine)(self), 0x80118F08);
+            CALL(moved(play_closing_scene)(self), 0x80118F08);
         scene_over:
             // The first scene's frame comes here too.
             BLOCK(0x80118F08, 3);
@@ -258,7 +258,7 @@ Answer drive(DriverTables tables) {
 }
 
 /// a0: the object. One frame of the scene that places it beside the main actor; 1 on the frame on which it ends.
-Answer play_first_scene(FirstSceneTables tables) {
+Answer play_first_scene_body(FirstSceneTables tables) {
     // The fifth argument of resident_8004BD64 takes sp+16, below the saved registers.
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<CompletionObject> self{s2};
@@ -350,7 +350,7 @@ Answer play_first_scene(FirstSceneTables tables) {
 
 /// a0: the object. One frame of the scene that the last area to be completed plays, before the view's second point;
 /// 1 on the frame on which it ends.
-Answer play_closing_scene(Table<u32> scripts) {
+Answer play_closing_scene_body(Table<u32> scripts) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, status{v1};
 
@@ -395,27 +395,27 @@ BODY(stage_h, func_80118C98,
      stage_h::area_completion::drive(
          {{0x80128CE8}, 0x80128978, {0x80128CFC}, {0x80128D10}, {0x80109294}, {0x801092AC}}));
 BODY(stage_h, func_80118934,
-     stage_h::area_completion::play_first_scene({0x80128D24, {0x80128DAC}, {0x80128EE0}, {0x80128EF4}}));
-BODY(stage_h, func_80118B74, stage_h::area_completion::play_closing_scene({0x8012907C}));
+     stage_h::area_completion::play_first_scene_body({0x80128D24, {0x80128DAC}, {0x80128EE0}, {0x80128EF4}}));
+BODY(stage_h, func_80118B74, stage_h::area_completion::play_closing_scene_body({0x8012907C}));
 
 BODY(stage_j, func_80116998,
      stage_h::area_completion::drive(
          {{0x80126D8C}, 0x80126A1C, {0x80126DA0}, {0x80126DB4}, {0x80109288}, {0x801092A0}}));
 BODY(stage_j, func_80116634,
-     stage_h::area_completion::play_first_scene({0x80126DC8, {0x80126E50}, {0x80126F84}, {0x80126F98}}));
-BODY(stage_j, func_80116874, stage_h::area_completion::play_closing_scene({0x80127120}));
+     stage_h::area_completion::play_first_scene_body({0x80126DC8, {0x80126E50}, {0x80126F84}, {0x80126F98}}));
+BODY(stage_j, func_80116874, stage_h::area_completion::play_closing_scene_body({0x80127120}));
 
 BODY(stage_m, func_801154F8,
      stage_h::area_completion::drive(
          {{0x80124228}, 0x80123EB8, {0x8012423C}, {0x80124250}, {0x80109230}, {0x80109248}}));
 BODY(stage_m, func_80115194,
-     stage_h::area_completion::play_first_scene({0x80124264, {0x801242EC}, {0x80124420}, {0x80124434}}));
-BODY(stage_m, func_801153D4, stage_h::area_completion::play_closing_scene({0x801245BC}));
+     stage_h::area_completion::play_first_scene_body({0x80124264, {0x801242EC}, {0x80124420}, {0x80124434}}));
+BODY(stage_m, func_801153D4, stage_h::area_completion::play_closing_scene_body({0x801245BC}));
 
 BODY(stage_l, func_80115D20,
      stage_h::area_completion::drive(
          {{0x80125028}, 0x80124CB8, {0x8012503C}, {0x80125050}, {0x8010927C}, {0x80109294}}));
 BODY(stage_l, func_801159BC,
-     stage_h::area_completion::play_first_scene({0x80125064, {0x801250EC}, {0x80125220}, {0x80125234}}));
-BODY(stage_l, func_80115BFC, stage_h::area_completion::play_closing_scene({0x801253BC}));
-BODY(stage_v, func_801158EC, stage_h::area_completion::play_closing_scene({0x80126100}));
+     stage_h::area_completion::play_first_scene_body({0x80125064, {0x801250EC}, {0x80125220}, {0x80125234}}));
+BODY(stage_l, func_80115BFC, stage_h::area_completion::play_closing_scene_body({0x801253BC}));
+BODY(stage_v, func_801158EC, stage_h::area_completion::play_closing_scene_body({0x80126100}));

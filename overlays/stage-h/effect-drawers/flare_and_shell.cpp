@@ -34,7 +34,7 @@ constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
 
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
 /// pointer past them, or the same one when the shade leaves nothing to draw. It lies just before this routine.
-constexpr Routine draw_flare{0x80114288};
+constexpr Routine draw_quad_pair{0x80114288};
 
 s32 halfword(s32 value) { return s16(value); }
 
@@ -99,14 +99,14 @@ Answer draw_flare_and_shell(FrameTable shell) {
         packet = prim_buffer_ptr;
         CALL(resident_rand(), 0x801144E0, 26);
         shade = outside + (v0 & shade_jitter);
-        CALL(moved(draw_flare)(packet, halfword(sx + ((7 * dx) >> 3)), halfword(sy + ((7 * dy) >> 3)), 12, 12,
-                               halfword(shade + shade_base), flare_palette),
+        CALL(moved(draw_quad_pair)(packet, halfword(sx + ((7 * dx) >> 3)), halfword(sy + ((7 * dy) >> 3)), 12, 12,
+                                   halfword(shade + shade_base), flare_palette),
              0x80114548, 21);
-        CALL(moved(draw_flare)(v0, halfword(sx + ((3 * dx) >> 3)), halfword(sy + ((3 * dy) >> 3)), 32, 32,
-                               halfword(shade + shade_base), flare_palette),
+        CALL(moved(draw_quad_pair)(v0, halfword(sx + ((3 * dx) >> 3)), halfword(sy + ((3 * dy) >> 3)), 32, 32,
+                                   halfword(shade + shade_base), flare_palette),
              0x8011459C, 21);
-        CALL(moved(draw_flare)(v0, halfword(sx + ((3 * dx) >> 1)), halfword(sy + ((3 * dy) >> 1)), 48, 48,
-                               halfword(shade + last_shade_base), last_flare_palette),
+        CALL(moved(draw_quad_pair)(v0, halfword(sx + ((3 * dx) >> 1)), halfword(sy + ((3 * dy) >> 1)), 48, 48,
+                                   halfword(shade + last_shade_base), last_flare_palette),
              0x801145F0, 2);
         prim_buffer_ptr = v0;
 

@@ -102,7 +102,7 @@ Answer run_linked_state() {
             CALL(resident_object_change_state(self, a1, a2), 0x8010B654, 1);
         react:
             JOIN(0x8010B658, 2);
-            CALL(moved(button_reaction)(self, link), 0x8010B660);
+            CALL(moved(react_to_buttons)(self, link), 0x8010B660);
         animate:
             BLOCK(0x8010B660, 2);
             CALL(run_motion_step(self), 0x8010B668, 2);

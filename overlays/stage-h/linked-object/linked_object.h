@@ -12,7 +12,7 @@ namespace stage_h::linked_object {
 enum LinkedState : u8 { handed_on, handed_back, starting, waiting, posing, moving, choosing, linked_states };
 
 /// Counts the wait and reacts to the buttons; it lies at the same distance from the state machine in every copy.
-inline constexpr Routine button_reaction{0x8010B2F8};
+inline constexpr Routine react_to_buttons{0x8010B2F8};
 
 inline constexpr int waiting_pose = 41, pose_blend = 4, even_pose = 40, odd_pose = 39, choosing_pose = 168;
 inline constexpr int forward_pose = 52, back_pose = 61, handed_on_pose = 55, unchosen_pose = 169;

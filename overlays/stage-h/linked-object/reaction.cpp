@@ -11,7 +11,7 @@ constexpr int first_choice_count = 6, prompt_count = 151, prompt = 72;
 /// a0: the object, a1: its linked record. The own side's mask hands the object on (from the sixth frame), the other
 /// side's starts the choice, a move button a move; else the resident program moves it along, and a long wait
 /// raises the prompt.
-Answer react_to_buttons() {
+Answer react_to_buttons_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> link{s1};
@@ -77,5 +77,5 @@ Answer react_to_buttons() {
 }  // namespace
 }  // namespace stage_h::linked_object
 
-BODY(stage_h, func_8010B2F8, stage_h::linked_object::react_to_buttons());
-BODY(stage_j, func_8010AA94, stage_h::linked_object::react_to_buttons());
+BODY(stage_h, func_8010B2F8, stage_h::linked_object::react_to_buttons_body());
+BODY(stage_j, func_8010AA94, stage_h::linked_object::react_to_buttons_body());

@@ -32,7 +32,7 @@ bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingR
 }
 
 /// a0: the record, a1: the object, a2: its anchor. Answers 0 for no contact, else a ContactResult.
-Answer resolve_swing_point() {
+Answer meet_swing_point_body() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
     constexpr Ref<SwingingObject> object{s3};
@@ -221,5 +221,5 @@ Answer meet_swing_point_of() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_80109ED8, stage_h::list_contacts::resolve_swing_point());
+BODY(stage_h, func_80109ED8, stage_h::list_contacts::meet_swing_point_body());
 BODY(stage_h, func_8010AEC0, stage_h::list_contacts::meet_swing_point_of());

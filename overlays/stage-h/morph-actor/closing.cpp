@@ -44,7 +44,7 @@ constexpr u8 state_table_started = 2;
 constexpr u8 state_table_ended = 255;
 /// The follow-up actors: the area completion object, and in the last area another object class.
 constexpr s32 follow_up_group = 3, completion_kind = 5, completion_slot = 3, last_area_kind = 3, last_area_slot = 36;
-constexpr Routine last_area_follow_up{0x80117FA4};
+constexpr Routine shaking_object_behaviour{0x80117FA4};
 constexpr s32 zone_bits = 127, side_shift = 8;
 
 constexpr Ref<MorphActor> self{s0};
@@ -249,7 +249,7 @@ Answer closing_step(ClosingPlaces places) {
         CALL(resident_actor_alloc(0, follow_up_group, last_area_kind, last_area_slot), 0x80119AFC, 2);
         if (follow_up == 0) goto out;
         BLOCK(0x80119B04, 4);
-        follow_up->behaviour() = last_area_follow_up;
+        follow_up->behaviour() = shaking_object_behaviour;
         goto out;
 
         // ---- 7: the end ----

@@ -10,7 +10,7 @@ namespace {
 constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
 constexpr s32 report_flags = 0x200;  // the flag word that resident_8001E860 is handed with the contact
 
-constexpr Routine chain_touches_swing_point{0x80109C64};
+constexpr Routine touch_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
@@ -18,7 +18,7 @@ constexpr Routine chain_touches_swing_point{0x80109C64};
 enum Placing { pushed_out = 0, onto_point = 2, left_alone = 4 };
 
 /// The arm's swing point, and how the chain record comes off it.
-Answer touch_swing_point() {
+Answer touch_swing_point_body() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
     constexpr Ref<ChainRecord> chain{s2};
     constexpr Ref<ListedRecord> object{s3};
@@ -128,7 +128,7 @@ constexpr Ref<MainActor> player{s4};
 constexpr Int kind{v1}, chain_kind{a0};
 
 /// The chain record's own kind orders the two exclusions of a met record; both keep it from resident_80020F7C.
-Answer chain_meets_list_1() {
+Answer pair_chain_with_list_one_body() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
 
     STORES(0x8010A604, 0x8010A608, 0x8010A60C, 0x8010A610, 0x8010A614, 0x8010A61C, 0x8010A670, 0x8010A68C);
@@ -220,7 +220,7 @@ Answer chain_meets_list_1() {
                 goto next;
             swinging:
                 BLOCK(0x8010A754, 4);
-                CALL(chain_touches_swing_point(chain, object, object->anchor()), 0x8010A764);
+                CALL(touch_swing_point(chain, object, object->anchor()), 0x8010A764);
             passed_over:
                 BLOCK(0x8010A764, 1);
                 v0 = scratchpad;
@@ -239,6 +239,6 @@ Answer chain_meets_list_1() {
 }  // namespace
 }  // namespace stage_h::pair_passes
 
-BODY(stage_h, func_8010A5F8, stage_h::pair_passes::chain_meets_list_1());
-BODY(stage_h, func_80109C64, stage_h::pair_passes::touch_swing_point());
-BODY(stage_d, func_80110024, stage_h::pair_passes::touch_swing_point());
+BODY(stage_h, func_8010A5F8, stage_h::pair_passes::pair_chain_with_list_one_body());
+BODY(stage_h, func_80109C64, stage_h::pair_passes::touch_swing_point_body());
+BODY(stage_d, func_80110024, stage_h::pair_passes::touch_swing_point_body());

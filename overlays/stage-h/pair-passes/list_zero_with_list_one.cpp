@@ -109,7 +109,7 @@ struct PairKinds {
     Routine relate;
 };
 
-Answer pair_lists(const PairKinds& kinds) {
+Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
     constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
     constexpr Ref<ListedRecord> outer{s0}, inner{a1};
     constexpr Entry inner_entry{s1}, outer_entry{s3};
@@ -196,9 +196,11 @@ BODY(stage_l, func_80109308, stage_h::pair_passes::relate_records_body());
 BODY(stage_m, func_801092BC, stage_h::pair_passes::relate_records_body());
 BODY(stage_o, func_801092D4, stage_h::pair_passes::relate_records_body());
 BODY(stage_h, func_8010A2D4,
-     stage_h::pair_passes::pair_lists({stage_h::ListOneKind::part_contact, resident_80023870,
-                                       stage_h::ListZeroKind::kind_106, stage_h::pair_passes::relate_records}));
+     stage_h::pair_passes::pair_list_zero_with_list_one_body({stage_h::ListOneKind::part_contact, resident_80023870,
+                                                              stage_h::ListZeroKind::kind_106,
+                                                              stage_h::pair_passes::relate_records}));
 // Stage M hands its planks, the kind-8 records, to its plank support test and relates its kind-102 records.
 BODY(stage_m, func_8010ACA8,
-     stage_h::pair_passes::pair_lists({stage_m::ListOneKind::plank, stage_m::support_on_plank,
-                                       stage_m::ListZeroKind::reacting, stage_m::relate_records}));
+     stage_h::pair_passes::pair_list_zero_with_list_one_body({stage_m::ListOneKind::plank, stage_m::support_on_plank,
+                                                              stage_m::ListZeroKind::reacting,
+                                                              stage_m::relate_records}));

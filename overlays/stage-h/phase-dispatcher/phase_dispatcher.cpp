@@ -194,7 +194,7 @@ Answer dispatch_phase() {
     pair_passes:
         BLOCK(0x8010AAF4, 2);
         CALL(pair_chain_with_list_zero(), 0x8010AAFC, 2);
-        CALL(pair_chain_with_lists(), 0x8010AB04, 2);
+        CALL(pair_chain_with_list_one(), 0x8010AB04, 2);
         CALL(pair_list_zero_with_list_one(), 0x8010AB0C, 5);
 
         if (object_gate_byte != 0) goto finish;

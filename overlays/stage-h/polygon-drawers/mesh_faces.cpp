@@ -116,15 +116,15 @@ Answer draw_mesh_block() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PolyBlock> block{a0};
     constexpr Int face_counts{s0}, table{s1};
-    constexpr Routine triangles{0x801157CC}, quads{0x80115A70};
+    constexpr Routine draw_triangles{0x801157CC}, draw_quads{0x80115A70};
 
     STORES(0x80115DA8, 0x80115DB0, 0x80115DB4);
     ROUTINE(0x80115DA4, 9) {
         frame.open();
         table = a1;
         face_counts = block->face_counts();
-        CALL(moved(triangles)(block->model_faces(), a1, u16(face_counts)), 0x80115DC8, 4);
-        CALL(moved(quads)(v0, table, u32(face_counts) >> 16), 0x80115DD8, 5);
+        CALL(moved(draw_triangles)(block->model_faces(), a1, u16(face_counts)), 0x80115DC8, 4);
+        CALL(moved(draw_quads)(v0, table, u32(face_counts) >> 16), 0x80115DD8, 5);
         return frame.ret();
     }
 }

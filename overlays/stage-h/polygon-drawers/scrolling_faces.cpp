@@ -265,7 +265,7 @@ Answer draw_scrolling_model() {
     constexpr Ref<PartedModel> model{s0};
     constexpr Int position{s1}, positions_end{s2}, table{s3}, header{s4}, next{v1}, old{t0}, stepped{t1};
     constexpr Ref<ModelPart> part{a0};
-    constexpr Routine triangles{0x80114A5C}, quads{0x80114E70};
+    constexpr Routine draw_triangles{0x80114A5C}, draw_quads{0x80114E70};
 
     ROUTINE(0x80115364, 12) {
         frame.open();
@@ -289,8 +289,8 @@ Answer draw_scrolling_model() {
                         part = model->part_data() + 4 * index;
                     }
                     header = part->counts();
-                    CALL(moved(triangles)(part->faces(), table, header & 0xFF), 0x8011554C, 5);
-                    CALL(moved(quads)(v0, table, header >> 16 & 0xFF), 0x80115560, 3);
+                    CALL(moved(draw_triangles)(part->faces(), table, header & 0xFF), 0x8011554C, 5);
+                    CALL(moved(draw_quads)(v0, table, header >> 16 & 0xFF), 0x80115560, 3);
                     position = word(position) + 2;
                 } while (word(position) < word(positions_end));
                 BLOCK(0x8011556C, 1);

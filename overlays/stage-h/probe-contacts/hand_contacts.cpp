@@ -14,7 +14,7 @@ namespace {
 enum Hold : u8 { grip_hold = 1, swing_hold = 3 };
 constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip hold
 
-constexpr Routine hand_meets_swing_point{0x80109AEC};
+constexpr Routine reach_swing_point{0x80109AEC};
 
 /// The stores of a grip hold, in their order. The two reaches are read into the registers that each caller's code
 /// gives them; the met step's return leaves them there.
@@ -32,7 +32,7 @@ void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object, Int reach, Int o
 // ---- the hand at a swing point ----
 
 /// 1 when a0's hand is within reach of the swing point of a1, whose anchor a2 is, and inside its height window.
-Answer reach_swing_point() {
+Answer reach_swing_point_body() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> holder{s4};
     constexpr Ref<ListedRecord> object{s3};
@@ -127,7 +127,7 @@ Answer hand_meets_list() {
             goto next;
         swinging:
             BLOCK(0x8010AC28, 4);
-            CALL(hand_meets_swing_point(holder, object, object->anchor()), 0x8010AC38, 2);
+            CALL(reach_swing_point(holder, object, object->anchor()), 0x8010AC38, 2);
             {
                 const bool reached = v0 != 0;
                 v1 = scratchpad;
@@ -181,7 +181,7 @@ Answer hand_meets_swinging_record() {
     ROUTINE(0x8010AD58, 8) {
         step_frame.open();
         object = a1, holder = a0;
-        CALL(hand_meets_swing_point(a0, a1, object->anchor()), 0x8010AD78, 2);
+        CALL(reach_swing_point(a0, a1, object->anchor()), 0x8010AD78, 2);
         {
             const bool reached = v0 != 0;
             v0 = 3;
@@ -230,9 +230,9 @@ Answer hand_meets_met_record() {
 }  // namespace
 }  // namespace stage_h::hand_contacts
 
-BODY(stage_h, func_80109AEC, stage_h::hand_contacts::reach_swing_point());
+BODY(stage_h, func_80109AEC, stage_h::hand_contacts::reach_swing_point_body());
 BODY(stage_h, func_8010AB94, stage_h::hand_contacts::hand_meets_list());
 BODY(stage_h, func_8010AD58, stage_h::hand_contacts::hand_meets_swinging_record());
 BODY(stage_h, func_8010ADA8, stage_h::hand_contacts::hand_meets_met_record());
-BODY(stage_d, func_8011040C, stage_h::hand_contacts::reach_swing_point());
+BODY(stage_d, func_8011040C, stage_h::hand_contacts::reach_swing_point_body());
 BODY(stage_j, func_8010A824, stage_h::hand_contacts::hand_meets_met_record());

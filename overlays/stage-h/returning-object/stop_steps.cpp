@@ -16,7 +16,7 @@ constexpr Ref<ReturningObject> self{a0};
 constexpr Ref<FlightHalves> flight{a1};
 constexpr Int end_flags{a2}, step{v1}, countdown{v1};
 
-Answer stop_step() {
+Answer take_stop_step_body() {
     STORES(0x8010C33C, 0x8010C340, 0x8010C358, 0x8010C360, 0x8010C368, 0x8010C374, 0x8010C390, 0x8010C3A0, 0x8010C3DC,
            0x8010C404, 0x8010C430, 0x8010C434, 0x8010C43C);
     ROUTINE(0x8010C2F4, 4) {
@@ -121,4 +121,4 @@ Answer stop_step() {
 }  // namespace
 }  // namespace stage_h::returning_object
 
-BODY(stage_h, func_8010C2F4, stage_h::returning_object::stop_step());
+BODY(stage_h, func_8010C2F4, stage_h::returning_object::take_stop_step_body());

@@ -47,7 +47,7 @@ void shake(Cell<s16> axis, Int half_range, Int mask) {
 }
 
 /// The class's behaviour routine: set up once the model can be had, play the table, then ask to leave.
-Answer behave() {
+Answer shaking_object_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
     constexpr Ref<Camera> scene{s3};
@@ -172,5 +172,5 @@ Answer take_shake_mode() {
 }  // namespace
 }  // namespace stage_h::scripted_objects
 
-BODY(stage_h, func_80117FA4, stage_h::scripted_objects::behave());
+BODY(stage_h, func_80117FA4, stage_h::scripted_objects::shaking_object_behaviour());
 BODY(stage_h, func_80118250, stage_h::scripted_objects::take_shake_mode());

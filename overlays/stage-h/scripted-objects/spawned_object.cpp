@@ -20,10 +20,10 @@ constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516
 /// What resident_actor_alloc is asked for.
 constexpr s32 alloc_pool = 4, alloc_category = 3, alloc_kind = 36;
 constexpr u8 spawned_variant = 1;
-constexpr Routine behaviour_routine{0x801183C8}, spawn{0x80118534};
+constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534};
 
 /// The class's behaviour routine: set up once the model can be had, play the table, then go.
-Answer behave() {
+Answer spawned_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpawnedObject> self{s0};
     constexpr Int life{v1};
@@ -89,7 +89,7 @@ Answer spawn_for() {
     ROUTINE(0x80118378, 5) {
         frame.open();
         owner = a0;
-        CALL(spawn(owner), 0x8011838C, 2);
+        CALL(spawn_object(owner), 0x8011838C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80118394, 5);
         signal_byte = 0;
@@ -102,7 +102,7 @@ Answer spawn_for() {
 }
 
 /// The spawner: a new actor that runs this class, with the record in a0 as its parent. Answers it, or 0.
-Answer spawn_object() {
+Answer spawn_object_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0}, made{v1};
 
@@ -113,7 +113,7 @@ Answer spawn_object() {
         made = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 6);
-        made->behaviour() = behaviour_routine;
+        made->behaviour() = spawned_object_behaviour;
         made->variant() = spawned_variant;
         made->parent() = parent;
     leave:
@@ -126,6 +126,6 @@ Answer spawn_object() {
 }  // namespace
 }  // namespace stage_h::scripted_objects
 
-BODY(stage_h, func_801183C8, stage_h::scripted_objects::behave());
+BODY(stage_h, func_801183C8, stage_h::scripted_objects::spawned_object_behaviour_body());
 BODY(stage_h, func_80118378, stage_h::scripted_objects::spawn_for());
-BODY(stage_h, func_80118534, stage_h::scripted_objects::spawn_object());
+BODY(stage_h, func_80118534, stage_h::scripted_objects::spawn_object_body());

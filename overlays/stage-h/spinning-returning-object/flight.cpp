@@ -327,7 +327,7 @@ Answer fly() {
 }
 
 /// Runs the state body that the table names, then, from the stop on, the flight step.
-Answer run_state() {
+Answer run_flight_state_body() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
     constexpr Int tail{s5}, state{a0};
 
@@ -399,4 +399,4 @@ Answer run_state() {
 }  // namespace stage_h::spinning_object
 
 BODY(stage_h, func_8010D830, stage_h::spinning_object::drive());
-BODY(stage_h, func_8010CE24, stage_h::spinning_object::run_state());
+BODY(stage_h, func_8010CE24, stage_h::spinning_object::run_flight_state_body());

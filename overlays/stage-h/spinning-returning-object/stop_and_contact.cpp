@@ -139,7 +139,7 @@ constexpr u8 first_bursting_variant = 4, past_bursting_variants = 6;
 
 /// Answers 1 after a contact: a forward speed stops, the object is marked, and, but for the lasting variant, it is
 /// handed to the driver's end. Answers 0 when it touches nothing.
-Answer check_contact_now() {
+Answer check_contact_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpinningObject> self{s0};
     constexpr Int variant{v1}, activity{v1};
@@ -203,4 +203,4 @@ Answer check_contact_now() {
 }  // namespace stage_h::spinning_object
 
 BODY(stage_h, func_8010CB8C, stage_h::spinning_object::step_stop());
-BODY(stage_h, func_8010CD20, stage_h::spinning_object::check_contact_now());
+BODY(stage_h, func_8010CD20, stage_h::spinning_object::check_contact_body());

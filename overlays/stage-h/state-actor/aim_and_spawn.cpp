@@ -350,7 +350,7 @@ Answer aim_and_spawn() {
 
 /// Aims the actor in the pose that the pitch towards the reference point picks, or in the fixed pose from level 6
 /// on, and keeps the pose in aiming_pose_index.
-Answer apply_pose() {
+Answer apply_aiming_pose_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<StateActor> self{s4};
     constexpr Int pitch{v1}, pose{v0}, in_range{v0};
@@ -392,7 +392,7 @@ Answer apply_pose() {
 
 /// 1 when the main actor is within the actor's reach across the ground, and their vertical extents overlap once
 /// widened, else 0.
-Answer reach_test() {
+Answer main_actor_within_reach_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StateActor> self{s2};
     constexpr Ref<MainActor> main{s1};
@@ -439,5 +439,5 @@ Answer reach_test() {
 }  // namespace stage_h::state_actor
 
 BODY(stage_h, func_801113B0, stage_h::state_actor::aim_and_spawn());
-BODY(stage_h, func_80111184, stage_h::state_actor::apply_pose());
-BODY(stage_h, func_801112B4, stage_h::state_actor::reach_test());
+BODY(stage_h, func_80111184, stage_h::state_actor::apply_aiming_pose_body());
+BODY(stage_h, func_801112B4, stage_h::state_actor::main_actor_within_reach_body());

@@ -30,7 +30,7 @@ constexpr int rising_priority = 1, rising_list = 3, rising_kind = 33;
 constexpr s16 rise_delay = 10, look_time = 100, stand_time = 20;
 
 /// The script of the first phase, which this overlay's first run calls.
-constexpr Routine first_run_script{0x80110D4C};
+constexpr Routine play_script{0x80110D4C};
 
 constexpr int path_effect = 4099;
 constexpr u8 path_end_wait = 2;
@@ -56,7 +56,7 @@ void place_on_point(Ref<StateActor> self, const ScriptTables& tables, s32 index)
 }
 
 /// The script: one step a call, most of them waiting on the progress flags or the step timer.
-Answer play_script(ScriptTables tables) {
+Answer play_script_body(ScriptTables tables) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StateActor> self{s0};
     constexpr Ref<Actor> held{s1};
@@ -81,7 +81,7 @@ Answer play_script(ScriptTables tables) {
             CALL(resident_actor_alloc(0, rising_priority, rising_list, rising_kind), 0x80110DC8, 3);
             if (v0 == 0) goto companion_kept;
             BLOCK(0x80110DD4, 2);
-            rising->behaviour() = moved(rising_record);
+            rising->behaviour() = moved(rise_beside_first_run);
         companion_kept:
             BLOCK(0x80110DDC, 5);
             {
@@ -211,7 +211,7 @@ Answer run_first_sequence() {
         phase = self->running_state();
         if (phase != script_phase) goto later_phase;
         BLOCK(0x80112934, 2);
-        CALL(first_run_script(self), 0x8011293C, 2);
+        CALL(play_script(self), 0x8011293C, 2);
         goto leave;
     later_phase:
         BLOCK(0x80112944, 2);
@@ -307,9 +307,9 @@ Answer run_first_sequence() {
 }  // namespace
 }  // namespace stage_h::state_actor
 
-BODY(stage_h, func_80110D4C, stage_h::state_actor::play_script(stage_h::state_actor::stage_h_tables));
+BODY(stage_h, func_80110D4C, stage_h::state_actor::play_script_body(stage_h::state_actor::stage_h_tables));
 BODY(stage_j, func_8010E7A4,
-     stage_h::state_actor::play_script({{0x80109124}, {0x8011BCC8}, {0x801193B8}, {0x8011AD8C}}));
+     stage_h::state_actor::play_script_body({{0x80109124}, {0x8011BCC8}, {0x801193B8}, {0x8011AD8C}}));
 BODY(stage_m, func_8010F144,
-     stage_h::state_actor::play_script({{0x80109138}, {0x8011A544}, {0x801182BC}, {0x801197E0}}));
+     stage_h::state_actor::play_script_body({{0x80109138}, {0x8011A544}, {0x801182BC}, {0x801197E0}}));
 BODY(stage_h, func_8011290C, stage_h::state_actor::run_first_sequence());

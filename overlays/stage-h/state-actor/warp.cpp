@@ -160,7 +160,7 @@ Answer warp(WarpTables tables) {
         self->timer() = left;
         if (left != 0) goto done;
         BLOCK(0x8010EF9C, 3);
-        CALL(moved(choose_warp_destination)(self, self->pattern_value()), 0x8010EFA8, 7);
+        CALL(moved(choose_warp_point)(self, self->pattern_value()), 0x8010EFA8, 7);
         point_index = v0;
         area_index = u32(area_number) - first_table_area;
         if (u32(area_index) >= placed_area_count) goto placed;

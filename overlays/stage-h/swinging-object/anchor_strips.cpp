@@ -21,13 +21,13 @@ struct StripVertex : Record {
     FIELD(s16, z, 4)
 };
 
-constexpr Routine draw_segment{0x80112D10};
+constexpr Routine draw_shaded_line{0x80112D10};
 constexpr s32 drop_above_object = 94, strip_depth = 5969, steps = 4, angle_step = 256;
 
 /// A quarter of the way along, toward zero as the game divides.
 s32 quarter(s32 reach) { return (reach < 0 ? reach + 3 : reach) >> 2; }
 
-Answer anchor_strips() {
+Answer draw_anchor_strips() {
     constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr LocalRecord<StripVertex> p{16}, q{24}, r{32};
     constexpr Ref<SwingingObject> self{a0};
@@ -56,7 +56,7 @@ Answer anchor_strips() {
         p->x() = u16(anchors->first_x()) + quarter(first_run);
         if (step == 0) goto keep_first;
         BLOCK(0x80116B70, 4);
-        CALL(draw_segment(p, q), 0x80116B80);
+        CALL(draw_shaded_line(p, q), 0x80116B80);
     keep_first:
         BLOCK(0x80116B80, 13);
         q->x() = p->x();
@@ -65,7 +65,7 @@ Answer anchor_strips() {
         p->x() = u16(anchors->second_x()) + quarter(second_run);
         if (step == 0) goto keep_second;
         BLOCK(0x80116BB4, 4);
-        CALL(draw_segment(p, r), 0x80116BC4);
+        CALL(draw_shaded_line(p, r), 0x80116BC4);
     keep_second:
         BLOCK(0x80116BC4, 11);
         r->x() = p->x();
@@ -77,7 +77,7 @@ Answer anchor_strips() {
         second_run = second_run + second_reach;
         if (s32(step) < steps) goto next_step;
         BLOCK(0x80116BF0, 4);
-        CALL(draw_segment(r, q), 0x80116C00, 11);
+        CALL(draw_shaded_line(r, q), 0x80116C00, 11);
         return frame.ret();
     }
 }
@@ -85,4 +85,4 @@ Answer anchor_strips() {
 }  // namespace
 }  // namespace stage_h::swinging_object
 
-BODY(stage_h, func_80116ABC, stage_h::swinging_object::anchor_strips());
+BODY(stage_h, func_80116ABC, stage_h::swinging_object::draw_anchor_strips());

@@ -35,7 +35,7 @@ constexpr s16 least_for_set_up = 4;
 constexpr u8 part_count = 4, drawn_as = 12;
 constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
 
-constexpr Routine before_motion{0x801175B8}, draw_anchor_strips{0x80116ABC};
+constexpr Routine return_at_once{0x801175B8}, draw_anchor_strips{0x80116ABC};
 
 Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -114,7 +114,7 @@ Answer behaviour() {
 
     run:
         BLOCK(0x80116DF0, 3);
-        CALL(before_motion(self), 0x80116DFC, 2);
+        CALL(return_at_once(self), 0x80116DFC, 2);
         CALL(resident_8007703C(self), 0x80116E04, 4);
         if (self->visible() == 0) goto back;
         BLOCK(0x80116E14, 2);

@@ -42,7 +42,7 @@ s32 carry_step() {
     return s32(u32(mul(v0, level)) * carry_factor) >> 12;
 }
 
-Answer motion() {
+Answer swing_motion_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
 
     ROUTINE(0x80116E5C, 15) {
@@ -337,4 +337,4 @@ Answer motion() {
 }  // namespace
 }  // namespace stage_h::swinging_object
 
-BODY(stage_h, func_80116E5C, stage_h::swinging_object::motion());
+BODY(stage_h, func_80116E5C, stage_h::swinging_object::swing_motion_body());

@@ -17,7 +17,7 @@ constexpr int resident_state = 2;
 constexpr s32 raise = 70;
 
 /// Spawners of stage I: one that ignores its argument, and the actor's companion (actor).
-constexpr Routine spawn_without_argument{0x80109788}, spawn_companion{0x80112F34};
+constexpr Routine spawn_link_request_actor{0x80109788}, spawn_carrier{0x80112F34};
 /// The overlay routine that the record handed over by the resident program takes as its behaviour.
 constexpr Address handed_record_behaviour = 0x8010DE18;
 
@@ -50,7 +50,7 @@ Answer set_up() {
         }
 
         BLOCK(0x8010F590, 2);
-        CALL(spawn_without_argument(self), 0x8010F598, 2);
+        CALL(spawn_link_request_actor(self), 0x8010F598, 2);
         CALL(resident_8003315C(self), 0x8010F5A0, 3);
         handed = v0;
         value = 0x80110000;
@@ -87,7 +87,7 @@ Answer set_up() {
     companion:
         JOIN(0x8010F5FC, 4);
         self->speed_limit() = scene_speed_limit;
-        CALL(spawn_companion(self), 0x8010F60C, 6);
+        CALL(spawn_carrier(self), 0x8010F60C, 6);
         self->parent() = Ptr<Actor>{u32(v0)};
         value = scene_state;
         self->state() = value;

@@ -14,7 +14,7 @@ constexpr s32 z_bound_step = 200;
 /// The speed's share of a frame along one axis of the heading.
 s32 share(Ptr<SteeredActor> actor, s32 unit) { return mul(unit, actor->speed()) >> 4; }
 
-Answer move() {
+Answer move_on_stage_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SteeredActor> self{s0};
     constexpr Int along_x{s1}, bound_step{a2}, z{v1};
@@ -86,4 +86,4 @@ Answer move() {
 }  // namespace
 }  // namespace stage_i::actor_support
 
-BODY(stage_i, func_8010C674, stage_i::actor_support::move());
+BODY(stage_i, func_8010C674, stage_i::actor_support::move_on_stage_body());

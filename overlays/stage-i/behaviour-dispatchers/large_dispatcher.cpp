@@ -78,7 +78,7 @@ Answer dispatch_large() {
             goto closing_check;
         }
         CASE(0x8010F098, 2) {
-            CALL(wait_for_ground(self), 0x8010F0A0, 2);
+            CALL(wait_or_hold(self), 0x8010F0A0, 2);
             goto finish;
         }
         CASE(0x8010F0A8, 2) {

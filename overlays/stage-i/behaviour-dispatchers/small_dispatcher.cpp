@@ -96,7 +96,7 @@ Answer dispatch_small() {
             goto gate_check;
         }
         CASE(0x8010EEF0, 2) {
-            CALL(wait_for_ground(self), 0x8010EEF8, 2);
+            CALL(wait_or_hold(self), 0x8010EEF8, 2);
             goto finish;
         }
         CASE(0x8010EF00, 2) {

@@ -61,7 +61,7 @@ void seat_rider(s16 y) {
 }
 
 /// One frame of the carrier: its life, its sequence, the rider and the view on it, its motion and ground effect.
-Answer carrier() {
+Answer carrier_behaviour() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> effect_point{16};
 
@@ -275,5 +275,5 @@ Answer spawn_carrier() {
 }  // namespace
 }  // namespace stage_i_carrier
 
-BODY(stage_i, func_80112884, stage_i_carrier::carrier());
+BODY(stage_i, func_80112884, stage_i_carrier::carrier_behaviour());
 BODY(stage_i, func_80112F34, stage_i_carrier::spawn_carrier());

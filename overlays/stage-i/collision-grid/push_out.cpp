@@ -18,7 +18,7 @@ constexpr Table<s32> edge_values{0x8011FC28};
 constexpr Table<s32> best_edge_values{0x8011FC18};
 /// The upper half of both tables' addresses, which the body keeps in a register.
 constexpr u32 edge_tables_high = 0x80120000;
-constexpr Routine edge_push{0x80117500};
+constexpr Routine push_through_edge{0x80117500};
 constexpr push_passes::EdgeValueTables edge_tables{edge_values, best_edge_values, edge_tables_high};
 constexpr s32 passes = 2;
 /// No region higher than this is ever chosen: the best height starts there and no pass resets it.
@@ -26,7 +26,7 @@ constexpr s32 highest_choice = 0;
 
 /// (position, offsets): v0 = 1 when position + offsets was pushed out of a push region; the position's x and z are
 /// written back with the move, unchanged when there was none, and its y never.
-Answer push_out() {
+Answer stage_i_wall_push_out_body() {
     constexpr Frame frame{96, 56, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Position> position{t7};
     constexpr Ref<ShortVector> offsets{t6};
@@ -48,7 +48,8 @@ Answer push_out() {
         map = second_map;
     map_chosen:
         // A cell without a list gives no candidate, and the passes end.
-        RUN(0x80117800, 0x80117A9C, push_passes::push_out_passes(edge_tables, edge_push, EmptyCell::ends_passes));
+        RUN(0x80117800, 0x80117A9C,
+            push_passes::push_out_passes(edge_tables, push_through_edge, EmptyCell::ends_passes));
 
         BLOCK(0x80117AC8, 23);
         v0 = pushed;
@@ -65,4 +66,4 @@ Answer push_out() {
 }  // namespace
 }  // namespace stage_i::collision_grid
 
-BODY(stage_i, func_8011778C, stage_i::collision_grid::push_out());
+BODY(stage_i, func_8011778C, stage_i::collision_grid::stage_i_wall_push_out_body());

@@ -135,7 +135,7 @@ Answer draw_model_block() {
     constexpr Frame frame{64, 48, s1, ra, s0};
     constexpr Ref<PolyBlock> block{a0};
     constexpr Int face_counts{s0}, table{s1}, stretch{v0};
-    constexpr Routine triangles{0x801163E0}, quads{0x80116708};
+    constexpr Routine draw_triangles{0x801163E0}, draw_quads{0x80116708};
 
     ROUTINE(0x80116B14, 9) {
         stretch = area_section;
@@ -151,8 +151,8 @@ Answer draw_model_block() {
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
         face_counts = block->face_counts();
-        CALL(triangles(block->model_faces(), a1, u16(face_counts)), 0x80116B78, 4);
-        CALL(quads(v0, table, u32(face_counts) >> 16), 0x80116B88);
+        CALL(draw_triangles(block->model_faces(), a1, u16(face_counts)), 0x80116B78, 4);
+        CALL(draw_quads(v0, table, u32(face_counts) >> 16), 0x80116B88);
     finish:
         BLOCK(0x80116B88, 5);
         return frame.ret();

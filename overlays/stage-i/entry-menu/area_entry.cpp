@@ -213,7 +213,7 @@ Answer entry_routine() {
 }
 
 /// The writes of the menu's second answer, for the stage's actors.
-Answer answer_2_progress() {
+Answer set_answer_2_progress() {
     ROUTINE(0x80110A34, 13) {
         answer_2_writes();
         v0 = answer_2_section;
@@ -222,7 +222,7 @@ Answer answer_2_progress() {
 }
 
 /// The writes of the menu's third answer, for the stage's actors; challenge_state stays.
-Answer answer_3_progress() {
+Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;
         transition_state = changing_screen;
@@ -240,5 +240,5 @@ Answer answer_3_progress() {
 BODY(stage_i, func_80110560, stage_i::area_entry::menu(stage_i::area_entry::stage_i_menu_texts));
 BODY(stage_n, func_80111484, stage_i::area_entry::menu(stage_i::area_entry::stage_n_menu_texts));
 BODY(stage_i, func_80110938, stage_i::area_entry::entry_routine());
-BODY(stage_i, func_80110A34, stage_i::area_entry::answer_2_progress());
-BODY(stage_i, func_80110A68, stage_i::area_entry::answer_3_progress());
+BODY(stage_i, func_80110A34, stage_i::area_entry::set_answer_2_progress());
+BODY(stage_i, func_80110A68, stage_i::area_entry::set_answer_3_progress());

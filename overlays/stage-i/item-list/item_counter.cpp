@@ -11,9 +11,9 @@ namespace {
 constexpr u16 most_items = 999;
 constexpr s32 counted_sound = 17, counted_pitch = 19, other_sound = 130;
 
-constexpr Routine count_item{0x80110A98};
+constexpr Routine count_taken_item{0x80110A98};
 /// (position, count): at every tenth item, an actor at the position that shows the count.
-constexpr Routine mark_every_tenth_item{0x801133C4};
+constexpr Routine spawn_popup{0x801133C4};
 
 /// a1: the taken entry (a0 and a2 are not read). Counts a counted item at its place; sounds every item.
 Answer account_taken_item() {
@@ -28,7 +28,7 @@ Answer account_taken_item() {
         place->x() = entry->x();
         place->y() = entry->y();
         place->z() = entry->z();
-        CALL(count_item(place), 0x80110124, 3);
+        CALL(count_taken_item(place), 0x80110124, 3);
         a0 = counted_sound;
         a1 = counted_pitch;
         goto sound;
@@ -45,7 +45,7 @@ Answer account_taken_item() {
 }
 
 /// a0: a 16.16 position. Raises item_count up to its limit, and item_count_high with it; then hands the count on.
-Answer count_taken_item() {
+Answer count_taken_item_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int count{v1};
 
@@ -62,7 +62,7 @@ Answer count_taken_item() {
         item_high_flag = 1;  // for the props that watch the highest count
     hand_on:
         JOIN(0x80110ADC, 4);
-        CALL(mark_every_tenth_item(a0, item_count), 0x80110AEC, 4);
+        CALL(spawn_popup(a0, item_count), 0x80110AEC, 4);
         return frame.ret();
     }
 }
@@ -71,4 +71,4 @@ Answer count_taken_item() {
 }  // namespace stage_i::item_list
 
 BODY(stage_i, func_801100E4, stage_i::item_list::account_taken_item());
-BODY(stage_i, func_80110A98, stage_i::item_list::count_taken_item());
+BODY(stage_i, func_80110A98, stage_i::item_list::count_taken_item_body());

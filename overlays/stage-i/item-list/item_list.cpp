@@ -30,7 +30,7 @@ constexpr u16 drawn_half = 0x1300;
 constexpr u32 plain_item_colour = 0x2C808080;
 
 constexpr Routine in_view_cone{0x8010FDD8};
-constexpr Routine depth_cue_colour{0x801160A4};  // (x, y, z, colour word): fades the word by the point's distance
+constexpr Routine cue_by_heading{0x801160A4};  // (x, y, z, colour word): fades the word by the point's distance
 constexpr Routine draw_actor = resident_8003C2D4;
 
 /// a0: the item-list actor. Sets the actor up on its first run, and marks the items in view on every run.
@@ -211,7 +211,7 @@ Answer draw_items() {
         actor->flags_0D() = drawing_draw_flags;
         actor->colour_word() = plain_item_colour;
         actor->fine_z() = z << 16;
-        CALL(depth_cue_colour(x, y, z, actor + 0x18), 0x8010FD54, 8);
+        CALL(cue_by_heading(x, y, z, actor + 0x18), 0x8010FD54, 8);
         actor->cleared_5C() = 0;
         actor->resource() = resource_800ECF80;
         if (item->kind() != counted_item) goto other_kind;

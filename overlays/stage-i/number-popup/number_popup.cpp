@@ -56,7 +56,7 @@ constexpr Routine popup_frame{0x80112FF8}, popup_behaviour{0x80113338};
 constexpr Ref<NumberPopup> self{s1};
 
 /// a0: the popup. Its set-up on the first running call, then one frame: motion, lifetime, projection and glyphs.
-Answer show_frame() {
+Answer popup_frame_body() {
     constexpr Frame frame{80, 48, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr LocalRecord<GlyphText> glyph_text{16};
     constexpr LocalRecord<GlyphAttributes> attributes{24};
@@ -206,7 +206,7 @@ Answer show_frame() {
 }
 
 /// a0: the popup. Runs it through its life; the resident program calls it every frame.
-Answer popup_life() {
+Answer popup_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{s0};
 
@@ -278,6 +278,6 @@ Answer spawn_popup() {
 }  // namespace
 }  // namespace stage_i::number_popup
 
-BODY(stage_i, func_80112FF8, stage_i::number_popup::show_frame());
-BODY(stage_i, func_80113338, stage_i::number_popup::popup_life());
+BODY(stage_i, func_80112FF8, stage_i::number_popup::popup_frame_body());
+BODY(stage_i, func_80113338, stage_i::number_popup::popup_behaviour_body());
 BODY(stage_i, func_801133C4, stage_i::number_popup::spawn_popup());

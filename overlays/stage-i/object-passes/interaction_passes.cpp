@@ -108,7 +108,7 @@ Answer main_actor_pass() {
                 BLOCK(0x8010A290, 4);
                 if (object->category() != own_contact_category) goto by_kind;
                 BLOCK(0x8010A2A0, 6);
-                CALL(meet_category_9(actor, object), 0x8010A2B8, 2);
+                CALL(offer_first_list_engagement(actor, object), 0x8010A2B8, 2);
                 goto next_first;
             by_kind:
                 BLOCK(0x8010A2C0, 4);
@@ -171,7 +171,7 @@ Answer second_list_pass() {
 }
 
 /// a0: a stage object of the third list. It meets the active objects of the second list, then those of the first.
-Answer meet_lists() {
+Answer object_meets_lists_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s2}, object{a1};
     constexpr Entry entry{s0};
@@ -227,4 +227,4 @@ Answer meet_lists() {
 
 BODY(stage_i, func_8010A1F8, stage_i::object_passes::main_actor_pass());
 BODY(stage_i, func_8010A6F0, stage_i::object_passes::second_list_pass());
-BODY(stage_i, func_80109DBC, stage_i::object_passes::meet_lists());
+BODY(stage_i, func_80109DBC, stage_i::object_passes::object_meets_lists_body());

@@ -211,7 +211,7 @@ Answer sink_when_due() {
 }
 
 /// a0: the prop. Its set-up on the first run, its update on the others.
-Answer run_prop() {
+Answer prop_behaviour_body() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Address done_at = 0x80111DFC;
 
@@ -370,4 +370,4 @@ Answer run_prop() {
 }  // namespace
 }  // namespace stage_i_props
 
-BODY(stage_i, func_8011187C, stage_i_props::run_prop());
+BODY(stage_i, func_8011187C, stage_i_props::prop_behaviour_body());

@@ -26,7 +26,7 @@ void start_scene() {
 }
 
 /// a0: the prop. One run of the trigger of its mode.
-Answer run_trigger() {
+Answer run_event_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x801114A0, 10) {
@@ -117,4 +117,4 @@ Answer run_trigger() {
 }  // namespace
 }  // namespace stage_i_props
 
-BODY(stage_i, func_801114A0, stage_i_props::run_trigger());
+BODY(stage_i, func_801114A0, stage_i_props::run_event_trigger());

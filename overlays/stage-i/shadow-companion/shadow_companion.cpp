@@ -30,7 +30,7 @@ constexpr s32 airborne_drop = 1568;
 constexpr s32 level_bias = 80, full_near_level = 128, full_far_level = 256;
 
 /// a0: the companion. Every path leaves through the one epilogue.
-Answer follow_parent() {
+Answer shadow_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ShadowCompanion> self{a0};
     constexpr Ref<Followed> parent{a1};
@@ -136,4 +136,4 @@ Answer follow_parent() {
 }  // namespace
 }  // namespace stage_i::shadow_companion
 
-BODY(stage_i, func_80112D80, stage_i::shadow_companion::follow_parent());
+BODY(stage_i, func_80112D80, stage_i::shadow_companion::shadow_companion_behaviour());

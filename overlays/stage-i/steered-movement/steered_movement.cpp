@@ -290,7 +290,7 @@ Answer steer_and_pace() {
 }
 
 /// The steered movement state, on the actor's sub-state.
-Answer steered_movement() {
+Answer steered_move_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SteeredMover> self{s0};
     constexpr Int phase{s1}, one{s2}, value{v0}, other{v1};
@@ -426,4 +426,4 @@ Answer steered_movement() {
 }  // namespace stage_i::steered_movement
 
 BODY(stage_i, func_8010E7EC, stage_i::steered_movement::steer_and_pace());
-BODY(stage_i, func_8010EB6C, stage_i::steered_movement::steered_movement());
+BODY(stage_i, func_8010EB6C, stage_i::steered_movement::steered_move_body());

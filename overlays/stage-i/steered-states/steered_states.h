@@ -10,7 +10,7 @@ namespace stage_i_steered {
 
 /// Stage I's own services of the actor that only its states call, (actor) each; the input reading, the ground
 /// probe and the move (with a second argument 0) are in game/stage-i/routines.h.
-inline constexpr Routine steer_with_turnaround{0x8010B760}, contact_effect_timer{0x8010BD54},
+inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{0x8010BD54},
     check_hand_over{0x8010BEF8};
 
 constexpr int stand_pose = 2, fast_pose = 0x11;

@@ -63,7 +63,7 @@ Answer walk_on_or_hold() {
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
         if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
-        CALL(contact_effect_timer(self), 0x8010CAEC, 4);
+        CALL(time_contact_effect(self), 0x8010CAEC, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010CAFC, 5);
         if (self->fall_speed() <= stage_i_fall.hard_landing) goto at_0x8010CB1C;

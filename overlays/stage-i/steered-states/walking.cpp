@@ -75,7 +75,7 @@ Answer walk() {
 
     steps:
         JOIN(0x8010E564, 2);
-        CALL(contact_effect_timer(self), 0x8010E56C, 2);
+        CALL(time_contact_effect(self), 0x8010E56C, 2);
         CALL(probe_stage_ground(self), 0x8010E574, 4);
         RUN(0x8010E584, 0x8010E5D4, section::land_or_fall(self, stage_i_fall));
         JOIN(0x8010E5E8, 4);

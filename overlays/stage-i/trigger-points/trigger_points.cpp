@@ -49,7 +49,7 @@ inline void disarm(Ptr<ItemListActor> object, u32 bit) {
 constexpr Routine touches_point{0x80109F14};
 
 /// a0: an actor, a1: a trigger point. v0 = 1 when the actor's cylinder touches the point's, else 0.
-Answer point_contact_test() {
+Answer touches_point_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TriggeringActor> actor{s1};
     constexpr Ref<ItemEntry> point{s2};
@@ -215,6 +215,6 @@ Answer test_object_points() {
 }  // namespace
 }  // namespace stage_i::trigger_points
 
-BODY(stage_i, func_80109F14, stage_i::trigger_points::point_contact_test());
+BODY(stage_i, func_80109F14, stage_i::trigger_points::touches_point_body());
 BODY(stage_i, func_8010A034, stage_i::trigger_points::trigger_pass());
 BODY(stage_i, func_8010A550, stage_i::trigger_points::test_object_points());

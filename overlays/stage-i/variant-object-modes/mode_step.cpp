@@ -13,7 +13,7 @@ constexpr Address mode_0_table{0x8011CDC0}, mode_1_table{0x8011CE30}, mode_1_lat
     mode_3_table{0x8011D0F0}, mode_5_table{0x8011D2E8}, mode_6_table{0x8011D3A0}, mode_7_table{0x8011D4A8},
     mode_8_table{0x8011D458};
 
-Answer step_by_mode() {
+Answer fifth_variant_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int one{s1}, mode{v1}, step{v1}, below_two{v0}, status{v1}, successor{v1}, table{a2};
@@ -105,7 +105,7 @@ Answer step_by_mode() {
             goto hand_over;
         }
         CASE(0x80114614, 2) {
-            CALL(long_chain_step(self), 0x8011461C, 2);
+            CALL(later_chain_step(self), 0x8011461C, 2);
             goto leave;
         }
         CASE(0x80114624, 5) {
@@ -196,4 +196,4 @@ Answer step_by_mode() {
 }  // namespace
 }  // namespace stage_i::variant_modes
 
-BODY(stage_i, func_80114408, stage_i::variant_modes::step_by_mode());
+BODY(stage_i, func_80114408, stage_i::variant_modes::fifth_variant_step());

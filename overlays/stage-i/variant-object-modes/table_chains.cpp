@@ -18,7 +18,7 @@ constexpr u8 dialogue_done = 14, dialogue_unbegun = 4, dialogue_begun = 10;
 
 /// Mode 2: a first table after the transition has ended, then either a second table and the later chain from its
 /// cue, or, with the long-branch flag set, the long last table, running on into the later chain's last stage.
-Answer short_chain() {
+Answer short_chain_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int step{s1}, one{s2}, below_two{v0}, status{v1}, table{a2};
@@ -92,7 +92,7 @@ Answer short_chain() {
 
 /// Mode 4: from the event cue a first table, chosen by the long-branch flag. Without the flag its end starts the cycle
 /// again; with it the long last table follows, and its end hands the object to its last mode.
-Answer later_chain() {
+Answer later_chain_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int step{s1}, below_two{v0}, event{v1}, status{v1}, table{a2};
@@ -258,6 +258,6 @@ Answer sixth_variant_step() {
 }  // namespace
 }  // namespace stage_i::variant_modes
 
-BODY(stage_i, func_80114170, stage_i::variant_modes::short_chain());
-BODY(stage_i, func_801142C0, stage_i::variant_modes::later_chain());
+BODY(stage_i, func_80114170, stage_i::variant_modes::short_chain_step_body());
+BODY(stage_i, func_801142C0, stage_i::variant_modes::later_chain_step_body());
 BODY(stage_i, func_801147D0, stage_i::variant_modes::sixth_variant_step());

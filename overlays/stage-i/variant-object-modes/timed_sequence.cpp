@@ -39,7 +39,7 @@ bool pause_runs_out(Ptr<VariantObject> self) {
 
 void next_state(Ptr<VariantObject> self) { self->sequence_state() = self->sequence_state() + 1; }
 
-Answer timed_sequence() {
+Answer timed_sequence_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
     constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, seconds{v1}, code{v1}, answer{v1};
@@ -230,4 +230,4 @@ Answer timed_sequence() {
 }  // namespace
 }  // namespace stage_i::variant_modes
 
-BODY(stage_i, func_80113D7C, stage_i::variant_modes::timed_sequence());
+BODY(stage_i, func_80113D7C, stage_i::variant_modes::timed_sequence_step_body());

@@ -24,6 +24,6 @@ enum TableStep : u8 { awaiting_cue, installing, running };
 inline Call announce_cue() { return resident_80042354(1, cycle_start_a1); }
 
 // The step routines of the fifth variant's longer modes, and of its timed sequence.
-inline constexpr Routine short_chain_step{0x80114170}, long_chain_step{0x801142C0}, timed_sequence_step{0x80113D7C};
+inline constexpr Routine short_chain_step{0x80114170}, later_chain_step{0x801142C0}, timed_sequence_step{0x80113D7C};
 
 }  // namespace stage_i::variant_modes

@@ -48,7 +48,7 @@ void start_running() {
 }
 
 /// The behaviour routine of all six variants.
-Answer behave() {
+Answer variant_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, progress{v1}, sound{a0}, second{a1};
     constexpr Ref<Actor> companion{v0};
@@ -283,4 +283,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_i_variant
 
-BODY(stage_i, func_80114994, stage_i_variant::behave());
+BODY(stage_i, func_80114994, stage_i_variant::variant_object_behaviour_body());

@@ -163,7 +163,7 @@ Answer first_step() {
 enum SecondMode { starting, awaiting_scene, playing };
 
 /// (object): the companion of the second variant, or 0.
-constexpr Routine spawn_companion{0x80112350};
+constexpr Routine spawn_answered_prop{0x80112350};
 
 /// Takes a companion once, then plays its table each time the cue comes.
 Answer second_step() {
@@ -183,7 +183,7 @@ Answer second_step() {
         if (mode != starting) goto epilogue;
         BLOCK(0x8011372C, 8);
         self->mode() = awaiting_scene;
-        CALL(spawn_companion(self), 0x8011374C);
+        CALL(spawn_answered_prop(self), 0x8011374C);
     await_cue:
         BLOCK(0x8011374C, 4);
         if (self->event() != cycle_cue) goto epilogue;

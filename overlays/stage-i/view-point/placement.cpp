@@ -15,7 +15,7 @@ constexpr s32 shake_step = 256, shake_end = full_turn;
 
 /// Moves the view's x and z a sixteenth of the way toward the spot at the orbit radius from `target` along a2, and
 /// marks it arrived in the ground plane once the spot is near.
-Answer approach_spot() {
+Answer approach_orbit_spot_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ViewPointController> record{s0};
     constexpr Ref<Actor> target{s1};
@@ -69,7 +69,7 @@ Answer approach_spot() {
 
 /// Puts the view's x and z at once on the spot at the view's own distance from `target` along a2, kept inside the
 /// stage's square, then pins the height under the target's parent, starts a shake or shakes, as the mode says.
-Answer place_clamped() {
+Answer place_clamped_on_orbit_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<ViewPointController> record{s1};
@@ -144,5 +144,5 @@ Answer place_clamped() {
 }  // namespace
 }  // namespace stage_i_view_point
 
-BODY(stage_i, func_8010A99C, stage_i_view_point::approach_spot());
-BODY(stage_i, func_8010AB3C, stage_i_view_point::place_clamped());
+BODY(stage_i, func_8010A99C, stage_i_view_point::approach_orbit_spot_body());
+BODY(stage_i, func_8010AB3C, stage_i_view_point::place_clamped_on_orbit_body());

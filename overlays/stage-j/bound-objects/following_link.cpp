@@ -8,7 +8,7 @@ namespace {
 /// What the bound object must show for the step to run.
 constexpr u8 ready_category = 4, following_kind = 22;
 
-constexpr Routine follow_bound_object{0x8010B0FC};
+constexpr Routine follow_parent{0x8010B0FC};
 
 /// a0: the actor; a2 goes on to the step untouched. Answers what the step answered, else 0.
 Answer step_on_following_link() {
@@ -25,7 +25,7 @@ Answer step_on_following_link() {
         BLOCK(0x8010B44C, 4);
         if (bound->kind() != following_kind) goto finish;
         BLOCK(0x8010B45C, 2);
-        CALL(follow_bound_object(self, bound), 0x8010B464);
+        CALL(follow_parent(self, bound), 0x8010B464);
     finish:
         BLOCK(0x8010B464, 4);
         return frame.ret();

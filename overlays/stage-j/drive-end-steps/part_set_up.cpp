@@ -11,7 +11,7 @@ constexpr u16 reach = 80, width = 160, top = 90, height = 180;
 constexpr s32 end_part_bank = 12;
 constexpr u8 gave_up = 3;
 
-Answer make_end_parts() {
+Answer set_up_end_parts() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<DriveEnd> self{s2};
     constexpr Int made{s3}, slot_owner{s0};
@@ -89,4 +89,4 @@ Answer make_end_parts() {
 }  // namespace
 }  // namespace stage_j::drive_end
 
-BODY(stage_j, func_801149D8, stage_j::drive_end::make_end_parts());
+BODY(stage_j, func_801149D8, stage_j::drive_end::set_up_end_parts());

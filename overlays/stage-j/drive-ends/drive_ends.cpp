@@ -107,7 +107,7 @@ Answer run_lead_end() {
 }
 
 /// a0: the partner end, which the lead end's spawner gave this routine.
-Answer run_partner_end() {
+Answer partner_end_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -196,7 +196,7 @@ Answer place_partner_end() {
 }  // namespace
 }  // namespace stage_j::drive_ends
 
-BODY(stage_j, func_80114B38, stage_j::drive_ends::run_partner_end());
+BODY(stage_j, func_80114B38, stage_j::drive_ends::partner_end_behaviour());
 BODY(stage_j, func_80114C6C, stage_j::drive_ends::run_lead_end());
 BODY(stage_j, func_80114D50, stage_j::drive_ends::place_lead_end());
 BODY(stage_j, func_80114DB0, stage_j::drive_ends::place_partner_end());

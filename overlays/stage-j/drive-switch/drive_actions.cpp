@@ -18,8 +18,8 @@ constexpr Array<DriveLimits> drive_limit_table{0x8011ED04};
 /// A scroll offset stays within one 80-unit tile: forward it wraps below 80, backward above 80.
 constexpr s32 tile = 80;
 
-constexpr Routine lengthen{0x801157BC}, shorten{0x8011580C}, scroll_forward{0x80115844}, second_mode{0x80115884},
-    second_mode_tail{0x801158AC};
+constexpr Routine lengthen_extent{0x801157BC}, shorten_extent{0x8011580C}, scroll_offset_forward{0x80115844},
+    second_mode_dispatch{0x80115884}, scroll_back_and_limit{0x801158AC};
 /// Blocks inside the actions that others jump to: the dispatch's return and stop, the scroll tail, the limit B test.
 constexpr Address plain_return = 0x80115724, stop_group = 0x80115794, scroll_tail = 0x80115934,
                   second_limit_test = 0x801158C0;
@@ -37,7 +37,7 @@ void follow_extent(Ptr<DriveMember> member) {
     member->half_86() = u16(extent + member->half_84());
 }
 
-Answer dispatch() {
+Answer drive_action() {
     constexpr Int mode{a0}, role{v1}, extent{v1};
     constexpr Ref<DriveLink> link{a0};
 
@@ -45,7 +45,7 @@ Answer dispatch() {
         self = a0;
         mode = self->drive_mode();
         carried = main_actor;
-        if (mode == second_role_lengthens) return leave(second_mode());
+        if (mode == second_role_lengthens) return leave(second_mode_dispatch());
         BLOCK(0x80115718, 3);
         if (mode == first_role_lengthens) goto first_mode;
         BLOCK(0x80115724, 2);
@@ -54,7 +54,7 @@ Answer dispatch() {
     first_mode:
         BLOCK(0x8011572C, 4);
         role = self->drive_role();
-        if (role == second_swaying_role) return leave(shorten());
+        if (role == second_swaying_role) return leave(shorten_extent());
         BLOCK(0x8011573C, 2);
         if (u32(role) >= column_role) goto scroll_or_nothing;
         BLOCK(0x80115744, 2);
@@ -64,7 +64,7 @@ Answer dispatch() {
 
     scroll_or_nothing:
         BLOCK(0x80115754, 3);
-        if (role == column_role) return leave(scroll_forward());
+        if (role == column_role) return leave(scroll_offset_forward());
         BLOCK(0x80115760, 2);
         return ret();
 
@@ -72,7 +72,7 @@ Answer dispatch() {
         BLOCK(0x80115768, 11);
         link = self->link();
         extent = u16(link->extent());
-        if (s32(extent) < drive_limit_table[self->variant()]->first_mode_limit()) return leave(lengthen());
+        if (s32(extent) < drive_limit_table[self->variant()]->first_mode_limit()) return leave(lengthen_extent());
 
         // At the limit the member and its +0x14 and +0x3C records are told to stop, and its parent goes idle.
         BLOCK(0x80115794, 10);
@@ -85,7 +85,7 @@ Answer dispatch() {
 }
 
 /// From a0 = the linked record and v1 = its extent as the limit test read it. The carried main actor moves with it.
-Answer lengthen_extent() {
+Answer lengthen_extent_body() {
     constexpr Ref<DriveLink> link{a0};
     constexpr Int extent{v1}, step{v0};
 
@@ -100,7 +100,7 @@ Answer lengthen_extent() {
     }
 }
 
-Answer shorten_extent() {
+Answer shorten_extent_body() {
     constexpr Ref<DriveLink> link{v1};
     constexpr Int step{v0};
 
@@ -113,7 +113,7 @@ Answer shorten_extent() {
     }
 }
 
-Answer scroll_offset_forward() {
+Answer scroll_offset_forward_body() {
     constexpr Ref<DriveLink> link{a0};
     constexpr Int offset{v0}, step{v1};
 
@@ -130,16 +130,16 @@ Answer scroll_offset_forward() {
 }
 
 /// Mode 1 finds a0 = the mode, 1, to test the role against.
-Answer second_mode_dispatch() {
+Answer second_mode_dispatch_body() {
     constexpr Int role{v1};
 
     ROUTINE(0x80115884, 4) {
         role = self->drive_role();
         if (role == a0) return leave(second_limit_test);
         BLOCK(0x80115894, 2);
-        if (u32(role) >= column_role) return leave(second_mode_tail());
+        if (u32(role) >= column_role) return leave(scroll_back_and_limit());
         BLOCK(0x8011589C, 2);
-        if (role == first_swaying_role) return leave(shorten());
+        if (role == first_swaying_role) return leave(shorten_extent());
         BLOCK(0x801158A4, 2);  // no role takes this way
         return ret();
     }
@@ -147,7 +147,7 @@ Answer second_mode_dispatch() {
 
 /// From v1 = the role: the backward scroll of a column in mode 1, the limit B test that the mode 1 dispatch jumps to,
 /// and the scroll tail that both scrolls end in.
-Answer scroll_back_and_limit() {
+Answer scroll_back_and_limit_body() {
     constexpr Int role{v1}, extent{v1}, offset{v0}, step{v1};
     constexpr Ref<DriveLink> link{a0};
 
@@ -161,7 +161,7 @@ Answer scroll_back_and_limit() {
         extent = u16(link->extent());
         if (s32(extent) >= drive_limit_table[self->variant()]->second_mode_limit()) return leave(stop_group);
         BLOCK(0x801158F0, 2);
-        return leave(lengthen());
+        return leave(lengthen_extent());
 
     scroll_back:
         BLOCK(0x801158F8, 14);
@@ -186,9 +186,9 @@ Answer scroll_back_and_limit() {
 }  // namespace
 }  // namespace stage_j::drive_actions
 
-BODY(stage_j, func_80115700, stage_j::drive_actions::dispatch());
-BODY(stage_j, func_801157BC, stage_j::drive_actions::lengthen_extent());
-BODY(stage_j, func_8011580C, stage_j::drive_actions::shorten_extent());
-BODY(stage_j, func_80115844, stage_j::drive_actions::scroll_offset_forward());
-BODY(stage_j, func_80115884, stage_j::drive_actions::second_mode_dispatch());
-BODY(stage_j, func_801158AC, stage_j::drive_actions::scroll_back_and_limit());
+BODY(stage_j, func_80115700, stage_j::drive_actions::drive_action());
+BODY(stage_j, func_801157BC, stage_j::drive_actions::lengthen_extent_body());
+BODY(stage_j, func_8011580C, stage_j::drive_actions::shorten_extent_body());
+BODY(stage_j, func_80115844, stage_j::drive_actions::scroll_offset_forward_body());
+BODY(stage_j, func_80115884, stage_j::drive_actions::second_mode_dispatch_body());
+BODY(stage_j, func_801158AC, stage_j::drive_actions::scroll_back_and_limit_body());

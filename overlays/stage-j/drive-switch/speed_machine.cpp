@@ -47,7 +47,7 @@ void command_group(Ptr<DriveMember> self, u8 mode) {
     self->group_member_3C().as<DriveMember>()->drive_mode() = mode;
 }
 
-Answer drive_switch() {
+Answer member_switch() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DriveMember> self{s0};
     constexpr Int state{v1}, steps{v1}, role{v1};
@@ -278,5 +278,5 @@ Answer speed_machine_body() {
 }  // namespace
 }  // namespace stage_j::drive_switch
 
-BODY(stage_j, func_80115C24, stage_j::drive_switch::drive_switch());
+BODY(stage_j, func_80115C24, stage_j::drive_switch::member_switch());
 BODY(stage_j, func_80115958, stage_j::drive_switch::speed_machine_body());

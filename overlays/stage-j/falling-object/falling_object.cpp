@@ -25,7 +25,8 @@ struct FallingObject : Actor {
 };
 
 constexpr u8 object_kind = 75;
-constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188C0}, set_off_landing{0x80118CE0};
+constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188C0},
+    set_off_landing_effects{0x80118CE0};
 
 // Set-up.
 constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
@@ -59,7 +60,7 @@ void set_up() {
 }
 
 /// a0: the spawn parameter, which picks the delay and the landing sound's second argument. The new record, or 0.
-Answer spawn() {
+Answer spawn_arrival_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int parameter{s0};
     constexpr Ref<FallingObject> object{v0};
@@ -81,7 +82,7 @@ Answer spawn() {
 }
 
 /// a0: the record. One run of its life.
-Answer behave() {
+Answer falling_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, phase{v1}, height{v0}, runs{v1}, hold_page{s1};
 
@@ -126,7 +127,7 @@ Answer behave() {
             land:
                 BLOCK(0x80118BF4, 7);
                 CALL(play_sound(landing_sound, landing_sound_second(self->variant()), 0), 0x80118C10, 2);
-                CALL(set_off_landing(self), 0x80118C18, 7);
+                CALL(set_off_landing_effects(self), 0x80118C18, 7);
                 self->runs_left() = landed_runs;
                 self->has_landed() = 1;
                 ++self->phase();
@@ -159,7 +160,7 @@ Answer behave() {
 
 /// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and has the
 /// companion tilt its models to the ground ahead of and behind the point.
-Answer place() {
+Answer place_above_main_actor_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
     constexpr Ref<effect_records::FollowingModelEffect> companion{s1};
@@ -211,7 +212,7 @@ Answer place() {
 }
 
 /// a0: the record. Four effects at its position; a3 is left as it was.
-Answer set_off_landing_effects() {
+Answer set_off_landing_effects_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int position{s0};
 
@@ -229,7 +230,7 @@ Answer set_off_landing_effects() {
 }  // namespace
 }  // namespace stage_j::falling_object
 
-BODY(stage_j, func_801188C0, stage_j::falling_object::place());
-BODY(stage_j, func_80118A5C, stage_j::falling_object::behave());
-BODY(stage_j, func_80118C8C, stage_j::falling_object::spawn());
-BODY(stage_j, func_80118CE0, stage_j::falling_object::set_off_landing_effects());
+BODY(stage_j, func_801188C0, stage_j::falling_object::place_above_main_actor_body());
+BODY(stage_j, func_80118A5C, stage_j::falling_object::falling_behaviour_body());
+BODY(stage_j, func_80118C8C, stage_j::falling_object::spawn_arrival_object());
+BODY(stage_j, func_80118CE0, stage_j::falling_object::set_off_landing_effects_body());

@@ -84,7 +84,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B7B0, 3);
     ease:
         BLOCK(0x8010B7BC, 2);
-        CALL(ease_behind_actor(self, main_actor, 0), 0x8010B7C4, 1);
+        CALL(ease_behind_target(self, main_actor, 0), 0x8010B7C4, 1);
     watch:
         BLOCK(0x8010B7C8, 2);
         CALL(resident_8006E3F4(self, word(self) + watch_offset), 0x8010B7D0, 2);

@@ -30,7 +30,7 @@ Answer draw_grid_mesh() {
     constexpr Ref<CellList> list{a0};
     constexpr Int count{v0}, position{s1}, positions_end{s3}, table{s2}, groups{s4}, header{s0};
     constexpr Ref<PolyBlock> group{a0};
-    constexpr Routine triangles{0x8010F97C}, quads{0x8010FD74};
+    constexpr Routine draw_triangles{0x8010F97C}, draw_quads{0x8010FD74};
 
     STORES(0x80110250, 0x80110254, 0x80110258, 0x8011025C, 0x80110260, 0x80110264, 0x8011034C, 0x80110358, 0x8011036C,
            0x80110384, 0x80110388, 0x801103B8, 0x801103C4, 0x801103D0);
@@ -54,8 +54,8 @@ Answer draw_grid_mesh() {
                         group = groups + 4 * entry;
                     }
                     header = group->face_counts();
-                    CALL(moved(triangles)(group->cell_faces(), table, header & 0xFF), 0x80110310, 5);
-                    CALL(moved(quads)(v0, table, u32(header) >> 16 & 0xFF), 0x80110324, 3);
+                    CALL(moved(draw_triangles)(group->cell_faces(), table, header & 0xFF), 0x80110310, 5);
+                    CALL(moved(draw_quads)(v0, table, u32(header) >> 16 & 0xFF), 0x80110324, 3);
                 } while (u32(position) < u32(positions_end));
                 BLOCK(0x80110330, 1);
             }

@@ -8,6 +8,10 @@
 
 namespace stage_j::state_machine {
 
+/// The follow point's easing toward a point behind an actor, at the overlay's second copy of the routine; it hides
+/// the first copy's name here.
+inline constexpr Routine ease_behind_target{0x8010BBB4};
+
 namespace spin {
 
 /// The step values that the code itself names: the bounce, the end of a jump, the hop, the timed-out walk and the
@@ -114,7 +118,7 @@ inline Answer spin_reaction(Address step_table) {
             }
             if (reacting->skip_countdown() != 0) goto followed;
             BLOCK(0x8010E05C, 5);
-            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E070);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E070);
         followed:
             BLOCK(0x8010E070, 4);
             if (reacting->selector() == 0) goto not_struck;
@@ -170,7 +174,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->path_index() = magnitude;
         follow_shrunk:
             JOIN(0x8010E138, 5);
-            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E14C, 2);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E14C, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E154, 11) {
@@ -179,7 +183,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->scale_x() = whole_scale;
             reacting->scale_y() = whole_scale;
             reacting->scale_z() = whole_scale;
-            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E180, 2);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E180, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E188, 4) {
@@ -187,7 +191,7 @@ inline Answer spin_reaction(Address step_table) {
             six = hop;
             if (reacting->sub_state() != six) goto focused;
             BLOCK(0x8010E198, 4);
-            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E1A8);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E1A8);
         focused:
             BLOCK(0x8010E1A8, 2);
             CALL(resident_8006CBA8(reacting->position()), 0x8010E1B0, 4);

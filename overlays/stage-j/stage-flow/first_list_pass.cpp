@@ -27,7 +27,7 @@ struct FirstListKind {
 constexpr s32 touch_report = 1;  // what resident_80058304 is handed at a touch
 
 /// a0: the main actor.
-Answer meet_first_list() {
+Answer first_list_pass() {
     constexpr Frame frame{48, 16, s2, s1, ra, s5, s4, s3, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s2};
@@ -95,4 +95,4 @@ Answer meet_first_list() {
 }  // namespace
 }  // namespace stage_j::stage_flow
 
-BODY(stage_j, func_8010A0C8, stage_j::stage_flow::meet_first_list());
+BODY(stage_j, func_8010A0C8, stage_j::stage_flow::first_list_pass());

@@ -94,9 +94,9 @@ Answer update_stage() {
 
     pair_passes:
         BLOCK(0x8010A750, 2);
-        CALL(chain_with_first_list(), 0x8010A758, 2);
-        CALL(chain_with_second_list(), 0x8010A760, 2);
-        CALL(first_list_with_second(), 0x8010A768, 2);
+        CALL(chain_against_first_list(), 0x8010A758, 2);
+        CALL(chain_against_second_list(), 0x8010A760, 2);
+        CALL(first_list_against_second(), 0x8010A768, 2);
         CALL(take_state_request(actor), 0x8010A770, 6);
         return frame.ret();
     }

@@ -38,7 +38,7 @@ constexpr int spot_motion = 12, still_motion = 0, motion_blend = 6;
 constexpr int sound = 134, sound_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
 
 /// a0: the state actor.
-Answer state_five() {
+Answer turn_to_point_state() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
     constexpr Int target{s0}, held{v0}, step{v1}, heading{v0};
@@ -158,4 +158,4 @@ Answer state_five() {
 }  // namespace
 }  // namespace stage_j::state_five
 
-BODY(stage_j, func_8010EA9C, stage_j::state_five::state_five());
+BODY(stage_j, func_8010EA9C, stage_j::state_five::turn_to_point_state());

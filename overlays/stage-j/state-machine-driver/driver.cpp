@@ -35,7 +35,7 @@ constexpr s16 starting_count = 3;
 
 /// The entry sequence, which plays before the actor first becomes active: bit 1 of the progress byte once it has
 /// played, the state table and the sequence that it starts from.
-constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, play_entry_sequence};
+constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
 /// The effect record made at set-up, which is given the actor as its parent, and the behaviour of the ground marker
 /// that follows the actor.

@@ -119,7 +119,7 @@ Answer set_up() {
 }
 
 /// a0: the launcher or the emitter, a1: 0 for an emitter, else the number of the segment. v0: the new record, or 0.
-Answer spawn() {
+Answer spawn_trail_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TrailRecord> record{s0};
     constexpr Ref<TrailLauncher> launcher{s1};
@@ -182,7 +182,7 @@ Answer spawn() {
 }
 
 /// a0: the emitter or a segment, once a frame.
-Answer behave() {
+Answer trail_behaviour_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TrailRecord> self{s0};
     constexpr Ref<TrailEmitter> emitter{s0};
@@ -369,5 +369,5 @@ Answer behave() {
 }  // namespace stage_j::trail
 
 BODY(stage_j, func_80118038, stage_j::trail::set_up());
-BODY(stage_j, func_80118158, stage_j::trail::behave());
-BODY(stage_j, func_801185FC, stage_j::trail::spawn());
+BODY(stage_j, func_80118158, stage_j::trail::trail_behaviour_body());
+BODY(stage_j, func_801185FC, stage_j::trail::spawn_trail_object_body());

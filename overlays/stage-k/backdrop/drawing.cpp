@@ -55,7 +55,7 @@ void shape_band(Ptr<ShadedQuadPacket> quad) {
 }
 
 /// The sky that stretch 1 shows alone: four bands in the farthest slot.
-Answer draw_four_bands() {
+Answer draw_four_bands_body() {
     constexpr Int base{v1}, left{t0};
     constexpr Ref<ShadedQuadPacket> first{a1};
     constexpr Cursor<ShadedQuadPacket> quad{a2};
@@ -79,7 +79,7 @@ Answer draw_four_bands() {
 }
 
 /// The sky that stretch 5 shows behind its tiles: three bands, governed by a mode packet of their own.
-Answer draw_three_bands() {
+Answer draw_three_bands_body() {
     constexpr Frame frame{40, 24, ra, s1, s0};
     constexpr Int base{v1}, left{s1};
     constexpr Cursor<ShadedQuadPacket> quad{s0};
@@ -113,7 +113,7 @@ enum Stretch { sky_only = 1, first_tiled = 4, sky_behind_tiles = 5 };
 /// The four-band sky is drawn until the camera scripts' cue reaches 4.
 constexpr s32 last_sky_only_cue = 3;
 
-constexpr Routine four_band_sky{0x8010BB64}, three_band_sky{0x8010BCA8};
+constexpr Routine draw_four_bands{0x8010BB64}, draw_three_bands{0x8010BCA8};
 
 constexpr Local<u32> first_sprite{0x18}, rows_enabled{0x30};
 
@@ -152,7 +152,7 @@ Answer draw_backdrop() {
             BLOCK(0x8010BE9C, 5);
             if (camera_cue <= last_sky_only_cue) {
                 BLOCK(0x8010BEB0, 2);
-                CALL(four_band_sky(), 0x8010BEB8, 2);
+                CALL(draw_four_bands(), 0x8010BEB8, 2);
             }
             goto finish;
         }
@@ -161,7 +161,7 @@ Answer draw_backdrop() {
         BLOCK(0x8010BECC, 2);
         if (stretch == sky_behind_tiles) {
             BLOCK(0x8010BED4, 2);
-            CALL(three_band_sky(), 0x8010BEDC, 1);
+            CALL(draw_three_bands(), 0x8010BEDC, 1);
         }
 
         // The tile at the screen's corner, and what takes a tile to the screen.
@@ -232,6 +232,6 @@ Answer draw_backdrop() {
 }  // namespace
 }  // namespace stage_k_backdrop
 
-BODY(stage_k, func_8010BB64, stage_k_backdrop::draw_four_bands());
-BODY(stage_k, func_8010BCA8, stage_k_backdrop::draw_three_bands());
+BODY(stage_k, func_8010BB64, stage_k_backdrop::draw_four_bands_body());
+BODY(stage_k, func_8010BCA8, stage_k_backdrop::draw_three_bands_body());
 BODY(stage_k, func_8010BE30, stage_k_backdrop::draw_backdrop());

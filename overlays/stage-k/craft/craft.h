@@ -30,6 +30,6 @@ enum Stage : u8 { phase_sequence = 0, closing = 1 };
 
 /// One frame of the phase sequence, and the sparks of the spinning parts.
 inline constexpr Routine run_phase_sequence{0x80110BA0};
-inline constexpr Routine make_spin_sparks{0x80110A44};
+inline constexpr Routine spark_beside_parts{0x80110A44};
 
 }  // namespace stage_k::craft

@@ -47,7 +47,7 @@ void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> height
 
 /// Sparks beside parts 1 and 2 while the parts spin fast, at the offsets (200, 200, 200) and (-200, 200, 200) turned
 /// by part 0; each takes the offset's own y, not the turned one.
-Answer spark_beside_parts() {
+Answer spark_beside_parts_body() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Int offset{s1}, turned{s2}, place{s3}, effect{s4}, bias{s5};
@@ -75,7 +75,7 @@ Answer spark_beside_parts() {
     }
 }
 
-Answer run_frame() {
+Answer run_craft() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Int section{v1}, stage{v1}, phase{v1}, left{v0}, effect{s1}, offset{s2}, turned{s3};
@@ -111,7 +111,7 @@ Answer run_frame() {
         BLOCK(0x80111114, 2);
         CALL(run_phase_sequence(self), 0x8011111C, 2);
         CALL(resident_800517F8(self), 0x80111124, 2);
-        CALL(make_spin_sparks(self), 0x8011112C, 4);
+        CALL(spark_beside_parts(self), 0x8011112C, 4);
         if (self->forward_speed() == 0) goto shown;
         BLOCK(0x8011113C, 5);
         if ((run_pass_count & trail_pace) != 0) goto shown;
@@ -170,5 +170,5 @@ Answer run_frame() {
 }  // namespace
 }  // namespace stage_k::craft
 
-BODY(stage_k, func_80110A44, stage_k::craft::spark_beside_parts());
-BODY(stage_k, func_80111094, stage_k::craft::run_frame());
+BODY(stage_k, func_80110A44, stage_k::craft::spark_beside_parts_body());
+BODY(stage_k, func_80111094, stage_k::craft::run_craft());

@@ -79,7 +79,7 @@ void place_boarded_main_actor(Ptr<OrientedActor> anchor) {
     boarded_main_actor->z() = z + u16(turned_offset->z());
 }
 
-Answer run_phases() {
+Answer run_phase_sequence_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<OrientedActor> anchor{s1};
     constexpr Int offset{s2}, turned{s3};
@@ -259,4 +259,4 @@ Answer run_phases() {
 }  // namespace
 }  // namespace stage_k::craft
 
-BODY(stage_k, func_80110BA0, stage_k::craft::run_phases());
+BODY(stage_k, func_80110BA0, stage_k::craft::run_phase_sequence_body());

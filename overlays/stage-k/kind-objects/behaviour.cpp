@@ -37,7 +37,7 @@ constexpr Routine set_up_paired_parts{0x801107DC}, set_up_craft{0x80110918};
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<KindObject> self{s0};
 
-Answer run_kind_object() {
+Answer kind_object_behaviour_body() {
     constexpr Int life{v1}, kind{v1}, reach{v1}, phase{v1};
 
     ROUTINE(0x80111744, 8) {
@@ -284,4 +284,4 @@ Answer run_kind_object() {
 }  // namespace
 }  // namespace stage_k::kind_objects
 
-BODY(stage_k, func_80111744, kind_objects::run_kind_object());
+BODY(stage_k, func_80111744, kind_objects::kind_object_behaviour_body());

@@ -302,8 +302,8 @@ Answer jump() {
     parts_done:
         BLOCK(0x8010F0E8, 4);
         CALL(resident_80054DAC(actor, top_motion, arc_blend), 0x8010F0F8, 3);
-        CALL(spawn_child_object(self, 0), 0x8010F104, 3);
-        CALL(spawn_child_object(self, 1), 0x8010F110, 4);
+        CALL(spawn_answering(self, 0), 0x8010F104, 3);
+        CALL(spawn_answering(self, 1), 0x8010F110, 4);
         self->phase() = u8(self->phase() + 1);
 
     fall:

@@ -20,7 +20,7 @@ constexpr s32 ring_buffer_count = 32;
 constexpr int most_polls = 2000;
 constexpr u16 last_step = 7;  // the movie player's finishing step
 
-constexpr Routine fetch_frame{0x80112CDC};
+constexpr Routine fetch_next_frame{0x80112CDC};
 
 /// (0): readies the decoder.
 constexpr Routine prepare_decoder = resident_8009C620;
@@ -59,7 +59,7 @@ Answer start_stream(StreamCopy copy) {
 }
 
 /// Decodes the next frame into the other run-length buffer: 0, or -1 when none came.
-Answer next_frame() {
+Answer fetch_movie_frame() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MovieEnv> env{s3};
     constexpr Int end_frame{s2}, fetches_left{s1}, data{s0}, result{v0};
@@ -71,7 +71,7 @@ Answer next_frame() {
         fetches_left = most_polls;
     fetch:
         JOIN(0x80112C64, 3);
-        CALL(moved(fetch_frame)(env, end_frame), 0x80112C70, 2);
+        CALL(moved(fetch_next_frame)(env, end_frame), 0x80112C70, 2);
         data = v0;
         if (data == 0) goto missed;
         BLOCK(0x80112C78, 10);
@@ -110,7 +110,7 @@ void take_frame_size(Ptr<MovieEnv> env, Ptr<StreamFrameHeader> header) {
 
 /// Answers the address of the next frame's data, or 0 if none comes. The end frame sends the player to its last step
 /// once this frame has been decoded.
-Answer fetch_next_frame() {
+Answer fetch_next_frame_body() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<Address> data{16};
     constexpr Local<Ptr<StreamFrameHeader>> header{20};
@@ -153,6 +153,6 @@ Answer fetch_next_frame() {
 
 BODY(stage_k, func_80112BA0, stage_k::movie_stream::start_stream(stage_k::movie_stream::in_stage));
 BODY(flow_variant, func_801074BC, stage_k::movie_stream::start_stream(stage_k::movie_stream::in_title));
-BODY(stage_k, func_80112C40, stage_k::movie_stream::next_frame());
-BODY(flow_variant, func_8010755C, stage_k::movie_stream::next_frame());
-BODY(stage_k, func_80112CDC, stage_k::movie_stream::fetch_next_frame());
+BODY(stage_k, func_80112C40, stage_k::movie_stream::fetch_movie_frame());
+BODY(flow_variant, func_8010755C, stage_k::movie_stream::fetch_movie_frame());
+BODY(stage_k, func_80112CDC, stage_k::movie_stream::fetch_next_frame_body());

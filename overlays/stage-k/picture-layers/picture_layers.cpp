@@ -124,7 +124,7 @@ Answer draw_sway_layer() {
 }
 
 /// a0: the picture, 0 or 1. Draws the sway layer and the picture over it; answers 1 once the fade has run its course.
-Answer draw_picture_step() {
+Answer draw_picture() {
     constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> done_flag{24}, first_palette{28}, second_palette{32};
     constexpr Ref<SpritePacket> strip{s0};
@@ -282,7 +282,7 @@ Answer draw_picture_step() {
 }
 
 /// Starts the fade and the sway's swell again; the sway's angle runs on.
-Answer reset_layers() {
+Answer reset_picture_drawer() {
     ROUTINE(0x8010D030, 10) {
         fade_level = 0;
         fade_counter = 0;
@@ -315,6 +315,6 @@ Answer link_mode_packet() {
 }  // namespace stage_k::picture_layers
 
 BODY(stage_k, func_8010CA30, stage_k::picture_layers::draw_sway_layer());
-BODY(stage_k, func_8010CC68, stage_k::picture_layers::draw_picture_step());
-BODY(stage_k, func_8010D030, stage_k::picture_layers::reset_layers());
+BODY(stage_k, func_8010CC68, stage_k::picture_layers::draw_picture());
+BODY(stage_k, func_8010D030, stage_k::picture_layers::reset_picture_drawer());
 BODY(stage_k, func_8010D058, stage_k::picture_layers::link_mode_packet());

@@ -27,10 +27,10 @@ constexpr u16 next_destination = 5381;
 /// section, 0 while the script runs.
 enum TriggerStep : u8 { waits_for_byte_A56, waits_for_byte_A57, both_bytes_set };
 
-constexpr Routine turn_toward_reference_at{0x8010F250};
+constexpr Routine turn_toward_reference{0x8010F250};
 
 /// a0: the object. Turns toward the reference position, a motion step as each of the two progress bytes is set.
-Answer turn_toward_reference() {
+Answer turn_toward_reference_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1};
@@ -179,7 +179,7 @@ Answer face_reference() {
 
     turning:
         BLOCK(0x8010F540, 2);
-        CALL(turn_toward_reference_at(self), 0x8010F548, 2);
+        CALL(turn_toward_reference(self), 0x8010F548, 2);
         goto leave;
 
     release:
@@ -195,5 +195,5 @@ Answer face_reference() {
 }  // namespace
 }  // namespace stage_k::reference_facing
 
-BODY(stage_k, func_8010F250, stage_k::reference_facing::turn_toward_reference());
+BODY(stage_k, func_8010F250, stage_k::reference_facing::turn_toward_reference_body());
 BODY(stage_k, func_8010F34C, stage_k::reference_facing::face_reference());

@@ -55,7 +55,7 @@ void set_up_image(u8 level) {
     place->x() = u16(self->slide_x());
 }
 
-Answer step_element() {
+Answer run_sliding_element() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int step{v1}, slide{v1};
 
@@ -130,4 +130,4 @@ Answer step_element() {
 }  // namespace
 }  // namespace stage_k::sliding_element
 
-BODY(stage_k, func_8010D0C0, stage_k::sliding_element::step_element());
+BODY(stage_k, func_8010D0C0, stage_k::sliding_element::run_sliding_element());

@@ -18,7 +18,7 @@ void add_turned(Cell<s16> into, Cell<s16> anchor_half, Cell<s16> turned_half) {
     into = base + turned;
 }
 
-Answer keep_at_anchor() {
+Answer place_at_anchor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<AnchoredRecord> self{s0};
     constexpr Ref<ShortVector> offset{s1};
@@ -46,4 +46,4 @@ Answer keep_at_anchor() {
 }  // namespace
 }  // namespace stage_k::small_objects
 
-BODY(stage_k, func_80111CFC, stage_k::small_objects::keep_at_anchor());
+BODY(stage_k, func_80111CFC, stage_k::small_objects::place_at_anchor());

@@ -38,7 +38,7 @@ constexpr u8 low_exit = 8, high_exit = 3;
 constexpr u16 high_exit_destination = 0x1504;
 constexpr s32 turn_step = 128;
 
-constexpr Routine run_grading{0x8010E71C};
+constexpr Routine grade_tally{0x8010E71C};
 
 Call face_toward_reference(Ptr<Tally> self) {
     const s16 x = ref_position->x();
@@ -48,7 +48,7 @@ Call face_toward_reference(Ptr<Tally> self) {
 void count_tallied_byte() { tally_count = tally_count + 1; }
 
 /// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the screen change.
-Answer grade_tally() {
+Answer grade_tally_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Tally> self{s0};
     constexpr Int step{s1}, score{v0}, count{a0}, grade{v1}, grade_class{v1}, table{a2};
@@ -218,7 +218,7 @@ Answer tally() {
         stretch = area_section;
         if (stretch != tallying) goto not_tallying;
         BLOCK(0x8010EAD8, 2);
-        CALL(run_grading(self), 0x8010EAE0, 2);
+        CALL(grade_tally(self), 0x8010EAE0, 2);
         goto shown_tail;
     not_tallying:
         BLOCK(0x8010EAE8, 2);
@@ -258,5 +258,5 @@ Answer tally() {
 }  // namespace
 }  // namespace stage_k::tally
 
-BODY(stage_k, func_8010E71C, stage_k::tally::grade_tally());
+BODY(stage_k, func_8010E71C, stage_k::tally::grade_tally_body());
 BODY(stage_k, func_8010E8B8, stage_k::tally::tally());

@@ -13,11 +13,11 @@ namespace {
 /// In this stretch of the area only the grid's high-column half is listed; in every other, only the low one.
 constexpr u8 high_half_section = 1;
 
-constexpr Routine list_row{0x8010B4EC};
+constexpr Routine list_row_cells{0x8010B4EC};
 
 /// Lists the non-empty cells of one row from the first column to the last, both kept within the grid and its half,
 /// while the list has room. The middle column belongs to both halves.
-Answer list_row_cells() {
+Answer list_row_cells_body() {
     constexpr Ref<CellList> list{a0};
     constexpr Int row{a1}, column{a2}, last_column{a3};
     constexpr Int rows{v0}, columns{v1}, count{v1}, half{t0}, cell{t1}, value{t2};
@@ -124,7 +124,7 @@ Answer cover_triangle() {
         if (row < middle.row) {
             do {
                 BLOCK(0x8010B7F4, 5);
-                CALL(list_row(list, row, left >> 16, right >> 16), 0x8010B808, 5);
+                CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B808, 5);
                 left += upper_slope;
                 right += long_slope;
             } while (++row < middle.row);
@@ -134,7 +134,7 @@ Answer cover_triangle() {
         if (row > bottom.row) goto finish;
         do {
             BLOCK(0x8010B828, 5);
-            CALL(list_row(list, row, left >> 16, right >> 16), 0x8010B83C, 5);
+            CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B83C, 5);
             left += lower_slope;
             right += long_slope;
         } while (++row <= bottom.row);
@@ -147,7 +147,7 @@ Answer cover_triangle() {
         if (row < middle.row) {
             do {
                 BLOCK(0x8010B864, 5);
-                CALL(list_row(list, row, left >> 16, right >> 16), 0x8010B878, 5);
+                CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B878, 5);
                 right += upper_slope;
                 left += long_slope;
             } while (++row < middle.row);
@@ -156,7 +156,7 @@ Answer cover_triangle() {
         if (row > bottom.row) goto finish;
         do {
             BLOCK(0x8010B894, 4);
-            CALL(list_row(list, row, left >> 16, right >> 16), 0x8010B8A4, 4);
+            CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B8A4, 4);
             left += long_slope;
             right += lower_slope;
         } while (++row <= bottom.row);
@@ -171,4 +171,4 @@ Answer cover_triangle() {
 }  // namespace stage_k::view_sector
 
 BODY(stage_k, func_8010B61C, stage_k::view_sector::cover_triangle());
-BODY(stage_k, func_8010B4EC, stage_k::view_sector::list_row_cells());
+BODY(stage_k, func_8010B4EC, stage_k::view_sector::list_row_cells_body());

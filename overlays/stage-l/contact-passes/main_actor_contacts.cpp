@@ -13,7 +13,7 @@ constexpr s32 touch_hit = 1;
 constexpr u8 kind_210_flags = 2, kind_210_turn_code = 1;
 
 /// a0: the main actor. v0 is left with the last count read, 0.
-Answer meet_first_list() {
+Answer main_actor_contact_pass() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s2};
@@ -125,6 +125,6 @@ Answer meet_kind_210_record() {
 }  // namespace
 }  // namespace stage_l::contact_passes
 
-BODY(stage_l, func_80109DB8, stage_l::contact_passes::meet_first_list());
+BODY(stage_l, func_80109DB8, stage_l::contact_passes::main_actor_contact_pass());
 BODY(stage_l, func_8010A4C8, stage_l::contact_passes::meet_kind_208_record());
 BODY(stage_l, func_8010A520, stage_l::contact_passes::meet_kind_210_record());

@@ -16,7 +16,7 @@ constexpr u8 busy_main_state = 2;
 constexpr u8 pressed_state = 24, pressed_sub_state = 14;
 
 /// a0: the mover (the main actor, as the object walk calls it), a1: the solid object.
-Answer push_out_of_solid() {
+Answer push_out_of_solid_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> mover{s2};
     constexpr Ref<Actor> object{s3};
@@ -108,4 +108,4 @@ Answer push_out_of_solid() {
 }  // namespace
 }  // namespace stage_l::contact_passes
 
-BODY(stage_l, func_80109870, stage_l::contact_passes::push_out_of_solid());
+BODY(stage_l, func_80109870, stage_l::contact_passes::push_out_of_solid_object());

@@ -87,7 +87,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010B810, 11);
             self->follow_flags() |= following_bit;
             ++self->phase();
-            CALL(ease_behind_actor(self, actor, 0), 0x8010B83C, 5);
+            CALL(ease_behind_target(self, actor, 0), 0x8010B83C, 5);
             if (area_signal != signal_floor_check) goto watch_call;
             BLOCK(0x8010B850, 5);
             zone = actor->zone();
@@ -151,7 +151,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BA18, 2);
             if (mode != trailing) goto floor_check;
             BLOCK(0x8010BA20, 5);
-            CALL(ease_behind_actor(self, actor, 0), 0x8010BA34, 1);
+            CALL(ease_behind_target(self, actor, 0), 0x8010BA34, 1);
         floor_check:
             JOIN(0x8010BA38, 6);
             if (area_signal != signal_floor_check) goto watch;

@@ -20,7 +20,7 @@ constexpr int slow_speed = 2048, top_speed = 0x3800, brief_pause = 10;
 
 constexpr Table<Address> state_blocks{0x80108FE0};
 constexpr Table<u8> pauses_by_speed{0x80118034};
-constexpr Routine make_level_effects{0x8010B09C};  // (watcher, watched): 0, or the state that follows
+constexpr Routine test_and_emit{0x8010B09C};  // (watcher, watched): 0, or the state that follows
 
 constexpr Ref<Watcher> self{s0};
 constexpr Ref<MainActor> other{s1};  // the record that meets the level, laid out as the main actor
@@ -44,7 +44,7 @@ Answer watch_level_contact() {
             }
             BLOCK(0x8010B2A0, 4);
             self->trigger_latch() = trigger;
-            CALL(make_level_effects(self, other), 0x8010B2B0, 3);
+            CALL(test_and_emit(self, other), 0x8010B2B0, 3);
             if ((result = v0) == 0) goto finish;
             BLOCK(0x8010B2BC, 2);
             self->state() = result;

@@ -34,7 +34,7 @@ constexpr u8 first_busy_main_state = Life::state_2;
 constexpr u8 held_action = 4;
 constexpr u8 contact_on = 1;
 
-Answer hold_and_react() {
+Answer hold_at_boundary_and_react_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<BoundaryRecord> boundary{v1};
@@ -161,5 +161,5 @@ Answer hold_and_react_unless_gated() {
 }  // namespace
 }  // namespace stage_l::object_pass
 
-BODY(stage_l, func_8010967C, stage_l::object_pass::hold_and_react());
+BODY(stage_l, func_8010967C, stage_l::object_pass::hold_at_boundary_and_react_body());
 BODY(stage_l, func_8010A49C, stage_l::object_pass::hold_and_react_unless_gated());

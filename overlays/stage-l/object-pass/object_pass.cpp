@@ -92,10 +92,10 @@ Answer run_object_pass() {
 
     handlers:
         BLOCK(0x8010A388, 2);
-        CALL(first_chain_contact_pass(), 0x8010A390, 2);
-        CALL(second_chain_contact_pass(), 0x8010A398, 2);
-        CALL(kind_105_boundary_pass(), 0x8010A3A0, 2);
-        CALL(object_pair_pass(), 0x8010A3A8, 5);
+        CALL(pair_chain_with_list_zero(), 0x8010A390, 2);
+        CALL(chain_against_second_list(), 0x8010A398, 2);
+        CALL(hold_at_boundary(), 0x8010A3A0, 2);
+        CALL(pair_first_list_with_second(), 0x8010A3A8, 5);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010A3BC, 2);
         CALL(hold_at_boundary_and_react(actor), 0x8010A3C4);

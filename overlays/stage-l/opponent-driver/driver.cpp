@@ -23,7 +23,7 @@ constexpr s16 starting_level = 3;
 
 /// The entry sequence, which is shown before the actor is first armed: bit 0x10 of the progress byte once it has been
 /// shown, the state table and the sequence that it starts from.
-constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD8, opponent_entry_sequence};
+constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD8, run_entry_sequence};
 
 constexpr Ref<OpponentActor> self{s0};
 
@@ -63,7 +63,7 @@ Answer set_up_model_and_marker() {
 }
 
 /// The driver: one call a frame, on the record in a0.
-Answer drive() {
+Answer opponent_driver() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, step{v1}, countdown{v0};
     /// The turn to the reference point in the pause step, where the idle step goes on.
@@ -144,8 +144,8 @@ Answer drive() {
             CALL(projectile_step(self), 0x8010FE08, 2);
             goto frame_end;
         }
-        CASE(0x8010FE10, 2) return leave_to_callee(spin_step(self), 0x8010FE18);  // back into the frame's close
-        WHEN(moved(0x8010FE18)) goto frame_end;                                   // the step that runs only the close
+        CASE(0x8010FE10, 2) return leave_to_callee(spin_hop(self), 0x8010FE18);  // back into the frame's close
+        WHEN(moved(0x8010FE18)) goto frame_end;                                  // the step that runs only the close
         END_JUMP
 
         // ---- after every running frame ----
@@ -170,4 +170,4 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_l::opponent
 
-BODY(stage_l, func_8010F9B4, stage_l::opponent::drive());
+BODY(stage_l, func_8010F9B4, stage_l::opponent::opponent_driver());

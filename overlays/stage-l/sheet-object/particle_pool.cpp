@@ -77,7 +77,7 @@ void set_off(s32 cosine, s32 sine) {
 }
 
 /// a0: the sheet object.
-Answer run_particles() {
+Answer run_particle_pool() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
     ROUTINE(0x801104D0, 14) {
@@ -291,4 +291,4 @@ Answer run_particles() {
 }  // namespace
 }  // namespace stage_l::sheet_object
 
-BODY(stage_l, func_801104D0, stage_l::sheet_object::run_particles());
+BODY(stage_l, func_801104D0, stage_l::sheet_object::run_particle_pool());

@@ -13,7 +13,7 @@ namespace stage_l::type_208 {
 namespace {
 
 /// The routine that draws a pulsing record, stored at set-up for the resident program to run.
-constexpr Routine quad_row_drawer{0x80111FD8};
+constexpr Routine draw_quad_row{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
 constexpr u8 moving_draw_type = 0xFF, pulsing_draw_type = 22, shown_draw_flags = 1;
@@ -54,7 +54,7 @@ Answer set_up_step() {
         BLOCK(0x8011767C, 6);
         self->flags_0B() = pulsing_draw_type;
         self->flags() = ActorFlag::active;
-        self->pulse_drawer() = quad_row_drawer;
+        self->pulse_drawer() = draw_quad_row;
     cleared:
         JOIN(0x80117694, 13);
         self->flags_0D() = shown_draw_flags;
@@ -132,7 +132,7 @@ Answer test_for_obstacle() {
 }
 
 /// a0: the record. One tick of its life, by its state.
-Answer behave() {
+Answer type_208_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int state{v1}, phase{v1}, pulse_angle{a0}, old_timer{v0}, timer{v0};
 
@@ -244,7 +244,7 @@ Answer behave() {
 
 /// a0: the moving record. On ground it is pushed along the slope; in the air it gains falling speed. v0: the ground
 /// code, or 1 where the ground ends the record (which its caller ignores).
-Answer slope_and_fall() {
+Answer slope_and_fall_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int code{v1}, speed{a1}, push{v1}, pushed{a0};
 
@@ -370,8 +370,8 @@ Answer move_alone() {
 }  // namespace
 }  // namespace stage_l::type_208
 
-BODY(stage_l, func_801174E0, stage_l::type_208::slope_and_fall());
-BODY(stage_l, func_80117600, stage_l::type_208::behave());
+BODY(stage_l, func_801174E0, stage_l::type_208::slope_and_fall_step_body());
+BODY(stage_l, func_80117600, stage_l::type_208::type_208_behaviour());
 BODY(stage_l, func_80117ADC, stage_l::type_208::set_up_alone());
 BODY(stage_l, func_80117BE0, stage_l::type_208::test_for_obstacle_alone());
 BODY(stage_l, func_80117C78, stage_l::type_208::move_alone());

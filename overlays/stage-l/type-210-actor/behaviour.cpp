@@ -131,7 +131,7 @@ Answer end() {
     }
 }
 
-Answer side_object() {
+Answer type_210_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -157,4 +157,4 @@ Answer side_object() {
 
 }  // namespace
 
-BODY(stage_l, func_80117D1C, side_object());
+BODY(stage_l, func_80117D1C, type_210_behaviour());

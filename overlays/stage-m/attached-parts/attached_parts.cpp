@@ -26,7 +26,7 @@ struct PartLayout : Record {
 };
 
 constexpr Array<PartLayout> part_layout_table{0x8011C120};
-constexpr Routine make_part{0x801144F4};
+constexpr Routine make_one_part{0x801144F4};
 
 constexpr int part_total = 4, most_pieces = 6, take_apart_pause = 3;
 constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
@@ -39,7 +39,7 @@ constexpr u16 leaving_status = 0x400;    // of main_actor's status
 
 // ---- the part maker ----
 
-Answer make_one_part() {
+Answer make_one_part_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedObject> owner{s1};
     constexpr Int index{s0};
@@ -124,7 +124,7 @@ void give_back(Int newest_index) {
     at<u32>(top) = newest;
 }
 
-Answer behave() {
+Answer attached_parts_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int one{s0}, life{v1}, step{v1}, count{a1};
     constexpr Ref<Part> newest{v1};
@@ -164,7 +164,7 @@ Answer behave() {
         self->main_state() = one;
         self->flags_0B() = 0;
         self->flags_0D() = 0;
-        CALL(make_part(self, 0), 0x801146D4, 7);
+        CALL(make_one_part(self, 0), 0x801146D4, 7);
         self->live_parts() = one;
         self->scale_z() = full_size;
         self->scale_y() = full_size;
@@ -195,7 +195,7 @@ Answer behave() {
         }
         BLOCK(0x80114798, 9);
         newest->scale_y() = full_size;
-        CALL(make_part(self, count), 0x801147BC, 8);
+        CALL(make_one_part(self, count), 0x801147BC, 8);
         if (u8(++self->live_parts()) < part_total) goto test_leaving;
         BLOCK(0x801147DC, 2);
         goto next_build_step;
@@ -304,5 +304,5 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_m::attached_parts
 
-BODY(stage_m, func_801144F4, stage_m::attached_parts::make_one_part());
-BODY(stage_m, func_80114608, stage_m::attached_parts::behave());
+BODY(stage_m, func_801144F4, stage_m::attached_parts::make_one_part_body());
+BODY(stage_m, func_80114608, stage_m::attached_parts::attached_parts_behaviour());

@@ -18,7 +18,7 @@ struct StruckEntry : Actor {
     FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
 };
 
-Answer chain_against_list_0() {
+Answer pair_chain_with_list_zero() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<StruckEntry> entry_record{s0};
     constexpr Ref<ChainRecord> chain{s1};
@@ -101,4 +101,4 @@ Answer chain_against_list_0() {
 }  // namespace
 }  // namespace stage_m::chain_passes
 
-BODY(stage_m, func_8010AE50, stage_m::chain_passes::chain_against_list_0());
+BODY(stage_m, func_8010AE50, stage_m::chain_passes::pair_chain_with_list_zero());

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
 
-Answer chain_against_list_1() {
+Answer pair_chain_with_list_one() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> plank{s0};
     constexpr Ref<ChainRecord> chain{s1};
@@ -59,4 +59,4 @@ Answer chain_against_list_1() {
 }  // namespace
 }  // namespace stage_m::chain_passes
 
-BODY(stage_m, func_8010B010, stage_m::chain_passes::chain_against_list_1());
+BODY(stage_m, func_8010B010, stage_m::chain_passes::pair_chain_with_list_one());

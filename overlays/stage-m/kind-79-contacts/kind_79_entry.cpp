@@ -53,7 +53,7 @@ inline Call ask_contact_side(Ptr<HitEntry> entry) {
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
 /// as the caller left them.
-Answer meet_pushing_actor() {
+Answer meet_kind_79_entry() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<HitEntry> entry{s1};
@@ -123,7 +123,7 @@ Answer meet_pushing_actor() {
 
 /// a0: a record of the primary chain, a1: the entry. The hit weights of the table's three targets run from
 /// 0x8010A60C on, where some modules also enter with the frame and registers as they stand.
-Answer meet_chain_record() {
+Answer chain_meets_kind_79_entry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HitEntry> entry{s0};
     constexpr Ref<ChainRecord> record{s1};
@@ -219,5 +219,5 @@ Answer meet_chain_record() {
 }  // namespace
 }  // namespace stage_m::kind_79_contacts
 
-BODY(stage_m, func_8010A3D0, stage_m::kind_79_contacts::meet_pushing_actor());
-BODY(stage_m, func_8010A550, stage_m::kind_79_contacts::meet_chain_record());
+BODY(stage_m, func_8010A3D0, stage_m::kind_79_contacts::meet_kind_79_entry());
+BODY(stage_m, func_8010A550, stage_m::kind_79_contacts::chain_meets_kind_79_entry());

@@ -43,7 +43,7 @@ constexpr u8 launch_main_state = 2, launch_state = 6;
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
 /// as the caller left them.
-Answer bear_up() {
+Answer meet_kind_85_entry() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<LiftingEntry> entry{s2};
@@ -199,4 +199,4 @@ Answer bear_up() {
 }  // namespace
 }  // namespace stage_m::kind_85_contacts
 
-BODY(stage_m, func_8010A93C, stage_m::kind_85_contacts::bear_up());
+BODY(stage_m, func_8010A93C, stage_m::kind_85_contacts::meet_kind_85_entry());

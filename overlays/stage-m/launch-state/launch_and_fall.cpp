@@ -108,7 +108,7 @@ Answer launch_and_fall() {
         if (v0 == 0) goto no_child;
         BLOCK(0x8010BA24, 7);
         child_flags = child->spawn_flags();
-        child->behaviour() = attached_parts_routine;
+        child->behaviour() = attached_parts_behaviour;
         child->kind() = 0;
         child->spawn_flags() = child_flags | spawned_child_flag;
     no_child:

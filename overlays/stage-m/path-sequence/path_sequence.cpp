@@ -60,7 +60,7 @@ Answer run_path_sequence() {
         phase = self->running_state();
         if (phase != script_phase) goto later_phase;
         BLOCK(0x80110140, 6);
-        CALL(sequence_script(self), 0x80110158, 2);
+        CALL(play_script(self), 0x80110158, 2);
         goto leave;
     later_phase:
         BLOCK(0x80110160, 3);

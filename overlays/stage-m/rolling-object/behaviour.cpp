@@ -76,7 +76,7 @@ void kick_on() {
     self->roll_state() = RollState::rolling;
 }
 
-Answer behave() {
+Answer rolling_object_behaviour_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, sub_state{v1}, counter{v1};
     constexpr Int travelled{a0}, height{a1};
@@ -370,4 +370,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_m::rolling_object
 
-BODY(stage_m, func_80116F00, stage_m::rolling_object::behave());
+BODY(stage_m, func_80116F00, stage_m::rolling_object::rolling_object_behaviour_body());

@@ -24,7 +24,7 @@ constexpr s16 starting_level = 3;
 /// The scripted introduction, which plays before the actor first runs: bit 0x02 of the progress byte once it has
 /// played, the state table and the sequence that it starts from. The hand-over keeps the record in the cell that the
 /// stage calls `machine_actor_ptr`.
-constexpr state_driver::FirstSequence introduction{0x02, 0x80124F20, 0x8011A574, intro_sequence};
+constexpr state_driver::FirstSequence introduction{0x02, 0x80124F20, 0x8011A574, run_path_sequence};
 
 /// The child that the set-up places on the actor.
 constexpr s32 placed_on_parent = 1;

@@ -16,7 +16,7 @@ constexpr Address held_of_8_frames = 0x8011D128, restarting_of_7_frames = 0x8011
 constexpr u8 last_stepping_animation = 8;
 
 /// (mesh, frame's vertices): rewrites the mesh's triangles from the frame.
-constexpr Routine mesh_rewrite{0x80114DE8};
+constexpr Routine rewrite_triangle_list{0x80114DE8};
 
 constexpr Ref<TailObject> self{s0};
 
@@ -48,7 +48,7 @@ Answer step_mesh_animation() {
         JUMP(animation_cases[v1], v0)
         CASE(0x80114F0C, 10) {
             point_at_frame(held_of_8_frames);
-            CALL(mesh_rewrite(a0, a1), 0x80114F34, 9);
+            CALL(rewrite_triangle_list(a0, a1), 0x80114F34, 9);
             if (counted_within(7)) goto not_ended;
             BLOCK(0x80114F58, 2);
             held_frame = 7;
@@ -56,7 +56,7 @@ Answer step_mesh_animation() {
         }
         CASE(0x80114F60, 10) {
             point_at_frame(restarting_of_7_frames);
-            CALL(mesh_rewrite(a0, a1), 0x80114F88, 9);
+            CALL(rewrite_triangle_list(a0, a1), 0x80114F88, 9);
             if (counted_within(6)) goto not_ended;
             BLOCK(0x80114FAC, 4);
             self->morph_frame() = 0;
@@ -65,7 +65,7 @@ Answer step_mesh_animation() {
         }
         CASE(0x80114FBC, 10) {
             point_at_frame(shared_frames);
-            CALL(mesh_rewrite(a0, a1), 0x80114FE4, 9);
+            CALL(rewrite_triangle_list(a0, a1), 0x80114FE4, 9);
             if (counted_within(5)) goto not_ended;
             BLOCK(0x80115008, 2);
             held_frame = 5;
@@ -73,7 +73,7 @@ Answer step_mesh_animation() {
         }
         CASE(0x80115010, 10) {
             point_at_frame(shared_frames);
-            CALL(mesh_rewrite(a0, a1), 0x80115038, 9);
+            CALL(rewrite_triangle_list(a0, a1), 0x80115038, 9);
             if (counted_within(13)) goto not_ended;
             BLOCK(0x8011505C, 2);
             held_frame = 13;
@@ -81,7 +81,7 @@ Answer step_mesh_animation() {
         }
         CASE(0x80115064, 10) {
             point_at_frame(held_of_6_frames);
-            CALL(mesh_rewrite(a0, a1), 0x8011508C, 9);
+            CALL(rewrite_triangle_list(a0, a1), 0x8011508C, 9);
             if (counted_within(5)) goto not_ended;
             BLOCK(0x801150B0, 2);
             held_frame = 5;
@@ -90,7 +90,7 @@ Answer step_mesh_animation() {
         // The stepping animation plays once under each selector and moves the selector on, until the last.
         CASE(0x801150B8, 10) {
             point_at_frame(stepping_of_25_frames);
-            CALL(mesh_rewrite(a0, a1), 0x801150E0, 9);
+            CALL(rewrite_triangle_list(a0, a1), 0x801150E0, 9);
             if (counted_within(24)) goto not_ended;
             BLOCK(0x80115104, 4);
             v1 = self->morph_state();
@@ -103,7 +103,7 @@ Answer step_mesh_animation() {
         }
         CASE(0x80115128, 10) {
             point_at_frame(held_of_10_frames);
-            CALL(mesh_rewrite(a0, a1), 0x80115150, 9);
+            CALL(rewrite_triangle_list(a0, a1), 0x80115150, 9);
             if (counted_within(9)) goto not_ended;
             held_frame = 9;
         }

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
-constexpr Address pushing = 0x8010A3D0, chained = 0x8010A550;
+constexpr Address kind_79_entry = 0x8010A3D0, chained = 0x8010A550;
 constexpr Address contact = 0x80022F04, cosine = 0x80083F50, sine = 0x80083E80, turn = 0x80077768,
                   report_contact = 0x80022D08, react = 0x8001DC9C, rebound = 0x8001E860, show_hits = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
@@ -45,7 +45,7 @@ const Calls pushed_hit = pushed + Calls{{show_hits, entry}} + side_asked, pushed
 
 TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
-    play({"stage-m-01", pushing, {actor, entry}, scene, touching},
+    play({"stage-m-01", kind_79_entry, {actor, entry}, scene, touching},
          {
              {"no contact", {}, {contact, 0}, {{contact, actor, entry}}, only()},
              {"a hit with hits left",

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1);
-constexpr Address bear_up = 0x8010A93C;
+constexpr Address kind_85_entry = 0x8010A93C;
 constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, report_contact = 0x80022D08;
 constexpr Place landing_code = mem.u32(0x1F800090), landing_replaced = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
@@ -20,7 +20,7 @@ constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.
 const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
-    play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{contact, 1}}},
          {
              {"scene lock", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
              {"the lift lock", {mem.u8(0x1F800259), 1}, {}, {}, only()},
@@ -32,7 +32,7 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
 }
 
 TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
-    play({"stage-m-01", bear_up, {actor, entry}, scene + Values{{frames, 30}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{frames, 30}}},
          {
              {"narrow, no contact",
               {},
@@ -63,7 +63,7 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
 TEST(Kind85Entry, TheBoxStaysItsSizeOverManyFramesWithoutContact) {
     Machine machine("stage-m-01");
     machine.given(scene).answer(contact, 0);
-    for (int frame = 0; frame < 3; frame++) machine.call(bear_up, actor, entry);
+    for (int frame = 0; frame < 3; frame++) machine.call(kind_85_entry, actor, entry);
     EXPECT_THAT(machine, Holds({{top, 0}, {height, 50}}));
 }
 
@@ -72,7 +72,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
     const auto driven = [](const char* name, int lift, int before, int after) {
         return Row{name, {{entry.u16(0x32), lift}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
     };
-    play({"stage-m-01", bear_up, {actor, entry}, scene + Values{{byte_78, 1}}, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{contact, 1}}},
          {
              driven("641 is bounded", 0, 641 + 1000, 640),
              driven("640 stays", 0, 640 + 1000, 640),
@@ -97,7 +97,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
 }
 
 TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
-    play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{contact, 1}}},
          {
              {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{flag_byte, 1}}},
              {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {contact}, {{flag_byte, 1}}},
@@ -130,7 +130,7 @@ const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, 
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
-    play({"stage-m-01", bear_up, {actor, entry}, scene + waiting, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + waiting, {{contact, 1}}},
          {
              {"the 60th does not", {frames, 59}, {}, {contact, sound}, {{frames, 60}, {flags, 1}}},
              {"a dealt hit",
@@ -159,7 +159,7 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
     const Values held{{frames, 62}, {touched, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
-    play({"stage-m-01", bear_up, {actor, entry}, scene + blocked, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + blocked, {{contact, 1}}},
          {
              {"+0x16E at 0", {count_16E, 0}, {}, {contact, sound}, held},
              {"a closed object gate", {gate, 1}, {}, {contact, sound}, held},
