@@ -1,4 +1,5 @@
-// A prop that its scene puts on its mark, where it smokes, and then sends flying toward a fixed point.
+// The four-step approach: it waits for a progress byte, stands at a fixed point with a periodic effect, and then moves
+// toward a second fixed point until its x has come down far enough.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 

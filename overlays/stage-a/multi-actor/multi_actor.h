@@ -18,7 +18,7 @@ struct MultiActor : Actor {
     FIELD(s16, path_heading, 0x60)   // of the cache
     FIELD(s16, switch_number, 0x60)  // of a marker: its bit in opening_switch_bits
     FIELD(s16, glow, 0x80)           // 0 to 256
-    FIELD(u8, level, 0x40)           // the low byte of the timer, which the spilling box's flash shows
+    FIELD(u8, level, 0x40)           // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 
 inline constexpr u32 variant_count = 28;

@@ -1,4 +1,5 @@
-// The box that the main actor holds up: it opens, spills twenty pieces in growing bursts, and ends in a white flash.
+// The timed ten-case sequence: countdowns, the second part record lowered step by step, bursts of pieces, hand-shakes
+// through a progress byte, and a grey level that rises and falls.
 #include "game/compare_tree.h"
 #include "game/packets.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"

@@ -1,4 +1,5 @@
-// A prop in a room: it sparkles while the glow is lit, is picked up by the main actor and then tossed into its place.
+// The flag-driven wait and hop to a fixed point: it keeps a resident record while a progress bit is set, waits on two
+// more bits, drifts, and then jumps along an arc to a fixed point.
 #include "game/game.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
