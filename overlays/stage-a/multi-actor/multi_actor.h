@@ -24,7 +24,7 @@ struct MultiActor : Actor {
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 model_bank = 12;
 inline constexpr int own_draw_mode = 4;  // in flags_0D: the parts' draw modes apply
-inline constexpr int landed_draw_mode = 246;
+inline constexpr int draw_mode_246 = 246;
 
 /// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
 
@@ -44,8 +44,8 @@ struct PieceStage {
 };
 
 /// Bits of progress_800BFA3F.
-struct TossFlag {
-    enum : u8 { picked_up = 1, thrown = 2, landed = 4, lit = 0x80 };
+struct HopFlag {
+    enum : u8 { first_wait_bit = 1, second_wait_bit = 2, arrived_bit = 4, record_bit = 0x80 };
 };
 
 // A box's second part is its lid.

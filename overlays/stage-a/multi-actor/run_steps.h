@@ -139,7 +139,7 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
         self->visible() = true;
         if (state == fading) {
             BLOCK(0x14, 6);
-            if (progress_800BFA3F & TossFlag::lit) {
+            if (progress_800BFA3F & HopFlag::record_bit) {
                 BLOCK(0x2C, 2);
                 result = self->state() = growing;
                 return done();
@@ -157,7 +157,7 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
         page = progress_page;
         if (state != growing) goto unchanged;
         BLOCK(0x58, 5);
-        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & TossFlag::lit)) {
+        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & HopFlag::record_bit)) {
             BLOCK(0x6C, 2);
             result = self->state() = fading;
             return done();
