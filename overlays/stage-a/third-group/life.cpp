@@ -215,14 +215,14 @@ Answer successor_action() {
     }
 }
 
-Answer suffer_hit() {
-    constexpr Int hit{v1}, captured{v0};
+Answer run_second_mode() {
+    constexpr Int action{v1}, ended{v0};
 
     SECTION(0x80135A68) {
         BLOCK(0x80135A68, 5);
-        hit = self->state();
-        RUN(0x80135A7C, 0x80135AD8, pass_hit_tree(hit));
-        SELECT(hit)
+        action = self->state();
+        RUN(0x80135A7C, 0x80135AD8, pass_hit_tree(action));
+        SELECT(action)
         WHEN(Hit::state_0, Hit::state_4, Hit::state_5, Hit::state_6) {
             BLOCK(0x80135AE0, 2);
             RUN(0x80135AE8, 0x80135B2C, run_recoil(self, show_if_active, recoil_handler));
@@ -234,10 +234,10 @@ Answer suffer_hit() {
             CALL(return_after_seize(self), 0x80135B4C, 2);
         }
         WHEN(Hit::state_11, Hit::state_2, Hit::state_7, Hit::state_8) {
-            if (hit == Hit::state_11) {
+            if (action == Hit::state_11) {
                 BLOCK(0x80135B54, 4);
                 CALL(test_for_end(self, self->part(0), 2), 0x80135B64, 2);
-                if (captured) goto gone;
+                if (ended) goto gone;
                 BLOCK(0x80135B6C, 1);
                 self->state() = Hit::state_2;
             }
@@ -276,7 +276,7 @@ Answer run_third_group() {
             if (passed()) RUN(0x80135804, 0x801358E4, take_place());
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
-        WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, suffer_hit());
+        WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, run_second_mode());
         WHEN(Life::released) RUN(0x80135C7C, 0x80135C98, release(self));
         BLOCK(0x80135CA0, 6);
         return frame.ret();
