@@ -1,5 +1,6 @@
-// The main actor in the power of another actor: held, hurled down, set free, or sprung into the air.
-// Where a sub-state does not end by itself, that actor moves it on.
+// A behaviour routine of seventeen sub-state handlers: it sets the record up for a sequence, launches it with a fixed
+// forward and vertical speed, moves it along its heading until it lands, resets it, or switches it to state 23.
+// Where a sub-state does not end by itself, other code moves it on.
 #include "overlays/stage-a/main-actor/player.h"
 
 namespace stage_a_player {
@@ -12,10 +13,10 @@ constexpr Table<Address> sub_state_cases{0x80109508};
 constexpr Ref<Player> self{s1};
 
 /// What the routine does after a sub-state's own work.
-enum Sequel { nothing_more, end_of_move, spring_up };
+enum Sequel { nothing_more, end_of_move, to_closing_tail };
 
-Answer be_seized() {
-    constexpr int long_recovery = 90, held_draw_flags = 0x82;
+Answer set_up_sequence() {
+    constexpr int first_timer = 90, draw_flags = 0x82;
 
     SECTION(0x80112C30) {
         self->contact() = 0;
@@ -26,30 +27,30 @@ Answer be_seized() {
         CALL(resident_80053D90(self), 0x80112C38, 4);
         CALL(resident_object_change_state(self, pose_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
-        self->timer_172() = long_recovery;
-        self->flags_0D() |= held_draw_flags;
+        self->timer_172() = first_timer;
+        self->flags_0D() |= draw_flags;
         return done(nothing_more);
     }
 }
 
-Answer be_hurled() {
-    constexpr int forward_speed = 0x3000, downward_speed = 0x1000;
+Answer launch() {
+    constexpr int forward_speed = 0x3000, vertical_launch_speed = 0x1000;
 
     SECTION(0x80112C80) {
         CALL(resident_80054198(self), 0x80112C80, 2);
         CALL(resident_800551C4(self), 0x80112C88, 11);
         self->speed() = forward_speed;
-        self->vertical_speed() = downward_speed;
+        self->vertical_speed() = vertical_launch_speed;
         self->jump_phase() = JumpPhase::falling;
         ++self->sub_state();
         return done();
     }
 }
 
-/// Straight on until it hits a surface of kind 1 or 2 with bit 15 set, or the ground, which counts as a hit from its
-/// own heading.
-Answer fly() {
-    constexpr int knocked_down = 2;  // a state of the struck actor
+/// The flight step: straight on until it hits a surface of kind 1 or 2 with bit 15 set, or the ground, which counts as
+/// a hit from its own heading.
+Answer flight_step() {
+    constexpr int landing_state = 2;  // the state that a landing leaves
     constexpr Int step_x{s0}, surface{v0}, kind{v1};
 
     SECTION(0x80112CB4) {
@@ -77,7 +78,7 @@ Answer fly() {
         BLOCK(0x80112D70, 1);
         JOIN(0x80112D74, 13);
         self->main_state() = Life::state_2;
-        self->state() = knocked_down;
+        self->state() = landing_state;
         self->flags() = untouchable;
         self->sub_state() = 0;
         self->step() = 0;
@@ -88,7 +89,7 @@ Answer fly() {
     }
 }
 
-Answer be_set_free() {
+Answer reset() {
     SECTION(0x80112DB8) {
         self->code_61() = 0;
         self->byte_146() = 0;
@@ -104,17 +105,17 @@ Answer be_set_free() {
     }
 }
 
-void start_rising() {
+void enter_sub_state_1() {
     self->sub_state() = 1;
     self->step() = 0;
     self->jump_phase() = JumpPhase::rising;
     self->fall_speed() = 0;
 }
 
-/// With the jump button down it goes higher.
-Answer bounce_off() {
-    constexpr int jump_boost = 256, dashing_boost = 2560;
-    constexpr Int jump_held{v0}, boost{v1};
+/// The switch to state 23 with a vertical-speed cut, whose size +0x165 selects.
+Answer switch_with_speed_cut() {
+    constexpr int small_cut = 256, large_cut = 2560;
+    constexpr Int cut_asked{v0}, cut{v1};
 
     SECTION(0x80112E00) {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
@@ -122,22 +123,22 @@ Answer bounce_off() {
         CALL(resident_80053D90(self), 0x80112E0C, 9);
         self->state() = state_23;
         self->rotation_z() = 0;
-        start_rising();
+        enter_sub_state_1();
         CALL(resident_80055844(), 0x80112E30, 2);
-        if (jump_held) {
+        if (cut_asked) {
             BLOCK(0x80112E38, 4);
-            boost = self->fast_mode() ? dashing_boost : jump_boost;
-            PASS(0x80112E48, 3, boost == dashing_boost);
-            PASS(0x80112E54, 3, boost != dashing_boost);
+            cut = self->fast_mode() ? large_cut : small_cut;
+            PASS(0x80112E48, 3, cut == large_cut);
+            PASS(0x80112E54, 3, cut != large_cut);
             JOIN(0x80112E60, 2);
-            self->vertical_speed() -= boost;
+            self->vertical_speed() -= cut;
         }
         JOIN(0x80112E68, 3);
-        return done(spring_up);
+        return done(to_closing_tail);
     }
 }
 
-Answer crouch() {
+Answer advance() {
     SECTION(0x80112E80) {
         CALL(resident_80055E28(self, 1), 0x80112E80, 2);
         CALL(resident_80055D5C(self), 0x80112E88, 3);
@@ -152,7 +153,7 @@ Answer crouch() {
     }
 }
 
-Answer await_spring() {
+Answer switch_when_step_ends() {
     constexpr int animation_ended = 1;
 
     SECTION(0x80112EDC) {
@@ -163,18 +164,18 @@ Answer await_spring() {
         if (v0 != animation_ended) return done(end_of_move);
         BLOCK(0x80112F08, 9);
         self->state() = state_23;
-        start_rising();
-        return done(spring_up);
+        enter_sub_state_1();
+        return done(to_closing_tail);
     }
 }
 
-Answer show_spring() {
-    constexpr int spring_sound = 15, jump_cry = 37;
+Answer closing_tail() {
+    constexpr int first_sound = 15, second_sound = 37;
 
     SECTION(0x80112F2C) {
         JOIN(0x80112F2C, 2);
-        CALL(play_sound(spring_sound, 0, 0), 0x80112F34, 4);
-        CALL(play_sound(jump_cry, 0, 0), 0x80112F44, 4);
+        CALL(play_sound(first_sound, 0, 0), 0x80112F34, 4);
+        CALL(play_sound(second_sound, 0, 0), 0x80112F44, 4);
         CALL(resident_object_change_state(self, pose_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();
@@ -190,26 +191,26 @@ Answer captured() {
         if ((sub_state = self->sub_state()) >= sub_states) goto finish;
         BLOCK(0x80112BF4, 7);
         JUMP(sub_state_cases[sub_state])
-        CASE(0x80112C10, 8) RUN(0x80112C30, 0x80112C50, be_seized());
+        CASE(0x80112C10, 8) RUN(0x80112C30, 0x80112C50, set_up_sequence());
         CASE(0x80112C68, 2) {
             CALL(run_motion_step(self), 0x80112C70, 2);
             goto finish;
         }
         CASE(0x80112C78, 2) {
-            RUN(0x80112C80, 0x80112C88, be_hurled());
+            RUN(0x80112C80, 0x80112C88, launch());
             ENTRY(0x80112CAC, 2);
-            RUN(0x80112CB4, 0x80112D74, fly());
+            RUN(0x80112CB4, 0x80112D74, flight_step());
         }
         ALSO(0x80112CAC);
-        CASE(0x80112DA8, 4) RUN(0x80112DB8, 0x80112DD0, be_set_free());
-        CASE(0x80112DF4, 3) RUN(0x80112E00, 0x80112E68, bounce_off());
-        CASE(0x80112E74, 3) RUN(0x80112E80, 0x80112EBC, crouch());
-        CASE(0x80112ED0, 3) RUN(0x80112EDC, 0x80112F08, await_spring());
+        CASE(0x80112DA8, 4) RUN(0x80112DB8, 0x80112DD0, reset());
+        CASE(0x80112DF4, 3) RUN(0x80112E00, 0x80112E68, switch_with_speed_cut());
+        CASE(0x80112E74, 3) RUN(0x80112E80, 0x80112EBC, advance());
+        CASE(0x80112ED0, 3) RUN(0x80112EDC, 0x80112F08, switch_when_step_ends());
         ALSO(0x80112F70);
         END_JUMP_WITH_WORD
 
         if (verdict() == nothing_more) goto finish;
-        if (verdict() == spring_up) RUN(0x80112F2C, 0x80112F64, show_spring());
+        if (verdict() == to_closing_tail) RUN(0x80112F2C, 0x80112F64, closing_tail());
         JOIN(0x80112F68, 2);
         CALL(resident_800551C4(self), 0x80112F70);
     finish:

@@ -8,7 +8,7 @@
 namespace stage_a_player {
 namespace {
 
-enum SubState { halted = 4, taking_off = 6, setting_off = 9, catching_hold = 11, sub_states = 15 };
+enum SubState { no_op = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
 /// The selector bits: bits 4-7 of surface_extra in case 1, bits 8-11 in case 3.
 enum Selector { high_rise = 4, to_sub_state_9 = 8 };
 
@@ -55,7 +55,7 @@ Answer take_odd_case() {
         JOIN(0x80110C9C, 3);
         if (selector & to_sub_state_9) {
             BLOCK(0x80110CA8, 4);
-            self->sub_state() = setting_off;
+            self->sub_state() = horizontal_speed_set_up;
             self->timer() = sub_state_9_timer;
         } else {
             BLOCK(0x80110CB8, 3);
@@ -63,7 +63,7 @@ Answer take_odd_case() {
             PASS(0x80110CC4, 1, selector & high_rise);
             JOIN(0x80110CC8, 3);
             self->timer() = rise;  // kept there until the take-off
-            self->sub_state() = taking_off;
+            self->sub_state() = speed_set_up;
         }
         JOIN(0x80110CD4, 4);
         self->facing() = target_heading;
@@ -123,7 +123,7 @@ Answer take_off() {
     }
 }
 
-Answer catch_hold() {
+Answer attach() {
     constexpr int catch_sound = 5, catch_frames = 3;
 
     SECTION(0x80110E58) {
@@ -133,7 +133,7 @@ Answer catch_hold() {
         self->contact_mode() = 0;
         self->flags_14A() = self->side() | idle_input;
         CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
-        self->sub_state() = catching_hold;
+        self->sub_state() = after_attach;
         CALL(resident_object_change_state(self, pose_64, 2), 0x80110E9C, 3);
         self->timer() = catch_frames;
         return done();
@@ -155,7 +155,7 @@ Answer leap() {
         }
         JOIN(0x80110E48, 4);
         if (self->held()) {
-            RUN(0x80110E58, 0x80110E9C, catch_hold());
+            RUN(0x80110E58, 0x80110E9C, attach());
             return done(frame_over);
         }
         BLOCK(0x80110EA8, 4);
@@ -234,15 +234,15 @@ Answer timed_phase() {
         JOIN(0x80111164, 5);
         if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
         BLOCK(0x80111178, 5);
-        self->sub_state() = halted;
+        self->sub_state() = no_op;
         CALL(resident_object_change_state(self, pose_220, 8), 0x8011118C, 2);
         return done(frame_over);
     }
 }
 
-// ---- on a handhold ----
+// ---- after the attach ----
 
-Answer tighten_hold() {
+Answer count_down_after_attach() {
     SECTION(0x8011119C) {
         CALL(run_motion_step(self), 0x8011119C, 7);
         if (--self->timer() != 0) return done(frame_over);
@@ -306,7 +306,7 @@ Call let_go() {
     return resident_8005314C(self);
 }
 
-Answer drop_from_hold() {
+Answer run_closing() {
     SECTION(0x80111328) {
         CALL(resident_8006483C(self, 1), 0x80111328, 2);
         CALL(resident_80054650(self), 0x80111330, 4);  // with whatever mode the last call left
@@ -340,7 +340,7 @@ Answer recover_from_drop() {
             if (v0 == animation_playing) goto tail;
         }
         BLOCK(0x80111428, 1);
-        self->sub_state() = setting_off;
+        self->sub_state() = horizontal_speed_set_up;
     tail:
         JOIN(0x8011142C, 3);
         RUN(0x80111438, 0x80111454, move_vertically_and_probe(self, 1));
@@ -368,7 +368,7 @@ Answer fifteen_state_routine() {
         ALSO(0x80110B0C);
         CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, contact_check());
         CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, hand_over());
-        ALSO(0x801114A4);  // halted, and the one after it
+        ALSO(0x801114A4);  // no_op, and the one after it
         CASE(0x80110D70, 9) {
             RUN(0x80110D94, 0x80110DB4, take_off());
             ENTRY(0x80110DC4, 2);
@@ -382,9 +382,9 @@ Answer fifteen_state_routine() {
             RUN(0x80111048, 0x8011118C, timed_phase());
         }
         ALSO(0x80111040);
-        CASE(0x80111194, 2) RUN(0x8011119C, 0x801111D4, tighten_hold());
+        CASE(0x80111194, 2) RUN(0x8011119C, 0x801111D4, count_down_after_attach());
         CASE(0x801111E0, 17) RUN(0x80111224, 0x80111314, haul());
-        CASE(0x8011131C, 3) RUN(0x80111328, 0x801113F4, drop_from_hold());
+        CASE(0x8011131C, 3) RUN(0x80111328, 0x801113F4, run_closing());
         CASE(0x801113FC, 6) RUN(0x80111414, 0x80111454, recover_from_drop());
         END_JUMP_WITH_WORD
 

@@ -7,7 +7,7 @@
 namespace stage_a_player {
 
 struct Player : MainActor {
-    FIELD(s16, body_length, 0x64)  // from its hands to its centre, when it hangs
+    FIELD(s16, second_length, 0x64)  // along the second angle, in the placement's mode B
 };
 
 /// Values of the main actor's `state`.

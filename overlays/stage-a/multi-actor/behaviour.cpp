@@ -103,7 +103,7 @@ Answer run_lidded_box() {
         RUN(0x80128AE4, 0x80128B34, open_lid_when_due(self));
         if (!passed()) return continue_at(short_showing_tail);
         BLOCK(0x80128B68, 6);
-        finish_opening(self);
+        finish_lowering(self);
         return continue_at(showing_tail);
     }
 }

@@ -1,30 +1,30 @@
-// Builds the two boxes, each from a body and a lid.
+// The part set-up of two variants: each links two part records to the actor and fills them from a table.
 #include "game/maths.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
 namespace {
 
-struct BoxKind {
+struct PartSetUp {
     Array<PartPlacement> placements;
     s32 first_model;
     u8 draw_mode;  // 0: the parts have none of their own
 };
 
-constexpr BoxKind lidded_box{{0x801459C4}, 85, 8}, spilling_box{{0x801459D4}, 100, 0};
-constexpr int box_parts = 2;
+constexpr PartSetUp first_set_up{{0x801459C4}, 85, 8}, second_set_up{{0x801459D4}, 100, 0};
+constexpr int part_total = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<MultiActor> self{s3};
 constexpr Int result{v0};
 
 bool has_room() {
-    self->part_count() = box_parts;
-    return object_stack_count >= box_parts;
+    self->part_count() = part_total;
+    return object_stack_count >= part_total;
 }
 
-void claim_parts(BoxKind kind) {
-    self->second_part_count() = box_parts;
+void claim_parts(PartSetUp kind) {
+    self->second_part_count() = part_total;
     self->flags_0D() = kind.draw_mode ? own_draw_mode : 0;
     self->flags_0B() = 0;
 }
@@ -52,7 +52,7 @@ void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> place
 
 /// Reads how many parts to build before it claims them. Blocks 3, 2, 28, and 8 with a draw mode or 5 without; last
 /// at 0x84.
-Answer build_parts(BoxKind kind) {
+Answer build_parts(PartSetUp kind) {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartPlacement> placement{s1};
     constexpr Int built{s2}, new_part{v0}, count{v1};
@@ -81,8 +81,8 @@ Answer build_parts(BoxKind kind) {
 }
 
 Answer set_up_lidded_box() {
-    constexpr Int watched{v1};  // the flag byte stays in v1, or the lid once it is opened
-    constexpr Ref<Part> lid{v1};
+    constexpr Int watched{v1};  // the flag byte stays in v1, or the second part once it is lowered
+    constexpr Ref<Part> second{v1};
 
     ROUTINE(0x801279DC, 15) {
         frame.open();
@@ -92,17 +92,17 @@ Answer set_up_lidded_box() {
             result = retire(self);
         } else {
             BLOCK(0x80127A20, 8);
-            RUN(0x80127A40, 0x80127AC4, build_parts(lidded_box));
+            RUN(0x80127A40, 0x80127AC4, build_parts(first_set_up));
             BLOCK(0x80127AE4, 9);
             self->heading() = quarter_turn;
             self->rotation_x() = 0;
             self->rotation_z() = 0;
-            result = lid_open;
+            result = lowered;
             if ((watched = watched_progress) == progress_done) {
                 BLOCK(0x80127B08, 4);
-                lid = self->part(lid_part);
-                self->state() = lid_open;
-                result = lid->pitch() = open_lid_pitch;
+                second = self->part(lowered_part);
+                self->state() = lowered;
+                result = second->pitch() = lowest_pitch;
             }
         }
         JOIN(0x80127B18, 7);
@@ -119,7 +119,7 @@ Answer set_up_spilling_box() {
             result = retire(self);
         } else {
             BLOCK(0x80127B78, 7);
-            RUN(0x80127B94, 0x80127C18, build_parts(spilling_box));
+            RUN(0x80127B94, 0x80127C18, build_parts(second_set_up));
             BLOCK(0x80127C2C, 4);
             self->rotation_x() = 0;
             result = self->heading() = quarter_turn;

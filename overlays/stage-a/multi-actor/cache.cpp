@@ -1,4 +1,5 @@
-// The cache: the main actor, when strong enough, bursts its cover, drives through its body and frees the item within.
+// The eight-case sequence with a push on the main actor: a release wait that changes the main actor's state, call pairs
+// on the second and the first part, the push, the parent's release, a spawn, a progress wait and the end.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -8,11 +9,11 @@ namespace {
 constexpr Table<u32> states{0x80109EFC};
 constexpr int state_count = 8;
 
-constexpr u32 can_break_through = 0x3000;
+constexpr u32 release_bits = 0x3000;
 
-constexpr int body_part = 0, cover_part = 1;
+constexpr int first_part = 0, second_part = 1;
 constexpr int push_time = 24, pause_time = 8, short_pause_time = 4;
-constexpr int cache_event = 114;
+constexpr int event_114 = 114;
 
 constexpr Ref<MultiActor> self{s1};
 
@@ -25,35 +26,35 @@ void advance_with_pause(int frames) {
     self->state() = next;
 }
 
-/// Gives the hint once each time that the main actor comes up against the cache.
-Answer hint_when_pushed() {
-    constexpr int hint = 81, untouched = 0, hinted = 1;
+/// Sub-state 0 calls resident_8004ED94 (81, 65) once while main_actor +0x29 and the actor's +0x5F are set.
+Answer call_once_when_touched() {
+    constexpr int first_argument = 81, not_called = 0, called = 1;
     constexpr Int touch{v1};
 
     SECTION(0x80126E84) {
         BLOCK(0x80126E84, 4);
         touch = self->sub_state();
-        PASS(0x80126E94, 3, touch != untouched);
-        PASS(0x80126EA0, 2, touch > hinted);
+        PASS(0x80126E94, 3, touch != not_called);
+        PASS(0x80126EA0, 2, touch > called);
         SELECT(touch)
-        WHEN(untouched) {
+        WHEN(not_called) {
             IF (AT(0x80126EA8, 4, main_actor->contact()), AND(0x80126EB8, 4, self->turn_code())) {
                 BLOCK(0x80126EC8, 2);
-                CALL(resident_8004ED94(hint, 65), 0x80126ED0, 5);
+                CALL(resident_8004ED94(first_argument, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }
-        WHEN(hinted) {
+        WHEN(called) {
             IF (AT(0x80126EE4, 4, !main_actor->contact()), AND(0x80126EF4, 4, !self->turn_code())) {
                 BLOCK(0x80126F04, 2);
-                self->sub_state() = untouched;
+                self->sub_state() = not_called;
             }
         }
         return done();
     }
 }
 
-Answer start_scene_when_pushed() {
+Answer end_release_wait() {
     constexpr int scripted_life = 4, scripted_state = 33, running_pose = 2, blend = 4;
     constexpr Int pose{a1};
 
@@ -76,35 +77,35 @@ Answer start_scene_when_pushed() {
     }
 }
 
-/// One shower of a part's fragments, with its sound; the first of a run may find the part's model in a0 already.
-/// Blocks 4 and `next_count`; last at 0x10.
-Answer scatter(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool model_read = false) {
-    constexpr int cover_style = 1, body_style = 8, crash_sound = 12;
+/// One call pair on a part, resident_80027144 and the sound; the first of a run may find the part's model in a0
+/// already. Blocks 4 and `next_count`; last at 0x10.
+Answer call_pair(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool model_read = false) {
+    constexpr int second_part_style = 1, first_part_style = 8, pair_sound = 12;
 
     SECTION(0) {
         if (!model_read) a0 = self->part(part)->model();
-        CALL(resident_80027144(a0, origin, speed, part == cover_part ? cover_style : body_style), 0x00, 4);
-        CALL(play_sound(crash_sound, 0, 0), 0x10, next_count);
+        CALL(resident_80027144(a0, origin, speed, part == second_part ? second_part_style : first_part_style), 0x00, 4);
+        CALL(play_sound(pair_sound, 0, 0), 0x10, next_count);
         return done();
     }
 }
 
-Answer burst_cover() {
+Answer second_part_pairs() {
     constexpr LocalRecord<Position> origin{16};
 
     SECTION(0x80126FBC) {
-        origin->x() = self->part(cover_part)->x();
-        origin->y() = self->part(cover_part)->y();
-        origin->z() = self->part(cover_part)->z();
-        RUN(0x80126FBC, 0x80126FCC, scatter(cover_part, origin, 1024));
-        RUN(0x80126FE4, 0x80126FF4, scatter(cover_part, origin, 2048));
-        RUN(0x8012700C, 0x8012701C, scatter(cover_part, origin, 1536));
-        RUN(0x80127034, 0x80127044, scatter(cover_part, origin, 2048));
-        RUN(0x8012705C, 0x8012706C, scatter(cover_part, origin, 1024));
-        RUN(0x80127084, 0x80127094, scatter(cover_part, origin, 2048));
-        RUN(0x801270AC, 0x801270BC, scatter(cover_part, origin, 1536));
-        RUN(0x801270D4, 0x801270E4, scatter(cover_part, origin, 2048, 10));
-        self->part(cover_part)->model() = 0;
+        origin->x() = self->part(second_part)->x();
+        origin->y() = self->part(second_part)->y();
+        origin->z() = self->part(second_part)->z();
+        RUN(0x80126FBC, 0x80126FCC, call_pair(second_part, origin, 1024));
+        RUN(0x80126FE4, 0x80126FF4, call_pair(second_part, origin, 2048));
+        RUN(0x8012700C, 0x8012701C, call_pair(second_part, origin, 1536));
+        RUN(0x80127034, 0x80127044, call_pair(second_part, origin, 2048));
+        RUN(0x8012705C, 0x8012706C, call_pair(second_part, origin, 1024));
+        RUN(0x80127084, 0x80127094, call_pair(second_part, origin, 2048));
+        RUN(0x801270AC, 0x801270BC, call_pair(second_part, origin, 1536));
+        RUN(0x801270D4, 0x801270E4, call_pair(second_part, origin, 2048, 10));
+        self->part(second_part)->model() = 0;
         {
             const u8 next = self->state() + 1;
             self->timer() = push_time;
@@ -115,7 +116,7 @@ Answer burst_cover() {
     }
 }
 
-Answer drive_main_actor() {
+Answer push_main_actor() {
     constexpr int acceleration = 240, full_speed = 4096;
     constexpr Int raised{v0};
 
@@ -143,9 +144,9 @@ Answer drive_main_actor() {
     }
 }
 
-Answer burst_body() {
+Answer first_part_pairs() {
     constexpr Ref<Position> origin{s0};
-    constexpr Ref<Part> body{v1};
+    constexpr Ref<Part> part{v1};
 
     SECTION(0x801271B8) {
         origin = self->position();
@@ -154,28 +155,28 @@ Answer burst_body() {
         self->timer() = pause_time;
         {
             const u8 next = self->state() + 1;
-            body = self->part(body_part);
+            part = self->part(first_part);
             self->state() = next;
         }
-        a0 = body->model();
-        RUN(0x801271E4, 0x801271F4, scatter(body_part, origin, 1536, 6, true));
-        RUN(0x8012720C, 0x8012721C, scatter(body_part, origin, 2048));
-        RUN(0x80127234, 0x80127244, scatter(body_part, origin, 2560, 2));
+        a0 = part->model();
+        RUN(0x801271E4, 0x801271F4, call_pair(first_part, origin, 1536, 6, true));
+        RUN(0x8012720C, 0x8012721C, call_pair(first_part, origin, 2048));
+        RUN(0x80127234, 0x80127244, call_pair(first_part, origin, 2560, 2));
         return done();
     }
 }
 
-Answer free_item() {
-    constexpr Ref<Actor> item{v0};
+Answer spawn_actor() {
+    constexpr Ref<Actor> spawned{v0};
 
     SECTION(0x801272BC) {
         if (!time_is_up()) return done();
         BLOCK(0x801272BC, 9);
         advance_with_pause(pause_time);
         CALL(allocate_item(self), 0x801272E0, 3);
-        if (item) {
+        if (spawned) {
             BLOCK(0x801272EC, 20);
-            make_cache_item(item, self);
+            make_cache_item(spawned, self);
         }
         return done();
     }
@@ -195,20 +196,20 @@ Answer run_cache() {
         entry = states[state].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x80126E6C, 6) {
-            if (at<u32>(progress_800BF880.address) & can_break_through) {
-                RUN(0x80126F0C, 0x80126F64, start_scene_when_pushed());
+            if (at<u32>(progress_800BF880.address) & release_bits) {
+                RUN(0x80126F0C, 0x80126F64, end_release_wait());
             } else {
-                RUN(0x80126E84, 0x80126F04, hint_when_pushed());
+                RUN(0x80126E84, 0x80126F04, call_once_when_touched());
             }
         }
         CASE(0x80126F6C, 20) {
-            RUN(0x80126FBC, 0x801270E4, burst_cover());
+            RUN(0x80126FBC, 0x801270E4, second_part_pairs());
         }
         CASE(0x8012710C, 8) {
-            RUN(0x8012712C, 0x80127190, drive_main_actor());
+            RUN(0x8012712C, 0x80127190, push_main_actor());
         }
         CASE(0x80127198, 8) {
-            RUN(0x801271B8, 0x80127244, burst_body());
+            RUN(0x801271B8, 0x80127244, first_part_pairs());
         }
         CASE(0x8012724C, 8) {
             if (!time_is_up()) goto finish;
@@ -216,7 +217,7 @@ Answer run_cache() {
             self->timer() = short_pause_time;
             {
                 const u8 next = self->state() + 1;
-                v1 = self->part(body_part);
+                v1 = self->part(first_part);
                 self->state() = next;
             }
             v1.as<Part>()->model() = 0;
@@ -224,13 +225,13 @@ Answer run_cache() {
             self->effect()->state() = 0;
         }
         CASE(0x8012729C, 8) {
-            RUN(0x801272BC, 0x801272EC, free_item());
+            RUN(0x801272BC, 0x801272EC, spawn_actor());
         }
         CASE(0x8012733C, 5) {
             if (!progress_800BFB22) goto finish;
             BLOCK(0x80127350, 5);
             ++self->state();
-            CALL(resident_80040C00(cache_event), 0x80127364, 4);
+            CALL(resident_80040C00(event_114), 0x80127364, 4);
             retire(self->effect());
         }
         CASE(0x80127374, 2) {

@@ -1,35 +1,36 @@
-// A prop that its scene puts on its mark, where it smokes, and then sends flying toward a fixed point.
+// The four-step approach: it waits for a progress byte, stands at a fixed point with a periodic effect, and then moves
+// toward a second fixed point until its x has come down far enough.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
 namespace {
 
-enum State { waiting, smoking, aiming, flying };
+enum State { waiting, at_first_point, aiming, moving };
 
-constexpr int cue_to_appear = 129, cue_to_fly = 132;  // of ordered_sequence_stage
-constexpr Spot mark{12928, -4992, 4352};
-constexpr int mark_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
-constexpr int smoke_effect = 2314, smoke_period = 8, smoke_height = 30;
+constexpr int first_value = 129, second_value = 132;  // of ordered_sequence_stage
+constexpr Spot first_point{12928, -4992, 4352};
+constexpr int first_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
+constexpr int effect_id = 2314, effect_period = 8, effect_height = 30;
 
 constexpr Ref<MultiActor> self{s1};
 
-Answer smoke() {
+Answer periodic_effect() {
     constexpr Int cue{v1};
 
     SECTION(0x8012787C) {
         BLOCK(0x8012787C, 6);
         self->visible() = true;
-        if ((cue = ordered_sequence_stage) == cue_to_fly) {
+        if ((cue = ordered_sequence_stage) == second_value) {
             BLOCK(0x80127894, 5);
             ++self->state();
         }
         JOIN(0x801278A8, 5);
-        if (run_pass_count % smoke_period) return done();
+        if (run_pass_count % effect_period) return done();
         BLOCK(0x801278BC, 6);
-        self->y() -= smoke_height;
-        CALL(spawn_effect_at(smoke_effect, self->position(), -20), 0x801278D4, 5);
-        self->y() += smoke_height;
+        self->y() -= effect_height;
+        CALL(spawn_effect_at(effect_id, self->position(), -20), 0x801278D4, 5);
+        self->y() += effect_height;
         return done();
     }
 }
@@ -61,7 +62,7 @@ Answer run_dart() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{a0}, shown{a2};  // shown is the 1 that the steps store to visible()
     constexpr Int old_state{v0}, cue{v1}, heading{v1};
-    // The flight's products stay in t0 and a1 and its compare in v1 for the update.
+    // The move's products stay in t0 and a1 and its compare in v1 for the update.
     constexpr Int step_x{t0}, step_z{a1}, arrived{v1};
 
     ROUTINE(0x801277E0, 9) {
@@ -74,19 +75,19 @@ Answer run_dart() {
         WHEN(waiting) {
             BLOCK(0x80127834, 2);
             CALL(test_visibility(self), 0x8012783C, 5);
-            if ((cue = ordered_sequence_stage) == cue_to_appear) {
+            if ((cue = ordered_sequence_stage) == first_value) {
                 BLOCK(0x80127850, 11);
-                place(self, mark);
+                place(self, first_point);
                 old_state = self->state();
-                heading = mark_heading;
+                heading = first_heading;
                 self->rotation_z() = 0;
                 self->rotation_x() = 0;
                 self->heading() = heading;
                 goto advance;
             }
         }
-        WHEN(smoking) {
-            RUN(0x8012787C, 0x801278D4, smoke());
+        WHEN(at_first_point) {
+            RUN(0x8012787C, 0x801278D4, periodic_effect());
         }
         WHEN(aiming) {
             RUN(0x801278E8, 0x8012793C, aim());
@@ -94,7 +95,7 @@ Answer run_dart() {
             JOIN(0x80127954, 3);
             self->state() = old_state + 1;
         }
-        WHEN(flying) {
+        WHEN(moving) {
             BLOCK(0x80127960, 19);
             {
                 const s32 along_x = self->motion_x();

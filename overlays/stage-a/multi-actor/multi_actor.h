@@ -18,13 +18,13 @@ struct MultiActor : Actor {
     FIELD(s16, path_heading, 0x60)   // of the cache
     FIELD(s16, switch_number, 0x60)  // of a marker: its bit in opening_switch_bits
     FIELD(s16, glow, 0x80)           // 0 to 256
-    FIELD(u8, level, 0x40)           // the low byte of the timer, which the spilling box's flash shows
+    FIELD(u8, level, 0x40)           // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 model_bank = 12;
 inline constexpr int own_draw_mode = 4;  // in flags_0D: the parts' draw modes apply
-inline constexpr int landed_draw_mode = 246;
+inline constexpr int draw_mode_246 = 246;
 
 /// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
 
@@ -39,18 +39,18 @@ struct LiftStage {
 };
 
 /// Values of progress_800BFA50.
-struct PieceStage {
-    enum : u8 { emptied = 10, flash = 20, end_flash, flash_over, open_lid = 30, lid_opened };
+struct HandShake {
+    enum : u8 { pieces_done = 10, grey_rise = 20, grey_fall, grey_done, lowering_start = 30, lowering_done };
 };
 
 /// Bits of progress_800BFA3F.
-struct TossFlag {
-    enum : u8 { picked_up = 1, thrown = 2, landed = 4, lit = 0x80 };
+struct HopFlag {
+    enum : u8 { first_wait_bit = 1, second_wait_bit = 2, arrived_bit = 4, record_bit = 0x80 };
 };
 
-// A box's second part is its lid.
-inline constexpr int lid_part = 1, lid_speed = 64, open_lid_pitch = -1792;
-inline constexpr int lid_shut = 0, lid_opening = 1, lid_open = 2;  // states of the lidded box
+// The second part record, whose pitch the lowering steps take down.
+inline constexpr int lowered_part = 1, lowering_step = 64, lowest_pitch = -1792;
+inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;  // states of the two-part set-up
 
 struct Spot {
     s32 x, y, z;
@@ -103,10 +103,10 @@ inline Call follow_main_actors_hands_offset_first(Ptr<Actor> actor) {
     return hold_between_offset_first(actor, main_actor, right_hand, left_hand);
 }
 
-/// Turns the lid a little further. True once it is fully open.
-inline bool swing_lid(Ptr<Actor> box) {
-    box->part(lid_part)->pitch() -= lid_speed;
-    return box->part(lid_part)->pitch() <= open_lid_pitch;
+/// Lowers the second part's pitch by one step. True once it is at lowest_pitch.
+inline bool lower_one_step(Ptr<Actor> record) {
+    record->part(lowered_part)->pitch() -= lowering_step;
+    return record->part(lowered_part)->pitch() <= lowest_pitch;
 }
 
 /// Makes a new record the item that the cache held, halfway up the cache.

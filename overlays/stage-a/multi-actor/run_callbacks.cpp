@@ -219,7 +219,7 @@ Answer run_glow() {
 }
 
 Answer run_lidded_box() {
-    constexpr Int opening{a1};  // kept from the start; the show call still finds it unless the lid has creaked
+    constexpr Int opening{a1};  // kept from the start; the show call still finds it unless the lowering step has run
     constexpr Int watched{v1};
 
     ROUTINE(0x80129A5C, 10) {
@@ -227,12 +227,12 @@ Answer run_lidded_box() {
         self = given;
         a0 = area_number.address;  // the flags are addressed from it
         result = progress_done;
-        opening = lid_opening;
+        opening = lowering;
         if ((watched = watched_progress) == progress_done) {
             RUN(0x80129A84, 0x80129AD4, open_lid_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);
-                finish_opening(self);
+                finish_lowering(self);
             }
             JOIN(0x80129B24, 3);
             CALL(show(self), 0x80129B30);

@@ -139,7 +139,7 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
         self->visible() = true;
         if (state == fading) {
             BLOCK(0x14, 6);
-            if (progress_800BFA3F & TossFlag::lit) {
+            if (progress_800BFA3F & HopFlag::record_bit) {
                 BLOCK(0x2C, 2);
                 result = self->state() = growing;
                 return done();
@@ -157,7 +157,7 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
         page = progress_page;
         if (state != growing) goto unchanged;
         BLOCK(0x58, 5);
-        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & TossFlag::lit)) {
+        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & HopFlag::record_bit)) {
             BLOCK(0x6C, 2);
             result = self->state() = fading;
             return done();
@@ -181,9 +181,9 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
     }
 }
 
-// ---- the lidded box ----
+// ---- the two-part record's lowering ----
 
-/// Answers true on the frame that the lid is fully open. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
+/// Answers true on the frame that the second part reaches lowest_pitch. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
 inline Answer open_lid_when_due(Ref<MultiActor> self) {
     constexpr int creak_sound = 26, creak_sound_second = 27;
     constexpr Int state{v1};
@@ -191,24 +191,24 @@ inline Answer open_lid_when_due(Ref<MultiActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
         state = self->state();
-        PASS(0x10, 2, state != lid_opening);
-        PASS(0x18, 2, state < lid_opening);
-        if (state == lid_opening) {
+        PASS(0x10, 2, state != lowering);
+        PASS(0x18, 2, state < lowering);
+        if (state == lowering) {
             BLOCK(0x50, 13);
-            return done(swing_lid(self));
+            return done(lower_one_step(self));
         }
-        IF (state == lid_shut, AND(0x20, 5, progress_800BFA50 >= PieceStage::open_lid)) {
+        IF (state == not_lowered, AND(0x20, 5, progress_800BFA50 >= HandShake::lowering_start)) {
             BLOCK(0x34, 5);
-            self->state() = lid_opening;
+            self->state() = lowering;
             CALL(play_sound(creak_sound, creak_sound_second, 0), 0x48, 2);
         }
         return done(false);
     }
 }
 
-inline void finish_opening(Ptr<Actor> box) {
-    ++box->state();
-    progress_800BFA50 = PieceStage::lid_opened;
+inline void finish_lowering(Ptr<Actor> record) {
+    ++record->state();
+    progress_800BFA50 = HandShake::lowering_done;
 }
 
 // ---- the blocker ----

@@ -130,7 +130,7 @@ inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop, bool part_in_v1 = fal
     Ptr<Part> body = tossed_prop->part(0);
     if (part_in_v1) body = (kept = body);
     tossed_prop->flags_0D() = flags | own_draw_mode;
-    return body->byte_3F() = landed_draw_mode;
+    return body->byte_3F() = draw_mode_246;
 }
 
 /// Whether the carried prop is to be set down; the callback of its own leaves the flag in v1.

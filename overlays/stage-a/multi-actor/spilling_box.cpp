@@ -1,4 +1,5 @@
-// The box that the main actor holds up: it opens, spills twenty pieces in growing bursts, and ends in a white flash.
+// The timed ten-case sequence: countdowns, the second part record lowered step by step, bursts of pieces, hand-shakes
+// through a progress byte, and a grey level that rises and falls.
 #include "game/compare_tree.h"
 #include "game/packets.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
@@ -16,7 +17,7 @@ constexpr Array<Palette> palettes{0x801459E4};
 constexpr Table<u8> palette_cycle{0x80145A64};
 constexpr Routine spawn_piece{0x8013DD48};
 
-constexpr int state_count = 10, first_empty_state = 7, state_after_flash = 3;
+constexpr int state_count = 10, first_empty_state = 7, state_after_grey = 3;
 constexpr int hidden_time = 12, held_time = 60, burst_interval = 8, settling_time = 90;
 constexpr int piece_count = 20, hold_offset = 20;
 
@@ -24,9 +25,9 @@ constexpr Ref<MultiActor> self{s1};
 constexpr Int result{v0};
 
 bool time_is_up() { return --self->timer() == -1; }
-Call spill(s32 piece) { return spawn_piece(self->position(), piece); }
+Call spawn_one_piece(s32 piece) { return spawn_piece(self->position(), piece); }
 
-Answer spill_the_rest() {
+Answer spawn_remaining_pieces() {
     constexpr int first_of_the_rest = 7;
     constexpr Int piece{s0};
 
@@ -36,7 +37,7 @@ Answer spill_the_rest() {
         piece = first_of_the_rest;
         do {
             JOIN(0x80127E90, 2);
-            CALL(spill(piece), 0x80127E98, 4);
+            CALL(spawn_one_piece(piece), 0x80127E98, 4);
         } while (++piece < piece_count);
         BLOCK(0x80127EA8, 3);
         self->timer() = settling_time;
@@ -44,8 +45,8 @@ Answer spill_the_rest() {
     }
 }
 
-/// The timer holds the flash's level.
-Answer flash() {
+/// The timer holds the grey level.
+Answer run_grey_level() {
     enum Phase { rising, holding, falling };
     constexpr int step = 8, white = 255, a1_value = 1,
                   a2_value = 4;  // what resident_8007E9C8 is handed beside the grey level
@@ -53,7 +54,7 @@ Answer flash() {
 
     SECTION(0x80127F28) {
         phase = self->sub_state();
-        a1 = a1_value;  // every phase readies it, also the one that ends the flash
+        a1 = a1_value;  // every phase readies it, also the one that ends the grey level
         RUN(0x80127F28, 0x80127F48, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(rising) {
@@ -68,7 +69,7 @@ Answer flash() {
             }
         }
         WHEN(holding) {
-            IF (AT(0x80127F88, 5, progress_800BFA50 == PieceStage::end_flash)) {
+            IF (AT(0x80127F88, 5, progress_800BFA50 == HandShake::grey_fall)) {
                 BLOCK(0x80127F9C, 3);
                 self->sub_state() = falling;
             }
@@ -87,9 +88,9 @@ Answer flash() {
         JOIN(0x80127FF0, 2);
         if (is_over) {
             BLOCK(0x80127FF8, 5);
-            stage = PieceStage::flash_over;
+            stage = HandShake::grey_done;
             progress_800BFA50 = stage;
-            result = self->state() = state_after_flash;
+            result = self->state() = state_after_grey;
         } else {
             result = progress_page;
         }
@@ -97,7 +98,7 @@ Answer flash() {
     }
 }
 
-/// Makes the box shimmer for as long as it holds any pieces.
+/// Steps the palette for as long as pieces remain to be spawned.
 Answer cycle_palette() {
     constexpr int period = 4, cycle_length = 6, palette_x = 1008, palette_y = 231;
     constexpr LocalRecord<VramRect> rect{24};
@@ -145,7 +146,7 @@ Answer run_spilling_box() {
             }
             ENTRY(0x80127CB8, 8);
             result = --self->timer();
-            v1 = held_time;  // in the delay slot, so the shown box leaves it too
+            v1 = held_time;  // in the delay slot, so the shown record leaves it too
             if (result != -1) goto finish;
             BLOCK(0x80127CD8, 5);
             result = self->state() + 1;
@@ -171,11 +172,11 @@ Answer run_spilling_box() {
             CALL(follow_main_actors_hands(self), 0x80127D54, 15);
             {
                 const s32 z = self->z() + hold_offset;
-                const Ptr<Part> lid = self->part(lid_part);
+                const Ptr<Part> part = self->part(lowered_part);
                 self->z() = z;
-                lid->pitch() -= lid_speed;
+                part->pitch() -= lowering_step;
             }
-            if (self->part(lid_part)->pitch() > open_lid_pitch) goto worked;
+            if (self->part(lowered_part)->pitch() > lowest_pitch) goto worked;
             BLOCK(0x80127D90, 5);
             ++self->state();
             last_piece = 0;
@@ -201,23 +202,23 @@ Answer run_spilling_box() {
             last_piece = 6;
         end_burst:
             JOIN(0x80127E48, 2);
-            CALL(spill(last_piece), 0x80127E50, 3);
+            CALL(spawn_one_piece(last_piece), 0x80127E50, 3);
             self->timer() = burst_interval;
         }
         CASE(0x80127E5C, 8) {
             if (!time_is_up()) goto waiting;
-            RUN(0x80127E7C, 0x80127EA8, spill_the_rest());
+            RUN(0x80127E7C, 0x80127EA8, spawn_remaining_pieces());
         }
         CASE(0x80127EB4, 8) {
             if (time_is_up()) {
                 BLOCK(0x80127ED4, 7);
                 ++self->state();
-                progress_800BFA50 = PieceStage::emptied;
+                progress_800BFA50 = HandShake::pieces_done;
             }
             goto waiting;
         }
         CASE(0x80127EF0, 5) {
-            if (progress_800BFA50 != PieceStage::flash) goto waiting;
+            if (progress_800BFA50 != HandShake::grey_rise) goto waiting;
             BLOCK(0x80127F04, 3);
             result = self->state() + 1;
             self->timer() = 0;
@@ -226,7 +227,7 @@ Answer run_spilling_box() {
             self->state() = result;
         }
         CASE(0x80127F18, 4) {
-            RUN(0x80127F28, 0x80127FF8, flash());
+            RUN(0x80127F28, 0x80127FF8, run_grey_level());
             goto finish;
         }
         ALSO(0x80127CB8);

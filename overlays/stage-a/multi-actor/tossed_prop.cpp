@@ -1,41 +1,42 @@
-// A prop in a room: it sparkles while the glow is lit, is picked up by the main actor and then tossed into its place.
+// The flag-driven wait and hop to a fixed point: it keeps a resident record while a progress bit is set, waits on two
+// more bits, drifts, and then jumps along an arc to a fixed point.
 #include "game/game.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
 namespace {
 
-struct Sparkle : EffectActor {
+struct KeptRecord : EffectActor {
     NESTED(ShortVector, target, 0x50)
 };
 
 constexpr Table<u32> states{0x80109F1C};
 constexpr int state_count = 11;
 
-constexpr Spot landing_spot{11885, -3776, 5774};
-constexpr int wind_up_time = 15, flight_time = 30, launch_speed = -12288, gravity = 832;
+constexpr Spot fixed_point{11885, -3776, 5774};
+constexpr int drift_time = 15, jump_time = 30, jump_speed = -12288, gravity = 832;
 
 constexpr Ref<MultiActor> self{s0};
 
-Answer start_sparkle() {
-    constexpr int hint = 108, hint_interval = 90, sparkle_effect = 2317, sparkle_drop = 150;
-    constexpr Ref<Sparkle> sparkle{v0}, held{a0};
+Answer obtain_record() {
+    constexpr int first_argument = 108, call_interval = 90, record_id = 2317, target_drop = 150;
+    constexpr Ref<KeptRecord> obtained{v0}, held{a0};
     constexpr Ref<ShortVector> target{v1};
 
     SECTION(0x80127498) {
         IF (AT(0x80127498, 4, self->timer() == 0)) {
             BLOCK(0x801274A8, 3);
-            CALL(resident_8004ED94(hint, 65), 0x801274B4, 3);
-            self->timer() = hint_interval;
+            CALL(resident_8004ED94(first_argument, 65), 0x801274B4, 3);
+            self->timer() = call_interval;
         }
         JOIN(0x801274C0, 3);
-        CALL(spawn_effect_at_position(sparkle_effect, self->position(), -20), 0x801274CC, 3);
-        held = sparkle;
+        CALL(spawn_effect_at_position(record_id, self->position(), -20), 0x801274CC, 3);
+        held = obtained;
         target = held->target();
         if (!held) return done();
         BLOCK(0x801274D8, 15);
         target->x() = self->x();
-        target->y() = self->y() + sparkle_drop;
+        target->y() = self->y() + target_drop;
         target->z() = self->z();
         {
             const u8 next = self->sub_state() + 1;
@@ -46,10 +47,10 @@ Answer start_sparkle() {
     }
 }
 
-Answer sparkle_while_lit() {
-    constexpr int dull = 0, sparkling = 1;
+Answer keep_record_while_set() {
+    constexpr int no_record = 0, record_kept = 1;
     constexpr Int look{v1}, less{v0};
-    constexpr Ref<Actor> put_out{a0};
+    constexpr Ref<Actor> released{a0};
 
     SECTION(0x80127450) {
         BLOCK(0x80127450, 4);
@@ -63,38 +64,38 @@ Answer sparkle_while_lit() {
     counted:
         JOIN(0x80127464, 4);
         look = self->sub_state();
-        PASS(0x80127474, 2, look != dull);
-        PASS(0x8012747C, 2, look > sparkling);
+        PASS(0x80127474, 2, look != no_record);
+        PASS(0x8012747C, 2, look > record_kept);
         SELECT(look)
-        WHEN(dull) {
+        WHEN(no_record) {
             BLOCK(0x80127484, 5);
-            if (progress_800BFA3F & TossFlag::lit) RUN(0x80127498, 0x801274D8, start_sparkle());
+            if (progress_800BFA3F & HopFlag::record_bit) RUN(0x80127498, 0x801274D8, obtain_record());
         }
-        WHEN(sparkling) {
+        WHEN(record_kept) {
             BLOCK(0x80127514, 5);
-            if (progress_800BFA3F & TossFlag::lit) return done();
+            if (progress_800BFA3F & HopFlag::record_bit) return done();
             BLOCK(0x80127528, 6);
-            put_out = self->effect();
-            put_out->main_state() = Life::state_2;
+            released = self->effect();
+            released->main_state() = Life::state_2;
             self->effect() = nullptr;
-            self->sub_state() = dull;
+            self->sub_state() = no_record;
         }
         return done();
     }
 }
 
-Answer wait_to_be_picked_up() {
-    constexpr Ref<Actor> sparkle{v1};
+Answer wait_for_first_bit() {
+    constexpr Ref<Actor> kept{v1};
 
     SECTION(0x80127428) {
-        if (!(progress_800BFA3F & TossFlag::picked_up)) {
-            RUN(0x80127450, 0x80127528, sparkle_while_lit());
+        if (!(progress_800BFA3F & HopFlag::first_wait_bit)) {
+            RUN(0x80127450, 0x80127528, keep_record_while_set());
             return done();
         }
         BLOCK(0x80127428, 4);
-        if ((sparkle = self->effect())) {
+        if ((kept = self->effect())) {
             BLOCK(0x80127438, 1);
-            sparkle->main_state() = Life::state_2;
+            kept->main_state() = Life::state_2;
         }
         JOIN(0x8012743C, 5);
         ++self->state();
@@ -102,19 +103,19 @@ Answer wait_to_be_picked_up() {
     }
 }
 
-Answer wait_to_be_thrown() {
+Answer wait_for_second_bit() {
     constexpr int throwing_motion = 32920, blend = 4, own_item = 159;
 
     SECTION(0x80127560) {
         self->visible() = true;
-        if (progress_800BFA3F & TossFlag::thrown) {
+        if (progress_800BFA3F & HopFlag::second_wait_bit) {
             BLOCK(0x80127560, 4);
             CALL(resident_800440E4(main_actor, throwing_motion, blend), 0x80127570, 9);
-            set_draw_mode(self, landed_draw_mode);
+            set_draw_mode(self, draw_mode_246);
             CALL(resident_8004D604(own_item, 1), 0x80127594, 5);
             {
                 const u8 next = self->state() + 1;
-                self->timer() = wind_up_time;
+                self->timer() = drift_time;
                 self->state() = next;
             }
         }
@@ -124,7 +125,7 @@ Answer wait_to_be_thrown() {
     }
 }
 
-Answer wind_up() {
+Answer drift() {
     SECTION(0x801275F0) {
         {
             const s32 left = u16(self->timer()) - 1;
@@ -147,23 +148,23 @@ Answer wind_up() {
     }
 }
 
-/// The division by the flight time is a multiply by its reciprocal, which stays in a2 with the scaled x distance in
+/// The division by the jump time is a multiply by its reciprocal, which stays in a2 with the scaled x distance in
 /// a1, the scaled y distance in a0, and the high words of the three products in t0, a3 and t2.
-void launch() {
+void start_jump() {
     constexpr Int reciprocal{a2}, to_x{a1}, to_y{a0}, x_product{t0}, y_product{a3}, z_product{t2};
-    reciprocal = psx::reciprocal(flight_time, 31);
-    to_x = (landing_spot.x - self->x()) << 8;
-    const s32 step_x = divide_by<flight_time>(to_x);
+    reciprocal = psx::reciprocal(jump_time, 31);
+    to_x = (fixed_point.x - self->x()) << 8;
+    const s32 step_x = divide_by<jump_time>(to_x);
     x_product = high_word();
-    to_y = (landing_spot.y - self->y()) << 8;
-    const s32 step_y = divide_by<flight_time>(to_y);
+    to_y = (fixed_point.y - self->y()) << 8;
+    const s32 step_y = divide_by<jump_time>(to_y);
     y_product = high_word();
     self->visible() = true;
-    self->timer() = flight_time;
-    self->fall_speed() = launch_speed;
-    const s32 to_z = (landing_spot.z - self->z()) << 8;
+    self->timer() = jump_time;
+    self->fall_speed() = jump_speed;
+    const s32 to_z = (fixed_point.z - self->z()) << 8;
     const u8 next = self->state() + 1;
-    const s32 step_z = divide_by<flight_time>(to_z);
+    const s32 step_z = divide_by<jump_time>(to_z);
     z_product = high_word();
     self->state() = next;
     self->motion_x() = step_x;
@@ -214,24 +215,24 @@ Answer run_tossed_prop() {
         entry = states[state].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x8012740C, 7) {
-            a0 = area_number.address;  // the toss flags are addressed from it, and it stays in a0 to the return
-            RUN(0x80127428, 0x80127528, wait_to_be_picked_up());
+            a0 = area_number.address;  // the progress flags are addressed from it, and it stays in a0 to the return
+            RUN(0x80127428, 0x80127528, wait_for_first_bit());
         }
         CASE(0x80127540, 8) {
-            RUN(0x80127560, 0x801275C8, wait_to_be_thrown());
+            RUN(0x80127560, 0x801275C8, wait_for_second_bit());
         }
         CASE(0x801275D0, 8) {
-            RUN(0x801275F0, 0x8012761C, wind_up());
+            RUN(0x801275F0, 0x8012761C, drift());
         }
         CASE(0x80127638, 45) {
-            launch();
+            start_jump();
         }
         CASE(0x801276EC, 30) {
             if (!fly()) goto update;
             BLOCK(0x80127764, 4);
             CALL(play_sound(landing_sound, landing_sound_second, 0), 0x80127774, 15);
-            progress_800BFA3F |= TossFlag::landed;
-            place(self, landing_spot);
+            progress_800BFA3F |= HopFlag::arrived_bit;
+            place(self, fixed_point);
             self->state() = at_rest;
         }
         CASE(0x801277B0, 2) {

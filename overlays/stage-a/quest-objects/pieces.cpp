@@ -1,31 +1,32 @@
-// Glinting pieces: they rise from where they are set free, hop over to the main actor and swarm above its head.
+// Pieces: they rise with a sway from where they are spawned, bob, hop toward a point 250 off ref_position in y, and
+// swing about it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
 
 namespace {
 
-/// Its variant is first its number, and from its first move on one of eight ways to fly.
+/// Its variant byte is first its piece number, and from motion step 0 on its variant, 0 to 7.
 struct Piece : Actor {
-    FIELD(u16, parting_frames, 0x42)
+    FIELD(u16, end_frames, 0x42)
     FIELD(s16, swing, 0x44)
     FIELD(s16, hop_y, 0x4A)  // these two in sixteenths a frame
     FIELD(s16, hop_z, 0x4C)  // afterwards it scales the swing
-    FIELD(s16, bob_phase, 0x50)
-    FIELD(s16, swing_phase, 0x52)
+    FIELD(s16, phase_a, 0x50)
+    FIELD(s16, phase_b, 0x52)
     // During the hop, in place of the two phases:
-    FIELD(s16, lift, 0x50)
-    FIELD(s16, gravity, 0x52)  // of the hop
-    FIELD(s16, chimes, 0x60)
-    FIELD(u32, glint_frame, 0x78)
+    FIELD(s16, hop_vertical_speed, 0x50)
+    FIELD(s16, hop_acceleration, 0x52)  // in step 4
+    FIELD(s16, end_calls, 0x60)
+    FIELD(u32, word_78, 0x78)
     FIELD(Routine, drawer, 0x7C)
 };
 
 constexpr int step_count = 7, variant_mask = 7;
 constexpr int rise_time = 60, rise_speed = 4, bob_time_per_variant = 10;
-constexpr int hop_time = 8, hop_lift = -6144, hop_gravity = 1024, hover_height = 250;
+constexpr int hop_time = 8, hop_start_speed = -6144, hop_acceleration_step = 1024, point_height = 250;
 constexpr int piece_kind = 71, own_drawer = 22;
-constexpr int cue_to_part = 20, chime_count = 7, chime_interval = 4, chime_sound = 56;
+constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_sound = 56;
 
 constexpr Table<u32> piece_step_table{0x8010A414};
 constexpr Table<u16> piece_drift_table{0x8014853C};
@@ -41,16 +42,16 @@ Answer rise() {
     SECTION(0x8013D8F8) {
         if (--self->timer() == -1) {
             BLOCK(0x8013D8F8, 10);
-            self->bob_phase() = 0;
+            self->phase_a() = 0;
             ++self->state();
             self->timer() = self->variant() * bob_time_per_variant;
             return done();
         }
         BLOCK(0x8013D920, 5);
         self->y() -= rise_speed;
-        CALL(resident_sin(self->bob_phase()), 0x8013D934, 20);
+        CALL(resident_sin(self->phase_a()), 0x8013D934, 20);
         self->fine_y() -= 192 * sine;
-        self->bob_phase() += full_turn / 32;
+        self->phase_a() += full_turn / 32;
         self->z() += piece_drift_table[self->variant()];
         return done();
     }
@@ -59,9 +60,9 @@ Answer rise() {
 Answer bob() {
     SECTION(0x8013D994) {
         BLOCK(0x8013D994, 3);
-        CALL(resident_sin(self->bob_phase()), 0x8013D9A0, 11);
+        CALL(resident_sin(self->phase_a()), 0x8013D9A0, 11);
         self->fine_y() -= sine << 7;
-        self->bob_phase() += full_turn / 16;
+        self->phase_a() += full_turn / 16;
         --self->timer();
         return done();
     }
@@ -69,43 +70,43 @@ Answer bob() {
 
 void aim_hop() {
     ++self->state();
-    const s32 target_y = ref_position->y() - hover_height;
+    const s32 target_y = ref_position->y() - point_height;
     self->hop_y() = ((target_y - self->y()) << 4) / hop_time;
     self->timer() = hop_time;
     const s32 target_z = ref_position->z(), dz = target_z - self->z();
     self->hop_z() = divide(dz << 4, self->timer());
-    self->lift() = hop_lift;
-    self->gravity() = hop_gravity;
+    self->hop_vertical_speed() = hop_start_speed;
+    self->hop_acceleration() = hop_acceleration_step;
 }
 
 /// Answers whether the hop is over, which is a frame later than it was aimed for.
 bool hop() {
     self->fine_y() += self->hop_y() << 12;
-    self->fine_y() += self->lift() << 8;
+    self->fine_y() += self->hop_vertical_speed() << 8;
     self->fine_z() += self->hop_z() << 12;
     const s16 left = --self->timer();
-    self->lift() += self->gravity();
+    self->hop_vertical_speed() += self->hop_acceleration();
     return left == -1;
 }
 
-Answer swarm() {
+Answer swing_about_point() {
     SECTION(0x8013DB60) {
-        self->y() = ref_position->y() - hover_height;
+        self->y() = ref_position->y() - point_height;
         self->z() = ref_position->z();
-        CALL(resident_sin(self->bob_phase()), 0x8013DB60, 7);
+        CALL(resident_sin(self->phase_a()), 0x8013DB60, 7);
         self->fine_y() += sine << 11;
         if (self->variant() & 1) {
             BLOCK(0x8013DB7C, 3);
-            CALL(resident_sin(self->swing_phase()), 0x8013DB88, 4);
+            CALL(resident_sin(self->phase_b()), 0x8013DB88, 4);
             self->swing() = 12 * sine;
         } else {
             BLOCK(0x8013DB98, 3);
-            CALL(resident_sin(self->swing_phase()), 0x8013DBA4, 4);
+            CALL(resident_sin(self->phase_b()), 0x8013DBA4, 4);
             self->swing() = 10 * sine;
         }
         JOIN(0x8013DBB4, 16);
-        self->bob_phase() += 40;
-        self->swing_phase() += 24;
+        self->phase_a() += 40;
+        self->phase_b() += 24;
         const s32 width = self->hop_z();
         self->fine_z() += mul(width, self->swing());
         return done();
@@ -123,7 +124,7 @@ Answer move_piece_body() {
         BLOCK(0x8013D898, 7);
         JUMP(piece_step_table[step])
         CASE(0x8013D8B4, 7) {
-            self->bob_phase() = 0;
+            self->phase_a() = 0;
             self->timer() = rise_time;
             self->state() = step + 1;
             CALL(resident_rand(), 0x8013D8D0, 2);
@@ -148,10 +149,10 @@ Answer move_piece_body() {
         CASE(0x8013DB08, 5) {
             ++self->state();
             CALL(resident_rand(), 0x8013DB1C, 7);
-            self->swing_phase() = random & 1 ? 0 : half_turn;
-            self->bob_phase() = 0;
+            self->phase_b() = random & 1 ? 0 : half_turn;
+            self->phase_a() = 0;
         }
-        CASE(0x8013DB3C, 9) RUN(0x8013DB60, 0x8013DBB4, swarm());
+        CASE(0x8013DB3C, 9) RUN(0x8013DB60, 0x8013DBB4, swing_about_point());
         END_JUMP
     finish:
         JOIN(0x8013DBF4, 4);
@@ -164,30 +165,32 @@ Answer move_piece_body() {
 void set_up(Ptr<Piece> piece) {
     piece->flags_0B() = own_drawer;
     piece->flags_0D() = 1;
-    piece->glint_frame() = 0;
+    piece->word_78() = 0;
     piece->drawer() = draw_glint;
-    piece->chimes() = 0;
-    piece->parting_frames() = 0;
+    piece->end_calls() = 0;
+    piece->end_frames() = 0;
     piece->main_state() = Life::running;
 }
 
-/// On the cue the pieces vanish, but those of variant 0 first play a rising scale.
+/// Once the progress byte reaches end_progress the run ends, but a piece of variant 0 first makes its seven sound
+/// calls.
 Answer run(Ref<Piece> piece) {
-    constexpr Int chimes{a1};
+    constexpr Int end_calls{a1};
 
     SECTION(0x8013DC84) {
         BLOCK(0x8013DC84, 2);
         CALL(move_piece(piece), 0x8013DC8C, 3);
         piece->visible() = true;
         CALL(resident_80077E7C(piece), 0x8013DC98, 6);
-        if (progress_800BFA50 < cue_to_part) return done();
-        IF (AT(0x8013DCB0, 4, piece->variant() != 0), OR(0x8013DCC0, 5, (chimes = piece->chimes()) >= chime_count)) {
+        if (progress_800BFA50 < end_progress) return done();
+        IF (AT(0x8013DCB0, 4, piece->variant() != 0),
+            OR(0x8013DCC0, 5, (end_calls = piece->end_calls()) >= end_call_count)) {
             BLOCK(0x8013DD20, 3);
             piece->main_state() = Life::released;
-        } else IF (AT(0x8013DCD4, 7, ++piece->parting_frames() % chime_interval == 0)) {
+        } else IF (AT(0x8013DCD4, 7, ++piece->end_frames() % end_call_interval == 0)) {
             BLOCK(0x8013DCF0, 8);
-            CALL(play_sound(chime_sound, s8(10 + 2 * chimes), 0), 0x8013DD10, 4);
-            ++piece->chimes();
+            CALL(play_sound(end_sound, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
+            ++piece->end_calls();
         }
         return done();
     }

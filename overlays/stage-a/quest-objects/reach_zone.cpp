@@ -1,4 +1,5 @@
-// The dripping spout that the sinking platform turns on. It acts on an item that is left under it long enough.
+// The reach zone: a stationary object whose reach grows while a progress word is set and shrinks when it is cleared. It
+// catches a record that stays within that reach for 31 frames running.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-a/routines.h"
@@ -8,21 +9,21 @@ namespace {
 struct Zone : Actor {
     FIELD(Routine, drawer, 0x18)
     FIELD(s16, hold_time, 0x40)
-    FIELD(s16, flow, 0x60)  // the size of its drips
+    FIELD(s16, level, 0x60)  // rises toward full_level while active, falls toward 0 while idle
 };
 
 /// Values of `main_state`.
-constexpr int flowing = Life::running, drying_up = Life::state_2;
+constexpr int active = Life::running, idle = Life::state_2;
 
-constexpr int full_flow = 256, full_reach = 50, least_reach = 11, drop_height = 420, time_to_catch = 31;
-constexpr int own_drawer = 32, spray_effect = 2311, spray_bias = -20, spray_interval = 16;
-constexpr int caught = 3;  // the item's state
+constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_extent = 420, time_to_catch = 31;
+constexpr int own_drawer = 32, effect_id = 2311, effect_bias = -20, effect_interval = 16;
+constexpr int caught = 3;  // the caught record's state
 
 constexpr Routine find_touched_item{0x8010A83C};
 
 constexpr Ref<Zone> self{s0};
 
-bool is_turned_on() { return area_signal != 0; }
+bool progress_word_set() { return area_signal != 0; }
 
 // Both cover a quarter of the way and one more, and so come to rest exactly. The growth reads its level again,
 // unsigned, for the sum.
@@ -36,61 +37,61 @@ void shrink(Cell<s16> level) {
 void set_up() {
     self->flags_0B() = own_drawer;
     self->drawer() = draw_four_particles;
-    self->height() = drop_height;
+    self->height() = vertical_extent;
     self->vertical_offset() = 0;
     self->hold_time() = 0;
-    if (is_turned_on()) {
-        self->flow() = full_flow;
-        self->main_state() = flowing;
+    if (progress_word_set()) {
+        self->level() = full_level;
+        self->main_state() = active;
         self->reach() = full_reach;
         self->flags() = ActorFlag::active;
     } else {
-        self->main_state() = drying_up;
+        self->main_state() = idle;
         self->reach() = 0;
-        self->flow() = 0;
+        self->level() = 0;
         self->flags() = ActorFlag::dealt_with;
     }
     self->half_82() = 2 * self->reach();
 }
 
-/// Passes while an item is in reach.
-Answer hold_item() {
-    constexpr Ref<Actor> item{v0};
+/// Passes while a record is in reach.
+Answer hold_record() {
+    constexpr Ref<Actor> record{v0};
 
     SECTION(0x8013DF48) {
         IF (!self->visible(), OR(0x8013DF48, 5, self->reach() < least_reach)) return done(false);
         BLOCK(0x8013DF5C, 2);
         CALL(find_touched_item(self), 0x8013DF64, 3);
-        if (!item) return done(false);
+        if (!record) return done(false);
         IF (AT(0x8013DF70, 8, ++self->hold_time() >= time_to_catch)) {
             BLOCK(0x8013DF90, 7);
-            item->flags() = ActorFlag::dealt_with;
-            item->main_state() = Life::state_2;
-            item->state() = caught;
-            item->sub_state() = 0;
+            record->flags() = ActorFlag::dealt_with;
+            record->main_state() = Life::state_2;
+            record->state() = caught;
+            record->sub_state() = 0;
         }
         return done(true);
     }
 }
 
-Answer flow() {
+Answer run_active() {
     constexpr Int in_view{v0};
 
     SECTION(0x8013DE90) {
         BLOCK(0x8013DE90, 20);
-        if (!is_turned_on()) {
-            self->main_state() = drying_up;
+        if (!progress_word_set()) {
+            self->main_state() = idle;
             self->flags() = ActorFlag::dealt_with;
         }
-        grow(self->flow(), full_flow);
+        grow(self->level(), full_level);
         grow(self->reach(), full_reach);
         CALL(test_visibility(self), 0x8013DF10, 2);
-        IF (in_view, AND(0x8013DF18, 5, run_pass_count % spray_interval == 0)) {
+        IF (in_view, AND(0x8013DF18, 5, run_pass_count % effect_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
-            CALL(spawn_effect_at(spray_effect, word(self->position()), spray_bias), 0x8013DF38);
+            CALL(spawn_effect_at(effect_id, word(self->position()), effect_bias), 0x8013DF38);
         }
         BLOCK(0x8013DF38, 4);
-        RUN(0x8013DF48, 0x8013DF90, hold_item());
+        RUN(0x8013DF48, 0x8013DF90, hold_record());
         if (!passed()) {
             BLOCK(0x8013DFAC, 2);
             self->hold_time() = 0;
@@ -113,12 +114,12 @@ Answer reach_zone_behaviour() {
             BLOCK(0x8013DE24, 22);
             set_up();
         }
-        WHEN(flowing) RUN(0x8013DE90, 0x8013DFAC, flow());
-        WHEN(drying_up) {
+        WHEN(active) RUN(0x8013DE90, 0x8013DFAC, run_active());
+        WHEN(idle) {
             BLOCK(0x8013DFB4, 18);
             self->hold_time() = 0;
-            if (is_turned_on()) self->main_state() = flowing;  // its flags stay as they are
-            shrink(self->flow());
+            if (progress_word_set()) self->main_state() = active;  // its flags stay as they are
+            shrink(self->level());
             shrink(self->reach());
             CALL(test_visibility(self), 0x8013E018, 2);
         }

@@ -1,16 +1,17 @@
-// An object that, once it has been taken, gives an item and puts the main actor on a fixed spot for a scene.
+// The main actor relocation handler: in its acting state it narrows its range test, or puts the main actor at a fixed
+// x/z once and ends.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
 namespace {
 
-/// Values of `state` once a contact has ended its wait.
-enum Handling { held = 1, first_taken, second_taken };
+/// Values of `state` in the acting state.
+enum ActingStep { narrowing = 1, relocating_2, relocating_3 };
 
 constexpr int model_bank = 12, model = 65;
-constexpr int held_top = 90, held_height = 80;
-constexpr int scene_x = 16129, scene_z = 7743, item = 27, relocation_event = 48;
-constexpr int has_been_taken = 2;  // in timed_object_flags
+constexpr int narrow_offset = 90, narrow_extent = 80;
+constexpr int target_x = 16129, target_z = 7743, resident_id = 27, relocation_event = 48;
+constexpr int relocation_bit = 2;  // in timed_object_flags
 
 constexpr Ref<Actor> self{s0};
 
@@ -37,28 +38,28 @@ Answer set_up() {
     }
 }
 
-Answer be_handled() {
+Answer act() {
     SECTION(0x80140EE0) {
         BLOCK(0x80140EE0, 3);
         self->visible() = true;
         CALL(resident_80077E7C(self), 0x80140EEC, 2);
         CALL(resident_800517F8(self), 0x80140EF4, 7);
         SELECT(self->state())
-        WHEN(held) {
+        WHEN(narrowing) {
             IF (AT(0x80140F14, 4, self->sub_state() == 0)) {
                 BLOCK(0x80140F24, 7);
-                self->vertical_offset() = held_top;
-                self->height() = held_height;
+                self->vertical_offset() = narrow_offset;
+                self->height() = narrow_extent;
                 ++self->sub_state();
             }
         }
-        WHEN(first_taken, second_taken) {
+        WHEN(relocating_2, relocating_3) {
             BLOCK(0x80140F40, 3);
             CALL(resident_80042354(1, 1), 0x80140F4C, 14);
-            main_actor->x() = scene_x;
-            main_actor->z() = scene_z;
-            timed_object_flags |= has_been_taken;
-            CALL(resident_8004D4C4(item, 1, area_number.address, main_actor), 0x80140F84, 2);
+            main_actor->x() = target_x;
+            main_actor->z() = target_z;
+            timed_object_flags |= relocation_bit;
+            CALL(resident_8004D4C4(resident_id, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
             CALL(resident_80040B48(relocation_event), 0x80140F94, 3);
             self->main_state() = Life::released;
@@ -83,7 +84,7 @@ Answer behaviour() {
             CALL(test_visibility(self), 0x80140ED0, 2);
             CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
-        WHEN(Life::state_2) RUN(0x80140EE0, 0x80140F94, be_handled());
+        WHEN(Life::state_2) RUN(0x80140EE0, 0x80140F94, act());
         WHEN(Life::released) {
             BLOCK(0x80140FA0, 2);
             CALL(release_actor(self), 0x80140FA8);

@@ -1,25 +1,26 @@
-// Script steps that carry the runaway to a target in a set number of frames. Each answers whether it has arrived.
+// Timed move-to-target actions: each carries the record to a target in a set number of calls. Each answers whether it
+// has arrived.
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/runaway/runaway.h"
 
-using namespace stage_a::runaway;
+using namespace stage_a::triggered_object;
 using namespace stage_objects;
 
 namespace {
 
-struct Leaper : Actor {
-    FIELD(Ptr<EffectActor>, trail, 0x10)
+struct Mover : Actor {
+    FIELD(Ptr<EffectActor>, companion, 0x10)
     FIELD(s16, turn_rate, 0x4C)  // these four are 8.8
     FIELD(s16, rate_x, 0x4E)
     FIELD(s16, rate_y, 0x50)
     FIELD(s16, rate_z, 0x52)
-    FIELD(s16, leg, 0x72)
+    FIELD(s16, target_index, 0x72)
 };
 
 enum Step { starting, moving };
 
-constexpr Ref<Leaper> self{s0};
+constexpr Ref<Mover> self{s0};
 constexpr Int step{v1};
 
 void advance(Cell<s16> angle) {
@@ -29,9 +30,9 @@ void advance(Cell<s16> angle) {
     angle += self->turn_rate() >> 8;
 }
 
-// ---- the flight: straight legs from a table ----
+// ---- the move to an entry of the target table ----
 
-struct Leg : Record {
+struct TargetEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
@@ -40,46 +41,46 @@ struct Leg : Record {
     FIELD(s16, frames, 8)
 };
 
-enum LegNumber { extra_record_leg, watched_leg };
+enum TargetIndex { target_0, target_1 };
 
-constexpr Array<Leg> legs{0x80147E98};
+constexpr Array<TargetEntry> targets{0x80147E98};
 constexpr int extra_record_frame = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
-constexpr int highest_watched_y = -11000, flight_effect = 2323, dash_sound = 2;
+constexpr int highest_checked_y = -11000, first_companion = 2323, sound_2 = 2;
 
-constexpr Ref<Leg> leg{s1};
+constexpr Ref<TargetEntry> entry{s1};
 
-void set_leg_rates() {
-    const s32 frames = leg->frames();
+void set_rates() {
+    const s32 frames = entry->frames();
     const auto rate = [&](Cell<s16> to, Cell<s16> from) {
         const s32 target = to;
         return divide((target - from) << 8, frames);
     };
-    self->rate_x() = rate(leg->x(), self->x());
-    self->rate_y() = rate(leg->y(), self->y());
-    self->rate_z() = rate(leg->z(), self->z());
-    self->turn_rate() = rate(leg->roll(), self->rotation_z());
+    self->rate_x() = rate(entry->x(), self->x());
+    self->rate_y() = rate(entry->y(), self->y());
+    self->rate_z() = rate(entry->z(), self->z());
+    self->turn_rate() = rate(entry->roll(), self->rotation_z());
 }
 
-Answer start_leg(Int number) {
+Answer start_move(Int number) {
     SECTION(0x8013CC48) {
         BLOCK(0x8013CC48, 3);
-        if (number == watched_leg) {
+        if (number == target_1) {
             BLOCK(0x8013CC54, 5);
             camera->mode() = camera_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x8013CC68, 4);
-            CALL(spawn_trail(flight_effect), 0x8013CC78, 5);
-            adopt_trail(self);
-            self->trail() = new_trail;
+            CALL(spawn_companion(first_companion), 0x8013CC78, 5);
+            link_companion(self);
+            self->companion() = new_companion;
         } else {
             BLOCK(0x8013CC8C, 3);
-            CALL(play_sound(dash_sound, -7, 0), 0x8013CC98, 1);
-            self->trail() = nullptr;
+            CALL(play_sound(sound_2, -7, 0), 0x8013CC98, 1);
+            self->companion() = nullptr;
         }
         JOIN(0x8013CC9C, 4);
-        CALL(take_up(self, hurrying), 0x8013CCAC, 60);
-        set_leg_rates();
+        CALL(take_up(self, motion_2), 0x8013CCAC, 60);
+        set_rates();
         ++self->script_step();
-        self->timer() = leg->frames();
+        self->timer() = entry->frames();
         return done();
     }
 }
@@ -87,25 +88,25 @@ Answer start_leg(Int number) {
 Call spawn_extra_record() {
     constexpr LocalRecord<ShortVector> place{16};
 
-    const Ptr<Part> part = self->part(trailing_part);
+    const Ptr<Part> part = self->part(model_part);
     place->x() = part->x();
     place->y() = origin_y;
     place->z() = part->z();
     return spawn_effect_record(extra_entry, place, extra_value);
 }
 
-/// Reads the countdown before the leg's length.
+/// Reads the countdown before the entry's length.
 bool at_extra_record_frame() {
     const s16 timer = self->timer();
-    return timer == leg->frames() - extra_record_frame;
+    return timer == entry->frames() - extra_record_frame;
 }
 
-void end_leg() {
-    self->x() = leg->x();
-    self->y() = leg->y();
-    self->z() = leg->z();
-    self->rotation_z() = leg->roll();
-    if (const Ptr<EffectActor> trail = self->trail()) trail->main_state() = Life::state_2;
+void snap_to_target() {
+    self->x() = entry->x();
+    self->y() = entry->y();
+    self->z() = entry->z();
+    self->rotation_z() = entry->roll();
+    if (const Ptr<EffectActor> companion = self->companion()) companion->main_state() = Life::state_2;
 }
 
 Answer fly_leg() {
@@ -115,26 +116,26 @@ Answer fly_leg() {
     ROUTINE(0x8013CBFC, 15) {
         frame.open();
         self = a0;
-        number = self->leg();
+        number = self->target_index();
         step = self->script_step();
-        leg = legs[number];
+        entry = targets[number];
         PASS(0x8013CC38, 4, step != moving);
         if (step > moving) goto busy;
-        if (step == starting) RUN(0x8013CC48, 0x8013CCAC, start_leg(number));
+        if (step == starting) RUN(0x8013CC48, 0x8013CCAC, start_move(number));
         BLOCK(0x8013CDDC, 4);
-        IF (self->leg() == extra_record_leg, AND(0x8013CDEC, 5, at_extra_record_frame())) {
+        IF (self->target_index() == target_0, AND(0x8013CDEC, 5, at_extra_record_frame())) {
             BLOCK(0x8013CE00, 12);
             CALL(spawn_extra_record(), 0x8013CE30);
         }
         BLOCK(0x8013CE30, 4);
         if (self->timer() == 0) {
             BLOCK(0x8013CE40, 4);
-            CALL(take_up(self, standing), 0x8013CE50, 17);
-            end_leg();
+            CALL(take_up(self, motion_0), 0x8013CE50, 17);
+            snap_to_target();
             finished = true;
             goto finish;
         }
-        IF (AT(0x8013CE94, 4, self->leg() == watched_leg), AND(0x8013CEA4, 4, self->y() >= highest_watched_y)) {
+        IF (AT(0x8013CE94, 4, self->target_index() == target_1), AND(0x8013CEA4, 4, self->y() >= highest_checked_y)) {
             BLOCK(0x8013CEB4, 2);
             CALL(resident_8006CBA8(self->position()), 0x8013CEBC);
         }
@@ -149,26 +150,26 @@ Answer fly_leg() {
     }
 }
 
-// ---- the return: an arc to one spot ----
+// ---- the arc to one fixed point ----
 
-constexpr int landing_x = 13109, landing_y = -8636, landing_z = 7445, landing_heading = 3360;
-constexpr int leap_frames = 32, leap_speed = -11264, gravity = 896, roll_rate = 24, leap_effect = 2328;
+constexpr int point_x = 13109, point_y = -8636, point_z = 7445, point_heading = 3360;
+constexpr int arc_frames = 32, arc_speed = -11264, gravity = 896, roll_rate = 24, arc_companion = 2328;
 
-Answer take_off() {
-    constexpr int per_frame = 256 / leap_frames;
+Answer start_arc() {
+    constexpr int per_frame = 256 / arc_frames;
 
     SECTION(0x8013CF64) {
         BLOCK(0x8013CF64, 4);
-        CALL(spawn_trail(leap_effect), 0x8013CF74, 6);
-        adopt_trail(self);
-        CALL(play_sound(jump_sound, 15, 0), 0x8013CF8C, 4);
-        CALL(take_up(self, hurrying), 0x8013CF9C, 41);
-        self->rate_x() = (landing_x - self->x()) * per_frame;
-        self->rate_y() = (landing_y - self->y()) * per_frame;
-        self->rate_z() = (landing_z - self->z()) * per_frame;
-        self->turn_rate() = (landing_heading - self->heading()) * per_frame;
-        self->vertical_speed() = leap_speed;
-        self->timer() = leap_frames;
+        CALL(spawn_companion(arc_companion), 0x8013CF74, 6);
+        link_companion(self);
+        CALL(play_sound(cue_sound, 15, 0), 0x8013CF8C, 4);
+        CALL(take_up(self, motion_2), 0x8013CF9C, 41);
+        self->rate_x() = (point_x - self->x()) * per_frame;
+        self->rate_y() = (point_y - self->y()) * per_frame;
+        self->rate_z() = (point_z - self->z()) * per_frame;
+        self->turn_rate() = (point_heading - self->heading()) * per_frame;
+        self->vertical_speed() = arc_speed;
+        self->timer() = arc_frames;
         ++self->script_step();
         return done();
     }
@@ -179,7 +180,7 @@ Answer follow_arc() {
         advance(self->heading());
         self->fine_y() += self->vertical_speed() << 8;
         self->vertical_speed() += gravity;
-        if (self->y() > landing_y) self->y() = landing_y;
+        if (self->y() > point_y) self->y() = point_y;
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x8013D13C, 11);
         self->rotation_z() += roll_rate;
@@ -198,16 +199,16 @@ Answer leap_back() {
         step = self->script_step();
         PASS(0x8013CF54, 4, step != moving);
         if (step > moving) goto busy;
-        if (step == starting) RUN(0x8013CF64, 0x8013CF9C, take_off());
+        if (step == starting) RUN(0x8013CF64, 0x8013CF9C, start_arc());
         JOIN(0x8013D040, 4);
         if ((frames_left = self->timer()) == 0) {
             BLOCK(0x8013D050, 4);
-            CALL(take_up(self, standing), 0x8013D060, 12);
-            self->x() = landing_x;
-            self->y() = landing_y;
-            self->z() = landing_z;
-            self->rotation_z() = landing_heading;  // not the heading, which stays where the turn has left it
-            CALL(play_sound(jump_sound, 2, 0), 0x8013D090, 2);
+            CALL(take_up(self, motion_0), 0x8013D060, 12);
+            self->x() = point_x;
+            self->y() = point_y;
+            self->z() = point_z;
+            self->rotation_z() = point_heading;  // not the heading, which stays where the turn has left it
+            CALL(play_sound(cue_sound, 2, 0), 0x8013D090, 2);
             finished = true;
             goto finish;
         }

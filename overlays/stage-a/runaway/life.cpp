@@ -1,19 +1,19 @@
-// The runaway's set-up and its two scenes.
+// The triggered object's lifecycle driver and its phase worker.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/runaway/runaway.h"
 
-using namespace stage_a::runaway;
+using namespace stage_a::triggered_object;
 
 namespace {
 
-enum Scene { choosing, first_scene, second_scene };
-enum FirstStep { awaiting_main_actor, starting, fleeing };
-enum SecondStep { awaiting_cue, returning };
+enum Phase { choosing, first_phase, second_phase };
+enum FirstStep { awaiting_trigger, awaiting_answer, awaiting_table_end };
+enum SecondStep { awaiting_progress, awaiting_second_table };
 
 constexpr int part_count = 7, model_bank = 33, motion_slot = 34, first_model = 7, second_model = 6;
 constexpr int first_heading = 1384;
-constexpr int home_zone = 21, trigger_z = 5800, cue_to_return = 3, return_effect = 2325;
-constexpr Address part_table = 0x80141814, motions = 0x80149E30, flight_script = 0x80147E40, return_script = 0x80147EAC;
+constexpr int trigger_code = 21, trigger_z = 5800, second_progress_value = 3, second_companion = 2325;
+constexpr Address part_table = 0x80141814, motions = 0x80149E30, first_table = 0x80147E40, second_table = 0x80147EAC;
 
 constexpr Routine phase_worker{0x8013D178};
 
@@ -25,7 +25,7 @@ Call show() {
     return resident_80077E7C(self);
 }
 
-Answer flee() {
+Answer run_first_phase() {
     constexpr Int step{v1}, may_start{v0};
 
     SECTION(0x8013D1E8) {
@@ -34,41 +34,42 @@ Answer flee() {
         step = self->sub_state();
         RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_main_actor) {
+        WHEN(awaiting_trigger) {
             IF (AT(0x8013D228, 6, !(main_actor->status() & MainStatus::blocks_range_tests)),
-                AND(0x8013D240, 4, scratch_code_byte == home_zone), AND(0x8013D250, 6, ref_position->z() >= trigger_z))
-                self->sub_state() = starting;
+                AND(0x8013D240, 4, scratch_code_byte == trigger_code),
+                AND(0x8013D250, 6, ref_position->z() >= trigger_z))
+                self->sub_state() = awaiting_answer;
         }
-        WHEN(starting) {
+        WHEN(awaiting_answer) {
             BLOCK(0x8013D268, 2);
             CALL(resident_8005308C(), 0x8013D270, 2);
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
-            CALL(start_sequence_table(self, flight_script), 0x8013D290, 4);
+            CALL(start_sequence_table(self, first_table), 0x8013D290, 4);
             self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         }
-        WHEN(fleeing) {
+        WHEN(awaiting_table_end) {
             BLOCK(0x8013D2A0, 2);
             CALL(resident_80041098(self), 0x8013D2A8, 4);
             if (self->sequence_status() != SequenceStatus::finished) return done();
             BLOCK(0x8013D2B8, 6);
-            const u8 scene = self->state();
-            self->sub_state() = awaiting_cue;
-            self->state() = scene + 1;
+            const u8 phase = self->state();
+            self->sub_state() = awaiting_progress;
+            self->state() = phase + 1;
         }
         return done();
     }
 }
 
-Answer come_back() {
+Answer run_second_phase() {
     SECTION(0x8013D2D0) {
         BLOCK(0x8013D2D0, 7);
         SELECT(self->sub_state())
-        WHEN(awaiting_cue) {
+        WHEN(awaiting_progress) {
             BLOCK(0x8013D2EC, 5);
-            if (scratch_code_byte == home_zone) {
+            if (scratch_code_byte == trigger_code) {
                 BLOCK(0x8013D300, 3);
                 CALL(show(), 0x8013D30C, 2);
             } else {
@@ -76,16 +77,16 @@ Answer come_back() {
                 CALL(test_visibility(self), 0x8013D31C);
             }
             BLOCK(0x8013D31C, 5);
-            if (progress_800BFA3B != cue_to_return) return done();
+            if (progress_800BFA3B != second_progress_value) return done();
             BLOCK(0x8013D330, 3);
-            CALL(spawn_trail(return_effect), 0x8013D33C, 6);
-            adopt_trail(self);
-            CALL(start_sequence_table(self, return_script), 0x8013D354, 6);
+            CALL(spawn_companion(second_companion), 0x8013D33C, 6);
+            link_companion(self);
+            CALL(start_sequence_table(self, second_table), 0x8013D354, 6);
             self->sequence_status() = SequenceStatus::playing;
-            CALL(set_part_model(self->part(trailing_part), model_bank, second_model), 0x8013D36C, 4);
+            CALL(set_part_model(self->part(model_part), model_bank, second_model), 0x8013D36C, 4);
             ++self->sub_state();
         }
-        WHEN(returning) {
+        WHEN(awaiting_second_table) {
             BLOCK(0x8013D37C, 3);
             CALL(show(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
@@ -96,21 +97,21 @@ Answer come_back() {
 }
 
 Answer phase_worker_body() {
-    constexpr Int scene{v1};
+    constexpr Int phase{v1};
 
     ROUTINE(0x8013D178, 10) {
         frame.open();
         self = a0, s1 = 1;
-        scene = self->state();
-        RUN(0x8013D1A0, 0x8013D1C0, section::pass_short_tree_of_three(scene));
-        SELECT(scene)
+        phase = self->state();
+        RUN(0x8013D1A0, 0x8013D1C0, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
         WHEN(choosing) {
             BLOCK(0x8013D1C8, 8);
-            self->state() = progress_800BF8E2 ? second_scene : first_scene;
+            self->state() = progress_800BF8E2 ? second_phase : first_phase;
             self->sub_state() = 0;
         }
-        WHEN(first_scene) RUN(0x8013D1E8, 0x8013D2B8, flee());
-        WHEN(second_scene) RUN(0x8013D2D0, 0x8013D390, come_back());
+        WHEN(first_phase) RUN(0x8013D1E8, 0x8013D2B8, run_first_phase());
+        WHEN(second_phase) RUN(0x8013D2D0, 0x8013D390, run_second_phase());
         BLOCK(0x8013D3A4, 2);
         CALL(resident_8004190C(self), 0x8013D3AC, 5);
         return frame.ret();
@@ -127,9 +128,9 @@ Answer set_up() {
         if (no_part_free) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[motion_slot];
-        CALL(set_part_model(self->part(trailing_part), model_bank, first_model), 0x8013D450, 6);
+        CALL(set_part_model(self->part(model_part), model_bank, first_model), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, motions, common_script_800A3D18), 0x8013D468, 4);
-        CALL(resident_80041718(self, standing, 0), 0x8013D478, 12);
+        CALL(resident_80041718(self, motion_0, 0), 0x8013D478, 12);
         life = self->main_state();
         self->flags() = ActorFlag::dealt_with;
         self->event() = 0;

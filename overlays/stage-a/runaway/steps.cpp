@@ -1,8 +1,8 @@
-// The small steps of the runaway's scripts.
+// The small steps of the triggered object's tables.
 #include "game/maths.h"
 #include "overlays/stage-a/runaway/runaway.h"
 
-using namespace stage_a::runaway;
+using namespace stage_a::triggered_object;
 
 namespace {
 
@@ -40,9 +40,9 @@ Answer turn_about() {
         SELECT(self->script_step())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
-            CALL(play_sound(jump_sound, -6, 0), 0x8013D57C, 12);
+            CALL(play_sound(cue_sound, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
-            CALL(take_up(self, self->in_haste() ? hurrying : stepping), 0x8013D5AC, 5);
+            CALL(take_up(self, self->in_haste() ? motion_2 : motion_1), 0x8013D5AC, 5);
             ++self->script_step();
         }
         WHEN(turning) {
@@ -51,7 +51,7 @@ Answer turn_about() {
             if (heading >= self->target_heading()) {
                 BLOCK(0x8013D5E4, 5);
                 self->heading() = heading & angle_mask;
-                CALL(take_up(self, standing), 0x8013D5F8, 2);
+                CALL(take_up(self, motion_0), 0x8013D5F8, 2);
                 finished = true;
                 goto finish;
             }

@@ -7,8 +7,8 @@ using namespace second_group;
 
 namespace {
 
-constexpr int inhaling_time = 45, aiming_time = 15;
-constexpr int breath_effect = 0x905, mouth_reach = 90, mouth_height = 40, spit_sound = 0x88;
+constexpr int effect_time = 45, aiming_time = 15;
+constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot_sound = 0x88;
 // Where the shot starts, by aim pose.
 constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
@@ -17,53 +17,53 @@ constexpr int lunging_speed = 0x1E00, lunging_time = 50, braking = 0x0100, slowe
 
 constexpr Int footing{v0}, cosine{v0}, sine{v0};
 
-Answer inhale(Ref<SecondGroupObject> self) {
-    constexpr LocalRecord<Position> mouth{0x10};
-    constexpr Ref<EffectActor> breath{v0};
+Answer start_effect(Ref<SecondGroupObject> self) {
+    constexpr LocalRecord<Position> effect_spot{0x10};
+    constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x8013321C) {
         BLOCK(0x8013321C, 3);
-        CALL(set_animation(self, Animation::inhale, 6), 0x80133228, 7);
-        self->timer() = inhaling_time;
+        CALL(set_animation(self, Animation::animation_7, 6), 0x80133228, 7);
+        self->timer() = effect_time;
         ++self->sub_state();
         CALL(resident_cos(self->heading()), 0x80133244, 16);
-        mouth->x() = self->x() + (mouth_reach * cosine >> 12);
-        mouth->y() = self->y() - mouth_height;
+        effect_spot->x() = self->x() + (effect_reach * cosine >> 12);
+        effect_spot->y() = self->y() - effect_height;
         CALL(resident_sin(self->heading()), 0x80133284, 15);
-        mouth->z() = self->z() + (mouth_reach * -sine >> 12);
-        CALL(spawn_turned_effect(breath_effect, mouth, effect_bias, self->rotation()), 0x801332C0, 2);
-        if (breath) {
+        effect_spot->z() = self->z() + (effect_reach * -sine >> 12);
+        CALL(spawn_turned_effect(linked_effect, effect_spot, effect_bias, self->rotation()), 0x801332C0, 2);
+        if (effect) {
             BLOCK(0x801332C8, 2);
-            breath->parent() = self;
+            effect->parent() = self;
         }
         return done();
     }
 }
 
 Answer shoot(Ref<SecondGroupObject> self) {
-    constexpr LocalRecord<ShortVector> muzzle{0x20};
+    constexpr LocalRecord<ShortVector> child_spot{0x20};
     constexpr Int pose{v1}, reach{s0};
 
     SECTION(0x80133328) {
         BLOCK(0x80133328, 18);
         pose = self->aim_pose();
-        muzzle->y() = self->y() - shot_heights[pose];
+        child_spot->y() = self->y() - shot_heights[pose];
         reach = shot_reaches[pose];
         CALL(resident_cos(self->heading()), 0x80133370, 10);
-        muzzle->x() = self->x() + fixed_mul(cosine, reach);
+        child_spot->x() = self->x() + fixed_mul(cosine, reach);
         CALL(resident_sin(self->heading()), 0x80133398, 14);
-        muzzle->z() = self->z() + fixed_mul(-sine, reach);
-        CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, muzzle), 0x801333D0, 4);
+        child_spot->z() = self->z() + fixed_mul(-sine, reach);
+        CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_spot), 0x801333D0, 4);
         if (self->visible()) {
             BLOCK(0x801333E0, 3);
-            CALL(play_sound(spit_sound, 29, 30), 0x801333EC, 2);
+            CALL(play_sound(shot_sound, 29, 30), 0x801333EC, 2);
         }
         return done();
     }
 }
 
 Answer spit() {
-    enum Step { starting, inhaling, aiming, recovering };  // nothing here leads to the last
+    enum Step { starting, choosing_pose, shooting, waiting_for_motion };  // nothing here leads to the last
     constexpr Frame frame{56, 0x28, s0, s1, ra};
     constexpr Ref<SecondGroupObject> self{s1};
     constexpr Int step{v1};
@@ -78,8 +78,8 @@ Answer spit() {
         step = self->sub_state();
         RUN(0x801331E8, 0x80133214, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(starting) RUN(0x8013321C, 0x801332C8, inhale(self));
-        WHEN(inhaling) {
+        WHEN(starting) RUN(0x8013321C, 0x801332C8, start_effect(self));
+        WHEN(choosing_pose) {
             BLOCK(0x801332D0, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801332EC, 3);
@@ -87,13 +87,13 @@ Answer spit() {
             CALL(choose_aim(self), 0x801332F8, 5);
             ++self->sub_state();
         }
-        WHEN(aiming) {
+        WHEN(shooting) {
             BLOCK(0x8013330C, 7);
             if (--self->timer() != 0) goto finish;
             RUN(0x80133328, 0x801333EC, shoot(self));
             goto rest;
         }
-        WHEN(recovering) {
+        WHEN(waiting_for_motion) {
             BLOCK(0x801333F4, 4);
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80133404, 1);
@@ -109,7 +109,7 @@ Answer spit() {
 
 Call skim(Ptr<SecondGroupObject> self) { return place_height(self, 0, 1, 5); }
 
-/// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left the player behind.
+/// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left ref_position behind.
 Answer dash(Ref<SecondGroupObject> self) {
     constexpr Var<s16> blocked{v0};
     constexpr Int stop{s1}, faces_away{v0};
@@ -144,7 +144,7 @@ Answer dash(Ref<SecondGroupObject> self) {
 }
 
 /// Turns round while it brakes; what speed is left then carries it backward.
-Answer skid(Ref<SecondGroupObject> self) {
+Answer turn_while_braking(Ref<SecondGroupObject> self) {
     constexpr Int turned{v0};
 
     SECTION(0x801335F8) {
@@ -228,13 +228,13 @@ Answer lunge() {
             RUN(0x80133504, 0x801335BC, dash(self));
             if (!passed()) goto finish;
             BLOCK(0x801335C4, 4);
-            CALL(set_animation(self, Animation::skid, 10), 0x801335D4, 2);
+            CALL(set_animation(self, Animation::animation_12, 10), 0x801335D4, 2);
             self->turn_phase() = Turn::requested;
         advance:
             JOIN(0x801335DC, 3);
             ++self->sub_state();
         }
-        CASE(0x801335E8, 4) RUN(0x801335F8, 0x80133644, skid(self));
+        CASE(0x801335E8, 4) RUN(0x801335F8, 0x80133644, turn_while_braking(self));
         CASE(0x80133660, 4) RUN(0x80133670, 0x801336CC, slide(self));
         END_JUMP
     finish:

@@ -54,11 +54,11 @@ Answer take_hit() {
         }
         JOIN(0x801340EC, 3);
         CALL(set_part_1_model(self, Part1Model::model_15), 0x801340F8, 4);
-        CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
+        CALL(set_animation(self, Animation::animation_18, 0), 0x80134108, 2);
         CALL(resident_80049760(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
         JOIN(0x80134148, 13);
-        self->gravity() = air_gravity;
+        self->vertical_step() = air_gravity;
         self->airborne() = Air::falling;
         self->timer() = recovery_time;
         self->leap_angle() = 0;
@@ -77,36 +77,36 @@ Answer take_hit() {
     }
 }
 
-/// The landing on a floor contact. Fails when it perishes there.
+/// The landing on a floor contact. Fails when the landing finishes it.
 Answer land() {
     SECTION(0x80134290) {
         BLOCK(0x80134290, 5);
-        if ((ground_flags & ground_kind_bits) == ground_kind_7) goto perish;
-        IF (AT(0x801342A4, 5, self->variant() > last_roaming_variant),
-            AND(0x801342B8, 6, ground_height >= lowest_home_y)) {
+        if ((ground_flags & ground_kind_bits) == ground_kind_7) goto finish_it;
+        IF (AT(0x801342A4, 5, self->variant() > last_kept_variant),
+            AND(0x801342B8, 6, ground_height >= finishing_height)) {
             BLOCK(0x801342D0, 4);
             RUN(0x801342E0, 0x801342EC, cue_effects(self));
             BLOCK(0x801342F4, 1);
-        perish:
+        finish_it:
             JOIN(0x801342F8, 2);
             self->main_state() = Life::released;
             return done(false);
         }
-        PASS(0x80134300, 1, self->variant() <= last_roaming_variant);
+        PASS(0x80134300, 1, self->variant() <= last_kept_variant);
         JOIN(0x80134304, 2);
         CALL(effect_cue(self, 0, Cue::cue_3), 0x8013430C, 4);
-        IF (self->zone() == flag_47_zone, AND(0x8013431C, 5, self->y() < flag_47_y)) {
+        IF (self->zone() == re_hop_zone, AND(0x8013431C, 5, self->y() < re_hop_y)) {
             BLOCK(0x80134330, 2);
-            self->flag_47() = true;
+            self->re_hop() = true;
         } else {
             BLOCK(0x80134338, 1);
-            self->flag_47() = false;
+            self->re_hop() = false;
         }
         JOIN(0x8013433C, 8);
         self->airborne_flag() = false;
         self->floor_height() = ground_height;
         CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
-        self->gravity() = sink_deceleration;
+        self->vertical_step() = sink_deceleration;
         return done(true);
     }
 }
@@ -115,7 +115,7 @@ Answer drop() {
     constexpr Int next_step{v0};
 
     SECTION(0x80134230) {
-        if ((self->vertical_speed() += self->gravity()) >= fastest_drop) {
+        if ((self->vertical_speed() += self->vertical_step()) >= fastest_drop) {
             BLOCK(0x80134230, 2);
             self->vertical_speed() = fastest_drop;
         }
@@ -158,7 +158,7 @@ Answer stand() {
             BLOCK(0x80134458, 6);
             self->vertical_speed() = 0;
             self->sub_state() = falling;
-            CALL(set_animation(self, Animation::struck, 4), 0x80134470, 2);
+            CALL(set_animation(self, Animation::animation_18, 4), 0x80134470, 2);
         }
         return done();
     }
@@ -196,7 +196,7 @@ Answer revive() {
             self->airborne() = Air::falling;
         } else {
             BLOCK(0x8013451C, 4);
-            if (self->flag_47()) {
+            if (self->re_hop()) {
                 BLOCK(0x80134550, 3);
                 hand_over(self, State::leaping, Leap::starting);
             } else {
@@ -235,7 +235,7 @@ Answer knock_down_and_recover() {
         }
         CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, drop());
         CASE(0x80134380, 12) {  // sinking
-            speed = self->vertical_speed() -= self->gravity();
+            speed = self->vertical_speed() -= self->vertical_step();
             vertical_motion(speed);
             if (speed > 0) goto finish;
             BLOCK(0x801343B0, 3);
@@ -273,7 +273,7 @@ Answer one_shot_step() {
             BLOCK(0x801350F8, 6);
             self->status_flags() &= ~hit_call_made;
             CALL(set_part_1_model(self, Part1Model::model_15), 0x80135110, 4);
-            CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
+            CALL(set_animation(self, Animation::animation_18, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
             CALL(play_sound(one_shot_sound, 0, 0), 0x80135138, 4);
             ++self->sub_state();
@@ -303,7 +303,7 @@ Answer take_off() {
     }
 }
 
-/// Once its grace time is over, it perishes on the first thing that it meets.
+/// Once its grace time is over, the first thing that it meets finishes it.
 Answer fly() {
     constexpr Int step_x{a1}, step_z{a2}, step_y{v1}, grace{v0}, impact{v0};
 

@@ -1,5 +1,5 @@
-// The second group's sink-and-leap handler: it sinks, waits, leaps at the player, and comes down or perishes. A fall
-// joins halfway.
+// The second group's sink-and-leap handler: it sinks, waits, leaps at ref_position, and comes down or is finished. A
+// fall joins halfway.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
@@ -7,7 +7,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int lurking_time = 45, leaping_distance = 300, leap_back_angle = 256;
+constexpr int below_ground_time = 45, leaping_distance = 300, leap_back_angle = 256;
 constexpr int lift = -9216, bounce_lift = -5120, gravity = 384, fastest_fall = 4096, head_room = -140;
 constexpr int drag = 256, vertical_drag = 320, bounce_sound = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
@@ -17,8 +17,8 @@ constexpr Routine probe_above = resident_800493E8;
 constexpr Ref<SecondGroupObject> self{s0};
 constexpr Int footing{v0}, next_state{v0};
 
-/// What lurking has come to.
-enum Outcome { still_lurking, in_range, out_of_range, ready };
+/// What the wait below ground has come to.
+enum Outcome { still_waiting, in_range, out_of_range, ready };
 
 Answer start() {
     SECTION(0x8013373C) {
@@ -27,26 +27,26 @@ Answer start() {
         BLOCK(0x80133748, 3);
         CALL(set_animation(self, Animation::dive, 6), 0x80133754, 11);
         self->dive_mark() = true;
-        self->timer() = lurking_time;
+        self->timer() = below_ground_time;
         ++self->sub_state();
         CALL(effect_cue(self, 0, Cue::cue_3), 0x80133780, 2);
         return done();
     }
 }
 
-/// A leap with flag_47 set neither waits nor aims, and always goes against the path.
-Answer lurk() {
+/// A leap with re_hop set neither waits nor aims, and always goes against the path.
+Answer wait_below_ground() {
     SECTION(0x801337E4) {
-        if (self->flag_47()) {
+        if (self->re_hop()) {
             BLOCK(0x801337E4, 4);
             if (self->reversed()) return done(ready);
             BLOCK(0x801337F4, 4);
             self->turn_phase() = Turn::requested;
-            self->sub_state() = Leap::turning;
-            return done(still_lurking);
+            self->sub_state() = Leap::half_turn;
+            return done(still_waiting);
         }
         BLOCK(0x80133804, 7);
-        if (--self->timer() > 0) return done(still_lurking);
+        if (--self->timer() > 0) return done(still_waiting);
         BLOCK(0x80133820, 2);
         CALL(measure_range(self), 0x80133828, 5);
         return done(self->distance() > leaping_distance ? out_of_range : in_range);
@@ -58,7 +58,7 @@ Answer launch() {
     constexpr Int angle{v0}, sine{v0};
 
     SECTION(0x80133898) {
-        if (!self->flag_47()) {
+        if (!self->re_hop()) {
             BLOCK(0x80133898, 2);
             CALL(measure_elevation(self), 0x801338A0, 2);
         } else {
@@ -144,7 +144,7 @@ Answer bounce() {
     }
 }
 
-/// Fails on deadly ground, which ends the frame at once.
+/// Fails on ground of kind 7, which ends the frame at once.
 Answer land() {
     SECTION(0x80133AD8) {
         BLOCK(0x80133AD8, 5);
@@ -155,21 +155,21 @@ Answer land() {
         }
         BLOCK(0x80133AF8, 3);
         CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x80133B04, 4);
-        IF (self->zone() == flag_47_zone, AND(0x80133B14, 5, self->y() < flag_47_y)) {
+        IF (self->zone() == re_hop_zone, AND(0x80133B14, 5, self->y() < re_hop_y)) {
             BLOCK(0x80133B28, 2);
             CALL(probe_ground(self, self->y()), 0x80133B30, 2);
-            self->flag_47() = true;
+            self->re_hop() = true;
             goto landed;
         }
-        IF (AT(0x80133B38, 5, self->variant() > last_roaming_variant),
-            AND(0x80133B4C, 5, ground_height >= lowest_home_y)) {
+        IF (AT(0x80133B38, 5, self->variant() > last_kept_variant),
+            AND(0x80133B4C, 5, ground_height >= finishing_height)) {
             BLOCK(0x80133B60, 4);
             RUN(0x80133B70, 0x80133B7C, cue_effects(self));
             BLOCK(0x80133B84, 3);
             self->main_state() = Life::released;
         } else {
             BLOCK(0x80133B90, 1);
-            self->flag_47() = false;
+            self->re_hop() = false;
         }
     landed:
         JOIN(0x80133B94, 7);
@@ -249,9 +249,9 @@ Answer leap() {
             goto hover;
         }
         CASE(0x801337D4, 4) {
-            RUN(0x801337E4, 0x80133828, lurk());
+            RUN(0x801337E4, 0x80133828, wait_below_ground());
             SELECT(verdict())
-            WHEN(still_lurking) goto finish;
+            WHEN(still_waiting) goto finish;
             WHEN(ready) goto facing_right;
             WHEN(out_of_range) {
                 next_state = State::surfacing;
@@ -259,7 +259,7 @@ Answer leap() {
             }
             BLOCK(0x8013383C, 6);
             ++self->sub_state();
-            ENTRY(0x8013384C, 2);  // facing
+            ENTRY(0x8013384C, 2);  // turn_decision
             CALL(must_turn(self), 0x80133854, 2);
             if (faces_away) {
                 BLOCK(0x8013385C, 3);
@@ -268,10 +268,10 @@ Answer leap() {
             }
         facing_right:
             BLOCK(0x80133868, 2);
-            self->sub_state() = Leap::launching;
+            self->sub_state() = Leap::leaping_out;
         }
         ALSO(0x8013384C);
-        CASE(0x80133870, 2) {  // turning
+        CASE(0x80133870, 2) {  // half_turn
             CALL(step_half_turn(self), 0x80133878, 2);
             if (turned) goto step_done;
             BLOCK(0x80133880, 2);
@@ -281,7 +281,7 @@ Answer leap() {
             BLOCK(0x801338E4, 11);
             self->timer() = 1;
             ++self->sub_state();
-            ENTRY(0x801338F8, 6);  // nearing_ground_level
+            ENTRY(0x801338F8, 6);  // leaving_ground
             if (!is_beyond_surfacing_reach(self)) {
                 BLOCK(0x80133910, 3);
                 CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x8013391C, 4);
@@ -318,7 +318,7 @@ Answer leap() {
         CASE(0x80133C2C, 2) {
             RUN(0x80133C34, 0x80133C80, come_back_up());
             if (!passed()) goto finish;
-            if (self->flag_47()) {
+            if (self->re_hop()) {
                 BLOCK(0x80133CA0, 1);
                 self->sub_state() = Leap::starting;
                 goto finish;

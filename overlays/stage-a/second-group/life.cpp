@@ -7,10 +7,10 @@ using namespace second_group;
 
 namespace {
 
-constexpr int part_total = 15, model_slot = 25, animation_slot = 26, hit_count = 12;
+constexpr int part_total = 15, model_slot = 25, animation_slot = 26, action_count = 12;
 constexpr Address part_table = 0x801416E4;
 constexpr Table<u8> home_zones{0x80146DDC};
-constexpr Table<u32> state_cases{0x8010A1D0}, hit_cases{0x8010A200};
+constexpr Table<u32> state_cases{0x8010A1D0}, action_cases{0x8010A200};
 
 constexpr Routine doze{0x80134E44}, watch{0x80132BC8}, walk{0x80132DD4}, dive{0x80132F90}, idle{0x80134F68},
     nap{0x8013500C}, spit{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0}, surfacing{0x80133CB8}, rest{0x80133E8C};
@@ -29,7 +29,7 @@ void start_running() {
     self->dive_mark() = false;
     self->airborne() = Air::none;
     self->airborne_flag() = false;
-    self->flag_47() = false;
+    self->re_hop() = false;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->hit_began_in_state_4() = false;
@@ -58,7 +58,7 @@ Answer set_up() {
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];
         CALL(set_part_1_model(self, Part1Model::model_16), 0x8013283C, 4);
-        CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
+        CALL(set_animation(self, Animation::animation_0, 0), 0x8013284C, 25);
         start_running();
         CALL(resident_8004766C(self), 0x801328B0, 3);
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);
@@ -114,17 +114,17 @@ Answer run() {
     }
 }
 
-/// One that can neither turn into a hopper nor be captured takes the knock-away flight instead.
-Answer suffer_hit() {
-    constexpr Int hit{v1}, captured{v0};
+/// The second mode. When neither the spawner nor the link test ends the record, it takes the knock-away flight.
+Answer run_second_mode() {
+    constexpr Int action{v1}, linked{v0};
     constexpr Var<s16> replaced{v0};
 
     SECTION(0x80132A74) {
         BLOCK(0x80132A74, 5);
-        hit = self->state();
-        if (hit >= hit_count) goto close;
+        action = self->state();
+        if (action >= action_count) goto close;
         BLOCK(0x80132A88, 7);
-        JUMP(hit_cases[hit])
+        JUMP(action_cases[action])
         CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, show_if_active, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
             CALL(test_visibility(self), 0x80132B00, 2);
@@ -140,7 +140,7 @@ Answer suffer_hit() {
         }
         CASE(0x80132B34, 4) {
             CALL(test_for_end(self, self->part(0), 2), 0x80132B44, 2);
-            if (captured) {
+            if (linked) {
                 BLOCK(0x80132B4C, 2);
                 self->main_state() = Life::released;
                 return done();
@@ -175,7 +175,7 @@ Answer run_second_group() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80132804, 0x8013290C, set_up());
         WHEN(Life::running) RUN(0x8013292C, 0x80132A68, run());
-        WHEN(Life::state_2) RUN(0x80132A74, 0x80132B84, suffer_hit());
+        WHEN(Life::state_2) RUN(0x80132A74, 0x80132B84, run_second_mode());
         WHEN(Life::released) RUN(0x80132B8C, 0x80132BA8, release(self));
         BLOCK(0x80132BB0, 6);
         return frame.ret();

@@ -1,4 +1,4 @@
-// The objects of the second handler group: each waits until the player comes near, and then walks, dives, shoots,
+// The objects of the second handler group: each waits until ref_position comes near, and then walks, dives, shoots,
 // lunges or leaps.
 #pragma once
 
@@ -10,10 +10,10 @@ namespace second_group {
 using namespace handler_group;
 
 struct SecondGroupObject : HandlerGroupActor {
-    FIELD(s16, swim_countdown, 0x42)  // counted down while the player is within 600 of a dive
+    FIELD(s16, near_countdown, 0x42)  // counted down while ref_position is within 600 of a dive
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
-    FIELD(u8, flag_47, 0x47)          // 1 in zone 28 above y -7500
-    FIELD(s16, gravity, 0x50)
+    FIELD(u8, re_hop, 0x47)           // 1 in zone 28 above y -7500
+    FIELD(s16, vertical_step, 0x50)
     FIELD(s16, leap_angle, 0x58)
     FIELD(u8, dive_mark, 0x5E)
     FIELD(s16, aim_pose, 0x72)
@@ -24,13 +24,13 @@ struct SecondGroupObject : HandlerGroupActor {
 /// Values of `state` while it runs.
 struct State {
     enum : u8 {
-        dozing,
+        band_wait,
         watching,
         walking,
         diving,
-        idling,
-        napping,
-        spitting,
+        timed_4,
+        timed_5,
+        shooting,
         lunging,
         leaping,
         surfacing,
@@ -53,14 +53,14 @@ struct Leap {
     enum : u8 {
         starting,
         sinking,
-        lurking,
-        facing,
-        turning,
-        launching,
-        nearing_ground_level,
+        waiting_below_ground,
+        turn_decision,
+        half_turn,
+        leaping_out,
+        leaving_ground,
         rising,
         falling,
-        slowing_and_sinking,
+        settling,
         climbing_back,
         count,
     };
@@ -73,20 +73,20 @@ struct Air {
 
 struct Animation {
     enum : s32 {
-        asleep = 0,
+        animation_0 = 0,
         animation_1 = 1,
-        idle = 2,
+        animation_2 = 2,
         walk = 3,
         dash = 4,
-        shake = 5,
-        inhale = 7,
+        animation_5 = 5,
+        animation_7 = 7,
         first_aim = 8,
-        skid = 12,
+        animation_12 = 12,
         dive = 13,
         leap = 15,
         fall = 16,
         knock_down = 17,
-        struck = 18,
+        animation_18 = 18,
         flight = 20,
     };
 };
@@ -117,9 +117,9 @@ struct ProbeContact {
 inline constexpr int resting_offset = 40, surfacing_reach = 140, dive_offset = 200;
 inline constexpr int rise_and_sink_step = 20;  // units a call, sinking as well as rising
 
-inline constexpr int flag_47_zone = 28, flag_47_y = -7500;
-/// Variants above this one perish where they land at lowest_home_y or lower.
-inline constexpr int last_roaming_variant = 3, lowest_home_y = -5000;
+inline constexpr int re_hop_zone = 28, re_hop_y = -7500;
+/// Variants above this one are finished where they land at finishing_height or lower.
+inline constexpr int last_kept_variant = 3, finishing_height = -5000;
 inline constexpr u16 ground_kind_bits = 0x0F00, ground_kind_1 = 0x0100, ground_kind_7 = 0x0700;
 
 /// What stay_on_path and place_height answer when the fall check has begun a fall.

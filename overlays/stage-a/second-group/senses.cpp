@@ -1,5 +1,5 @@
-// What an object of the second group knows of the player: whether it is active at all, the range, the bearing, and how
-// to aim.
+// What an object of the second group knows of ref_position: whether it is active at all, the range, the bearing, and
+// how to aim.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
@@ -17,9 +17,9 @@ constexpr Routine test_active{0x80135388};
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SecondGroupObject> self{s0};
 
-bool player_is_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
+bool range_tests_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
-/// Answers whether the player is in a zone in which this variant acts. The table has one more case, which lies in
+/// Answers whether ref_position is in a zone in which this variant acts. The table has one more case, which lies in
 /// front of these two and is left to the host.
 Answer test_active_body() {
     constexpr Table<u32> cases{0x8010A2A8};
@@ -71,7 +71,7 @@ Answer show_if_active(Routine test) {
     }
 }
 
-/// Answers a Range. `distance` keeps its old value while the player goes unnoticed or the object is inactive.
+/// Answers a Range. `distance` keeps its old value while the main actor blocks range tests or the object is inactive.
 Answer measure_range_body() {
     constexpr Int active{v0}, root{v0}, range{v0};
     constexpr Var<s16> distance{v1};
@@ -79,7 +79,7 @@ Answer measure_range_body() {
     ROUTINE(0x80134904, 8) {
         frame.open();
         self = a0;
-        if (player_is_unnoticed()) goto out_of_range;
+        if (range_tests_blocked()) goto out_of_range;
         BLOCK(0x80134924, 2);
         CALL(test_active(self), 0x8013492C, 2);
         if (!active) goto out_of_range;
@@ -102,7 +102,7 @@ Answer measure_range_body() {
     }
 }
 
-/// Answers the player's angle from straight up: a quarter turn when the two are level.
+/// Answers the angle of ref_position from straight up: a quarter turn when the two are level.
 Answer measure_elevation_body() {
     constexpr Ref<SecondGroupObject> actor{a0};
     constexpr Var<s16> drop{s0}, distance{v0};
@@ -127,7 +127,7 @@ Answer must_turn_body() {
     ROUTINE(0x801352CC, 8) {
         frame.open();
         self = a0;
-        if (!player_is_unnoticed()) {
+        if (!range_tests_blocked()) {
             BLOCK(0x801352EC, 13);
             a0 = s16(ref_position->z() - self->z());
             a1 = s16(ref_position->x() - self->x());
@@ -143,7 +143,7 @@ Answer must_turn_body() {
     }
 }
 
-/// Aims by the distance when the player is far off, and by the elevation otherwise.
+/// Aims by the distance when ref_position is far off, and by the elevation otherwise.
 Answer choose_aim_body() {
     constexpr Int range{v0}, pose{v0};
     constexpr Var<s16> elevation{v0};

@@ -93,18 +93,18 @@ Answer walk() {
     }
 }
 
-/// The dive's swim: the leap once the swim countdown runs out near the player; otherwise the surfacing handler when its
-/// time or its way ends.
+/// The dive's swim: the leap once the swim countdown runs out near ref_position; otherwise the surfacing handler when
+/// its time or its way ends.
 Answer run_swim() {
     SECTION(0x80133098) {
         BLOCK(0x80133098, 2);
         CALL(measure_range(self), 0x801330A0, 5);
-        IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->swim_countdown() <= 0)) {
+        IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->near_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
             CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);
             self->way_home() = false;
             self->timer() = 0;
-            hand_over(self, State::leaping, Leap::lurking);
+            hand_over(self, State::leaping, Leap::waiting_below_ground);
             return done();
         }
         BLOCK(0x801330F4, 7);
@@ -151,7 +151,7 @@ Answer dive() {
             BLOCK(0x80133060, 9);
             self->y() = self->floor_height() + dive_offset;
             self->speed() = diving_speed;
-            self->swim_countdown() = time_before_leap;
+            self->near_countdown() = time_before_leap;
             CALL(set_animation(self, Animation::dash, 6), 0x80133084, 5);
             ++self->sub_state();
         }
@@ -162,7 +162,7 @@ Answer dive() {
     }
 }
 
-/// Rests after a while, or dozes off if it has come home.
+/// Rests after a while, or goes back to state 0 if it has come home.
 Answer settle() {
     SECTION(0x80133E10) {
         CALL(bob_20_200(self), 0x80133E10, 7);
@@ -173,9 +173,9 @@ Answer settle() {
             start_resting(self, 6);
         } else {
             BLOCK(0x80133E54, 5);
-            hand_over(self, State::dozing, 0);
+            hand_over(self, State::band_wait, 0);
             CALL(set_part_1_model(self, Part1Model::model_16), 0x80133E68, 4);
-            CALL(set_animation(self, Animation::asleep, 6), 0x80133E78, 1);
+            CALL(set_animation(self, Animation::animation_0, 6), 0x80133E78, 1);
             self->way_home() = false;
         }
         return done();
@@ -213,7 +213,7 @@ Answer surfacing() {
             if (!rise_step(self)) goto finish;
             BLOCK(0x80133D80, 5);
             self->y() = self->floor_height() + resting_offset;
-            CALL(set_animation(self, Animation::shake, 6), 0x80133D94, 6);
+            CALL(set_animation(self, Animation::animation_5, 6), 0x80133D94, 6);
             self->timer() = waiting_time;
             self->dive_mark() = false;
             self->sub_state() = Surfacing::waiting;

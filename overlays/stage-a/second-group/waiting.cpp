@@ -6,7 +6,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int patience = 90, waking_time = 75, waking_blend = 6;
+constexpr int idle_time = 90, in_range_time = 75, action_time = 6;
 constexpr int homing_speed = 24;  // units that a dive covers in a frame
 
 // A row of moves for each range, and how long each lasts.
@@ -17,7 +17,7 @@ constexpr Frame small_frame{24, 16, s0, ra}, large_frame{40, 16, s0, s1, s2, s3,
 constexpr Int footing{v0}, measured{v0}, turned{v0};
 
 Answer doze() {
-    enum Step { asleep, disturbed, waking };
+    enum Step { waiting_for_band, counting_down, short_action };
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int range{s1}, step{v1};
@@ -34,25 +34,25 @@ Answer doze() {
         step = self->sub_state();
         RUN(0x80134E94, 0x80134EB8, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(asleep) {
+        WHEN(waiting_for_band) {
             BLOCK(0x80134EC0, 2);
             if (range <= Range::none) goto finish;
             BLOCK(0x80134EC8, 3);
-            self->sub_state() = disturbed;
-            self->timer() = waking_time;
+            self->sub_state() = counting_down;
+            self->timer() = in_range_time;
         }
-        WHEN(disturbed) {
+        WHEN(counting_down) {
             BLOCK(0x80134ED4, 2);
             if (range <= Range::none) goto restart;
             BLOCK(0x80134EDC, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134EF8, 5);
-            self->timer() = waking_blend;
+            self->timer() = action_time;
             CALL(set_part_1_model(self, Part1Model::model_1), 0x80134F0C, 4);
-            CALL(set_animation(self, Animation::animation_1, waking_blend), 0x80134F1C, 5);
+            CALL(set_animation(self, Animation::animation_1, action_time), 0x80134F1C, 5);
             ++self->sub_state();
         }
-        WHEN(waking) {
+        WHEN(short_action) {
             BLOCK(0x80134F30, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134F4C, 1);
@@ -67,7 +67,7 @@ Answer doze() {
     }
 }
 
-/// Keeps facing the player, and picks a move for the range, or gives up when there has been none for long.
+/// Keeps facing ref_position, and picks a move for the range, or gives up when there has been none for long.
 Answer choose_move(Ref<SecondGroupObject> self, Int range) {
     constexpr Int faces_away{v0}, random{v0}, move{a0}, time{v0};
 
@@ -86,17 +86,17 @@ Answer choose_move(Ref<SecondGroupObject> self, Int range) {
             if (--self->timer() != 0) return done();
             BLOCK(0x80132D24, 4);
             hand_over(self, State::resting, Rest::waiting);
-            time = patience;
+            time = idle_time;
         } else {
             BLOCK(0x80132D34, 2);
             self->sub_state() = 0;
             CALL(resident_rand(), 0x80132D3C, 5);
             move = random & (moves_per_range - 1);
-            IF (self->zone() == flag_47_zone, AND(0x80132D50, 4, !self->reversed()),
-                AND(0x80132D60, 5, self->y() <= flag_47_y)) {
+            IF (self->zone() == re_hop_zone, AND(0x80132D50, 4, !self->reversed()),
+                AND(0x80132D60, 5, self->y() <= re_hop_y)) {
                 BLOCK(0x80132D74, 3);
                 range = Range::near, move = leap_move;
-                self->flag_47() = true;
+                self->re_hop() = true;
             }
             JOIN(0x80132D80, 12);
             move += (range - Range::far) * moves_per_range;
@@ -127,7 +127,7 @@ Answer watch() {
         SELECT(step)
         WHEN(Watch::starting) {
             BLOCK(0x80132C50, 3);
-            CALL(set_animation(self, Animation::idle, 2), 0x80132C5C, 4);
+            CALL(set_animation(self, Animation::animation_2, 2), 0x80132C5C, 4);
             self->timer() = settling_time;
             goto advance;
         }
@@ -136,7 +136,7 @@ Answer watch() {
             if (--self->timer() > 0) goto finish;
             BLOCK(0x80132C88, 3);
             CALL(set_animation(self, Animation::animation_1, 2), 0x80132C94, 4);
-            self->timer() = patience;
+            self->timer() = idle_time;
             CALL(must_turn(self), 0x80132CA4, 2);
             if (faces_away) {
                 BLOCK(0x80132CAC, 3);
@@ -181,7 +181,7 @@ Answer idle() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80134FB4, 4);
-            CALL(set_animation(self, Animation::idle, 4), 0x80134FC4, 5);
+            CALL(set_animation(self, Animation::animation_2, 4), 0x80134FC4, 5);
             ++self->sub_state();
         }
         WHEN(pausing) {
@@ -197,7 +197,7 @@ Answer idle() {
     }
 }
 
-/// The same with its eyes shut.
+/// The same with part 1 on model 16 and animation 0.
 Answer nap() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int step{v1};
@@ -215,7 +215,7 @@ Answer nap() {
         WHEN(starting) {
             BLOCK(0x80135058, 4);
             CALL(set_part_1_model(self, Part1Model::model_16), 0x80135068, 4);
-            CALL(set_animation(self, Animation::asleep, 6), 0x80135078, 5);
+            CALL(set_animation(self, Animation::animation_0, 6), 0x80135078, 5);
             ++self->sub_state();
         }
         WHEN(pausing) {
@@ -223,7 +223,7 @@ Answer nap() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801350A8, 3);
             CALL(set_part_1_model(self, Part1Model::model_1), 0x801350B4, 5);
-            start_resting(self, waking_blend);
+            start_resting(self, action_time);
         }
         else BLOCK(0x80135050, 2);
     finish:
@@ -251,7 +251,7 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
     }
 }
 
-/// Waits for the player to come back in range, and otherwise dives for home.
+/// Waits for ref_position to come back in range, and otherwise dives for home.
 Answer rest() {
     constexpr Ref<SecondGroupObject> self{s2};
     constexpr Int step{s0};
@@ -269,10 +269,10 @@ Answer rest() {
         WHEN(Rest::blending, Rest::starting) {
             if (step == Rest::blending) {
                 BLOCK(0x80133F08, 3);
-                CALL(set_animation(self, Animation::idle, self->timer()), 0x80133F14);
+                CALL(set_animation(self, Animation::animation_2, self->timer()), 0x80133F14);
             }
             BLOCK(0x80133F14, 5);
-            self->timer() = patience;
+            self->timer() = idle_time;
             self->sub_state() = Rest::waiting;
         }
         WHEN(Rest::waiting) {

@@ -109,7 +109,7 @@ void take_parent_heading() {
 
 void start_tug() {
     if (parent) {
-        parent->sub_state() = Grab::by_companion;
+        parent->sub_state() = SeizeReturn::cueing;
         parent->main_state() = Life::state_2;
         parent->state() = Hit::state_1;
         parent->flags() = ActorFlag::dealt_with;

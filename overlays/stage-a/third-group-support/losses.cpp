@@ -12,7 +12,7 @@ struct Tinted : ThirdGroupObject {
 void copy_lower_body(Ptr<Tinted> rest, Ptr<Tinted> self) {
     rest->flags_0D() = self->flags_0D();
     for (int i = 0; i < 3; ++i) rest->tint(i) = self->tint(i);
-    for (int i = 0; i < first_tail_part; ++i) rest->part(i)->model() = 0;
+    for (int i = 0; i < first_cleared_link; ++i) rest->part(i)->model() = 0;
     rest->x() = self->x();
     rest->y() = self->y();
     rest->rotation_x() = 0;
@@ -69,19 +69,19 @@ Answer return_after_seize() {
         frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(Grab::by_body) {
+        WHEN(SeizeReturn::starting) {
             BLOCK(0x801377D0, 5);
             self->status_flags() &= ~hit_call_made;
             CALL(resident_80026100(12), 0x801377E4);
         }
-        WHEN(Grab::by_companion) {
+        WHEN(SeizeReturn::cueing) {
             BLOCK(0x801377E4, 4);
-            CALL(play_sound(pain_cry, 0, 0), 0x801377F4, 8);
+            CALL(play_sound(recoil_cue, 0, 0), 0x801377F4, 8);
             self->hold_phase() = HoldPhase::released;
             CALL(animate(self, seize_animation, 4), 0x80137814, 5);
             ++self->sub_state();
         }
-        WHEN(Grab::losing_companion) {
+        WHEN(SeizeReturn::waiting) {
             BLOCK(0x80137828, 4);
             if (!self->no_companion()) goto finish;
             BLOCK(0x80137838, 7);
@@ -90,7 +90,7 @@ Answer return_after_seize() {
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
             {
                 const s16 surface = ground_height;
-                self->sub_state() = ProximityStep::hiding;
+                self->sub_state() = ProximityStep::holding;
                 self->main_state() = Life::running;
                 self->state() = State::proximity_trigger;
                 self->timer() = hiding_time;

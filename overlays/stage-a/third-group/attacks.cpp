@@ -1,4 +1,5 @@
-// The third group's attacks: three in a row, and the one that ends at the ground line.
+// The third group's timed sub-state sequencers: one that repeats its pass three times, and one that cues at the ground
+// line.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
@@ -16,7 +17,7 @@ constexpr Int step{v1};
 bool progress_is(int value) { return self->motion_record()->half_04() == value; }
 
 /// Moves, and stops at the end of its way. Starts with a call: RUN(first, first + 0xC, ...).
-Answer press_forward() {
+Answer move_to_limit() {
     constexpr Var<s16> at_limit{v0};
 
     SECTION(0) {
@@ -33,7 +34,7 @@ Answer press_forward() {
 Answer bite() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A2F8};
-    constexpr int bites = 3, first_rearing_time = 15, rearing_time = 4, aiming_time = 7, speed = 512, rearing = 1;
+    constexpr int passes = 3, first_pass_time = 15, later_pass_time = 4, aiming_time = 7, speed = 512, second_step = 1;
 
     ROUTINE(0x801364F8, 10) {
         frame.open();
@@ -42,13 +43,13 @@ Answer bite() {
         if (step >= step_count) goto finish;
         BLOCK(0x80136520, 7);
         JUMP(cases[step])
-        CASE(0x8013653C, 10) {  // starts
-            self->timer() = first_rearing_time;
-            self->repeats_left() = bites;
-            CALL(animate(self, Animation::rearing, blend), 0x80136564, 3);
+        CASE(0x8013653C, 10) {  // selects the motion
+            self->timer() = first_pass_time;
+            self->repeats_left() = passes;
+            CALL(animate(self, Animation::animation_6, blend), 0x80136564, 3);
             goto advance;
         }
-        CASE(0x80136570, 7) {  // rears
+        CASE(0x80136570, 7) {  // counts down, then aims
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8013658C, 2);
             CALL(aim_bite(self), 0x80136594, 4);
@@ -63,15 +64,15 @@ Answer bite() {
                 self->speed() = speed;
                 ++self->sub_state();
             }
-            JOIN(0x801365D8, 6);  // strikes
+            JOIN(0x801365D8, 6);  // cues at progress 2
             if (progress_is(2)) {
                 BLOCK(0x801365F0, 4);
-                RUN(0x80136600, 0x80136600, cry(self, attack_cry));
+                RUN(0x80136600, 0x80136600, sound_cue(self, sequence_cue));
                 BLOCK(0x8013660C, 4);
                 ++self->sub_state();
             }
-            JOIN(0x8013661C, 2);  // follows through
-            RUN(0x80136624, 0x80136630, press_forward());
+            JOIN(0x8013661C, 2);  // moves until the motion ends
+            RUN(0x80136624, 0x80136630, move_to_limit());
             JOIN(0x80136634, 4);
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136644, 7);
@@ -81,9 +82,9 @@ Answer bite() {
                 goto finish;
             }
             BLOCK(0x80136670, 5);
-            CALL(animate(self, Animation::rearing, blend), 0x80136684, 3);
-            self->timer() = rearing_time;
-            self->sub_state() = rearing;
+            CALL(animate(self, Animation::animation_6, blend), 0x80136684, 3);
+            self->timer() = later_pass_time;
+            self->sub_state() = second_step;
         }
         ALSO(0x801365D8);
         ALSO(0x8013661C);
@@ -97,7 +98,7 @@ Answer bite() {
 Answer slam() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A338};
-    constexpr int speed = 2048, recovering = 4;
+    constexpr int speed = 2048, last_step = 4;
 
     ROUTINE(0x80136C94, 9) {
         frame.open();
@@ -106,11 +107,11 @@ Answer slam() {
         if (step >= step_count) goto finish;
         BLOCK(0x80136CB8, 7);
         JUMP(cases[step])
-        CASE(0x80136CD4, 6) {  // starts
-            CALL(animate(self, Animation::slam, blend), 0x80136CEC, 3);
+        CASE(0x80136CD4, 6) {  // selects the motion
+            CALL(animate(self, Animation::animation_20, blend), 0x80136CEC, 3);
             goto advance;
         }
-        CASE(0x80136CF8, 6) {  // winds up
+        CASE(0x80136CF8, 6) {  // waits for progress 1
             if (!progress_is(1)) goto finish;
             BLOCK(0x80136D10, 3);
             self->speed() = speed;
@@ -118,23 +119,23 @@ Answer slam() {
             JOIN(0x80136D1C, 2);
             ++self->sub_state();
         }
-        CASE(0x80136D24, 7) {  // swings down
+        CASE(0x80136D24, 7) {  // cues at the ground line
             if (self->main_part()->world_y() >= self->floor_height()) {
                 BLOCK(0x80136D40, 3);
                 CALL(start_by_kind(self, main_link, CueMode::mode_3), 0x80136D4C, 4);
                 ++self->sub_state();
             }
-            JOIN(0x80136D5C, 2);  // follows through
-            RUN(0x80136D64, 0x80136D70, press_forward());
+            JOIN(0x80136D5C, 2);  // moves until the motion ends
+            RUN(0x80136D64, 0x80136D70, move_to_limit());
             JOIN(0x80136D74, 6);
             if (!progress_is(2)) goto finish;
             BLOCK(0x80136D8C, 4);
-            RUN(0x80136D9C, 0x80136D9C, cry(self, attack_cry));
+            RUN(0x80136D9C, 0x80136D9C, sound_cue(self, sequence_cue));
             BLOCK(0x80136DA8, 3);
-            self->sub_state() = recovering;
+            self->sub_state() = last_step;
         }
         ALSO(0x80136D5C);
-        CASE(0x80136DB4, 4) {  // recovers
+        CASE(0x80136DB4, 4) {  // waits for the end of the motion
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136DC4, 3);
             resume_roaming(self);

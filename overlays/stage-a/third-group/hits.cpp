@@ -32,7 +32,7 @@ Answer take_hit() {
         self->event() = 0;
         RUN(0x80136E7C, 0x80136EC0, note_hit(self, hit, hit_triples));
         JOIN(0x80136EC4, 4);
-        RUN(0x80136ED4, 0x80136ED4, cry(self, pain_cry));
+        RUN(0x80136ED4, 0x80136ED4, sound_cue(self, recoil_cue));
         BLOCK(0x80136EE0, 5);
         ++self->sub_state();
         return done();
@@ -57,7 +57,7 @@ Answer recoil_handler() {
                 resume_roaming(self);
                 self->flags_0D() = 0;
                 self->status_flags() &= ~hit_call_made;
-                CALL(animate(self, Animation::idle, 4), 0x80136F48, 1);
+                CALL(animate(self, Animation::animation_1, 4), 0x80136F48, 1);
                 self->hit_began_in_state_4() = false;
             }
         }
@@ -67,7 +67,7 @@ Answer recoil_handler() {
     }
 }
 
-/// Only the head and neck fly; the tail goes on as a record of its own.
+/// The launch: it clears the models of the links from first_cleared_link on, and spawns a companion record.
 Answer take_off() {
     constexpr Int part{v1};
 
@@ -75,7 +75,7 @@ Answer take_off() {
         BLOCK(0x80136F8C, 8);
         self->status_flags() &= ~hit_call_made;
         CALL(start_animation(self, animation_set, Animation::launch), 0x80136FAC, 2);
-        part = first_tail_part;
+        part = first_cleared_link;
         do {
             JOIN(0x80136FB4, 6);
             self->part(part)->model() = 0;
@@ -84,9 +84,9 @@ Answer take_off() {
         RUN(0x80136FE0, 0x80137088, launch_with_triple(self, hit_triples));
         BLOCK(0x80137090, 2);
         CALL(spawn_copy(self), 0x80137098, 4);
-        RUN(0x801370A8, 0x801370B8, drop_item(self, 5));
+        RUN(0x801370A8, 0x801370B8, run_spawner(self, 5));
         JOIN(0x801370CC, 4);
-        RUN(0x801370DC, 0x801370DC, cry(self, pain_cry));
+        RUN(0x801370DC, 0x801370DC, sound_cue(self, recoil_cue));
         BLOCK(0x801370E8, 5);
         ++self->sub_state();
         return done();

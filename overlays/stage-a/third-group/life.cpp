@@ -7,7 +7,7 @@ using namespace third_group;
 
 namespace {
 
-constexpr int plain_neck_model = 19;
+constexpr int first_variant_model = 19;
 constexpr int successor_descent = 10;
 constexpr Table<u8> home_zones{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
@@ -18,9 +18,9 @@ constexpr Routine show_if_active{0x80137920}, place_held_actor{0x8013698C}, spaw
 
 constexpr Ref<ThirdGroupObject> self{s0};
 
-/// The last three parts up to the head have models without the item.
-Call use_plain_model(int index) {
-    return set_part_model(self->part(main_link - 2 + index), model_slot, plain_neck_model + index);
+/// A nonzero variant gives the part records of links 3 to 5 the models 19 to 21.
+Call set_variant_model(int index) {
+    return set_part_model(self->part(main_link - 2 + index), model_slot, first_variant_model + index);
 }
 
 /// Fails while too few part records are free.
@@ -34,17 +34,17 @@ Answer build_model() {
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
         self->resource() = resource_ptr_table[animation_slot];
-        s1 = plain_variant;  // the forced variant, in the branch's delay slot
+        s1 = forced_variant;  // the forced variant, in the branch's delay slot
         IF (self->variant() == 0, AND(0x8013578C, 5, launch_spawn_made)) {
             BLOCK(0x801357A0, 1);
-            self->variant() = plain_variant;
+            self->variant() = forced_variant;
         }
         JOIN(0x801357A4, 4);
         if (self->variant() != 0) {
             BLOCK(0x801357B4, 4);
-            CALL(use_plain_model(0), 0x801357C4, 4);
-            CALL(use_plain_model(1), 0x801357D4, 4);
-            CALL(use_plain_model(2), 0x801357E4);
+            CALL(set_variant_model(0), 0x801357C4, 4);
+            CALL(set_variant_model(1), 0x801357D4, 4);
+            CALL(set_variant_model(2), 0x801357E4);
         }
         BLOCK(0x801357E4, 8);
         return done(true);
@@ -105,16 +105,16 @@ Answer take_place() {
     }
 }
 
-/// Breaks off whatever it does when the player reaches the refuge.
-Answer hide_from_refuge() {
+/// The event trigger: breaks off whatever it does when the scratchpad byte holds trigger_code.
+Answer run_event_trigger() {
     SECTION(0x80135948) {
         IF (AT(0x80135948, 4, self->state() == State::proximity_trigger),
-            OR(0x80135958, 4, scratch_code_byte != refuge_zone)) {
+            OR(0x80135958, 4, scratch_code_byte != trigger_code)) {
             return done();
         }
         BLOCK(0x80135968, 8);
         self->flags() = ActorFlag::dealt_with;
-        self->sub_state() = ProximityStep::hiding;
+        self->sub_state() = ProximityStep::holding;
         self->state() = State::proximity_trigger;
         self->hold_phase() = HoldPhase::released;
         if (self->turn_phase() == Turn::none) {
@@ -136,7 +136,7 @@ Answer run() {
         RUN(0x8013590C, 0x80135938, open_frame(self, show_if_active));
         if (verdict() == halted) return done();
         if (verdict() == waits) goto close;
-        RUN(0x80135948, 0x801359B0, hide_from_refuge());
+        RUN(0x80135948, 0x801359B0, run_event_trigger());
         JOIN(0x801359C0, 2);
         CALL(run_motion_step(self), 0x801359C8, 5);
         self->driver_call_result() = animation_status;
@@ -207,7 +207,7 @@ Answer successor_action() {
             CALL(run_motion_step(self), 0x80135BF4, 2);
             if (animation_status != 1) return done();
             BLOCK(0x80135BFC, 3);
-            CALL(start_by_kind(self, first_tail_part, CueMode::mode_0), 0x80135C08, 3);
+            CALL(start_by_kind(self, first_cleared_link, CueMode::mode_0), 0x80135C08, 3);
             self->main_state() = Life::released;
         }
         else BLOCK(0x80135BA8, 2);
@@ -215,14 +215,14 @@ Answer successor_action() {
     }
 }
 
-Answer suffer_hit() {
-    constexpr Int hit{v1}, captured{v0};
+Answer run_second_mode() {
+    constexpr Int action{v1}, ended{v0};
 
     SECTION(0x80135A68) {
         BLOCK(0x80135A68, 5);
-        hit = self->state();
-        RUN(0x80135A7C, 0x80135AD8, pass_hit_tree(hit));
-        SELECT(hit)
+        action = self->state();
+        RUN(0x80135A7C, 0x80135AD8, pass_hit_tree(action));
+        SELECT(action)
         WHEN(Hit::state_0, Hit::state_4, Hit::state_5, Hit::state_6) {
             BLOCK(0x80135AE0, 2);
             RUN(0x80135AE8, 0x80135B2C, run_recoil(self, show_if_active, recoil_handler));
@@ -234,10 +234,10 @@ Answer suffer_hit() {
             CALL(return_after_seize(self), 0x80135B4C, 2);
         }
         WHEN(Hit::state_11, Hit::state_2, Hit::state_7, Hit::state_8) {
-            if (hit == Hit::state_11) {
+            if (action == Hit::state_11) {
                 BLOCK(0x80135B54, 4);
                 CALL(test_for_end(self, self->part(0), 2), 0x80135B64, 2);
-                if (captured) goto gone;
+                if (ended) goto gone;
                 BLOCK(0x80135B6C, 1);
                 self->state() = Hit::state_2;
             }
@@ -249,7 +249,7 @@ Answer suffer_hit() {
         WHEN(Hit::state_9) {
             BLOCK(0x80135C14, 2);
             CALL(spawn_copy(self), 0x80135C1C, 4);
-            RUN(0x80135C2C, 0x80135C3C, drop_item(self, 6));
+            RUN(0x80135C2C, 0x80135C3C, run_spawner(self, 6));
         gone:
             JOIN(0x80135C54, 2);
             self->main_state() = Life::released;
@@ -276,7 +276,7 @@ Answer third_group_behaviour_body() {
             if (passed()) RUN(0x80135804, 0x801358E4, take_place());
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
-        WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, suffer_hit());
+        WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, run_second_mode());
         WHEN(Life::released) RUN(0x80135C7C, 0x80135C98, release(self));
         BLOCK(0x80135CA0, 6);
         return frame.ret();

@@ -1,5 +1,5 @@
-// The third group's proximity trigger handler: it keeps turned toward the player, and comes up when the player is
-// close.
+// The third group's proximity trigger handler: it keeps turned toward ref_position, and runs its timed sequence when
+// ref_position is close.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/third-group/third_group.h"
 
@@ -7,28 +7,28 @@ using namespace third_group;
 
 namespace {
 
-constexpr int surfacing_time = 6, hiding_time = 60;
+constexpr int sequence_time = 6, hold_time = 60;
 
 constexpr Ref<ThirdGroupObject> self{s0};
-constexpr Int busy{s2};  // it is coming up, and so does not turn
+constexpr Int busy{s2};  // its timed sequence runs, and so it does not turn
 
 /// Lets a turn finish first.
-Answer come_up() {
-    enum Step { starting, rising, risen };
+Answer run_sequence() {
+    enum Step { starting, effect, counting };
     constexpr Int step{v1};
 
     SECTION(0x80135D74) {
         BLOCK(0x80135D74, 4);
         step = self->step();
         RUN(0x80135D84, 0x80135DA4, section::pass_short_tree_of_three(step));
-        if (step > risen) return done();
-        if (step == risen) goto count_down;
+        if (step > counting) return done();
+        if (step == counting) goto count_down;
         if (step == starting) {
             BLOCK(0x80135DAC, 4);
             if (self->turn_phase() != Turn::none) return done();
             BLOCK(0x80135DBC, 7);
-            CALL(animate(self, Animation::idle, surfacing_time), 0x80135DD8, 4);
-            self->timer() = surfacing_time;
+            CALL(animate(self, Animation::animation_1, sequence_time), 0x80135DD8, 4);
+            self->timer() = sequence_time;
             ++self->step();
         }
         JOIN(0x80135DE8, 8);
@@ -82,10 +82,10 @@ Answer lurk() {
             BLOCK(0x80135D28, 2);
             if (range < Range::close) goto turn;
             BLOCK(0x80135D30, 3);
-            self->sub_state() = ProximityStep::alerted;
+            self->sub_state() = ProximityStep::confirming;
             self->timer() = 1;
         }
-        WHEN(ProximityStep::alerted) {
+        WHEN(ProximityStep::confirming) {
             BLOCK(0x80135D3C, 2);
             if (range < Range::close) goto wait_again;
             BLOCK(0x80135D44, 7);
@@ -94,12 +94,12 @@ Answer lurk() {
             self->step() = 0;
             ++self->sub_state();
         }
-        WHEN(ProximityStep::rising) RUN(0x80135D74, 0x80135E48, come_up());
-        WHEN(ProximityStep::hiding) {
+        WHEN(ProximityStep::sequence) RUN(0x80135D74, 0x80135E48, run_sequence());
+        WHEN(ProximityStep::holding) {
             BLOCK(0x80135E60, 4);
-            if (scratch_code_byte == refuge_zone) {
+            if (scratch_code_byte == trigger_code) {
                 BLOCK(0x80135E70, 2);
-                self->timer() = hiding_time;
+                self->timer() = hold_time;
                 goto turn;
             }
             BLOCK(0x80135E78, 7);

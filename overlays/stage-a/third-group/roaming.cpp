@@ -1,4 +1,5 @@
-// The third group's roaming handler: it turns toward the player, moves to and fro, parries, and chooses its attacks.
+// The third group's roaming handler: it turns toward ref_position, walks to and fro, reacts, and hands the record over
+// to its other handlers.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/third-group/third_group.h"
@@ -7,28 +8,28 @@ using namespace third_group;
 
 namespace {
 
-enum Activity { planning, walking, pausing, parrying };
+enum Activity { step_cycle, walking, pausing, reacting };
 
-/// The steps of `planning`. From `diving` on they are those of a turn, which it makes out of the contact walks.
-enum Step { starting, fidgeting, deciding, diving, dived, turning, rising, risen, step_count };
+/// The steps of `step_cycle`. From `lower_effect` on they are those of a turn, which it makes out of the contact walks.
+enum Step { starting, waiting, deciding, lower_effect, turn_start, turning, upper_effect, turn_end, step_count };
 
-constexpr int patience = 150, fidget_time = 30, crossing_time = 6, diving_height = 20;
+constexpr int long_wait = 150, first_wait = 30, turn_time = 6, lower_effect_reach = 20;
 constexpr int long_move = 90, middle_move = 60, short_move = 30;
-constexpr int roaming_speed = 4608, recoil_speed = -4096, recoil_time = 8;
+constexpr int walk_speed = 4608, push_speed = -4096, push_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
 
 constexpr Routine sees_blow_coming{0x80137A90};
 
 constexpr Ref<ThirdGroupObject> self{s0};
-constexpr Int range{s1}, step{v1}, random{v0}, threatened{v0};
+constexpr Int range{s1}, step{v1}, random{v0}, reaction{v0};
 constexpr Var<s16> at_limit{v0};
 
 // Tails that several steps end in.
-constexpr Address start_parry = 0x801363BC, go_to_decision = 0x801364E0;
+constexpr Address start_reaction = 0x801363BC, go_to_decision = 0x801364E0;
 
 Answer decide_anew(int time) {
     self->timer() = time;
-    self->sub_state() = planning;
+    self->sub_state() = step_cycle;
     return continue_at(go_to_decision);
 }
 
@@ -38,18 +39,18 @@ void start_walking(int time) {
     self->timer() = time;
 }
 
-void start_attack(int state) {
+void hand_over_to(int state) {
     self->state() = state;
     self->sub_state() = 0;
 }
 
-Answer maybe_fidget() {
+Answer maybe_select_motion_3() {
     SECTION(0x80135F7C) {
         CALL(resident_rand(), 0x80135F7C, 3);
         if (random & 1) {
             BLOCK(0x80135F88, 5);
-            CALL(animate(self, Animation::fidgeting, 4), 0x80135F9C, 3);
-            self->timer() = fidget_time;
+            CALL(animate(self, Animation::animation_3, 4), 0x80135F9C, 3);
+            self->timer() = first_wait;
         } else {
             BLOCK(0x80135FA8, 1);
             self->timer() = 0;
@@ -60,22 +61,22 @@ Answer maybe_fidget() {
     }
 }
 
-Answer fidget() {
+Answer wait_then_decide() {
     SECTION(0x80135FC0) {
         CALL(sees_blow_coming(self), 0x80135FC0, 2);
-        if (threatened) return continue_at(start_parry);
+        if (reaction) return continue_at(start_reaction);
         BLOCK(0x80135FC8, 7);
         if (--self->timer() > 0) return done();
         BLOCK(0x80135FE4, 5);
-        CALL(animate(self, Animation::idle, 8), 0x80135FF8, 5);
-        self->timer() = patience;
+        CALL(animate(self, Animation::animation_1, 8), 0x80135FF8, 5);
+        self->timer() = long_wait;
         ++self->step();
         return done();
     }
 }
 
-/// Goes back under once the player has stayed far off for long.
-Answer lose_interest() {
+/// Returns the record to the proximity trigger once ref_position has stayed far off for long.
+Answer return_to_first_handler() {
     SECTION(0x80136068) {
         BLOCK(0x80136068, 7);
         if (--self->timer() != 0) return done();
@@ -91,7 +92,7 @@ Answer lose_interest() {
     }
 }
 
-Answer choose_pastime() {
+Answer choose_walk_or_pause() {
     constexpr Int roll{v1}, animation{a2};
 
     SECTION(0x801360D8) {
@@ -112,9 +113,9 @@ Answer choose_pastime() {
             return done();
         }
         BLOCK(0x8013610C, 3);
-        animation = roll < 11 ? Animation::idle : Animation::looking;
-        PASS(0x80136118, 6, animation == Animation::idle);
-        PASS(0x80136130, 5, animation == Animation::looking);
+        animation = roll < 11 ? Animation::animation_1 : Animation::animation_2;
+        PASS(0x80136118, 6, animation == Animation::animation_1);
+        PASS(0x80136130, 5, animation == Animation::animation_2);
         JOIN(0x80136144, 4);
         self->sub_state() = pausing;
         self->timer() = long_move;
@@ -123,7 +124,7 @@ Answer choose_pastime() {
     }
 }
 
-Answer choose_attack() {
+Answer choose_hand_over() {
     constexpr Int roll{v1};
 
     SECTION(0x8013615C) {
@@ -139,13 +140,13 @@ Answer choose_attack() {
         BLOCK(0x80136180, 3);
         if (roll < 8) {
             BLOCK(0x8013618C, 3);
-            start_attack(State::first_sequencer);
+            hand_over_to(State::first_sequencer);
             return done();
         }
         BLOCK(0x80136198, 3);
         PASS(0x801361A4, 1, roll >= 12);
         JOIN(0x801361A8, 3);
-        start_attack(roll < 12 ? State::seize : State::second_sequencer);
+        hand_over_to(roll < 12 ? State::seize : State::second_sequencer);
         return done();
     }
 }
@@ -158,22 +159,22 @@ Answer decide() {
         if (faces_away) {
             BLOCK(0x8013601C, 3);
             CALL(probe_ground(self, self->y()), 0x80136028, 11);
-            self->timer() = crossing_time;
+            self->timer() = turn_time;
             self->floor_height() = ground_height;
-            CALL(animate(self, Animation::animation_0, crossing_time), 0x80136054, 3);
+            CALL(animate(self, Animation::animation_0, turn_time), 0x80136054, 3);
             ++self->step();
             return done();
         }
         BLOCK(0x80136060, 2);
         if (range < Range::middle) {
-            RUN(0x80136068, 0x801360C8, lose_interest());
+            RUN(0x80136068, 0x801360C8, return_to_first_handler());
             return done();
         }
         BLOCK(0x801360D0, 2);
         if (range < Range::near) {
-            RUN(0x801360D8, 0x80136154, choose_pastime());
+            RUN(0x801360D8, 0x80136154, choose_walk_or_pause());
         } else {
-            RUN(0x8013615C, 0x801361A8, choose_attack());
+            RUN(0x8013615C, 0x801361A8, choose_hand_over());
         }
         return done();
     }
@@ -187,10 +188,10 @@ Answer turn_while_dealt_with() {
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!turned) return done();
         BLOCK(0x80136244, 5);
-        CALL(animate(self, Animation::idle, crossing_time), 0x80136258, 8);
+        CALL(animate(self, Animation::animation_1, turn_time), 0x80136258, 8);
         self->flags() = ActorFlag::active;
         self->flag_BF() = false;
-        self->timer() = crossing_time;
+        self->timer() = turn_time;
         ++self->step();
         return done();
     }
@@ -203,14 +204,14 @@ Answer plan() {
         if (step >= step_count) return done();
         BLOCK(0x80135F58, 7);
         JUMP(step_cases[step])
-        CASE(0x80135F74, 2) RUN(0x80135F7C, 0x80135FAC, maybe_fidget());
-        CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, fidget());
+        CASE(0x80135F74, 2) RUN(0x80135F7C, 0x80135FAC, maybe_select_motion_3());
+        CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, wait_then_decide());
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
-        CASE(0x801361B4, 8) {  // diving
-            if (self->part_0()->world_y() + diving_height >= self->floor_height()) {
+        CASE(0x801361B4, 8) {  // lower_effect
+            if (self->part_0()->world_y() + lower_effect_reach >= self->floor_height()) {
                 RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, CueMode::mode_2));
             }
-            JOIN(0x801361F8, 7);  // dived
+            JOIN(0x801361F8, 7);  // turn_start
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
             self->flags() = ActorFlag::dealt_with;
@@ -220,12 +221,12 @@ Answer plan() {
         }
         ALSO(0x801361F8);
         CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turn_while_dealt_with());
-        CASE(0x80136278, 8) {  // rising
+        CASE(0x80136278, 8) {  // upper_effect
             if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, CueMode::mode_1));
-            JOIN(0x801362BC, 7);  // risen
+            JOIN(0x801362BC, 7);  // turn_end
             if (--self->timer() != 0) return done();
             BLOCK(0x801362D8, 3);
-            self->timer() = patience;
+            self->timer() = long_wait;
             return continue_at(go_to_decision);
         }
         ALSO(0x801362BC);
@@ -249,7 +250,7 @@ Answer walk_to_and_fro() {
         }
         if (step == setting_off) {
             BLOCK(0x80136304, 7);
-            self->speed() = roaming_speed;
+            self->speed() = walk_speed;
             CALL(animate(self, Animation::forward, 4), 0x80136320, 4);
             ++self->step();
         }
@@ -265,8 +266,8 @@ Answer walk_to_and_fro() {
     }
 }
 
-/// Ends a move or a pause when the player has come near, a blow threatens, or the time is up.
-Answer stay_alert() {
+/// Ends a walk or a pause when ref_position has come near, the reaction test answers, or the time is up.
+Answer end_walk_or_pause() {
     SECTION(0x80136384) {
         BLOCK(0x80136384, 4);
         IF (self->chose_middle_band(), AND(0x80136394, 2, range == Range::near)) {
@@ -275,51 +276,51 @@ Answer stay_alert() {
         }
         BLOCK(0x801363AC, 2);
         CALL(sees_blow_coming(self), 0x801363B4, 2);
-        if (threatened) {
-            BLOCK(0x801363BC, 3);  // start_parry
-            self->sub_state() = parrying;
+        if (reaction) {
+            BLOCK(0x801363BC, 3);  // start_reaction
+            self->sub_state() = reacting;
             self->step() = 0;
             return done();
         }
         BLOCK(0x801363C8, 7);
         if (--self->timer() == 0) {
             BLOCK(0x801363E4, 3);
-            self->sub_state() = planning;
+            self->sub_state() = step_cycle;
             self->step() = starting;
         }
         return done();
     }
 }
 
-Answer parry() {
-    enum ParryStep { raising_guard, guarding, recoiling, stopped };
+Answer react() {
+    enum ReactionStep { reaction_start, awaiting_push, pushing, counting_down };
 
     SECTION(0x801363F0) {
         BLOCK(0x801363F0, 4);
         step = self->step();
         RUN(0x80136400, 0x80136428, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(raising_guard) {
+        WHEN(reaction_start) {
             BLOCK(0x80136430, 5);
-            CALL(animate(self, Animation::parry, 2), 0x80136444, 3);
+            CALL(animate(self, Animation::animation_21, 2), 0x80136444, 3);
             ++self->step();
         }
-        WHEN(guarding) {
+        WHEN(awaiting_push) {
             BLOCK(0x80136450, 4);
             if (self->flag_47()) {
                 BLOCK(0x80136460, 5);
-                self->timer() = recoil_time;
-                self->step() = recoiling;
-                self->speed() = recoil_speed;
+                self->timer() = push_time;
+                self->step() = pushing;
+                self->speed() = push_speed;
                 return done();
             }
             BLOCK(0x80136474, 4);
             if (self->driver_call_result() != 1) return done();
             BLOCK(0x80136484, 4);
-            return decide_anew(patience);
+            return decide_anew(long_wait);
         }
-        WHEN(recoiling, stopped) {
-            if (step == recoiling) {
+        WHEN(pushing, counting_down) {
+            if (step == pushing) {
                 BLOCK(0x80136494, 2);
                 CALL(movement_step(self), 0x8013649C, 3);
                 if (at_limit) {
@@ -331,8 +332,8 @@ Answer parry() {
             JOIN(0x801364B8, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x801364D4, 3);
-            self->timer() = patience;
-            self->sub_state() = planning;
+            self->timer() = long_wait;
+            self->sub_state() = step_cycle;
             JOIN(0x801364E0, 1);  // go_to_decision
             self->step() = deciding;
         }
@@ -352,12 +353,12 @@ Answer roam() {
         activity = self->sub_state();
         RUN(0x80135F10, 0x80135F3C, section::pass_wide_tree_of_four(activity));
         SELECT(activity)
-        WHEN(planning) RUN(0x80135F44, 0x801362D8, plan());
+        WHEN(step_cycle) RUN(0x80135F44, 0x801362D8, plan());
         WHEN(walking, pausing) {
             if (activity == walking) RUN(0x801362E4, 0x8013637C, walk_to_and_fro());
-            RUN(0x80136384, 0x801363E4, stay_alert());
+            RUN(0x80136384, 0x801363E4, end_walk_or_pause());
         }
-        WHEN(parrying) RUN(0x801363F0, 0x801364E0, parry());
+        WHEN(reacting) RUN(0x801363F0, 0x801364E0, react());
         JOIN(0x801364E4, 5);
         return frame.ret();
     }

@@ -1,20 +1,31 @@
-// The third group's seize sequencer and the placement of the held main actor: it reaches out, pulls the main actor in,
-// holds it and tosses it away.
+// The third group's seize sequencer and the placement of the held main actor: it opens a window, pulls the main actor
+// in to its grip point, holds it there and releases it.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
 
 namespace {
 
-enum Step { starting, winding_up, reaching, jaws_open, waiting, pulling, holding, tossing, recovering, step_count };
+enum Step {
+    starting,
+    choosing_variant,
+    awaiting_progress,
+    window_open,
+    window,
+    awaiting_hold,
+    closing,
+    releasing,
+    ending,
+    step_count
+};
 
-constexpr int blend = 4, wind_up_time = 20, waiting_time = 45, tossing_time = 26;
-constexpr int tossed = 2;  // the main actor's sub-state
-constexpr int jaws_reach = 100, pulling_speed = 30, snapping_distance = 50;
+constexpr int blend = 4, first_time = 20, window_time = 45, closing_time = 26;
+constexpr int released_sub_state = 2;  // the main actor's
+constexpr int grip_reach = 100, pulling_speed = 30, snap_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
 
-/// Goes into the high or the low form of an animation, with a cry: RUN(first, first + 0x58, ...).
-Answer change_pose(Ptr<ThirdGroupObject> self, int time, int high, int low) {
+/// Selects the first or the second motion by the variant flag, with the sound cue: RUN(first, first + 0x58, ...).
+Answer select_by_variant(Ptr<ThirdGroupObject> self, int time, int first, int second) {
     constexpr Int animation{a2};
 
     SECTION(0) {
@@ -22,21 +33,21 @@ Answer change_pose(Ptr<ThirdGroupObject> self, int time, int high, int low) {
         self->timer() = time;
         if (self->motion_variant()) {
             BLOCK(0x10, 5);
-            animation = high;
+            animation = first;
         } else {
             BLOCK(0x24, 4);
-            animation = low;
+            animation = second;
         }
         JOIN(0x34, 2);
         CALL(animate(self, animation, blend), 0x3C, 4);
-        RUN(0x4C, 0x4C, cry(self, attack_cry));
+        RUN(0x4C, 0x4C, sound_cue(self, sequence_cue));
         BLOCK(0x58, 3);
         return done();
     }
 }
 
-/// Reaches high for a main actor that rides something.
-Answer reach_out(Ptr<ThirdGroupObject> self) {
+/// Chooses the variant flag by the main actor's byte +0x181, and its motion.
+Answer choose_variant(Ptr<ThirdGroupObject> self) {
     constexpr Int animation{a2};
 
     SECTION(0x8013672C) {
@@ -44,11 +55,11 @@ Answer reach_out(Ptr<ThirdGroupObject> self) {
         if (main_actor->flag_181()) {
             BLOCK(0x8013673C, 6);
             self->motion_variant() = true;
-            animation = Animation::reach_high;
+            animation = Animation::animation_13;
         } else {
             BLOCK(0x80136754, 5);
             self->motion_variant() = false;
-            animation = Animation::reach_low;
+            animation = Animation::animation_14;
         }
         JOIN(0x80136768, 2);
         CALL(animate(self, animation, blend), 0x80136770, 3);
@@ -58,7 +69,7 @@ Answer reach_out(Ptr<ThirdGroupObject> self) {
 
 void let_go(Ptr<ThirdGroupObject> self) {
     self->hold_phase() = HoldPhase::released;
-    main_actor->sub_state() = tossed;
+    main_actor->sub_state() = released_sub_state;
     main_actor->side() = self->reversed();
     self->flags() = ActorFlag::active;
 }
@@ -76,35 +87,36 @@ Answer seize() {
         BLOCK(0x801366C8, 7);
         JUMP(cases[step])
         CASE(0x801366E4, 8) {  // starting
-            self->timer() = wind_up_time;
-            CALL(animate(self, Animation::seize_wind_up, blend), 0x80136704, 3);
+            self->timer() = first_time;
+            CALL(animate(self, Animation::animation_12, blend), 0x80136704, 3);
         }
-        CASE(0x80136710, 7) {  // winding_up
+        CASE(0x80136710, 7) {  // choosing_variant
             if (--self->timer() != 0) goto finish;
-            RUN(0x8013672C, 0x80136770, reach_out(self));
+            RUN(0x8013672C, 0x80136770, choose_variant(self));
         }
-        CASE(0x8013677C, 6) {  // reaching
+        CASE(0x8013677C, 6) {  // awaiting_progress
             if (self->motion_record()->half_04() != 1) goto finish;
             BLOCK(0x80136794, 3);
             self->hold_phase() = HoldPhase::open;
             goto step_done;
         }
-        CASE(0x801367A0, 4) {  // jaws_open
-            if (self->hold_phase() == HoldPhase::caught) {
+        CASE(0x801367A0, 4) {  // window_open
+            if (self->hold_phase() == HoldPhase::raised) {
                 BLOCK(0x801367B0, 5);
                 self->hold_phase() = HoldPhase::pulling;
-                self->sub_state() = holding;
+                self->sub_state() = closing;
                 goto finish;
             }
             BLOCK(0x801367C4, 4);
             if (self->driver_call_result() != 1) goto finish;
-            RUN(0x801367D4, 0x8013682C, change_pose(self, waiting_time, Animation::wait_high, Animation::wait_low));
+            RUN(0x801367D4, 0x8013682C,
+                select_by_variant(self, window_time, Animation::animation_15, Animation::animation_16));
         }
-        CASE(0x80136838, 4) {  // waiting
-            if (self->hold_phase() == HoldPhase::caught) {
+        CASE(0x80136838, 4) {  // window
+            if (self->hold_phase() == HoldPhase::raised) {
                 BLOCK(0x80136848, 4);
                 self->hold_phase() = HoldPhase::pulling;
-                self->sub_state() = pulling;
+                self->sub_state() = awaiting_hold;
                 goto finish;
             }
             BLOCK(0x80136858, 7);
@@ -113,22 +125,23 @@ Answer seize() {
             self->hold_phase() = HoldPhase::released;
             goto roam_again;
         }
-        CASE(0x80136880, 4) {  // pulling
+        CASE(0x80136880, 4) {  // awaiting_hold
             if (self->hold_phase() != HoldPhase::holding) goto finish;
             BLOCK(0x80136890, 3);
         }
-        CASE(0x8013689C, 4) {  // holding
+        CASE(0x8013689C, 4) {  // closing
             if (self->driver_call_result() != 1) goto finish;
-            RUN(0x801368AC, 0x80136904, change_pose(self, tossing_time, Animation::toss_high, Animation::toss_low));
+            RUN(0x801368AC, 0x80136904,
+                select_by_variant(self, closing_time, Animation::animation_17, Animation::animation_18));
         }
-        CASE(0x80136910, 7) {  // tossing
+        CASE(0x80136910, 7) {  // releasing
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8013692C, 10);
             let_go(self);
         step_done:
             JOIN(0x80136954, 1);
         }
-        CASE(0x80136960, 4) {  // recovering
+        CASE(0x80136960, 4) {  // ending
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136970, 1);
         roam_again:
@@ -145,61 +158,62 @@ Answer seize() {
     }
 }
 
-// ---- the main actor in its jaws ----
+// ---- the main actor at the grip point ----
 
-constexpr LocalRecord<ShortVector> jaws{24};
+constexpr LocalRecord<ShortVector> grip{24};
 /// The grip point as it was added up: the first subtractions take it from here, not from the frame.
 constexpr Int grip_x{t0}, grip_y{t1}, grip_z{t2};
 
-void put_in_jaws() {
-    main_actor->x() = jaws->x();
-    main_actor->y() = jaws->y();
-    main_actor->z() = jaws->z();
+void place_at_grip() {
+    main_actor->x() = grip->x();
+    main_actor->y() = grip->y();
+    main_actor->z() = grip->z();
 }
 
-/// Pulls the main actor in by one step, or snaps it into place. That is also at once when it is on the object's side
-/// of the jaws, or anywhere at a larger x than they are.
+/// Pulls the main actor in by one step, or snaps it to the grip point. That is also at once when it is on the record's
+/// side of the grip, or anywhere at a larger x than they are.
 Answer pull(Ref<ThirdGroupObject> self) {
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> held{s1};
     constexpr Var<s16> dx{s0}, root{v0}, distance{a3};
     constexpr Int scaled{v1}, step_x{a2}, step_y{a1};
 
     SECTION(0x80136A24) {
         BLOCK(0x80136A24, 13);
-        player = main_actor;
+        held = main_actor;
         step_y = s16(grip_x - self->x());
-        dx = grip_x - player->x();
-        IF (mul(step_y, dx) >= 0, OR(0x80136A58, 4, dx <= snapping_distance)) {
+        dx = grip_x - held->x();
+        IF (mul(step_y, dx) >= 0, OR(0x80136A58, 4, dx <= snap_distance)) {
             BLOCK(0x80136A68, 8);
             self->hold_phase() = HoldPhase::holding;
-            put_in_jaws();
+            place_at_grip();
             return done();
         }
         BLOCK(0x80136A88, 21);
-        jaws->y() = grip_y = s16(grip_y - player->y());
-        jaws->z() = grip_z = s16(grip_z - player->z());
+        grip->y() = grip_y = s16(grip_y - held->y());
+        grip->z() = grip_z = s16(grip_z - held->z());
         CALL(resident_isqrt(sum_of_squares(dx, grip_y, grip_z)), 0x80136ADC, 8);
         distance = root;
         scaled = dx * pulling_speed;
         RUN(0x80136AFC, 0x80136B14, checked_divide(scaled, distance));
         JOIN(0x80136B18, 9);
         step_x = quotient();
-        scaled = jaws->y() * pulling_speed;
+        scaled = grip->y() * pulling_speed;
         RUN(0x80136B3C, 0x80136B54, checked_divide(scaled, distance));
         JOIN(0x80136B58, 9);
         step_y = quotient();
-        scaled = jaws->z() * pulling_speed;
+        scaled = grip->z() * pulling_speed;
         RUN(0x80136B7C, 0x80136B94, checked_divide(scaled, distance));
         JOIN(0x80136B98, 12);
-        player->x() += step_x;
-        player->y() += step_y;
-        player->z() += quotient();
+        held->x() += step_x;
+        held->y() += step_y;
+        held->z() += quotient();
         return done();
     }
 }
 
-/// Keeps the main actor in the jaws, tilted as the neck is.
-Answer hold_fast(Ref<ThirdGroupObject> self) {
+/// Keeps the main actor at the grip point, and sets its angle from the elevation of the grip point seen from the
+/// record.
+Answer keep_at_grip(Ref<ThirdGroupObject> self) {
     constexpr Var<s16> distance{v0};
     constexpr Int elevation{v0}, tilt{a0};
 
@@ -211,7 +225,7 @@ Answer hold_fast(Ref<ThirdGroupObject> self) {
             a0 = sum_of_squares(across, along);
         }
         CALL(resident_isqrt(a0), 0x80136C08, 8);
-        CALL(resident_atan2(s16(jaws->y() - self->y()), distance), 0x80136C28, 5);
+        CALL(resident_atan2(s16(grip->y() - self->y()), distance), 0x80136C28, 5);
         tilt = elevation & angle_mask;
         if (!self->reversed()) {
             BLOCK(0x80136C3C, 2);
@@ -224,34 +238,34 @@ Answer hold_fast(Ref<ThirdGroupObject> self) {
         }
         JOIN(0x80136C60, 7);
         main_actor->rotation_z() = tilt;
-        put_in_jaws();
+        place_at_grip();
         return done();
     }
 }
 
 Answer place_held_actor() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr LocalRecord<ShortVector> jaws_offset{16};
+    constexpr LocalRecord<ShortVector> input_vector{16};
     constexpr Ref<ThirdGroupObject> self{s2};
-    constexpr Ref<Part> head{s0};
+    constexpr Ref<Part> main_part{s0};
 
     ROUTINE(0x8013698C, 11) {
         frame.open();
         self = a0;
         if (self->hold_phase() >= HoldPhase::pulling) {
             BLOCK(0x801369B8, 8);
-            head = self->main_part();
-            jaws_offset->x() = jaws_reach;
-            jaws_offset->y() = 0;
-            jaws_offset->z() = 0;
-            CALL(rotate_by_matrix(head->matrix(), jaws_offset, jaws), 0x801369D8, 19);
-            grip_x = jaws->x() += head->x();
-            grip_y = jaws->y() += head->y();
-            grip_z = jaws->z() += head->z();
+            main_part = self->main_part();
+            input_vector->x() = grip_reach;
+            input_vector->y() = 0;
+            input_vector->z() = 0;
+            CALL(rotate_by_matrix(main_part->matrix(), input_vector, grip), 0x801369D8, 19);
+            grip_x = grip->x() += main_part->x();
+            grip_y = grip->y() += main_part->y();
+            grip_z = grip->z() += main_part->z();
             if (self->hold_phase() == HoldPhase::pulling) {
                 RUN(0x80136A24, 0x80136B98, pull(self));
             } else {
-                RUN(0x80136BC8, 0x80136C60, hold_fast(self));
+                RUN(0x80136BC8, 0x80136C60, keep_at_grip(self));
             }
         }
         JOIN(0x80136C7C, 6);

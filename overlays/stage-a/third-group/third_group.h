@@ -1,5 +1,5 @@
-// The objects of the third handler group (kind 95): each waits below the ground line, comes up when the player is
-// near, and attacks or seizes.
+// The objects of the third handler group (kind 95): each waits until ref_position comes near, runs a timed sequence,
+// and then roams and hands itself to its sequencers or the seize.
 #pragma once
 
 #include "game/handler_group_actor.h"
@@ -29,7 +29,7 @@ struct State {
 
 /// Values of `sub_state` in the proximity trigger.
 struct ProximityStep {
-    enum : u8 { waiting, alerted, rising, hiding };
+    enum : u8 { waiting, confirming, sequence, holding };
 };
 
 /// Values of `hold_phase`: the handshake by which it seizes the main actor.
@@ -37,15 +37,15 @@ struct HoldPhase {
     enum : u8 {
         released = 1,
         open,
-        caught,  // a contact handler's answer to `open`
+        raised,  // the answer to `open`, which code outside the group gives
         pulling,
         holding,
     };
 };
 
-/// Values of `sub_state` after a seize.
-struct Grab {
-    enum : u8 { by_body = 0, by_companion = 128, losing_companion };
+/// Values of `sub_state` on the return after a seize.
+struct SeizeReturn {
+    enum : u8 { starting = 0, cueing = 128, waiting };
 };
 
 /// What measure_range answers.
@@ -56,21 +56,21 @@ struct Range {
 struct Animation {
     enum : s32 {
         animation_0 = 0,
-        idle = 1,
-        looking = 2,
-        fidgeting = 3,
+        animation_1 = 1,
+        animation_2 = 2,
+        animation_3 = 3,
         forward = 4,
         backward = 5,
-        rearing = 6,
-        seize_wind_up = 12,
-        reach_high = 13,
-        reach_low = 14,
-        wait_high = 15,
-        wait_low = 16,
-        toss_high = 17,
-        toss_low = 18,
-        slam = 20,
-        parry = 21,
+        animation_6 = 6,
+        animation_12 = 12,
+        animation_13 = 13,
+        animation_14 = 14,
+        animation_15 = 15,
+        animation_16 = 16,
+        animation_17 = 17,
+        animation_18 = 18,
+        animation_20 = 20,
+        animation_21 = 21,
         recoil = 23,
         launch = 24,
     };
@@ -81,9 +81,9 @@ struct CueMode {
     enum : s32 { mode_0, mode_1, mode_2, mode_3 };
 };
 
-inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_tail_part = 6;
-inline constexpr int plain_variant = 1;      // variant 0 wears the item that it drops once
-inline constexpr int refuge_zone = 10;       // it hides while the player is there
+inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_cleared_link = 6;
+inline constexpr int forced_variant = 1;     // variant 0 lets the second mode run the spawner
+inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
 inline constexpr int effect_reach = 140;     // how far below part 0 the ground line is when the cue plays
 inline constexpr int group_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
@@ -123,27 +123,27 @@ inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
     }
 }
 
-/// Cries out if it is in view. Follows the block of that test: RUN(first, first, ...). The call returns to the caller's
-/// block at first + 0xC.
-inline Answer cry(Ptr<ThirdGroupObject> self, s32 sound) {
+/// The sound cue, if it is in view. Follows the block of that test: RUN(first, first, ...). The call returns to the
+/// caller's block at first + 0xC.
+inline Answer sound_cue(Ptr<ThirdGroupObject> self, s32 sound) {
     SECTION(0) {
         if (!self->visible()) return done();
         BLOCK(0x00, 3);
         return leave_to_callee(play_sound(sound, 0, 0), 0x0C);
     }
 }
-inline constexpr int attack_cry = 142, pain_cry = 143;
+inline constexpr int sequence_cue = 142, recoil_cue = 143;
 
 /// Variant 0 runs the spawner and clears its main part's model: RUN(first, first + 0x10, ...). `last_count` is the
 /// length of the last block.
-inline Answer drop_item(Ptr<ThirdGroupObject> self, u32 last_count) {
-    constexpr Int dropped{v0};
+inline Answer run_spawner(Ptr<ThirdGroupObject> self, u32 last_count) {
+    constexpr Int made{v0};
 
     SECTION(0) {
         if (self->variant() != 0) return done();
         BLOCK(0x00, 2);
         CALL(spawn_sub_kind_actor(self), 0x08, 2);
-        if (dropped) {
+        if (made) {
             BLOCK(0x10, last_count);
             self->main_part()->model() = 0;
             launch_spawn_made = true;
