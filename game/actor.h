@@ -141,6 +141,14 @@ inline void raise_flags_0B_top_bit(Ptr<Actor> actor) {
     actor->flags_0B() = u8((actor->flags_0B() & flags_0B_kept_bits) | flags_0B_top_bit);
 }
 
+/// Bit 6 of flags_0B, which some steps set alone.
+inline constexpr u8 flags_0B_bit_6 = 0x40;
+
+/// Clears bits 0-5 of the actor's flags_0B and sets bit 6; bit 7 stays.
+inline void raise_flags_0B_bit_6(Ptr<Actor> actor) {
+    actor->flags_0B() = u8((actor->flags_0B() & flags_0B_kept_bits) | flags_0B_bit_6);
+}
+
 /// Clears bits 6 and 7 of the actor's flags_0B; bits 0-5 stay.
 inline void clear_flags_0B_top_bits(Ptr<Actor> actor) { actor->flags_0B() &= ~flags_0B_kept_bits; }
 

@@ -8,7 +8,7 @@ using namespace springy;
 
 namespace {
 
-constexpr int model_bank = 12, model = 103, uncovered_model = 34, uncovered_draw_type = 15;
+constexpr int model_bank = 12, model = 103, linked_scale_model = 34, linked_scale_flags_0B = 15;
 constexpr int sound_12 = 12, upper_half = 150, fragment_speed = 2560;
 constexpr int break_event = 127, count_for_call = 10, count_id = 110;
 
@@ -211,18 +211,18 @@ Answer set_up_object() {
     }
 }
 
-/// The uncovered one also drops onto the ground.
-Answer set_up_uncovered_object() {
+/// Stage B's linked-scale actor: its set-up also takes over three scratchpad halves when resident_80048894 answers.
+Answer set_up_linked_scale_actor() {
     constexpr Ref<Springy> self{s0};
     constexpr Int no_part_free{v0}, over_ground{v0};
 
     ROUTINE(0x8011D13C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, uncovered_model), 0x8011D158, 2);
+        CALL(resident_80051B70(self, model_bank, linked_scale_model), 0x8011D158, 2);
         if (!no_part_free) {
             BLOCK(0x8011D160, 33);
-            self->flags_0B() = uncovered_draw_type;
+            self->flags_0B() = linked_scale_flags_0B;
             start_at_rest(self);
             CALL(in_stage_b.fit_extents(self), 0x8011D1E4, 2);
             CALL(resident_80048894(self), 0x8011D1EC, 2);
@@ -302,5 +302,5 @@ BODY(stage_a, func_8011C890, set_up_object());
 BODY(stage_a, func_8011C9C4, shatter_object({-32732, springy_flags, 0x02}));
 
 BODY(stage_b, func_8011CF80, linked_scale_behaviour());
-BODY(stage_b, func_8011D13C, set_up_uncovered_object());
+BODY(stage_b, func_8011D13C, set_up_linked_scale_actor());
 BODY(stage_b, func_8011D280, shatter_object({36, linked_scale_flags, 0x40}));

@@ -1,4 +1,4 @@
-// What the tethers and the clinging items of a hanging object share.
+// What the line endpoint actors and the pulsing parts share: both are child actors that keep to their parent's part 0.
 #pragma once
 
 #include "game/maths.h"

@@ -1,4 +1,5 @@
-// One of five items that cling to their parent and pulse in turn. Each drifts off when the parent ends.
+// A child actor that rides on its parent's part 0 at one of five fixed offsets and pulses: three factors swing with a
+// sine whose phase depends on the variant. When the parent ends, it leaves a new record at its place.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/attachments/attachment.h"
@@ -8,7 +9,7 @@ namespace {
 using namespace stage_b_assets;
 using namespace stage_b_attachments;
 
-struct ClingingItem : SpriteActor {
+struct PulsingPart : SpriteActor {
     FIELD(u8, red, 0x18)
     FIELD(u8, green, 0x19)
     FIELD(u8, blue, 0x1A)
@@ -16,12 +17,12 @@ struct ClingingItem : SpriteActor {
 };
 
 enum PulseState { choosing_phase, pulsing };
-constexpr int place_count = 5, item_sprite = 6, tint = 64, phase_spacing = 768, phase_step = 64;
+constexpr int place_count = 5, table_entry = 6, tint = 64, phase_spacing = 768, phase_step = 64;
 
 constexpr Table<u32> place_table{0x80109E4C};
 constexpr Routine pulsing_part_behaviour{0x8011BB48};
 
-constexpr Ref<ClingingItem> self{s2};
+constexpr Ref<PulsingPart> self{s2};
 
 void set_offset(s32 x, s32 y, s32 z) {
     scratch_offset_vector->x() = x;
@@ -64,7 +65,7 @@ constexpr Int pulse_state{v1};
 
 /// A coordinate of the part plus the offset turned with it, the part's read first.
 template <class Place, class Offset>
-s32 on_body(Place place, Offset offset) {
+s32 on_part0(Place place, Offset offset) {
     const s32 first = place;
     return first + s32(offset);
 }
@@ -94,9 +95,9 @@ Answer pulse() {
     }
 }
 
-Answer cling() {
+Answer ride_part0() {
     constexpr Ref<Actor> parent{a0};
-    constexpr Ref<Part> body{s3};
+    constexpr Ref<Part> part0{s3};
 
     SECTION(0x8011BC10) {
         BLOCK(0x8011BC10, 6);
@@ -108,15 +109,15 @@ Answer cling() {
             return done();
         }
         BLOCK(0x8011BC40, 6);
-        body = parent->part(0);
+        part0 = parent->part(0);
         if (!(self->visible() = parent->visible())) return done();
         RUN(0x8011BC58, 0x8011BCF8, choose_offset());
         JOIN(0x8011BD18, 7);
-        CALL(turn_with_part(body, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);
-        self->x() = on_body(body->x(), scratch_rotated_vector->x());
-        self->y() = on_body(body->y(), scratch_rotated_vector->y());
+        CALL(turn_with_part(part0, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);
+        self->x() = on_part0(part0->x(), scratch_rotated_vector->x());
+        self->y() = on_part0(part0->y(), scratch_rotated_vector->y());
         pulse_state = self->sub_state();  // read between the stores of y and z
-        self->z() = on_body(body->z(), scratch_rotated_vector->z());
+        self->z() = on_part0(part0->z(), scratch_rotated_vector->z());
         RUN(0x8011BD74, 0x8011BDC0, pulse());
         return done();
     }
@@ -140,12 +141,12 @@ Answer pulsing_part_behaviour_body() {
             self->green() = tint;
             self->red() = tint;
             self->main_state() = Life::running;
-            CALL(attach_stage_sprite(self, item_sprite), 0x8011BBE8, 10);
+            CALL(attach_stage_sprite(self, table_entry), 0x8011BBE8, 10);
             self->byte_08() = -32;
             clear_set_up_fields(self);
             set_sprite_scale(self, fixed_one);
         }
-        WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, cling());
+        WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, ride_part0());
         WHEN(Life::released) {
             BLOCK(0x8011BDD8, 2);
             CALL(release_actor(self), 0x8011BDE0);

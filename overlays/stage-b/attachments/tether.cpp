@@ -1,4 +1,5 @@
-// A thread from a fixed anchor to one end of its parent. The parent hangs between two of them.
+// A child actor that keeps two points beside its parent, a fixed point and a moving point, and draws a line between
+// them. The two children that one parent has lie on opposite sides of it.
 #include "game/compare_tree.h"
 #include "game/draw.h"
 #include "overlays/stage-b/attachments/attachment.h"
@@ -7,19 +8,19 @@ namespace {
 
 using namespace stage_b_attachments;
 
-struct Tether : Actor {
-    NESTED(ShortVector, anchor, 0x60)
-    NESTED(ShortVector, moving_end, 0x68)
+struct LineEndpoint : Actor {
+    NESTED(ShortVector, fixed_point, 0x60)
+    NESTED(ShortVector, moving_point, 0x68)
 };
 
-enum Side { upper, lower };
-constexpr int tether_draw_type = 20, anchor_distance = 800, end_distance = 203;
+enum Side { negative_side, positive_side };
+constexpr int set_up_flags_0B = 20, long_offset = 800, short_offset = 203;
 
 constexpr Routine line_endpoint_behaviour{0x8011B958}, draw_endpoint_line{0x8011B7F4};
 
 // ---- following the parent ----
 
-constexpr Ref<Tether> self{s0};
+constexpr Ref<LineEndpoint> self{s0};
 constexpr Int side{v1};
 
 /// Sets `offset` to a point on the parent's y axis. A variant that is no Side leaves it as it was.
@@ -27,15 +28,15 @@ Answer choose_offset(Ptr<ShortVector> offset, s32 distance) {
     constexpr Int y{v0};
 
     SECTION(0) {
-        PASS(0x00, 2, side != upper);
-        PASS(0x08, 2, side > lower);
+        PASS(0x00, 2, side != negative_side);
+        PASS(0x08, 2, side > positive_side);
         SELECT(side)
-        WHEN(upper) {
+        WHEN(negative_side) {
             BLOCK(0x10, 5);
             offset->x() = 0;
             y = -distance;
         }
-        WHEN(lower) {
+        WHEN(positive_side) {
             BLOCK(0x24, 4);
             offset->x() = 0;
             y = distance;
@@ -59,7 +60,7 @@ void move_by(Ptr<ShortVector> point, Ref<Origin> origin) {
 Answer line_endpoint_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> parent{s1};
-    constexpr Ref<Part> body{s2};
+    constexpr Ref<Part> part0{s2};
     constexpr Int life{v1};
 
     ROUTINE(0x8011B958, 12) {
@@ -67,18 +68,18 @@ Answer line_endpoint_behaviour_body() {
         self = a0;
         parent = self->parent();
         life = self->main_state();
-        body = parent->part(0);
+        part0 = parent->part(0);
         RUN(0x8011B988, 0x8011B9B0, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011B9B8, 4);
             side = self->variant();
             self->main_state() = Life::running;
-            self->flags_0B() = tether_draw_type;
-            RUN(0x8011B9C8, 0x8011B9FC, choose_offset(scratch_rotated_vector, anchor_distance));
+            self->flags_0B() = set_up_flags_0B;
+            RUN(0x8011B9C8, 0x8011B9FC, choose_offset(scratch_rotated_vector, long_offset));
             JOIN(0x8011BA0C, 3);
-            CALL(turn_with_part(body, scratch_rotated_vector, self->anchor()), 0x8011BA18, 16);
-            move_by(self->anchor(), parent);
+            CALL(turn_with_part(part0, scratch_rotated_vector, self->fixed_point()), 0x8011BA18, 16);
+            move_by(self->fixed_point(), parent);
         }
         WHEN(Life::running) {
             BLOCK(0x8011BA58, 4);
@@ -91,10 +92,10 @@ Answer line_endpoint_behaviour_body() {
             if (!(self->visible() = parent->visible())) goto finish;
             BLOCK(0x8011BA88, 4);
             side = self->variant();
-            RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_offset_vector, end_distance));
+            RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_offset_vector, short_offset));
             JOIN(0x8011BADC, 3);
-            CALL(turn_with_part(body, scratch_offset_vector, self->moving_end()), 0x8011BAE8, 16);
-            move_by(self->moving_end(), body);
+            CALL(turn_with_part(part0, scratch_offset_vector, self->moving_point()), 0x8011BAE8, 16);
+            move_by(self->moving_point(), part0);
         }
         WHEN(Life::released) {
             BLOCK(0x8011BB28, 2);
@@ -108,15 +109,15 @@ Answer line_endpoint_behaviour_body() {
 
 // ---- drawing ----
 
-constexpr u32 anchor_colour = 0, middle_colour = 0x405060, end_colour = 0x80A0C0;
+constexpr u32 first_colour = 0, middle_colour = 0x405060, second_colour = 0x80A0C0;
 constexpr u32 additive_page = 0x120;
 
 /// The middle is the mean of the two whole words: an odd sum of the rows sets the top bit of its column.
-void build_thread(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
-    packet->corner(2)->colour() = end_colour;
+void build_line(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
+    packet->corner(2)->colour() = second_colour;
     packet->length() = tag_length<ShadedPolylinePacket> >> 24;
     packet->corner(0)->point()->xy() = from;
-    packet->corner(0)->colour() = anchor_colour;
+    packet->corner(0)->colour() = first_colour;
     packet->command() = gpu::shaded_polyline;
     packet->corner(2)->point()->xy() = to;
     packet->corner(1)->colour() = middle_colour;
@@ -138,7 +139,7 @@ Answer draw_endpoint_line_body() {
         s2 = 0x00FFFFFF, s3 = 0xFF000000;
         slot = a2;
         line = prim_buffer_ptr;
-        build_thread(line, a0, a1);
+        build_line(line, a0, a1);
         {
             const Cell<u32> line_slot = ordering_slot(slot);  // the table is read before the buffer moves on
             mode = prim_buffer_ptr += ShadedPolylinePacket::size;
@@ -151,12 +152,12 @@ Answer draw_endpoint_line_body() {
     }
 }
 
-/// The moving end alone decides the depth.
-Answer draw_tether() {
+/// The moving point alone decides the depth.
+Answer draw_endpoints() {
     constexpr Frame frame{56, 40, s1, s0, ra};
-    constexpr LocalRecord<ScreenPoint> anchor_on_screen{0x18}, end_on_screen{0x1C};
+    constexpr LocalRecord<ScreenPoint> fixed_on_screen{0x18}, moving_on_screen{0x1C};
     constexpr Local<s32> slot{0x20};
-    constexpr Ref<Tether> drawn{s1};
+    constexpr Ref<LineEndpoint> drawn{s1};
     constexpr Int depth{v0};
 
     ROUTINE(0x8011BE5C, 9) {
@@ -165,9 +166,9 @@ Answer draw_tether() {
         s0 = view_matrix;
         CALL(load_gte_rotation(view_matrix), 0x8011BE80, 2);
         CALL(load_gte_translation(view_matrix), 0x8011BE88, 3);
-        CALL(project_with_view(drawn->anchor(), anchor_on_screen), 0x8011BE94, 4);
+        CALL(project_with_view(drawn->fixed_point(), fixed_on_screen), 0x8011BE94, 4);
         slot = depth;
-        CALL(project_with_view(drawn->moving_end(), end_on_screen), 0x8011BEA4, 9);
+        CALL(project_with_view(drawn->moving_point(), moving_on_screen), 0x8011BEA4, 9);
         if (!is_slot(slot = compress_depth(depth))) {
             BLOCK(0x8011BEC8, 1);
             slot = -1;
@@ -176,7 +177,7 @@ Answer draw_tether() {
         a2 = slot;  // loaded once, for the drawer and for its test, so -1 stays there when nothing is drawn
         if (a2 > 0) {
             BLOCK(0x8011BEDC, 4);
-            CALL(draw_endpoint_line(anchor_on_screen->xy(), end_on_screen->xy(), a2), 0x8011BEEC);
+            CALL(draw_endpoint_line(fixed_on_screen->xy(), moving_on_screen->xy(), a2), 0x8011BEEC);
         }
         BLOCK(0x8011BEEC, 5);
         return frame.ret();
@@ -190,4 +191,4 @@ Answer spawn_line_endpoint() { return spawn_attachment(line_endpoint_behaviour);
 BODY(stage_b, func_8011B7F4, draw_endpoint_line_body());
 BODY(stage_b, func_8011B958, line_endpoint_behaviour_body());
 BODY(stage_b, func_8011BDFC, spawn_line_endpoint());
-BODY(stage_b, func_8011BE5C, draw_tether());
+BODY(stage_b, func_8011BE5C, draw_endpoints());

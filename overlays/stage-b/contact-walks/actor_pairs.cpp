@@ -58,13 +58,13 @@ Answer turn_both() {
 Answer roller_meets() {
     SECTION(0x8010EF64) {
         other_kind = second->kind();
-        if (other_kind != ActorKind::carrier) {
-            IF (AT(0x8010EF64, 2, other_kind == ActorKind::roller)) {
+        if (other_kind != ActorKind::type_41) {
+            IF (AT(0x8010EF64, 2, other_kind == ActorKind::type_27)) {
                 RUN(0x8010EF6C, 0x8010EFA8, turn_both());
                 return done();
             }
-            IF (AT(0x8010EFB4, 2, other_kind != ActorKind::second_walker),
-                AND(0x8010EFBC, 2, other_kind != ActorKind::walker))
+            IF (AT(0x8010EFB4, 2, other_kind != ActorKind::type_17),
+                AND(0x8010EFBC, 2, other_kind != ActorKind::type_8))
                 return done();
         }
         BLOCK(0x8010EFC4, 4);
@@ -80,26 +80,26 @@ Answer roller_meets() {
 Answer second_walker_meets() {
     SECTION(0x8010F008) {
         other_kind = second->kind();
-        if (other_kind == ActorKind::roller) return continue_at(turn_second_if_touched);
-        IF (AT(0x8010F008, 2, other_kind == ActorKind::carrier)) return continue_at(let_second_ride);
+        if (other_kind == ActorKind::type_27) return continue_at(turn_second_if_touched);
+        IF (AT(0x8010F008, 2, other_kind == ActorKind::type_41)) return continue_at(let_second_ride);
         BLOCK(0x8010F010, 2);
         return done();
     }
 }
 
 Answer carrier_meets() {
-    constexpr int pivot = ActorKind::second_walker;
+    constexpr int pivot = ActorKind::type_17;
 
     SECTION(0x8010F028) {
         other_kind = second->kind();
         PASS(0x8010F028, 2, other_kind != pivot);
         PASS(0x8010F030, 2, other_kind < pivot);
-        PASS(0x8010F038, 2, other_kind < pivot && other_kind != ActorKind::walker);
+        PASS(0x8010F038, 2, other_kind < pivot && other_kind != ActorKind::type_8);
         PASS(0x8010F040, 3, other_kind > pivot);
-        PASS(0x8010F04C, 2, other_kind > pivot && other_kind != ActorKind::roller);
+        PASS(0x8010F04C, 2, other_kind > pivot && other_kind != ActorKind::type_27);
         SELECT(other_kind)
-        WHEN(ActorKind::roller) return continue_at(turn_second_if_touched);
-        WHEN(ActorKind::walker, ActorKind::second_walker) {
+        WHEN(ActorKind::type_27) return continue_at(turn_second_if_touched);
+        WHEN(ActorKind::type_8, ActorKind::type_17) {
             BLOCK(0x8010F054, 4);
             mode = test_mode_4;
             return continue_at(stand_first_by_mode);
@@ -109,17 +109,17 @@ Answer carrier_meets() {
 }
 
 Answer walker_meets() {
-    constexpr int pivot = ActorKind::roller;
+    constexpr int pivot = ActorKind::type_27;
 
     SECTION(0x8010F074) {
         other_kind = second->kind();
         PASS(0x8010F074, 2, other_kind != pivot);
         PASS(0x8010F07C, 2, other_kind < pivot);
-        PASS(0x8010F084, 2, other_kind < pivot && other_kind != ActorKind::pushed_walker);
+        PASS(0x8010F084, 2, other_kind < pivot && other_kind != ActorKind::type_13);
         PASS(0x8010F08C, 3, other_kind > pivot);
-        PASS(0x8010F098, 2, other_kind > pivot && other_kind != ActorKind::carrier);
+        PASS(0x8010F098, 2, other_kind > pivot && other_kind != ActorKind::type_41);
         SELECT(other_kind)
-        WHEN(ActorKind::pushed_walker) {
+        WHEN(ActorKind::type_13) {
             IF (AT(0x8010F0A0, 4, first->flags() == fixed)) {
                 BLOCK(0x8010F0B0, 2);
                 CALL(push_actors_apart(second, first), 0x8010F0B8, 2);
@@ -129,7 +129,7 @@ Answer walker_meets() {
             mode = test_mode_0;
             goto stand_second;
         }
-        WHEN(ActorKind::roller) {
+        WHEN(ActorKind::type_27) {
             BLOCK(0x8010F0CC, 1);
             JOIN(0x8010F0D0, 3);
             CALL(resident_80023A04(second, first, test_mode_3), 0x8010F0DC, 2);
@@ -138,7 +138,7 @@ Answer walker_meets() {
             CALL(measure_walker_turn(second), 0x8010F0F4, 3);
             set_turn_code(second, answer);
         }
-        WHEN(ActorKind::carrier) {
+        WHEN(ActorKind::type_41) {
             BLOCK(0x8010F100, 1);
             JOIN(0x8010F104, 2);
             mode = test_mode_4;
@@ -156,7 +156,7 @@ Answer walker_meets() {
 Answer pushed_walker_meets() {
     SECTION(0x8010F134) {
         other_kind = second->kind();
-        if (other_kind != ActorKind::walker) return done();
+        if (other_kind != ActorKind::type_8) return done();
         IF (AT(0x8010F134, 4, second->flags() == fixed)) {
             BLOCK(0x8010F144, 2);
             CALL(push_actors_apart(first, second), 0x8010F14C, 2);
@@ -185,21 +185,21 @@ Answer meet_pair() {
         BLOCK(0x8010EE98, 7);
         JUMP(pair_cases[index])
         CASE(0x8010EEB4, 4) {
-            if (second->kind() != ActorKind::obstacle) return done();
+            if (second->kind() != ActorKind::type_48) return done();
             BLOCK(0x8010EEC4, 2);
             return continue_at(push_first);
         }
         CASE(0x8010EECC, 4) {
-            if (second->kind() != ActorKind::tethered) return done();
+            if (second->kind() != ActorKind::type_39) return done();
             BLOCK(0x8010EEDC, 2);
             return continue_at(push_second);
         }
         CASE(0x8010EEE4, 4) {
-            if (second->kind() != ActorKind::brittle_support) return done();
+            if (second->kind() != ActorKind::type_42) return done();
             RUN(0x8010EEF4, 0x8010EF14, turn_or_stand(first, second, turn_first, stand_first_if_on_top));
         }
         CASE(0x8010EF1C, 4) {
-            if (second->kind() != ActorKind::brittle) return done();
+            if (second->kind() != ActorKind::type_28) return done();
             RUN(0x8010EF2C, 0x8010EF4C, turn_or_stand(second, first, turn_second, stand_second_if_on_top));
         }
         CASE(0x8010EF54, 4) RUN(0x8010EF64, 0x8010EFEC, roller_meets());

@@ -5,12 +5,12 @@
 namespace stage_b::contacts {
 namespace {
 
-constexpr int missile_target = 69;  // an object's kind
+constexpr int type_51_partner = 69;  // the other record's type byte
 constexpr int climbing_variant = 4, firm_rim = 40;
 constexpr int out_of_play = 8;  // in an actor's flags
-constexpr int first_kind = 1, roller_case_count = 73, case_count = 69;
+constexpr int first_kind = 1, table_1_count = 73, table_2_count = 69;
 
-constexpr Table<u32> roller_cases{0x80109000}, contact_cases{0x80109128};
+constexpr Table<u32> table_1{0x80109000}, table_2{0x80109128};
 constexpr Address stand_on_object = 0x8010ECA4;
 
 constexpr Routine meet_slab{0x8010E2D0}, keep_off_point{0x8010E814};
@@ -24,14 +24,14 @@ constexpr Int answer{v0}, index{v1};
 
 bool has_case(u32 count) { return u32(index = object->kind() - first_kind) < count; }
 
-/// A roller is turned back by what it meets; one variant can get on top.
-Answer roll_into_object() {
+/// Type 27 takes the case from table 1.
+Answer type_27_meets() {
     constexpr Int side{v0};
 
     SECTION(0x8010EAA4) {
-        IF (AT(0x8010EAA4, 6, !has_case(roller_case_count))) return done();
+        IF (AT(0x8010EAA4, 6, !has_case(table_1_count))) return done();
         BLOCK(0x8010EABC, 8);
-        JUMP_OUT(roller_cases[index])
+        JUMP_OUT(table_1[index])
         CASE(0x8010EADC, 3) {
             CALL(push_actors_apart(actor, object), 0x8010EAE8, 2);
             return done();
@@ -67,10 +67,10 @@ Answer roll_into_object() {
     }
 }
 
-/// A missile and its target end each other.
-Answer fly_into_object() {
+/// Type 51 acts only on a record of type 69, and ends both.
+Answer type_51_meets() {
     SECTION(0x8010EBB4) {
-        IF (AT(0x8010EBB4, 4, object->kind() != missile_target)) return done();
+        IF (AT(0x8010EBB4, 4, object->kind() != type_51_partner)) return done();
         BLOCK(0x8010EBC4, 3);
         CALL(test_actor_hit(actor, object), 0x8010EBD0, 2);
         if (!answer) return done();
@@ -104,11 +104,11 @@ Answer meet_sink() {
 
 Answer meet_object() {
     SECTION(0x8010EBFC) {
-        IF (AT(0x8010EBFC, 6, !has_case(case_count))) return done();
+        IF (AT(0x8010EBFC, 6, !has_case(table_2_count))) return done();
         BLOCK(0x8010EC14, 8);
-        JUMP_OUT(contact_cases[index])
+        JUMP_OUT(table_2[index])
         CASE(0x8010EC34, 4) {
-            if (actor->kind() != ActorKind::tethered) return done();
+            if (actor->kind() != ActorKind::type_39) return done();
             BLOCK(0x8010EC44, 3);
             CALL(keep_off_point(actor, object), 0x8010EC50, 2);
         }
@@ -124,7 +124,7 @@ Answer meet_object() {
         CASE(0x8010ECAC, 3) CALL(resident_8002421C(actor, object), 0x8010ECB8, 2);
         CASE(0x8010ECC0, 3) RUN(0x8010ECCC, 0x8010ED08, meet_sink());
         CASE(0x8010ED18, 4) {
-            if (actor->kind() != ActorKind::brittle) return done();
+            if (actor->kind() != ActorKind::type_28) return done();
             BLOCK(0x8010ED28, 3);
             CALL(test_actor_hit(actor, object), 0x8010ED34, 2);
             if (!answer) return done();
@@ -148,10 +148,10 @@ Answer walk_objects() {
         do {
             BLOCK(0x8010EA70, 9);
             if (take_active(entry, object)) {
-                IF (AT(0x8010EA94, 4, (kind = actor->kind()) == ActorKind::roller)) {
-                    RUN(0x8010EAA4, 0x8010EBA4, roll_into_object());
-                } else IF (AT(0x8010EBAC, 2, kind == ActorKind::missile)) {
-                    RUN(0x8010EBB4, 0x8010EBD8, fly_into_object());
+                IF (AT(0x8010EA94, 4, (kind = actor->kind()) == ActorKind::type_27)) {
+                    RUN(0x8010EAA4, 0x8010EBA4, type_27_meets());
+                } else IF (AT(0x8010EBAC, 2, kind == ActorKind::type_51)) {
+                    RUN(0x8010EBB4, 0x8010EBD8, type_51_meets());
                 } else {
                     RUN(0x8010EBFC, 0x8010ED5C, meet_object());
                 }
@@ -179,7 +179,7 @@ Answer walk_actors_over_objects() {
         do {
             JOIN(0x8010EA14, 9);
             take_then_count(entry, actor, outer_pass_cursor);
-            IF (actor->kind() != ActorKind::ghost,
+            IF (actor->kind() != ActorKind::type_52,
                 AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
                 AND(0x8010EA48, 2, !(flags & out_of_play)))
                 RUN(0x8010EA50, 0x8010ED70, walk_objects());

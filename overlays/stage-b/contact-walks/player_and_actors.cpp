@@ -5,13 +5,13 @@
 namespace stage_b::contacts {
 namespace {
 
-/// Values of an actor's selector.
-enum Phase : u8 { dormant, alert, holding };
+/// Values of an actor's selector (+0x5E).
+enum Selector : u8 { selector_0, selector_1, selector_2 };
 
 constexpr int first_kind = 8, kind_count = 200;
-constexpr int lasting = 8;  // in an actor's flags: a touch does not use it up
-constexpr int reeling = 8;  // in the main actor's flags
-constexpr int steadied = 2, reeling_step = 4;
+constexpr int lasting = 8;       // in an actor's flags: a touch does not use it up
+constexpr int state_0_flag = 8;  // in the main actor's flags
+constexpr int blocking_bit = 2, state_0_step = 4;
 constexpr int stage_mask = 15, first_round_stage = 2;
 
 constexpr Table<u32> contact_cases{0x801092E8};
@@ -24,8 +24,9 @@ constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Int answer{v0};
 
-/// An actor that seizes the main actor from above. Any contact that comes to something ends the walk.
-Answer meet_snatcher() {
+/// On a bottom contact, an actor whose selector is 1 takes the main actor into its state 24. Any contact that comes to
+/// something ends the walk.
+Answer meet_with_state_24() {
     constexpr Int contact_class{a2}, passed_a3{a3};
 
     SECTION(0x8010F2FC) {
@@ -35,7 +36,7 @@ Answer meet_snatcher() {
         IF (AT(0x8010F308, 4, player->contact_code() == Hold::code_12)) {
             BLOCK(0x8010F318, 3);
             passed_a3 = 4;
-        } else IF (AT(0x8010F324, 4, actor->selector() == alert),
+        } else IF (AT(0x8010F324, 4, actor->selector() == selector_1),
                    AND(0x8010F334, 3, contact_class == ContactClass::bottom),
                    AND(0x8010F340, 4, player->flags() == ActorFlag::active)) {
             IF (AT(0x8010F350, 4, player->count_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
@@ -44,7 +45,7 @@ Answer meet_snatcher() {
             BLOCK(0x8010F384, 9);
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
             actor->flags() = ActorFlag::dealt_with;
-            actor->selector() = holding;
+            actor->selector() = selector_2;
             enter_state(player, MainActorState::state_24);
             goto stop;
         } else {
@@ -60,19 +61,19 @@ Answer meet_snatcher() {
     }
 }
 
-/// Reports the main actor's contact, and may send it reeling.
-Answer sting(Ptr<MainActor> victim, Ref<Actor> stinger, u32 last_count) {
+/// Reports the main actor's contact, and may put it into its state 0.
+Answer enter_state_0(Ptr<MainActor> main, Ref<Actor> other, u32 last_count) {
     SECTION(0x8010F408) {
-        CALL(test_contact(victim, stinger), 0x8010F408, 2);
+        CALL(test_contact(main, other), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
-        CALL(report_contact_at_angle(victim, nullptr, 1), 0x8010F430, 2);
-        IF (answer, AND(0x8010F438, 5, !(victim->flags_177() & steadied)),
-            AND(0x8010F44C, 5, victim->status() & state_gate_bits)) {
+        CALL(report_contact_at_angle(main, nullptr, 1), 0x8010F430, 2);
+        IF (answer, AND(0x8010F438, 5, !(main->flags_177() & blocking_bit)),
+            AND(0x8010F44C, 5, main->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
-            const u8 flags = victim->flags();  // read before the state is entered
-            enter_state(victim, MainActorState::state_0, reeling_step);
-            victim->flags() = flags | reeling;
+            const u8 flags = main->flags();  // read before the state is entered
+            enter_state(main, MainActorState::state_0, state_0_step);
+            main->flags() = flags | state_0_flag;
         }
         return done();
     }
@@ -175,21 +176,21 @@ Answer meet_by_kind() {
         CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(player, actor), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
         CASE(0x8010F2D8, 3) CALL(meet_linking_object(player, actor), 0x8010F2E4, 2);
-        CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
+        CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_with_state_24());
         CASE(0x8010F3C0, 3) CALL(resident_800235A0(player, actor), 0x8010F3CC, 2);
         CASE(0x8010F3D4, 3) CALL(meet_loose_object(player, actor), 0x8010F3E0, 2);
         CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(player, actor), 0x8010F3F4, 2);
-        CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, sting(player, actor, 7));
+        CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, enter_state_0(player, actor, 7));
         CASE(0x8010F47C, 3) {
             CALL(resident_80023548(player, actor), 0x8010F488, 2);
             if (!answer) return done();
             BLOCK(0x8010F490, 2);
-            actor->selector() = alert;
+            actor->selector() = selector_1;
         }
         CASE(0x8010F498, 3) CALL(meet_heavy_object(player, actor), 0x8010F4A4, 2);
         CASE(0x8010F4AC, 5) {
             if (contacts_stopped(player)) return done();
-            IF (AT(0x8010F4C0, 4, actor->selector() == dormant)) {
+            IF (AT(0x8010F4C0, 4, actor->selector() == selector_0)) {
                 BLOCK(0x8010F51C, 3);
                 enemy_mode = 2;
                 goto plain_enemy;
@@ -245,17 +246,17 @@ Answer walk_player_over_actors() {
     }
 }
 
-/// The sting as a handler of its own.
-Answer meet_stinger() {
+/// enter_state_0 as a handler of its own.
+Answer enter_state_0_on_contact() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> victim{s0};
-    constexpr Ref<Actor> stinger{a1};
+    constexpr Ref<MainActor> main{s0};
+    constexpr Ref<Actor> other{a1};
 
     STORES(0x80110A34, 0x80110A38, 0x80110A68, 0x80110AA0, 0x80110AA4, 0x80110AA8, 0x80110AB0);
     ROUTINE(0x80110A30, 5) {
         frame.open();
-        victim = a0;
-        RUN(0x80110A44, 0x80110A9C, sting(victim, stinger, 6));
+        main = a0;
+        RUN(0x80110A44, 0x80110A9C, enter_state_0(main, other, 6));
         JOIN(0x80110AB4, 4);
         return frame.ret();
     }
@@ -265,4 +266,4 @@ Answer meet_stinger() {
 }  // namespace stage_b::contacts
 
 BODY(stage_b, func_8010F1CC, contacts::walk_player_over_actors());
-BODY(stage_b, func_80110A30, contacts::meet_stinger());
+BODY(stage_b, func_80110A30, contacts::enter_state_0_on_contact());

@@ -6,20 +6,20 @@
 
 namespace stage_b::contacts {
 
-/// The kinds that these walks tell apart, named for what they do here.
+/// The type bytes (+2) that these walks tell apart.
 struct ActorKind {
     enum : u8 {
-        walker = 8,
-        pushed_walker = 13,
-        second_walker = 17,
-        roller = 27,
-        brittle = 28,
-        tethered = 39,
-        carrier = 41,
-        brittle_support = 42,
-        obstacle = 48,
-        missile = 51,
-        ghost = 52,
+        type_8 = 8,
+        type_13 = 13,
+        type_17 = 17,
+        type_27 = 27,
+        type_28 = 28,
+        type_39 = 39,
+        type_41 = 41,
+        type_42 = 42,
+        type_48 = 48,
+        type_51 = 51,
+        type_52 = 52,
     };
 };
 

@@ -1,28 +1,30 @@
-// Actors that the main actor can turn to: they notice it coming, offer a move when beside its path, and are solid.
+// The contact placement with its side test: it marks a record as met or close, records a side code when the record
+// lies at right angles to the main actor's heading, and puts the main actor back onto the circle of the two reaches.
+// And the search for one record near the main actor.
 #include "game/side_turn.h"
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
 namespace {
 
-enum Notice : u8 { in_sight = 1, close_by = 2 };  // in the bystander's event byte
+enum ContactMark : u8 { met_mark = 1, close_mark = 2 };  // in the record's event byte (+0x2B)
 
-constexpr int sight_factor = 4, close_margin = 80;
+constexpr int range_factor = 4, close_margin = 80;
 using side_turn::minus_side_code, side_turn::minus_side_prompt, side_turn::plus_side_code, side_turn::plus_side_prompt,
     side_turn::side_tolerance;
-constexpr int searched_character = 23, searched_object = 73;
+constexpr int first_searched_type = 23, second_searched_type = 73;
 
 constexpr Ref<MainActor> player{s1};
-constexpr Ref<Actor> bystander{s2};
+constexpr Ref<Actor> other{s2};
 
-/// Offers the turn toward a bystander that stands at right angles to the path.
+/// The side test: the side code of a record that lies at right angles to the main actor's heading.
 Answer offer_turn(int code_flags) {
     constexpr Int direction{a1}, side_angle{a0}, deviation{v1}, dz{v0};
 
     SECTION(0x8010ACF0) {
         BLOCK(0x8010ACF0, 14);
-        dz = bystander->z() - player->z();  // the z difference is taken before the x difference
-        CALL(measure_direction(bystander->x() - player->x(), dz), 0x8010AD28, 7);
+        dz = other->z() - player->z();  // the z difference is taken before the x difference
+        CALL(measure_direction(other->x() - player->x(), dz), 0x8010AD28, 7);
         direction = v0;
         deviation = fine_angle_difference(direction, player->facing() - quarter_turn);
         PASS(0x8010AD44, 1, deviation < 0);
@@ -54,23 +56,23 @@ Answer approach(int code_flags) {
     constexpr Int distance{a0};
 
     SECTION(0x8010ACC8) {
-        CALL(test_within_radius(player, bystander, bystander->reach() * sight_factor), 0x8010ACC8, 2);
+        CALL(test_within_radius(player, other, other->reach() * range_factor), 0x8010ACC8, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
         away = at<s16>(contact_angle.address) + half_turn;
-        bystander->event() = in_sight;
+        other->event() = met_mark;
         if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, offer_turn(code_flags));
         JOIN(0x8010ADCC, 9);
         {
-            const s32 reaches = reach_sum(player, bystander);  // the reaches are summed before the distance is read
+            const s32 reaches = reach_sum(player, other);  // the reaches are summed before the distance is read
             distance = contact_distance;
             if (u16(distance) > reaches + close_margin) return done();
         }
         BLOCK(0x8010ADF0, 8);
-        bystander->event() = close_by;
-        IF (within_reach(player, bystander, distance), AND(0x8010AE10, 5, !is_immovable(player))) {
+        other->event() = close_mark;
+        IF (within_reach(player, other, distance), AND(0x8010AE10, 5, !is_immovable(player))) {
             BLOCK(0x8010AE24, 3);
-            RUN(0x8010AE30, 0x8010AE54, push_out(player, bystander, 14, away));
+            RUN(0x8010AE30, 0x8010AE54, push_out(player, other, 14, away));
         }
         return done();
     }
@@ -81,7 +83,7 @@ Answer meet_guarded_placement() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
-        player = a0, bystander = a1;
+        player = a0, other = a1;
         if (!contacts_stopped(player)) {
             BLOCK(0x8010ACBC, 3);
             RUN(0x8010ACC8, 0x8010AE54, approach(1));
@@ -96,7 +98,7 @@ Answer meet_category_9() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
-        player = a0, bystander = a1;
+        player = a0, other = a1;
         RUN(0x8010DF1C, 0x8010E0A8, approach(0));
         JOIN(0x8010E0E0, 7);
         return frame.ret();
@@ -114,14 +116,14 @@ Answer search_characters() {
         do {
             JOIN(0x8010C75C, 9);
             IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == own_contact_category),
-                AND(0x8010C790, 4, candidate->kind() == searched_character)) {
+                AND(0x8010C790, 4, candidate->kind() == first_searched_type)) {
                 BLOCK(0x8010C7A0, 6);
                 CALL(test_within_radius(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C7C0, 5);
                     selected_object_ptr = candidate;
                     end_walk();
-                    candidate->event() = close_by;
+                    candidate->event() = close_mark;
                 }
                 JOIN(0x8010C7D4, 1);
             }
@@ -135,7 +137,7 @@ Answer search_objects() {
     SECTION(0x8010C820) {
         do {
             BLOCK(0x8010C820, 9);
-            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == searched_object)) {
+            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == second_searched_type)) {
                 BLOCK(0x8010C854, 5);
                 CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010C868, 2);
                 if (v0 != 0) {

@@ -227,7 +227,7 @@ Answer set_up() {
         self->resource() = animation_data;
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
-        self->flags_0B() = ground_shadow;
+        self->flags_0B() = flags_0B_bit_6;
         self->flags() = set_up_flags;
         set_extents(self, 85, 170, 144, 288);
         self->event() = 0;

@@ -310,14 +310,12 @@ inline Call effect_call(Ptr<Kind13Actor> self) {
     return spawn_effect_at(stage_in_plain_form() ? plain_form_effect : effect_1282, word(feet), -50);
 }
 
-/// It casts a shadow only while it stands on the ground.
-inline void update_shadow(Ptr<Kind13Actor> self) {
-    constexpr int shadow_bits = 0xC0, standing_shadow = 0x80;  // in flags_0B
-
+/// Raises flags_0B's top bit while landed is set, and clears bits 6 and 7 while it is not.
+inline void set_flags_0B_by_landed(Ptr<Kind13Actor> self) {
     if (self->landed()) {
-        self->flags_0B() = (self->flags_0B() & shadow_bits) | standing_shadow;
+        raise_flags_0B_top_bit(self);
     } else {
-        self->flags_0B() &= ~shadow_bits;
+        clear_flags_0B_top_bits(self);
     }
 }
 

@@ -218,7 +218,7 @@ Answer act() {
         BLOCK(0x8012459C, 2);
         CALL(run_motion_step(self), 0x801245A4, 2);
         CALL(resident_800518FC(self), 0x801245AC, 13);
-        update_shadow(self);
+        set_flags_0B_by_landed(self);
     forget_frame:
         JOIN(0x801245E0, 3);
         self->landed() = false;

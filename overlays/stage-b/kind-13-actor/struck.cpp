@@ -171,7 +171,7 @@ Answer run_struck() {
         if (in_view) {
             BLOCK(0x801249B0, 2);
             CALL(resident_800518FC(self), 0x801249B8, 13);
-            update_shadow(self);
+            set_flags_0B_by_landed(self);
         }
         JOIN(0x801249EC, 1);
         self->landed() = false;

@@ -8,7 +8,7 @@ namespace {
 constexpr int item_number = 45, item_model = 47, item_event = 20;
 constexpr int first_taken_state = 2, last_taken_state = 3;
 
-constexpr Routine spawn_worn_item{0x8011B79C};
+constexpr Routine spawn_kind_18{0x8011B79C};
 constexpr Routine put_item_away = resident_8004BEC4;
 
 constexpr Ref<Actor> self{s0};
@@ -50,7 +50,7 @@ Answer be_taken() {
             CALL(put_item_away(), 0x80131F18, 1);
         }
         JOIN(0x80131F1C, 3);
-        CALL(spawn_worn_item(scratch_actor_ptr), 0x80131F28, 3);
+        CALL(spawn_kind_18(scratch_actor_ptr), 0x80131F28, 3);
         CALL(resident_8004D4C4(item_number, 1), 0x80131F34, 2);
         CALL(resident_8004B0D8(self), 0x80131F3C, 2);
         CALL(resident_80040B48(item_event), 0x80131F44, 3);

@@ -122,38 +122,38 @@ Answer sway() {
     }
 }
 
-// ---- the warning ----
+// ---- the behaviour record ----
 
-/// Spawns the actor that shows the strain, if one is free.
-Answer spawn_warning() {
-    constexpr Ref<Actor> warning{a0};
+/// Spawns a record that runs main_actor_stack, if the allocator has one.
+Answer spawn_behaviour_record() {
+    constexpr Ref<Actor> record{a0};
 
     constexpr Address behaviour_page = 0x80120000;  // the routine's address is formed from it
 
     SECTION(0) {
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x00, 3);
-        warning = v0;
+        record = v0;
         v0 = behaviour_page;
-        if (warning) {
+        if (record) {
             BLOCK(0x0C, 8);
-            warning->behaviour() = main_actor_stack;
-            v0 = warning->spawn_flags();
+            record->behaviour() = main_actor_stack;
+            v0 = record->spawn_flags();
             v1 = 1;  // the variant, left in v1 as the game does
-            warning->kind() = 0;
-            warning->variant() = v1;
+            record->kind() = 0;
+            record->variant() = v1;
             v0 = v0 | 0x80;  // left in v0, as the game does
-            warning->spawn_flags() = v0;
+            record->spawn_flags() = v0;
         }
         return done();
     }
 }
 
-Answer warn() {
+Answer behaviour_record_spawner() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80115F8C, 6) {
         frame.open();
-        RUN(0x80115FA4, 0x80115FB0, spawn_warning());
+        RUN(0x80115FA4, 0x80115FB0, spawn_behaviour_record());
         JOIN(0x80115FD0, 4);
         return frame.ret();
     }
@@ -266,7 +266,7 @@ Answer set_out() {
             if (self->strain() < tiring_strain) goto finish;
             BLOCK(0x80112CC4, 5);
             self->sub_state() = tiring;
-            RUN(0x80112CD8, 0x80112CE4, spawn_warning());
+            RUN(0x80112CD8, 0x80112CE4, spawn_behaviour_record());
             JOIN(0x80112D04, 5);
             self->flags_177() |= strained;
         } else {
@@ -404,7 +404,7 @@ Answer start_leap() {
             self->strain() = tiring_strain;
             self->flags_177() = flags | strained;
         }
-        RUN(0x801130DC, 0x801130E8, spawn_warning());
+        RUN(0x801130DC, 0x801130E8, spawn_behaviour_record());
         JOIN(0x80113108, 4);
         CALL(play_sound(leap_sound, 0, 0), 0x80113118, 2);
         CALL(resident_80053D90(self), 0x80113120, 6);
@@ -519,4 +519,4 @@ Answer laboured_walk() {
 
 BODY(stage_b, func_801129C0, stage_b_moves::sway());
 BODY(stage_b, func_80112B50, stage_b_moves::laboured_walk());
-BODY(stage_b, func_80115F8C, stage_b_moves::warn());
+BODY(stage_b, func_80115F8C, stage_b_moves::behaviour_record_spawner());

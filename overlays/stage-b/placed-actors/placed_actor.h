@@ -23,11 +23,6 @@ constexpr Address character_motions = 0x80144404;
 inline void mark_script_playing(Ptr<Actor> actor) { actor->sequence_status() = SequenceStatus::playing; }
 inline bool script_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 
-/// Takes the character's shadow away as it leaves the ground, and gives it back.
-constexpr int shadow_bits = 0xC0, ground_shadow = 0x40;
-inline void hide_shadow(Ptr<Actor> actor) { actor->flags_0B() &= ~shadow_bits; }
-inline void show_shadow(Ptr<Actor> actor) { actor->flags_0B() = (actor->flags_0B() & shadow_bits) | ground_shadow; }
-
 /// Moves by an 8.8 speed.
 inline void move_down(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed * 256; }
 

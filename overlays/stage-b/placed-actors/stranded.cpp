@@ -92,7 +92,7 @@ Answer start_fall(int falling_state) {
         self->main_state() = Life::running;
         self->state() = falling_state;
         self->sub_state() = 0;
-        hide_shadow(self);
+        clear_flags_0B_top_bits(self);
         return done();
     }
 }
@@ -140,7 +140,7 @@ Answer set_up_first() {
             place(4032, -10116, 11550);
             self->flags() = ActorFlag::dealt_with;
             self->zone() = 21;
-            hide_shadow(self);
+            clear_flags_0B_top_bits(self);
             CALL(resident_8004766C(self), 0x801315C4, 4);
             self->heading() = ledge_heading + half_turn;
             self->state() = on_perch;

@@ -46,7 +46,7 @@ Answer fall(Landing landing) {
         JOIN(0x8013133C, 2);
         CALL(play_chosen_sound(), 0x80131344, 9);
         self->vertical_speed() = 0;
-        show_shadow(self);
+        raise_flags_0B_bit_6(self);
         if (self->motion_number() != landed_motion) {
             BLOCK(0x80131368, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80131374, 4);

@@ -77,7 +77,7 @@ Answer fly() {
         }
         JOIN(0x8013112C, 2);
         CALL(play_chosen_sound(), 0x80131134, 8);
-        show_shadow(self);
+        raise_flags_0B_bit_6(self);
         ++self->sub_state();
         return done();
     }

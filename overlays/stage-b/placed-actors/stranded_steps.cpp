@@ -83,7 +83,7 @@ Answer jump_away() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80131D44, 7);
-            hide_shadow(self);
+            clear_flags_0B_top_bits(self);
             CALL(resident_80041718(self, jumping_motion, 8), 0x80131D60, 6);
             self->fall_speed() = lift;
             self->speed() = speed;

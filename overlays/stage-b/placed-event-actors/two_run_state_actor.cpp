@@ -141,7 +141,7 @@ Answer step_3_arc() {
         BLOCK(0x8013069C, 12);
         self->speed() = 0;
         ++self->sub_state();
-        show_shadow(self);
+        raise_flags_0B_bit_6(self);
         RUN(0x801306CC, 0x801306D8, request_motion(motion_102, 4));
         BLOCK(0x801306E8, 2);
         return done();
@@ -208,7 +208,7 @@ Answer fall() {
         }
         BLOCK(0x801309E4, 9);
         self->vertical_speed() = 0;
-        show_shadow(self);
+        raise_flags_0B_bit_6(self);
         RUN(0x80130A08, 0x80130A14, request_motion(motion_195, 4));
         BLOCK(0x80130A24, 14);
         self->heading() -= 200;
@@ -295,7 +295,7 @@ Answer set_up() {
             self->z() = 6464;
             self->flags() = ActorFlag::active | ActorFlag::immovable;
             self->zone() = 36;
-            hide_shadow(self);
+            clear_flags_0B_top_bits(self);
             CALL(resident_80041194(self, ground_offset, 0, 0), 0x80130C6C, 8);
             self->state() = five_steps;
         }
@@ -338,7 +338,7 @@ Answer relocate() {
         self->main_state() = Life::running;
         self->state() = closing;
         self->sub_state() = fall_step;
-        hide_shadow(self);
+        clear_flags_0B_top_bits(self);
         return done();
     }
 }

@@ -81,7 +81,7 @@ enum StateRead { state_read_first, state_read_last };
 inline void start_running(s32 height, StateRead read) {
     u8 life = 0;
     if (read == state_read_first) life = actor->main_state();
-    actor->flags_0B() = ground_shadow;
+    actor->flags_0B() = flags_0B_bit_6;
     actor->flags() = set_up_flags;
     set_extents(actor, 120, 240, 122, height);
     actor->event() = 0;

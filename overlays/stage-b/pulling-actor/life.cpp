@@ -179,11 +179,12 @@ Answer behave() {
     }
 }
 
-/// Ends the actor and what hangs on it, leaves a pickup, and counts that in the saved game.
+/// Ends the actor and its target, spawns a typed actor and an effect at its place, and counts its variant in the
+/// instance counters.
 Answer run_ending_block() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Routine spawn_typed_actor{0x80119004};
-    constexpr int burst_effect = 36;
+    constexpr int effect_36 = 36;
 
     constexpr Ref<Target> target{v1};
 
@@ -199,7 +200,7 @@ Answer run_ending_block() {
         }
         JOIN(0x80129D40, 2);
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
-        CALL(spawn_effect_at(burst_effect, word(self->position()), -10), 0x80129D58, 16);
+        CALL(spawn_effect_at(effect_36, word(self->position()), -10), 0x80129D58, 16);
         instance_counters += counter_unit(self->variant() & ~finished_mark);
         self->main_state() = Life::released;
         return frame.ret(Life::released);

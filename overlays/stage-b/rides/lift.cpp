@@ -1,4 +1,4 @@
-// The lift's life, and the scene in which its barrier draws back.
+// The lift actor's driver, and the activation sequence that it runs before the lift can be used.
 #include "overlays/stage-b/rides/lift.h"
 
 #include "game/compare_tree.h"
@@ -10,15 +10,15 @@ namespace {
 using namespace stage_objects;
 
 enum SetUpState { building, arriving };
-enum RunningState { choosing, barred, in_service };
+enum RunningState { choosing, activating, departing };
 
-/// Values of event_step. The lift reports the second; other actors the rest.
-enum EventStep { power_arrives = 4, barrier_withdrawn, scene_over };
+/// Values of event_step that the lift tells apart: it waits for the first and the third, and writes the second.
+enum LiftEventValue { event_value_4 = 4, event_value_5, event_value_6 };
 
-constexpr int lift_parts = 2, withdrawn_scale = 1024, withdrawal_step = 64, viewing_frames = 40, pause_frames = 30;
+constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, first_pause = 40, second_pause = 30;
 
 constexpr Array<PartDescription> part_descriptions{0x80141428};
-constexpr Address barrier_view = 0x8014143C;
+constexpr Address camera_key = 0x8014143C;
 constexpr Table<u32> activation_table{0x80109EF8};
 constexpr Routine activation{0x80120544}, arrival{0x801206DC}, departure{0x80120940};
 
@@ -38,9 +38,9 @@ Answer activation_body() {
             self->flags() = ActorFlag::active;
             ++self->sub_state();
             ENTRY(0x80120590, 6);
-            if (event_step >= power_arrives) {
+            if (event_step >= event_value_4) {
                 BLOCK(0x801205A8, 3);
-                self->timer() = viewing_frames;
+                self->timer() = first_pause;
                 goto advance;
             }
             BLOCK(0x801205B4, 4);
@@ -55,22 +55,22 @@ Answer activation_body() {
                 ++self->sub_state();
             }
             JOIN(0x80120600, 5);
-            CALL(set_camera_key(camera, barrier_view), 0x80120614, 2);
+            CALL(set_camera_key(camera, camera_key), 0x80120614, 2);
         }
         CASE(0x8012061C, 13) {
-            if (u16(self->barrier()->scale_x() -= withdrawal_step) > withdrawn_scale) goto finish;
+            if (u16(self->shrinking_part()->scale_x() -= shrink_step) > shrunk_scale) goto finish;
             BLOCK(0x80120650, 3);
-            self->timer() = pause_frames;
+            self->timer() = second_pause;
             goto advance;
         }
         CASE(0x8012065C, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80120678, 7);
             ++self->sub_state();
-            event_step = barrier_withdrawn;
+            event_step = event_value_5;
         }
         CASE(0x80120694, 5) {
-            if (event_step != scene_over) goto finish;
+            if (event_step != event_value_6) goto finish;
             BLOCK(0x801206A8, 1);
         advance:
             JOIN(0x801206AC, 4);
@@ -78,7 +78,7 @@ Answer activation_body() {
         }
         CASE(0x801206BC, 4) {
             self->flags() = ActorFlag::dealt_with;
-            self->state() = in_service;
+            self->state() = departing;
             self->sub_state() = 0;
         }
         END_JUMP
@@ -126,9 +126,9 @@ Answer build() {
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x80120DE8, 6);
-        if (event_step >= barrier_withdrawn) {
+        if (event_step >= event_value_5) {
             BLOCK(0x80120E00, 3);
-            self->barrier()->scale_x() = withdrawn_scale;
+            self->shrinking_part()->scale_x() = shrunk_scale;
         }
         return done();
     }
@@ -172,20 +172,20 @@ Answer run() {
         SELECT(state)
         WHEN(choosing) {
             BLOCK(0x80120E70, 5);
-            if (event_step >= barrier_withdrawn) {
+            if (event_step >= event_value_5) {
                 BLOCK(0x80120E84, 6);
-                self->barrier()->scale_x() = withdrawn_scale;
-                self->state() = in_service;
+                self->shrinking_part()->scale_x() = shrunk_scale;
+                self->state() = departing;
             } else {
                 BLOCK(0x80120E9C, 2);
-                self->state() = barred;
+                self->state() = activating;
             }
         }
-        WHEN(barred) {
+        WHEN(activating) {
             BLOCK(0x80120EA4, 2);
             CALL(activation(self), 0x80120EAC, 2);
         }
-        WHEN(in_service) {
+        WHEN(departing) {
             BLOCK(0x80120EB4, 2);
             CALL(departure(self), 0x80120EBC, 1);
         }

@@ -1,4 +1,5 @@
-// A lift between this area and the one above. A barrier closes it off until the stage's machines run.
+// The lift actor: it owns two part records and carries the main actor vertically on the first, its platform; the
+// activation sequence shrinks the second.
 #pragma once
 
 #include "game/stage_objects.h"
@@ -7,7 +8,7 @@ namespace stage_b_lift {
 
 struct Lift : Actor {
     FIELD(Ptr<Part>, platform, 0xC0)
-    FIELD(Ptr<Part>, barrier, 0xC4)
+    FIELD(Ptr<Part>, shrinking_part, 0xC4)
 };
 
 inline constexpr int lift_event = 22;  // its byte is lift_ride_progress

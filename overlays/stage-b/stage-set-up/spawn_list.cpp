@@ -7,7 +7,7 @@ namespace {
 enum Verdict { wanted, unwanted, stepped_past };
 
 constexpr int test_count = 31, styled_room_list = 3;
-constexpr int pickup_taken = 0x10, column_gone = 0x02, event_begun = 0x80, items_released = 0x80;
+constexpr int bit_10 = 0x10, bit_02 = 0x02, bit_80 = 0x80;
 constexpr int instance_finished = 2;
 
 constexpr Address main_list = 0x80140380, side_section_list = 0x80140550;
@@ -52,7 +52,7 @@ Answer run_spawn_test() {
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
-            IF (!stage_b_assets::stage_in_plain_form(), OR(0x801164F4, 5, first_counted_byte & pickup_taken))
+            IF (!stage_b_assets::stage_in_plain_form(), OR(0x801164F4, 5, first_counted_byte & bit_10))
                 return done(unwanted);
             goto with_first_flag;
         }
@@ -87,13 +87,13 @@ Answer run_spawn_test() {
             BLOCK(0x80116598, 2);
         }
         CASE(0x801165A0, 5) {
-            if (progress_800BF9B4 & column_gone) return done(unwanted);
+            if (progress_800BF9B4 & bit_02) return done(unwanted);
             BLOCK(0x801165B4, 4);
             if (progress_800BF929 != 1) return done(wanted);
             BLOCK(0x801165C4, 2);
         }
         CASE(0x801165CC, 3) {
-            finding = event_actor_flags & event_begun;
+            finding = event_actor_flags & bit_80;
             goto wanted_if_clear;
         }
         CASE(0x801165D8, 4) {  // two event actors, each until it has shrunk twice
@@ -105,7 +105,7 @@ Answer run_spawn_test() {
                 BLOCK(0x801165F8, 6);
                 if ((shrink_stages & 0x0F) >= 2) return done(unwanted);
                 BLOCK(0x80116610, 5);
-                if (event_actor_flags & event_begun) return done(wanted);
+                if (event_actor_flags & bit_80) return done(wanted);
                 BLOCK(0x80116624, 2);
             }
             WHEN(1) {
@@ -116,7 +116,7 @@ Answer run_spawn_test() {
             else return done(wanted);
         }
         CASE(0x8011664C, 3) {
-            finding = item_bits & items_released;
+            finding = item_bits & bit_80;
         wanted_if_clear:
             JOIN(0x80116658, 2);
             if (!finding) return done(wanted);

@@ -7,22 +7,22 @@ namespace {
 constexpr Routine spawn_linked_scale_actor{0x8011D0A4}, spawn_table_entry{0x8011F5FC}, spawn_squash_actor{0x801211E4};
 constexpr Routine linked_scale_behaviour{0x8011CF80}, squash_behaviour{0x80120F08}, four_mode_behaviour{0x80131E08},
     fixed_position_behaviour{0x801397C0};
-constexpr Routine test_item_taken = resident_8004D7EC, spawn_pickup = resident_8004C0E4;
+constexpr Routine test_identifier = resident_8004D7EC, spawn_fallback_object = resident_8004C0E4;
 
 constexpr Frame frame{24, 16, s0, ra}, large_frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> typed_actor{s0}, allocated{v0}, child{v1};
 
 // ---- the spawners ----
 
-/// Answers whether it has made one. A springy object that has been broken stays away.
+/// Answers whether it has made one. None is made once the actor has finished (its bit of linked_scale_flags).
 Answer spawn_linked_scale_actor_body() {
-    constexpr int broken_flag = 0x40;
+    constexpr int finished_once = 0x40;
 
     ROUTINE(0x8011D0A4, 8) {
         frame.open();
         typed_actor = a0;
         v0 = false;
-        if (linked_scale_flags & broken_flag) goto finish;
+        if (linked_scale_flags & finished_once) goto finish;
         BLOCK(0x8011D0C4, 5);
         CALL(resident_actor_alloc(typed_actor, 1, 4, 3), 0x8011D0D8, 3);
         child = allocated;
@@ -64,60 +64,60 @@ Answer spawn_squash_actor_body() {
     }
 }
 
-struct ItemEntry : Record {
+struct SpawnEntry : Record {
     static constexpr u32 size = 10;
-    FIELD(s16, id, 2)
+    FIELD(s16, identifier, 2)
     FIELD(u8, variant, 4)
     FIELD(s16, condition, 6)
     FIELD(s16, contents, 8)
 };
 
-/// An item that the resident program runs.
-struct PlacedItem : Actor {
-    FIELD(s16, id, 0x0E)
+/// A record that the resident program runs.
+struct SpawnedEntry : Actor {
+    FIELD(s16, identifier, 0x0E)
     FIELD(s16, contents, 0x60)
     FIELD(s16, style, 0x62)
     FIELD(s16, mode, 0x64)
     FIELD(s16, condition, 0x68)
 };
 
-/// Takes the typed_actor and an entry's number. Answers whether that item is still to be had, even if there is no room
-/// for it.
+/// Takes the parent and an entry's number. Answers whether the resident program allows the entry's identifier, even
+/// if there is no room for the record.
 Answer spawn_table_entry_body() {
-    constexpr Array<ItemEntry> entries{0x80141414};
-    constexpr Ref<ItemEntry> entry{s0};
+    constexpr Array<SpawnEntry> entries{0x80141414};
+    constexpr Ref<SpawnEntry> entry{s0};
     constexpr Ref<Actor> parent{s1};
-    constexpr Ref<PlacedItem> item{a0};
-    constexpr Int had_already{v0}, condition{v1};
+    constexpr Ref<SpawnedEntry> spawned_entry{a0};
+    constexpr Int refused{v0}, condition{v1};
 
     ROUTINE(0x8011F5FC, 14) {
         large_frame.open();
         parent = a0;
         entry = entries[a1];
-        CALL(test_item_taken(entry->id(), 1), 0x8011F634, 2);
-        if (had_already) {
+        CALL(test_identifier(entry->identifier(), 1), 0x8011F634, 2);
+        if (refused) {
             v0 = false;
             goto finish;
         }
         BLOCK(0x8011F63C, 5);
         CALL(resident_actor_alloc(parent, 2, 2, 8), 0x8011F650, 3);
-        item = allocated;
-        if (item) {
+        spawned_entry = allocated;
+        if (spawned_entry) {
             BLOCK(0x8011F65C, 29);
-            item->behaviour() = resident_record_behaviour;
-            copy_position(item, parent);
-            item->selector() = 1;
-            item->zone() = parent->zone();
-            item->id() = entry->id();
-            item->variant() = entry->variant();
-            item->condition() = entry->condition();
-            condition = item->condition();
-            item->contents() = entry->contents();
+            spawned_entry->behaviour() = resident_record_behaviour;
+            copy_position(spawned_entry, parent);
+            spawned_entry->selector() = 1;
+            spawned_entry->zone() = parent->zone();
+            spawned_entry->identifier() = entry->identifier();
+            spawned_entry->variant() = entry->variant();
+            spawned_entry->condition() = entry->condition();
+            condition = spawned_entry->condition();
+            spawned_entry->contents() = entry->contents();
             PASS(0x8011F6D0, 2, condition == 0);
             PASS(0x8011F6D8, 1, condition != 0);
             JOIN(0x8011F6DC, 3);
-            item->style() = condition == 0 ? 1 : 4;
-            item->mode() = 2;
+            spawned_entry->style() = condition == 0 ? 1 : 4;
+            spawned_entry->mode() = 2;
         }
         JOIN(0x8011F6E8, 1);
         v0 = true;
@@ -157,32 +157,32 @@ Answer spawn_float_actor() {
 // ---- by the typed_actor's kind ----
 
 /// What is left to do after a kind's own step.
-enum Remainder { nothing, child_needs_z, pickup_wanted };
+enum Remainder { nothing, child_needs_z, fallback_wanted };
 
-constexpr Int pickup_number{a1}, spawned{v0};
+constexpr Int fallback_kind{a1}, spawned{v0};
 
-/// There are no stand-ins while the area's bit of area_bits is set. RUN(first, first, ...)
-Answer choose_pickup(s32 number, u32 count = 2) {
+/// There is no fallback object while the area's bit of area_bits is set. RUN(first, first, ...)
+Answer choose_fallback(s32 kind, u32 count = 2) {
     SECTION(0) {
         if (area_bit_set()) return done(nothing);
         BLOCK(0, count);
-        pickup_number = number;
-        return done(pickup_wanted);
+        fallback_kind = kind;
+        return done(fallback_wanted);
     }
 }
 
-Answer leave_springy() {
+Answer leave_linked_scale_actor() {
     SECTION(0x8011F720) {
         BLOCK(0x8011F720, 2);
         CALL(spawn_linked_scale_actor(typed_actor), 0x8011F728, 2);
         if (spawned) return done(nothing);
         BLOCK(0x8011F730, 8);
-        RUN(0x8011F750, 0x8011F750, choose_pickup(1));
+        RUN(0x8011F750, 0x8011F750, choose_fallback(1));
         return done(verdict());
     }
 }
 
-Answer leave_cushion() {
+Answer leave_squash_actor() {
     SECTION(0x8011F760) {
         BLOCK(0x8011F760, 9);
         if (area_bit_set()) return done(nothing);
@@ -199,7 +199,7 @@ Answer leave_float() {
         BLOCK(0x8011F79C, 6);
         if (progress_800BF8CB != 0) {
             BLOCK(0x8011F804, 7);
-            RUN(0x8011F820, 0x8011F820, choose_pickup(2));
+            RUN(0x8011F820, 0x8011F820, choose_fallback(2));
             return done(verdict());
         }
         BLOCK(0x8011F7B4, 2);
@@ -216,19 +216,19 @@ Answer leave_float() {
     }
 }
 
-Answer leave_stack() {
+Answer count_type_8() {
     SECTION(0x8011F830) {
         BLOCK(0x8011F830, 10);
         ++progress_800BF854;
         IF (typed_actor->main_state() == Life::set_up, OR(0x8011F858, 4, step_counter != 0)) return done(nothing);
         BLOCK(0x8011F868, 8);
-        RUN(0x8011F888, 0x8011F888, choose_pickup(3));
+        RUN(0x8011F888, 0x8011F888, choose_fallback(3));
         return done(verdict());
     }
 }
 
-/// Answers whether the item is still wanted, and then `child` is its record or 0.
-Answer try_wanted_item() {
+/// Answers whether the type-1 child is to be made (else the fallback object), and then `child` is its record or 0.
+Answer try_type_1_child() {
     SECTION(0x8011F8BC) {
         IF (AT(0x8011F8BC, 6, placed_actor_progress == progress_done), OR(0x8011F8D4, 4, progress_800BFAE1))
             return done(false);
@@ -247,7 +247,7 @@ Answer try_wanted_item() {
     }
 }
 
-Answer leave_fixture() {
+Answer leave_fixed_position_actor() {
     SECTION(0x8011F978) {
         BLOCK(0x8011F978, 4);
         CALL(resident_actor_alloc(0, 1, 2, 78), 0x8011F988, 3);
@@ -259,12 +259,12 @@ Answer leave_fixture() {
 }
 
 /// RUN(first, first + 0x28, ...)
-Answer leave_item(s32 entry, s32 stand_in, u32 last_count) {
+Answer leave_table_entry(s32 entry, s32 fallback, u32 last_count) {
     SECTION(0) {
         CALL(spawn_table_entry(typed_actor, entry), 0x00, 2);
         if (spawned) return done(nothing);
         BLOCK(0x08, 8);
-        RUN(0x28, 0x28, choose_pickup(stand_in, last_count));
+        RUN(0x28, 0x28, choose_fallback(fallback, last_count));
         return done(verdict());
     }
 }
@@ -277,32 +277,32 @@ Answer follow_up_routine() {
         typed_actor = a0;
         kind = typed_actor->variant();
         if (kind == type_4) {
-            RUN(0x8011F720, 0x8011F750, leave_springy());
+            RUN(0x8011F720, 0x8011F750, leave_linked_scale_actor());
         } else IF (AT(0x8011F758, 2, kind == type_5)) {
-            RUN(0x8011F760, 0x8011F78C, leave_cushion());
+            RUN(0x8011F760, 0x8011F78C, leave_squash_actor());
         } else IF (AT(0x8011F794, 2, kind == type_7)) {
             RUN(0x8011F79C, 0x8011F820, leave_float());
         } else IF (AT(0x8011F828, 2, kind == type_8)) {
-            RUN(0x8011F830, 0x8011F888, leave_stack());
+            RUN(0x8011F830, 0x8011F888, count_type_8());
         } else IF (AT(0x8011F890, 2, kind == type_6)) {
             BLOCK(0x8011F898, 7);
             progress_800BF9B4 |= type_6_bit;
             goto finish;
         } else IF (AT(0x8011F8B4, 2, kind == type_1)) {
-            RUN(0x8011F8BC, 0x8011F900, try_wanted_item());
+            RUN(0x8011F8BC, 0x8011F900, try_type_1_child());
             if (passed() && child) goto place_child;
             if (passed()) goto finish;
             BLOCK(0x8011F948, 1);
             JOIN(0x8011F94C, 7);
-            RUN(0x8011F968, 0x8011F968, choose_pickup(4));
+            RUN(0x8011F968, 0x8011F968, choose_fallback(4));
         } else IF (AT(0x8011F970, 2, kind == type_2)) {
-            RUN(0x8011F978, 0x8011F994, leave_fixture());
+            RUN(0x8011F978, 0x8011F994, leave_fixed_position_actor());
         } else IF (AT(0x8011F9A0, 2, kind == type_0)) {
             BLOCK(0x8011F9A8, 3);
-            RUN(0x8011F9B4, 0x8011F9DC, leave_item(0, 5, 2));
+            RUN(0x8011F9B4, 0x8011F9DC, leave_table_entry(0, 5, 2));
         } else IF (AT(0x8011F9E4, 2, kind == type_3)) {
             BLOCK(0x8011F9EC, 2);
-            RUN(0x8011F9F4, 0x8011FA1C, leave_item(1, 6, 1));
+            RUN(0x8011F9F4, 0x8011FA1C, leave_table_entry(1, 6, 1));
         } else {
             goto finish;
         }
@@ -313,9 +313,9 @@ Answer follow_up_routine() {
             JOIN(0x8011F93C, 3);
             child->z() = typed_actor->z();
         }
-        WHEN(pickup_wanted) {
+        WHEN(fallback_wanted) {
             JOIN(0x8011FA20, 2);
-            CALL(spawn_pickup(typed_actor, pickup_number, 0), 0x8011FA28, 9);
+            CALL(spawn_fallback_object(typed_actor, fallback_kind, 0), 0x8011FA28, 9);
             if (allocated) copy_position(allocated, typed_actor);
         }
     finish:

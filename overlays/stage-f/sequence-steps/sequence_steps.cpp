@@ -63,7 +63,7 @@ constexpr s32 opening_motion = 207, opening_blend = 2, closing_motion = 2, closi
 constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, id_count = 1, id_style = 4;
 
 /// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
-constexpr Routine spawn_worn_item{0x801178E4};
+constexpr Routine spawn_kind_18{0x801178E4};
 
 /// One call of the sequence: its opening spawns the companion, three waits follow, and the last step answers 1 once the
 /// notice has gone. Only the last step keeps its place.
@@ -145,7 +145,7 @@ Answer step_and_spawn() {
         frame.open();
         CALL(resident_8004BEC4(word(a0), word(a1), word(a2), word(a3)), 0x80129B48, 4);
         a0 = scratch_actor_ptr;
-        CALL(spawn_worn_item(), 0x80129B58, 4);
+        CALL(spawn_kind_18(), 0x80129B58, 4);
         return frame.ret(1);
     }
 }

@@ -23,7 +23,7 @@ TEST(Attachments, AreSpawned) {
     constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
     const auto runs_as = [](Address behaviour) { return Values{self.u32(0x1C), behaviour}; };
     const Values marked = {self.u8(0x28), 0x85}, attached = {{variant, 0xFF}, {self.u32(0x10), parent}},
-                 worn = {self.u8(2), {18, 0}};
+                 kind_18 = {self.u8(2), {18, 0}};
     const struct {
         const char* module;
         Address start;
@@ -34,8 +34,8 @@ TEST(Attachments, AreSpawned) {
         {"stage-b-01", 0x8011BF00, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011BB48), attached}},
         {"stage-b-01", 0x8011C364, {{alloc, parent, 0, 3, 39}}, {runs_as(0x8011BF60), {state, 0xFF}, marked}},
         {"stage-b-01", 0x8011C31C, {{alloc, parent, 1, 3, 40}}, {runs_as(0x8011C3BC), marked}},
-        {"stage-b-01", 0x8011B79C, {{alloc_alt, 1, 3, 1}}, {worn, runs_as(0x8011B674), marked}},
-        {"stage-f-01", 0x801178E4, {{alloc_alt, 1, 3, 1}}, {worn, runs_as(0x80117680), marked}},
+        {"stage-b-01", 0x8011B79C, {{alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x8011B674), marked}},
+        {"stage-f-01", 0x801178E4, {{alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x80117680), marked}},
     };
     for (const auto& spawner : spawners) {
         play({spawner.module, spawner.start, {parent, 0x1FF}, {self.u8(0x28), 5}},
@@ -54,7 +54,7 @@ TEST(Attachments, AreSpawned) {
            .accesses = {alloc, load(self.u8(0x28)), store(self.u32(0x1C)), store(self.u8(0x28), 0x85), etc}}});
 }
 
-TEST(WornItem, FollowsTheMainActor) {
+TEST(StateMachineActor, HandsOnItsVector) {
     constexpr Place sequence = mem.u8(0x800BFA00), item_active = main_actor.u8(0x6E);
     play({"stage-b-01", 0x8011B674, {self}, {main_actor.u8(1), 1}},
          {
@@ -67,7 +67,7 @@ TEST(WornItem, FollowsTheMainActor) {
                     {self.u8(0x29), 0},
                     {self.u16(0x54), {0, 0, 0}}})},
              {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only(), -90},
-             {"worn", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({visible, 1})},
+             {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({visible, 1})},
              {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
              {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
              {"ending", {life, 2}, {}, {release}},
@@ -75,10 +75,10 @@ TEST(WornItem, FollowsTheMainActor) {
          });
 }
 
-TEST(Tether, KeepsItsEnds) {
+TEST(LineEndpoint, KeepsItsPoints) {
     play({"stage-b-01", 0x8011B958, {self}, {hanging, {mem.s16(0x1F8000C0), {7, 7, 7, 0, 8, 8, 8}}}, turned},
          {
-             {"upper anchor",
+             {"variant 0 fixed point",
               {},
               {},
               {{turn, body + 0x18, 0x1F8000C8, self + 0x60}},
@@ -86,13 +86,13 @@ TEST(Tether, KeepsItsEnds) {
                     {self.u8(0x0B), 20},
                     {mem.s16(0x1F8000C8), {0, -800, 0}},
                     {self.s16(0x60), {11, 22, 33}}})},
-             {"lower anchor", {variant, 1}, {}, {{turn, any, halves({0, 800, 0})}}},
-             {"upper end",
+             {"variant 1 fixed point", {variant, 1}, {}, {{turn, any, halves({0, 800, 0})}}},
+             {"variant 0 moving point",
               {life, 1},
               {},
               {{turn, body + 0x18, 0x1F8000C0, self + 0x68}},
               only({{visible, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
-             {"lower end", {variant, {1, 1}}, {}, {{turn, any, halves({0, 203, 0})}}},
+             {"variant 1 moving point", {variant, {1, 1}}, {}, {{turn, any, halves({0, 203, 0})}}},
              {"no side", {variant, {2, 1}}, {}, {{turn, any, halves({7, 7, 7})}}},
              {"out of view", {{life, 1}, {visible, 1}, {parent.u8(1), 0}}, {}, {}, only({visible, 0})},
              {"parent ends", {{life, 1}, {parent.u8(4), 3}}, {}, {}, only({life, 3})},
@@ -100,7 +100,7 @@ TEST(Tether, KeepsItsEnds) {
          });
 }
 
-TEST(Tether, IsDrawn) {
+TEST(LineEndpoint, IsDrawn) {
     constexpr Address project = 0x8003F7A0, draw = 0x8011B7F4, set_mode = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544);
     const auto end_depth = [](int depth) {
@@ -134,7 +134,7 @@ TEST(Tether, IsDrawn) {
 
 // The draw routine loads its index word once, for the drawer and its test; the drawer reads the table's address
 // before it moves the buffer on, and again after the call.
-TEST(Tether, ReadsItsSlotInOrder) {
+TEST(LineEndpoint, ReadsItsSlotInOrder) {
     constexpr Address project = 0x8003F7A0, draw = 0x8011B7F4, set_mode = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
     constexpr Place index = frame(56).s32(0x20);
@@ -160,7 +160,7 @@ TEST(Tether, ReadsItsSlotInOrder) {
          });
 }
 
-TEST(ClingingItem, ClingsAndPulses) {
+TEST(PulsingPart, RidesAndPulses) {
     constexpr Address sin = 0x80083E80;
     constexpr Place phase = self.u16(0x50);
     const auto offset = [](int x, int y, int z) { return Calls{{turn, body + 0x18, halves({x, y, z}), 0x1F8000C8}}; };

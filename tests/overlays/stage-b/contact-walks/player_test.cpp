@@ -69,45 +69,48 @@ TEST(PlayerWalks, HandThePairOn) {
     }
 }
 
-TEST(PlayerOverActors, IsSnatchedFromAbove) {
-    const Values lurking = {
+TEST(PlayerOverActors, EntersState24OnABottomContact) {
+    const Values selector_1 = {
         actor_case(0x8010F2EC), listed(actor_list, {other, other}), {phase, 1}, {mover.s16(0x16E), 4}};
-    const Answers from_below = {classify, 3};
+    const Answers bottom_contact = {classify, 3};
     play(over_actors,
          {
-             {"apart", lurking, {classify, -1}, {{classify, mover, other, 1}, classify}},
-             {"attacking", {lurking, {hold, 12}}, from_below, {classify, {pass_on_class, mover, other, 3, 4}}},
-             {"from the side", lurking, {classify, 2}, {classify, {pass_on_class, mover, other, 2, 1}}},
-             {"just hit", {lurking, {flags, 3}}, from_below, {classify, {pass_on_class, mover, other, 3, 1}}},
-             {"beaten", {lurking, {mover.s16(0x16E), 0}}, from_below, {classify, classify}, only()},
-             {"in a scene", {lurking, {gate, 1}}, from_below, {classify, classify}, only()},
-             {.name = "snatched",
-              .given = lurking,
-              .answers = from_below,
+             {"apart", selector_1, {classify, -1}, {{classify, mover, other, 1}, classify}},
+             {"contact code 12",
+              {selector_1, {hold, 12}},
+              bottom_contact,
+              {classify, {pass_on_class, mover, other, 3, 4}}},
+             {"another class", selector_1, {classify, 2}, {classify, {pass_on_class, mover, other, 2, 1}}},
+             {"flags 3", {selector_1, {flags, 3}}, bottom_contact, {classify, {pass_on_class, mover, other, 3, 1}}},
+             {"count 0", {selector_1, {mover.s16(0x16E), 0}}, bottom_contact, {classify, classify}, only()},
+             {"gate set", {selector_1, {gate, 1}}, bottom_contact, {classify, classify}, only()},
+             {.name = "state 24",
+              .given = selector_1,
+              .answers = bottom_contact,
               .calls = {classify},
               .stores = {{cursor, 2}, {cursor, 1}, {flags, 3}, {other.u8(0), 2}, {phase, 2}, state(24), {cursor, 0}}},
          });
 }
 
-TEST(PlayerOverActors, IsStung) {
-    const Values stinger = {actor_case(0x8010F3FC), {status, 0x10}};
-    const Answers stung = {{contact_test, 1}, {report_contact, 1}};
+TEST(PlayerOverActors, EntersState0OnContact) {
+    const Values state_0_case = {actor_case(0x8010F3FC), {status, 0x10}};
+    const Answers reported = {{contact_test, 1}, {report_contact, 1}};
     const Rows rows = {
-        {"apart", stinger, {}, {{contact_test, mover, other}}, only()},
-        {"unhurt",
-         stinger,
+        {"apart", state_0_case, {}, {{contact_test, mover, other}}, only()},
+        {"not reported",
+         state_0_case,
          {contact_test, 1},
          {contact_test, {report_contact, mover, 0, 1, 1, with(hit_direction)}},
          only(hit_direction)},
-        {.name = "reels",
-         .given = stinger,
-         .answers = stung,
+        {.name = "state 0",
+         .given = state_0_case,
+         .answers = reported,
          .calls = {etc},
          .holds = only({hit_direction, state(0, 4), {flags, 9}}),
          .accesses = {etc, load(flags), store(mover.u8(5), 0), store(mover.u8(6), 4), store(mover.u8(7), 0),
                       store(flags, 9), etc}},
-        {"steadied", {stinger, {mover.u8(0x177), 2}}, stung, {etc}, only(hit_direction)},
-        {"other status", {stinger, {status, 0x40}}, stung, {etc}, only(hit_direction)},
+        {"blocking bit", {state_0_case, {mover.u8(0x177), 2}}, reported, {etc}, only(hit_direction)},
+        {"other status", {state_0_case, {status, 0x40}}, reported, {etc}, only(hit_direction)},
     };
     play(over_actors, rows);
     play({"stage-b-01", 0x80110A30, {mover, other}, both}, rows);

@@ -4,31 +4,31 @@ namespace test::contacts {
 namespace {
 
 constexpr Address in_range = 0x8002300C;
-constexpr Place distance = mem.u16(0x1F80008C), notice = other.u8(0x2B);
+constexpr Place distance = mem.u16(0x1F80008C), mark = other.u8(0x2B);
 
-TEST(Bystander, NoticesOffersATurnAndIsSolid) {
+TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
     constexpr Place code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), turn_angle = mem.s16(0x1F80018C);
     const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 281}};
     const auto check = [&](const char* module, Address start, int flag) {
         play({module, start, {mover, other}, scene, {fixed_angles(), {in_range, 1}, {math::atan2, facing}}},
              {
                  {"out of range", {}, {in_range, 0}, {{in_range, mover, other, 640}}, only()},
-                 {"intangible", {status, 0x200}, {}, {etc}, {notice, !flag}},
+                 {"intangible", {status, 0x200}, {}, {etc}, {mark, !flag}},
                  {.name = "to the left",
                   .answers = {math::atan2, (facing - 1024 - 255) & 4095},
                   .calls = {in_range, {math::atan2, -40, 30}},
-                  .stores = {{notice, 1}, {code, 0x4100 + flag}, {prompt, 0x42}, {turn_angle, facing - 1024}}},
+                  .stores = {{mark, 1}, {code, 0x4100 + flag}, {prompt, 0x42}, {turn_angle, facing - 1024}}},
                  {.name = "to the right",
                   .answers = {math::atan2, facing + 1024 + 255},
-                  .stores = {{notice, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {prompt, 0x43}}},
-                 {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({notice, 1})},
-                 {"close, in a scene", {{distance, 280}, {gate, 1}}, {}, {in_range}, only({notice, 2})},
+                  .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {prompt, 0x43}}},
+                 {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
+                 {"close, in a scene", {{distance, 280}, {gate, 1}}, {}, {in_range}, only({mark, 2})},
                  {"touching",
                   {distance, 200},
                   {},
                   {etc, {math::cos, -0x7F00}, {math::sin, -0x7F00}},
-                  only({{notice, 2}, pushed()})},
-                 {"immovable", {{distance, 200}, {flags, 4}}, {}, {etc}, only({notice, 2})},
+                  only({{mark, 2}, pushed()})},
+                 {"immovable", {{distance, 200}, {flags, 4}}, {}, {etc}, only({mark, 2})},
              });
     };
     check("stage-b-01", 0x8010AC8C, 1);
@@ -38,11 +38,11 @@ TEST(Bystander, NoticesOffersATurnAndIsSolid) {
     check("stage-e-01", 0x8010E4B0, 0);
 }
 
-TEST(Bystander, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
+TEST(ContactPlacement, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
     const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 200}};
     const Accesses order = {
         etc, load(other.u16(0x36)), load(mover.u16(0x36)), load(other.u16(0x2E)), load(mover.u16(0x2E)), math::atan2,
-        etc, load(mover.s16(0x80)), load(other.s16(0x80)), load(distance),        store(notice, 2),      etc};
+        etc, load(mover.s16(0x80)), load(other.s16(0x80)), load(distance),        store(mark, 2),        etc};
     for (const auto& [module, start] : {std::pair{"stage-b-01", 0x8010AC8C},
                                         {"stage-b-01", 0x8010DEF0},
                                         {"stage-z-01", 0x8010B724},
@@ -53,7 +53,7 @@ TEST(Bystander, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
     }
 }
 
-TEST(Bystander, IsSearchedForAmongCharactersFirst) {
+TEST(ContactPlacement, IsSearchedForInTheFirstListFirst) {
     constexpr Record list = record(3), object = record(4), main_actor{0x800E7E80};
     const Values lists = {{list.u32(0), {other, other, object, object}},
                           {mem.u32(0x1F800140), list},
@@ -66,12 +66,17 @@ TEST(Bystander, IsSearchedForAmongCharactersFirst) {
                           {object.u8(0), {1, 0, 73}},
                           {object.s16(0x80), 7},
                           {selected, 99}};
-    const Call character = {in_range, main_actor, other, 30}, thing = {in_range, main_actor, object, 14};
+    const Call first_list = {in_range, main_actor, other, 30}, second_list = {in_range, main_actor, object, 14};
     play({"stage-b-01", 0x8010C710, {}, lists, {in_range, 1}},
          {
-             {"a character", {}, {}, {character}, only({{selected, other}, {notice, 2}}), other},
-             {"an object", {other.u8(0xC), 8}, {}, {thing}, only({selected, object}), object},
-             {"none near", {}, {in_range, 0}, {character, character, thing, thing}, only({selected, 0}), 0},
+             {"from the first list", {}, {}, {first_list}, only({{selected, other}, {mark, 2}}), other},
+             {"from the second list", {other.u8(0xC), 8}, {}, {second_list}, only({selected, object}), object},
+             {"none near",
+              {},
+              {in_range, 0},
+              {first_list, first_list, second_list, second_list},
+              only({selected, 0}),
+              0},
              {"none active", {{other.u8(0), 2}, {object.u8(0), 2}}, {}, {}, {}, 0},
              {"empty lists", {{mem.u8(0x1F800146), 0}, {mem.u8(0x1F800152), 0}}, {}, {}, only({selected, 0}), 0},
          });

@@ -57,7 +57,7 @@ TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
     play(around(part_at_centre(), 0x8010A9A8), rows);
     play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
     play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
-    // the springboard's second question names the heading first
+    // 0x8010B45C's second test reads the heading first
     play(around(part_at_centre(), 0x8010B45C),
          {{.name = "on the rim",
            .given = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}},

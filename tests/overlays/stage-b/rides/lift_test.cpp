@@ -4,50 +4,51 @@ namespace test::objects {
 namespace {
 
 constexpr Address activation = 0x80120544, arrival = 0x801206DC, departure = 0x80120940;
-constexpr Place event = mem.u8(0x800BF9BB), barrier = second_part.u16(0x38), platform_y = part.s16(2),
+constexpr Place event = mem.u8(0x800BF9BB), second_scale = second_part.u16(0x38), platform_y = part.s16(2),
                 player_y = player.s16(0x32);
 const Values built = {self.u32(0xC0), {part, second_part}};
 const Values ride_view = {{player.u8(0x1EC), 1}, {player.s16(0x1F4), {1750, 64, 1024}}};
 
 TEST(Lift, Life) {
-    play({"stage-b-06", 0x80120C14, {self}, {{free_parts, 2}, {event, 4}}, {new_part, {part, second_part}}},
-         {
-             {"built",
-              {mem.s16(0x80141432), {1, 2, 3, 4, -5}},
-              {},
-              {new_part, {set_model, part}, new_part, {set_model, second_part, 12, -5}},
-              only({built,
-                    {flags, 2},
-                    {state, 1},
-                    {self.u8(8), {2, 2}},
-                    {extents, {224, 448, 550, 550}},
-                    {self.u16(0xB8), {4096, 4096, 4096}},
-                    {part.u16(0x38), {4096, 4096, 4096}},
-                    {second_part.s16(0), {2, 3, 4, 1}},
-                    {barrier, {4096, 4096, 4096}}})},
-             {.name = "built unbarred", .given = {event, 255}, .holds = {barrier, 1024}},
-             {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
-             {"arrived",
-              {state, {1, 3}},
-              {arrival, 1},
-              {{arrival, self}, in_view, update_scaled},
-              only({life, {1, 0, 0}})},
-             {"barred",
-              {{life, 1}, {contact, 1}},
-              {},
-              {{show, self}, {update_scaled, self}},
-              only({{state, 1}, {contact, 0}, {visible, 1}})},
-             {.name = "unbarred", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {barrier, 1024}}},
-             {"activating", {life, {1, 1}}, {}, {{activation, self}, show, update_scaled}},
-             {"in service", {life, {1, 2}}, {}, {{departure, self}, show, update_scaled}},
-         });
+    play(
+        {"stage-b-06", 0x80120C14, {self}, {{free_parts, 2}, {event, 4}}, {new_part, {part, second_part}}},
+        {
+            {"built",
+             {mem.s16(0x80141432), {1, 2, 3, 4, -5}},
+             {},
+             {new_part, {set_model, part}, new_part, {set_model, second_part, 12, -5}},
+             only({built,
+                   {flags, 2},
+                   {state, 1},
+                   {self.u8(8), {2, 2}},
+                   {extents, {224, 448, 550, 550}},
+                   {self.u16(0xB8), {4096, 4096, 4096}},
+                   {part.u16(0x38), {4096, 4096, 4096}},
+                   {second_part.s16(0), {2, 3, 4, 1}},
+                   {second_scale, {4096, 4096, 4096}}})},
+            {.name = "built once 5 is written", .given = {event, 255}, .holds = {second_scale, 1024}},
+            {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+            {"arrived",
+             {state, {1, 3}},
+             {arrival, 1},
+             {{arrival, self}, in_view, update_scaled},
+             only({life, {1, 0, 0}})},
+            {"activating",
+             {{life, 1}, {contact, 1}},
+             {},
+             {{show, self}, {update_scaled, self}},
+             only({{state, 1}, {contact, 0}, {visible, 1}})},
+            {.name = "5 written", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {second_scale, 1024}}},
+            {"activating", {life, {1, 1}}, {}, {{activation, self}, show, update_scaled}},
+            {"in service", {life, {1, 2}}, {}, {{departure, self}, show, update_scaled}},
+        });
 }
 
-TEST(Lift, BarrierDrawsBackOnCue) {
+TEST(Lift, ActivationShrinksTheSecondPartOnCue) {
     Machine machine("stage-b-06");
     machine.given(
         {built,
-         {barrier, 4096},
+         {second_scale, 4096},
          {contact, 1},
          {event, 3},
          {mem.u32(0x80109EF8), {0x8012057C, 0x80120590, 0x801205D4, 0x8012061C, 0x8012065C, 0x80120694, 0x801206BC}}});
@@ -61,7 +62,7 @@ TEST(Lift, BarrierDrawsBackOnCue) {
     run(1 + 40);
     EXPECT_THAT(machine, Called({{0x8006CBD0, 0x800E8008, 0x8014143C}}));
     run(48 + 29);
-    EXPECT_THAT(machine, Holds({{barrier, 1024}, {event, 4}}));
+    EXPECT_THAT(machine, Holds({{second_scale, 1024}, {event, 4}}));
     run(1);
     EXPECT_EQ(machine[event], 5);
     machine.set(event, 7);
