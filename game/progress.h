@@ -106,14 +106,18 @@ inline constexpr Cell<u8> boundary_request{0x800BF839};
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// area_section in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
-/// The code of the move that is on offer where the main actor stands, written with the request in the scratchpad:
-/// the side tests of stages A, B, D, R and S write the side mark 0x42 or 0x43, the attachment steps of stages B, D, E
-/// and O write 72 once an attachment has lasted 151 frames, the contacts and hand-overs of stages F and G their claim,
-/// post or acceptance codes, stage A's fifteen-state action 128 or 129, stage D's sloped placement 0x46, and stage Z's
-/// contact walk and button check 0x4A and 0x48.
-inline constexpr Cell<u8> prompt_code{0x800BF840};
-/// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
-/// other stages read as the prompt code; the actor consumes it on nearly every run.
+/// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
+/// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
+/// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check its acceptance
+/// code, stage A's fifteen-state action 128 or 129, stage D's sloped placement 0x46, and stage Z's contact walk and
+/// button check 0x4A and 0x48. Stage F's link request actor reads it as a posted index and clears it.
+inline constexpr Cell<u8> progress_800BF840{0x800BF840};
+inline constexpr Cell<u8> side_prompt_byte{0x800BF840};  // stage A's circular obstacle: the byte of its side prompt
+inline constexpr Cell<u8> side_mark{0x800BF840};         // stage D's side tests
+inline constexpr Cell<u8> post_code{0x800BF840};         // stage G's contact workers
+inline constexpr Cell<u8> claim_code{0x800BF840};        // stage G's target claims
+/// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The actor consumes it
+/// on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> acceptance_code{0x800BF840};     // the hand-over check of stages F, G and I: what it took
@@ -801,7 +805,8 @@ inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: its sub-kind actor waits in sub-state 0 until it is nonzero; it gates the second sound emitter.
 inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
-inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
+inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};     // those that spawn only under grey_mode_flag, once taken
+inline constexpr Cell<u8> indexed_object_bits{0x800BFA3D};  // stage Q: bit (index) sends its indexed object to state 3
 // Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> progress_800BFA3F{0x800BFA3F};

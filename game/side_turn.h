@@ -1,6 +1,6 @@
 // The side test of a contact with the main actor, in stages R and S: for an object that stands a quarter turn to the
-// minus or the plus side of the actor's facing, the side heading and side code go into the scratchpad and its prompt
-// into prompt_code. Stage B's contacts measure their two windows and name their sides alike.
+// minus or the plus side of the actor's facing, the side heading and side code go into the scratchpad and its byte
+// into progress_800BF840. Stage B's contacts measure their two windows and name their sides alike.
 #pragma once
 
 #include "game/main_actor.h"
@@ -14,7 +14,7 @@ namespace side_turn {
 /// A window holds the directions within 255 units of its centre: in sixteenths, below 4096.
 inline constexpr s32 side_tolerance = 4096;
 inline constexpr u16 minus_side_code = 0x4100, plus_side_code = 0x4200;
-inline constexpr u8 minus_side_prompt = 66, plus_side_prompt = 67;
+inline constexpr u8 minus_side_byte = 66, plus_side_byte = 67;
 
 /// The direction from the actor to the object, with the centre of the first window (the actor's facing minus a
 /// quarter turn) kept in `centre` across the call.
@@ -43,7 +43,7 @@ inline Answer offer_side_turn(Ptr<MainActor> actor, Int minus_centre) {
         if (deviation < side_tolerance) {
             BLOCK(0x10, 10);
             interaction_code = minus_side_code;
-            prompt_code = minus_side_prompt;
+            progress_800BF840 = minus_side_byte;
             interaction_angle = u16(actor->facing()) - quarter_turn;
             return done();
         }
@@ -59,7 +59,7 @@ inline Answer offer_side_turn(Ptr<MainActor> actor, Int minus_centre) {
             BLOCK(0x6C, 7);
             interaction_angle = plus_centre;
             interaction_code = plus_side_code;
-            prompt_code = plus_side_prompt;
+            progress_800BF840 = plus_side_byte;
         }
         return done();
     }

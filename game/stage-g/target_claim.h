@@ -7,7 +7,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 
-/// The claim codes that a claim posts in prompt_code, one for each request.
+/// The claim codes that a claim posts in claim_code, one for each request.
 enum ClaimCode : u8 {
     claim_code_73 = 73,
     claim_code_75 = 75,
@@ -27,5 +27,5 @@ inline s32 contact_heading() { return at<u16>(contact_angle.address) & angle_mas
 inline void post_request(u16 event, Ptr<PartnerRecord> object, u8 code) {
     request_code = event;
     pending_partner = object;
-    prompt_code = code;
+    claim_code = code;
 }

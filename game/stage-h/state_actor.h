@@ -53,12 +53,14 @@ struct StateActor : Actor {
     FIELD(s16, next_pattern, 0x64)  // stage J's name
     FIELD(u16, saved_x, 0x64)       // stage M's path sequence
     FIELD(u16, pattern_cursor, 0x66)
-    FIELD(u16, saved_y, 0x66)     // stage M's path sequence
-    FIELD(s16, cleared_68, 0x68)  // only cleared, with the pattern fields
-    FIELD(u16, saved_z, 0x68)     // stage M's path sequence
-    FIELD(s16, path_index, 0x6A)  // the next point of the path walk; -1 once it is finished
+    FIELD(u16, saved_y, 0x66)            // stage M's path sequence
+    FIELD(s16, cleared_68, 0x68)         // only cleared, with the pattern fields
+    FIELD(u16, saved_z, 0x68)            // stage M's path sequence
+    FIELD(s16, path_index, 0x6A)         // the next point of the path walk; -1 once it is finished
+    FIELD(s16, view_offset_angle, 0x6A)  // stage J's name
     FIELD(s16, aimed_pitch, 0x6C)
-    FIELD(s16, run_counter, 0x6E)  // 5 at set-up; the chooser takes its second list once it falls below the limit
+    FIELD(s16, run_counter, 0x6E)      // 5 at set-up; the chooser takes its second list once it falls below the limit
+    FIELD(s16, remaining_count, 0x6E)  // stage J's name
     FIELD(s8, wait_count, 0x70)
     FIELD(s16, destination, 0x72)   // the warp point last chosen; -1 while none is
     FIELD(u8, motion_signal, 0x79)  // stage J's name for the finish byte: 1 when the motion signals

@@ -62,11 +62,15 @@ inline constexpr Routine test_cone{0x80117864};
 namespace stage_j::state_machine {
 
 /// Stage J's state machine actor is of stage H's state actor's family. Its axis and its reversal, the blocked side,
-/// the next pattern and the motion signal have stage J's names beside stage H's there; of the rest it keeps the
-/// family's names: `timer` is the state timer, `speed` the move speed, `roll` the tilt about z, `selector` the contact
-/// flag, `floor_flag` the ground probe's answer, and `reach`, `vertical_offset`, `height` the body radius and the two
-/// heights, `path_index` the view offset angle and `run_counter` the remaining count.
+/// the next pattern, the motion signal, the view offset angle and the remaining count have stage J's names beside
+/// stage H's there; the actor's own cells that stage J names apart are declared here, over the same offsets.
 struct StateMachineActor : stage_h::state_actor::StateActor {
+    FIELD(s16, state_timer, 0x40)  // Actor::timer
+    FIELD(s16, move_speed, 0x44)   // Actor::speed
+    FIELD(u8, contact_flag, 0x5E)  // Actor::selector
+    FIELD(s16, body_radius, 0x80)  // Actor::reach
+    FIELD(s16, height_low, 0x84)   // Actor::vertical_offset
+    FIELD(s16, height_high, 0x86)  // Actor::height
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
     FIELD(s16, jump_elevation, 0x70)
@@ -85,8 +89,8 @@ inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower,
     SECTION(0x00) {
         BLOCK(0x00, 15);
         {
-            const s32 high = self->height();
-            const s32 low = self->vertical_offset();
+            const s32 high = self->height_high();
+            const s32 low = self->height_low();
             a2 = s16((high - low) / 2);
             lower = s16(low / 2);
         }
@@ -99,11 +103,11 @@ inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower,
         angle = u32(u16(self->axis_angle()));
     probe:
         JOIN(0x58, 8);
-        radius = self->reach();
+        radius = self->body_radius();
         CALL(resident_80045CAC(self, radius, a2, s16(angle)), 0x78, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x80, 6);
-        if (!radius_held) radius = self->reach();
+        if (!radius_held) radius = self->body_radius();
         CALL(resident_80045CAC(self, radius, s16(-lower), s16(angle)), 0x98, 2);
         if (v0 == 0) return done();
     hit:

@@ -1,6 +1,6 @@
 // The waiting step reads its step byte once for the bound test and the table's index, the placement reads the link
 // before the parent, and the end of the ride reads the actor's state once for both of its tests. Its reaction to the
-// buttons tests the count that it has just stored, and reads it again only for the prompt.
+// buttons tests the count that it has just stored, and reads it again only for the long wait.
 #include <iterator>
 #include <regex>
 #include <string>
@@ -58,7 +58,7 @@ TEST_F(WaitingStepChecks, ThePlacementReadsTheLinkBeforeTheParent) {
     EXPECT_NE(seen.find("write16 32/"), std::string::npos) << seen;
 }
 
-// With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the prompt test: two
+// With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the long wait test: two
 // loads of +0x42, one before the store of the new count and one after it.
 TEST_F(WaitingStepChecks, TheReactionTestsTheCountThatItStored) {
     memory[0x42] = 0;

@@ -1,6 +1,6 @@
 // The linked object's state machine reads its state byte once: the bound test and the table's index come from the
 // same load. Its reaction to the buttons tests the count that it has just stored, and reads it again only for the
-// prompt.
+// long wait.
 #include <iterator>
 #include <regex>
 #include <string>
@@ -58,7 +58,7 @@ TEST_F(StageHLinkedChecks, TheChoiceTestsTheMasksAgainstTheBitsThatItRead) {
     EXPECT_EQ(loads_of(seen, "800ECF54"), 2) << seen;
 }
 
-// With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the prompt test: two
+// With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the long wait test: two
 // loads of +0x42, one before the store of the new count and one after it.
 TEST_F(StageHLinkedChecks, TheReactionTestsTheCountThatItStored) {
     for (const auto& [module, entry] : {std::pair{"stage-h-01", 0x8010B2F8u}, std::pair{"stage-j-01", 0x8010AA94u}}) {

@@ -51,7 +51,7 @@ Answer offer_side_prompt(Ptr<Player> player, Ptr<Actor> obstacle, SideCodes code
         if (abs(error) < side_window) {
             BLOCK(0x8010AA70, 10);
             interaction_code = codes.lesser;
-            prompt_code = lesser_side_prompt;
+            side_prompt_byte = lesser_side_prompt;
             interaction_angle = player->facing() - quarter_turn;
             return done();
         }
@@ -63,7 +63,7 @@ Answer offer_side_prompt(Ptr<Player> player, Ptr<Actor> obstacle, SideCodes code
             BLOCK(0x8010AACC, 7);
             interaction_angle = player->facing() + quarter_turn;
             interaction_code = codes.greater;
-            prompt_code = greater_side_prompt;
+            side_prompt_byte = greater_side_prompt;
         }
         return done();
     }

@@ -44,12 +44,12 @@ Answer take_odd_case() {
         if (result == case_1) {
             BLOCK(0x80110C60, 8);
             self->code_61() = path_change_16 + 1;
-            prompt_code = case_1_progress;
+            progress_800BF840 = case_1_progress;
             selector = self->surface_extra() >> 4 & 0xF;
         } else {
             BLOCK(0x80110C80, 7);
             self->code_61() = path_change_32 + 1;
-            prompt_code = case_3_progress;
+            progress_800BF840 = case_3_progress;
             selector = self->surface_extra() >> 8 & 0xF;
         }
         JOIN(0x80110C9C, 3);

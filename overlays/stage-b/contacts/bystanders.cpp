@@ -10,7 +10,7 @@ namespace {
 enum ContactMark : u8 { met_mark = 1, close_mark = 2 };  // in the record's event byte (+0x2B)
 
 constexpr int range_factor = 4, close_margin = 80;
-using side_turn::minus_side_code, side_turn::minus_side_prompt, side_turn::plus_side_code, side_turn::plus_side_prompt,
+using side_turn::minus_side_code, side_turn::minus_side_byte, side_turn::plus_side_code, side_turn::plus_side_byte,
     side_turn::side_tolerance;
 constexpr int first_searched_type = 23, second_searched_type = 73;
 
@@ -32,7 +32,7 @@ Answer offer_turn(int code_flags) {
         if (abs(deviation) < side_tolerance) {
             BLOCK(0x8010AD54, 10);
             interaction_code = minus_side_code | code_flags;
-            prompt_code = minus_side_prompt;
+            progress_800BF840 = minus_side_byte;
             interaction_angle = player->facing() - quarter_turn;
             return done();
         }
@@ -45,7 +45,7 @@ Answer offer_turn(int code_flags) {
             BLOCK(0x8010ADB0, 7);
             interaction_angle = side_angle;
             interaction_code = plus_side_code | code_flags;
-            prompt_code = plus_side_prompt;
+            progress_800BF840 = plus_side_byte;
         }
         return done();
     }

@@ -105,12 +105,13 @@ Answer swing_round(Ref<MainActor> self) {
     }
 }
 
-/// A frame of rest on a climbable pole: starts what the player asks for, or after a while shows a prompt.
+/// A frame of rest on a climbable pole: starts what the player asks for, or after a while writes 72 to
+/// progress_800BF840.
 Answer await_input() {
     constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> pole{s1};
-    constexpr int swing_delay = 6, prompt_delay = 151, climb_prompt = 72;
+    constexpr int swing_delay = 6, long_wait_count = 151, long_wait_code = 72;
 
     ROUTINE(0x801131E0, 14) {
         medium_frame.open();
@@ -149,12 +150,12 @@ Answer await_input() {
             RUN(0x80113384, 0x80113394, travel_in_pose(self, pole, descend_pose, downward, 2));
         } else {
             BLOCK(0x8011339C, 5);
-            v0 = self->counter() < prompt_delay;
-            v1 = progress_page;  // readied for the prompt, left at the return
+            v0 = self->counter() < long_wait_count;
+            v1 = progress_page;  // readied for the byte, left at the return
             if (!v0) {
                 BLOCK(0x801133B0, 2);
-                v0 = climb_prompt;
-                prompt_code = v0;
+                v0 = long_wait_code;
+                progress_800BF840 = v0;
             }
         }
     finish:

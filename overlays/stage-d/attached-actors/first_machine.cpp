@@ -57,9 +57,9 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B910, 4);
-        if (self->counter() >= prompt_count) {
+        if (self->counter() >= long_wait_count) {
             BLOCK(0x8010B920, 1);
-            prompt_code = prompt;
+            progress_800BF840 = long_wait_code;
         }
     finish:
         JOIN(0x8010B924, 5);

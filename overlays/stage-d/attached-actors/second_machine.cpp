@@ -53,9 +53,9 @@ Answer check_choice() {
         goto finish;
     no_outcome:
         BLOCK(0x8010C23C, 5);
-        if (self->counter() >= prompt_count) {
+        if (self->counter() >= long_wait_count) {
             BLOCK(0x8010C250, 2);
-            prompt_code = prompt;
+            progress_800BF840 = long_wait_code;
         }
     finish:
         JOIN(0x8010C258, 4);

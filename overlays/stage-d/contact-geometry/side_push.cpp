@@ -16,7 +16,7 @@ constexpr int side_window = 4096;  // a sixteenth-unit difference under this lie
 struct Side {
     s32 turn;
     u16 code;
-    u8 prompt;
+    u8 mark;
 };
 constexpr Side left_side{-quarter_turn, 0x4100, 0x42}, right_side{quarter_turn, 0x4200, 0x43};
 
@@ -56,7 +56,7 @@ Answer push_out_beside() {
             if (lies_on(v0, facing, left_side)) {
                 BLOCK(0x801113B0, 9);
                 support_part_code = left_side.code;
-                prompt_code = left_side.prompt;
+                side_mark = left_side.mark;
                 interaction_angle = facing + left_side.turn;
                 goto reach;
             }
@@ -66,7 +66,7 @@ Answer push_out_beside() {
                 BLOCK(0x80111408, 12);
                 interaction_angle = facing + right_side.turn;
                 support_part_code = right_side.code;
-                prompt_code = right_side.prompt;
+                side_mark = right_side.mark;
             }
         }
     reach:

@@ -23,7 +23,7 @@ struct BandEdge {
 
 constexpr int low_end = 2, high_end = 3;  // indices of the end links
 constexpr int slope_clearance = 100;
-constexpr u8 edge_prompt = 0x46, settled_pose = 20, edge_path = 0x41, edge_state = 14;
+constexpr u8 edge_byte = 0x46, settled_pose = 20, edge_path = 0x41, edge_state = 14;
 
 /// a0 the record, a1 the object that it stands on, a2 that object's turned link.
 Answer ride_part() {
@@ -93,7 +93,7 @@ Answer ride_part() {
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
             BLOCK(0x80111D20, 2);
-            prompt_code = edge_prompt;
+            progress_800BF840 = edge_byte;
         }
         JOIN(0x80111D28, 3);
         rider->y() = height;

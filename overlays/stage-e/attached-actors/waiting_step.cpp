@@ -15,7 +15,8 @@ constexpr Table<u32> wait_step_table{0x80108FA0};
 constexpr int waiting_pose = 0x29, pose_variant = 4, first_pose = 0x28, second_pose = 0x27;
 constexpr int forward_pose = 0x34, back_pose = 0x3D, handed_on_pose = 0x37, choosing_pose = 0xA8, unchosen_pose = 0xA9;
 constexpr int step_sound = 0x27, forward_sound_second = -5, back_sound_second = -3, step_sound_third = -0x46;
-constexpr int wait_frames = 0x5A, resumed_count = 8, first_choice_count = 6, prompt_count = 151, prompt = 0x48;
+constexpr int wait_frames = 0x5A, resumed_count = 8, first_choice_count = 6, long_wait_count = 151,
+              long_wait_code = 0x48;
 enum MoveMode { forward_move, back_move, still = 3 };
 
 constexpr u8 ended_state = 4, ended_sub_state = 3, end_state = 9, ending_state = 4;
@@ -81,17 +82,17 @@ Answer react_to_buttons() {
         goto move_on;
     back_test:
         BLOCK(0x8010A4A8, 3);
-        if (!(buttons & direction_bit_40)) goto prompt_test;
+        if (!(buttons & direction_bit_40)) goto long_wait_test;
         BLOCK(0x8010A4B4, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, back_pose, 0), 0x8010A4C8, 4);
         a0 = self, a1 = link, a2 = back_move;
         goto move_on;
-    prompt_test:
+    long_wait_test:
         BLOCK(0x8010A4D8, 5);
-        if (self->counter() < prompt_count) goto gate_test;
+        if (self->counter() < long_wait_count) goto gate_test;
         BLOCK(0x8010A4EC, 4);
-        prompt_code = prompt;
+        progress_800BF840 = long_wait_code;
     gate_test:
         JOIN(0x8010A4FC, 4);
         if (object_gate_byte) goto finish;

@@ -271,7 +271,7 @@ Answer meet_solid_box() {
     constexpr Int dx{s0}, dz{s1}, facing_angle{s0};
     constexpr int reach_margin = 200, reference_offset = 300;  // the point in -z of the actor that is measured
     constexpr u8 busy_conditions = 7;
-    constexpr int box_code = 0x1500, box_prompt = 78, request_back_offset = -400;
+    constexpr int box_code = 0x1500, box_byte = 78, request_back_offset = -400;
     constexpr Routine push_out_of_box_routine{0x8010AE18};
 
     ROUTINE(0x8010AFFC, 10) {
@@ -316,7 +316,7 @@ Answer meet_solid_box() {
         interaction_object = box;
         approach_a_x = 0;
         approach_a_z = request_back_offset;
-        prompt_code = box_prompt;
+        progress_800BF840 = box_byte;
     finish:
         JOIN(0x8010B1A0, 8);
         return frame.ret();

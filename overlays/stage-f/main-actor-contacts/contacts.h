@@ -27,11 +27,11 @@ inline bool may_act_on(Ptr<MainActor> player, Ptr<Actor> object) {
     return player->state() != carrying_state || player->parent() == object;
 }
 
-/// Offers the main actor the action `code` on the object, with `prompt` for the prompt on the screen.
-inline void offer_action(Ptr<Actor> object, s32 code, s32 prompt) {
+/// Posts the request `code` for the object, with `progress` for progress_800BF840.
+inline void offer_action(Ptr<Actor> object, s32 code, s32 progress) {
     interaction_code = code;
     interaction_object = object;
-    prompt_code = prompt;
+    progress_800BF840 = progress;
 }
 
 /// Whether the player's heading lies within `limit` of `angle`, in blocks of 6, 1 and 3: the difference, its sign, the

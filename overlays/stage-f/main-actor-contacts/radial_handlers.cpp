@@ -11,12 +11,12 @@ constexpr int wide_reach = 200;    // added to the object's reach for the test o
 
 enum Mark : u8 { in_range = 1, close_by = 2 };  // in the object's event byte
 
-// The requests' codes and prompts, by the handlers that post them.
-constexpr int kind_8_code = 5120, plain_prompt = 75, first_list_code = 16384, first_list_prompt = 76;
+// The requests' codes and the bytes for progress_800BF840, by the handlers that post them.
+constexpr int kind_8_code = 5120, plain_byte = 75, first_list_code = 16384, first_list_byte = 76;
 constexpr int round_code = 4608, mode_code = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
-              push_first_prompt = 77;
+              push_first_byte = 77;
 constexpr int low_code_kind = 14, gated_kind = 15, turned_kind = 76, handed_on_kind = 11;
-constexpr int quiet_path_change = 128;  // then the request of push_out_then_offer comes without its prompt
+constexpr int quiet_path_change = 128;                // then the request of push_out_then_offer comes without its byte
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
 constexpr int standing_state = 2;                     // the plain round handlers offer nothing in it
 
@@ -69,7 +69,7 @@ Answer meet_kind_8() {
                 if (player->parent() != object) goto offered;
             }
             BLOCK(0x8010BBA0, 7);
-            offer_action(object, kind_8_code, plain_prompt);
+            offer_action(object, kind_8_code, plain_byte);
         }
     offered:
         JOIN(0x8010BBBC, 5);
@@ -114,7 +114,7 @@ Answer meet_kind_11_body() {
             RUN(0x8010A718, 0x8010A734, facing_test(angle, player, narrow_facing));
             if (!passed()) goto push;
             BLOCK(0x8010A740, 7);
-            offer_action(object, first_list_code, first_list_prompt);
+            offer_action(object, first_list_code, first_list_byte);
         }
     push:
         RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(14));
@@ -169,7 +169,7 @@ Answer meet_category_9() {
         RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, player, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010C2F4, 9);
-        offer_action(object, first_list_code, first_list_prompt);
+        offer_action(object, first_list_code, first_list_byte);
     push:
         RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(14));
     finish:
@@ -225,7 +225,7 @@ Answer push_out_then_offer() {
         object->event() = in_range;
         if (player->code_61() == quiet_path_change) goto finish;
         BLOCK(0x8010BA7C, 2);
-        prompt_code = push_first_prompt;
+        progress_800BF840 = push_first_byte;
     finish:
         JOIN(0x8010BA84, 7);
         return frame.ret();
@@ -249,7 +249,7 @@ Answer offer_in_mode_then_push_out() {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, player, wide_facing));
             if (!passed()) goto push;
             BLOCK(0x8010BD40, 8);
-            offer_action(object, mode_code, plain_prompt);
+            offer_action(object, mode_code, plain_byte);
         }
     push:
         RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(14));
@@ -291,7 +291,7 @@ Answer offer_on_touch() {
             if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        offer_action(object, round_code, plain_prompt);
+        offer_action(object, round_code, plain_byte);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
@@ -328,7 +328,7 @@ Answer offer_then_push_out() {
             if (player->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        offer_action(object, round_code, plain_prompt);
+        offer_action(object, round_code, plain_byte);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(14));
     finish:

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int taking_part = 1;  // a flag byte; records whose flag byte is the acted-on kind take part too
 constexpr int acted_on_kind = 5;
-constexpr int act_code = 4096, act_prompt = 73;
+constexpr int act_code = 4096, act_byte = 73;
 constexpr int act_facing = 12289;  // within 768 units either side, inclusive
 
 constexpr Routine meet_acted_on_object{0x8010B6F4};
@@ -58,7 +58,7 @@ Answer meet_acted_on_object_body() {
         interaction_object = object;
         approach_b_x = 0;
         approach_b_z = 0;
-        prompt_code = act_prompt;
+        progress_800BF840 = act_byte;
     contact:
         JOIN(0x8010B8A0, 4);
         CALL(test_within_radius(actor, object, object->reach()), 0x8010B8B0, 2);

@@ -111,7 +111,7 @@ Answer offer_engagement() {
         object->hand_over() = offered;
         if (mover->byte_61() == 0x80) goto finish;
         BLOCK(0x8010FFD0, 2);
-        prompt_code = claim_code_77;
+        post_code = claim_code_77;
     finish:
         JOIN(0x8010FFD8, 7);
         return frame.ret();

@@ -72,7 +72,7 @@ Answer offer_side_tie() {
         pending_partner = object;
         approach_a_x = side;
         approach_a_z = z_offset;
-        prompt_code = claim_code_78;
+        post_code = claim_code_78;
     not_ahead:
         JOIN(0x801101A8, 1);
     not_offered:

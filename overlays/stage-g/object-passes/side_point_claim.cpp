@@ -73,7 +73,7 @@ Answer claim_side_point() {
         pending_partner = object;
         approach_b_x = side_x;
         approach_b_z = side_z;
-        prompt_code = claim_code_73;
+        claim_code = claim_code_73;
     push_out:
         JOIN(0x80111F0C, 5);
         CALL(test_within_radius(mover, object, object->reach()), 0x80111F20, 2);

@@ -6,11 +6,11 @@
 namespace stage_h::linked_object {
 namespace {
 
-constexpr int first_choice_count = 6, prompt_count = 151, prompt = 72;
+constexpr int first_choice_count = 6, long_wait_count = 151, long_wait_code = 72;
 
 /// a0: the object, a1: its linked record. The own side's mask hands the object on (from the sixth frame), the other
 /// side's starts the choice, a move button a move; else the resident program moves it along, and a long wait
-/// raises the prompt.
+/// writes 72 to progress_800BF840.
 Answer react_to_buttons_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<MainActor> self{s0};
@@ -51,17 +51,17 @@ Answer react_to_buttons_body() {
         goto move_on;
     back_test:
         BLOCK(0x8010B474, 3);
-        if (!(buttons & direction_bit_40)) goto prompt_test;
+        if (!(buttons & direction_bit_40)) goto long_wait_test;
         BLOCK(0x8010B480, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, back_pose, 0), 0x8010B494, 4);
         a0 = self, a1 = link, a2 = back_move;
         goto move_on;
-    prompt_test:
+    long_wait_test:
         BLOCK(0x8010B4A4, 5);
-        if (self->counter() < prompt_count) goto still_arguments;
+        if (self->counter() < long_wait_count) goto still_arguments;
         BLOCK(0x8010B4B8, 3);
-        prompt_code = prompt;
+        progress_800BF840 = long_wait_code;
     still_arguments:
         JOIN(0x8010B4C4, 2);
         a0 = self, a1 = link, a2 = still;

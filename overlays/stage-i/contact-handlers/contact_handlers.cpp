@@ -14,10 +14,10 @@ constexpr u8 zone_object = ActorFlag::dealt_with;
 constexpr u8 in_zone = 1, faced = 1;
 /// Of kinds 14 and 15, the one whose facing posts 0x4400.
 constexpr u8 first_facing_kind = 14;
-/// The mover's mark while a carry taken from the second list runs: no prompt then.
+/// The mover's mark while a carry taken from the second list runs: no mark then.
 constexpr u8 carrying = 0x80;
 
-/// Names the object ahead of the mover to the action request check, with its event and its prompt.
+/// Names the object ahead of the mover to the action request check, with its event and its mark.
 void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
     facing_target_code = code;
     facing_target_ptr = object;

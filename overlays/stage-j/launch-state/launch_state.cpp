@@ -90,7 +90,7 @@ Answer launch() {
             // On the axis: aim at the point above the main actor's, in the upright plane of the heading.
             BLOCK(0x8010EDF8, 3);
             CALL(change_actor_motion(self, aim_motion, motion_blend), 0x8010EE04, 22);
-            self->speed() = 0;
+            self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
             {
                 const s32 ref_x = ref_position->x();
@@ -148,20 +148,20 @@ Answer launch() {
         back:
             JOIN(0x8010EF14, 9);
             direction = direction & angle_mask;
-            self->speed() = u16(self->speed()) - back_step;
-            if (self->speed() >= back_limit) goto speed_set;
+            self->move_speed() = u16(self->move_speed()) - back_step;
+            if (self->move_speed() >= back_limit) goto speed_set;
             BLOCK(0x8010EF38, 1);
-            self->speed() = back_limit;
+            self->move_speed() = back_limit;
         speed_set:
             JOIN(0x8010EF3C, 2);
             CALL(resident_cos(direction), 0x8010EF44, 10);
             {
-                const s32 step_x = mul(self->speed(), v0) >> 4;
+                const s32 step_x = mul(self->move_speed(), v0) >> 4;
                 self->fine_x() = self->fine_x() + step_x;
             }
             CALL(resident_sin(direction), 0x8010EF6C, 10);
             {
-                const s32 step_z = mul(self->speed(), v0) >> 4;
+                const s32 step_z = mul(self->move_speed(), v0) >> 4;
                 self->fine_z() = self->fine_z() - step_z;
             }
             if (self->blocked_side() != 0) goto walls_probed;
@@ -181,8 +181,8 @@ Answer launch() {
         ground_probe:
             JOIN(0x8010F088, 9);
             {
-                const u16 high = u16(self->height());
-                const u16 low = u16(self->vertical_offset());
+                const u16 high = u16(self->height_high());
+                const u16 low = u16(self->height_low());
                 a2 = s16(high - low + ground_depth);
             }
             CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
@@ -199,15 +199,15 @@ Answer launch() {
             if (self->motion_signal() != one) goto finish;
             BLOCK(0x8010F0E4, 2);
             CALL(spawn_trail_object(self, launch_variant), 0x8010F0EC, 8);
-            self->speed() = 0;
+            self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
             CALL(change_actor_motion(self, launch_motion, motion_blend), 0x8010F10C, 2);
-            self->timer() = recover_frames;
+            self->state_timer() = recover_frames;
             goto finish;
         }
         WHEN(recover) {
             BLOCK(0x8010F114, 16);
-            time = self->timer();
+            time = self->state_timer();
             if (modulo_by<10>(time) != 0) goto effect_made;
             BLOCK(0x8010F154, 3);
             CALL(play_sound(effect_sound, effect_sound_second, 0), 0x8010F160);
@@ -246,7 +246,7 @@ Answer launch() {
             goto finish;
         counted:
             BLOCK(0x8010F214, 1);
-            self->timer() = v0;
+            self->state_timer() = v0;
         }
         else goto finish;
     finish:

@@ -44,17 +44,17 @@ inline Answer capture_reaction() {
         SELECT(step)
         WHEN(take_reach) {
             BLOCK(0x8010DCB8, 8);
-            reacting->reach() = reach;
+            reacting->body_radius() = reach;
             reacting->half_82() = width;
             if (area_number != tall_area) goto low_reach;
             BLOCK(0x8010DCD8, 4);
-            reacting->vertical_offset() = tall_top;
-            reacting->height() = tall_height;
+            reacting->height_low() = tall_top;
+            reacting->height_high() = tall_height;
             goto reach_taken;
         low_reach:
             BLOCK(0x8010DCE8, 2);
-            reacting->vertical_offset() = low_top;
-            reacting->height() = low_height;
+            reacting->height_low() = low_top;
+            reacting->height_high() = low_height;
         reach_taken:
             JOIN(0x8010DCF0, 9);
             rush_flag = 0;
@@ -62,13 +62,13 @@ inline Answer capture_reaction() {
             CALL(resident_80041718(reacting, hold_motion, hold_blend), 0x8010DD14, 7);
             reacting->sub_state() = reacting->sub_state() + 1;
             CALL(play_sound(start_effect, 0, 0), 0x8010DD30, 2);
-            reacting->timer() = wait_frames;
+            reacting->state_timer() = wait_frames;
             goto counting;
         }
         WHEN(count_down) {
         counting:
             JOIN(0x8010DD38, 4);
-            time = reacting->timer();
+            time = reacting->state_timer();
             if (time != 0) goto counted;
 
             // The wait is over: test the main actor on every frame until the sub-state moves on.
@@ -114,7 +114,7 @@ inline Answer capture_reaction() {
             goto turn;
         counted:
             BLOCK(0x8010DE4C, 1);
-            reacting->timer() = time - 1;
+            reacting->state_timer() = time - 1;
         not_takeable:
             JOIN(0x8010DE50, 1);
         refused:

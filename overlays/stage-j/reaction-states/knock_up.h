@@ -46,7 +46,7 @@ inline Answer knock_up_reaction() {
             JOIN(0x8010D930, 10);
             reacting->flags() = thrown;
             follow_mode_byte = 0;
-            reacting->selector() = 0;
+            reacting->contact_flag() = 0;
             rush_flag = 0;
             if (reacting->state() != side_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);
@@ -71,7 +71,7 @@ inline Answer knock_up_reaction() {
             reacting->axis_reverse() = one;
         directed:
             JOIN(0x8010D998, 10);
-            reacting->speed() = speed;
+            reacting->move_speed() = speed;
             reacting->vertical_speed() = throw_speed;
             reacting->sub_state() = reacting->sub_state() + 1;
             CALL(change_actor_motion(reacting, throw_motion, throw_blend), 0x8010D9C0, 2);
@@ -139,7 +139,7 @@ inline Answer knock_up_reaction() {
             reacting->flags() = given_back_flags;
             reacting->skip_countdown() = 0;
             reacting->main_state() = active_main_state;
-            reacting->timer() = given_back_frames;
+            reacting->state_timer() = given_back_frames;
             CALL(moved(choose_state)(reacting), 0x8010DC70, 4);
             reacting->state() = given_back_kind;
             reacting->sub_state() = given_back_sub_state;

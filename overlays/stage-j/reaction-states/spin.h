@@ -68,10 +68,10 @@ inline Answer spin_reaction(Address step_table) {
             rush_flag = 0;
             reacting->flags() = spinning;
             reacting->half_82() = width;
-            reacting->height() = height;
+            reacting->height_high() = height;
             reacting->skip_countdown() = 0;
-            reacting->reach() = reach;
-            reacting->vertical_offset() = top;
+            reacting->body_radius() = reach;
+            reacting->height_low() = top;
             progress_800BF841 = scene_on;
             objects_held = scene_on;
             a1 = anchor_point->x();
@@ -90,45 +90,45 @@ inline Answer spin_reaction(Address step_table) {
             camera_point->y() = u16(target->y());
             camera_point->z() = u16(anchor_point->z());
             CALL(resident_8006CBA8(camera_point), 0x8010DFA0, 15);
-            reacting->speed() = walk_speed;
-            reacting->timer() = walk_frames;
+            reacting->move_speed() = walk_speed;
+            reacting->state_timer() = walk_frames;
             {
                 const u32 facing = (view_facing - u16(view_heading)) & angle_mask;
                 value = (facing - u16(reacting->heading())) & angle_mask;
             }
             if (u32(value) >= half_turn) goto view_offset_back;
             BLOCK(0x8010DFDC, 2);
-            reacting->path_index() = view_offset;
+            reacting->view_offset_angle() = view_offset;
             return continue_at(reaction_frame_end);
         view_offset_back:
             BLOCK(0x8010DFE4, 3);
-            reacting->path_index() = -view_offset;
+            reacting->view_offset_angle() = -view_offset;
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010DFF0, 6) {
             // The spinning walk, until it is struck or its time runs out.
             reacting->rotation_z() = (u16(reacting->rotation_z()) + spin_step) & angle_mask;
             CALL(resident_cos(reacting->heading()), 0x8010E008, 7);
-            along = mul(reacting->speed(), cosine) >> 12;
+            along = mul(reacting->move_speed(), cosine) >> 12;
             CALL(resident_sin(reacting->heading()), 0x8010E024, 14);
             {
-                const s32 product = mul(reacting->speed(), sine);
+                const s32 product = mul(reacting->move_speed(), sine);
                 reacting->x() = u16(reacting->x()) + along;
                 reacting->z() = u16(reacting->z()) + (s32(0u - u32(product)) >> 12);
             }
             if (reacting->skip_countdown() != 0) goto followed;
             BLOCK(0x8010E05C, 5);
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E070);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E070);
         followed:
             BLOCK(0x8010E070, 4);
-            if (reacting->selector() == 0) goto not_struck;
+            if (reacting->contact_flag() == 0) goto not_struck;
             BLOCK(0x8010E080, 3);
             follow_mode_byte = 0;
             v0 = bounce;
             return continue_at(take_sub_state_from_v0);
         not_struck:
             BLOCK(0x8010E08C, 4);
-            time = reacting->timer();
+            time = reacting->state_timer();
             if (time != 0) goto walk_counted;
             BLOCK(0x8010E09C, 3);
             reacting->flags() = timed_out;
@@ -136,7 +136,7 @@ inline Answer spin_reaction(Address step_table) {
             return continue_at(take_sub_state_from_v0);
         walk_counted:
             BLOCK(0x8010E0A8, 3);
-            reacting->timer() = time - 1;
+            reacting->state_timer() = time - 1;
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E0B4, 9) {
@@ -148,7 +148,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->scale_x() = smallest_scale;
         shrunk:
             JOIN(0x8010E0DC, 5);
-            offset = reacting->path_index();
+            offset = reacting->view_offset_angle();
             magnitude = offset;
             if (s32(offset) >= 0) goto widen;
             BLOCK(0x8010E0F0, 1);
@@ -167,14 +167,14 @@ inline Answer spin_reaction(Address step_table) {
             JOIN(0x8010E124, 2);
             if (s32(offset) >= 0) goto offset_ahead;
             BLOCK(0x8010E12C, 2);
-            reacting->path_index() = -s32(magnitude);
+            reacting->view_offset_angle() = -s32(magnitude);
             goto follow_shrunk;
         offset_ahead:
             BLOCK(0x8010E134, 1);
-            reacting->path_index() = magnitude;
+            reacting->view_offset_angle() = magnitude;
         follow_shrunk:
             JOIN(0x8010E138, 5);
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E14C, 2);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E14C, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E154, 11) {
@@ -183,7 +183,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->scale_x() = whole_scale;
             reacting->scale_y() = whole_scale;
             reacting->scale_z() = whole_scale;
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E180, 2);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E180, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E188, 4) {
@@ -191,7 +191,7 @@ inline Answer spin_reaction(Address step_table) {
             six = hop;
             if (reacting->sub_state() != six) goto focused;
             BLOCK(0x8010E198, 4);
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->path_index()), 0x8010E1A8);
+            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E1A8);
         focused:
             BLOCK(0x8010E1A8, 2);
             CALL(resident_8006CBA8(reacting->position()), 0x8010E1B0, 4);
@@ -203,18 +203,18 @@ inline Answer spin_reaction(Address step_table) {
                 if (reacting->sub_state() != bounce) goto start_hop;
                 BLOCK(0x8010E1F8, 10);
                 reacting->vertical_speed() = bounce_rise;
-                reacting->speed() = bounce_speed;
+                reacting->move_speed() = bounce_speed;
                 reacting->vertical_accel() = bounce_gravity;
                 CALL(play_sound(bounce_sound, 0, 0), 0x8010E220, 2);
                 goto jump_started;
             start_hop:
                 BLOCK(0x8010E228, 4);
-                reacting->speed() = hop_speed;
+                reacting->move_speed() = hop_speed;
                 reacting->vertical_speed() = 0;
                 reacting->vertical_accel() = hop_gravity;
             jump_started:
                 JOIN(0x8010E238, 6);
-                reacting->timer() = fade_frames;
+                reacting->state_timer() = fade_frames;
                 reacting->step() = reacting->step() + 1;
                 return continue_at(reaction_frame_end);
             }
@@ -239,8 +239,8 @@ inline Answer spin_reaction(Address step_table) {
                 BLOCK(0x8010E2A0, 10);
                 {
                     const u8 faded = u8(reacting->first_level() - fade_step);
-                    time = u16(reacting->timer()) - 1;
-                    reacting->timer() = time;
+                    time = u16(reacting->state_timer()) - 1;
+                    reacting->state_timer() = time;
                     reacting->first_level() = faded;
                     reacting->third_level() = faded;
                     reacting->second_level() = faded;
@@ -254,7 +254,7 @@ inline Answer spin_reaction(Address step_table) {
                 follow_mode_byte = 0;
                 if (area_number != signal_area) goto land;
                 BLOCK(0x8010E2F4, 4);
-                if (reacting->run_counter() != last_count) goto land;
+                if (reacting->remaining_count() != last_count) goto land;
                 BLOCK(0x8010E304, 5);
                 object_gate_byte = gate_closed;
                 area_signal = wait_started;
@@ -283,7 +283,7 @@ inline Answer spin_reaction(Address step_table) {
                 }
                 CALL(resident_cos(reacting->heading()), 0x8010E370, 10);
                 {
-                    const s32 step_x = mul(reacting->speed(), cosine) >> 4;
+                    const s32 step_x = mul(reacting->move_speed(), cosine) >> 4;
                     value = reacting->fine_x() + step_x;
                 }
                 a0 = reacting->heading();
@@ -293,7 +293,7 @@ inline Answer spin_reaction(Address step_table) {
                 reacting->fine_x() = value;
                 CALL(resident_sin(a0), 0x8010E398, 9);
                 {
-                    const s32 step_z = mul(reacting->speed(), sine) >> 4;
+                    const s32 step_z = mul(reacting->move_speed(), sine) >> 4;
                     reacting->fine_z() = reacting->fine_z() - step_z;
                 }
                 return continue_at(reaction_frame_end);
@@ -305,7 +305,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->skip_countdown() = 0;
             reacting->frame_flag() = held_frame;
             CALL(moved(choose_state)(reacting), 0x8010E3D0, 13);
-            reacting->timer() = given_back_frames;
+            reacting->state_timer() = given_back_frames;
             reacting->main_state() = active_main_state;
             reacting->state() = active_first_state;
             reacting->flags() = given_back_flags;
@@ -319,19 +319,19 @@ inline Answer spin_reaction(Address step_table) {
         CASE(0x8010E404, 2) {
             // The slow-down: the walk brakes to its slow speed, and the spin stops near 0.
             CALL(resident_8006CBA8(reacting->position()), 0x8010E40C, 9);
-            speed = u16(reacting->speed()) - braking;
-            reacting->speed() = speed;
+            speed = u16(reacting->move_speed()) - braking;
+            reacting->move_speed() = speed;
             if (s16(speed) >= slow_speed) goto braked;
             BLOCK(0x8010E430, 1);
-            reacting->speed() = slow_speed;
+            reacting->move_speed() = slow_speed;
         braked:
             JOIN(0x8010E434, 9);
             {
-                const u32 spin_speed = u16(reacting->speed());
+                const u32 spin_speed = u16(reacting->move_speed());
                 spin_angle = (u16(reacting->rotation_z()) + (spin_speed << 3)) & angle_mask;
             }
             reacting->rotation_z() = spin_angle;
-            if (reacting->speed() != slow_speed) goto slow_walk;
+            if (reacting->move_speed() != slow_speed) goto slow_walk;
             BLOCK(0x8010E458, 5);
             if (((u16(reacting->rotation_z()) + stop_window) & angle_mask) > 2 * stop_window) goto slow_walk;
             BLOCK(0x8010E46C, 4);
@@ -340,10 +340,10 @@ inline Answer spin_reaction(Address step_table) {
         slow_walk:
             JOIN(0x8010E47C, 3);
             CALL(resident_cos(reacting->heading()), 0x8010E488, 7);
-            along = mul(reacting->speed(), cosine) >> 12;
+            along = mul(reacting->move_speed(), cosine) >> 12;
             CALL(resident_sin(reacting->heading()), 0x8010E4A4, 13);
             {
-                const s32 product = mul(reacting->speed(), sine);
+                const s32 product = mul(reacting->move_speed(), sine);
                 reacting->x() = u16(reacting->x()) + along;
                 reacting->z() = u16(reacting->z()) + (s32(0u - u32(product)) >> 12);
             }

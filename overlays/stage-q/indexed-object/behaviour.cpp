@@ -1,4 +1,4 @@
-// The indexed object's behaviour: its set-up, which releases an object whose index is already finished, and its
+// The indexed object's behaviour: its set-up, which sends an object whose bit is set straight to state 3, and its
 // running frame over the three phases.
 #include "game/compare_tree.h"
 #include "overlays/stage-q/indexed-object/indexed_object.h"
@@ -9,13 +9,14 @@ namespace {
 /// (object): the phase routines. The first two answer 1 once their phase is over.
 constexpr Routine arrive{0x8010C01C}, wait_for_flag{0x8010BD00}, run_timed_event{0x8010BE20};
 
-constexpr s32 model_bank = 12;
-constexpr s16 reach = 280, width = 560, top = 370, height = 370;
+constexpr s32 set_up_a1 = 12;
+constexpr s16 reach = 280, extent_82 = 560, top = 370, height = 370;
 
 constexpr Ref<IndexedObject> self{s1};
 
-/// An object whose bit is set is released at once. The others take their model and extents, and start where the
-/// stage stands: before their turn, waiting for their flag, or with it set, and then with their companion.
+/// An object whose bit is set goes to state 3 at once. The others call resident_80051B70, take their extents, and
+/// start by the progress bytes: in the arrival while appearance_stage is 0, else in the flag wait, or past it when
+/// their flag byte is set, and then with their companion.
 Answer set_up() {
     constexpr Int progress{s0}, index{a1}, state{v1};
     constexpr Ref<Companion> companion{v1};
@@ -23,7 +24,7 @@ Answer set_up() {
     SECTION(0x8010C33C) {
         BLOCK(0x8010C33C, 8);
         progress = area_number.address;
-        v0 = grey_object_bits;  // in this stage, the indexed objects that are finished
+        v0 = indexed_object_bits;  // a bit for each indexed object, by its index
         index = self->index();
         v0 = s32(v0) >> (index & 31) & 1;
         if (v0 == 0) goto take_model;
@@ -33,7 +34,7 @@ Answer set_up() {
 
     take_model:
         BLOCK(0x8010C364, 8);
-        CALL(resident_80051B70(self, model_bank, index_arg_table[index]), 0x8010C384, 2);
+        CALL(resident_80051B70(self, set_up_a1, index_arg_table[index]), 0x8010C384, 2);
         if (v0 != 0) {
             v0 = reach;  // the first value of the set-up, loaded in the branch's delay slot
             return done();
@@ -41,7 +42,7 @@ Answer set_up() {
         BLOCK(0x8010C38C, 17);
         state = self->main_state();
         self->reach() = reach;
-        self->half_82() = width;
+        self->half_82() = extent_82;
         self->flags() = ActorFlag::active;
         self->vertical_offset() = top;
         self->height() = height;

@@ -1,5 +1,5 @@
-// The indexed object: a stage object whose index picks its entries in three tables of overlay data and its bit among
-// the stage's finished objects. What its behaviour routine and its three phase routines share.
+// The indexed object: a stage object whose index picks its entries in three tables of overlay data and its bit in
+// indexed_object_bits. What its behaviour routine and its three phase routines share.
 #pragma once
 
 #include "game/game.h"
@@ -9,8 +9,8 @@ namespace stage_q::indexed_object {
 
 /// Values of `phase`, in Life::running.
 enum Phase : u8 {
-    arriving,       // waits for its turn, then drops in to its place
-    awaiting_flag,  // until its flag byte is set, or its task has been announced and shown
+    arriving,       // waits for its wait value, then moves to its home y
+    awaiting_flag,  // until its flag byte is set, or the poll that its event byte starts answers
     flag_set,       // nothing more, but the index-0 object's timed event
 };
 
@@ -31,18 +31,18 @@ struct IndexedObject : Actor {
     FIELD(s16, home_y, 0x60)  // where the drop ends
 };
 
-/// Entries by index: the model that the set-up attaches, the number of the object's task, whose byte is its flag,
-/// and the value of appearance_stage at which its turn comes.
+/// Entries by index: the a2 of resident_80051B70 at set-up, the offset of the object's flag byte (and the a0 of
+/// resident_80040B48), and the value of appearance_stage that the arrival waits for.
 inline constexpr Table<s16> index_arg_table{0x8010E38C}, index_flag_table{0x8010E398}, index_wait_table{0x8010E3A4};
 
-/// Set in flags_0D while the object drops in.
-inline constexpr u8 dropping = 2;
+/// Set in flags_0D while the arrival moves the object.
+inline constexpr u8 moving_bit = 2;
 
 /// (effect, position, bias) of spawn_effect_at_point that gives the companion.
 inline constexpr s32 companion_kind = 2562;
 inline constexpr s16 companion_rise = 150;
 
-/// Nonzero once the object's task byte is.
+/// Nonzero once the object's flag byte is.
 inline bool flag_is_set(Ptr<IndexedObject> object) { return progress_bytes[index_flag_table[object->index()]] != 0; }
 
 /// Puts the companion a little above the object, with the parameters of its index, and keeps it in the object's

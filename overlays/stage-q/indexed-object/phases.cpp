@@ -1,5 +1,5 @@
-// The indexed object's three phase routines: its arrival, its wait for its flag, and the timed event with which the
-// index-0 object ends the stage's scene.
+// The indexed object's three phase routines: its arrival, its wait for its flag, and the timed event of the index-0
+// object, which ends its run and writes 3 to progress_800BFA40.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-q/indexed-object/indexed_object.h"
@@ -9,17 +9,17 @@ namespace {
 
 // ---- the arrival ----
 
-enum ArrivalStep : u8 { awaiting_turn, dropping_in, settling };
+enum ArrivalStep : u8 { awaiting_value, moving, counting_down };
 
-constexpr s16 drop_height = 600, drop_speed_step = 512, full_drop_speed = 0x3000;
-constexpr s16 settle_frames = 8;
-constexpr u8 landing_shake = 4;
-constexpr s32 landing_effect = 0, landing_bias = -64, landing_spread = 64;
-constexpr s32 landing_sound = 50, landing_sound_second = -14;
+constexpr s16 move_height = 600, move_speed_step = 512, top_move_speed = 0x3000;
+constexpr s16 countdown_frames = 8;
+constexpr u8 arrival_mark = 4;
+constexpr s32 arrival_effect = 0, arrival_bias = -64, arrival_spread = 64;
+constexpr s32 arrival_sound = 50, arrival_sound_second = -14;
 
-/// Lifts the object by the drop's height above its place, which it keeps as its home, and turns the camera to the
-/// point where it will land.
-void start_drop(Ptr<IndexedObject> self) {
+/// Keeps the object's y as its home and puts it the move's height below that, and writes the home point into the
+/// camera record.
+void start_move(Ptr<IndexedObject> self) {
     constexpr Int step{v1}, flags{v0}, y{a0};
 
     step = self->phase_step();
@@ -31,27 +31,27 @@ void start_drop(Ptr<IndexedObject> self) {
     self->vertical_speed() = 0;
     self->phase_step() = step + 1;
     self->home_y() = y;
-    self->flags_0D() = flags | dropping;
-    self->y() = y - drop_height;
+    self->flags_0D() = flags | moving_bit;
+    self->y() = y - move_height;
     camera->focus()->x() = self->x();
     const s16 home = self->home_y();
     camera->focus()->y() = home - self->vertical_offset() / 2;
     camera->focus()->z() = self->z();
 }
 
-void start_settling(Ptr<IndexedObject> self, Ptr<Position> point) {
+void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
     v0 = self->phase_step();
-    self->timer() = settle_frames;
+    self->timer() = countdown_frames;
     self->phase_step() = v0 + 1;
-    camera->byte_76() = landing_shake;
-    self->flags_0D() = self->flags_0D() & ~dropping;
+    camera->byte_76() = arrival_mark;
+    self->flags_0D() = self->flags_0D() & ~moving_bit;
     point->x() = self->x();
     point->y() = self->y();
     point->z() = self->z();
 }
 
-/// Phase 0: waits until the stage reaches the object's turn, drops it in from above with a rising speed, and lets it
-/// settle. Answers 1 once it has settled.
+/// Phase 0: waits until progress byte appearance_stage holds the object's wait value, moves it to its home y with a
+/// rising speed, and counts down. Answers 1 once the countdown is over.
 Answer arrive() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<IndexedObject> self{s0};
@@ -63,28 +63,28 @@ Answer arrive() {
         frame.open();
         self = a0;
         step = self->phase_step();
-        if (step == dropping_in) goto drop;
+        if (step == moving) goto move_step;
         RUN(0x8010C03C, 0x8010C05C, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_turn) {
+        WHEN(awaiting_value) {
             BLOCK(0x8010C064, 12);
             self->visible() = 0;
             v1 = appearance_stage;
             v0 = index_wait_table[self->index()];
             if (v1 != v0) goto not_yet;
             BLOCK(0x8010C094, 33);
-            start_drop(self);
+            start_move(self);
             goto not_yet;
         }
-        WHEN(settling) goto settle;
+        WHEN(counting_down) goto count_down;
         goto not_yet;
 
-    drop:
+    move_step:
         BLOCK(0x8010C118, 5);
         v0 = self->vertical_speed();
-        if (v0 < full_drop_speed) {
+        if (v0 < top_move_speed) {
             BLOCK(0x8010C12C, 1);
-            self->vertical_speed() = v0 + drop_speed_step;
+            self->vertical_speed() = v0 + move_speed_step;
         }
         JOIN(0x8010C130, 12);
         {
@@ -95,25 +95,25 @@ Answer arrive() {
             if (y < self->home_y()) goto not_yet;
         }
         BLOCK(0x8010C160, 5);
-        self->y() = self->home_y();  // only the whole part: the fraction stays as the drop left it
+        self->y() = self->home_y();  // only the whole part: the fraction stays as the move_step left it
         CALL(spawn_effect_at_point(companion_kind, 0, 0), 0x8010C174, 3);
         companion = v0;
         a0 = 0;
-        if (companion == 0) goto landed;
+        if (companion == 0) goto arrived;
         RUN(0x8010C180, 0x8010C1F4, set_up_companion(self, companion));
         a0 = 0;
-    landed:
+    arrived:
         JOIN(0x8010C200, 20);
-        start_settling(self, point);
-        CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C250, 7);
-        point->x() = self->x() + landing_spread;
-        CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C26C, 7);
-        point->x() = self->x() - landing_spread;
-        CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C288, 4);
-        CALL(play_sound(landing_sound, landing_sound_second, 0), 0x8010C298, 2);
+        start_countdown(self, point);
+        CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C250, 7);
+        point->x() = self->x() + arrival_spread;
+        CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C26C, 7);
+        point->x() = self->x() - arrival_spread;
+        CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C288, 4);
+        CALL(play_sound(arrival_sound, arrival_sound_second, 0), 0x8010C298, 2);
         goto not_yet;
 
-    settle:
+    count_down:
         BLOCK(0x8010C2A0, 8);
         if (--self->timer() != -1) goto not_yet;
         BLOCK(0x8010C2C0, 3);
@@ -131,13 +131,13 @@ Answer arrive() {
 
 // ---- the flag ----
 
-enum FlagStep : u8 { first_test, testing, announced };
+enum FlagStep : u8 { first_test, testing, polling };
 
-/// The value that code elsewhere leaves in the object's event byte to have its task announced.
-constexpr u8 announce_event = 3;
+/// The value that code elsewhere leaves in the object's event byte to start the poll.
+constexpr u8 poll_event = 3;
 
-/// Phase 1: answers 1 once the object's flag byte is set, or, once its task has been announced on the signal in its
-/// event byte, once the announcement is over.
+/// Phase 1: answers 1 once the object's flag byte is set, or, once the value in its event byte has started the poll,
+/// once resident_80042728 answers nonzero.
 Answer wait_for_flag() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<IndexedObject> self{a1};
@@ -148,7 +148,7 @@ Answer wait_for_flag() {
         self = a0;
         step = self->phase_step();
         one = 1;
-        if (step == testing) goto test_or_announce;
+        if (step == testing) goto test_or_poll;
         RUN(0x8010BD1C, 0x8010BD3C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(first_test) {
@@ -158,14 +158,14 @@ Answer wait_for_flag() {
             self->phase_step() = one;
             goto not_yet;
         }
-        WHEN(announced) goto poll;
+        WHEN(polling) goto poll;
         goto not_yet;
 
-    test_or_announce:
+    test_or_poll:
         BLOCK(0x8010BD80, 4);
-        if (self->event() != announce_event) goto test_again;
+        if (self->event() != poll_event) goto test_again;
         BLOCK(0x8010BD90, 10);
-        self->phase_step() = announced;
+        self->phase_step() = polling;
         CALL(resident_80040B48(index_flag_table[self->index()]), 0x8010BDB8, 2);
         goto not_yet;
     test_again:
@@ -192,18 +192,18 @@ Answer wait_for_flag() {
 
 // ---- the timed event ----
 
-enum EventStep : u8 { awaiting_scene, first_countdown, closing_countdown };
+enum EventStep : u8 { awaiting_start, first_countdown, closing_countdown };
 
 /// Values of progress_800BFA40.
-constexpr u8 scene_for_event = 2, scene_over = 3;
+constexpr u8 event_start = 2, event_end = 3;
 
 constexpr stage_objects::CameraMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
 constexpr s16 event_camera_pitch = 192, event_camera_heading = 768;
-constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 768, burst_style = 8;
-constexpr s32 start_sound = 45, start_sound_second = -17, start_sound_third = 20, burst_sound = 12;
+constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;
+constexpr s32 start_sound = 45, start_sound_second = -17, start_sound_third = 20, event_sound = 12;
 
-/// Puts the scene's camera about the object's centre, at four times the s16 at 0x801003F8.
+/// Puts the camera record about the object's centre, at four times the s16 at 0x801003F8.
 void aim_camera(Ptr<IndexedObject> self) {
     constexpr Ref<Camera> view{a3};
 
@@ -217,8 +217,9 @@ void aim_camera(Ptr<IndexedObject> self) {
     view->focus()->z() = self->z();
 }
 
-/// The index-0 object's event: once the scene reaches it, the camera turns to the object, which bursts after a short
-/// wait and releases itself and its companion a while later, ending the scene.
+/// The index-0 object's event: once progress_800BFA40 reads 2, it sets up the camera record about the
+/// object, makes its effects after a short countdown, and after a longer one puts itself and its companion into
+/// state 3 and writes 3 to progress_800BFA40.
 Answer run_timed_event() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<IndexedObject> self{s0};
@@ -234,9 +235,9 @@ Answer run_timed_event() {
         if (step == first_countdown) goto count_down_first;
         RUN(0x8010BE40, 0x8010BE64, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_scene) {
+        WHEN(awaiting_start) {
             BLOCK(0x8010BE6C, 4);
-            if (progress_800BFA40 != scene_for_event) goto leave;
+            if (progress_800BFA40 != event_start) goto leave;
             BLOCK(0x8010BE7C, 4);
             self->event_step() = one;
             self->timer() = first_frames;
@@ -258,11 +259,11 @@ Answer run_timed_event() {
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
-        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010BF74, 6);
-        CALL(resident_80027144(self->part(0)->model(), point, burst_speed, burst_style), 0x8010BF8C, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8010BF9C, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010BFB4, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8010BFC4, 4);
+        CALL(spawn_effect_at(event_effect, word(point), event_bias), 0x8010BF74, 6);
+        CALL(resident_80027144(self->part(0)->model(), point, event_a2, event_a3), 0x8010BF8C, 4);
+        CALL(play_sound(event_sound, 0, 0), 0x8010BF9C, 6);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
+        CALL(play_sound(event_sound, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_effect();
         if (companion == 0) goto leave;
         BLOCK(0x8010BFD4, 2);
@@ -274,7 +275,7 @@ Answer run_timed_event() {
         if (--self->timer() == -1) {
             BLOCK(0x8010BFFC, 3);
             self->main_state() = Life::released;
-            progress_800BFA40 = scene_over;
+            progress_800BFA40 = event_end;
         }
         JOIN(0x8010C008, 1);
         self->visible() = 0;

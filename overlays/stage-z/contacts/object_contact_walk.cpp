@@ -104,7 +104,7 @@ Answer test_box_range(Ref<Player> player, Ref<Actor> other) {
             BLOCK(0x74, 11);
             interaction_code = code_0xC100;
             focus_object_ptr = other;
-            prompt_code = code_0x4A;
+            progress_800BF840 = code_0x4A;
             interaction_angle = player->facing() - quarter_turn;
         }
         return done();

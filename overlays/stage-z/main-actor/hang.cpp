@@ -9,8 +9,8 @@ enum Step { pulling_on, pulled_on, starting, hanging_still, fidgeting, looking_b
 enum HangMotion { first_fidget = 39, second_fidget = 40, hang = 41, pull_on = 55, look_back = 168, look_ahead = 169 };
 
 constexpr int spell_frames = 90, one_second = 30;
-constexpr int settling_frames = 6, settled = 8, hint_delay = 150;  // of `counter`
-constexpr int hang_hint = 0x48;
+constexpr int settling_frames = 6, settled = 8, long_wait = 150;  // of `counter`
+constexpr int long_wait_code = 0x48;
 
 constexpr Table<Address> step_cases{0x80109634};
 constexpr Routine button_check{0x8010FF20}, run_attachment{0x80110074};
@@ -55,9 +55,9 @@ Answer button_check_body() {
             goto finish;
         }
         BLOCK(0x80110048, 5);
-        if (player->counter() > hint_delay) {
+        if (player->counter() > long_wait) {
             BLOCK(0x8011005C, 2);
-            prompt_code = hang_hint;
+            progress_800BF840 = long_wait_code;
         }
     finish:
         JOIN(0x80110064, 4);

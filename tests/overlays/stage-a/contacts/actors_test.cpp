@@ -8,7 +8,7 @@ constexpr Place contact_mode = mover.u8(0x144), direction = mover.u8(0x2B);
 
 TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
     constexpr Place distance = mem.u16(0x1F80008C), nearness = object.u8(0x2B), facing = mover.s16(0x140);
-    constexpr Place code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), turn_to = mem.s16(0x1F80018C);
+    constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_to = mem.s16(0x1F80018C);
     const Values scene{offset(-90, 0), {distance, 181}};
     for (const auto& [handler, mark] : {std::pair{0x8010A9A8, 1}, {0x8010DC80, 0}}) {
         play(
@@ -17,10 +17,10 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
                 {"near", {facing, 1024 + 256}, {}, {{in_range, mover, object, 240}}, only({nearness, 1})},
                 {.name = "on one side",
                  .given = {facing, 1024 + 255},
-                 .stores = {{nearness, 1}, {code, 0x4100 + mark}, {prompt, 0x42}, {turn_to, 255}}},
+                 .stores = {{nearness, 1}, {code, 0x4100 + mark}, {progress_byte, 0x42}, {turn_to, 255}}},
                 {.name = "on the other",
                  .given = {facing, 3072 - 255},
-                 .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {prompt, 0x43}}},
+                 .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {progress_byte, 0x43}}},
                 {"close, with the object gate shut",
                  {{distance, 180}, {facing, 1024}, {gate, 1}},
                  {},

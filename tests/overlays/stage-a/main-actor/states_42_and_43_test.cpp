@@ -55,7 +55,7 @@ TEST(States42And43, TheTakeOverTestsReadInTheirOwnOrders) {
 }
 
 TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
-    constexpr Place prompt = mem.u8(0x800BF840);
+    constexpr Place progress_byte = mem.u8(0x800BF840);
     play({"stage-a",
           fifteen_state,
           {self},
@@ -75,12 +75,12 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               {extra, 0x0480},
               {contact_switch, 1},
               {direction, contact_switch, resident_80054198, locate, {resident_8004960C, self, 0}, animate, probe},
-              {{flags, 4}, {side, 1}, {code_61, 17}, {prompt, 128}, {sub, 9}, {timer, 10}, {facing, 0x100}}},
+              {{flags, 4}, {side, 1}, {code_61, 17}, {progress_byte, 128}, {sub, 9}, {timer, 10}, {facing, 0x100}}},
              {"leaps high to the second",
               {{extra, 0x0480}, {code, 0x1100}, {target, 0x100}, {side, 1}},
               {contact_switch, 3},
               {etc, {resident_8004960C, self, 1}, etc},
-              {{side, 0}, {code_61, 33}, {prompt, 129}, {sub, 6}, {timer, 0xC800}}},
+              {{side, 0}, {code_61, 33}, {progress_byte, 129}, {sub, 6}, {timer, 0xC800}}},
              {"leaps low", {}, {contact_switch, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
              {"gives up", {{sub, 3}, {flags, 7}, {code_61, 16}}, {}, {animate, vertical_and_probe}, only(handed_back)},
              {"halted", {sub, 4}, {}, {}, only()},

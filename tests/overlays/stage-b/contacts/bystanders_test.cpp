@@ -7,7 +7,7 @@ constexpr Address in_range = 0x8002300C;
 constexpr Place distance = mem.u16(0x1F80008C), mark = other.u8(0x2B);
 
 TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
-    constexpr Place code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), turn_angle = mem.s16(0x1F80018C);
+    constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_angle = mem.s16(0x1F80018C);
     const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 281}};
     const auto check = [&](const char* module, Address start, int flag) {
         play({module, start, {mover, other}, scene, {fixed_angles(), {in_range, 1}, {math::atan2, facing}}},
@@ -17,10 +17,10 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
                  {.name = "to the left",
                   .answers = {math::atan2, (facing - 1024 - 255) & 4095},
                   .calls = {in_range, {math::atan2, -40, 30}},
-                  .stores = {{mark, 1}, {code, 0x4100 + flag}, {prompt, 0x42}, {turn_angle, facing - 1024}}},
+                  .stores = {{mark, 1}, {code, 0x4100 + flag}, {progress_byte, 0x42}, {turn_angle, facing - 1024}}},
                  {.name = "to the right",
                   .answers = {math::atan2, facing + 1024 + 255},
-                  .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {prompt, 0x43}}},
+                  .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {progress_byte, 0x43}}},
                  {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
                  {"close, in a scene", {{distance, 280}, {gate, 1}}, {}, {in_range}, only({mark, 2})},
                  {"touching",

@@ -12,19 +12,23 @@ const Calls climbs{{change_state, self, 52, 0}, {travel, self, held, 0}},
     slips{{change_state, self, 61, 0}, {travel, self, held, 133}}, swings{{change_state, self, 55, 0}};
 
 TEST(Pole, ARestingMainActorAwaitsInput) {
-    play(
-        {"stage-b-01", await_input, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
-        {
-            {"swings", {buttons, right | left}, {}, swings, only(swing_begun)},
-            {"from the other side", {{buttons, left}, {side, 1}}, {}, swings, only(swing_begun)},
-            {"too soon", {{buttons, right}, {counter, 4}}, {}, {}, only({counter, 5})},
-            {"leans out", {buttons, left | up}, {}, {{change_state, self, 168, 0}}, {step, 6}},
-            {"to the other side", {{buttons, right}, {side, 1}}, {}, {{change_state, self, 168, 0}}, {step, 6}},
-            {"up", {buttons, up | down}, {}, climbs, {step, 5}},
-            {"down", {buttons, down}, {}, descends, {step, 5}},
-            {"waits", {counter, 149}, {}, {}, only({{counter, 150}, {v1, 0x800C0000}}), 1},
-            {"prompts", {counter, 150}, {}, {}, only({{counter, 151}, {mem.u8(0x800BF840), 72}, {v1, 0x800C0000}}), 72},
-        });
+    play({"stage-b-01", await_input, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
+         {
+             {"swings", {buttons, right | left}, {}, swings, only(swing_begun)},
+             {"from the other side", {{buttons, left}, {side, 1}}, {}, swings, only(swing_begun)},
+             {"too soon", {{buttons, right}, {counter, 4}}, {}, {}, only({counter, 5})},
+             {"leans out", {buttons, left | up}, {}, {{change_state, self, 168, 0}}, {step, 6}},
+             {"to the other side", {{buttons, right}, {side, 1}}, {}, {{change_state, self, 168, 0}}, {step, 6}},
+             {"up", {buttons, up | down}, {}, climbs, {step, 5}},
+             {"down", {buttons, down}, {}, descends, {step, 5}},
+             {"waits", {counter, 149}, {}, {}, only({{counter, 150}, {v1, 0x800C0000}}), 1},
+             {"the long wait writes 72",
+              {counter, 150},
+              {},
+              {},
+              only({{counter, 151}, {mem.u8(0x800BF840), 72}, {v1, 0x800C0000}}),
+              72},
+         });
 }
 
 TEST(Pole, ASwingEndsPastHalfATurn) {

@@ -138,8 +138,8 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
              {{change_state, self, 52, 0}, {move_on, self, anchor, 0}},
              only({{step, 5}, {counter, 161}})},
             {"both moves", {buttons, 0x50}, {}, {{change_state, self, 52, 0}, etc}},
-            {"nothing before the prompt", {counter, 149}, {}, {}, only({counter, 150})},
-            {"prompt", {counter, 150}, {}, {}, only({{counter, 151}, {prompt, 72}})},
+            {"nothing before 151", {counter, 149}, {}, {}, only({counter, 150})},
+            {"72 from 151 on", {counter, 150}, {}, {}, only({{counter, 151}, {progress_byte, 72}})},
         });
 }
 
@@ -260,7 +260,11 @@ TEST(SecondMachine, ReadsTheSidesInBothStages) {
          {},
          {{change_state, self, 170, 0}},
          only({{step, 6}, {counter, 1}})},
-        {"moves are not its business", {{buttons, 0x50}, {counter, 150}}, {}, {}, only({{counter, 151}, {prompt, 72}})},
+        {"moves are not its business",
+         {{buttons, 0x50}, {counter, 150}},
+         {},
+         {},
+         only({{counter, 151}, {progress_byte, 72}})},
     };
     play({"stage-d-09", 0x8010BD7C, {self, anchor}, attached()}, rows);
     play({"stage-o-02", 0x8010C114, {self, anchor}, attached()}, rows);

@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place event = object.u8(0x2B), side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
-                prompt = mem.u8(0x800BF840);
+                side_mark = mem.u8(0x800BF840);
 
 /// Radii 40 and 60, the main actor heading 100, the object at (1000, 3000); D as the resident test left it.
 Values beside(int reach_distance) {
@@ -48,7 +48,7 @@ TEST(SidePush, MarksTheSideAndPushesOut) {
 }
 
 TEST(SidePush, NotesTheSideOfThePath) {
-    const Values on_the_left = {{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0xFC64}};
+    const Values on_the_left = {{side_code, 0x4100}, {side_mark, 0x42}, {side_angle, 0xFC64}};
     play({"stage-d", 0x80111304, {mover, object}, {beside(200), {gate, 0}}, {within, 1}},
          {
              {.name = "on the left",
@@ -65,7 +65,7 @@ TEST(SidePush, NotesTheSideOfThePath) {
               {},
               {math::atan2, 1124 - 255},
               {etc},
-              only({far_off, {side_angle, 1124}, {side_code, 0x4200}, {prompt, 0x43}}),
+              only({far_off, {side_angle, 1124}, {side_code, 0x4200}, {side_mark, 0x43}}),
               2},
          });
 }

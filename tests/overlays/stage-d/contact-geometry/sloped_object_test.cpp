@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place slope = mover.s16(0x142), ridden = object.u8(0x29), rider_offset = object.s16(0x44),
-                mode = mover.u8(0x16B), side = mover.u8(0x147), prompt = mem.u8(0x800BF840);
+                mode = mover.u8(0x16B), side = mover.u8(0x147), progress_byte = mem.u8(0x800BF840);
 
 /// The record at z offset `dz` from the link point, its y at `y_at`, standing 10 above its feet.
 Values riding(int dz, int y_at = 1890) {
@@ -37,12 +37,24 @@ TEST(SlopedObject, ClampsToItsBandAndTakesTheEdgeState) {
               {riding(600), {side, 1}},
               {},
               {math::cos, math::cos, etc},
-              only({set(580), {z, 3580}, {prompt, 0x46}, edge_state})},
-             {"on the other side", riding(600), {}, {etc}, only({set(580), {z, 3580}, {prompt, 0x46}})},
-             {"inside the band", {riding(580), {side, 2}}, {}, {etc}, only({set(580), {prompt, 0x46}, edge_state})},
-             {"at the -z edge", riding(-600), {}, {etc}, only({set(-580), {z, 2420}, {prompt, 0x46}, edge_state})},
-             {"in a scene", {riding(-600), {gate, 1}}, {}, {etc}, only({set(-580), {z, 2420}, {prompt, 0x46}})},
-             {"settled", {riding(-600), {mover.u8(0x46), 20}}, {}, {etc}, only({set(-580), {z, 2420}, {prompt, 0x46}})},
+              only({set(580), {z, 3580}, {progress_byte, 0x46}, edge_state})},
+             {"on the other side", riding(600), {}, {etc}, only({set(580), {z, 3580}, {progress_byte, 0x46}})},
+             {"inside the band",
+              {riding(580), {side, 2}},
+              {},
+              {etc},
+              only({set(580), {progress_byte, 0x46}, edge_state})},
+             {"at the -z edge",
+              riding(-600),
+              {},
+              {etc},
+              only({set(-580), {z, 2420}, {progress_byte, 0x46}, edge_state})},
+             {"in a scene", {riding(-600), {gate, 1}}, {}, {etc}, only({set(-580), {z, 2420}, {progress_byte, 0x46}})},
+             {"settled",
+              {riding(-600), {mover.u8(0x46), 20}},
+              {},
+              {etc},
+              only({set(-580), {z, 2420}, {progress_byte, 0x46}})},
          });
     play({"stage-d",
           0x80111B34,

@@ -165,8 +165,12 @@ TEST(WaitingStep, ReactsToTheButtons) {
              {"other mask, own side", {{buttons, 0x200}, {side, 1}}, {}, {{change_state, self, 0x37, 0}}},
              {"forward", {buttons, 0x10}, {}, {{change_state, self, 0x34, 0}, {move_on, self, link, 0}}, {{step, 5}}},
              {"back", {buttons, 0x40}, {}, {{change_state, self, 0x3D, 0}, {move_on, self, link, 1}}, {{step, 5}}},
-             {"prompted", {counter, 150}, {}, {move_on}, only({{counter, 151}, {mem.u8(0x800BF840), 0x48}})},
-             {"not yet prompted", {counter, 149}, {}, {move_on}, only({counter, 150})},
+             {"the long wait writes 0x48",
+              {counter, 150},
+              {},
+              {move_on},
+              only({{counter, 151}, {mem.u8(0x800BF840), 0x48}})},
+             {"not yet a long wait", {counter, 149}, {}, {move_on}, only({counter, 150})},
              {"in a scene", {mem.u8(0x1F800137), 1}, {}, {}, only({counter, 6})},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, object = record(1), other = record(2);
 constexpr Address touch = 0x8002300C;
 constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
-                code = mem.u16(0x1F80018E), focus = mem.u32(0x1F800184), prompt = mem.u8(0x800BF840),
+                code = mem.u16(0x1F80018E), focus = mem.u32(0x1F800184), progress_byte = mem.u8(0x800BF840),
                 status = actor.u16(0x17E), heading = actor.s16(0x56), state = actor.u8(5), held = actor.u32(0x10),
                 x = actor.s16(0x2E), z = actor.s16(0x36), event = object.u8(0x2B), grey = mem.u8(0x800BF873);
 
@@ -21,7 +21,7 @@ const Values placed{{actor.s16(0x80), 20},
 const Answers halves{{touch, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
 const Values pushed{{x, 1025}, {z, 1950}};
 
-Values offer(int action, int shown) { return {{code, action}, {focus, object}, {prompt, shown}}; }
+Values offer(int action, int shown) { return {{code, action}, {focus, object}, {progress_byte, shown}}; }
 
 const Rows kind_8_contacts{
     {"faced and touching",
@@ -166,12 +166,16 @@ TEST(PushOutThenOffer, PushedOutFirstThenOffered) {
               {},
               {{touch, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
               only(pushed
-                   + Values{{code, 0x4400}, {focus, object}, {event, 1}, {prompt, 77}, {mem.u16(0x1F80018C), 0x123}})},
+                   + Values{{code, 0x4400},
+                            {focus, object},
+                            {event, 1},
+                            {progress_byte, 77},
+                            {mem.u16(0x1F80018C), 0x123}})},
              {"the right one replaces what is pending",
               {{object.u8(2), 15}, {code, 7}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0x4800}, {prompt, 77}}},
+              {{code, 0x4800}, {progress_byte, 77}}},
              {"a quarter turn away", {heading, 0x123 - 1024}, {}, {etc}, {{code, 0x4400}}},
              {"and one unit more: the angle is still noted",
               {heading, 0x123 - 1025},
@@ -184,7 +188,7 @@ TEST(PushOutThenOffer, PushedOutFirstThenOffered) {
               {{actor.u8(0x61), 128}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0x4400}, {prompt, 0}}},
+              {{code, 0x4400}, {progress_byte, 0}}},
              {"carrying another", {{state, 31}, {held, other}, {heading, 0x123}}, {}, {etc}, {{code, 0}, {event, 0}}},
              {"no contact", {}, {touch, 0}, {touch}, only()},
          });
@@ -206,7 +210,7 @@ TEST(OfferInMode, OfferedOnlyInTheModes) {
 TEST(RoundOffers, OfferedWhenFacedWhileNothingIsPending) {
     const Rows rows{
         {"faced", {}, {}, {{touch, actor, object, 230}, etc}, offer(4608, 75)},
-        {"pending", {code, 7}, {}, {etc}, {{code, 7}, {prompt, 0}}},
+        {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_byte, 0}}},
         {"standing still", {state, 2}, {}, {etc}, {code, 0}},
         {"greyed", {grey, 1}, {}, {etc}, {code, 0}},
         {"small", {status, 0x8000}, {}, {etc}, {code, 0}},

@@ -8,7 +8,7 @@ constexpr Address end_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x
                   within = 0x8002300C, box = 0x801108A0, sideways = 0x80110AB8, along_z = 0x80110C7C,
                   slope = 0x80110E20, ramp = 0x80111184;
 constexpr Place status = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
-                claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), prompt = mem.u8(0x800BF840),
+                claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840),
                 gate_byte = mem.u8(0x1F800137);
 
 TEST(StageGContactReactions, TheOtherRecordEndsOnContact) {
@@ -20,7 +20,7 @@ TEST(StageGContactReactions, TheOtherRecordEndsOnContact) {
          });
 }
 
-const Values claimed_values{{claim_word, 0x1200}, {claimed, other}, {prompt, 75}};
+const Values claimed_values{{claim_word, 0x1200}, {claimed, other}, {claim_code, 75}};
 
 TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
     // The contact lies at 0x0A00; a heading of 0x0800 is 512 short of it, which still counts as ahead.

@@ -8,7 +8,7 @@ constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 status = self.u16(0x17E), partner_state = object.u8(0x2B), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), request_angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137),
-                prompt = mem.u8(0x800BF840);
+                post_code = mem.u8(0x800BF840);
 
 /// A contact in direction `angle` from the mover, `distance` apart.
 Answers touching(int angle, int distance = 25) {
@@ -21,7 +21,7 @@ const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E)
 const Values pushed_out{{x, 970}, {z, 500}};
 
 TEST(StageGContactWorkers, TieAheadPostsWhileNothingIsPending) {
-    const Values tie{{request, 0x1200}, {request_record, object}, {prompt, 75}};
+    const Values tie{{request, 0x1200}, {request_record, object}, {post_code, 75}};
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
         play({module, 0x801101D4, {self, object, 2}, met, touching(0)},
              {
@@ -49,7 +49,7 @@ TEST(StageGContactWorkers, TieAheadPostsWhileNothingIsPending) {
 }
 
 TEST(StageGContactWorkers, EngagementPushesOutFirstAndOffersAfter) {
-    const Values offer{{request, 0x4800}, {request_record, object}, {partner_state, 1}, {prompt, 77}};
+    const Values offer{{request, 0x4800}, {request_record, object}, {partner_state, 1}, {post_code, 77}};
     play({"stage-g-01 stage-g-08", 0x8010FE90, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
@@ -78,7 +78,7 @@ TEST(StageGContactWorkers, EngagementPushesOutFirstAndOffersAfter) {
               touching(0x10000),
               {contact, {cos, 0x10800}, {sin, 0x10800}},
               {{request_angle, 0}, {request, 0x4800}}},
-             {"a carried mover leaves the prompt",
+             {"a carried mover leaves the post code",
               {self.u8(0x61), 0x80},
               {},
               {etc},
@@ -98,14 +98,14 @@ const Rows first_list{
      {},
      {},
      {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}},
-     only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {prompt, 76}, pushed_out})},
+     only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {post_code, 76}, pushed_out})},
     {"overwrites a pending request", {request, 0x1200}, {}, {etc}, {request, 0x4000}},
     // 30 + 90 is as far as an offer goes.
     {"at the offer's edge",
      {},
      touching(0, 120),
      {contact},
-     only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {prompt, 76}})},
+     only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {post_code, 76}})},
     {"too far for an offer", {}, touching(0, 121), {contact}, only({partner_state, 1})},
     {"the gate is shut", {gate, 1}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},

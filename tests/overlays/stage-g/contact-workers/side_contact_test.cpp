@@ -8,7 +8,7 @@ constexpr Address side_contact = 0x8010FFF4, contact = 0x8002300C, sin = 0x80083
                   pair_test = 0x8010FBFC;
 constexpr Place variant = object.u8(3), mover_z = self.s16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), offset_x = mem.s16(0x1F80026C),
-                offset_z = mem.s16(0x1F800270), prompt = mem.u8(0x800BF840);
+                offset_z = mem.s16(0x1F800270), post_code = mem.u8(0x800BF840);
 
 Answers touching(int angle) { return {{contact, sets({mem.u32(0x1F80009C), angle}, 1)}, {pair_test, 2}}; }
 
@@ -16,7 +16,7 @@ Answers touching(int angle) { return {{contact, sets({mem.u32(0x1F80009C), angle
 // side is the one a quarter turn on: the point 150 toward -z.
 const Values met{{self.s16(0x80), 10},    {object.s16(0x80), 20}, {variant, 1},
                  {object.s16(0x36), 500}, {mover_z, 400},         {mem.u8(0x800BFABA), 1}};
-const Values side_tie{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {prompt, 78}};
+const Values side_tie{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {post_code, 78}};
 const Calls offset_and_push{{contact, self, object, 120}, {cos, 1024}, {sin, 1024}, {pair_test, self, object}};
 const Calls push_only{{contact, self, object, 120}, {pair_test, self, object}};
 

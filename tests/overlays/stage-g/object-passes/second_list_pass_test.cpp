@@ -8,7 +8,7 @@ constexpr Record mover = record(0), object = record(1), other = record(2), list 
 constexpr Address pass = 0x80111974, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
                   atan2 = 0x80085690, rigid = 0x8001EC3C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2), status = mover.u16(0x17E),
-                request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), prompt = mem.u8(0x800BF840);
+                request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840);
 
 // The kind table from kind 12 on, and the segment-type table behind it.
 const Values tables{{mem.u32(0x80109284),
@@ -82,7 +82,7 @@ TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
 Answers touching(int angle) { return {contact, sets({mem.u32(0x1F80009C), angle}, 1)}; }
 
 TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
-    const Values claim{{request, 0x1200}, {request_record, object}, {prompt, 75}, {cursor, 0}};
+    const Values claim{{request, 0x1200}, {request_record, object}, {claim_code, 75}, {cursor, 0}};
     play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 18}, {object.s16(0x80), 40}}, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, mover, object, 40}}, only({cursor, 0})},
@@ -92,7 +92,7 @@ TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
               {{contact, mover, object, 40}},
               only(claim),
               any,
-              {{cursor, 1}, {cursor, 0}, {request, 0x1200}, {request_record, object}, {prompt, 75}}},
+              {{cursor, 1}, {cursor, 0}, {request, 0x1200}, {request_record, object}, {claim_code, 75}}},
              {"512 either way", {}, touching(512), {etc}, only(claim)},
              {"-512", {}, touching(4096 - 512), {etc}, only(claim)},
              {"513 is not", {}, touching(513), {etc}, only({cursor, 0})},
@@ -185,7 +185,7 @@ TEST(StageGSecondListPass, StageG08EntersAtTheClaimTests) {
            {mover.u16(0x56), 0x800}}},
          {{.name = "the claim, then the end of the pass",
            .calls = {},
-           .holds = only({{request, 0x1200}, {request_record, object}, {prompt, 75}}),
+           .holds = only({{request, 0x1200}, {request_record, object}, {claim_code, 75}}),
            .exit = 0x80101234}});
 }
 

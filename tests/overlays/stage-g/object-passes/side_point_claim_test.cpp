@@ -8,13 +8,13 @@ constexpr Address claim_side = 0x80111D24, contact = 0x8002300C, sin = 0x80083E8
                   atan2 = 0x80085690;
 constexpr Place mover_x = mover.u16(0x2E), mover_z = mover.u16(0x36), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), side_x = mem.s16(0x1F800272), side_z = mem.s16(0x1F800276),
-                prompt = mem.u8(0x800BF840);
+                claim_code = mem.u8(0x800BF840);
 
 // The object stands at (1000, 500) facing 0 and reaches 20, the mover 10: the side point lies a quarter turn on,
 // 60 toward -z, where the mover stands. The object lies at angle 0 from it unless a row says otherwise.
 const Values placed{{object.u16(0x2E), 1000}, {object.u16(0x36), 500}, {object.s16(0x80), 20},
                     {mover.s16(0x80), 10},    {mover_x, 1000},         {mover_z, 440}};
-const Values claim{{request, 0x1000}, {request_record, object}, {side_x, 0}, {side_z, 60}, {prompt, 73}};
+const Values claim{{request, 0x1000}, {request_record, object}, {side_x, 0}, {side_z, 60}, {claim_code, 73}};
 const Calls side_calls{{cos, 1024}, {sin, 1024}, {isqrt, 0}, atan2, {contact, mover, object, 20}};
 const Calls no_claim{cos, sin, isqrt, {contact, mover, object, 20}};
 
@@ -28,7 +28,7 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
              {{object.s16(0x56), 1024}, {mover_x, 940}, {mover_z, 500}},
              {},
              {{cos, 2048}, {sin, 2048}, {isqrt, 0}, {atan2, 0, 60}, contact},
-             only({{request, 0x1000}, {request_record, object}, {side_x, -60}, {side_z, 0}, {prompt, 73}})},
+             only({{request, 0x1000}, {request_record, object}, {side_x, -60}, {side_z, 0}, {claim_code, 73}})},
             {"224 from it", {mover_x, 1224}, {}, {cos, sin, {isqrt, 224 * 224}, atan2, contact}, only(claim)},
             {"225 is too far", {mover_x, 1225}, {}, no_claim, only()},
             {"facing 1024 away", {}, {atan2, 1024}, side_calls, only(claim)},

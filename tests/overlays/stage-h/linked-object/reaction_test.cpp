@@ -25,8 +25,12 @@ const Rows reaction_rows{
     {"other mask, own side", {{buttons, 0x200}, {side, 1}}, {}, {{change_state, self, 55, 0}}},
     {"forward", {buttons, 0x10}, {}, {{change_state, self, 52, 0}, {move_on, self, link, 0}}, {{step, 5}}},
     {"back", {buttons, 0x40}, {}, {{change_state, self, 61, 0}, {move_on, self, link, 1}}, {{step, 5}}},
-    {"prompted", {counter, 150}, {}, {{move_on, self, link, 3}}, only({{counter, 151}, {mem.u8(0x800BF840), 72}})},
-    {"not yet prompted", {counter, 149}, {}, {move_on}, only({counter, 150})},
+    {"the long wait writes 72",
+     {counter, 150},
+     {},
+     {{move_on, self, link, 3}},
+     only({{counter, 151}, {mem.u8(0x800BF840), 72}})},
+    {"not yet a long wait", {counter, 149}, {}, {move_on}, only({counter, 150})},
     {"in a scene as well", {mem.u8(0x1F800137), 1}, {}, {{move_on, self, link, 3}}, only({counter, 6})},
 };
 

@@ -8,7 +8,7 @@ constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E), mark = self.u8(0x61),
                 flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), facing_mark = object.u8(0x2B),
                 code = mem.u16(0x1F80018E), faced = mem.u32(0x1F800184), angle = mem.u16(0x1F80018C),
-                gate = mem.u8(0x1F800137), prompt = mem.u8(0x800BF840);
+                gate = mem.u8(0x1F800137), progress_byte = mem.u8(0x800BF840);
 constexpr const char* holders[] = {"stage-i-01", "stage-i-02", "stage-i-08"};
 
 /// A contact in direction `direction` from the mover, `distance` apart.
@@ -22,7 +22,7 @@ const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E)
 const Values pushed_out{{x, 970}, {z, 500}};
 
 TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
-    const Values faced_tie{{code, 0x1400}, {faced, object}, {prompt, 75}};
+    const Values faced_tie{{code, 0x1400}, {faced, object}, {progress_byte, 75}};
     for (const char* module : holders)
         play({module, 0x801097DC, {self, object}, met, touching(0)},
              {
@@ -33,7 +33,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
                   only({faced_tie, pushed_out})},
                  {.name = "the facing before the push",
-                  .stores = {{code, 0x1400}, {faced, object}, {prompt, 75}, {x, 970}, {z, 500}}},
+                  .stores = {{code, 0x1400}, {faced, object}, {progress_byte, 75}, {x, 970}, {z, 500}}},
                  {"small: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
                  {"intangible is no bar", {status, 0x200}, {}, {etc}, only({faced_tie, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
@@ -61,7 +61,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
 }
 
 TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
-    const Values front_tie{{code, 0x1200}, {faced, object}, {prompt, 75}};
+    const Values front_tie{{code, 0x1200}, {faced, object}, {progress_byte, 75}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x8010996C, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 170}}, only(), any},
@@ -82,7 +82,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
 }
 
 TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
-    const Values offer{{code, 0x4800}, {faced, object}, {facing_mark, 1}, {prompt, 77}};
+    const Values offer{{code, 0x4800}, {faced, object}, {facing_mark, 1}, {progress_byte, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
@@ -92,11 +92,16 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
               {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
               only({offer, pushed_out, {angle, 0}})},
              {.name = "the snap before the offer",
-              .stores =
-                  {{x, 970}, {z, 500}, {angle, 0}, {code, 0x4800}, {faced, object}, {facing_mark, 1}, {prompt, 77}}},
+              .stores = {{x, 970},
+                         {z, 500},
+                         {angle, 0},
+                         {code, 0x4800},
+                         {faced, object},
+                         {facing_mark, 1},
+                         {progress_byte, 77}}},
              {"kind 14", {kind, 14}, {}, {etc}, {code, 0x4400}},
              {"at any distance", {}, touching(0, 1000), {etc}, {offer, pushed_out}},
-             {"while carrying: no prompt",
+             {"while carrying: no mark",
               {mark, 128},
               {},
               {etc},

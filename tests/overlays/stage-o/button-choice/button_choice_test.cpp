@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), held = record(1);
 constexpr Address change_state = 0x80054D14, move_on = 0x80062A30;
 constexpr Place step = self.u8(7), counter = self.s16(0x42), side = self.u8(0x147), flags = self.u8(0),
-                turn_rate = self.u16(0x154), buttons = mem.u16(0x800ECF54), prompt = mem.u8(0x800BF840);
+                turn_rate = self.u16(0x154), buttons = mem.u16(0x800ECF54), progress_byte = mem.u8(0x800BF840);
 constexpr u16 mask_a = 0x100, mask_b = 0x200;
 
 const Values scene{
@@ -32,8 +32,8 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
               {{change_state, self, 56, 0}},
               only(handed_on)},
              {"another selector", {{buttons, mask_a | mask_b}, {counter, 9}, {side, 2}}, {}, {}, only({counter, 10})},
-             {"no prompt before 151", {counter, 149}, {}, {}, only({counter, 150})},
-             {"the prompt from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {prompt, 72}})},
+             {"no byte before 151", {counter, 149}, {}, {}, only({counter, 150})},
+             {"the byte from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {progress_byte, 72}})},
              {"a wrapped count", {{buttons, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
          });
 }
@@ -81,7 +81,7 @@ TEST(ButtonChoice, TheMoveCheckHandsOnChoosesOrMoves) {
              {},
              {{change_state, self, 61, 0}, {move_on, self, held, 1}},
              only({{step, 5}, {counter, 10}})},
-            {"no prompt", {counter, 200}, {}, {}, only({counter, 201})},
+            {"no byte", {counter, 200}, {}, {}, only({counter, 201})},
             {"a wrapped count", {{buttons, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
         });
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr Address side_test = 0x801090C4, radius_test = 0x8002300C, atan2 = 0x80085690;
 constexpr Record actor = mover, record_ = first;
 constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_angle = mem.u16(0x1F80018C),
-                side_code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
+                side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
                 actor_facing = actor.u16(0x140);
 
 // Reaches 10 and 20, and far apart.
@@ -21,8 +21,8 @@ Row toward(const char* name, s32 direction, Values holds) {
 }
 
 TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
-    const Values left{{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0}, {mark, 1}},
-        right{{side_angle, 2048}, {side_code, 0x4200}, {prompt, 0x43}, {mark, 1}};
+    const Values left{{side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0}, {mark, 1}},
+        right{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 0x43}, {mark, 1}};
     play({"stage-r", side_test, {actor, record_}, apart},
          {
              {"unnoticed", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
@@ -36,10 +36,10 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
              toward("256 to the right", 2048 + 256, {mark, 1}),
              {.name = "the stores in order, to the right",
               .answers = {{radius_test, 1}, {atan2, 2048}},
-              .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {prompt, 0x43}}},
+              .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 0x43}}},
              {.name = "and to the left, the heading last",
               .answers = {{radius_test, 1}, {atan2, 0}},
-              .stores = {{mark, 1}, {side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0}}},
+              .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0}}},
              {"the gate skips the side test", {gate, 1}, {radius_test, 1}, tested, only({mark, 1}), 2},
              // The reach test holds while the sum of the reaches and 80 is no less than the distance.
              {"within reach",
@@ -53,7 +53,7 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
     // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
     play({"stage-r", side_test, {actor, record_}, apart + Values{actor_facing, 0}},
          {toward("across the wrap", 3072 + 255,
-                 {{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0xFC00}, {mark, 1}})});
+                 {{side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0xFC00}, {mark, 1}})});
 }
 
 TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {

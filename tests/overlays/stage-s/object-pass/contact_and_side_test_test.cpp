@@ -7,7 +7,7 @@ constexpr Address side_test = 0x80109180, radius_test = 0x8002300C, atan2 = 0x80
                   sin = 0x80083E80;
 constexpr Record actor = mover, object = first;
 constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
-                side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840),
+                side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840),
                 gate = mem.u8(0x1F800137), actor_facing = actor.u16(0x140), actor_x = actor.s16(0x2E),
                 actor_z = actor.s16(0x36);
 
@@ -20,8 +20,8 @@ Row toward(const char* name, s32 angle, Values holds) {
 }
 
 TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
-    const Values left_side{{side_code, 0x4100}, {prompt, 66}, {side_angle, 0}, {mark, 1}},
-        right_side{{side_angle, 2048}, {side_code, 0x4200}, {prompt, 67}, {mark, 1}};
+    const Values left_side{{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}, {mark, 1}},
+        right_side{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}, {mark, 1}};
     play({"stage-s-01", side_test, {actor, object}, apart},
          {
              {"no contact", {mark, 7}, {radius_test, 0}, tested, only()},
@@ -33,10 +33,10 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
              toward("256 to the right", 2048 + 256, {mark, 1}),
              {.name = "the stores in order",
               .answers = {{radius_test, 1}, {atan2, 0}},
-              .stores = {{mark, 1}, {side_code, 0x4100}, {prompt, 66}, {side_angle, 0}}},
+              .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}}},
              {.name = "the right side's stores in their own order",
               .answers = {{radius_test, 1}, {atan2, 2048}},
-              .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {prompt, 67}}},
+              .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}}},
              {"the gate skips the side test",
               {{gate, 1}, {side_code, 0x1234}},
               {radius_test, 1},
@@ -45,7 +45,8 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
          });
     // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
     play({"stage-s-01", side_test, {actor, object}, apart + Values{actor_facing, 0}},
-         {toward("across the wrap", 3072 + 255, {{side_code, 0x4100}, {prompt, 66}, {side_angle, 0xFC00}, {mark, 1}})});
+         {toward("across the wrap", 3072 + 255,
+                 {{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0xFC00}, {mark, 1}})});
     // The direction is measured on the halves' wrapped differences.
     const Values placed{{actor_x, 100}, {actor_z, -1}, {object.s16(0x2E), -0x7FFF}, {object.s16(0x36), 0x7FFF}};
     play({"stage-s-02", side_test, {actor, object}, apart + placed},
