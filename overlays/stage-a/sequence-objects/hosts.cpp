@@ -434,9 +434,9 @@ Answer event_actor() {
     }
 }
 
-// ---- what their scripts call ----
+// ---- small routines that answer 1 ----
 
-Answer spawn_for_scene() {
+Answer spawn_wrapper() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8012C8AC, 4) {
@@ -446,7 +446,7 @@ Answer spawn_for_scene() {
     }
 }
 
-Answer choose_dialogue_by_stage() {
+Answer set_byte_7A_by_stage() {
     constexpr Ref<Actor> self{a0};
     constexpr Int stage{v1};
 
@@ -461,14 +461,14 @@ Answer choose_dialogue_by_stage() {
     }
 }
 
-Answer start_shaking() {
+Answer set_flag_byte() {
     ROUTINE(0x8012C904, 5) {
         camera->byte_76() = true;
         return ret(go_on);
     }
 }
 
-Answer stop_shaking() {
+Answer clear_flag_byte() {
     ROUTINE(0x8012C918, 4) {
         camera->byte_76() = false;
         return ret(go_on);
@@ -480,8 +480,8 @@ Answer stop_shaking() {
 BODY(stage_a, func_8012C118, variant_0_phases_body());
 BODY(stage_a, func_8012C3A4, repeatable_phase_body());
 BODY(stage_a, func_8012C524, event_actor());
-BODY(stage_a, func_8012C8AC, spawn_for_scene());
-BODY(stage_a, func_8012C8CC, choose_dialogue_by_stage());
-BODY(stage_a, func_8012C904, start_shaking());
-BODY(stage_a, func_8012C918, stop_shaking());
+BODY(stage_a, func_8012C8AC, spawn_wrapper());
+BODY(stage_a, func_8012C8CC, set_byte_7A_by_stage());
+BODY(stage_a, func_8012C904, set_flag_byte());
+BODY(stage_a, func_8012C918, clear_flag_byte());
 BODY(stage_a, func_8012C928, variant_1_phases());
