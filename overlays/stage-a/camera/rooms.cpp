@@ -2,7 +2,7 @@
 #include "game/maths.h"
 #include "overlays/stage-a/camera/steering.h"
 
-namespace stage_a_camera {
+namespace stage_a_tracker {
 namespace {
 
 struct ViewpointRow : Record {
@@ -97,7 +97,7 @@ Answer run_entry_byte_case() {
     constexpr Ref<Position> watched{a1};
 
     ROUTINE(0x80113AD8, 10) {
-        steering_frame.open();
+        tracker_frame.open();
         self = a0, player = a1;
         if ((entry = entry_byte) >= entry_byte_count) {
             BLOCK(0x80113DB8, 4);
@@ -156,11 +156,11 @@ Answer run_entry_byte_case() {
         v0 = true;
     finish:
         JOIN(0x80113DC8, 5);
-        return steering_frame.ret();
+        return tracker_frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_a_camera
+}  // namespace stage_a_tracker
 
-BODY(stage_a, func_80113AD8, stage_a_camera::run_entry_byte_case());
+BODY(stage_a, func_80113AD8, stage_a_tracker::run_entry_byte_case());

@@ -4,7 +4,7 @@
 
 #include "game/stage-a/layout.h"
 
-namespace stage_a_camera {
+namespace stage_a_tracker {
 namespace {
 
 using namespace stage_a_layout;
@@ -16,7 +16,7 @@ constexpr int driver_half_26 = -400, lowest_view_y = -4400;
 constexpr Routine run_entry_byte_case{0x80113AD8}, area_handler_0{0x80113DDC}, area_handler_1{0x80114118},
     area_handler_2{0x801144D4};
 
-Answer steer() {
+Answer tracker_driver() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Camera> self{s0};
     constexpr Ref<MainActor> player{s1};
@@ -69,6 +69,6 @@ Answer steer() {
 }
 
 }  // namespace
-}  // namespace stage_a_camera
+}  // namespace stage_a_tracker
 
-BODY(stage_a, func_80114A70, stage_a_camera::steer());
+BODY(stage_a, func_80114A70, stage_a_tracker::tracker_driver());

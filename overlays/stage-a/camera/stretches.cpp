@@ -2,7 +2,7 @@
 // or a fixed viewpoint from which it watches the actor.
 #include "overlays/stage-a/camera/steering.h"
 
-namespace stage_a_camera {
+namespace stage_a_tracker {
 namespace {
 
 enum AreaState { starting, running };
@@ -23,7 +23,7 @@ constexpr Ref<MainActor> player{s1};
 constexpr Int state{v1}, zone{v1}, case_index{v1}, x{v1}, y{v1};
 
 void open_routine() {
-    steering_frame.open();
+    tracker_frame.open();
     self = a0, player = a1;
     state = self->area_state();
 }
@@ -154,7 +154,7 @@ Answer area_handler_0() {
         RUN(0x801140E0, 0x801140E8, glide_to_viewpoint(2));
     finish:
         JOIN(0x80114104, 5);
-        return steering_frame.ret();
+        return tracker_frame.ret();
     }
 }
 
@@ -260,7 +260,7 @@ Answer area_handler_1() {
         RUN(0x801144B4, 0x801144BC, glide_to_viewpoint(1));
     finish:
         JOIN(0x801144C0, 5);
-        return steering_frame.ret();
+        return tracker_frame.ret();
     }
 }
 
@@ -458,13 +458,13 @@ Answer area_handler_2() {
         RUN(0x80114A50, 0x80114A58, glide_to_viewpoint(1));
     finish:
         JOIN(0x80114A5C, 5);
-        return steering_frame.ret();
+        return tracker_frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_a_camera
+}  // namespace stage_a_tracker
 
-BODY(stage_a, func_80113DDC, stage_a_camera::area_handler_0());
-BODY(stage_a, func_80114118, stage_a_camera::area_handler_1());
-BODY(stage_a, func_801144D4, stage_a_camera::area_handler_2());
+BODY(stage_a, func_80113DDC, stage_a_tracker::area_handler_0());
+BODY(stage_a, func_80114118, stage_a_tracker::area_handler_1());
+BODY(stage_a, func_801144D4, stage_a_tracker::area_handler_2());

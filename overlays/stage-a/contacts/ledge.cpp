@@ -1,4 +1,5 @@
-// Ledges: a rising main actor passes through them, and they never push it sideways.
+// Contacts whose only response is a vertical placement: the main actor goes on top of or below the object, and is
+// never pushed sideways.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -9,8 +10,8 @@ using namespace stage_a_contacts;
 constexpr Ref<Player> player{s0};
 /// What the height test leaves for the placement, in the registers where a resume there finds it: the height
 /// difference in the upper half, the two bands as loaded, and their offsets summed.
-constexpr Int raised_dy{v0}, ledge_extent{v1}, player_extent{a0}, lead{a2}, ledge_offset{a3}, player_offset{t0};
-constexpr Int ledge_depth{v1};  // ledge_extent, less the ledge's offset
+constexpr Int raised_dy{v0}, object_extent{v1}, player_extent{a0}, lead{a2}, object_offset{a3}, player_offset{t0};
+constexpr Int object_depth{v1};  // object_extent, less the object's offset
 
 /// The argument of the distance, with dz squared left where the game has it at the call.
 s32 squares_keeping_dz(s32 dx, s32 dz, Int dz_squared) {
@@ -19,45 +20,45 @@ s32 squares_keeping_dz(s32 dx, s32 dz, Int dz_squared) {
     return first + dz_squared;
 }
 
-/// The verdict is a Separation. `centre` is where the ledge stands. The differences are kept whole, of the halves
+/// The verdict is a Separation. `centre` is where the object stands. The differences are kept whole, of the halves
 /// read unsigned.
 template <class Centre>
-Answer test_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int dz_squared) {
+Answer test_overlap(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int dz_squared) {
     SECTION(0) {
         BLOCK(0x00, 20);
         dx = u16(player->x()) - u16(centre->x());
         dz = u16(player->z()) - u16(centre->z());
         CALL(resident_isqrt(squares_keeping_dz(dx, dz, dz_squared)), 0x50, 7);
-        if (!within_reach(player, ledge, v0)) return done(Separation::sideways);
+        if (!within_reach(player, object, v0)) return done(Separation::sideways);
         BLOCK(0x6C, 16);
         raised_dy = (player->y() - centre->y()) << 16;
         player_offset = u16(player->vertical_offset());
-        ledge_offset = u16(ledge->vertical_offset());
-        lead = player_offset + ledge_offset;
+        object_offset = u16(object->vertical_offset());
+        lead = player_offset + object_offset;
         player_extent = u16(player->height());
-        ledge_extent = u16(ledge->height());
-        const bool overlap = in_contact_window(s32(raised_dy) >> 16, lead, s16(player_extent) + s16(ledge_extent));
+        object_extent = u16(object->height());
+        const bool overlap = in_contact_window(s32(raised_dy) >> 16, lead, s16(player_extent) + s16(object_extent));
         return done(overlap ? Separation::none : Separation::in_height);
     }
 }
 
-/// Puts the main actor on the ledge, or under it if that is where it is.
+/// Puts the main actor on the object, or under it if that is where it is.
 template <class Centre>
-Answer place_at_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int offset) {
+Answer place_on_band(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int offset) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        ledge_depth = ledge_extent - ledge_offset;
+        object_depth = object_extent - object_offset;
         if (s32(raised_dy) < 0) {
             BLOCK(0x08, 2);
             offset = -lead;
         } else {
             BLOCK(0x10, 2);
-            offset = (player_extent - player_offset) + ledge_depth;
+            offset = (player_extent - player_offset) + object_depth;
         }
         JOIN(0x18, 6);
         CALL(measure_direction(dx, dz), 0x30, 12);
         contact_angle = v0;
-        ledge->contact() = true;
+        object->contact() = true;
         place_at_height(player, centre->y() + s16(offset));
         return done();
     }
@@ -65,18 +66,18 @@ Answer place_at_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int offse
 
 Answer touch_vertical_placer_body() {
     constexpr Frame frame{40, 16, s0, ra, s4, s3, s2, s1};
-    constexpr Ref<Actor> ledge{s1};
+    constexpr Ref<Actor> object{s1};
     constexpr Int dx{s4}, dz{s3}, offset{s2}, result{v0};
 
     STORES(0x8010BDE8, 0x8010BDF0, 0x8010BDF4, 0x8010BDF8, 0x8010BDFC, 0x8010BE00, 0x8010BF04, 0x8010BF10, 0x8010BF28);
     ROUTINE(0x8010BDE4, 13) {
         frame.open();
-        player = a0, ledge = a1;
+        player = a0, object = a1;
         if (is_rising(player)) goto untouched;
-        RUN(0x8010BE18, 0x8010BE84, test_ledge(ledge, ledge, dx, dz, a2));
+        RUN(0x8010BE18, 0x8010BE84, test_overlap(object, object, dx, dz, a2));
         SELECT(verdict())
         WHEN(Separation::none) {
-            RUN(0x8010BECC, 0x8010BEFC, place_at_ledge(ledge, ledge, dx, dz, offset));
+            RUN(0x8010BECC, 0x8010BEFC, place_on_band(object, object, dx, dz, offset));
             CALL(report_landing(player), 0x8010BF2C, 1);
             result = ContactResult::on_top;
         }
@@ -92,10 +93,10 @@ Answer touch_vertical_placer_body() {
     }
 }
 
-/// The ledge stands at the part that is its third argument.
+/// The object's position comes from the linked record in its third argument.
 Answer touch_linked_platform_body() {
     constexpr Frame frame{48, 16, s0, s2, ra, s5, s4, s3, s1};
-    constexpr Ref<Actor> ledge{s2};
+    constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> centre{s3};
     constexpr Int dx{s5}, dz{s4}, offset{s1};
 
@@ -103,11 +104,11 @@ Answer touch_linked_platform_body() {
            0x8010C094);
     ROUTINE(0x8010BF50, 15) {
         frame.open();
-        player = a0, ledge = a1, centre = a2;
+        player = a0, object = a1, centre = a2;
         if (is_rising(player)) goto finish;
-        RUN(0x8010BF8C, 0x8010BFF8, test_ledge(ledge, centre, dx, dz, a3));
+        RUN(0x8010BF8C, 0x8010BFF8, test_overlap(object, centre, dx, dz, a3));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010C038, 0x8010C068, place_at_ledge(ledge, centre, dx, dz, offset));
+        RUN(0x8010C038, 0x8010C068, place_on_band(object, centre, dx, dz, offset));
         CALL(report_landing(player), 0x8010C098);
     finish:
         BLOCK(0x8010C098, 9);

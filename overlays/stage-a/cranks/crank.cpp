@@ -1,57 +1,57 @@
-// A machine with a crank, which follows the animation of whoever turns it. There are two: the travel winch, and a
-// gear train that works only once its four gears have been found.
+// An object built from several parts, whose dial parts follow a dial value that a parent record points to. Variant 0
+// waits on progress bytes; variant 1 first applies four flag bits of multi_part_flags to four of its parts.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
 
 namespace {
 
-struct Machine : Actor {
-    FIELD(s16, rattling, 0x60)  // the gear train is under way
+struct MultiPartObject : Actor {
+    FIELD(s16, periodic_call, 0x60)  // periodic call enabled
 };
 
 struct DialRecord : MotionRecord {
     FIELD(u16, dial_value, 0x02)  // each unit turns the dial back an eighth of a turn
 };
 
-enum Variant { winch, gear_train };
-enum GearTrainState { fitting_gears, awaiting_turner, turning };
-constexpr int stopped = 10, winch_spent = 11;  // states; the winch's table ends below the second
+enum Variant { variant_0, variant_1 };
+enum Variant1State { apply_flags_state, wait_for_parent, follow_dial_state };
+constexpr int finished = 10, state_11 = 11;  // states; variant 0's table ends below the second
 
-constexpr int model_bank = 12, unlocked_winch_model = 44, spent_winch_model = 47, first_gear_model = 52;
-constexpr int housing = 0, winch_crank = 1, first_gear = 4, slow_wheel = 5, gear_crank = 6;        // parts
-constexpr int gear_count = 4, last_gear_found = 0x08, gears_shown = 0x10, gear_train_done = 0x20;  // multi_part_flags
-constexpr int winch_unlocked = 2, winch_done = 10;                                                 // progress_800BFA3A
-constexpr int machine_sound = 26, rattle_interval = 8, crank_start_angle = 2560;
+constexpr int model_bank = 12, first_part_0_id = 44, second_part_0_id = 47, flag_0_id = 52;
+constexpr int part_0 = 0, dial_part = 1, flag_0_part = 4, half_dial_part = 5, full_dial_part = 6;  // parts
+constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // multi_part_flags
+constexpr int progress_start = 2, progress_end = 10;                                               // progress_800BFA3A
+constexpr int object_sound = 26, call_interval = 8, dial_start_angle = 2560;
 
-constexpr Table<u32> descriptions{0x8014531C}, winch_cases{0x80109B78};
-constexpr Address winch_cases_page = 0x80110000;  // readied for the table; a state past it returns with this
+constexpr Table<u32> descriptions{0x8014531C}, variant_0_cases{0x80109B78};
+constexpr Address variant_0_cases_page = 0x80110000;  // readied for the table; a state past it returns with this
 constexpr u32 upper_half_of_flags = 0x800C0000;
 constexpr Table<u8> part_counts{0x80145324};  // in every other byte
 
 constexpr Routine first_variant{0x8011CD00}, second_variant{0x8011CEA4};
 
-u16 dial_value(Ptr<Actor> turner) { return turner->motion_record().as<DialRecord>()->dial_value(); }
-s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - dial_value(turner) * eighth_turn) & angle_mask; }
-Call rattle() { return play_sound(machine_sound, 14, -30); }
+u16 dial_value(Ptr<Actor> parent) { return parent->motion_record().as<DialRecord>()->dial_value(); }
+s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
+Call periodic_sound() { return play_sound(object_sound, 14, -30); }
 
-/// Whoever comes to turn the crank leaves their record in area_actor_ptr.
-void take_turner(Ptr<Machine> self, Ptr<Actor> turner) {
-    self->parent() = turner;
+/// A parent record is handed over through area_actor_ptr, which the object clears on taking it.
+void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
+    self->parent() = parent;
     area_actor_ptr = nullptr;
 }
 
-// ---- the winch ----
+// ---- variant 0 ----
 
 /// The cases test in v0 and v1 and ready a0 and a1 in delay slots, and a way out leaves them as they stand.
 Answer first_variant_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Machine> self{s0};
-    constexpr Ref<Actor> turner{v1};
+    constexpr Ref<MultiPartObject> self{s0};
+    constexpr Ref<Actor> parent{v1};
     constexpr Int state{v1}, entry{v1}, next_state{v0}, model{a2}, tested{v1}, against{v0}, base{a0}, bank{a1};
     constexpr Var<u16> ticks{v0};
-    constexpr Ref<Part> housing_part{a0};  // loaded by the block that jumps to the call
-    constexpr Ref<Part> crank_part{v0};
+    constexpr Ref<Part> first_part{a0};  // loaded by the block that jumps to the call
+    constexpr Ref<Part> dial{v0};
 
     STORES(0x8011CD04, 0x8011CD08, 0x8011CDB0, 0x8011CDD8, 0x8011CDE0, 0x8011CE0C, 0x8011CE2C, 0x8011CE34, 0x8011CE90);
     ROUTINE(0x8011CD00, 5) {
@@ -59,12 +59,12 @@ Answer first_variant_body() {
         self = a0;
         CALL(test_visibility(self), 0x8011CD14, 5);
         state = self->state();
-        v0 = winch_cases_page;
-        if (state >= winch_spent) goto finish;
+        v0 = variant_0_cases_page;
+        if (state >= state_11) goto finish;
         BLOCK(0x8011CD28, 7);
-        entry = winch_cases.address + u32(state << 2);
+        entry = variant_0_cases.address + u32(state << 2);
         JUMP(at<u32>(u32(entry)), v0)
-        CASE(0x8011CD44, 6) {  // catch up with the saved game
+        CASE(0x8011CD44, 6) {  // waits on two progress bytes
             base = area_number.address;
             tested = progress_800BF8DF;
             against = progress_done;
@@ -74,67 +74,67 @@ Answer first_variant_body() {
             bank = model_bank;
             if (against == tested) {
                 BLOCK(0x8011CD80, 2);
-                next_state = winch_spent;
+                next_state = state_11;
             } else {
                 BLOCK(0x8011CD6C, 3);
-                CALL(set_part_model(self->part(housing), model_bank, unlocked_winch_model), 0x8011CD78, 2);
-                next_state = stopped;
+                CALL(set_part_model(self->part(part_0), model_bank, first_part_0_id), 0x8011CD78, 2);
+                next_state = finished;
             }
             goto change_state;
         }
-        CASE(0x8011CD88, 5) {  // locked
+        CASE(0x8011CD88, 5) {  // waits for the progress byte's start value
             tested = progress_800BFA3A;
-            against = winch_unlocked;
-            a0 = machine_sound;
+            against = progress_start;
+            a0 = object_sound;
             if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
-            CALL(play_sound(machine_sound, 27, 0), 0x8011CDA8, 6);
+            CALL(play_sound(object_sound, 27, 0), 0x8011CDA8, 6);
             area_actor_ptr = nullptr;
-            housing_part = self->part(housing);
-            model = unlocked_winch_model;
+            first_part = self->part(part_0);
+            model = first_part_0_id;
         }
-        CASE(0x8011CDC0, 6) {  // waiting to be turned
-            // The hand-over word is addressed from the flags' base, which a frame without a turner leaves in v0.
+        CASE(0x8011CDC0, 6) {  // waits for a parent
+            // The hand-over word is addressed from the flags' base, which a frame without a parent leaves in v0.
             v0 = progress_flags;
-            turner = area_actor_ptr;
-            if (!turner) goto finish;
+            parent = area_actor_ptr;
+            if (!parent) goto finish;
             BLOCK(0x8011CDD8, 3);
-            take_turner(self, turner);
+            take_parent(self, parent);
             goto advance;
         }
-        CASE(0x8011CDE4, 16) {  // being turned
-            self->part(winch_crank)->pitch() = crank_angle(self->parent());
+        CASE(0x8011CDE4, 16) {  // follows the dial
+            self->part(dial_part)->pitch() = dial_angle(self->parent());
             tested = progress_800BFA3A;
-            if (tested == winch_done) {
+            if (tested == progress_end) {
                 BLOCK(0x8011CE24, 5);
-                crank_part = self->part(winch_crank);
-                crank_part->pitch() = 0;
+                dial = self->part(dial_part);
+                dial->pitch() = 0;
                 self->state() = tested;
             } else {
                 BLOCK(0x8011CE38, 5);
                 ticks = run_pass_count;
-                v0 &= rattle_interval - 1;
-                a0 = machine_sound;
+                v0 &= call_interval - 1;
+                a0 = object_sound;
                 if (v0 == 0) {
                     BLOCK(0x8011CE4C, 3);
-                    CALL(rattle(), 0x8011CE58, 2);
+                    CALL(periodic_sound(), 0x8011CE58, 2);
                 }
             }
             goto finish;
         }
-        CASE(0x8011CE60, 5) {  // stopped
+        CASE(0x8011CE60, 5) {  // waits for the other progress byte
             tested = multi_part_progress;
             against = progress_done;
             bank = model_bank;
             if (tested != against) goto finish;
             BLOCK(0x8011CE74, 2);
-            housing_part = self->part(housing);
-            model = spent_winch_model;
+            first_part = self->part(part_0);
+            model = second_part_0_id;
         }
         ALSO(0x8011CE94);
         END_JUMP_WITH_WORD
         JOIN(0x8011CE7C, 2);
-        CALL(set_part_model(housing_part, model_bank, model), 0x8011CE84);
+        CALL(set_part_model(first_part, model_bank, model), 0x8011CE84);
     advance:
         BLOCK(0x8011CE84, 3);
         next_state = self->state() + 1;
@@ -147,107 +147,107 @@ Answer first_variant_body() {
     }
 }
 
-// ---- the gear train ----
+// ---- variant 1 ----
 
-bool gear_found(s32 gear) { return multi_part_flags >> (gear & 31) & 1; }
+bool flag_set(s32 flag) { return multi_part_flags >> (flag & 31) & 1; }
 
-Call show_gear(Ptr<Machine> self, s32 gear) {
-    return set_part_model(self->part(first_gear - gear), model_bank, first_gear_model - gear);
+Call apply_flag(Ptr<MultiPartObject> self, s32 flag) {
+    return set_part_model(self->part(flag_0_part - flag), model_bank, flag_0_id - flag);
 }
 
-/// Shows the gears that have been found, once. Answers whether all four are in place now.
-Answer fit_gears(Ref<Machine> self) {
-    constexpr Int fitted{s0}, base{v1}, shown{v0}, last_found{a0}, bank{a1};
+/// Applies the flags that are set to their parts, once. Answers whether all four were set.
+Answer apply_flags(Ref<MultiPartObject> self) {
+    constexpr Int applied{s0}, base{v1}, shown{v0}, flag_3_set{a0}, bank{a1};
     constexpr Var<u8> flags{v1};
 
     SECTION(0x8011CF04) {
         BLOCK(0x8011CF04, 6);
         base = area_number.address;  // the flags are addressed from it
         shown = multi_part_flags;
-        shown &= gears_shown;
+        shown &= flags_applied;
         if (shown) return done(false);
         BLOCK(0x8011CF1C, 5);
-        fitted = 0;
+        applied = 0;
         bank = model_bank;  // readied in the delay slot of each of the first two tests
-        if (gear_found(0)) {
+        if (flag_set(0)) {
             BLOCK(0x8011CF30, 4);
-            CALL(show_gear(self, 0), 0x8011CF40, 2);
-            ++fitted;
+            CALL(apply_flag(self, 0), 0x8011CF40, 2);
+            ++applied;
         } else {
             BLOCK(0x8011CF48, 2);
         }
         JOIN(0x8011CF50, 6);
         bank = model_bank;
-        if (gear_found(1)) {
+        if (flag_set(1)) {
             BLOCK(0x8011CF68, 3);
-            CALL(show_gear(self, 1), 0x8011CF74, 2);
-            ++fitted;
+            CALL(apply_flag(self, 1), 0x8011CF74, 2);
+            ++applied;
         } else {
             BLOCK(0x8011CF7C, 1);
         }
         JOIN(0x8011CF80, 7);
-        if (gear_found(2)) {
+        if (flag_set(2)) {
             BLOCK(0x8011CF9C, 4);
-            CALL(show_gear(self, 2), 0x8011CFAC, 2);
-            ++fitted;
+            CALL(apply_flag(self, 2), 0x8011CFAC, 2);
+            ++applied;
         } else {
             BLOCK(0x8011CFB4, 1);
         }
         JOIN(0x8011CFB8, 7);
-        if (gear_found(3)) {
+        if (flag_set(3)) {
             BLOCK(0x8011CFD4, 4);
-            CALL(show_gear(self, 3), 0x8011CFE4, 2);
-            last_found = true;
+            CALL(apply_flag(self, 3), 0x8011CFE4, 2);
+            flag_3_set = true;
         } else {
             BLOCK(0x8011CFEC, 1);
-            last_found = false;
+            flag_3_set = false;
         }
         JOIN(0x8011CFF0, 9);
         flags = multi_part_flags;
-        fitted += last_found;
-        flags |= gears_shown;
+        applied += flag_3_set;
+        flags |= flags_applied;
         multi_part_flags = flags;
         v0 = upper_half_of_flags;  // readied in the delay slot, for the hand-over word
-        return done(fitted == gear_count);
+        return done(applied == flag_count);
     }
 }
 
-Answer turn_gears(Ref<Machine> self) {
-    constexpr Ref<Actor> turner{a0};
-    constexpr Ref<Part> wheel{v1};
+Answer follow_dial(Ref<MultiPartObject> self) {
+    constexpr Ref<Actor> parent{a0};
+    constexpr Ref<Part> half_dial{v1};
     constexpr Var<u16> ticks{v0};
-    constexpr Int rattling_now{v0};
+    constexpr Int calling{v0};
 
     SECTION(0x8011D058) {
         BLOCK(0x8011D058, 24);
-        turner = self->parent();
-        self->part(gear_crank)->pitch() = crank_angle(turner);
+        parent = self->parent();
+        self->part(full_dial_part)->pitch() = dial_angle(parent);
         {
-            const s16 crank_pitch = self->part(gear_crank)->pitch();
-            wheel = self->part(slow_wheel);
-            wheel->pitch() = crank_pitch >> 1;
+            const s16 dial_pitch = self->part(full_dial_part)->pitch();
+            half_dial = self->part(half_dial_part);
+            half_dial->pitch() = dial_pitch >> 1;
         }
-        if (multi_part_flags & gear_train_done) {
+        if (multi_part_flags & dial_phase_over) {
             BLOCK(0x8011D0B8, 6);
-            self->part(gear_crank)->pitch() = 0;
-            v0 = stopped;
+            self->part(full_dial_part)->pitch() = 0;
+            v0 = finished;
             self->state() = v0;
             return done();
         }
-        IF (AT(0x8011D0D0, 4, !self->rattling()), AND(0x8011D0E0, 7, dial_value(turner) > 1)) {
+        IF (AT(0x8011D0D0, 4, !self->periodic_call()), AND(0x8011D0E0, 7, dial_value(parent) > 1)) {
             BLOCK(0x8011D0FC, 1);
-            self->rattling() = true;
+            self->periodic_call() = true;
         }
         JOIN(0x8011D100, 5);
         ticks = run_pass_count;
-        v0 &= rattle_interval - 1;
+        v0 &= call_interval - 1;
         if (v0 == 0) {
             BLOCK(0x8011D114, 4);
-            rattling_now = self->rattling();
-            a0 = machine_sound;
-            if (rattling_now) {
+            calling = self->periodic_call();
+            a0 = object_sound;
+            if (calling) {
                 BLOCK(0x8011D124, 3);
-                return leave_to_callee(rattle(), 0x8011D130);
+                return leave_to_callee(periodic_sound(), 0x8011D130);
             }
         }
         return done();
@@ -256,8 +256,8 @@ Answer turn_gears(Ref<Machine> self) {
 
 Answer second_variant_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<Machine> self{s1};
-    constexpr Ref<Actor> turner{v1};
+    constexpr Ref<MultiPartObject> self{s1};
+    constexpr Ref<Actor> parent{v1};
     constexpr Int state{v1}, next_state{v0}, one{a1};
     constexpr int tree_leaves = 2;  // in v0 from the tree's delay slots, for a state past the last
 
@@ -268,31 +268,31 @@ Answer second_variant_body() {
         self = a0;
         CALL(resident_800779D0(self, 350, 60, 20), 0x8011CEC8, 4);
         state = self->state();
-        one = 1;  // kept for the rattle's flag
+        one = 1;  // kept for the periodic call's flag
         RUN(0x8011CED8, 0x8011CEFC, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(fitting_gears) {
-            RUN(0x8011CF04, 0x8011CFF0, fit_gears(self));
+        WHEN(apply_flags_state) {
+            RUN(0x8011CF04, 0x8011CFF0, apply_flags(self));
             if (!passed()) goto finish;
             BLOCK(0x8011D014, 4);
             area_actor_ptr = nullptr;
             next_state = self->state() + 1;
             goto advance;
         }
-        WHEN(awaiting_turner) {
+        WHEN(wait_for_parent) {
             BLOCK(0x8011D024, 6);
             v0 = progress_flags;  // the hand-over word is addressed from it
-            turner = area_actor_ptr;
-            if (!turner) goto finish;
+            parent = area_actor_ptr;
+            if (!parent) goto finish;
             BLOCK(0x8011D03C, 5);
-            take_turner(self, turner);
-            next_state = self->state() + 1;  // read before the rattle is cleared
-            self->rattling() = false;
+            take_parent(self, parent);
+            next_state = self->state() + 1;  // read before the periodic call is cleared
+            self->periodic_call() = false;
         advance:
             JOIN(0x8011D050, 2);
             self->state() = next_state;
         }
-        WHEN(turning) RUN(0x8011D058, 0x8011D124, turn_gears(self));
+        WHEN(follow_dial_state) RUN(0x8011D058, 0x8011D124, follow_dial(self));
         else {
             v0 = tree_leaves;
         }
@@ -302,33 +302,33 @@ Answer second_variant_body() {
     }
 }
 
-/// Shows one gear if it has been found, and answers whether it has.
-Answer fit_gear() {
+/// Applies one flag bit to its part if it is set, and answers whether it is.
+Answer flag_bit_step() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Machine> self{a0};
-    constexpr Int gear{a1}, found{v0};
+    constexpr Ref<MultiPartObject> self{a0};
+    constexpr Int flag{a1}, is_set{v0};
 
     STORES(0x8011D3B8);
     ROUTINE(0x8011D3A0, 7) {
         frame.open(0);
-        found = gear_found(gear);
+        is_set = flag_set(flag);
         frame.save_from(0);  // in the branch's delay slot, after the flags are read
-        if (!found) {
+        if (!is_set) {
             BLOCK(0x8011D444, 1);
-            found = false;
+            is_set = false;
             goto finish;
         }
         BLOCK(0x8011D3BC, 3);
-        RUN(0x8011D3C8, 0x8011D3F0, section::pass_short_tree_of_four(gear));
-        PASS(0x8011D3F8, 4, gear == 0);
-        PASS(0x8011D408, 4, gear == 1);
-        PASS(0x8011D418, 4, gear == 2);
-        PASS(0x8011D428, 3, gear == 3);
-        if (u32(gear) < gear_count) {
+        RUN(0x8011D3C8, 0x8011D3F0, section::pass_short_tree_of_four(flag));
+        PASS(0x8011D3F8, 4, flag == 0);
+        PASS(0x8011D408, 4, flag == 1);
+        PASS(0x8011D418, 4, flag == 2);
+        PASS(0x8011D428, 3, flag == 3);
+        if (u32(flag) < flag_count) {
             JOIN(0x8011D434, 2);
-            CALL(show_gear(self, gear), 0x8011D43C, 2);
+            CALL(apply_flag(self, flag), 0x8011D43C, 2);
         }
-        found = true;
+        is_set = true;
     finish:
         JOIN(0x8011D448, 4);
         return frame.ret();
@@ -337,12 +337,12 @@ Answer fit_gear() {
 
 // ---- both ----
 
-/// Builds the model from the variant's descriptions. Without enough free parts the machine is given up.
-Answer set_up(Ref<Machine> self) {
+/// Builds the parts from the variant's descriptions. Without enough free parts the object is released.
+Answer set_up(Ref<MultiPartObject> self) {
     constexpr Cursor<PartDescription> description{s0};
-    constexpr Ref<Machine> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand
+    constexpr Ref<MultiPartObject> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand
     constexpr Int taken{s3}, count{v1}, variant{v1}, base{a0};
-    constexpr Ref<Part> housing_part{v1};
+    constexpr Ref<Part> first_part{v1};
 
     SECTION(0x8011D1A4) {
         BLOCK(0x8011D1A4, 14);
@@ -393,12 +393,12 @@ Answer set_up(Ref<Machine> self) {
             } while (taken < self->part_count());
         }
         BLOCK(0x8011D2B8, 4);
-        if (self->variant() == gear_train) {
+        if (self->variant() == variant_1) {
             BLOCK(0x8011D2C8, 5);
             base = area_number.address;  // the flags are addressed from it, and it stays in a0
             if (multi_part_progress == progress_done) {
                 BLOCK(0x8011D2DC, 5);
-                multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
+                multi_part_flags = (multi_part_flags | flag_3) & ~flags_applied;
             }
         }
         JOIN(0x8011D2F0, 5);
@@ -407,18 +407,18 @@ Answer set_up(Ref<Machine> self) {
             variant = self->variant();
             self->flags_0D() = flags | 4;
         }
-        PASS(0x8011D304, 4, variant == winch);
-        PASS(0x8011D314, 4, variant != winch);
-        v0 = variant == winch ? 40 : 80;
-        housing_part = self->part(housing);
-        housing_part->byte_3F() = v0;
+        PASS(0x8011D304, 4, variant == variant_0);
+        PASS(0x8011D314, 4, variant != variant_0);
+        v0 = variant == variant_0 ? 40 : 80;
+        first_part = self->part(part_0);
+        first_part->byte_3F() = v0;
         return done();
     }
 }
 
-Answer machine() {
+Answer multi_part_driver() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
-    constexpr Ref<Machine> self{s2};
+    constexpr Ref<MultiPartObject> self{s2};
     constexpr Int life{a0}, variant{v0}, shown{v0};
     constexpr int tree_leaves = 3;  // in v0 from the tree's last delay slot, for a life past the second
 
@@ -436,14 +436,14 @@ Answer machine() {
         WHEN(Life::running) {
             BLOCK(0x8011D324, 4);
             variant = self->variant();
-            PASS(0x8011D334, 2, variant != winch);
-            PASS(0x8011D33C, 2, variant > gear_train);
+            PASS(0x8011D334, 2, variant != variant_0);
+            PASS(0x8011D33C, 2, variant > variant_1);
             SELECT(variant)
-            WHEN(winch) {
+            WHEN(variant_0) {
                 BLOCK(0x8011D344, 2);
                 CALL(first_variant(self), 0x8011D34C, 2);
             }
-            WHEN(gear_train) {
+            WHEN(variant_1) {
                 BLOCK(0x8011D354, 2);
                 CALL(second_variant(self), 0x8011D35C);
             }
@@ -466,5 +466,5 @@ Answer machine() {
 
 BODY(stage_a, func_8011CD00, first_variant_body());
 BODY(stage_a, func_8011CEA4, second_variant_body());
-BODY(stage_a, func_8011D144, machine());
-BODY(stage_a, func_8011D3A0, fit_gear());
+BODY(stage_a, func_8011D144, multi_part_driver());
+BODY(stage_a, func_8011D3A0, flag_bit_step());

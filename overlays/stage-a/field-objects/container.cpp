@@ -1,46 +1,48 @@
-// A container that a scene or another object brings in. The resident program holds its states.
+// An actor spawned from a table entry, with the behaviour routine that its spawner installs. The resident program
+// holds its states.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {
 
-struct Container : Actor {
-    FIELD(s16, number, 0x0E)  // under which the saved game notes that it has been opened
-    FIELD(u8, hit_direction, 0x46)
-    FIELD(u16, contents, 0x60)
-    FIELD(u16, contents_class, 0x62)
-    FIELD(u16, release_style, 0x64)
-    FIELD(s16, contents_flags, 0x68)
-    FIELD(s16, room, 0x6A)
+struct TableActor : Actor {
+    FIELD(s16, number, 0x0E)  // from the entry; also a0 of resident_8004D7EC
+    FIELD(u8, byte_46, 0x46)
+    FIELD(u16, value_60, 0x60)
+    FIELD(u16, value_62, 0x62)
+    FIELD(u16, value_64, 0x64)
+    FIELD(s16, value_68, 0x68)
+    FIELD(s16, value_6A, 0x6A)
 };
 
-struct ContainerEntry : Record {
+struct SpawnEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, number, 2)
     FIELD(u8, variant, 4)
-    FIELD(u16, contents_flags, 6)
-    FIELD(u16, contents, 8)
+    FIELD(u16, value_68, 6)
+    FIELD(u16, value_60, 8)
 };
 
-constexpr int kind = 8, state_count = 5, belongs_to_room = 0x80, locked_event = 56;
-constexpr Array<ContainerEntry> entries{0x80145AA0};
+constexpr int kind = 8, state_count = 5, bit_80 = 0x80, event_argument = 56;
+constexpr Array<SpawnEntry> entries{0x80145AA0};
 constexpr Table<u32> running_states{0x8010A054}, ending_states{0x8010A06C};
 constexpr Routine table_object_behaviour{0x8012B97C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-/// Takes a parent and an entry's index. Answers the container, or 0 if it has been opened or there is no room.
+/// Takes a parent and an entry's index. Answers the new record, or 0 if resident_8004D7EC answers nonzero or none is
+/// free.
 Answer spawn_from_table_entry_body() {
-    constexpr Ref<ContainerEntry> entry{s0};
-    constexpr Ref<Container> spawned{v1};
-    constexpr Int parent{s1}, opened{v0};
+    constexpr Ref<SpawnEntry> entry{s0};
+    constexpr Ref<TableActor> spawned{v1};
+    constexpr Int parent{s1}, noted{v0};
 
     ROUTINE(0x8012B89C, 14) {
         frame.open();
         parent = a0;
         entry = entries[a1];
         CALL(resident_8004D7EC(entry->number(), 1), 0x8012B8D4, 2);
-        if (opened) goto nothing;
+        if (noted) goto nothing;
         BLOCK(0x8012B8DC, 5);
         CALL(resident_actor_alloc(parent, 2, 2, kind), 0x8012B8F0, 3);
         if ((spawned = v0)) {
@@ -49,9 +51,9 @@ Answer spawn_from_table_entry_body() {
             spawned->selector() = 0;
             spawned->number() = entry->number();
             spawned->variant() = entry->variant();
-            spawned->contents_flags() = entry->contents_flags();
-            spawned->contents() = entry->contents();
-            if (spawned->contents_flags() == 0) {
+            spawned->value_68() = entry->value_68();
+            spawned->value_60() = entry->value_60();
+            if (spawned->value_68() == 0) {
                 BLOCK(0x8012B940, 2);
                 v0 = 1;
             } else {
@@ -59,8 +61,8 @@ Answer spawn_from_table_entry_body() {
                 v0 = 4;
             }
             JOIN(0x8012B94C, 6);
-            spawned->contents_class() = v0;
-            spawned->release_style() = 2;
+            spawned->value_62() = v0;
+            spawned->value_64() = 2;
             spawned->zone() = 0;
             v0 = spawned;
         } else {
@@ -73,7 +75,7 @@ Answer spawn_from_table_entry_body() {
     }
 }
 
-constexpr Ref<Container> self{s0};
+constexpr Ref<TableActor> self{s0};
 constexpr Int state{v1};
 
 void set_up() {
@@ -83,29 +85,29 @@ void set_up() {
     self->flags() = ActorFlag::active;
     self->vertical_offset() = 150;
     self->height() = 150;
-    self->hit_direction() = 0;
+    self->byte_46() = 0;
     self->contact() = 0;
     self->event() = 0;
     self->turn_code() = 0;
     self->selector() = 1;
 }
 
-/// One that belongs to a room shows only while the player is in there. Answers whether it is to be drawn.
+/// The common test on two progress bytes and bit 0x80 of +0x28. Answers whether it is to be drawn.
 Answer show() {
     constexpr Int in_view{v0};
 
     SECTION(0) {
         JOIN(0x00, 5);
-        IF (entry_flag, AND(0x14, 5, self->room() == entry_byte)) {
+        IF (entry_flag, AND(0x14, 5, self->value_6A() == entry_byte)) {
             BLOCK(0x28, 5);
-            if (!(self->spawn_flags() & belongs_to_room)) return done(false);
+            if (!(self->spawn_flags() & bit_80)) return done(false);
             BLOCK(0x3C, 3);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x48, 2);
             return done(true);
         }
         BLOCK(0x50, 5);
-        if (self->spawn_flags() & belongs_to_room) return done(false);
+        if (self->spawn_flags() & bit_80) return done(false);
         BLOCK(0x64, 2);
         CALL(test_visibility(self), 0x6C, 2);
         return done(in_view != 0);
@@ -148,7 +150,7 @@ Answer react() {
             CASE(0x8012BB54, 4) {
                 IF (self->variant() == 0, AND(0x8012BB64, 5, !progress_800BFAD1)) {
                     BLOCK(0x8012BB78, 2);
-                    CALL(resident_80040B48(locked_event), 0x8012BB80, 2);
+                    CALL(resident_80040B48(event_argument), 0x8012BB80, 2);
                 }
             }
             CASE(0x8012BB88, 2) CALL(resident_8003FE00(self), 0x8012BB90, 2);

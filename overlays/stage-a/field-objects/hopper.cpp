@@ -1,6 +1,5 @@
-// This area's hopper, the settling and bobbing object that a beaten enemy leaves once: it steps to the ground height
-// and bobs there.
-// Three other areas share the spawner.
+// A settling and bobbing object and its spawner: the object steps to the ground height and bobs there, and is made
+// only until it has been taken once. Three other stages share the spawner.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
@@ -8,50 +7,50 @@ namespace {
 
 using namespace stage_a_objects;
 
-struct Hopper : FieldObject {
+struct SettlingObject : FieldObject {
     FIELD(s16, bob_phase, 0x4A)
-    FIELD(s16, watch, 0x60)
-    FIELD(s16, time_left, 0x62)
-    FIELD(s16, surface_y, 0x64)
+    FIELD(s16, retire_watch, 0x60)
+    FIELD(s16, retire_countdown, 0x62)
+    FIELD(s16, ground_height_kept, 0x64)
 };
 
-/// What tells one area's hopper from another's.
-struct Breed {
+/// What tells one stage's spawner from another's.
+struct SpawnerVariant {
     Routine behaviour;
     int taken;  // its bit of taken_object_bits
 };
 
-enum State { rising, falling, bobbing, stranded };
-enum Watch { in_sight, out_of_sight };
+enum State { y_decreasing, y_increasing, resting, stopped_short };
+enum RetireWatch { watching, counting_down };
 
-constexpr Breed own_breed{{0x8012DA44}, 0x20};
-constexpr int kind = 86, variant = 5, item = 68, arrival_effect = 48;
-constexpr int travel_speed = 10, bob_step = 64, bob_shift = 7, lifetime_out_of_sight = 90;
+constexpr SpawnerVariant own_variant{{0x8012DA44}, 0x20};
+constexpr int kind = 86, variant = 5, taken_code = 68, effect = 48;
+constexpr int y_step = 10, bob_step = 64, bob_shift = 7, retire_count = 90;
 constexpr Routine motion_worker{0x8012D8F4};
 
 constexpr Frame small_frame{32, 16, s0, s1, ra};
-constexpr Ref<Hopper> self{s0};
+constexpr Ref<SettlingObject> self{s0};
 
 /// Answers whether one was made at the place of the actor in a0.
-Answer spawn(Breed breed) {
+Answer spawn(SpawnerVariant spawner) {
     constexpr Ref<Actor> source{s0}, spawned{v1};
 
     ROUTINE(0x8012E1A4, 11) {
         small_frame.open();
         source = a0;
         s1 = area_number.address;
-        IF (taken_object_bits & breed.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
+        IF (taken_object_bits & spawner.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
         BLOCK(0x8012E1E0, 5);
         CALL(resident_actor_alloc(source, 0, 2, kind), 0x8012E1F4, 3);
         if ((spawned = v0)) {
             BLOCK(0x8012E208, 17);
-            spawned->behaviour() = breed.behaviour;
+            spawned->behaviour() = spawner.behaviour;
             spawned->x() = source->x();
             spawned->y() = source->y();
             spawned->z() = source->z();
             spawned->zone() = source->zone();
             present_latch = true;
-            CALL(spawn_effect_at(arrival_effect, word(spawned->position()), -10), 0x8012E24C, 4);
+            CALL(spawn_effect_at(effect, word(spawned->position()), -10), 0x8012E24C, 4);
             CALL(play_sound(55, 32, 0), 0x8012E25C, 1);
             v0 = true;
         } else {
@@ -64,15 +63,15 @@ Answer spawn(Breed breed) {
     }
 }
 
-/// With the surface's height in hand from the test.
-void start_bobbing(s32 surface) {
-    self->y() = surface;
-    self->state() = bobbing;
+/// With the ground's height in hand from the test.
+void start_bobbing(s32 ground) {
+    self->y() = ground;
+    self->state() = resting;
 }
 
-/// The surface's height is read after the step is stored, and kept for the settling store.
+/// The ground's height is read after the step is stored, and kept for the settling store.
 Answer motion_worker_body() {
-    constexpr Int state{s1}, landed{v0}, sine{v0}, surface{v1};
+    constexpr Int state{s1}, stops{v0}, sine{v0}, ground{v1};
 
     ROUTINE(0x8012D8F4, 6) {
         small_frame.open();
@@ -81,44 +80,44 @@ Answer motion_worker_body() {
         state = self->state();
         RUN(0x8012D91C, 0x8012D940, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(rising) {
+        WHEN(y_decreasing) {
             BLOCK(0x8012D948, 10);
             {
-                const s16 y = self->y() -= travel_speed;
-                surface = self->surface_y();
-                if (s16(surface) < y) goto finish;
+                const s16 y = self->y() -= y_step;
+                ground = self->ground_height_kept();
+                if (s16(ground) < y) goto finish;
             }
             BLOCK(0x8012D970, 4);
-            start_bobbing(surface);
+            start_bobbing(ground);
         }
-        WHEN(falling) {
+        WHEN(y_increasing) {
             BLOCK(0x8012D980, 10);
             {
-                const s16 y = self->y() += travel_speed;
-                surface = self->surface_y();
-                if (y < s16(surface)) goto still_falling;
+                const s16 y = self->y() += y_step;
+                ground = self->ground_height_kept();
+                if (y < s16(ground)) goto still_short;
             }
             BLOCK(0x8012D9A8, 3);
-            start_bobbing(surface);
+            start_bobbing(ground);
             goto finish;
-        still_falling:
+        still_short:
             BLOCK(0x8012D9B4, 4);
             if (!self->contact()) {
                 BLOCK(0x8012D9C4, 4);
                 CALL(probe_for_ground(self, 0, 30), 0x8012D9D4, 2);
-                if (landed != 1) goto finish;
+                if (stops != 1) goto finish;
             }
             BLOCK(0x8012D9DC, 2);
-            self->state() = stranded;
+            self->state() = stopped_short;
         }
-        WHEN(bobbing) {
+        WHEN(resting) {
             IF (AT(0x8012D9E4, 4, self->bob_phase() == 0)) {
                 BLOCK(0x8012D9F4, 4);
                 CALL(spawn_2327_record(self->position(), -10, 20, 100), 0x8012DA04);
             }
             BLOCK(0x8012DA04, 3);
             CALL(resident_sin(self->bob_phase()), 0x8012DA10, 8);
-            self->y() = self->surface_y() + (sine >> bob_shift);
+            self->y() = self->ground_height_kept() + (sine >> bob_shift);
             self->bob_phase() = (self->bob_phase() + bob_step) & angle_mask;
         }
     finish:
@@ -148,42 +147,42 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->height() = 90;
         self->bob_phase() = 0;
-        self->watch() = in_sight;
+        self->retire_watch() = watching;
         CALL(probe_ground(self, self->y()), 0x8012DB24, 9);
-        self->surface_y() = ground_height;  // whether or not the probe found anything
-        if (self->y() < self->surface_y()) {
+        self->ground_height_kept() = ground_height;  // whether or not the probe found anything
+        if (self->y() < self->ground_height_kept()) {
             BLOCK(0x8012DB48, 2);
-            self->state() = falling;
+            self->state() = y_increasing;
         }
         return done();
     }
 }
 
-/// One that stays out of sight makes way for a new one.
-Answer keep_watch() {
+/// A countdown that +0x01 does not stop retires the object.
+Answer watch_for_retiring() {
     constexpr Int watch{v1};
 
     SECTION(0x8012DB78) {
-        watch = self->watch();
-        PASS(0x8012DB78, 2, watch != in_sight);
-        PASS(0x8012DB80, 2, watch != in_sight && watch != out_of_sight);
+        watch = self->retire_watch();
+        PASS(0x8012DB78, 2, watch != watching);
+        PASS(0x8012DB80, 2, watch != watching && watch != counting_down);
         SELECT(watch)
-        WHEN(in_sight) {
+        WHEN(watching) {
             BLOCK(0x8012DB88, 4);
             if (self->visible()) return done();
             BLOCK(0x8012DB98, 4);
-            self->watch() = out_of_sight;
-            self->time_left() = lifetime_out_of_sight;
+            self->retire_watch() = counting_down;
+            self->retire_countdown() = retire_count;
         }
-        WHEN(out_of_sight) {
+        WHEN(counting_down) {
             BLOCK(0x8012DBA8, 4);
             if (self->visible()) {
                 BLOCK(0x8012DBB8, 2);
-                self->watch() = in_sight;
+                self->retire_watch() = watching;
                 return done();
             }
             BLOCK(0x8012DBC0, 7);
-            if (--self->time_left() >= 0) return done();
+            if (--self->retire_countdown() >= 0) return done();
             BLOCK(0x8012DBDC, 4);
             present_latch = false;
             self->main_state() = Life::released;
@@ -192,7 +191,7 @@ Answer keep_watch() {
     }
 }
 
-Answer hopper() {
+Answer settling_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1};
 
@@ -209,7 +208,7 @@ Answer hopper() {
             CALL(resident_80077B5C(self), 0x8012DB58, 2);
             CALL(motion_worker(self), 0x8012DB60, 2);
             CALL(test_visibility(self), 0x8012DB68, 4);
-            RUN(0x8012DB78, 0x8012DBDC, keep_watch());
+            RUN(0x8012DB78, 0x8012DBDC, watch_for_retiring());
         }
         WHEN(Life::state_2) {
             BLOCK(0x8012DBEC, 4);
@@ -217,8 +216,8 @@ Answer hopper() {
             if (passed()) {
                 BLOCK(0x8012DC0C, 8);
                 present_latch = false;
-                taken_object_bits |= own_breed.taken;
-                CALL(resident_8004D4C4(item, 1), 0x8012DC2C, 2);
+                taken_object_bits |= own_variant.taken;
+                CALL(resident_8004D4C4(taken_code, 1), 0x8012DC2C, 2);
                 CALL(resident_8004B0D8(self), 0x8012DC34, 2);
                 self->main_state() = Life::released;
             }
@@ -234,7 +233,7 @@ Answer hopper() {
     }
 }
 
-Answer spawn_settling_object() { return spawn(own_breed); }
+Answer spawn_settling_object() { return spawn(own_variant); }
 
 /// Stage E's twin, with that stage's behaviour word; its handed-over actor tests the answer before it falls.
 Answer fall_gate_spawner() { return spawn({{0x80123CFC}, 0x04}); }
@@ -243,7 +242,7 @@ Answer spawn_hopping_actor() { return spawn({{0x801398DC}, 0x08}); }
 }  // namespace
 
 BODY(stage_a, func_8012D8F4, motion_worker_body());
-BODY(stage_a, func_8012DA44, hopper());
+BODY(stage_a, func_8012DA44, settling_object());
 
 BODY(stage_a, func_8012E1A4, spawn_settling_object());
 BODY(stage_b, func_80139CBC, spawn_hopping_actor());

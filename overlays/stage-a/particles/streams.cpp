@@ -1,4 +1,5 @@
-// Streams of particles that run along a path once in sixteen passes: a spout, and the drips under an actor.
+// Phase-animated particle drawers, whose particles run along a path once in sixteen passes: from a start point to an
+// end point, or straight up or down from an actor; and the level step of the first.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -20,21 +21,21 @@ void fade_toward_black_from_registers() {
 /// How far along its path a particle is.
 s32 progress_of(u32 head_start) { return (head_start + (run_pass_count << 6)) & (path_length - 1); }
 
-// ---- the spout ----
+// ---- from a start point to an end point ----
 
-/// It arches from its position to `target`.
-struct Spout : EffectActor {
+/// Its particles run from its position to `target`, y along a quarter sine.
+struct PathParticles : EffectActor {
     FIELD(s16, particle_count, 0x4E)
     NESTED(ShortVector, target, 0x50)
 };
 
 bool is_odd_pass() { return run_pass_count & 1; }
 
-/// Gains a particle on every other pass; once it has been told to end, it loses them again.
-Answer spout() {
+/// Raises the level by one on every other pass, up to 8; in state 2 it lowers it again.
+Answer level_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr int most_particles = 8;
-    constexpr Ref<Spout> self{a0};
+    constexpr Ref<PathParticles> self{a0};
     constexpr Int state{v1}, count{v1};
 
     ROUTINE(0x8011BB40, 6) {
@@ -77,10 +78,10 @@ Answer spout() {
     }
 }
 
-Answer draw_spout() {
+Answer draw_path_particles() {
     constexpr Frame drawer_frame{64, 24, s1, s3, fp, ra, s7, s6, s5, s4, s2, s0};
     constexpr int spacing = path_length / 2, jitter = 0xFF, depth_bias = -10;
-    constexpr Ref<Spout> self{s1};
+    constexpr Ref<PathParticles> self{s1};
     constexpr Ref<ShortVector> target{s3};
     constexpr Int head_start{s2}, span_x{s6}, span_z{s5}, height{s4}, progress{s0}, image{s0}, images{fp};
 
@@ -131,34 +132,34 @@ Answer draw_spout() {
     }
 }
 
-// ---- drips ----
+// ---- four particles at an actor ----
 
-struct DrippingActor : Actor {
-    FIELD(s16, drip_size, 0x60)  // 256 is unit size
+struct SizedActor : Actor {
+    FIELD(s16, size_60, 0x60)  // 256 is unit size
 };
 
-constexpr FrameTable drip_sheet{0x801441FC};
+constexpr FrameTable four_particle_sheet{0x801441FC};
 
-/// Four drips sink from the actor. Small ones are dimmer.
+/// Four particles move straight up or down from the actor. Small ones are dimmer.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int sized_by_reach = 16;  // a kind
-    constexpr int brightest_size = 128, spacing = path_length / 3, drop_height = 200, image_count = 16, depth_bias = 3;
-    constexpr Ref<DrippingActor> self{s3};
+    constexpr int brightest_size = 128, spacing = path_length / 3, y_reach = 200, image_count = 16, depth_bias = 3;
+    constexpr Ref<SizedActor> self{s3};
     constexpr Int size{s4}, fade{s2}, head_start{s1}, progress{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
 
     STORES(0x80119740, 0x8011974C, 0x80119758, 0x80119764, 0x8011976C, 0x80119770, 0x80119774, 0x80119778, 0x8011977C,
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
-        self = a0, images = drip_sheet.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
+        self = a0, images = four_particle_sheet.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
         v0 = brightest_size;  // in the delay slot of the kind test
         if (self->kind() == sized_by_reach) {
             BLOCK(0x801197AC, 1);
             size = self->reach();
         } else {
             BLOCK(0x80119794, 4);
-            if ((size = v0 = self->drip_size()) == 0) goto finish;
+            if ((size = v0 = self->size_60()) == 0) goto finish;
             BLOCK(0x801197A4, 2);
             v0 = brightest_size;
         }
@@ -177,7 +178,7 @@ Answer draw_four_particles() {
             point->x() = self->x();
             progress = progress_of(head_start);
             point->z() = self->z();
-            point->y() = self->y() + drop_height * progress / path_length;
+            point->y() = self->y() + y_reach * progress / path_length;
             image = image_count * progress / path_length;
             load_point(point);
             CALL(project_effect_point(depth_bias), 0x80119850, 2);
@@ -188,7 +189,7 @@ Answer draw_four_particles() {
                 a0 = word(images) + word(image) * image_size, a2 = draw_scale_y.address;
                 draw_param = fade;
                 draw_scale_y = scale;
-                a1 = drip_sheet.front_word();
+                a1 = four_particle_sheet.front_word();
                 v0 = product >> 8;
                 draw_scale_x = v0;
                 CALL(draw_image(a0, a1), 0x8011988C);
@@ -203,6 +204,6 @@ Answer draw_four_particles() {
 
 }  // namespace
 
-BODY(stage_a, func_80119578, draw_spout());
+BODY(stage_a, func_80119578, draw_path_particles());
 BODY(stage_a, func_8011973C, draw_four_particles());
-BODY(stage_a, func_8011BB40, spout());
+BODY(stage_a, func_8011BB40, level_step());

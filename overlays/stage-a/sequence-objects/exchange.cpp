@@ -1,4 +1,5 @@
-// Script steps of the scene at the pool: the player hands over an item, gets it back changed, and is moved away.
+// Scripted event sequences with a companion record: the actor, the main actor and the companion wait and act in
+// fixed steps, one step of work a call.
 #include "game/copy.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
@@ -7,25 +8,25 @@ namespace {
 
 using namespace stage_a_sequence_objects;
 
-struct Trader : Actor {
-    FIELD(Ptr<Actor>, item, 0x14)
-    FIELD(s16, item_target_y, 0x60)
+struct ScriptedActor : Actor {
+    FIELD(Ptr<Actor>, companion, 0x14)
+    FIELD(s16, companion_target_y, 0x60)
 };
 
-enum ItemState { with_player, with_trader, aloft };
+enum CompanionState { companion_state_0, companion_state_1, companion_state_2 };  // its +0x05
 
-constexpr int given_item = 16, returned_item = 17, changed_sprite = 6, change_effect = 2330;
-constexpr int player_standing = 2, player_reaching = 207, player_tumbling = 190;  // motions
-constexpr int trader_resting = 0, trader_reaching = 7, trader_holding = 9;
-constexpr int lift_height = 120, lift_speed = 4, pause = 21;
+constexpr int first_code = 16, second_code = 17, companion_sprite = 6, effect_kind = 2330;
+constexpr int main_motion_2 = 2, main_motion_207 = 207, main_motion_190 = 190;  // motions
+constexpr int actor_motion_0 = 0, actor_motion_7 = 7, actor_motion_9 = 9;
+constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
 constexpr Routine spawn_variant_22{0x80129784};
 
-u8 cue_of(Ptr<Actor> actor) { return at<u8>(actor->motion_record()->half_04().address); }
-bool still_waiting() { return progress_800BF822 & 1; }
+u8 linked_byte(Ptr<Actor> actor) { return at<u8>(actor->motion_record()->half_04().address); }
+bool not_finished() { return progress_800BF822 & 1; }
 
-Answer hand_over() {
+Answer companion_script() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Trader> self{s0};
+    constexpr Ref<ScriptedActor> self{s0};
     constexpr Int step{v1}, spawned{v0}, motion{a1};
     constexpr Table<u32> steps{0x8010A0F0};
     constexpr int step_count = 5;
@@ -42,33 +43,33 @@ Answer hand_over() {
             CALL(spawn_variant_22(self), 0x80130BF0, 2);
             if (!spawned) goto not_yet;
             BLOCK(0x80130BF8, 4);
-            self->item() = spawned;
-            CALL(resident_800440E4(main_actor, player_reaching, 2), 0x80130C08, 3);
-            CALL(resident_8004ED0C(given_item, 4), 0x80130C14, 3);
-            CALL(resident_8004D650(given_item, 1), 0x80130C20, 2);
+            self->companion() = spawned;
+            CALL(resident_800440E4(main_actor, main_motion_207, 2), 0x80130C08, 3);
+            CALL(resident_8004ED0C(first_code, 4), 0x80130C14, 3);
+            CALL(resident_8004D650(first_code, 1), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {
             if (!main_actor_ready) goto not_yet;
             BLOCK(0x80130C3C, 2);
-            motion = trader_reaching;
+            motion = actor_motion_7;
             goto change_motion;
         }
         CASE(0x80130C44, 6) {
-            if (!cue_of(self)) goto not_yet;
+            if (!linked_byte(self)) goto not_yet;
             BLOCK(0x80130C5C, 6);
-            self->item()->state() = with_trader;
-            CALL(resident_800440E4(main_actor, player_standing, 4), 0x80130C74, 2);
+            self->companion()->state() = companion_state_1;
+            CALL(resident_800440E4(main_actor, main_motion_2, 4), 0x80130C74, 2);
         }
         CASE(0x80130C7C, 4) {
             if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130C8C, 2);
-            motion = trader_holding;
+            motion = actor_motion_9;
         change_motion:
             JOIN(0x80130C94, 2);
             CALL(resident_80041718(self, motion, 4), 0x80130C9C);
         }
         CASE(0x80130CB0, 6) {
-            if (still_waiting()) goto not_yet;
+            if (not_finished()) goto not_yet;
             v0 = go_on;
             goto finish;
         }
@@ -84,49 +85,49 @@ Answer hand_over() {
     }
 }
 
-// ---- changing the item ----
+// ---- the companion's move ----
 
-Answer change_item(Ref<Trader> self, Ref<Actor> item) {
-    constexpr Ref<EffectActor> flash{s1};
+Answer mark_effect(Ref<ScriptedActor> self, Ref<Actor> companion) {
+    constexpr Ref<EffectActor> effect{s1};
 
     SECTION(0x80130DBC) {
         BLOCK(0x80130DBC, 4);
-        CALL(spawn_effect_at(change_effect, word(item->position()), -10), 0x80130DCC, 3);
-        if (!(flash = v0)) return done();
+        CALL(spawn_effect_at(effect_kind, word(companion->position()), -10), 0x80130DCC, 3);
+        if (!(effect = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(play_sound(144, 17, 0), 0x80130DE4, 5);
-        CALL(attach_sprite(item, stage_a_sprite_table, changed_sprite), 0x80130DF8, 6);
-        flash->spawn_flags() |= 0x80;
+        CALL(attach_sprite(companion, stage_a_sprite_table, companion_sprite), 0x80130DF8, 6);
+        effect->spawn_flags() |= 0x80;
         self->timer() = 0;
         return done();
     }
 }
 
-/// Replaces the stand-in by the item that the player gets.
-Answer give_item(Ref<Trader> self, Ref<Actor> item) {
-    constexpr Ref<Actor> gift{v0};
+/// Releases the companion, and places the record that resident_8006FF10 answers at the main actor.
+Answer release_companion(Ref<ScriptedActor> self, Ref<Actor> companion) {
+    constexpr Ref<Actor> placed{v0};
 
     SECTION(0x80130EE0) {
         BLOCK(0x80130EE0, 4);
-        item->state() = with_player;
-        CALL(resident_800440E4(main_actor, player_standing, 4), 0x80130EF0, 6);
-        item->main_state() = Life::released;
-        CALL(resident_80041718(self, trader_resting, 4), 0x80130F08, 3);
-        CALL(resident_8006FF10(self, returned_item), 0x80130F14, 2);
-        if (gift) {
+        companion->state() = companion_state_0;
+        CALL(resident_800440E4(main_actor, main_motion_2, 4), 0x80130EF0, 6);
+        companion->main_state() = Life::released;
+        CALL(resident_80041718(self, actor_motion_0, 4), 0x80130F08, 3);
+        CALL(resident_8006FF10(self, second_code), 0x80130F14, 2);
+        if (placed) {
             BLOCK(0x80130F1C, 6);
-            copy_words(word(gift->position()), word(main_actor->position()), Position::size);
+            copy_words(word(placed->position()), word(main_actor->position()), Position::size);
         }
         JOIN(0x80130F34, 1);
-        handled_object_ptr = gift;
+        handled_object_ptr = placed;
         return done();
     }
 }
 
-Answer change_and_return() {
+Answer companion_move_script() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Trader> self{s0};
-    constexpr Ref<Actor> item{s2};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Ref<Actor> companion{s2};
     constexpr Int step{v1}, target_y{v0};
     constexpr Table<u32> steps{0x8010A108};
     constexpr int step_count = 8;
@@ -135,7 +136,7 @@ Answer change_and_return() {
         frame.open();
         self = a0;
         s1 = main_actor;
-        item = self->item();
+        companion = self->companion();
         step = self->script_step();
         if (step >= step_count) goto not_yet;
         BLOCK(0x80130D18, 7);
@@ -143,50 +144,50 @@ Answer change_and_return() {
         CASE(0x80130D34, 4) {
             if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130D44, 6);
-            target_y = item->y() - lift_height;
-            item->state() = aloft;
+            target_y = companion->y() - y_travel;
+            companion->state() = companion_state_2;
             self->timer() = 0;
             goto set_target;
         }
-        CASE(0x80130D5C, 11) {  // up
-            if ((item->y() -= lift_speed) > self->item_target_y()) goto not_yet;
+        CASE(0x80130D5C, 11) {  // toward smaller y
+            if ((companion->y() -= y_step) > self->companion_target_y()) goto not_yet;
             BLOCK(0x80130D88, 4);
-            item->y() = self->item_target_y();
+            companion->y() = self->companion_target_y();
             self->timer() = 0;
         }
         CASE(0x80130D98, 9) {
-            if (++self->timer() < pause) goto not_yet;
-            RUN(0x80130DBC, 0x80130DF8, change_item(self, item));
+            if (++self->timer() < wait_calls) goto not_yet;
+            RUN(0x80130DBC, 0x80130DF8, mark_effect(self, companion));
         }
         CASE(0x80130E10, 9) {
-            if (++self->timer() < pause) goto not_yet;
+            if (++self->timer() < wait_calls) goto not_yet;
             BLOCK(0x80130E34, 3);
-            target_y = self->item_target_y() + lift_height;
+            target_y = self->companion_target_y() + y_travel;
         set_target:
             JOIN(0x80130E40, 4);
-            self->item_target_y() = target_y;
+            self->companion_target_y() = target_y;
             step = self->script_step();
             goto advance;
         }
-        CASE(0x80130E50, 11) {  // down
-            if ((item->y() += lift_speed) < self->item_target_y()) goto not_yet;
+        CASE(0x80130E50, 11) {  // back
+            if ((companion->y() += y_step) < self->companion_target_y()) goto not_yet;
             BLOCK(0x80130E7C, 7);
-            item->y() = self->item_target_y();
-            item->state() = with_trader;
-            CALL(resident_80041718(self, trader_reaching, 4), 0x80130E98, 2);
+            companion->y() = self->companion_target_y();
+            companion->state() = companion_state_1;
+            CALL(resident_80041718(self, actor_motion_7, 4), 0x80130E98, 2);
         }
         CASE(0x80130EA0, 4) {
             if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130EB0, 4);
-            CALL(resident_800440E4(main_actor, player_reaching, 2), 0x80130EC0, 2);
+            CALL(resident_800440E4(main_actor, main_motion_207, 2), 0x80130EC0, 2);
         }
         CASE(0x80130EC8, 6) {
             s3 = progress_flags;
             if (!main_actor_ready) goto not_yet;
-            RUN(0x80130EE0, 0x80130F34, give_item(self, item));
+            RUN(0x80130EE0, 0x80130F34, release_companion(self, companion));
         }
         CASE(0x80130F4C, 6) {
-            if (still_waiting()) goto not_yet;
+            if (not_finished()) goto not_yet;
             v0 = go_on;
             goto finish;
         }
@@ -205,13 +206,13 @@ Answer change_and_return() {
     }
 }
 
-// ---- moving the player ----
+// ---- moving the main actor ----
 
-Answer move_player() {
-    enum Step { starting, tumbling, moving, landing };
-    constexpr int vanishing_cue = 2, player_moved = 0x20, landing_time = 9;
+Answer main_actor_move_script() {
+    enum Step { set_motion, wait_for_byte, move, wait_for_end };
+    constexpr int awaited_value = 2, moved_bit = 0x20, final_wait = 9;
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Trader> self{s1};
+    constexpr Ref<ScriptedActor> self{s1};
     constexpr Ref<MainActor> player{s0};
     constexpr Int step{v1};
 
@@ -222,22 +223,22 @@ Answer move_player() {
         step = self->script_step();
         RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(starting, tumbling) {
-            if (step == starting) {
+        WHEN(set_motion, wait_for_byte) {
+            if (step == set_motion) {
                 BLOCK(0x80130FE0, 4);
-                CALL(resident_800440E4(main_actor, player_tumbling, 4), 0x80130FF0, 4);
+                CALL(resident_800440E4(main_actor, main_motion_190, 4), 0x80130FF0, 4);
                 ++self->script_step();
             }
             JOIN(0x80131000, 6);
-            if (cue_of(player) == vanishing_cue) {
+            if (linked_byte(player) == awaited_value) {
                 BLOCK(0x80131018, 3);
                 CALL(resident_80074810(3, 0), 0x80131024, 4);
                 CALL(play_sound(45, -18, 0), 0x80131034, 7);
-                progress_800BFA3F |= player_moved;
+                progress_800BFA3F |= moved_bit;
                 goto advance;
             }
         }
-        WHEN(moving) {
+        WHEN(move) {
             BLOCK(0x80131050, 8);
             self->timer() = 0;
             player->x() = 11579;
@@ -249,8 +250,8 @@ Answer move_player() {
             JOIN(0x80131070, 5);
             ++self->script_step();
         }
-        WHEN(landing) {
-            IF (AT(0x80131084, 9, ++self->timer() >= landing_time)) {
+        WHEN(wait_for_end) {
+            IF (AT(0x80131084, 9, ++self->timer() >= final_wait)) {
                 BLOCK(0x801310A8, 4);
                 CALL(play_sound(7, 0, 0), 0x801310B8, 2);
                 v0 = go_on;
@@ -267,6 +268,6 @@ Answer move_player() {
 
 }  // namespace
 
-BODY(stage_a, func_80130BA0, hand_over());
-BODY(stage_a, func_80130CE0, change_and_return());
-BODY(stage_a, func_80130F84, move_player());
+BODY(stage_a, func_80130BA0, companion_script());
+BODY(stage_a, func_80130CE0, companion_move_script());
+BODY(stage_a, func_80130F84, main_actor_move_script());

@@ -1,37 +1,37 @@
-// The two figures that frame the card bonus: the usher, who leads up to it and leaves, and the host, who stays and
-// comments on the bonuses earned.
+// The two-variant event actor and its phase steps: each phase waits for a trigger, installs a state table, and runs it
+// to its end.
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
 using namespace stage_a_sequence_objects;
 
-enum Role { usher, host };  // its variant
-enum UsherState { before_task, after_task, leaving };
-enum HostState { entering, receiving };
-enum Step { awaiting_cue, starting_script, playing_script };
+enum EventVariant { variant_0, variant_1 };  // byte +0x03
+enum Variant0Phase { first_phase, second_phase, last_phase };
+enum Variant1Phase { opening_phase, repeating_phase };
+enum Step { wait_for_trigger, install_table, run_table };
 
 // Values of falling_object_stage.
-constexpr int usher_leaves = 3, host_enters = 30, host_comments = 40;
+constexpr int set_up_last_phase_from = 3, opening_from = 30, repeating_later_from = 40;
 
-constexpr int first_section = 16, section_after_task = 18;
-constexpr int standing = 5, ready_to_leave = 6;  // animations
-constexpr int model_bank = 15, first_changing_part = 11, second_changing_part = 12;
-constexpr int no_bonus_dialogue = 19, some_bonuses_dialogue = 20, all_bonuses_dialogue = 21, bonus_count = 4;
+constexpr int first_section = 16, section_after_first_phase = 18;
+constexpr int animation_5 = 5, animation_6 = 6;  // animations
+constexpr int model_bank = 15, first_set_up_id = 11, second_set_up_id = 12;
+constexpr int none_counted = 19, some_counted = 20, all_counted = 21, counted_bytes = 4;
 
-constexpr Address task_offer_script = 0x80145BC0, task_reminder_script = 0x80145C50;
-constexpr Address thanks_script = 0x80145C88, later_thanks_script = 0x80145D08, farewell_script = 0x80145D50;
-constexpr Address entrance_script = 0x80145E80, welcome_script = 0x80145EC0, comment_script = 0x80145EE0;
+constexpr Address first_phase_table = 0x80145BC0, first_phase_later_table = 0x80145C50;
+constexpr Address second_phase_table = 0x80145C88, second_phase_later_table = 0x80145D08, last_phase_table = 0x80145D50;
+constexpr Address opening_table = 0x80145E80, repeating_table = 0x80145EC0, repeating_later_table = 0x80145EE0;
 
-constexpr Routine usher_step{0x8012C118}, repeatable_phase{0x8012C3A4}, spawn_variant_5{0x80128D1C};
+constexpr Routine variant_0_phases{0x8012C118}, repeatable_phase{0x8012C3A4}, spawn_variant_5{0x80128D1C};
 
 constexpr Frame step_frame{32, 16, s0, s1, ra};
 
-// ---- the usher ----
+// ---- variant 0 ----
 
-Answer step_usher() {
+Answer variant_0_phases_body() {
     constexpr Ref<Actor> self{s1};
-    constexpr Int state{v1}, step{v1}, leaving_step{s0}, script{a2};
+    constexpr Int state{v1}, step{v1}, last_step{s0}, table{a2};
 
     ROUTINE(0x8012C118, 9) {
         step_frame.open();
@@ -39,92 +39,92 @@ Answer step_usher() {
         state = self->state();
         RUN(0x8012C13C, 0x8012C160, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(before_task) {
+        WHEN(first_phase) {
             BLOCK(0x8012C168, 5);
             a0 = area_number.address;  // the area bytes are reached from here until the next call
             s0 = progress_done;
             if (progress_800BF8F4 == progress_done) {
                 BLOCK(0x8012C17C, 3);
-                self->state() = after_task;
-                area_section = section_after_task;
+                self->state() = second_phase;
+                area_section = section_after_first_phase;
                 goto finish;
             }
             BLOCK(0x8012C188, 4);
             step = self->sub_state();
             RUN(0x8012C198, 0x8012C1BC, section::pass_tree_of_three(step));
             SELECT(step)
-            WHEN(awaiting_cue) goto await_greeting;
-            WHEN(starting_script) {
+            WHEN(wait_for_trigger) goto await_trigger;
+            WHEN(install_table) {
                 BLOCK(0x8012C1C4, 6);
-                self->sub_state() = playing_script;
-                script = progress_800BF8F4 == 0 ? task_offer_script : task_reminder_script;
-                PASS(0x8012C1DC, 5, word(script) == task_offer_script);
-                PASS(0x8012C1F0, 5, word(script) == task_reminder_script);
+                self->sub_state() = run_table;
+                table = progress_800BF8F4 == 0 ? first_phase_table : first_phase_later_table;
+                PASS(0x8012C1DC, 5, word(table) == first_phase_table);
+                PASS(0x8012C1F0, 5, word(table) == first_phase_later_table);
                 goto start_script;
             }
-            WHEN(playing_script) {
+            WHEN(run_table) {
                 BLOCK(0x8012C204, 2);
                 CALL(resident_80041098(self), 0x8012C20C, 4);
                 if (!script_finished(self)) goto finish;
                 BLOCK(0x8012C21C, 2);
-                goto end_scene;
+                goto end_run;
             }
         }
-        WHEN(after_task) {
+        WHEN(second_phase) {
             BLOCK(0x8012C224, 4);
             step = self->sub_state();
             RUN(0x8012C234, 0x8012C254, section::pass_short_tree_of_three(step));
             SELECT(step)
-            WHEN(awaiting_cue) {
-            await_greeting:
+            WHEN(wait_for_trigger) {
+            await_trigger:
                 BLOCK(0x8012C25C, 4);
                 if (self->event() != trigger_3) goto finish;
                 BLOCK(0x8012C26C, 2);
-                self->sub_state() = starting_script;
-                goto begin_scene;
+                self->sub_state() = install_table;
+                goto start_run;
             }
-            WHEN(starting_script) {
+            WHEN(install_table) {
                 BLOCK(0x8012C274, 7);
-                self->sub_state() = playing_script;
-                script = falling_object_progress == 0 ? thanks_script : later_thanks_script;
-                PASS(0x8012C290, 5, word(script) == thanks_script);
-                PASS(0x8012C2A4, 4, word(script) == later_thanks_script);
+                self->sub_state() = run_table;
+                table = falling_object_progress == 0 ? second_phase_table : second_phase_later_table;
+                PASS(0x8012C290, 5, word(table) == second_phase_table);
+                PASS(0x8012C2A4, 4, word(table) == second_phase_later_table);
             start_script:
                 JOIN(0x8012C2B4, 2);
-                CALL(resident_object_set_state_table(self, resident_8001B4DC, script), 0x8012C2BC, 3);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, table), 0x8012C2BC, 3);
                 self->sequence_status() = SequenceStatus::started;
             }
-            WHEN(playing_script) {
+            WHEN(run_table) {
                 BLOCK(0x8012C2C8, 2);
                 CALL(resident_80041098(self), 0x8012C2D0, 4);
                 if (!script_finished(self)) goto finish;
-            end_scene:
+            end_run:
                 BLOCK(0x8012C2E0, 2);
-                self->sub_state() = awaiting_cue;
+                self->sub_state() = wait_for_trigger;
                 CALL(resident_80042310(), 0x8012C2E8, 2);
             }
         }
-        WHEN(leaving) {
+        WHEN(last_phase) {
             BLOCK(0x8012C2F0, 4);
-            leaving_step = self->sub_state();
-            RUN(0x8012C300, 0x8012C320, section::pass_short_tree_of_three(leaving_step));
-            SELECT(leaving_step)
-            WHEN(awaiting_cue) {
+            last_step = self->sub_state();
+            RUN(0x8012C300, 0x8012C320, section::pass_short_tree_of_three(last_step));
+            SELECT(last_step)
+            WHEN(wait_for_trigger) {
                 BLOCK(0x8012C328, 4);
                 if (self->event() != trigger_3) goto finish;
                 BLOCK(0x8012C338, 1);
-                self->sub_state() = starting_script;
-            begin_scene:
+                self->sub_state() = install_table;
+            start_run:
                 JOIN(0x8012C33C, 3);
                 CALL(resident_80042354(1, 3), 0x8012C348, 2);
             }
-            WHEN(starting_script) {
+            WHEN(install_table) {
                 BLOCK(0x8012C350, 7);
-                self->sub_state() = playing_script;
-                CALL(resident_object_set_state_table(self, resident_8001B4DC, farewell_script), 0x8012C36C, 2);
+                self->sub_state() = run_table;
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, last_phase_table), 0x8012C36C, 2);
                 self->sequence_status() = SequenceStatus::started;
             }
-            WHEN(playing_script) {
+            WHEN(run_table) {
                 BLOCK(0x8012C374, 2);
                 CALL(resident_80041098(self), 0x8012C37C, 4);
                 if (!script_finished(self)) goto finish;
@@ -138,45 +138,45 @@ Answer step_usher() {
     }
 }
 
-// ---- the host ----
+// ---- variant 1 ----
 
-/// Plays its entrance once the story has come so far. Leaves its new state in v0, or 0.
-Answer enter(Ref<Actor> self, Int step) {
-    constexpr Int entered{v0};
+/// The opening phase: its table runs once falling_object_stage has reached its value. Leaves its new state in v0, or 0.
+Answer open_phase(Ref<Actor> self, Int step) {
+    constexpr Int opened{v0};
 
     SECTION(0x8012C95C) {
         BLOCK(0x8012C95C, 4);
         step = self->sub_state();
         RUN(0x8012C96C, 0x8012C98C, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_cue) {
-            IF (AT(0x8012C994, 6, falling_object_stage >= host_enters)) {
+        WHEN(wait_for_trigger) {
+            IF (AT(0x8012C994, 6, falling_object_stage >= opening_from)) {
                 BLOCK(0x8012C9AC, 2);
-                self->sub_state() = starting_script;
+                self->sub_state() = install_table;
             }
         }
-        WHEN(starting_script) {
+        WHEN(install_table) {
             BLOCK(0x8012C9B4, 8);
-            self->sub_state() = playing_script;
-            CALL(resident_object_set_state_table(self, resident_8001B4DC, entrance_script), 0x8012C9D4, 2);
+            self->sub_state() = run_table;
+            CALL(resident_object_set_state_table(self, resident_8001B4DC, opening_table), 0x8012C9D4, 2);
             self->sequence_status() = SequenceStatus::started;
         }
-        WHEN(playing_script) {
+        WHEN(run_table) {
             BLOCK(0x8012C9DC, 2);
             CALL(resident_80041098(self), 0x8012C9E4, 4);
             if (script_finished(self)) {
                 BLOCK(0x8012C9F4, 2);
-                self->sub_state() = awaiting_cue;
+                self->sub_state() = wait_for_trigger;
                 CALL(resident_80042310(), 0x8012C9FC, 2);
-                entered = true;
+                opened = true;
                 goto decide;
             }
         }
         BLOCK(0x8012CA04, 1);
-        entered = false;
+        opened = false;
     decide:
         JOIN(0x8012CA08, 2);
-        if (entered) {
+        if (opened) {
             BLOCK(0x8012CA10, 5);
             v0 = ++self->state();
         }
@@ -184,39 +184,37 @@ Answer enter(Ref<Actor> self, Int step) {
     }
 }
 
-Answer choose_comment(Ref<Actor> self) {
-    constexpr Int earned{v1};
+Answer count_progress_bytes(Ref<Actor> self) {
+    constexpr Int counted{v1};
 
     SECTION(0x8012C480) {
-        earned = first_data_block_flag != 0;
+        counted = first_data_block_flag != 0;
         if (second_data_block_flag) {
             BLOCK(0x8012C480, 1);
-            ++earned;
+            ++counted;
         }
         JOIN(0x8012C484, 4);
         if (third_data_block_flag) {
             BLOCK(0x8012C494, 1);
-            ++earned;
+            ++counted;
         }
         JOIN(0x8012C498, 4);
         if (fourth_data_block_flag) {
             BLOCK(0x8012C4A8, 1);
-            ++earned;
+            ++counted;
         }
         JOIN(0x8012C4AC, 2);
-        PASS(0x8012C4B4, 2, earned == 0);
-        PASS(0x8012C4BC, 2, earned != 0);
-        PASS(0x8012C4C4, 2, earned == bonus_count);
-        PASS(0x8012C4CC, 1, earned != 0 && earned != bonus_count);
+        PASS(0x8012C4B4, 2, counted == 0);
+        PASS(0x8012C4BC, 2, counted != 0);
+        PASS(0x8012C4C4, 2, counted == counted_bytes);
+        PASS(0x8012C4CC, 1, counted != 0 && counted != counted_bytes);
         JOIN(0x8012C4D0, 1);
-        self->script_choice() = earned == 0             ? no_bonus_dialogue
-                                : earned == bonus_count ? all_bonuses_dialogue
-                                                        : some_bonuses_dialogue;
+        self->script_choice() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
         return done();
     }
 }
 
-/// Answers whether a conversation has just ended.
+/// Answers whether a table run has just ended.
 Answer repeatable_phase_body() {
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1};
@@ -227,36 +225,36 @@ Answer repeatable_phase_body() {
         step = self->sub_state();
         RUN(0x8012C3C8, 0x8012C3E8, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_cue) {
+        WHEN(wait_for_trigger) {
             IF (AT(0x8012C3F0, 4, self->event() == trigger_3)) {
                 BLOCK(0x8012C400, 4);
-                self->sub_state() = starting_script;
+                self->sub_state() = install_table;
                 CALL(resident_80042354(1, 3), 0x8012C410, 2);
             }
         }
-        WHEN(starting_script) {
+        WHEN(install_table) {
             BLOCK(0x8012C418, 9);
             s1 = area_number.address;
-            self->sub_state() = playing_script;
-            if (falling_object_stage < host_comments) {
+            self->sub_state() = run_table;
+            if (falling_object_stage < repeating_later_from) {
                 BLOCK(0x8012C43C, 5);
-                CALL(resident_object_set_state_table(self, resident_8001B4DC, welcome_script), 0x8012C450, 2);
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, repeating_table), 0x8012C450, 2);
             } else {
                 BLOCK(0x8012C458, 5);
-                CALL(resident_object_set_state_table(self, resident_8001B4DC, comment_script), 0x8012C46C, 5);
-                RUN(0x8012C480, 0x8012C4D0, choose_comment(self));
+                CALL(resident_object_set_state_table(self, resident_8001B4DC, repeating_later_table), 0x8012C46C, 5);
+                RUN(0x8012C480, 0x8012C4D0, count_progress_bytes(self));
                 JOIN(0x8012C4D4, 1);
             }
             JOIN(0x8012C4D8, 2);
             self->sequence_status() = SequenceStatus::started;
         }
-        WHEN(playing_script) {
+        WHEN(run_table) {
             BLOCK(0x8012C4E0, 2);
             CALL(resident_80041098(self), 0x8012C4E8, 4);
             if (script_finished(self)) {
                 BLOCK(0x8012C4F8, 2);
                 CALL(resident_80042310(), 0x8012C500, 3);
-                self->sub_state() = awaiting_cue;
+                self->sub_state() = wait_for_trigger;
                 v0 = true;
                 goto finish;
             }
@@ -269,7 +267,7 @@ Answer repeatable_phase_body() {
     }
 }
 
-Answer step_host() {
+Answer variant_1_phases() {
     constexpr Ref<Actor> self{s1};
     constexpr Int state{v1};
 
@@ -278,11 +276,11 @@ Answer step_host() {
         self = a0;
         state = self->state();
         v0 = 1;
-        PASS(0x8012C94C, 2, state != entering);
-        PASS(0x8012C954, 2, state > receiving);
+        PASS(0x8012C94C, 2, state != opening_phase);
+        PASS(0x8012C954, 2, state > repeating_phase);
         SELECT(state)
-        WHEN(entering) RUN(0x8012C95C, 0x8012CA10, enter(self, s0));
-        WHEN(receiving) {
+        WHEN(opening_phase) RUN(0x8012C95C, 0x8012CA10, open_phase(self, s0));
+        WHEN(repeating_phase) {
             BLOCK(0x8012CA24, 2);
             CALL(repeatable_phase(self), 0x8012CA2C);
         }
@@ -293,8 +291,8 @@ Answer step_host() {
 
 // ---- the driver ----
 
-/// Two of the host's parts change with event_actor_stage.
-Answer dress_host(Ref<Actor> self) {
+/// Variant 1's two parts at +0xEC and +0xF0 take their ids by event_actor_stage.
+Answer set_up_parts_by_stage(Ref<Actor> self) {
     constexpr Int stage{v1}, second_model{a2};
 
     SECTION(0x8012C670) {
@@ -304,26 +302,26 @@ Answer dress_host(Ref<Actor> self) {
         SELECT(stage)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(set_part_model(self->part(first_changing_part), model_bank, 15), 0x8012C690, 4);
+            CALL(set_part_model(self->part(first_set_up_id), model_bank, 15), 0x8012C690, 4);
             second_model = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(set_part_model(self->part(first_changing_part), model_bank, 19), 0x8012C6B8, 4);
+            CALL(set_part_model(self->part(first_set_up_id), model_bank, 19), 0x8012C6B8, 4);
             second_model = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(set_part_model(self->part(first_changing_part), model_bank, 17), 0x8012C6D4, 3);
+            CALL(set_part_model(self->part(first_set_up_id), model_bank, 17), 0x8012C6D4, 3);
             second_model = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(set_part_model(self->part(second_changing_part), model_bank, second_model), 0x8012C6E8);
+        return leave_to_callee(set_part_model(self->part(second_set_up_id), model_bank, second_model), 0x8012C6E8);
     }
 }
 
 Answer set_up(Ref<Actor> self) {
-    constexpr Int too_few_parts{v0}, animation{a2}, role{v1};  // the role in the driver's register
+    constexpr Int too_few_parts{v0}, animation{a2}, variant{v1};  // in the driver's register
 
     SECTION(0x8012C580) {
         BLOCK(0x8012C580, 7);
@@ -340,20 +338,20 @@ Answer set_up(Ref<Actor> self) {
             set_half_size(self);
             stand_upright(self);
             self->resource() = resource;
-            role = self->variant();
+            variant = self->variant();
             self->main_state() = life + 1;
         }
-        if (role == usher) {
+        if (variant == variant_0) {
             BLOCK(0x8012C5FC, 7);
-            if (falling_object_stage >= usher_leaves) {
+            if (falling_object_stage >= set_up_last_phase_from) {
                 BLOCK(0x8012C618, 9);
-                self->state() = leaving;
+                self->state() = last_phase;
                 self->heading() = 3328;
-                animation = ready_to_leave;
+                animation = animation_6;
                 goto pose;
             }
             BLOCK(0x8012C63C, 5);
-            self->state() = before_task;
+            self->state() = first_phase;
             IF (area_section == first_section, OR(0x8012C650, 4, progress_800BF8F4 == progress_done)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
@@ -361,14 +359,14 @@ Answer set_up(Ref<Actor> self) {
             }
             BLOCK(0x8012C668, 2);
         } else {
-            RUN(0x8012C670, 0x8012C6E0, dress_host(self));
+            RUN(0x8012C670, 0x8012C6E0, set_up_parts_by_stage(self));
             BLOCK(0x8012C6E8, 5);
             if (falling_object_progress != progress_done) {
                 BLOCK(0x8012C6FC, 2);
-                self->state() = entering;
+                self->state() = opening_phase;
             } else {
                 BLOCK(0x8012C704, 7);
-                self->state() = receiving;
+                self->state() = repeating_phase;
                 place(self, 14141, -8912, 6020);
             }
             JOIN(0x8012C720, 1);
@@ -377,7 +375,7 @@ Answer set_up(Ref<Actor> self) {
         self->heading() = half_turn;
     stand:
         JOIN(0x8012C728, 4);
-        animation = standing;
+        animation = animation_5;
     pose:
         JOIN(0x8012C738, 2);
         CALL(start_animation(self, resident_8001B4DC, animation), 0x8012C740, 3);
@@ -386,10 +384,10 @@ Answer set_up(Ref<Actor> self) {
     }
 }
 
-Answer figure() {
+Answer event_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, role{v1}, state{v1};
+    constexpr Int life{v1}, variant{v1}, state{v1};
 
     ROUTINE(0x8012C524, 10) {
         frame.open();
@@ -401,22 +399,22 @@ Answer figure() {
         WHEN(Life::set_up) RUN(0x8012C580, 0x8012C740, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8012C74C, 4);
-            role = self->variant();
-            PASS(0x8012C75C, 2, role != usher);
-            PASS(0x8012C764, 2, role > host);
-            SELECT(role)
-            WHEN(usher) {
+            variant = self->variant();
+            PASS(0x8012C75C, 2, variant != variant_0);
+            PASS(0x8012C764, 2, variant > variant_1);
+            SELECT(variant)
+            WHEN(variant_0) {
                 BLOCK(0x8012C76C, 2);
-                CALL(usher_step(self), 0x8012C774, 2);
+                CALL(variant_0_phases(self), 0x8012C774, 2);
             }
-            WHEN(host) {
+            WHEN(variant_1) {
                 BLOCK(0x8012C77C, 4);
                 state = self->state();
-                PASS(0x8012C78C, 2, state != entering);
-                PASS(0x8012C794, 2, state > receiving);
+                PASS(0x8012C78C, 2, state != opening_phase);
+                PASS(0x8012C794, 2, state > repeating_phase);
                 SELECT(state)
-                WHEN(entering) RUN(0x8012C79C, 0x8012C850, enter(self, s1));
-                WHEN(receiving) {
+                WHEN(opening_phase) RUN(0x8012C79C, 0x8012C850, open_phase(self, s1));
+                WHEN(repeating_phase) {
                     BLOCK(0x8012C864, 2);
                     CALL(repeatable_phase(self), 0x8012C86C);
                 }
@@ -436,9 +434,9 @@ Answer figure() {
     }
 }
 
-// ---- what their scripts call ----
+// ---- small routines that answer 1 ----
 
-Answer spawn_for_scene() {
+Answer spawn_wrapper() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8012C8AC, 4) {
@@ -448,7 +446,7 @@ Answer spawn_for_scene() {
     }
 }
 
-Answer choose_dialogue_by_stage() {
+Answer set_byte_7A_by_stage() {
     constexpr Ref<Actor> self{a0};
     constexpr Int stage{v1};
 
@@ -463,14 +461,14 @@ Answer choose_dialogue_by_stage() {
     }
 }
 
-Answer start_shaking() {
+Answer set_flag_byte() {
     ROUTINE(0x8012C904, 5) {
         camera->byte_76() = true;
         return ret(go_on);
     }
 }
 
-Answer stop_shaking() {
+Answer clear_flag_byte() {
     ROUTINE(0x8012C918, 4) {
         camera->byte_76() = false;
         return ret(go_on);
@@ -479,11 +477,11 @@ Answer stop_shaking() {
 
 }  // namespace
 
-BODY(stage_a, func_8012C118, step_usher());
+BODY(stage_a, func_8012C118, variant_0_phases_body());
 BODY(stage_a, func_8012C3A4, repeatable_phase_body());
-BODY(stage_a, func_8012C524, figure());
-BODY(stage_a, func_8012C8AC, spawn_for_scene());
-BODY(stage_a, func_8012C8CC, choose_dialogue_by_stage());
-BODY(stage_a, func_8012C904, start_shaking());
-BODY(stage_a, func_8012C918, stop_shaking());
-BODY(stage_a, func_8012C928, step_host());
+BODY(stage_a, func_8012C524, event_actor());
+BODY(stage_a, func_8012C8AC, spawn_wrapper());
+BODY(stage_a, func_8012C8CC, set_byte_7A_by_stage());
+BODY(stage_a, func_8012C904, set_flag_byte());
+BODY(stage_a, func_8012C918, clear_flag_byte());
+BODY(stage_a, func_8012C928, variant_1_phases());

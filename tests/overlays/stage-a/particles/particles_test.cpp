@@ -216,7 +216,7 @@ TEST(Spray, DrawsEightyDrops) {
     EXPECT_EQ(machine.count(image), 1u);
 }
 
-TEST(Spout, GainsAndLosesParticlesOnOddPasses) {
+TEST(PathParticles, LevelRisesAndFallsOnOddPasses) {
     constexpr Place count = self.s16(0x4E);
     play({"stage-a", 0x8011BB40, {self}, {{passes, 3}, {count, 7}}},
          {
@@ -233,7 +233,7 @@ Call projected(int bias, int x, int y, int z) {
     return {project, bias, with({{gte::vxy0, xy(x, y)}, {frame(64).s16(20), z}})};
 }
 
-TEST(Spout, ArchesToItsTarget) {
+TEST(PathParticles, RunToTheirTarget) {
     const Values given{{self.s16(0x2C), {100, 500, 300}},
                        {self.s16(0x4E), {2, 1124, 100, -1748}},
                        {passes, 1},
@@ -261,7 +261,7 @@ TEST(Spout, ArchesToItsTarget) {
          });
 }
 
-TEST(Drips, SinkFromAnActorThatHasASize) {
+TEST(FourParticles, MoveFromAnActorThatHasASize) {
     const Values given{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {scale, 1000}, {level, 9}, {mem.u32(0x801441FC), 77}};
     play({"stage-a", 0x8011973C, {self}, given, {project, {0, 1}}},
          {
