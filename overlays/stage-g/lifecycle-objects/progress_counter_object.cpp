@@ -13,7 +13,6 @@ constexpr int completion_event = 12;
 constexpr u8 counted_out = 3;      // steps before the count is done
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
 constexpr u8 done_by_count = 128;  // in the state byte, which stops the script
-constexpr u8 step_request = 1;     // the event value that counts a step
 
 // A height for each count; a count past three reads on into the values for resident_8004ED94, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
@@ -80,7 +79,7 @@ Answer progress_counter_object() {
             CALL(test_visibility(self), 0x80118698, 2);
             if (!in_view) goto clear_requests;
             BLOCK(0x801186A0, 4);
-            if (self->event() == step_request) {
+            if ((v0 = self->event()) == life) {  // life is 1 here: an event of 1 counts a step
                 BLOCK(0x801186B0, 10);
                 page = area_number.address;
                 count = counter_steps & count_mask;
@@ -101,7 +100,7 @@ Answer progress_counter_object() {
                     CALL(resident_80040C00(completion_event), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::state_2;
-                    self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+                    self->flags() = count;  // 3, as active | dealt_with
                     self->state() = done_by_count;
                 }
             }
@@ -131,7 +130,7 @@ Answer progress_counter_object() {
                         BLOCK(0x801187B8, 3);
                         CALL(start_sequence_table(self, counter_script), 0x801187C4, 2);
                         value = self->sub_state();
-                        self->sequence_status() = script_started;
+                        self->sequence_status() = step;  // 1, as script_started
                     next_step:
                         JOIN(0x801187CC, 3);
                         value = value + 1;

@@ -160,6 +160,9 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
               {visible, {step_script, self, with({{v0, 1}, {v1, 0x81}})}}},
              {"past the script", {step, 3}, {}, {visible, {step_script, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
          });
+    // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
+    play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {event, 2}, {state, 1}}},
+         {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, matrix}}});
 }
 
 }  // namespace
