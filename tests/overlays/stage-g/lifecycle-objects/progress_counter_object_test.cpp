@@ -143,7 +143,10 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
          {
              {"awaiting a contact", {}, {}, {visible, {step_script, self, with({{v0, 0}, {v1, 1}})}}},
              {"contact", {contact, 1}, {}, {visible, {step_script, self, with({{v0, 1}, {v1, 1}})}}},
-             {"first, still playing", {{step, 1}, {status, 7}}, {}, {visible, {step_script, self, with({{v0, 255}, {v1, 7}})}}},
+             {"first, still playing",
+              {{step, 1}, {status, 7}},
+              {},
+              {visible, {step_script, self, with({{v0, 255}, {v1, 7}})}}},
              {"first, finished",
               {{step, 1}, {status, 255}},
               {},
