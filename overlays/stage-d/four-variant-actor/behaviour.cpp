@@ -96,7 +96,8 @@ Answer set_up() {
         }
     advance:
         BLOCK(0x80118458, 5);
-        ++self->main_state();
+        v0 = self->main_state() + 1;  // the return leaves the new state in v0
+        self->main_state() = v0;
         return done();
     }
 }
@@ -211,9 +212,9 @@ Answer run() {
             second_parent = self->parent();
             if (run_mark == 0) {
                 BLOCK(0x80118620, 8);
-                self->second_offset()->x() = variant_2_offset_x;
+                self->second_offset()->x() = v0 = variant_2_offset_x;
                 self->first_run_done() = one;
-                self->second_offset()->y() = variant_2_offset_y;
+                self->second_offset()->y() = v0 = variant_2_offset_y;  // resident_8004B354 finds it
                 self->second_offset()->z() = 0;
                 CALL(resident_8004B354(self, 0), 0x80118640, 2);
                 return done();
@@ -289,7 +290,7 @@ Answer finish() {
         RUN(0x801186FC, 0x80118724, section::pass_short_tree_of_four(variant));
         SELECT(variant)
         WHEN(variant_0) {
-            v0 = 1;  // the tree's first test, which both resident calls find
+            v0 = 1;  // the tree's first test, which resident_80040B48 finds
             BLOCK(0x8011872C, 2);
             CALL(resident_80040B48(finish_event), 0x80118734, 2);
             {

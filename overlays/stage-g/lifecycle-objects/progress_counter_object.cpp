@@ -13,7 +13,6 @@ constexpr int completion_event = 12;
 constexpr u8 counted_out = 3;      // steps before the count is done
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
 constexpr u8 done_by_count = 128;  // in the state byte, which stops the script
-constexpr u8 step_request = 1;     // the event value that counts a step
 
 // A height for each count; a count past three reads on into the values for resident_8004ED94, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
@@ -80,7 +79,7 @@ Answer progress_counter_object() {
             CALL(test_visibility(self), 0x80118698, 2);
             if (!in_view) goto clear_requests;
             BLOCK(0x801186A0, 4);
-            if (self->event() == step_request) {
+            if ((v0 = self->event()) == life) {  // life is 1 here: an event of 1 counts a step
                 BLOCK(0x801186B0, 10);
                 page = area_number.address;
                 count = counter_steps & count_mask;
@@ -95,12 +94,13 @@ Answer progress_counter_object() {
                 counter_steps = value;
                 CALL(resident_800517F8(self), 0x8011870C, 3);
                 self->event() = 0;
-                if (count == counted_out) {
+                v0 = counted_out;  // resident_80040C00 finds it
+                if (count == v0) {
                     BLOCK(0x80118718, 2);
                     CALL(resident_80040C00(completion_event), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::state_2;
-                    self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+                    self->flags() = count;  // 3, as active | dealt_with
                     self->state() = done_by_count;
                 }
             }
@@ -114,7 +114,7 @@ Answer progress_counter_object() {
                 SELECT(step)
                 WHEN(awaiting_contact) {
                     BLOCK(0x8011878C, 4);
-                    if (self->contact()) {
+                    if ((v0 = self->contact()) != 0) {
                         BLOCK(0x8011879C, 3);
                         value = self->sub_state();
                         self->sequence_status() = started;
@@ -123,23 +123,38 @@ Answer progress_counter_object() {
                 }
                 WHEN(playing_first) {
                     BLOCK(0x801187A8, 4);
-                    if (self->sequence_status() == SequenceStatus::finished) {
+                    v1 = self->sequence_status();
+                    v0 = SequenceStatus::finished;
+                    a0 = self;
+                    if (v1 == v0) {
                         BLOCK(0x801187B8, 3);
                         CALL(start_sequence_table(self, counter_script), 0x801187C4, 2);
                         value = self->sub_state();
-                        self->sequence_status() = script_started;
+                        self->sequence_status() = step;  // 1, as script_started
                     next_step:
                         JOIN(0x801187CC, 3);
-                        self->sub_state() = value + 1;
+                        value = value + 1;
+                        self->sub_state() = value;
                     }
                 }
                 WHEN(playing_second) {
+                    v0 = SequenceStatus::finished;  // the tree's delay slot
                     BLOCK(0x801187D8, 4);
-                    if (self->sequence_status() == SequenceStatus::finished) {
-                        BLOCK(0x801187E8, 9);
-                        counter_steps = counter_steps | counter_steps_done;
-                        ++self->state();
+                    v1 = self->sequence_status();
+                    {
+                        const bool playing = v1 != v0;
+                        v0 = progress_page;  // the delay slot's, on both ways
+                        if (playing) goto at_0x8011880C;
                     }
+                    BLOCK(0x801187E8, 9);
+                    v0 = area_number.address;
+                    v1 = counter_steps | counter_steps_done;
+                    counter_steps = v1;
+                    v0 = self->state() + 1;
+                    self->state() = v0;
+                }
+                else {
+                    v0 = SequenceStatus::finished;  // the tree's delay slot: resident_80041098 finds it
                 }
                 JOIN(0x8011880C, 2);
                 CALL(resident_80041098(self), 0x80118814);

@@ -134,10 +134,13 @@ TEST(FourVariantActor, FinishesByVariant) {
 }
 
 TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
-    // The compare trees' delay slots, the bytes that a test loads and the flag masks reach the calls and the return.
+    // The compare trees' delay slots, the bytes that a test loads, the values that a store passes through v0 (the new
+    // state at the end of every set-up) and the flag masks reach the calls and the return.
     const Values running{{life, 1}, {self.u32(0x10), parent}};
     play({"stage-d-34", actor, {self}, {}},
-         {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, self}}},
+         {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 1}, {a0, self}}},
+          {.name = "set-up of variant 1", .given = {{life, 0}, {variant, 1}}, .holds = {v0, 1}},
+          {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{settle, self, 0, with({v0, 80})}}},
           {"a later state", {life, 4}, {}, {}, Values{v0, 3}},
           {"waiting for the parent", running, {}, {}, Values{v0, 0}},
           {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},

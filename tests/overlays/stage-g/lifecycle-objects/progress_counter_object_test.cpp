@@ -131,7 +131,41 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
              {"idle", {life, 2}, {}, {{visible, with({v0, 3})}}},
              {"released", {life, 3}, {}, {{release, with({v0, 3})}}},
              {"beyond", {life, 4}, {}, {}, Values{v0, 3}},
+             {"the last step over a done mark",
+              {{life, 1}, {event, 1}, {progress, 0x82}},
+              {{visible, 1}},
+              {visible, resident_8004ED94, matrix, {resident_80040C00, 12, with({{v0, 3}, {s0, 3}})}},
+              Values{{v0, 128}, {v1, 1}}},
          });
+    // The script's steps: the value that each block leaves in v0 and v1 reaches the script's step call.
+    const Values running{{life, 1}, {event, 0}};
+    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {{visible, 1}}},
+         {
+             {"awaiting a contact", {}, {}, {visible, {step_script, self, with({{v0, 0}, {v1, 1}})}}},
+             {"contact", {contact, 1}, {}, {visible, {step_script, self, with({{v0, 1}, {v1, 1}})}}},
+             {"first, still playing",
+              {{step, 1}, {status, 7}},
+              {},
+              {visible, {step_script, self, with({{v0, 255}, {v1, 7}})}}},
+             {"first, finished",
+              {{step, 1}, {status, 255}},
+              {},
+              {visible,
+               {start_script, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
+               {step_script, self, with({{v0, 2}, {s0, 1}})}}},
+             {"second, still playing",
+              {{step, 2}, {status, 7}},
+              {},
+              {visible, {step_script, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
+             {"second, finished",
+              {{step, 2}, {status, 255}, {progress, 0x01}},
+              {},
+              {visible, {step_script, self, with({{v0, 1}, {v1, 0x81}})}}},
+             {"past the script", {step, 3}, {}, {visible, {step_script, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
+         });
+    // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
+    play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {event, 2}, {state, 1}}},
+         {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, matrix}}});
 }
 
 }  // namespace
