@@ -254,8 +254,8 @@ Answer prepare_reload() {
 Call load_models() {
     v1 = outfit_models.address;
     v0 = u16(main_actor->status()) & outfit;
-    a1 = (v0 << 3) + v1;
-    v0 = ((v0 << 3) | 4) + v1;
+    a1 = v0 * DiscSpan::size + v1;        // the span's start word
+    v0 = (v0 * DiscSpan::size | 4) + v1;  // and its end word
     v1 = at<u32>(u32(a1));
     a2 = at<u32>(u32(v0));
     a0 = resource_ptr_table[model_slot];
