@@ -83,8 +83,8 @@ Answer show_if_active() {
     }
 }
 
-/// Answers whether the player attacks toward the attached object from within the weapon's reach, as last measured.
-Answer sees_blow_coming() {
+/// The reach test: a distance test whose preconditions and limit come from main_actor, against the range last measured.
+Answer reach_test() {
     constexpr int first_short_reach_value = 6, last_short_reach_value = 8, short_reach = 600, long_reach = 1000;
     constexpr Ref<ThirdGroupObject> self{a0};
     constexpr Ref<MainActor> player{a1};
@@ -114,4 +114,4 @@ Answer sees_blow_coming() {
 BODY(stage_a, func_8013731C, aim_bite());
 BODY(stage_a, func_80137500, measure_range_body());
 BODY(stage_a, func_80137920, show_if_active());
-BODY(stage_a, func_80137A90, sees_blow_coming());
+BODY(stage_a, func_80137A90, reach_test());

@@ -18,7 +18,7 @@ constexpr int long_move = 90, middle_move = 60, short_move = 30;
 constexpr int walk_speed = 4608, push_speed = -4096, push_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
 
-constexpr Routine sees_blow_coming{0x80137A90};
+constexpr Routine reach_test{0x80137A90};
 
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int range{s1}, step{v1}, random{v0}, reaction{v0};
@@ -63,7 +63,7 @@ Answer maybe_select_motion_3() {
 
 Answer wait_then_decide() {
     SECTION(0x80135FC0) {
-        CALL(sees_blow_coming(self), 0x80135FC0, 2);
+        CALL(reach_test(self), 0x80135FC0, 2);
         if (reaction) return continue_at(start_reaction);
         BLOCK(0x80135FC8, 7);
         if (--self->timer() > 0) return done();
@@ -275,7 +275,7 @@ Answer end_walk_or_pause() {
             return decide_anew(short_move);
         }
         BLOCK(0x801363AC, 2);
-        CALL(sees_blow_coming(self), 0x801363B4, 2);
+        CALL(reach_test(self), 0x801363B4, 2);
         if (reaction) {
             BLOCK(0x801363BC, 3);  // start_reaction
             self->sub_state() = reacting;

@@ -116,7 +116,7 @@ Answer run() {
     }
 }
 
-/// Wanders about home while no scene holds the objects, until the flag byte starts the sequence.
+/// Wanders about home while the hold flag is clear, until the flag byte starts the sequence.
 Answer wander() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Wanderer> self{s0};

@@ -82,9 +82,9 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
     }
 }
 
-/// Takes the main actor's pending request, unless a scene or the gate holds the objects still: any pending request
-/// is cleared, and the leaving code also ends the phase. The gate's test runs in the caller's block; RUN(start,
-/// start + 0x38, ...), where start is the block that tests the scene.
+/// Takes the main actor's pending request, unless the hold flag or the gate holds the objects still: any pending
+/// request is cleared, and the leaving code also ends the phase. The gate's test runs in the caller's block; RUN(start,
+/// start + 0x38, ...), where start is the block that tests the hold flag.
 inline Answer take_request(Ptr<MainActor> actor) {
     constexpr Int request{v0}, code{v1};
 
