@@ -10,9 +10,9 @@ namespace {
 
 enum SubState { no_op = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
 /// The selector bits: bits 4-7 of surface_extra in case 1, bits 8-11 in case 3.
-enum Selector { high_rise = 4, to_sub_state_9 = 8 };
+enum Selector { larger_start = 4, to_sub_state_9 = 8 };
 
-constexpr int pose_blend = 6, leap_speed = 5120, high_rise_speed = -14336, low_rise_speed = -10240;
+constexpr int pose_blend = 6, horizontal_speed = 5120, larger_start_speed = -14336, smaller_start_speed = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
@@ -33,7 +33,7 @@ Answer turn_to_target() {
 
 Answer take_odd_case() {
     constexpr int case_1_progress = 128, case_3_progress = 129, sub_state_9_timer = 10;
-    constexpr Int result{s0}, selector{s0}, rise{v0};
+    constexpr Int result{s0}, selector{s0}, start_speed{v0};
 
     SECTION(0x80110BF8) {
         BLOCK(0x80110BF8, 10);
@@ -59,10 +59,10 @@ Answer take_odd_case() {
             self->timer() = sub_state_9_timer;
         } else {
             BLOCK(0x80110CB8, 3);
-            rise = selector & high_rise ? high_rise_speed : low_rise_speed;
-            PASS(0x80110CC4, 1, selector & high_rise);
+            start_speed = selector & larger_start ? larger_start_speed : smaller_start_speed;
+            PASS(0x80110CC4, 1, selector & larger_start);
             JOIN(0x80110CC8, 3);
-            self->timer() = rise;  // kept there until the take-off
+            self->timer() = start_speed;  // kept there until the speed set-up
             self->sub_state() = speed_set_up;
         }
         JOIN(0x80110CD4, 4);
@@ -105,9 +105,9 @@ Answer hand_over() {
     }
 }
 
-// ---- leaping across ----
+// ---- the resident motion phase ----
 
-Answer take_off() {
+Answer set_up_speed() {
     SECTION(0x80110D94) {
         self->step() = 0;
         self->surface_flags() = 0;
@@ -115,7 +115,7 @@ Answer take_off() {
         self->slide_speed() = 0;
         self->rotation_z() = 0;
         self->vertical_speed() = self->timer();
-        RUN(0x80110D94, 0x80110DA0, set_leap_speed(self, leap_speed, 5));
+        RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, horizontal_speed, 5));
         CALL(resident_object_change_state(self, pose_99, 0), 0x80110DB4, 6);
         self->contact() = 0;
         ++self->sub_state();
@@ -124,7 +124,7 @@ Answer take_off() {
 }
 
 Answer attach() {
-    constexpr int catch_sound = 5, catch_frames = 3;
+    constexpr int attach_sound = 5, attach_countdown = 3;
 
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
@@ -132,23 +132,23 @@ Answer attach() {
         self->jump_phase() = JumpPhase::none;
         self->contact_mode() = 0;
         self->flags_14A() = self->side() | idle_input;
-        CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
+        CALL(play_sound(attach_sound, 0, 0), 0x80110E84, 6);
         self->sub_state() = after_attach;
         CALL(resident_object_change_state(self, pose_64, 2), 0x80110E9C, 3);
-        self->timer() = catch_frames;
+        self->timer() = attach_countdown;
         return done();
     }
 }
 
-Answer leap() {
-    constexpr int fastest_rise_to_catch = -5119, recovery_frames = 6;
+Answer resident_motion_phase() {
+    constexpr int least_speed_for_test = -5119, countdown_start = 6;
 
     SECTION(0x80110DCC) {
         CALL(run_motion_step(self), 0x80110DCC, 3);
         CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
         RUN(0x80110DEC, 0x80110E28, fly_on(self, pose_100, 3, 5));
-        if (self->vertical_speed() >= fastest_rise_to_catch) {
+        if (self->vertical_speed() >= least_speed_for_test) {
             BLOCK(0x80110E3C, 2);
             CALL(resident_80024548(self, 1), 0x80110E44, 1);
             self->held() = v0;
@@ -174,7 +174,7 @@ Answer leap() {
         CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110EF8, 12);
         self->speed() = 0;
         self->step() = launch;
-        self->timer() = recovery_frames;
+        self->timer() = countdown_start;
         ++self->sub_state();
         RUN(0x80110F28, 0x80110F30, end_with_probe(self));
         return done(verdict());
@@ -254,10 +254,10 @@ Answer count_down_after_attach() {
     }
 }
 
-Answer haul() {
-    constexpr int usual_reach = 74, small_reach = 37, first_stop = 2, last_stop = 3;
-    constexpr int stop_sound = 4, scrape_sound = 5;
-    constexpr Int wall{s0}, reach{a3};
+Answer move_and_contact_test() {
+    constexpr int usual_k = 74, small_k = 37, first_result = 2, last_result = 3;
+    constexpr int result_sound = 4, paced_sound = 5;
+    constexpr Int result{s0}, k{a3};
 
     SECTION(0x80111224) {
         self->fine_x() += self->motion_x() * fixed_one;
@@ -268,19 +268,19 @@ Answer haul() {
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
         CALL(run_motion_step(self), 0x8011125C, 4);
-        reach = self->status() & MainStatus::bit_8000 ? small_reach : usual_reach;
-        PASS(0x8011126C, 1, reach == usual_reach);
+        k = self->status() & MainStatus::bit_8000 ? small_k : usual_k;
+        PASS(0x8011126C, 1, k == usual_k);
         JOIN(0x80111270, 7);
-        CALL(resident_80046A44(self, reach, s16(-self->probe_half_height()), reach), 0x8011128C, 3);
-        if ((wall = v0) == 0) return done(frame_over);
+        CALL(resident_80046A44(self, k, s16(-self->probe_half_height()), k), 0x8011128C, 3);
+        if ((result = v0) == 0) return done(frame_over);
 
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->rotation_z() = ground_slope + quarter_turn;
         self->facing() = ref_heading;
-        if (is_between(wall, first_stop, last_stop)) {
+        if (is_between(result, first_result, last_result)) {
             BLOCK(0x801112CC, 4);
-            CALL(play_sound(stop_sound, 0, 0), 0x801112DC, 2);
+            CALL(play_sound(result_sound, 0, 0), 0x801112DC, 2);
             self->step() = 0;
             JOIN(0x801112E4, 1);  // step_on
             JOIN(0x801112E8, 2);  // step_on_at_once
@@ -289,13 +289,13 @@ Answer haul() {
             BLOCK(0x801112F0, 6);
             if (run_pass_count & 3) return done(frame_over);
             BLOCK(0x80111308, 3);
-            CALL(play_sound(scrape_sound, 3, -60), 0x80111314, 2);
+            CALL(play_sound(paced_sound, 3, -60), 0x80111314, 2);
         }
         return done(frame_over);
     }
 }
 
-Call let_go() {
+Call closing_writes() {
     self->contact_mode() = 0;
     self->held() = nullptr;
     self->contact_code() = 0;
@@ -314,7 +314,7 @@ Answer run_closing() {
             BLOCK(0x80111340, 13);
             self->vertical_speed() = 0;
             self->state() = state_10;
-            CALL(let_go(), 0x80111374, 4);
+            CALL(closing_writes(), 0x80111374, 4);
             CALL(resident_object_change_state(self, pose_22, pose_blend), 0x80111384, 2);
             return done(frame_over);
         }
@@ -322,22 +322,22 @@ Answer run_closing() {
         if (!self->flag_181()) return done(frame_over);
         BLOCK(0x8011139C, 11);
         self->vertical_speed() = 0;
-        CALL(let_go(), 0x801113C8, 4);
+        CALL(closing_writes(), 0x801113C8, 4);
         CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801113D8, 5);
         RUN(0x801113EC, 0x801113F4, end_with_probe(self));
         return done(verdict());
     }
 }
 
-/// The player can cut the animation short by steering.
-Answer recover_from_drop() {
-    constexpr int animation_playing = 2;
+/// Input bits 0xA0, or a motion step that answers other than 2, send the record back to sub-state 9.
+Answer wait_phase() {
+    constexpr int stay = 2;
 
     SECTION(0x80111414) {
         if (!(input_bits & (Pad::left | Pad::right))) {
             BLOCK(0x80111414, 2);
             CALL(run_motion_step(self), 0x8011141C, 3);
-            if (v0 == animation_playing) goto tail;
+            if (v0 == stay) goto tail;
         }
         BLOCK(0x80111428, 1);
         self->sub_state() = horizontal_speed_set_up;
@@ -370,9 +370,9 @@ Answer fifteen_state_routine() {
         CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, hand_over());
         ALSO(0x801114A4);  // no_op, and the one after it
         CASE(0x80110D70, 9) {
-            RUN(0x80110D94, 0x80110DB4, take_off());
+            RUN(0x80110D94, 0x80110DB4, set_up_speed());
             ENTRY(0x80110DC4, 2);
-            RUN(0x80110DCC, 0x80110F30, leap());
+            RUN(0x80110DCC, 0x80110F30, resident_motion_phase());
         }
         ALSO(0x80110DC4);
         CASE(0x80110F38, 2) RUN(0x80110F40, 0x80110F94, count_down());
@@ -383,9 +383,9 @@ Answer fifteen_state_routine() {
         }
         ALSO(0x80111040);
         CASE(0x80111194, 2) RUN(0x8011119C, 0x801111D4, count_down_after_attach());
-        CASE(0x801111E0, 17) RUN(0x80111224, 0x80111314, haul());
+        CASE(0x801111E0, 17) RUN(0x80111224, 0x80111314, move_and_contact_test());
         CASE(0x8011131C, 3) RUN(0x80111328, 0x801113F4, run_closing());
-        CASE(0x801113FC, 6) RUN(0x80111414, 0x80111454, recover_from_drop());
+        CASE(0x801113FC, 6) RUN(0x80111414, 0x80111454, wait_phase());
         END_JUMP_WITH_WORD
 
         if (verdict() == surface_found) RUN(0x80111458, 0x80111494, settle_on_surface(self));

@@ -229,7 +229,7 @@ Answer take_off() {
         self->flag_181() = false;
         self->step() = 0;
         self->rotation_z() = 0;
-        RUN(0x80111C24, 0x80111C30, set_leap_speed(self, horizontal_speed, 9));
+        RUN(0x80111C24, 0x80111C30, set_sided_speed(self, horizontal_speed, 9));
         self->vertical_speed() = leap_rise;
         self->contact() = 0;
         ++self->sub_state();

@@ -301,7 +301,7 @@ inline Answer enter_state_43(Ref<Player> self) {
 // ---- the resident motion phase ----
 
 /// Blocks 2, 1, `count`: RUN(first, first + 0x0C, ...).
-inline Answer set_leap_speed(Ref<Player> self, s32 speed, int count) {
+inline Answer set_sided_speed(Ref<Player> self, s32 speed, int count) {
     SECTION(0) {
         if (!self->side()) {
             BLOCK(0x00, 2);
@@ -318,11 +318,11 @@ inline Answer set_leap_speed(Ref<Player> self, s32 speed, int count) {
 
 /// Blocks 3, 4, 1, 4, 3, `count`: RUN(first, first + 0x3C, ...).
 inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) {
-    constexpr int leap_gravity = 17, hand_over_mode = 1, rebound_mode = 2;
+    constexpr int motion_argument = 17, hand_over_mode = 1, rebound_mode = 2;
 
     SECTION(0) {
         CALL(resident_80055D5C(self), 0x00, 3);
-        CALL(resident_800574E0(self, leap_gravity), 0x0C, 4);
+        CALL(resident_800574E0(self, motion_argument), 0x0C, 4);
         if (self->contact_mode() == hand_over_mode) {
             BLOCK(0x1C, 1);
             self->contact_mode() = rebound_mode;

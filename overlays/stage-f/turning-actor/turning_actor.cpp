@@ -1,5 +1,5 @@
-// The turning interaction actor: it stands and turns this way and that at random until it is touched, then plays a
-// first sequence, which a progress byte chooses, and a second one, which its progress chooses. Once its progress has
+// The turning interaction actor: it stands and turns this way and that at random until event code 3 arrives, then plays
+// a first sequence, which a progress byte chooses, and a second one, which its progress chooses. Once its progress has
 // come to its end it only runs the resident per-actor step.
 #include "game/progress.h"
 #include "game/resources.h"
@@ -14,10 +14,10 @@ enum SubState : u8 { turning, first_sequence, second_sequence };
 /// Values of Actor::sub_state while it turns.
 enum TurnStep : u8 { pausing, turning_round };
 
-/// Values of progress.
-enum Progress : u8 { unmet, met, done_with };
+/// Values of progress: the one that the set-up finds, the one recorded after the second sequence, and the last.
+enum Progress : u8 { no_progress, recorded_progress, last_progress };
 
-constexpr u8 touched = 3;
+constexpr u8 start_event = 3;  // in `event`
 constexpr u8 model_parts = 15, flags_0B_value = 64, kind_byte = 9;
 constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
 constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
@@ -107,7 +107,7 @@ Answer dispatch() {
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TurningActor> self{s0};
-    constexpr Int met_before{v0}, life{v1};
+    constexpr Int stage_value{v0}, life{v1};
 
     ROUTINE(0x8011E248, 13) {
         frame.open();
@@ -118,7 +118,7 @@ Answer set_up() {
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8011E298, 4);
         CALL(resident_80041718(self, motion, 0), 0x8011E2A8, 22);
-        met_before = turning_actor_stage;
+        stage_value = turning_actor_stage;
         self->reach() = reach;
         self->vertical_offset() = top;
         life = self->main_state();
@@ -129,7 +129,7 @@ Answer set_up() {
         self->height() = height;
         self->event() = 0;
         self->contact() = 0;
-        self->progress() = met_before;
+        self->progress() = stage_value;
         self->main_state() = life + 1;
     done:
         JOIN(0x8011E300, 4);
@@ -137,7 +137,7 @@ Answer set_up() {
     }
 }
 
-/// Pauses or turns, and starts the first sequence when the actor is touched.
+/// Pauses or turns, and starts the first sequence on event code 3.
 Answer turn_or_wait_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TurningActor> self{s0};
@@ -146,14 +146,14 @@ Answer turn_or_wait_body() {
     ROUTINE(0x8011DFF8, 8) {
         frame.open();
         self = a0;
-        if (self->event() != touched) goto turn;
+        if (self->event() != start_event) goto turn;
         BLOCK(0x8011E018, 4);
         if (turning_actor_choice == 0) goto plain;
         BLOCK(0x8011E028, 2);
         CALL(start_sequence_table(a0.as<Actor>(), chosen_sequence), 0x8011E030, 4);
-        if (self->progress() == unmet) goto started;
+        if (self->progress() == no_progress) goto started;
         BLOCK(0x8011E040, 2);
-        self->progress() = done_with;
+        self->progress() = last_progress;
         goto started;
     plain:
         BLOCK(0x8011E048, 4);
@@ -218,7 +218,7 @@ Answer play_second_sequence_body() {
     }
 }
 
-/// Once the second sequence has ended: records the first meeting and turns again, or, at the end of the progress,
+/// Once the second sequence has ended: records progress 1 and turns again, or, at the end of the progress,
 /// leaves the actor to the resident step. The resets lie in the routine after it, which the game also enters inside.
 Answer finish_cycle_body() {
     constexpr Ref<TurningActor> self{a0};
@@ -228,15 +228,15 @@ Answer finish_cycle_body() {
         if (self->script_flags() != SequenceStatus::finished) return leave(0x8011E3CC);
         BLOCK(0x8011E37C, 4);
         progress = self->progress();
-        value = met;
-        if (progress != unmet) goto not_first;
+        value = recorded_progress;
+        if (progress != no_progress) goto not_first;
         BLOCK(0x8011E38C, 5);
         self->progress() = value;
         turning_actor_stage = value;
         return leave(0x8011E3BC);
     not_first:
         BLOCK(0x8011E3A0, 3);
-        if (progress != done_with) return leave(0x8011E3BC);
+        if (progress != last_progress) return leave(0x8011E3BC);
         BLOCK(0x8011E3AC, 4);
         self->main_state() = Life::released;
         return ret();

@@ -1,6 +1,6 @@
-// An entry of list 0 that bears an actor up: while the actor touches it, the depth of the contact drives the actor's
-// vertical speed (or moves it directly), its speed is damped, and from the 61st frame of contact on the entry may
-// launch the actor into a state of its own.
+// The kind-85 entry of list 0: while the main actor (or the record of a list-0 walk) touches it, the depth of the
+// contact drives the main actor's vertical motion (or corrects its height directly), its speed is damped, and from the
+// 61st frame of contact on the entry may put the main actor into main state 2, state 6.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -13,10 +13,10 @@
 namespace stage_m::kind_85_contacts {
 namespace {
 
-struct LiftingEntry : Actor {
+struct Kind85Entry : Actor {
     static constexpr u8 launched = 2;  // in `flags`
 
-    FIELD(u8, touched, 0x5E)          // 1 after every frame of contact
+    FIELD(u8, contact_mark, 0x5E)     // 1 after every frame of contact
     FIELD(u16, contact_frames, 0x64)  // consecutive frames of contact; 0 after one without
 };
 
@@ -31,12 +31,12 @@ constexpr s32 wide_enlargement = 400, narrow_enlargement = 200;
 constexpr s32 depth_lead = 300;
 /// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
 constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_speed = -10240, deep_contact = 500;
-constexpr s32 landing_sound = 37;
-/// What contact_flag_byte holds after a landing that no code reports, and after one in the rising phase.
-constexpr u8 plain_landing = 1, rising_landing = 4;
-/// The action codes that a contact breaks off, and the state that the actor is given instead.
-constexpr bool breaks_off(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
-constexpr s32 broken_off_state = 18, broken_off_blend = 4;
+constexpr s32 contact_sound = 37;
+/// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one in jump phase 1.
+constexpr u8 flag_without_word = 1, flag_in_jump_phase = 4;
+/// The six action codes on which a contact switches the main actor into another state, and that state.
+constexpr bool is_switching_code(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
+constexpr s32 switched_state = 18, switched_blend = 4;
 /// The frame of contact from which the entry launches the actor, and the actor's state then.
 constexpr s32 launch_frames = 61;
 constexpr u8 launch_main_state = 2, launch_state = 6;
@@ -46,7 +46,7 @@ constexpr u8 launch_main_state = 2, launch_state = 6;
 Answer meet_kind_85_entry() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s1};
-    constexpr Ref<LiftingEntry> entry{s2};
+    constexpr Ref<Kind85Entry> entry{s2};
     constexpr Int depth{s0}, top{s3}, height{s4}, speed{v1}, answer{v0};
 
     ROUTINE(0x8010A93C, 19) {
@@ -83,14 +83,14 @@ Answer meet_kind_85_entry() {
             const u32 actor_y = u16(actor->y());
             depth = actor_offset + entry_offset + depth_lead - (entry_y - actor_y);
         }
-        if (landing_code != 0) goto coded_landing;
+        if (landing_code != 0) goto word_set;
         BLOCK(0x8010AA3C, 6);
-        contact_flag_byte = plain_landing;
+        contact_flag_byte = flag_without_word;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010AA54, 4);
-        CALL(play_sound(landing_sound, 0, 0), 0x8010AA64, 2);
+        CALL(play_sound(contact_sound, 0, 0), 0x8010AA64, 2);
         goto damp;
-    coded_landing:
+    word_set:
         BLOCK(0x8010AA6C, 4);
         contact_flag_byte = u8(landing_code);
 
@@ -133,16 +133,16 @@ Answer meet_kind_85_entry() {
 
     action:
         BLOCK(0x8010AB3C, 12);
-        if (!breaks_off(actor->pose())) goto count;
+        if (!is_switching_code(actor->pose())) goto count;
         BLOCK(0x8010AB6C, 7);
-        if (landing_code == 0) goto break_off;
-        if (actor->jump_phase() != JumpPhase::rising) goto break_off;
+        if (landing_code == 0) goto switch_state;
+        if (actor->jump_phase() != JumpPhase::rising) goto switch_state;
         BLOCK(0x8010AB88, 4);
-        contact_flag_byte = rising_landing;
+        contact_flag_byte = flag_in_jump_phase;
         goto count;
-    break_off:
+    switch_state:
         BLOCK(0x8010AB98, 4);
-        CALL(resident_object_change_state(actor, broken_off_state, broken_off_blend), 0x8010ABA8);
+        CALL(resident_object_change_state(actor, switched_state, switched_blend), 0x8010ABA8);
 
     count:
         BLOCK(0x8010ABA8, 7);
@@ -171,12 +171,12 @@ Answer meet_kind_85_entry() {
         actor->state() = launch_state;
         actor->sub_state() = 0;
         actor->flags() = actor->flags() | busy_flags;
-        entry->flags() = LiftingEntry::launched;
+        entry->flags() = Kind85Entry::launched;
         entry->timer() = 0;
 
     finish_contact:
         BLOCK(0x8010AC70, 2);
-        entry->touched() = 1;
+        entry->contact_mark() = 1;
     restore_box:
         BLOCK(0x8010AC78, 3);
         entry->vertical_offset() = top;
