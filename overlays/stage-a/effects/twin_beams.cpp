@@ -148,8 +148,8 @@ bool spread(Ptr<ColourSet> set) { return (set->travel() += travel_step) >= fixed
 bool fade(Ptr<ColourSet> set) {
     const u8 green = set->colour_1()->byte_1();
     set->colour_1()->byte_1() = green - (green >> 2);
-    const u8 spark_blue = set->colour_1()->byte_2();
-    set->colour_1()->byte_2() = spark_blue - (spark_blue >> 2);
+    const u8 byte_2_of_colour_1 = set->colour_1()->byte_2();
+    set->colour_1()->byte_2() = byte_2_of_colour_1 - (byte_2_of_colour_1 >> 2);
     set->colour_0()->byte_0() >>= 1;
     const u8 blue = set->colour_0()->byte_2() >>= 1;
     set->colour_0()->byte_1() >>= 1;
@@ -176,7 +176,7 @@ Answer step_set_a() {
         CASE(0x80118EAC, 5) {
             RUN(0x80118EC0, 0x80118ED8, follow_level(set_a));
             step_over = passed();
-            goto await_glow;
+            goto check_level_step;
         }
         CASE(0x80118F2C, 9) {
             if (!spread(cells->set(set_a))) return done();
@@ -190,7 +190,7 @@ Answer step_set_a() {
         CASE(0x80118FAC, 2) {
             CALL(resident_rand(), 0x80118FB4, 5);
             step_over = flicker(cells->set(set_a));
-        await_glow:
+        check_level_step:
             JOIN(0x80118FC8, 2);
             if (!step_over) return done();
         }
@@ -214,7 +214,7 @@ Answer step_set_b() {
         CASE(0x80119010, 5) {
             RUN(0x80119024, 0x8011903C, follow_level(set_b));
             step_over = passed();
-            goto await_glow;
+            goto check_level_step;
         }
         CASE(0x80119090, 9) {
             if (!spread(cells->set(set_b))) return done(false);
@@ -228,7 +228,7 @@ Answer step_set_b() {
         CASE(0x80119114, 2) {
             CALL(resident_rand(), 0x8011911C, 5);
             step_over = flicker(cells->set(set_b));
-        await_glow:
+        check_level_step:
             JOIN(0x80119130, 2);
             if (!step_over) return done(false);
         }
