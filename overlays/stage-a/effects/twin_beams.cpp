@@ -146,14 +146,14 @@ bool spread(Ptr<ColourSet> set) { return (set->travel() += travel_step) >= fixed
 
 /// Bytes 1 and 2 of colour 1 lose a quarter, colour 0 halves.
 bool fade(Ptr<ColourSet> set) {
-    const u8 green = set->colour_1()->byte_1();
-    set->colour_1()->byte_1() = green - (green >> 2);
+    const u8 byte_1_of_colour_1 = set->colour_1()->byte_1();
+    set->colour_1()->byte_1() = byte_1_of_colour_1 - (byte_1_of_colour_1 >> 2);
     const u8 byte_2_of_colour_1 = set->colour_1()->byte_2();
     set->colour_1()->byte_2() = byte_2_of_colour_1 - (byte_2_of_colour_1 >> 2);
     set->colour_0()->byte_0() >>= 1;
-    const u8 blue = set->colour_0()->byte_2() >>= 1;
+    const u8 byte_2_of_colour_0 = set->colour_0()->byte_2() >>= 1;
     set->colour_0()->byte_1() >>= 1;
-    return blue < fade_floor;
+    return byte_2_of_colour_0 < fade_floor;
 }
 
 bool flicker(Ptr<ColourSet> set) {
