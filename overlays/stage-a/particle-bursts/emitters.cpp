@@ -1,4 +1,5 @@
-// Emitters: unseen effects that accompany a scene, and set off particle bursts on fixed frames of it.
+// Timed emitters: on fixed frames of their own timelines they spawn records and fill the records' spawn_params from
+// entries of spawn_param_table.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/particle-bursts/burst.h"
 
@@ -6,20 +7,20 @@ namespace particle_bursts {
 namespace {
 
 /// Entries of spawn_param_table.
-enum Style { scattered = 0, splash = 1, plume = 2, blast = 3, small_splash = 4, jet = 6 };
+enum Entry { entry_0 = 0, entry_1 = 1, entry_2 = 2, entry_3 = 3, entry_4 = 4, entry_6 = 6 };
 
-constexpr int splash_level = -8712;
-constexpr int stray_count = 15, stray_mask = 511;
+constexpr int constant_y = -8712;
+constexpr int ref_position_k = 15, random_mask = 511;
 
 constexpr Frame small_frame{224, 208, s0, s1, s2, ra};
 constexpr Int state{v1}, random{v0};
 
-// Where a spawn keeps its point and its copy of the styles. The long timelines have two further sets.
-constexpr LocalRecord<ShortVector> point{16}, later_point{24};
-constexpr LocalArray<BurstStyle> styles{24}, later_styles{32}, far_styles{208};
+// Where a spawn keeps its point and its copy of the table. The long timelines have two further sets.
+constexpr LocalRecord<ShortVector> point{16}, second_point{24};
+constexpr LocalArray<BurstStyle> table_copy{24}, second_table_copy{32}, third_table_copy{208};
 
-void place_splash(Ptr<Actor> parent, s32 level) {
-    point->y() = level;
+void place_under_parent(Ptr<Actor> parent, s32 y) {
+    point->y() = y;
     point->x() = parent->x();
     point->z() = parent->z();
 }
@@ -28,21 +29,21 @@ struct Offset {
     s32 x, y, z;
 };
 
-/// Picks a later_point in a square over the main actor, whose least corner is given. Blocks 7, 10; last at 0x1C.
-Answer place_stray_burst(Offset corner) {
+/// Picks a second_point in a square around ref_position, whose least corner is given. Blocks 7, 10; last at 0x1C.
+Answer place_around_ref_position(Offset corner) {
     SECTION(0) {
-        later_point->y() = ref_position->y() + corner.y;
+        second_point->y() = ref_position->y() + corner.y;
         CALL(resident_rand(), 0x00, 7);
-        later_point->x() = ref_position->x() + (random & stray_mask) + corner.x;
+        second_point->x() = ref_position->x() + (random & random_mask) + corner.x;
         CALL(resident_rand(), 0x1C, 10);
-        later_point->z() = ref_position->z() + (random & stray_mask) + corner.z;
+        second_point->z() = ref_position->z() + (random & random_mask) + corner.z;
         return done();
     }
 }
 
-/// Two splashes under one of its parent's parts.
-Answer part_splashes() {
-    constexpr int first_splash = 30, second_splash = 219, last_frame = 600, dipping_part = 4;
+/// Two spawns under the record at the parent's word +0xD0; ends at frame 600.
+Answer timeline_600() {
+    constexpr int first_spawn = 30, second_spawn = 219, last_frame = 600, part_index = 4;
     constexpr Ref<Burst> self{s0};
     constexpr Ref<Actor> parent{s2};
     constexpr Int tick{s1};
@@ -68,12 +69,12 @@ Answer part_splashes() {
             }
             JOIN(0x80119D08, 9);
             tick = ++self->age();
-            IF (tick == first_splash, OR(0x80119D2C, 2, tick == second_splash)) {
+            IF (tick == first_spawn, OR(0x80119D2C, 2, tick == second_spawn)) {
                 BLOCK(0x80119D34, 12);
-                point->y() = splash_level;
-                point->x() = parent->part(dipping_part)->x();
-                point->z() = parent->part(dipping_part)->z();
-                RUN(0x80119D64, 0x80119E20, emit_particle_burst(word(point), splash, 16, styles));
+                point->y() = constant_y;
+                point->x() = parent->part(part_index)->x();
+                point->z() = parent->part(part_index)->z();
+                RUN(0x80119D64, 0x80119E20, emit_particle_burst(word(point), entry_1, 16, table_copy));
                 JOIN(0x80119E90, 1);
             }
             JOIN(0x80119E94, 2);
@@ -91,9 +92,9 @@ Answer part_splashes() {
     }
 }
 
-/// Two small splashes under its parent.
-Answer small_splashes() {
-    constexpr int first_splash = 8, second_splash = 50, last_frame = 60, level = -8562;
+/// Two spawns under its parent; ends at frame 60.
+Answer timeline_60() {
+    constexpr int first_spawn = 8, second_spawn = 50, last_frame = 60, spawn_y = -8562;
     constexpr Ref<Burst> self{s0};
     constexpr Ref<Actor> parent{s1};
     constexpr Int tick{v1};
@@ -123,10 +124,10 @@ Answer small_splashes() {
                 self->main_state() = Life::state_2;
                 goto finish;
             }
-            IF (AT(0x80119F70, 2, tick == first_splash), OR(0x80119F78, 2, tick == second_splash)) {
+            IF (AT(0x80119F70, 2, tick == first_spawn), OR(0x80119F78, 2, tick == second_spawn)) {
                 BLOCK(0x80119F80, 10);
-                place_splash(parent, level);
-                RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), small_splash, 12, styles, 29));
+                place_under_parent(parent, spawn_y);
+                RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy, 29));
             }
         }
         WHEN(Life::state_2, Life::released) {
@@ -139,35 +140,36 @@ Answer small_splashes() {
     }
 }
 
-/// A great splash, then a plume that gushes from its parent, and at last what falls back around the main actor.
-namespace gusher {
+/// A beat, one spawn under its parent, paired spawns at and over it, and spawns around ref_position; ends at frame 210.
+namespace timeline_210 {
 
-constexpr int splash_frame = 22, first_gush = 34, last_gush = 158, first_sound = 48, last_sound = 153;
-constexpr int first_stray = 156, last_stray = 200, last_frame = 210;
-constexpr int sound_interval = 14, gush_sound = 51;
+constexpr int single_spawn_frame = 22, first_paired_frame = 34, last_paired_frame = 158, first_beat = 48,
+              last_beat = 153;
+constexpr int first_ref_spawn = 156, last_ref_spawn = 200, last_frame = 210;
+constexpr int beat_interval = 14, beat_a0 = 51;
 
 constexpr Ref<Burst> self{s2};
 constexpr Ref<Actor> parent{s0};
 constexpr Int tick{s1};
 
-Answer gush() {
-    constexpr int plume_height = 400, plume_setback = 100;
+Answer paired_spawns() {
+    constexpr int y_offset = 400, z_offset = 100;
 
     SECTION(0x8011A34C) {
         BLOCK(0x8011A34C, 2);
-        if (((tick - first_gush) & 7) == 0) {
+        if (((tick - first_paired_frame) & 7) == 0) {
             BLOCK(0x8011A354, 10);
-            copy_position(later_point, parent);
-            RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(later_point), scattered, 4, far_styles));
+            copy_position(second_point, parent);
+            RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(second_point), entry_0, 4, third_table_copy));
             JOIN(0x8011A4A8, 1);
         }
         JOIN(0x8011A4AC, 3);
-        if (((tick - first_gush) & 1) == 0) {
+        if (((tick - first_paired_frame) & 1) == 0) {
             BLOCK(0x8011A4B8, 12);
-            later_point->x() = parent->x();
-            later_point->y() = parent->y() - plume_height;
-            later_point->z() = parent->z() - plume_setback;
-            RUN(0x8011A4E8, 0x8011A5A4, emit_particle_burst(word(later_point), plume, 4, later_styles));
+            second_point->x() = parent->x();
+            second_point->y() = parent->y() - y_offset;
+            second_point->z() = parent->z() - z_offset;
+            RUN(0x8011A4E8, 0x8011A5A4, emit_particle_burst(word(second_point), entry_2, 4, second_table_copy));
             JOIN(0x8011A614, 1);
         }
         return done();
@@ -178,25 +180,27 @@ Answer play_frame() {
     SECTION(0x8011A174) {
         JOIN(0x8011A174, 10);
         tick = ++self->age();
-        IF (is_between(tick, first_sound, last_sound),
-            AND(0x8011A19C, 12, modulo_by<sound_interval>(tick - first_sound) == 0)) {
+        IF (is_between(tick, first_beat, last_beat),
+            AND(0x8011A19C, 12, modulo_by<beat_interval>(tick - first_beat) == 0)) {
             BLOCK(0x8011A1CC, 4);
-            CALL(play_sound(gush_sound, -7, 15), 0x8011A1DC, 1);
+            CALL(play_sound(beat_a0, -7, 15), 0x8011A1DC, 1);
         }
         JOIN(0x8011A1E0, 2);
-        if (tick == splash_frame) {
+        if (tick == single_spawn_frame) {
             BLOCK(0x8011A1E8, 10);
-            place_splash(parent, splash_level);
-            RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), splash, 64, styles));
+            place_under_parent(parent, constant_y);
+            RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), entry_1, 64, table_copy));
             JOIN(0x8011A33C, 1);
         }
         JOIN(0x8011A340, 3);
-        if (is_between(tick, first_gush, last_gush)) RUN(0x8011A34C, 0x8011A614, gush());
+        if (is_between(tick, first_paired_frame, last_paired_frame)) RUN(0x8011A34C, 0x8011A614, paired_spawns());
         JOIN(0x8011A618, 3);
-        IF (is_between(tick, first_stray, last_stray), AND(0x8011A624, 2, ((tick - first_stray) & 15) == 0)) {
+        IF (is_between(tick, first_ref_spawn, last_ref_spawn),
+            AND(0x8011A624, 2, ((tick - first_ref_spawn) & 15) == 0)) {
             BLOCK(0x8011A62C, 6);
-            RUN(0x8011A644, 0x8011A660, place_stray_burst({-256, -800, 512}));
-            RUN(0x8011A688, 0x8011A744, emit_particle_burst(word(later_point), scattered, stray_count, later_styles));
+            RUN(0x8011A644, 0x8011A660, place_around_ref_position({-256, -800, 512}));
+            RUN(0x8011A688, 0x8011A744,
+                emit_particle_burst(word(second_point), entry_0, ref_position_k, second_table_copy));
             JOIN(0x8011A7B4, 1);
         }
         JOIN(0x8011A7B8, 2);
@@ -249,43 +253,44 @@ Answer run() {
     }
 }
 
-}  // namespace gusher
+}  // namespace timeline_210
 
-/// Two blasts and a jet at fixed places, beside another effect that it starts and ends; then the same strays.
-namespace eruption {
+/// Spawns 1 and 2 at fixed points, a linked record that it creates and later sets to state 2, and spawns 3 around
+/// ref_position; ends at frame 430.
+namespace timeline_430 {
 
-struct Eruption : Burst {
-    FIELD(Ptr<EffectActor>, companion, 0x10)
+struct TimedEmitter : Burst {
+    FIELD(Ptr<EffectActor>, linked, 0x10)
 };
 
-constexpr int first_blast = 189, second_blast = 204, companion_starts = 194, companion_ends = 359;
-constexpr int first_jet = 228, last_jet = 360, first_stray = 365, last_frame = 430;
-constexpr int companion_effect = 2312, companion_depth_bias = -20, jet_x = 12104, jet_y = -9696, jet_z = 8500;
-constexpr Address blast_position = 0x80109B58;
+constexpr int first_spawn_1 = 189, second_spawn_1 = 204, link_frame = 194, link_held_from = 359;
+constexpr int first_spawn_2 = 228, last_spawn_2 = 360, first_spawn_3 = 365, last_frame = 430;
+constexpr int link_a0 = 2312, link_a1 = -20, spawn_2_x = 12104, spawn_2_y = -9696, spawn_2_z = 8500;
+constexpr Address spawn_1_point = 0x80109B58;
 
-constexpr Ref<Eruption> self{s1};
+constexpr Ref<TimedEmitter> self{s1};
 constexpr Int tick{s0};
 
-Call spawn_companion() { return spawn_effect(companion_effect, companion_depth_bias); }
+Call spawn_linked() { return spawn_effect(link_a0, link_a1); }
 
-Answer tend_companion() {
-    constexpr Ref<EffectActor> companion{v1};
+Answer tend_linked() {
+    constexpr Ref<EffectActor> linked{v1};
 
     SECTION(0x8011A9F0) {
         JOIN(0x8011A9F0, 2);
-        if (tick == companion_starts) {
+        if (tick == link_frame) {
             BLOCK(0x8011A9F8, 3);
-            CALL(spawn_companion(), 0x8011AA04, 2);
-            self->companion() = v0;
+            CALL(spawn_linked(), 0x8011AA04, 2);
+            self->linked() = v0;
         }
         JOIN(0x8011AA0C, 2);
-        if (tick < companion_ends) return done();
+        if (tick < link_held_from) return done();
         BLOCK(0x8011AA14, 4);
-        // The link is never cleared, so this goes on after the companion has been released.
-        companion = self->companion();
-        if (companion) {
+        // The link is never cleared, so this goes on writing through it on every later frame.
+        linked = self->linked();
+        if (linked) {
             BLOCK(0x8011AA24, 1);
-            companion->main_state() = Life::state_2;
+            linked->main_state() = Life::state_2;
         }
         JOIN(0x8011AA28, 1);
         return done();
@@ -296,25 +301,26 @@ Answer play_frame() {
     SECTION(0x8011A85C) {
         JOIN(0x8011A85C, 9);
         tick = ++self->age();
-        IF (tick == first_blast, OR(0x8011A880, 2, tick == second_blast)) {
+        IF (tick == first_spawn_1, OR(0x8011A880, 2, tick == second_spawn_1)) {
             BLOCK(0x8011A888, 14);
-            copy_unaligned(word(point), blast_position, ShortVector::size);
-            RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), blast, 64, styles));
+            copy_unaligned(word(point), spawn_1_point, ShortVector::size);
+            RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), entry_3, 64, table_copy));
             JOIN(0x8011A9EC, 1);
         }
-        RUN(0x8011A9F0, 0x8011AA28, tend_companion());
+        RUN(0x8011A9F0, 0x8011AA28, tend_linked());
         JOIN(0x8011AA2C, 3);
-        IF (is_between(tick, first_jet, last_jet), AND(0x8011AA38, 3, ((tick - companion_starts) & 3) == 0)) {
+        IF (is_between(tick, first_spawn_2, last_spawn_2), AND(0x8011AA38, 3, ((tick - link_frame) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
-            set_point(later_point, jet_x, jet_y, jet_z);
-            RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(later_point), jet, 6, far_styles));
+            set_point(second_point, spawn_2_x, spawn_2_y, spawn_2_z);
+            RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(second_point), entry_6, 6, third_table_copy));
             JOIN(0x8011AB98, 1);
         }
         JOIN(0x8011AB9C, 2);
-        IF (tick >= first_stray, AND(0x8011ABA4, 3, ((tick - first_stray) & 7) == 0)) {
+        IF (tick >= first_spawn_3, AND(0x8011ABA4, 3, ((tick - first_spawn_3) & 7) == 0)) {
             BLOCK(0x8011ABB0, 5);
-            RUN(0x8011ABC4, 0x8011ABE0, place_stray_burst({-384, -1200, -384}));
-            RUN(0x8011AC08, 0x8011ACC4, emit_particle_burst(word(later_point), scattered, stray_count, later_styles));
+            RUN(0x8011ABC4, 0x8011ABE0, place_around_ref_position({-384, -1200, -384}));
+            RUN(0x8011AC08, 0x8011ACC4,
+                emit_particle_burst(word(second_point), entry_0, ref_position_k, second_table_copy));
         }
         JOIN(0x8011AD34, 5);
         if (self->age() >= last_frame) {
@@ -340,7 +346,7 @@ Answer run() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011A834, 3);
-                self->companion() = nullptr;
+                self->linked() = nullptr;
                 RUN(0x8011A840, 0x8011A84C, draw_seed(Ref<Burst>{self}));
                 start_ageing(self);
             }
@@ -356,12 +362,12 @@ Answer run() {
     }
 }
 
-}  // namespace eruption
+}  // namespace timeline_430
 
 }  // namespace
 }  // namespace particle_bursts
 
-BODY(stage_a, func_80119C84, particle_bursts::part_splashes());
-BODY(stage_a, func_80119EC4, particle_bursts::small_splashes());
-BODY(stage_a, func_8011A0F8, particle_bursts::gusher::run());
-BODY(stage_a, func_8011A7E8, particle_bursts::eruption::run());
+BODY(stage_a, func_80119C84, particle_bursts::timeline_600());
+BODY(stage_a, func_80119EC4, particle_bursts::timeline_60());
+BODY(stage_a, func_8011A0F8, particle_bursts::timeline_210::run());
+BODY(stage_a, func_8011A7E8, particle_bursts::timeline_430::run());
