@@ -35,8 +35,8 @@ Answer area_class_callback() { return handed_over_routine(stretch_value); }
 
 }  // namespace
 
-BODY(stage_b, func_801127AC, room_callback());
-BODY(stage_b, func_80115EB0, entry_callback());
+BODY(stage_b, func_801127AC, handed_over_routine(room_value));
+BODY(stage_b, func_80115EB0, handed_over_routine(room_value));
 BODY(stage_d, func_8010C740, reset_callback());
 BODY(stage_d, func_8010DA70, start_callback());
 BODY(stage_e, func_8010BAA4, entry_callback());
