@@ -439,6 +439,7 @@ class Declaration:
     commented: bool  # a comment stands on its line
     comment_above: bool  # the line above it is a comment alone
     context: frozenset = None  # for a body's name: the words that its namespaces and its folder give it
+    stands_for: str = None  # for a twin's own name, given on its BODY line: the body's name
 
 
 def address_space(path, name, address):
@@ -494,7 +495,12 @@ def declarations_in(path, text, enums):
         qualified = code[body.start() : body.start(3)].split(",")[-1]
         context = frozenset(re.split(r"[\W_]+", f"{qualified} {path.parent.name}")) - {""}
         item = declaration(body.start(3), body[3])
-        globals_.append(((address_space(path, overlay, address), address), replace(item, context=context)))
+        space = address_space(path, overlay, address)
+        globals_.append(((space, address), replace(item, context=context)))
+        first, last = code.count("\n", 0, body.start()), code.count("\n", 0, code.find(";", body.start()))
+        own_name = TWIN_NAME.search("\n".join(lines[first : last + 1]))
+        if own_name and space != address_space(path, "", address) and own_name[1].lower() == space[-1]:
+            globals_.append(((space, address), replace(item, name=own_name[2], stands_for=body[3])))
     records = []
     for match in RECORD.finditer(code):
         body = code[match.end() : closer_of(code, match.end() - 1)]
@@ -533,6 +539,10 @@ def nearest(candidates, path):
     ranked = sorted(candidates, key=lambda candidate: -len(os.path.commonprefix([candidate[0].parts, path.parts])))
     return ranked[0][1] if ranked else None
 
+
+# A twin's BODY line may say, in a comment, the name that its own stage gives the routine where that stage's routines
+# name it apart from the body's own folder: "// stage J calls it rush_state".
+TWIN_NAME = re.compile(r"//.*\bstage ([A-Za-z]) calls it (\w+)")
 
 # Words that a routine's address may add to the name of its body, where the body itself takes the plain name.
 ADDRESS_WORDS = {"run", "routine", "body"}
@@ -579,8 +589,15 @@ def names_twice(texts, listed=frozenset(), met=None):
         if key:
             at_address[key].append(item)
 
-    faults = []
+    faults, stale = [], []
     for (space, address), items in at_address.items():
+        own_names = {item.name: item for item in items if item.stands_for}
+        for name, twin in own_names.items():
+            if not any(item.name == name for item in items if not item.stands_for):
+                stale.append((twin.path, twin.line, f"no routine of {space} at {address:08X} is called {name}: take the name out",
+                              f"{twin.path} {name} {address:08X}"))
+        items = [item for item in items if not item.stands_for]
+        items = [replace(item, name=own_names[item.name].stands_for) if item.name in own_names else item for item in items]
         items = [same_routine(item, items) for item in items]
         if len({item.name for item in items}) < 2:
             continue
@@ -616,6 +633,7 @@ def names_twice(texts, listed=frozenset(), met=None):
                     faults.append((item, f"+0x{offset[0]:X}", f"+0x{offset[0]:X} is also {', '.join(others)}"))
     return sorted(
         {(item.path, item.line, f"{message}: give it one name", f"{item.path} {item.name} {what}") for item, what, message in faults}
+        | set(stale)
     )
 
 

@@ -257,6 +257,24 @@ class RoutineNames(unittest.TestCase):
         self.assertTrue(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine resident_8006A2F8{0x8006A2F8};"}))
         self.assertFalse(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine slow_to_stop{0x8006A2F8};"}))
 
+    def test_a_twin_takes_its_own_stages_name_on_its_body_line(self):
+        body = {"overlays/stage-h/actor/run.cpp": "Answer aim_and_run(int t) { ROUTINE(0x8010F48C, 6) {} }\n"
+                "BODY(stage_h, func_8010F48C, stage_h::actor::aim_and_run(1));\n"
+                "BODY(stage_j, func_8010CEE4, stage_h::actor::aim_and_run(2));  // stage J calls it rush_state\n"}
+        rush = {"game/stage-j/routines.h": "inline constexpr Routine rush_state{0x8010CEE4};"}
+        self.assertEqual(self.faults(body | rush), [])
+        self.assertEqual(self.faults(body), [("overlays/stage-h/actor/run.cpp", 3)])  # nothing of stage J calls it so
+        wrong = [
+            {"game/stage-j/routines.h": "inline constexpr Routine dash_state{0x8010CEE4};"},
+            rush | {"overlays/stage-j/a/a.cpp": "constexpr Routine dash{0x8010CEE4};"},
+            {"overlays/stage-h/b/b.cpp": "constexpr Routine rush_state{0x8010F48C};"},  # the body's own stage takes its name
+        ]
+        for tree in wrong:
+            with self.subTest(tree):
+                self.assertTrue(self.faults(body | tree))
+        own = body["overlays/stage-h/actor/run.cpp"].replace("stage J calls it rush_state", "stage H calls it rush_state")
+        self.assertTrue(self.faults({"overlays/stage-h/actor/run.cpp": own} | rush))
+
     def test_a_listed_address_waits_for_the_sweep(self):
         tree = {"overlays/stage-d/surface/tests.cpp": self.BODY, "overlays/stage-d/passes/chain.cpp": "constexpr Routine meet{0x80134C5C};"}
         listed = listed_lines("# left for the sweep\n\nstage-d  80134C5C meet test_contact\nstage-d 80134DE8 a b\n")

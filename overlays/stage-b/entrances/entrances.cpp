@@ -12,8 +12,6 @@ enum PlayerState { arriving = 33, plain_start_state = 36 };
 constexpr int in_scene = 4, on_room_floor = 8, registering = 3, standing_pose = 2;
 constexpr int climb_x = 4736, third_room_sub_state = 5;
 
-constexpr Routine room_callback{0x801127AC}, entry_callback{0x80115EB0};
-
 constexpr Frame full_frame{32, 16, s2, ra, s1, s0};
 constexpr Int room{v1};
 
@@ -33,6 +31,7 @@ Answer enter_room() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int code{a1};
+    constexpr Routine handed_over_routine{0x801127AC};
     constexpr Var<u16> facing{v1};  // where the room was
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
@@ -89,7 +88,7 @@ Answer enter_room() {
         }
         s0 = scratchpad;
         JOIN(0x80111BB4, 2);
-        CALL(register_callback(room_callback, code), 0x80111BBC, 2);
+        CALL(register_callback(handed_over_routine, code), 0x80111BBC, 2);
         registering_callback = 0;
     finish:
         JOIN(0x80111BE4, 4);
@@ -206,6 +205,7 @@ Answer stand() {
 
 Answer arrive_in_second_room() {
     constexpr int facing = 3072, room_sub_mode = 3;
+    constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the rooms' one, at an address of its own
 
     SECTION(0x80112838) {
         BLOCK(0x80112838, 20);
@@ -229,7 +229,7 @@ Answer arrive_in_second_room() {
         play_arrival();
         registering_callback = registering;
         CALL(resident_8001CF2C(), 0x801128C0, 6);
-        CALL(register_callback(entry_callback, second_room_code), 0x801128D8, 4);
+        CALL(register_callback(handed_over_routine, second_room_code), 0x801128D8, 4);
         registering_callback = 0;
         CALL(resident_80074F24(area_number), 0x801128E8, 2);
         return done();
