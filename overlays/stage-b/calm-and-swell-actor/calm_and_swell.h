@@ -1,5 +1,4 @@
-// The calm and swell actor: a wrapped dot field that drifts in a calm or a swell mode, and the other effects that
-// belong to no actor.
+// The calm and swell actor: random calm and swell modes, two sine oscillators, and a wrapped dot field that drifts.
 #pragma once
 
 #include "game/effects.h"
@@ -7,21 +6,21 @@
 
 namespace stage_b::calm_and_swell {
 
-/// A brightness that rises and falls.
-struct Pulse : Record {
+/// A sine oscillator: its phase runs free, its output lies between 1024 and 3072.
+struct Oscillator : Record {
     static constexpr u32 size = 4;
     FIELD(s16, phase, 0)
-    FIELD(s16, level, 2)  // for draw_param
+    FIELD(s16, output, 2)
 };
 
 struct DotField : Record {
-    FIELD(s16, time_left, 0x00)  // of this calm or swell
-    FIELD(s16, last_dot, 0x02)
-    FIELD(s16, speed, 0x04)  // along z
+    FIELD(s16, mode_timer, 0x00)
+    FIELD(s16, last_dot, 0x02)  // the number of dots less one
+    FIELD(s16, drift_z_step, 0x04)
     FIELD(s16, element_phase, 0x06)
     FIELD(s16, element_level, 0x08)  // from 4096 on a calm run draws no element group
     FIELD(u32, byte_triple, 0x0C)
-    ARRAY(Pulse, glow, 0x10)
+    ARRAY(Oscillator, oscillator, 0x10)
 };
 
 struct CalmAndSwellActor : EffectActor {

@@ -4,46 +4,46 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address dice = 0x8009A450, flakes = 0x8013AD90, drawer = 0x8013B118;
+constexpr Address dice = 0x8009A450, dot_field = 0x8013AD90, drawer = 0x8013B118;
 
-constexpr Place life = self.u8(4), swell_mode = self.u8(5), drift = self.s16(0x2C), time_left = self.s16(0x50);
-constexpr Place last_dot = self.s16(0x52), speed = self.s16(0x54), element_phase = self.s16(0x56),
-                fade = self.s16(0x58);
-constexpr Place zone = mem.u8(0x800E7EAA), cue_level = mem.s32(0x1F800090);
+constexpr Place life = self.u8(4), swell_mode = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
+constexpr Place last_dot = self.s16(0x52), z_step = self.s16(0x54), element_phase = self.s16(0x56),
+                element_level = self.s16(0x58);
+constexpr Place zone = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
 
 const Values plain_form = {mem.u16(0x800BFE56), 0x10};
 
-TEST(Snowfall, CalmsAndGustsTakeTurns) {
-    const Values given = {{life, 1}, {zone, 43}, {time_left, 8}, {last_dot, 500}, {speed, -20}};
+TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
+    const Values given = {{life, 1}, {zone, 43}, {mode_timer, 8}, {last_dot, 500}, {z_step, -20}};
     play({"stage-b-01", 0x8013AB0C, {self}, given, {math::sin, {4096, -4096}}, {math::sin}},
          {
-             {"set up in shelter",
+             {"set up in the last zones",
               {{life, 0}, {zone, 44}},
               {},
               {},
               only({{self.u8(1), 1},
                     {life, 1},
-                    {time_left, {0, 341, 0, 0, 4096}},
+                    {mode_timer, {0, 341, 0, 0, 4096}},
                     {self.u32(0x5C), 0x505050},
                     {self.s16(0x60), {51, 3072, 2099, 1024}}})},
-             {"calm", {}, {}, {}, {{time_left, {7, 497, -19}}, {drift, {-8, 8, -19}}}},
-             {.name = "reads the new speed before the drift",
-              .accesses = {etc, store(speed, -19), load(speed), load(drift), store(drift, -8), etc}},
-             {"between changes of speed", {{swell_mode, 1}, {time_left, 9}}, {}, {}, {time_left, {8, 503, -20}}},
+             {"calm", {}, {}, {}, {{mode_timer, {7, 497, -19}}, {drift, {-8, 8, -19}}}},
+             {.name = "reads the new step before the drift",
+              .accesses = {etc, store(z_step, -19), load(z_step), load(drift), store(drift, -8), etc}},
+             {"between changes of the step", {{swell_mode, 1}, {mode_timer, 9}}, {}, {}, {mode_timer, {8, 503, -20}}},
              {"plain form", plain_form, {}, {}, {last_dot, {503, -21}}},
-             {"calmest", {last_dot, {341, -8}}, {}, {}, {last_dot, {341, -8}}},
-             {"wildest", {{swell_mode, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
-             {"a gust",
-              {time_left, 0},
+             {"fewest dots", {last_dot, {341, -8}}, {}, {}, {last_dot, {341, -8}}},
+             {"most dots", {{swell_mode, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
+             {"a swell",
+              {mode_timer, 0},
               {dice, {24576, 0x10, 3 << 10}},
               {dice, dice, {0x80074590, 129, -7, -60}, dice},
-              {{swell_mode, 1}, {time_left, 150}}},
+              {{swell_mode, 1}, {mode_timer, 150}}},
              {"a calm",
-              {{time_left, 0}, {swell_mode, 1}},
+              {{mode_timer, 0}, {swell_mode, 1}},
               {dice, {24577, 9 << 10}},
               {dice, dice},
-              {{swell_mode, 0}, {time_left, 300}}},
-             {"a long calm", {time_left, 0}, {dice, {24577, 10 << 10}}, {dice, dice}, {time_left, 450}},
+              {{swell_mode, 0}, {mode_timer, 300}}},
+             {"a long calm", {mode_timer, 0}, {dice, {24577, 10 << 10}}, {dice, dice}, {mode_timer, 450}},
              {"ending", {life, 2}, {}, {0x8007A624}, only()},
          });
 }
@@ -55,7 +55,7 @@ int number(int n) {
     return state >> 16 & 0x7FF;
 }
 
-TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
+TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
     constexpr Record buffer{0x000C0000}, table = record(1);
     constexpr Place next = mem.u32(0x800BF544), slot = table.u32(1024), staged = mem.s16(0x1F8000C0);
     const Values given = {{next, buffer},
@@ -63,10 +63,10 @@ TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
                           {slot, 0x1234},
                           {gte::data(19), 1535},
                           {mem.s16(0x1F8000D0), {0, 1024, 0, 1024, 0, 1024}}};
-    const auto flake = [](int n) -> Calls {
+    const auto dot = [](int n) -> Calls {
         return {{gte::rtps, with({{gte::data(0), xy(number(n), number(n + 1))}, {gte::vz0, number(n + 2)}})}};
     };
-    // Moves the cube so that the second flake lies there.
+    // Moves the cube so that the second dot lies there.
     const auto second_at = [&](int y, int z) -> Values {
         const int corner_y = y - number(5), corner_z = z - number(6);
         return {{mem.s16(0x1F8000D6), corner_y + 1024},
@@ -74,7 +74,7 @@ TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
                 {drift, {0, corner_y, corner_z}}};
     };
     const Values one = {next, buffer + 16}, none = {{next, buffer}, {slot, 0x1234}};
-    play({"stage-b-01", flakes, {self}, given, {gte::rtps, xy(319, 900)}},
+    play({"stage-b-01", dot_field, {self}, given, {gte::rtps, xy(319, 900)}},
          {
              {"no room", {next, 0x0CBE68}, {}, {}, only()},
              {.name = "the other buffer",
@@ -96,18 +96,18 @@ TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
               {none,
                {mem.s32(0x1F800014), {11, 22, 33}},
                {staged, {(number(0) + 7) & 0x7FF, (number(1) - 94) & 0x7FF, (number(2) + 7) & 0x7FF}}}},
-             {.name = "two flakes",
+             {.name = "two dots",
               .given = {last_dot, 1},
               .holds = {{buffer.u32(0), {0x03001234, 0x60FFFFFF, xy(319, 900), 0x00020002, 0x030C0000}},
                         {slot, buffer + 16},
                         {next, buffer + 32},
                         {staged, {number(7), number(8), number(9)}}},
-              .commands = Calls{flake(0), flake(4)}},
+              .commands = Calls{dot(0), dot(4)}},
              {.name = "far", .given = {gte::data(19), 1536}, .holds = {buffer.u32(12), 0x00010001}},
              {.name = "off screen", .answers = {gte::rtps, xy(320, 0)}, .holds = none},
              {.name = "not projected", .answers = {gte::rtps, sets({gte::flag, 0x80000000})}, .holds = none},
-             {.name = "next one in front", .given = second_at(0, 10000), .holds = one},
-             {.name = "next one high up", .given = second_at(-9000, 11500), .holds = one},
+             {.name = "next one low in z", .given = second_at(0, 10000), .holds = one},
+             {.name = "next one by its y", .given = second_at(-9000, 11500), .holds = one},
              {.name = "next one too far", .given = second_at(-9000, 11501), .holds = none},
              {.name = "next one too low",
               .given = second_at(-8999, 10001),
@@ -115,50 +115,55 @@ TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
          });
 }
 
-TEST(Snowfall, DrawsVeilsStreamsAndGlows) {
+TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
     constexpr Address place = 0x800318A0, model = 0x80027768, rotation = 0x800A1CCC;
-    Values given = {{zone, 43}, {fade, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
-    Calls veils = {{flakes, self}, dice};
+    Values given = {{zone, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
+    Calls elements = {{dot_field, self}, dice};
     for (int i = 0; i < 6; ++i) {
         given = given + Values{{mem.u32(0x8010A434 + 8 * i), 50 + i}, {mem.u32(0x8010A464 + 4 * i), 60 + i}};
-        veils = {veils, {place, words({50 + i}), self + 0x5C, rotation}, {model, 60 + i, 0, -160, 2}};
+        elements = {elements, {place, words({50 + i}), self + 0x5C, rotation}, {model, 60 + i, 0, -160, 2}};
     }
-    const auto stream = [&](int at, int phase) -> Calls {
+    const auto pair_element = [&](int at, int phase) -> Calls {
         return {{place, words({at}), points_to({pointee.u8(0), {1, 2, 3}}), rotation},
                 {model, 0x80143B4C, 0, 0, phase}};
     };
-    play({"stage-b-01", drawer, {self}, given, {dice, 0x381}, {0x800329E0}},
-         {
-             {"calm", {mem.u8(0x1F800207), 5}, {}, {flakes}, only()},
-             {"fading",
-              {{fade, 4095}, {element_phase, 62}},
-              {},
-              veils,
-              only({{fade, 4299}, {element_phase, 2}, {cue_level, 4299 + 0x181}})},
-             {"gust", {{swell_mode, 1}, {fade, 100}, {element_phase, 62}}, {}, veils, {fade, -28}},
-             {"full gust", {{swell_mode, 1}, {fade, 0}, {element_phase, 62}}, {}, veils, {fade, 0}},
-             {"plain form",
-              {plain_form, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {cue_level, 9}},
-              {},
-              {stream(70, 0x18), stream(71, 0x18)},
-              only({{element_phase, 0x18}, {cue_level, 0}})},
-             {"glows",
-              {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
-              {},
-              {flakes,
-               {place, words({72}), words({0x060504}), rotation},
-               dice,
-               {model, 0x80143270, 0, -100, 0, with({cue_level, 1001})},
-               dice,
-               {model, 0x80143198, 0, -100, 0, with({cue_level, 2001})}}},
-         });
+    play(
+        {"stage-b-01", drawer, {self}, given, {dice, 0x381}, {0x800329E0}},
+        {
+            {"calm at full level", {mem.u8(0x1F800207), 5}, {}, {dot_field}, only()},
+            {"calm below full level",
+             {{element_level, 4095}, {element_phase, 62}},
+             {},
+             elements,
+             only({{element_level, 4299}, {element_phase, 2}, {param_word, 4299 + 0x181}})},
+            {"swell", {{swell_mode, 1}, {element_level, 100}, {element_phase, 62}}, {}, elements, {element_level, -28}},
+            {"swell at level 0",
+             {{swell_mode, 1}, {element_level, 0}, {element_phase, 62}},
+             {},
+             elements,
+             {element_level, 0}},
+            {"plain form",
+             {plain_form, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {param_word, 9}},
+             {},
+             {pair_element(70, 0x18), pair_element(71, 0x18)},
+             only({{element_phase, 0x18}, {param_word, 0}})},
+            {"closing group",
+             {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
+             {},
+             {dot_field,
+              {place, words({72}), words({0x060504}), rotation},
+              dice,
+              {model, 0x80143270, 0, -100, 0, with({param_word, 1001})},
+              dice,
+              {model, 0x80143198, 0, -100, 0, with({param_word, 2001})}}},
+        });
 }
 
-TEST(Snowfall, DrawsGlintsInShelter) {
+TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
     constexpr Address project = 0x80032EB8, draw = 0x800328EC;
     constexpr Place size = mem.s32(0x1F800084);
     Machine machine("stage-b-01");
-    // The last glint's image lies beyond the four, in the copy of the first glint.
+    // The last listed point's word index lies beyond the four words, in the copy of the first point.
     machine.given({{zone, 44},
                    {size, 5},
                    {mem.u8(0x1F800207), 2},
@@ -174,7 +179,7 @@ TEST(Snowfall, DrawsGlintsInShelter) {
                         {draw, 77, with({{size, {45, 45}}, {gte::data(0), xy(1, 2)}})},
                         {draw, 11, with({{size, {45, 45}}, {gte::data(0), xy(20118, -6153)}, {gte::vz0, 12519}})},
                         {draw, 10, with({gte::vz0, 12944})}}));
-    // A listed glint reads its image before it sets the scale.
+    // A listed point reads its word index before it sets the scale.
     EXPECT_THAT(machine, Accessed({etc, load(frame(216).s16(38), 2), load(size, 5), store(size, 15),
                                    store(mem.s32(0x1F800088), 15), load(frame(216).u32(24), 12), draw, etc}));
 }

@@ -1,11 +1,11 @@
-// Draws the snow. The flakes keep no state: the same numbers, moved by the drift, wrap into a cube before the camera.
-#include "overlays/stage-b/snowfall/calm_and_swell.h"
+// Draws the dot field. The dots keep no state: the same numbers, moved by the drift, wrap into a cube before the view.
+#include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
 
 namespace stage_b::calm_and_swell {
 namespace {
 
-constexpr s32 cube_side = 2048, flake_slot = 256, near_depth = 1536;
-constexpr u32 multiplier = 0x7D2B89DD, large_flake = 0x00020002, small_flake = 0x00010001;
+constexpr s32 cube_side = 2048, dot_slot = 256, near_depth = 1536;
+constexpr u32 multiplier = 0x7D2B89DD, large_dot = 0x00020002, small_dot = 0x00010001;
 constexpr u32 first_buffer_end = 0x0D3E68, second_buffer_end = 0x0E7E68, room_needed = 0x8000;
 
 constexpr LocalRecord<ShortVector> corner{16};
@@ -34,7 +34,7 @@ void place_cube(Ptr<CalmAndSwellActor> self) {
 }
 
 /// A place within the cube.
-struct Flake {
+struct Dot {
     s32 x, y, z;
 };
 
@@ -43,7 +43,7 @@ void step_generator() { generator = mul(generator, s32(multiplier)) + 1; }
 s32 coordinate(s32 offset) { return ((generator >> 16) + offset) & (cube_side - 1); }
 
 /// From the generator's present number and the two after it.
-Flake make_flake() {
+Dot make_dot() {
     const s32 x = coordinate(offset_x);
     step_generator();
     const s32 y = coordinate(offset_y);
@@ -51,26 +51,26 @@ Flake make_flake() {
     return {x, y, coordinate(offset_z)};
 }
 
-void stage(Flake flake) { effects::set_point(scratch_offset_vector, flake.x, flake.y, flake.z); }
+void stage(Dot dot) { effects::set_point(scratch_offset_vector, dot.x, dot.y, dot.z); }
 
-/// Keeps the snow out of the stage's far side, which steps back higher up.
-bool is_in_the_open(Flake flake) {
-    const s32 z = corner->z() + flake.z;
-    return z <= 10000 || (corner->y() + flake.y <= -9000 && z <= 11500);
+/// The fixed region test in world space: a dot's z up to 10000, or up to 11500 where its y is -9000 or less.
+bool in_region(Dot dot) {
+    const s32 z = corner->z() + dot.z;
+    return z <= 10000 || (corner->y() + dot.y <= -9000 && z <= 11500);
 }
 
-/// Projects the staged flake while it makes the next. Unless that is staged in its turn, the former is not drawn yet.
+/// Projects the staged dot while it makes the next. Unless that is staged in its turn, the former is not drawn yet.
 bool project_and_stage_next() {
     project_point(scratch_offset_vector);
     step_generator();
-    const Flake next = make_flake();
-    if (!is_in_the_open(next)) return false;
+    const Dot next = make_dot();
+    if (!in_region(next)) return false;
     stage(next);
     return true;
 }
 
 /// Only the column is tested.
-Answer draw_projected_flake() {
+Answer draw_projected_dot() {
     SECTION(0x8013B04C) {
         BLOCK(0x8013B04C, 10);
         if (projection_failed(point_depth_word)) return done();
@@ -79,17 +79,17 @@ Answer draw_projected_flake() {
         gte::store(gte::SZ3, point_depth_word);
         if (u16(packet->point()->x()) >= screen_width) return done();
         BLOCK(0x8013B094, 17);
-        packet->extent() = point_depth_word < near_depth ? large_flake : small_flake;
+        packet->extent() = point_depth_word < near_depth ? large_dot : small_dot;
         packet->colour() = gpu::command(gpu::tile, gpu::grey(255));
-        emit(packet, ordering_slot(flake_slot));
+        emit(packet, ordering_slot(dot_slot));
         return done();
     }
 }
 
-Answer draw_flakes() {
+Answer draw_dot_field() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<CalmAndSwellActor> self{a0};
-    constexpr Int flakes_left{t1};
+    constexpr Int dots_left{t1};
 
     ROUTINE(0x8013AD90, 30) {
         frame.open();
@@ -104,15 +104,15 @@ Answer draw_flakes() {
         CALL(rotate_vector(corner, work_matrix->translation()), 0x8013AEDC, 15);
         add_vector(work_matrix->translation(), view_matrix->translation());
         CALL(load_gte_translation(work_matrix), 0x8013AF18, 38);
-        stage(make_flake());
+        stage(make_dot());
         step_generator();  // so the fourth number goes unused
         packet = s3;       // the calls have spoilt its follower
-        flakes_left = dot_field->last_dot();
-        while (flakes_left >= 0) {
+        dots_left = dot_field->last_dot();
+        while (dots_left >= 0) {
             JOIN(0x8013AFB0, 39);
-            if (project_and_stage_next()) RUN(0x8013B04C, 0x8013B094, draw_projected_flake());
+            if (project_and_stage_next()) RUN(0x8013B04C, 0x8013B094, draw_projected_dot());
             JOIN(0x8013B0D8, 2);
-            --flakes_left;
+            --dots_left;
         }
         BLOCK(0x8013B0E0, 2);
         prim_buffer_ptr = packet;
@@ -125,4 +125,4 @@ Answer draw_flakes() {
 }  // namespace
 }  // namespace stage_b::calm_and_swell
 
-BODY(stage_b, func_8013AD90, calm_and_swell::draw_flakes());
+BODY(stage_b, func_8013AD90, calm_and_swell::draw_dot_field());

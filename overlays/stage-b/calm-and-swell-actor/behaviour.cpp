@@ -1,0 +1,108 @@
+// The calm and swell actor's behaviour: calm and swell modes take turns at random, grow or thin the dot field and
+// move its drift, and two oscillators run in opposite phase.
+#include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
+
+namespace stage_b::calm_and_swell {
+namespace {
+
+constexpr int fewest_dots = 341, most_dots = 1024, dot_step = 3;
+constexpr int calm_z_step = -8, swell_z_step = -40, drift_step = 8;
+constexpr int swell_odds = 24577, swell_sound = 129, phase_step = 51;  // the odds are out of 32768
+
+constexpr Ref<CalmAndSwellActor> self{s1};
+constexpr Ref<DotField> dot_field{s0};
+constexpr Int random{v0};
+
+void set_up() {
+    self->main_state() = Life::running;
+    self->swell_mode() = false;
+    dot_field->drift_z_step() = 0;
+    dot_field->mode_timer() = 0;
+    dot_field->last_dot() = fewest_dots;
+    dot_field->element_level() = fixed_one;
+    dot_field->element_phase() = 0;
+    dot_field->byte_triple() = 0x505050;
+    dot_field->oscillator(0)->phase() = 0;
+    dot_field->oscillator(1)->phase() = half_turn;
+}
+
+bool step_may_change() { return (dot_field->mode_timer() & 3) == 0; }
+
+void step_mode() {
+    if (stage_b_assets::stage_in_plain_form() || self->swell_mode()) {
+        if (dot_field->last_dot() < most_dots) dot_field->last_dot() += dot_step;
+        if (dot_field->drift_z_step() > swell_z_step && step_may_change()) --dot_field->drift_z_step();
+    } else {
+        if (dot_field->last_dot() > fewest_dots) dot_field->last_dot() -= dot_step;
+        if (dot_field->drift_z_step() < calm_z_step && step_may_change()) ++dot_field->drift_z_step();
+    }
+    const s16 z_step = dot_field->drift_z_step();  // the new step is read before the drift moves
+    self->drift()->x() -= drift_step;
+    self->drift()->y() += drift_step;
+    self->drift()->z() += z_step;
+}
+
+constexpr s32 mode_length(s32 sixteenth) { return sixteenth < 4 ? 150 : sixteenth < 10 ? 300 : 450; }
+
+Answer choose_next_mode() {
+    SECTION(0x8013ACAC) {
+        BLOCK(0x8013ACAC, 2);
+        CALL(resident_rand(), 0x8013ACB4, 5);
+        if (random < swell_odds) {
+            self->swell_mode() = true;
+            CALL(resident_rand(), 0x8013ACD0, 7);
+            CALL(play_sound(swell_sound, (random & 15) - 7, -60), 0x8013ACEC);
+        } else {
+            self->swell_mode() = false;
+        }
+        BLOCK(0x8013ACEC, 2);
+        CALL(resident_rand(), 0x8013ACF4, 10);
+        dot_field->mode_timer() = mode_length(random >> 10 & 15);
+        return done();
+    }
+}
+
+Call advance(Ptr<Oscillator> oscillator) { return resident_sin(oscillator->phase() += phase_step); }
+void set_output(Ptr<Oscillator> oscillator, s32 sine) { oscillator->output() = ((sine >> 1) + fixed_one) >> 1; }
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+
+    ROUTINE(0x8013AB0C, 10) {
+        frame.open();
+        self = a0;
+        dot_field = self->dot_field();
+        SELECT(self->main_state())
+        WHEN(Life::set_up) {
+            BLOCK(0x8013AB54, 16);
+            set_up();
+            goto run;
+        }
+        WHEN(Life::running) {
+        run:
+            JOIN(0x8013AB94, 7);
+            self->frame_flag() = true;
+            if (!in_last_zones()) {
+                BLOCK(0x8013ABB0, 42);
+                step_mode();
+                if (--dot_field->mode_timer() < 0) RUN(0x8013ACAC, 0x8013ACF4, choose_next_mode());
+            }
+            BLOCK(0x8013AD20, 6);
+            CALL(advance(dot_field->oscillator(0)), 0x8013AD38, 10);
+            set_output(dot_field->oscillator(0), v0);
+            CALL(advance(dot_field->oscillator(1)), 0x8013AD60, 5);
+            set_output(dot_field->oscillator(1), v0);
+        }
+        WHEN(Life::state_2, Life::released) {
+            BLOCK(0x8013AD74, 2);
+            CALL(release_actor(self), 0x8013AD7C);
+        }
+        BLOCK(0x8013AD7C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::calm_and_swell
+
+BODY(stage_b, func_8013AB0C, calm_and_swell::behave());

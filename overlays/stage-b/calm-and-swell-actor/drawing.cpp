@@ -1,0 +1,225 @@
+// The calm and swell actor's drawing. Up to the last zones it draws the dot field with a group of six elements, or a
+// pair of elements in the stage's plain form, and then a closing group; in the last zones, points from a list and on a
+// curve. Its tables are copied into the frame, where those of different paths share their place.
+#include "game/copy.h"
+#include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
+
+namespace stage_b::calm_and_swell {
+namespace {
+
+using namespace effects;
+
+constexpr Routine draw_dot_field{0x8013AD90};
+
+constexpr Ref<CalmAndSwellActor> self{s0};
+constexpr Ref<DotField> dot_field{s2};
+constexpr Int index{s1}, random{v0};
+
+// ---- the last zones: the points ----
+
+struct ListPoint : ShortVector {
+    FIELD(s16, word_index, 6)
+};
+
+constexpr LocalTable<u32> point_words{16};
+constexpr Routine project_point = resident_80032EB8, draw_point = resident_800328EC;
+constexpr Int hidden{v0};
+
+Answer draw_point_list() {
+    constexpr Address word_table = 0x8010A3DC, list_table = 0x8010A3EC;
+    constexpr int point_count = 9, scale_factor = 3;
+    constexpr LocalArray<ListPoint> points{32};
+    constexpr Cursor<ListPoint> point{s0};
+    constexpr Int word_index{v1};
+
+    SECTION(0x8013B17C) {
+        BLOCK(0x8013B17C, 18);
+        copy_words(word(point_words), word_table, 16);
+        RUN(0x8013B1C4, 0x8013B220, section::copy_rounds(word(points), list_table, point_count * ListPoint::size));
+        BLOCK(0x8013B24C, 16);
+        copy_unaligned(v1, v0, 8);
+        fade_toward_black();
+        index = 0;
+        s2 = point_words;
+        point = points;
+        draw_param = 0;
+        do {
+            JOIN(0x8013B28C, 4);
+            load_point(point);
+            CALL(project_point(0), 0x8013B29C, 2);
+            if (!hidden) {
+                BLOCK(0x8013B2A4, 10);
+                word_index = point->word_index();  // read before the scale is set
+                set_draw_scale(draw_scale_x * scale_factor);
+                CALL(draw_point(point_words[word_index]), 0x8013B2CC);
+            }
+            BLOCK(0x8013B2CC, 4);
+            ++point;
+        } while (++index < point_count);
+        return done();
+    }
+}
+
+/// The next of a fixed series of distances along z.
+u16 next_depth(u16 depth) {
+    constexpr int span = 18390;
+    return u16(5 * depth + 123) % span;
+}
+
+/// x follows twice the angle of y: a figure of eight, its points spread along z.
+Answer draw_point_curve() {
+    constexpr int point_count = 64, radius = 150, centre_x = 19968, centre_y = -6078, nearest_z = 5131;
+    constexpr LocalRecord<ShortVector> curve_point{104};
+    constexpr Int depth{s0}, angle{s2};
+
+    SECTION(0x8013B2DC) {
+        BLOCK(0x8013B2DC, 4);
+        depth = nearest_z;
+        angle = 0;
+        index = 0;
+        do {
+            JOIN(0x8013B2EC, 3);
+            CALL(resident_cos(2 * angle), 0x8013B2F8, 10);
+            curve_point->x() = (radius * v0 >> 12) + centre_x;
+            CALL(resident_sin(angle), 0x8013B320, 15);
+            curve_point->y() = (radius * v0 >> 12) + centre_y;
+            curve_point->z() = depth + nearest_z;
+            load_point(curve_point);
+            CALL(project_point(0), 0x8013B35C, 2);
+            if (!hidden) {
+                BLOCK(0x8013B364, 7);
+                keep_draw_scale_square();
+                CALL(draw_point(point_words[index & 3]), 0x8013B380);
+            }
+            BLOCK(0x8013B380, 15);
+            depth = next_depth(depth);
+            angle += full_turn / point_count;
+        } while (++index < point_count);
+        return done();
+    }
+}
+
+// ---- up to the last zones: the element groups ----
+
+/// The element level falls in a swell and rises in a calm. Answers whether the group is to be drawn.
+bool step_element_level() {
+    if (self->swell_mode()) {
+        if (dot_field->element_level() > 0) dot_field->element_level() -= 128;
+        return true;
+    }
+    if (dot_field->element_level() >= fixed_one) return false;
+    dot_field->element_level() += 204;
+    return true;
+}
+
+void step_element_phase() {
+    constexpr int period = 64;
+    const s16 element_phase = dot_field->element_phase() += 4;
+    if (element_phase >= period) dot_field->element_phase() = element_phase - period;
+}
+
+Answer draw_element_group() {
+    constexpr Address place_table = 0x8010A434, model_table = 0x8010A464;
+    constexpr int element_count = 6, element_bias = -160;
+    constexpr LocalArray<ShortVector> places{112};
+    constexpr LocalTable<u32> models{160};
+
+    SECTION(0x8013B428) {
+        BLOCK(0x8013B428, 15);
+        step_element_phase();
+        fade_toward_black();
+        CALL(resident_rand(), 0x8013B464, 11);
+        draw_param = dot_field->element_level() + (random & 0x1FF);
+        RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, element_count * ShortVector::size));
+        BLOCK(0x8013B518, 15);
+        copy_words(word(models), model_table, element_count * 4);
+        index = 0;
+        do {
+            JOIN(0x8013B554, 4);
+            CALL(place_effect(places[index], dot_field->byte_triple().address, resident_rotation_vector), 0x8013B564,
+                 9);
+            a3 = dot_field->element_phase();  // read before the model
+            CALL(draw_effect_model(models[index], element_bias, a3), 0x8013B588, 4);
+        } while (++index < element_count);
+        return done();
+    }
+}
+
+Answer draw_element_pair() {
+    constexpr Address place_table = 0x8010A47C, scale_bytes = 0x8010A48C, model = 0x80143B4C;
+    constexpr int pair_count = 2;
+    constexpr LocalArray<ShortVector> places{16};
+    constexpr LocalTable<u8> scale{104};
+
+    SECTION(0x8013B5A0) {
+        BLOCK(0x8013B5A0, 46);
+        if (frame_tick & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
+        fade_toward_black();
+        copy_unaligned(word(places), place_table, pair_count * ShortVector::size);
+        draw_param = 0;
+        copy_cells<u8>(word(scale), scale_bytes, 3);
+        index = 0;
+        do {
+            JOIN(0x8013B658, 4);
+            CALL(place_effect(places[index], scale, resident_rotation_vector), 0x8013B668, 7);
+            CALL(draw_effect_model(model, 0, dot_field->element_phase()), 0x8013B684, 4);
+        } while (++index < pair_count);
+        return done();
+    }
+}
+
+Call draw_closing_element(Ptr<Oscillator> oscillator, Address model, s32 random_part) {
+    draw_param = oscillator->output() + (random_part & 0x7F);
+    return draw_effect_model(model, -100);
+}
+
+Answer draw() {
+    constexpr Frame frame{216, 184, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Address closing_scale_bytes = 0x8010A490, closing_place_data = 0x8010A494;
+    constexpr Address first_closing_model = 0x80143270, second_closing_model = 0x80143198;
+    constexpr int first_closing_zone = 2, last_closing_zone = 4;
+    constexpr LocalTable<u8> closing_scale{16};
+    constexpr LocalRecord<ShortVector> closing_place{24};
+
+    ROUTINE(0x8013B118, 18) {
+        frame.open();
+        self = a0;
+        dot_field = self->dot_field();
+        s3 = draw_scale_x.address, s4 = draw_scale_y.address;
+        CALL(set_up_projection(), 0x8013B160, 7);
+        s5 = scratchpad, s6 = draw_param.address;
+        if (in_last_zones()) {
+            RUN(0x8013B17C, 0x8013B2CC, draw_point_list());
+            RUN(0x8013B2DC, 0x8013B380, draw_point_curve());
+            goto finish;
+        }
+        BLOCK(0x8013B3BC, 6);
+        if (stage_b_assets::stage_in_plain_form()) {
+            RUN(0x8013B5A0, 0x8013B684, draw_element_pair());
+        } else {
+            BLOCK(0x8013B3D4, 2);
+            CALL(draw_dot_field(self), 0x8013B3DC, 12);
+            if (step_element_level()) RUN(0x8013B428, 0x8013B588, draw_element_group());
+        }
+        BLOCK(0x8013B694, 6);
+        if (is_between(current_zone, first_closing_zone, last_closing_zone)) {
+            BLOCK(0x8013B6AC, 27);
+            copy_unaligned(word(closing_scale), closing_scale_bytes, 4);
+            copy_unaligned(word(closing_place), closing_place_data, ShortVector::size);
+            fade_toward_black();
+            CALL(place_effect(closing_place, closing_scale, resident_rotation_vector), 0x8013B718, 2);
+            CALL(resident_rand(), 0x8013B720, 10);
+            CALL(draw_closing_element(dot_field->oscillator(0), first_closing_model, random), 0x8013B748, 2);
+            CALL(resident_rand(), 0x8013B750, 10);
+            CALL(draw_closing_element(dot_field->oscillator(1), second_closing_model, random), 0x8013B778);
+        }
+    finish:
+        BLOCK(0x8013B778, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::calm_and_swell
+
+BODY(stage_b, func_8013B118, calm_and_swell::draw());
