@@ -33,7 +33,7 @@ Answer choose_effect() {
     }
 }
 
-/// The first-time actions stop the stage to watch.
+/// Step 0: the first-time actions, until they are done once, and the effect at the start.
 Answer start_sequence() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);

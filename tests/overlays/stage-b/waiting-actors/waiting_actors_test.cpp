@@ -56,12 +56,12 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
          });
 }
 
-TEST(HidingPlace, YieldsOnce) {
-    constexpr Address touch = 0x80022F04, yield = 0x8004A2A0;
-    const Values searching = {{life, 1}, {player.u8(4), {9, 24, 11, 9}}};
+TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
+    constexpr Address touch = 0x80022F04, second_test = 0x8004A2A0;
+    const Values trigger_pair = {{life, 1}, {player.u8(4), {9, 24, 11, 9}}};
     play({"stage-b-06", 0x8012126C, {self}, {position(self, 10, 20, 30), {mem.s16(0x80141448), {1, 2, 3, -4, -5, -6}}}},
          {
-             {"room for the second prop only",
+             {"room for the second child only",
               {mem.u32(0x800ECF80), 77},
               {alloc, {0, child}},
               {{0x80077B38, self, 0x80144360, 7}, {alloc, self, 0, 3, 16}, alloc},
@@ -73,22 +73,22 @@ TEST(HidingPlace, YieldsOnce) {
                     {child.u8(3), 6},
                     {child.u32(0x1C), 0x8011A9E4},
                     position(child, 6, 15, 24)})},
-             {.name = "emptied before", .given = {object_bits, 8}, .holds = {state, 2}},
-             {"found", searching, {touch, 1}, {in_view, {touch, player, self}}, only({state, 1})},
-             {"missed", searching, {}, {in_view, touch}, only()},
-             {"another move", {searching, {player.u8(6), 10}}, {}, {in_view}},
-             {"yielding", {life, {1, 1}}, {}, {in_view, {yield, self}}, only()},
-             {.name = "emptied",
+             {.name = "triggered before", .given = {object_bits, 8}, .holds = {state, 2}},
+             {"first stage passed", trigger_pair, {touch, 1}, {in_view, {touch, player, self}}, only({state, 1})},
+             {"no contact", trigger_pair, {}, {in_view, touch}, only()},
+             {"another state pair", {trigger_pair, {player.u8(6), 10}}, {}, {in_view}},
+             {"second stage", {life, {1, 1}}, {}, {in_view, {second_test, self}}, only()},
+             {.name = "triggered",
               .given = {life, {1, 1}},
-              .answers = {yield, 1},
+              .answers = {second_test, 1},
               .holds = only({{state, 2}, {object_bits, 8}})},
          });
 }
 
-TEST(SmallTalker, ChatsOrTakesItsLeave) {
-    constexpr Address jointed = 0x800519E0, script = 0x80040CDC, run_script = 0x80041098,
+TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
+    constexpr Address jointed = 0x800519E0, install = 0x80040CDC, run_reaction = 0x80041098,
                       resident_80042310 = 0x80042310;
-    constexpr Place event = self.u8(0x2B), status = self.u8(0x70), story = mem.u8(0x800BFA4E);
+    constexpr Place event = self.u8(0x2B), status = self.u8(0x70), one_time_stage = mem.u8(0x800BFA4E);
     play({"stage-b-03",
           0x80123EC8,
           {self},
@@ -106,50 +106,66 @@ TEST(SmallTalker, ChatsOrTakesItsLeave) {
                  {self.u16(0xB8), {2048, 2048, 2048}},
                  {self.u16(0x56), 3072},
                  {extents, {60, 120, 80, 144}}})},
-          {"too few parts", {}, {jointed, 1}, {jointed}, only()},
-          {"only bumped",
+          {"set-up not ready", {}, {jointed, 1}, {jointed}, only()},
+          {"another contact code",
            {{life, 1}, {event, 2}},
            {},
            {in_view, {0x8004190C, self}, {update_jointed, self}},
            only({event, 0})}});
     play({"stage-b-03", 0x80123EC8, {self}, {life, 1}, {}, {in_view, 0x8004190C, update_jointed}},
          {
-             {"spoken to", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {event, 0}})},
-             {"chats",
-              {{step, 1}, {story, 2}, {mem.u8(0x800BFA48), 1}},
+             {"contact code 3", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {event, 0}})},
+             {"repeatable reaction",
+              {{step, 1}, {one_time_stage, 2}, {mem.u8(0x800BFA48), 1}},
               {},
-              {{script, self, 0x8001B4DC, 0x8014182C}},
+              {{install, self, 0x8001B4DC, 0x8014182C}},
               only({{step, 2}, {status, 1}})},
-             {"takes its leave",
-              {{step, 1}, {story, 2}},
+             {"one-time reaction",
+              {{step, 1}, {one_time_stage, 2}},
               {},
-              {{script, self, 0x8001B4DC, 0x8014179C}},
-              only({{step, 3}, {status, 1}, {story, 3}})},
-             {"talking", {step, 3}, {}, {{run_script, self}}, only()},
-             {"has chatted", {{step, 2}, {status, 255}}, {}, {run_script, resident_80042310}, only({step, 0})},
-             {"has gone", {{step, 3}, {status, 255}}, {}, {run_script, resident_80042310}, only({life, 3})},
+              {{install, self, 0x8001B4DC, 0x8014179C}},
+              only({{step, 3}, {status, 1}, {one_time_stage, 3}})},
+             {"reacting", {step, 3}, {}, {{run_reaction, self}}, only()},
+             {"repeatable reaction over",
+              {{step, 2}, {status, 255}},
+              {},
+              {run_reaction, resident_80042310},
+              only({step, 0})},
+             {"one-time reaction over",
+              {{step, 3}, {status, 255}},
+              {},
+              {run_reaction, resident_80042310},
+              only({life, 3})},
          });
 }
 
-constexpr Address boulder = 0x80121FB8, move = 0x80041A1C, direction = 0x80041AC0;
+constexpr Address rolling_actor = 0x80121FB8, move = 0x80041A1C, direction = 0x80041AC0;
 constexpr Place view_y = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A), spin = self.s16(0x58);
 Values stage_held(int held) { return {{mem.u8(0x800BF841), held}, {mem.u8(0x800BF809), held}}; }
 
-TEST(Boulder, StartsAfterALongPush) {
-    constexpr Place push = self.u8(0x5E);
-    play({"stage-b-06", boulder, {self}},
+TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
+    constexpr Place start_flags = self.u8(0x5E);
+    play({"stage-b-06", rolling_actor, {self}},
          {
              {"set-up",
               {},
               {},
               {{attach, self, 12, 37}, {ground, self, 120, 0, 0}},
               only({{flags, 1}, {life, 1}, {extents, {120, 240, 120, 240}}})},
-             {"no part", {}, {attach, 1}, {attach}, only()},
-             {"pushed", {{life, 1}, {push, 8}}, {in_view, 1}, {in_view}, only({{state, 1}, {timer, 20}, {push, 0}})},
-             {"pushed unseen", {{life, 1}, {push, 8}}, {}, {in_view}, only({push, 0})},
-             {"let go", {{life, {1, 1}}, {push, 7}}, {}, {{show, self}, {update, self}}, {{state, 0}, {visible, 1}}},
+             {"set-up not ready", {}, {attach, 1}, {attach}, only()},
+             {"start condition",
+              {{life, 1}, {start_flags, 8}},
+              {in_view, 1},
+              {in_view},
+              only({{state, 1}, {timer, 20}, {start_flags, 0}})},
+             {"start condition unseen", {{life, 1}, {start_flags, 8}}, {}, {in_view}, only({start_flags, 0})},
+             {"start condition lost",
+              {{life, {1, 1}}, {start_flags, 7}},
+              {},
+              {{show, self}, {update, self}},
+              {{state, 0}, {visible, 1}}},
              {"starts",
-              {{life, {1, 1}}, {push, 8}, {timer, 1}},
+              {{life, {1, 1}}, {start_flags, 8}, {timer, 1}},
               {},
               {show, {focus, self + 0x2C}, {resident_8006E1C0, 8}, update},
               {stage_held(1), {speed, 2560}, {step, 1}}},
@@ -158,21 +174,21 @@ TEST(Boulder, StartsAfterALongPush) {
 
 // The set-up reads only the top back for the ground placement: the depth is the height that it has just stored, less
 // the top.
-TEST(Boulder, ReadsOnlyItsTopBackForTheGround) {
-    play({"stage-b-06", boulder, {self}}, {{.name = "set-up",
-                                            .accesses = {etc,
-                                                         store(self.u8(4), 1),
-                                                         load(self.u16(0x84), 120),
-                                                         {ground, self, 120, 0, 0},
-                                                         store(self.u16(0x54), 0),
-                                                         etc}}});
+TEST(RollingAndFallingActor, ReadsOnlyItsTopBackForTheGround) {
+    play({"stage-b-06", rolling_actor, {self}}, {{.name = "set-up",
+                                                  .accesses = {etc,
+                                                               store(self.u8(4), 1),
+                                                               load(self.u16(0x84), 120),
+                                                               {ground, self, 120, 0, 0},
+                                                               store(self.u16(0x54), 0),
+                                                               etc}}});
 }
 
-TEST(Boulder, RollsAndFalls) {
+TEST(RollingAndFallingActor, RollsAndFalls) {
     constexpr Address effect_step = 0x8012C8AC, probe = 0x801322A8;
     const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
     play({"stage-b-06",
-          boulder,
+          rolling_actor,
           {self},
           {{life, {1, 1, 1}}, {visible, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
           {},
@@ -188,43 +204,43 @@ TEST(Boulder, RollsAndFalls) {
                {0x80049674, self, with({contact, 129})},
                focus},
               only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_y, -6990}})},
-             {"borne by an object",
+             {"floor contact already set",
               {{contact, 1}, {view_y, -6505}},
               {},
               {move, direction, effect_step, focus},
               {{step, 1}, {view_y, -6500}}},
-             {.name = "over the edge",
+             {.name = "the probe finds nothing",
               .holds = {{step, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},
              {"falls",
               falling,
               {},
               {{move, self, 1}, direction, focus},
               only({{spin, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_y, -6999}})},
-             {.name = "follows with the view, its height read before the boulder's",
+             {.name = "follows with the view, its height read before the actor's",
               .given = falling,
               .accesses = {etc, load(mem.u16(0x1F8000D6), -7000), load(self.u16(0x32), -5996), etc}},
              {.name = "at its limits",
               .given = {falling, {speed, 100}, {fall_speed, 14000}, {view_y, -6510}},
               .holds = {{speed, 0}, {fall_speed, 14336}, {view_y, -6500}}},
-             {.name = "lands", .given = {falling, {y, -5803}}, .holds = {{flags, 2}, {life, {2, 3}}, {speed, 0}}},
+             {.name = "fall ends", .given = {falling, {y, -5803}}, .holds = {{flags, 2}, {life, {2, 3}}, {speed, 0}}},
          });
 }
 
-TEST(Boulder, HandsTheStageBack) {
-    play({"stage-b-06", boulder, {self}, {{life, 2}, {y, -5803}}},
+TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
+    play({"stage-b-06", rolling_actor, {self}, {{life, 2}, {y, -5803}}},
          {
-             {"knocked off",
+             {"fall set-up",
               {{view_y, -7000}, {fall_speed, 1024}},
               {in_view, 1},
               {focus, in_view, update},
               only({{state, 1}, {view_y, -6998}})},
-             {"lands",
+             {"last fall",
               {{state, 1}, {fall_speed, 160}},
               {},
               {in_view},
               only({{fall_speed, 1024}, {y, -5799}, {timer, 60}, {state, 2}})},
-             {"has lain", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {state, 3}})},
-             {"hands back",
+             {"waits", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {state, 3}})},
+             {"releases",
               {{state, 3}, stage_held(1), {gate, 2}},
               {},
               {resident_8006E1E4},

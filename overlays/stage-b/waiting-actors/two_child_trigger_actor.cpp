@@ -1,4 +1,5 @@
-// A flat patch with two props beside it. It yields something, once, when the main actor comes upon it in one move.
+// The two-child trigger actor: it spawns two children at fixed offsets from itself, then waits for a two-stage
+// trigger, which the progress flags remember.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"
@@ -7,14 +8,14 @@ namespace {
 
 using namespace stage_b_assets;
 
-enum State { untouched, yielding, emptied };
+enum TriggerStep { first_stage, second_stage, triggered };
 
-constexpr int has_yielded = 0x08;  // in progress_800BF9B4
-constexpr int patch_sprite = 7, prop_count = 2, prop_variant = 6;
-constexpr u32 state_and_sub_state = 0x00FFFF00, searching_move = 11 << 16 | 24 << 8;
+constexpr int trigger_bit = 0x08;  // in progress_800BF9B4
+constexpr int set_up_sprite = 7, child_count = 2, child_variant = 6;
+constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
 
-constexpr Array<MatrixRow> prop_offsets{0x80141448};
-constexpr Routine yield_contents = resident_8004A2A0;
+constexpr Array<MatrixRow> child_offsets{0x80141448};
+constexpr Routine second_trigger_test = resident_8004A2A0;
 
 constexpr Ref<SpriteActor> self{s1};
 
@@ -31,68 +32,68 @@ void set_appearance() {
     self->height() = 128;
 }
 
-void place_prop(Ptr<Actor> prop, Ptr<MatrixRow> offset) {
-    prop->variant() = prop_variant;
-    prop->behaviour() = nine_kind_behaviour;
-    prop->x() = self->x() + offset->x();
-    prop->y() = self->y() + offset->y();
-    prop->z() = self->z() + offset->z();
+void place_child(Ptr<Actor> child, Ptr<MatrixRow> offset) {
+    child->variant() = child_variant;
+    child->behaviour() = nine_kind_behaviour;
+    child->x() = self->x() + offset->x();
+    child->y() = self->y() + offset->y();
+    child->z() = self->z() + offset->z();
 }
 
 Answer set_up() {
     constexpr Cursor<MatrixRow> offset{s0};
     constexpr Int tried{s2};
-    constexpr Ref<Actor> prop{v0};
+    constexpr Ref<Actor> child{v0};
 
     SECTION(0x801212D0) {
         BLOCK(0x801212D0, 9);
         self->main_state() = Life::running;
-        CALL(attach_stage_sprite(self, patch_sprite), 0x801212F4, 25);
+        CALL(attach_stage_sprite(self, set_up_sprite), 0x801212F4, 25);
         set_appearance();
-        offset = prop_offsets, tried = 0, s4 = nine_kind_behaviour;
+        offset = child_offsets, tried = 0, s4 = nine_kind_behaviour;
         do {
             JOIN(0x80121358, 5);
             CALL(resident_actor_alloc(self, 0, 3, 16), 0x8012136C, 3);
-            if (prop) {
+            if (child) {
                 BLOCK(0x80121378, 17);
-                place_prop(prop, offset);
+                place_child(child, offset);
             }
             JOIN(0x801213BC, 4);
             ++offset;
-        } while (++tried < prop_count);
+        } while (++tried < child_count);
         BLOCK(0x801213CC, 6);
-        if (progress_800BF9B4 & has_yielded) {
+        if (progress_800BF9B4 & trigger_bit) {
             BLOCK(0x801213E4, 2);
-            self->state() = emptied;
+            self->state() = triggered;
         }
         return done();
     }
 }
 
 Answer run() {
-    constexpr Int state{v1}, touches{v0}, has_finished{v0};
+    constexpr Int state{v1}, touches{v0}, passed_test{v0};
 
     SECTION(0x801213EC) {
         BLOCK(0x801213EC, 2);
         CALL(test_visibility(self), 0x801213F4, 4);
         state = self->state();
-        PASS(0x80121404, 2, state != untouched);
-        PASS(0x8012140C, 2, state > yielding);
+        PASS(0x80121404, 2, state != first_stage);
+        PASS(0x8012140C, 2, state > second_stage);
         SELECT(state)
-        WHEN(untouched) {
+        WHEN(first_stage) {
             BLOCK(0x80121414, 9);
-            if ((main_actor->state_word() & state_and_sub_state) != searching_move) return done();
+            if ((main_actor->state_word() & state_and_sub_state) != trigger_state_pair) return done();
             BLOCK(0x80121438, 3);
             CALL(test_actor_contact(main_actor, self), 0x80121444, 2);
             if (!touches) return done();
             BLOCK(0x8012144C, 2);
         }
-        WHEN(yielding) {
+        WHEN(second_stage) {
             BLOCK(0x80121454, 2);
-            CALL(yield_contents(self), 0x8012145C, 2);
-            if (!has_finished) return done();
+            CALL(second_trigger_test(self), 0x8012145C, 2);
+            if (!passed_test) return done();
             BLOCK(0x80121464, 5);
-            progress_800BF9B4 |= has_yielded;
+            progress_800BF9B4 |= trigger_bit;
         }
         else return done();
         JOIN(0x80121478, 5);
@@ -101,7 +102,7 @@ Answer run() {
     }
 }
 
-Answer hiding_place() {
+Answer two_child_trigger_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int life{s0};
 
@@ -124,4 +125,4 @@ Answer hiding_place() {
 
 }  // namespace
 
-BODY(stage_b, func_8012126C, hiding_place());
+BODY(stage_b, func_8012126C, two_child_trigger_actor());

@@ -1,4 +1,5 @@
-// A boulder that starts to roll when it is pushed for long enough. The stage stops to watch it go over the edge.
+// The rolling and falling actor: once its start condition has held for 20 frames it rolls, spinning and keeping to
+// the floor below it, and it falls when its floor probe finds nothing. The view height follows it down.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"
@@ -9,35 +10,35 @@ namespace {
 
 using namespace stage_objects;
 
-struct Boulder : PathActor {
-    FIELD(s16, spin_in_fall, 0x42)
-    FIELD(u8, push_flags, 0x5E)
+struct RollingActor : PathActor {
+    FIELD(s16, fall_spin_rate, 0x42)
+    FIELD(u8, start_flags, 0x5E)
 };
 
-enum RunningState { lying, under_way };
-enum Phase { resisting, rolling, falling };
-enum EndingState { knocked_off, dropping, landed, handing_back };
+enum RunningState { waiting, active };
+enum Phase { start_delay, rolling, falling };
+enum EndingState { fall_set_up, last_fall, last_wait, release };
 
-constexpr int boulder_model = 37, radius = 120, is_pushed = 8, on_ground = 0x81;
-constexpr int resisting_frames = 20, landed_frames = 60;
-constexpr int rolling_speed = 2560, air_drag = 128, ground_pull = 16;
-constexpr int first_fall_speed = 1024, gravity = 864, top_fall_speed = 14336, bottom_y = -5799;
-constexpr int lowest_view = -6500, view_drift = 10;
-constexpr int item_released = 0x80;  // in item_bits
+constexpr int set_up_model = 37, size = 120, start_condition = 8, floor_hit = 0x81;
+constexpr int start_delay_frames = 20, wait_frames = 60;
+constexpr int rolling_speed = 2560, speed_loss = 128, roll_drop = 16;
+constexpr int first_fall_speed = 1024, fall_step = 864, top_fall_speed = 14336, fall_end_y = -5799;
+constexpr int view_height_cap = -6500, view_rise = 10;
+constexpr int released = 0x80;  // in item_bits
 
 constexpr Routine effect_step{0x8012C8AC};
 
-constexpr Ref<Boulder> self{s0};
+constexpr Ref<RollingActor> self{s0};
 constexpr Int state{s1}, in_view{v0};
 
-Call watch_boulder() { return resident_8006CBA8(self->position()); }
+Call pass_position() { return resident_8006CBA8(self->position()); }
 void spin(s32 speed) { self->rotation_z() += speed >> 5; }
-bool is_being_pushed() { return self->push_flags() & is_pushed; }
+bool start_condition_holds() { return self->start_flags() & start_condition; }
 
 /// RUN(first, first, ...)
 Answer gain_fall_speed(u32 count) {
     SECTION(0) {
-        if ((self->vertical_speed() += gravity) > top_fall_speed) {
+        if ((self->vertical_speed() += fall_step) > top_fall_speed) {
             BLOCK(0, count);
             self->vertical_speed() = top_fall_speed;
         }
@@ -45,52 +46,52 @@ Answer gain_fall_speed(u32 count) {
     }
 }
 
-/// Answers whether it has reached the bottom.
+/// Answers whether the fall has reached its end level.
 bool drop() {
     self->fine_y() += self->vertical_speed() * 256;
-    return self->y() >= bottom_y;
+    return self->y() >= fall_end_y;
 }
 
-/// Whether the view's height is below the boulder's: the view's is read first.
+/// Whether the view height is below the actor's: the view's is read first.
 bool view_height_below() {
     const s16 view_y = view_origin->y(), y = self->y();
     return view_y < y;
 }
 
-/// Lets the view sink after it, at a part of its speed. RUN(first, first + 0x2C, ...)
-Answer lower_view(int shift) {
+/// The view height follows it down, by its fall speed shifted right. RUN(first, first + 0x2C, ...)
+Answer follow_view(int shift) {
     SECTION(0) {
         if (!view_height_below()) return done();
         BLOCK(0x00, 11);
-        if ((view_origin->y() += self->vertical_speed() >> shift) >= lowest_view) {
+        if ((view_origin->y() += self->vertical_speed() >> shift) >= view_height_cap) {
             BLOCK(0x2C, 1);
-            view_origin->y() = lowest_view;
+            view_origin->y() = view_height_cap;
         }
         return done();
     }
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int not_ready{v0};
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, boulder_model), 0x80122020, 2);
-        if (no_part_free) return done();
+        CALL(resident_80051B70(self, stage_b_assets::models_12, set_up_model), 0x80122020, 2);
+        if (not_ready) return done();
         BLOCK(0x80122028, 16);
-        self->vertical_offset() = radius;
-        self->reach() = radius;
-        self->half_82() = 2 * radius;
-        self->height() = 2 * radius;
+        self->vertical_offset() = size;
+        self->reach() = size;
+        self->half_82() = 2 * size;
+        self->height() = 2 * size;
         self->flags() = ActorFlag::active;
         ++self->main_state();
-        CALL(resident_80041194(self, 2 * radius - self->vertical_offset(), 0, 0), 0x80122068,
+        CALL(resident_80041194(self, 2 * size - self->vertical_offset(), 0, 0), 0x80122068,
              7);  // only the top is read back
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->contact() = 0;
         self->turn_code() = 0;
-        self->push_flags() = 0;
+        self->start_flags() = 0;
         self->airborne() = 0;
         return done();
     }
@@ -98,10 +99,10 @@ Answer set_up() {
 
 // ---- running ----
 
-Answer resist() {
+Answer run_start_delay() {
     SECTION(0x80122120) {
         BLOCK(0x80122120, 5);
-        if (!is_being_pushed()) {
+        if (!start_condition_holds()) {
             BLOCK(0x80122188, 5);
             --self->state();
             return done();
@@ -109,7 +110,7 @@ Answer resist() {
         BLOCK(0x80122134, 7);
         if (--self->timer() != 0) return done();
         BLOCK(0x80122150, 2);
-        CALL(watch_boulder(), 0x80122158, 6);
+        CALL(pass_position(), 0x80122158, 6);
         progress_800BF841 = true;
         objects_held = true;
         CALL(resident_8006E1C0(camera_mode_8), 0x80122170, 6);
@@ -130,12 +131,12 @@ Answer roll() {
         CALL(effect_step(self, 1), 0x801221D4, 4);
         if (!self->contact()) {
             BLOCK(0x801221E4, 10);
-            self->y() += ground_pull;
+            self->y() += roll_drop;
             CALL(probe_ground_ahead(self, 0, s16(foot_depth(self))), 0x8012220C, 4);
             self->contact() = found_floor;
             if (found_floor) {
                 BLOCK(0x8012221C, 3);
-                self->contact() = on_ground;
+                self->contact() = floor_hit;
                 CALL(resident_80049674(self), 0x80122228, 4);
                 self->path_slope() = ground_slope;
             }
@@ -147,13 +148,13 @@ Answer roll() {
             self->vertical_speed() = first_fall_speed;
             self->airborne() = 2;
             ++self->sub_state();
-            self->spin_in_fall() = self->speed();
+            self->fall_spin_rate() = self->speed();
         }
         JOIN(0x80122268, 2);
-        CALL(watch_boulder(), 0x80122270, 11);
-        if ((view_origin->y() += view_drift) >= lowest_view) {
+        CALL(pass_position(), 0x80122270, 11);
+        if ((view_origin->y() += view_rise) >= view_height_cap) {
             BLOCK(0x8012229C, 2);
-            view_origin->y() = lowest_view;
+            view_origin->y() = view_height_cap;
         }
         return done();
     }
@@ -162,8 +163,8 @@ Answer roll() {
 Answer fall() {
     SECTION(0x801222A4) {
         BLOCK(0x801222A4, 11);
-        spin(self->spin_in_fall());
-        if ((self->speed() -= air_drag) < 0) {
+        spin(self->fall_spin_rate());
+        if ((self->speed() -= speed_loss) < 0) {
             BLOCK(0x801222D0, 1);
             self->speed() = 0;
         }
@@ -176,12 +177,12 @@ Answer fall() {
             BLOCK(0x80122338, 4);
             self->flags() = ActorFlag::dealt_with;
             self->main_state() = Life::state_2;
-            self->state() = handing_back;
+            self->state() = release;
             self->speed() = 0;
         }
         JOIN(0x80122348, 2);
-        CALL(watch_boulder(), 0x80122350, 9);
-        RUN(0x80122374, 0x801223A0, lower_view(10));
+        CALL(pass_position(), 0x80122350, 9);
+        RUN(0x80122374, 0x801223A0, follow_view(10));
         return done();
     }
 }
@@ -192,26 +193,26 @@ Answer run() {
     SECTION(0x80122084) {
         BLOCK(0x80122084, 4);
         state = self->state();
-        PASS(0x80122094, 2, state != lying);
-        PASS(0x8012209C, 2, state > under_way);
+        PASS(0x80122094, 2, state != waiting);
+        PASS(0x8012209C, 2, state > active);
         SELECT(state)
-        WHEN(lying) {
+        WHEN(waiting) {
             BLOCK(0x801220A4, 2);
             CALL(test_visibility(self), 0x801220AC, 2);
-            IF (in_view, AND(0x801220B4, 5, is_being_pushed())) {
+            IF (in_view, AND(0x801220B4, 5, start_condition_holds())) {
                 BLOCK(0x801220C8, 5);
-                self->timer() = resisting_frames;
+                self->timer() = start_delay_frames;
                 ++self->state();
             }
         }
-        WHEN(under_way) {
+        WHEN(active) {
             BLOCK(0x801220DC, 2);
             CALL(resident_80077EBC(self), 0x801220E4, 4);
             self->visible() = true;
             phase = self->sub_state();
             RUN(0x801220F4, 0x80122118, section::pass_wide_tree_of_three(phase));
             SELECT(phase)
-            WHEN(resisting) RUN(0x80122120, 0x80122188, resist());
+            WHEN(start_delay) RUN(0x80122120, 0x80122188, run_start_delay());
             WHEN(rolling) RUN(0x8012219C, 0x8012229C, roll());
             WHEN(falling) RUN(0x801222A4, 0x801223A0, fall());
         }
@@ -221,7 +222,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x801223BC);
         }
         BLOCK(0x801223BC, 4);
-        self->push_flags() = 0;
+        self->start_flags() = 0;
         self->contact() = 0;
         self->turn_code() = 0;
         return done();
@@ -230,29 +231,29 @@ Answer run() {
 
 // ---- ending ----
 
-/// Its own fall enters this at the last state; the others serve a boulder that something else has sent down.
+/// Its own fall enters this state at the release; the sub-states before it fall, wait and then release.
 Answer end() {
     SECTION(0x801223CC) {
         BLOCK(0x801223CC, 9);
-        RUN(0x801223F0, 0x8012241C, lower_view(9));
+        RUN(0x801223F0, 0x8012241C, follow_view(9));
         JOIN(0x80122420, 4);
         state = self->state();
         RUN(0x80122430, 0x8012245C, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(knocked_off) {
+        WHEN(fall_set_up) {
             BLOCK(0x80122464, 2);
-            CALL(watch_boulder(), 0x8012246C, 5);
+            CALL(pass_position(), 0x8012246C, 5);
             ++self->state();
             goto show;
         }
-        WHEN(dropping) {
+        WHEN(last_fall) {
             BLOCK(0x80122480, 13);
-            spin(self->spin_in_fall());
+            spin(self->fall_spin_rate());
             RUN(0x801224B4, 0x801224B4, gain_fall_speed(2));
             JOIN(0x801224BC, 10);
             if (drop()) {
                 BLOCK(0x801224E4, 5);
-                self->timer() = landed_frames;
+                self->timer() = wait_frames;
                 ++self->state();
             }
         show:
@@ -262,18 +263,18 @@ Answer end() {
             BLOCK(0x80122508, 2);
             CALL(resident_800517F8(self), 0x80122510, 2);
         }
-        WHEN(landed) {
+        WHEN(last_wait) {
             BLOCK(0x80122518, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x80122534, 5);
             ++self->state();
         }
-        WHEN(handing_back) {
+        WHEN(release) {
             BLOCK(0x80122548, 11);
             progress_800BF841 = false;
             objects_held = false;
             object_gate_byte = 0;
-            item_bits |= item_released;
+            item_bits |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);
             self->main_state() = Life::released;
         }
@@ -281,7 +282,7 @@ Answer end() {
     }
 }
 
-Answer boulder() {
+Answer rolling_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{v1};
 
@@ -305,4 +306,4 @@ Answer boulder() {
 
 }  // namespace
 
-BODY(stage_b, func_80121FB8, boulder());
+BODY(stage_b, func_80121FB8, rolling_actor());

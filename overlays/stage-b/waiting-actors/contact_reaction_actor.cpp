@@ -1,4 +1,5 @@
-// A half-size figure that talks when it is spoken to. At one point of the story it says its piece and goes.
+// The contact-reaction actor: idle until its contact code reads 3, it installs one of two state tables and runs it to
+// its end. The one-time table, chosen by two progress bytes, ends the actor.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
@@ -6,35 +7,35 @@ namespace {
 
 using namespace stage_objects;
 
-enum Step { idle, addressed, chatting, taking_leave };
+enum Step { idle, contact_seen, repeatable_reaction, one_time_reaction };
 
 /// Values of falling_object_stage.
-enum Story { ready_to_go = 2, has_gone };
+enum OneTimeStage { one_time_due = 2, one_time_started };
 
-constexpr int spoken_to = 3;  // in the event byte
-constexpr int talker_flags = 9, talker_parts = 15, talker_bank = 15;
-constexpr Cell<u32> talker_models = resource_ptr_table[talker_bank], talker_animations = resource_ptr_table[40];
+constexpr int reaction_contact = 3;  // in the event byte
+constexpr int set_up_flags = 9, set_up_code = 15, resource_entry = 15;
+constexpr Cell<u32> first_resource = resource_ptr_table[resource_entry], second_resource = resource_ptr_table[40];
 constexpr Address part_table = 0x80141724;
-constexpr Address parting_script = 0x8014179C, chat_script = 0x8014182C;
+constexpr Address one_time_table = 0x8014179C, repeatable_table = 0x8014182C;
 
 constexpr Ref<Actor> self{s2};
 
-Call start_script(Address script) { return resident_object_set_state_table(self, resident_8001B4DC, script); }
+Call install(Address table) { return resident_object_set_state_table(self, resident_8001B4DC, table); }
 
 Answer set_up() {
-    constexpr Int too_few_parts{v0};
+    constexpr Int not_ready{v0};
 
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
-        CALL(resident_800519E0(self, talker_parts, talker_models, part_table), 0x80123F40, 2);
-        if (too_few_parts) return done();
+        CALL(resident_800519E0(self, set_up_code, first_resource, part_table), 0x80123F40, 2);
+        if (not_ready) return done();
         BLOCK(0x80123F48, 6);
-        self->resource() = talker_animations;
+        self->resource() = second_resource;
         CALL(start_animation(self, resident_8001B4DC, 0), 0x80123F60, 26);
         set_scale(self->scale(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
-        self->flags() = talker_flags;
+        self->flags() = set_up_flags;
         self->reach() = 60;
         self->half_82() = 120;
         self->vertical_offset() = 80;
@@ -43,28 +44,28 @@ Answer set_up() {
         self->height() = 144;
         self->event() = 0;
         ++self->main_state();
-        CALL(set_part_model(self->part(11), talker_bank, 15), 0x80123FC8, 4);
-        CALL(set_part_model(self->part(12), talker_bank, 16), 0x80123FD8, 2);
+        CALL(set_part_model(self->part(11), resource_entry, 15), 0x80123FC8, 4);
+        CALL(set_part_model(self->part(12), resource_entry, 16), 0x80123FD8, 2);
         return done();
     }
 }
 
-Answer choose_script() {
+Answer choose_table() {
     constexpr Int next_step{v0};
 
     SECTION(0x80124054) {
         BLOCK(0x80124054, 6);
         s0 = area_number.address;
-        IF (falling_object_stage == ready_to_go, AND(0x8012406C, 4, event_actor_stage == 0)) {
+        IF (falling_object_stage == one_time_due, AND(0x8012406C, 4, event_actor_stage == 0)) {
             BLOCK(0x8012407C, 5);
-            CALL(start_script(parting_script), 0x80124090, 5);
-            falling_object_stage = has_gone;
-            next_step = self->sub_state() + (taking_leave - addressed);
+            CALL(install(one_time_table), 0x80124090, 5);
+            falling_object_stage = one_time_started;
+            next_step = self->sub_state() + (one_time_reaction - contact_seen);
         } else {
             BLOCK(0x801240A4, 1);
             JOIN(0x801240A8, 4);
-            CALL(start_script(chat_script), 0x801240B8, 3);
-            next_step = self->sub_state() + (chatting - addressed);
+            CALL(install(repeatable_table), 0x801240B8, 3);
+            next_step = self->sub_state() + (repeatable_reaction - contact_seen);
         }
         JOIN(0x801240C4, 4);
         self->sub_state() = next_step;
@@ -73,8 +74,8 @@ Answer choose_script() {
     }
 }
 
-/// Answers whether its scene has just ended.
-Answer converse() {
+/// Answers whether a reaction has just finished.
+Answer react() {
     constexpr Int step{s1};
 
     SECTION(0x80124000) {
@@ -83,13 +84,13 @@ Answer converse() {
         SELECT(step)
         WHEN(idle) {
             BLOCK(0x80124030, 4);
-            if (self->event() != spoken_to) return done(false);
+            if (self->event() != reaction_contact) return done(false);
             BLOCK(0x80124040, 3);
-            self->sub_state() = addressed;
+            self->sub_state() = contact_seen;
             CALL(resident_80042354(1, 3), 0x8012404C, 2);
         }
-        WHEN(addressed) RUN(0x80124054, 0x801240C4, choose_script());
-        WHEN(chatting) {
+        WHEN(contact_seen) RUN(0x80124054, 0x801240C4, choose_table());
+        WHEN(repeatable_reaction) {
             BLOCK(0x801240D4, 2);
             CALL(resident_80041098(self), 0x801240DC, 4);
             if (self->sequence_status() != SequenceStatus::finished) return done(false);
@@ -97,7 +98,7 @@ Answer converse() {
             self->sub_state() = idle;
             return done(true);
         }
-        WHEN(taking_leave) {
+        WHEN(one_time_reaction) {
             BLOCK(0x801240F4, 2);
             CALL(resident_80041098(self), 0x801240FC, 4);
             if (self->sequence_status() != SequenceStatus::finished) return done(false);
@@ -109,7 +110,7 @@ Answer converse() {
     }
 }
 
-Answer small_talker() {
+Answer contact_reaction_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s0};
 
@@ -124,7 +125,7 @@ Answer small_talker() {
             BLOCK(0x80123FE0, 2);
             CALL(test_visibility(self), 0x80123FE8, 2);
             CALL(resident_8004190C(self), 0x80123FF0, 4);
-            RUN(0x80124000, 0x8012410C, converse());
+            RUN(0x80124000, 0x8012410C, react());
             if (passed()) {
                 JOIN(0x80124110, 2);
                 CALL(resident_80042310(), 0x80124118);
@@ -144,4 +145,4 @@ Answer small_talker() {
 
 }  // namespace
 
-BODY(stage_b, func_80123EC8, small_talker());
+BODY(stage_b, func_80123EC8, contact_reaction_actor());
