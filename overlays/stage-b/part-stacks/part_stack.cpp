@@ -1,5 +1,5 @@
-// A stack of four parts that grows up around an actor, one part after the other, and later shatters from the top.
-// One kind encases the main actor, and the other whichever actor has spawned it.
+// The part-stack actors: each links up to four parts, one after the other, lets the newest grow, and later releases
+// them from the newest down, each into pieces. One kind follows the main actor, the other the actor that spawned it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
@@ -12,76 +12,76 @@ using namespace stage_b_assets;
 struct PartStack : Actor {
     FIELD(u8, audible, 0x03)
     FIELD(s16, pause, 0x40)
-    FIELD(s16, age, 0x42)
-    FIELD(u8, layers, 0x46)
+    FIELD(s16, build_counter, 0x42)
+    FIELD(u8, parts_held, 0x46)
 };
 
-struct LayerLayout : Record {
+struct PartParameters : Record {
     static constexpr u32 size = 14;
     FIELD(s16, parent_index, 0)
     NESTED(ShortVector, offset, 2)
 };
 
-enum BuildState { adding_layers, finishing_top };
-enum ShatterState { shattering, pausing };
-enum BuildVerdict { nothing_new, stack_is_full, top_is_due };
+enum BuildState { adding_parts, finishing_newest };
+enum ReleaseState { releasing, pausing };
+enum BuildVerdict { nothing_new, stack_is_full, newest_is_due };
 
 /// How a kind builds its stack.
 struct Pace {
-    s32 growth, frames_per_layer;
+    s32 growth, frames_per_part;
     s16 (*frames_built)();
 };
 
-/// Where a kind keeps the numbers of the shattering.
-struct ShatterRegisters {
-    Int piece_count, layer;
+/// Where a kind keeps the numbers of the release.
+struct ReleaseRegisters {
+    Int piece_count, slot;
 };
 
 constexpr int full_stack = 4, most_pieces = 6, pause_frames = 3;
-constexpr int growth_sound = 133, shatter_sound = 45;
-constexpr int encasing_delay = 90, first_encased_sub_state = 2;  // of the main actor's counter and state 0
+constexpr int link_sound = 133, release_sound = 45;
+constexpr int pace_offset = 90, first_following_sub_state = 2;  // of the main actor's counter and state 0
 
-constexpr Array<LayerLayout> layer_layouts{0x8014128C};
+constexpr Array<PartParameters> part_parameters{0x8014128C};
 constexpr Routine part_step{0x801195AC}, spawned_stack{0x80119B34};
 
 constexpr Ref<PartStack> self{s2};
-constexpr Ref<MainActor> encased{s3};
+constexpr Ref<MainActor> followed{s3};
 
-constexpr Pace main_actor_pace{819, 5, [] { return s16(encased->counter() - encasing_delay); }};
-constexpr Pace spawned_pace{2048, 2, [] { return ++self->age(); }};
+constexpr Pace main_actor_pace{819, 5, [] { return s16(followed->counter() - pace_offset); }};
+constexpr Pace spawned_pace{2048, 2, [] { return ++self->build_counter(); }};
 
-/// Takes the stack and the layer's number. Without a free part the stack ends.
+/// Takes the stack and the slot's number. Without a free part the stack ends.
 Answer part_step_body() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<PartStack> stack{s1};
-    constexpr Int layer{s0};
+    constexpr Int slot{s0};
     constexpr Ref<Part> fresh{v0};
 
     ROUTINE(0x801195AC, 7) {
         frame.open();
         stack = a0;
-        layer = a1;
+        slot = a1;
         CALL(allocate_part_record(), 0x801195C8, 5);
-        stack->part(layer) = fresh;
+        stack->part(slot) = fresh;
         if (fresh) {
             BLOCK(0x801195DC, 42);
-            stack->part(layer)->parent_index() = layer_layouts[layer]->parent_index();
-            stack->part(layer)->offset_x() = layer_layouts[layer]->offset()->x();
-            stack->part(layer)->offset_y() = layer_layouts[layer]->offset()->y();
-            stack->part(layer)->offset_z() = layer_layouts[layer]->offset()->z();
-            stack->part(layer)->pitch() = 0;
-            stack->part(layer)->heading() = 0;
-            stack->part(layer)->roll() = 0;
-            stack->part(layer)->scale_x() = fixed_one;
-            stack->part(layer)->scale_y() = 0;
-            stack->part(layer)->scale_z() = fixed_one;
-            ++layer;
-            CALL(set_part_model(stack->part(layer - 1), models_18, layer), 0x80119684, 4);
-            stack->second_part_count() = layer;
-            stack->part_count() = layer;
+            stack->part(slot)->parent_index() = part_parameters[slot]->parent_index();
+            stack->part(slot)->offset_x() = part_parameters[slot]->offset()->x();
+            stack->part(slot)->offset_y() = part_parameters[slot]->offset()->y();
+            stack->part(slot)->offset_z() = part_parameters[slot]->offset()->z();
+            stack->part(slot)->pitch() = 0;
+            stack->part(slot)->heading() = 0;
+            stack->part(slot)->roll() = 0;
+            stack->part(slot)->scale_x() = fixed_one;
+            stack->part(slot)->scale_y() = 0;
+            stack->part(slot)->scale_z() = fixed_one;
+            ++slot;
+            CALL(set_part_model(stack->part(slot - 1), models_18, slot), 0x80119684, 4);
+            stack->second_part_count() = slot;
+            stack->part_count() = slot;
             if (stack->audible()) {
                 BLOCK(0x80119694, 4);
-                CALL(play_sound(growth_sound, 0, 0), 0x801196A4, 2);
+                CALL(play_sound(link_sound, 0, 0), 0x801196A4, 2);
             }
         } else {
             BLOCK(0x801196AC, 2);
@@ -101,43 +101,43 @@ Call begin_stack() {
     return part_step(self, 0);
 }
 
-void count_first_layer() {
-    self->layers() = 1;
+void count_first_part() {
+    self->parts_held() = 1;
     self->scale_z() = fixed_one;
     self->scale_y() = fixed_one;
     self->scale_x() = fixed_one;
 }
 
-Cell<s16> top_height() { return self->part(self->layers() - 1)->scale_y(); }
+Cell<s16> newest_factor() { return self->part(self->parts_held() - 1)->scale_y(); }
 
-/// Answers whether the top layer has reached its full height, or gone beyond.
-bool grow_top(Pace pace) {
-    top_height() += pace.growth;
-    return u16(top_height()) >= fixed_one;
+/// Answers whether the newest part's factor has reached 4096, or gone beyond.
+bool grow_newest(Pace pace) {
+    newest_factor() += pace.growth;
+    return u16(newest_factor()) >= fixed_one;
 }
 
-/// Gives a BuildVerdict; the last layer's growth is the caller's.
+/// Gives a BuildVerdict; the last part's growth is the caller's.
 Answer build(Pace pace) {
     constexpr Int state{v1};
 
     SECTION(0) {
         BLOCK(0x00, 4);
         state = self->state();
-        PASS(0x10, 2, state != adding_layers);
-        PASS(0x18, 2, state > finishing_top);
-        if (state != adding_layers) return done(state == finishing_top ? top_is_due : nothing_new);
+        PASS(0x10, 2, state != adding_parts);
+        PASS(0x18, 2, state > finishing_newest);
+        if (state != adding_parts) return done(state == finishing_newest ? newest_is_due : nothing_new);
 
         BLOCK(0x20, 23);
-        if (grow_top(pace)) {
+        if (grow_newest(pace)) {
             BLOCK(0x7C, 1);
-            top_height() = fixed_one;
+            newest_factor() = fixed_one;
         }
         JOIN(0x80, 10);
-        if (pace.frames_built() < pace.frames_per_layer * self->layers()) return done(nothing_new);
+        if (pace.frames_built() < pace.frames_per_part * self->parts_held()) return done(nothing_new);
         BLOCK(0xA8, 8);
-        top_height() = fixed_one;
-        CALL(part_step(self, self->layers()), 0xC8, 8);
-        return done(++self->layers() >= full_stack ? stack_is_full : nothing_new);
+        newest_factor() = fixed_one;
+        CALL(part_step(self, self->parts_held()), 0xC8, 8);
+        return done(++self->parts_held() >= full_stack ? stack_is_full : nothing_new);
     }
 }
 
@@ -148,36 +148,36 @@ void give_back(Cell<Ptr<Part>> part) {
 }
 
 /// Answers how many are left.
-u8 take_off_layer() {
-    const u8 held = self->second_part_count(), layers = self->layers();  // both read before either is stored
-    const u8 left = layers - 1;
-    self->layers() = left;
+u8 take_off_part() {
+    const u8 held = self->second_part_count(), parts = self->parts_held();  // both read before either is stored
+    const u8 left = parts - 1;
+    self->parts_held() = left;
     self->second_part_count() = held - 1;
     return left;
 }
 
-/// Breaks the top layer into pieces, then pauses before the next.
-Answer shatter(ShatterRegisters kept) {
+/// Makes pieces at the newest part's place and gives the part back, then pauses before the next.
+Answer release_newest(ReleaseRegisters kept) {
     constexpr Int state{v1}, next_state{v0}, number{s0};
     constexpr Ref<Piece> piece{a0};
 
     SECTION(0) {
         BLOCK(0x00, 4);
         state = self->state();
-        PASS(0x10, 2, state != shattering);
+        PASS(0x10, 2, state != releasing);
         PASS(0x18, 2, state > pausing);
         SELECT(state)
-        WHEN(shattering) {
+        WHEN(releasing) {
             BLOCK(0x20, 3);
-            CALL(play_sound(shatter_sound, 11, -50), 0x2C, 10);
-            kept.layer = self->layers() - 1;
-            s1 = word(self) + 4 * kept.layer;
+            CALL(play_sound(release_sound, 11, -50), 0x2C, 10);
+            kept.slot = self->parts_held() - 1;
+            s1 = word(self) + 4 * kept.slot;
             number = 0;
-            CALL(resident_800270F8(self->part(kept.layer)->model()), 0x54, 2);
+            CALL(resident_800270F8(self->part(kept.slot)->model()), 0x54, 2);
             kept.piece_count = v0;
             do {
                 JOIN(0x5C, 2);
-                if (number >= kept.piece_count) goto drop_layer;
+                if (number >= kept.piece_count) goto give_part_back;
                 BLOCK(0x64, 2);
                 CALL(resident_8007B26C(), 0x6C, 3);
                 piece = v0;
@@ -186,18 +186,18 @@ Answer shatter(ShatterRegisters kept) {
                     piece->byte_01() = 1;
                     piece->half_0C() = fixed_one / 2;
                     piece->number() = number;
-                    piece->position()->x() = self->part(kept.layer)->x();
-                    piece->position()->y() = self->part(kept.layer)->y();
-                    piece->position()->z() = self->part(kept.layer)->z();
-                    CALL(resident_80027058(piece, self->part(kept.layer)->model(), number), 0xD4);
+                    piece->position()->x() = self->part(kept.slot)->x();
+                    piece->position()->y() = self->part(kept.slot)->y();
+                    piece->position()->z() = self->part(kept.slot)->z();
+                    CALL(resident_80027058(piece, self->part(kept.slot)->model(), number), 0xD4);
                 }
                 BLOCK(0xD4, 4);
             } while (++number < most_pieces);
             BLOCK(0xE4, 1);
-        drop_layer:
+        give_part_back:
             JOIN(0xE8, 19);
-            give_back(self->part(kept.layer));
-            if (!take_off_layer()) {
+            give_back(self->part(kept.slot));
+            if (!take_off_part()) {
                 BLOCK(0x134, 3);
                 self->main_state() = Life::released;
                 return done();
@@ -219,19 +219,19 @@ Answer shatter(ShatterRegisters kept) {
     }
 }
 
-// ---- around the main actor ----
+// ---- following the main actor ----
 
-/// Builds on for as long as the main actor stays encased.
+/// Builds on for as long as the main actor keeps to its state.
 Answer build_on_main_actor() {
     SECTION(0x80119798) {
         RUN(0x80119798, 0x80119860, build(main_actor_pace));
         SELECT(verdict())
         WHEN(stack_is_full) BLOCK(0x80119880, 3);
-        WHEN(top_is_due) {
+        WHEN(newest_is_due) {
             BLOCK(0x8011988C, 23);
-            if (!grow_top(main_actor_pace)) goto check_main_actor;
+            if (!grow_newest(main_actor_pace)) goto check_main_actor;
             BLOCK(0x801198E8, 4);
-            top_height() = fixed_one;
+            newest_factor() = fixed_one;
             self->sub_state() = 0;
         }
         else goto check_main_actor;
@@ -240,12 +240,12 @@ Answer build_on_main_actor() {
 
     check_main_actor:
         JOIN(0x801198FC, 4);
-        IF (encased->state() != 0, OR(0x8011990C, 5, encased->sub_state() < first_encased_sub_state)) {
+        IF (followed->state() != 0, OR(0x8011990C, 5, followed->sub_state() < first_following_sub_state)) {
             BLOCK(0x80119920, 3);
-            // A stack that has just been refused a part must not shatter: it would give a null part back.
+            // A stack that has just been refused a part must not be released: it would give a null part back.
             if (self->main_state() == Life::released) return done();
             self->main_state() = Life::state_2;
-            self->state() = shattering;
+            self->state() = releasing;
         }
         return done();
     }
@@ -258,17 +258,17 @@ Answer main_actor_stack() {
     ROUTINE(0x801196C8, 15) {
         frame.open();
         self = a0;
-        encased = main_actor;
+        followed = main_actor;
         s0 = s6 = 1;
         life = self->main_state();
         RUN(0x80119704, 0x80119734, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            IF (AT(0x8011973C, 4, encased->state() == 0),
-                AND(0x8011974C, 5, encased->sub_state() >= first_encased_sub_state)) {
+            IF (AT(0x8011973C, 4, followed->state() == 0),
+                AND(0x8011974C, 5, followed->sub_state() >= first_following_sub_state)) {
                 BLOCK(0x80119760, 6);
                 CALL(begin_stack(), 0x80119778, 6);
-                count_first_layer();
+                count_first_part();
             } else {
                 BLOCK(0x80119790, 2);
                 self->main_state() = Life::released;
@@ -279,15 +279,15 @@ Answer main_actor_stack() {
             goto follow;
         }
         WHEN(Life::state_2) {
-            RUN(0x8011992C, 0x80119AA8, shatter({.piece_count = s4, .layer = s5}));
+            RUN(0x8011992C, 0x80119AA8, release_newest({.piece_count = s4, .slot = s5}));
         follow:
             JOIN(0x80119AAC, 19);
-            copy_position(self, encased);
-            self->rotation_x() = encased->rotation_x();
-            self->heading() = encased->heading();
-            self->rotation_z() = encased->rotation_z();
+            copy_position(self, followed);
+            self->rotation_x() = followed->rotation_x();
+            self->heading() = followed->heading();
+            self->rotation_z() = followed->rotation_z();
             CALL(resident_80051844(self), 0x80119AF8, 3);
-            self->visible() = encased->visible();
+            self->visible() = followed->visible();
         }
         WHEN(Life::released) {
             BLOCK(0x80119B04, 2);
@@ -298,7 +298,7 @@ Answer main_actor_stack() {
     }
 }
 
-// ---- around its spawner, which decides when it shatters ----
+// ---- following its spawner; what starts its release lies outside these routines ----
 
 /// Answers whether the stack is in view.
 Answer build_on_parent() {
@@ -306,11 +306,11 @@ Answer build_on_parent() {
         RUN(0x80119BD8, 0x80119CA0, build(spawned_pace));
         SELECT(verdict())
         WHEN(stack_is_full) BLOCK(0x80119CC0, 2);
-        WHEN(top_is_due) {
+        WHEN(newest_is_due) {
             BLOCK(0x80119CC8, 23);
-            if (!grow_top(spawned_pace)) goto check_view;
+            if (!grow_newest(spawned_pace)) goto check_view;
             BLOCK(0x80119D24, 1);
-            top_height() = fixed_one;
+            newest_factor() = fixed_one;
         }
         else goto check_view;
         JOIN(0x80119D28, 4);
@@ -338,8 +338,8 @@ Answer spawned_stack_body() {
         WHEN(Life::set_up) {
             BLOCK(0x80119B9C, 5);
             CALL(begin_stack(), 0x80119BB0, 10);
-            count_first_layer();
-            self->age() = 0;
+            count_first_part();
+            self->build_counter() = 0;
             clear_rotation(self);
         }
         WHEN(Life::running) {
@@ -347,7 +347,7 @@ Answer spawned_stack_body() {
             if (passed()) goto place_parts;
         }
         WHEN(Life::state_2) {
-            RUN(0x80119D60, 0x80119EDC, shatter({.piece_count = s3, .layer = s4}));
+            RUN(0x80119D60, 0x80119EDC, release_newest({.piece_count = s3, .slot = s4}));
             JOIN(0x80119EE0, 1);
             JOIN(0x80119EE4, 1);
             self->visible() = true;
@@ -364,7 +364,7 @@ Answer spawned_stack_body() {
     }
 }
 
-/// Takes the actor to encase and whether the growth is heard. The two then hold each other as their parents.
+/// Takes the actor to follow and whether linking a part is heard. The two then hold each other as their parents.
 Answer spawn_stack() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> spawner{s0};

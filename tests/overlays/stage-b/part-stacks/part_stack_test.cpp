@@ -3,32 +3,32 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), lower = record(1), top = record(2), piece = record(3), parent = record(4),
+constexpr Record self = record(0), older = record(1), newest = record(2), piece = record(3), parent = record(4),
                  free_stack = record(5), main_actor{0x800E7E80};
-constexpr Place life = self.u8(4), state = self.u8(5), layers = self.u8(0x46), height = top.u16(0x3A),
+constexpr Place life = self.u8(4), state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
                 pause = self.u16(0x40);
-constexpr Address on_main_actor = 0x801196C8, spawned = 0x80119B34, add_layer = 0x801195AC;
+constexpr Address on_main_actor = 0x801196C8, spawned = 0x80119B34, add_part = 0x801195AC;
 constexpr Address allocate_part = 0x8007AAE8, sound = 0x80074590, place = 0x80051844;
 
-const Values two_layers = {{life, 1}, {layers, 2}, {self.u32(0xC0), {lower, top}}};
-const Values first_layer = {{life, 1},
-                            {self.u8(0x0B), 0},
-                            {self.u8(0x0D), 0},
-                            {layers, 1},
-                            {self.u16(0xBC), 4096},
-                            {self.u16(0xBA), 4096},
-                            {self.u16(0xB8), 4096}};
+const Values two_parts = {{life, 1}, {parts_held, 2}, {self.u32(0xC0), {older, newest}}};
+const Values first_part = {{life, 1},
+                           {self.u8(0x0B), 0},
+                           {self.u8(0x0D), 0},
+                           {parts_held, 1},
+                           {self.u16(0xBC), 4096},
+                           {self.u16(0xBA), 4096},
+                           {self.u16(0xB8), 4096}};
 
-TEST(PartStack, AddsALayer) {
-    play({"stage-b-01", add_layer, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {allocate_part, top}},
+TEST(PartStack, AddsAPart) {
+    play({"stage-b-01", add_part, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {allocate_part, newest}},
          {
              {.name = "silently",
-              .calls = {allocate_part, {0x80051B04, top, 18, 3}},
-              .stores = {{self.u32(0xC8), top},
-                         {top.u16(6), 1},
-                         {top.u16(0), {2, 3, 4}},
-                         {top.u16(8), {0, 0, 0}},
-                         {top.u16(0x38), {4096, 0, 4096}},
+              .calls = {allocate_part, {0x80051B04, newest, 18, 3}},
+              .stores = {{self.u32(0xC8), newest},
+                         {newest.u16(6), 1},
+                         {newest.u16(0), {2, 3, 4}},
+                         {newest.u16(8), {0, 0, 0}},
+                         {newest.u16(0x38), {4096, 0, 4096}},
                          {self.u8(9), 3},
                          {self.u8(8), 3}}},
              {"audibly", {self.u8(3), 1}, {}, {etc, {sound, 133, 0, 0}}},
@@ -39,12 +39,12 @@ TEST(PartStack, AddsALayer) {
          });
 }
 
-TEST(PartStack, BuildsAroundTheMainActor) {
-    constexpr Place counter = main_actor.u16(0x42), encased = main_actor.u8(6);
-    play({"stage-b-01", on_main_actor, {self}, {two_layers, {encased, 2}}},
+TEST(PartStack, BuildsOnTheMainActor) {
+    constexpr Place counter = main_actor.u16(0x42), sub_state = main_actor.u8(6);
+    play({"stage-b-01", on_main_actor, {self}, {two_parts, {sub_state, 2}}},
          {
-             {.name = "sets up", .given = {life, 0}, .calls = {{add_layer, self, 0}}, .stores = first_layer},
-             {"not encased yet", {{life, 0}, {encased, 1}}, {}, {}, only({life, 3})},
+             {.name = "sets up", .given = {life, 0}, .calls = {{add_part, self, 0}}, .stores = first_part},
+             {"main actor not in its sub-state yet", {{life, 0}, {sub_state, 1}}, {}, {}, only({life, 3})},
              {"in another state", {{life, 0}, {main_actor.u8(5), 2}}, {}, {}, only({life, 3})},
              {"grows and follows",
               {{counter, 99},
@@ -53,50 +53,62 @@ TEST(PartStack, BuildsAroundTheMainActor) {
                {main_actor.u16(0x54), {4, 5, 6}}},
               {},
               {{place, self}},
-              only({{height, 819}, {self.u8(1), 1}, {self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x54), {4, 5, 6}}})},
-             {"stops growing", {{height, 4095}, {counter, 0x9000}}, {}, {place}, only({height, 4096})},
-             {"next layer", {counter, 100}, {}, {{add_layer, self, 2}, place}, only({{height, 4096}, {layers, 3}})},
-             {"last layer",
-              {{counter, 105}, {layers, 3}, {self.u32(0xC8), top}},
+              only({{factor, 819}, {self.u8(1), 1}, {self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x54), {4, 5, 6}}})},
+             {"stops growing", {{factor, 4095}, {counter, 0x9000}}, {}, {place}, only({factor, 4096})},
+             {"next part", {counter, 100}, {}, {{add_part, self, 2}, place}, only({{factor, 4096}, {parts_held, 3}})},
+             {"last part",
+              {{counter, 105}, {parts_held, 3}, {self.u32(0xC8), newest}},
               {},
-              {add_layer, place},
-              {{layers, 4}, {state, 1}}},
-             {"top grows", {{state, 1}, {height, 3276}}, {}, {place}, only({height, 4095})},
+              {add_part, place},
+              {{parts_held, 4}, {state, 1}}},
+             {"newest grows", {{state, 1}, {factor, 3276}}, {}, {place}, only({factor, 4095})},
              {"complete",
-              {{self.u8(5), {1, 7}}, {height, 3277}},
+              {{self.u8(5), {1, 7}}, {factor, 3277}},
               {},
               {place},
-              only({{height, 4096}, {self.u8(5), {2, 0}}})},
-             {"main actor breaks out", {{state, 2}, {encased, 1}}, {}, {place}, only({{life, 2}, {state, 0}})},
+              only({{factor, 4096}, {self.u8(5), {2, 0}}})},
+             {"main actor leaves its sub-state",
+              {{state, 2}, {sub_state, 1}},
+              {},
+              {place},
+              only({{life, 2}, {state, 0}})},
              {"a refused part is never given back",
-              {{counter, 100}, {encased, 1}},
-              {{add_layer, runs}, {allocate_part, 0}},
+              {{counter, 100}, {sub_state, 1}},
+              {{add_part, runs}, {allocate_part, 0}},
               {etc},
               {life, 3}},
          });
 }
 
-TEST(PartStack, BuildsAroundItsSpawner) {
-    constexpr Place age = self.u16(0x42);
-    play({"stage-b-01", spawned, {self}, {two_layers, {self.u32(0x10), parent}}},
+TEST(PartStack, BuildsOnItsSpawner) {
+    constexpr Place build_counter = self.u16(0x42);
+    play({"stage-b-01", spawned, {self}, {two_parts, {self.u32(0x10), parent}}},
          {
              {.name = "sets up",
               .given = {life, 0},
-              .calls = {{add_layer, self, 0}},
-              .stores = {first_layer, {age, 0}, {self.u16(0x54), {0, 0, 0}}}},
-             {"grows unseen", {{age, 2}, {self.u8(1), 1}}, {}, {}, only({{height, 2048}, {age, 3}, {self.u8(1), 0}})},
-             {"next layer",
-              {{age, 3}, {parent.u8(1), 1}},
+              .calls = {{add_part, self, 0}},
+              .stores = {first_part, {build_counter, 0}, {self.u16(0x54), {0, 0, 0}}}},
+             {"grows unseen",
+              {{build_counter, 2}, {self.u8(1), 1}},
               {},
-              {{add_layer, self, 2}, {place, self}},
-              {{layers, 3}, {state, 0}, {self.u8(1), 1}}},
-             {"last layer", {{age, 5}, {layers, 3}, {self.u32(0xC8), top}}, {}, {add_layer}, {{layers, 4}, {state, 1}}},
-             {"complete", {{self.u8(5), {1, 7}}, {height, 3000}}, {}, {}, only({{height, 4096}, {state, 2}})},
-             {"is seen to shatter", {{life, 2}, {state, 2}}, {}, {place}, only({self.u8(1), 1})},
+              {},
+              only({{factor, 2048}, {build_counter, 3}, {self.u8(1), 0}})},
+             {"next part",
+              {{build_counter, 3}, {parent.u8(1), 1}},
+              {},
+              {{add_part, self, 2}, {place, self}},
+              {{parts_held, 3}, {state, 0}, {self.u8(1), 1}}},
+             {"last part",
+              {{build_counter, 5}, {parts_held, 3}, {self.u32(0xC8), newest}},
+              {},
+              {add_part},
+              {{parts_held, 4}, {state, 1}}},
+             {"complete", {{self.u8(5), {1, 7}}, {factor, 3000}}, {}, {}, only({{factor, 4096}, {state, 2}})},
+             {"is seen while released", {{life, 2}, {state, 2}}, {}, {place}, only({self.u8(1), 1})},
          });
 }
 
-TEST(PartStack, Shatters) {
+TEST(PartStack, ReleasesItsParts) {
     constexpr Address count_pieces = 0x800270F8, new_piece = 0x8007B26C, fling = 0x80027058;
     constexpr Place stack_top = mem.u32(0x800E7E74);
     for (const Address kind : {on_main_actor, spawned}) {
@@ -104,14 +116,14 @@ TEST(PartStack, Shatters) {
             {"stage-b-01",
              kind,
              {self},
-             {two_layers,
+             {two_parts,
               {life, 2},
               {self.u8(9), 2},
-              {top.u32(0x40), 0x1234},
-              {top.u32(0x2C), {7, 8, 9}},
+              {newest.u32(0x40), 0x1234},
+              {newest.u32(0x2C), {7, 8, 9}},
               {stack_top, free_stack + 8}}},
             {
-                {"top layer",
+                {"newest part",
                  {},
                  {{count_pieces, 2}, {new_piece, {0, piece}}},
                  {{sound, 45, 11, -50}, {count_pieces, 0x1234}, new_piece, new_piece, {fling, piece, 0x1234, 1}, place},
@@ -120,8 +132,8 @@ TEST(PartStack, Shatters) {
                        {piece.u16(0x1E), {7, 0, 8, 0, 9}},
                        {mem.u16(0x800ED098), 1},
                        {stack_top, free_stack + 4},
-                       {free_stack.u32(4), top},
-                       {layers, 1},
+                       {free_stack.u32(4), newest},
+                       {parts_held, 1},
                        {self.u8(9), 1},
                        {pause, 3},
                        {state, 1},
@@ -130,14 +142,15 @@ TEST(PartStack, Shatters) {
                  {},
                  {{count_pieces, 9}, {new_piece, piece}},
                  {etc, {fling, piece, 0x1234, 5}, place}},
-                {"last layer",
-                 {layers, 1},
+                {"last part",
+                 {parts_held, 1},
                  {count_pieces, -1},
                  {sound, count_pieces, place},
-                 {{free_stack.u32(4), lower}, {life, 3}}},
+                 {{free_stack.u32(4), older}, {life, 3}}},
                 {.name = "both counts are read before either is lowered",
                  .answers = {count_pieces, -1},
-                 .accesses = {etc, load(self.u8(9)), load(layers), store(layers, 1), store(self.u8(9), 1), etc}},
+                 .accesses = {etc, load(self.u8(9)), load(parts_held), store(parts_held, 1), store(self.u8(9), 1),
+                              etc}},
                 {"pauses", {{state, 1}, {pause, 2}}, {}, {place}, {{pause, 1}, {state, 1}}},
                 {"goes on", {{state, 1}, {pause, 1}}, {}, {place}, {state, 0}},
                 {"released", {life, 3}, {}, {{0x8007A624, self}}},
