@@ -1,4 +1,5 @@
-// This area's hopper, the item that a beaten enemy leaves once: here it hops on the spot until it is taken.
+// The hopping actor: it falls from where it was made, lands, waits a random time and takes off again, until a landing
+// in the ending state or a long absence ends it.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
@@ -8,28 +9,28 @@ namespace {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-struct Hopper : SpriteActor {
-    FIELD(s16, image_time, 0x0E)
+struct HoppingActor : SpriteActor {
+    FIELD(s16, half_0E, 0x0E)
     FIELD(s16, vertical_acceleration, 0x50)
-    FIELD(s16, watch, 0x60)
-    FIELD(s16, time_left, 0x62)
-    FIELD(s16, crouching, 0x64)       // flips with every image of the animation
-    FIELD(s16, animation_left, 0x66)  // frames for which the animation goes on in the air
+    FIELD(s16, absence_timer, 0x60)
+    FIELD(s16, absence_countdown, 0x62)
+    FIELD(s16, take_off_toggle, 0x64)
+    FIELD(s16, animation_counter, 0x66)
 };
 
-enum State { resting, ready, in_air };
+enum MotionPhase { waiting, ready, in_air };
 enum AirState { rising, falling };
-enum Watch { in_sight, out_of_sight };
+enum AbsenceTimer { idle, counting };
 
-constexpr int sprite = 3, hopper_item = 66, taken = 0x08;  // its bit of taken_object_bits
-constexpr int take_off_speed = -5120, hop_acceleration = 256, top_speed = 8192, fresh_image_time = 7;
-constexpr int shortest_rest = 30, rest_spread = 63, lifetime_out_of_sight = 90;
-constexpr int plain_ground = 1, special_ground = 2, deadly_surface = 7;
+constexpr int sprite = 3, finish_code = 66, finished = 0x08;  // its bit of taken_object_bits
+constexpr int take_off_speed = -5120, air_acceleration = 256, top_speed = 8192, toggle_value = 7;
+constexpr int shortest_wait = 30, wait_spread = 63, absence_frames = 90;
+constexpr int landing = 1, landing_with_state_test = 2, ending_state = 7;
 
-constexpr Ref<Hopper> self{s0};
+constexpr Ref<HoppingActor> self{s0};
 
-/// Makes way for a new one.
-void vanish() {
+/// Clears the instance flag, which lets the spawner make a new one, and ends.
+void end_itself() {
     present_latch = false;
     self->main_state() = Life::released;
 }
@@ -49,14 +50,14 @@ Answer set_up() {
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);
-        self->vertical_acceleration() = hop_acceleration;
+        self->vertical_acceleration() = air_acceleration;
         self->flags() = ActorFlag::active;
         self->vertical_speed() = 0;
         self->state() = in_air;
         self->sub_state() = falling;
-        self->watch() = in_sight;
-        self->crouching() = false;
-        self->animation_left() = 0;
+        self->absence_timer() = idle;
+        self->take_off_toggle() = false;
+        self->animation_counter() = 0;
         self->contact() = 0;
         return done();
     }
@@ -65,38 +66,38 @@ Answer set_up() {
 void take_off() {
     self->state() = in_air;
     self->vertical_speed() = take_off_speed;
-    const s16 image_time = self->image_time();
+    const s16 image_time = self->half_0E();
     self->sub_state() = rising;
-    self->vertical_acceleration() = hop_acceleration;
-    self->animation_left() = image_time - 1;
+    self->vertical_acceleration() = air_acceleration;
+    self->animation_counter() = image_time - 1;
 }
 
 void move() {
     self->y() += self->vertical_speed() >> 8;
     self->vertical_speed() += self->vertical_acceleration();
-    if (self->animation_left() != 0) --self->animation_left();
+    if (self->animation_counter() != 0) --self->animation_counter();
 }
 
-Answer look_for_ground() {
+Answer test_landing() {
     constexpr Int ground{v0};
 
     SECTION(0x80139B20) {
         BLOCK(0x80139B20, 9);
         if (self->contact()) {
-            ground = plain_ground;
+            ground = landing;
         } else {
             CALL(probe_for_ground(self, 0, 30), 0x80139B44);
         }
         BLOCK(0x80139B44, 3);
-        if (ground == special_ground && (ground_flags >> 8 & 0xF) == deadly_surface) {
+        if (ground == landing_with_state_test && (ground_flags >> 8 & 0xF) == ending_state) {
             BLOCK(0x80139B70, 4);
-            vanish();
+            end_itself();
         } else if (ground) {
             BLOCK(0x80139B80, 2);
-            self->state() = resting;
+            self->state() = waiting;
             CALL(resident_rand(), 0x80139B88, 5);
-            self->timer() = (v0 & rest_spread) + shortest_rest;
-            self->animation_left() = 1;
+            self->timer() = (v0 & wait_spread) + shortest_wait;
+            self->animation_counter() = 1;
         }
         JOIN(0x80139B9C, 6);
         if (self->vertical_speed() > top_speed) self->vertical_speed() = top_speed;
@@ -104,41 +105,41 @@ Answer look_for_ground() {
     }
 }
 
-void keep_watch() {
-    switch (word(self->watch())) {
-        case in_sight:
+void count_absence() {
+    switch (word(self->absence_timer())) {
+        case idle:
             if (self->visible()) break;
-            self->watch() = out_of_sight;
-            self->time_left() = lifetime_out_of_sight;
+            self->absence_timer() = counting;
+            self->absence_countdown() = absence_frames;
             break;
-        case out_of_sight:
+        case counting:
             if (self->visible()) {
-                self->watch() = in_sight;
-            } else if (--self->time_left() < 0) {
-                vanish();
+                self->absence_timer() = idle;
+            } else if (--self->absence_countdown() < 0) {
+                end_itself();
             }
             break;
     }
 }
 
-Answer hop() {
+Answer run() {
     SECTION(0x801399D0) {
         BLOCK(0x801399D0, 4);
-        if (self->animation_left() != 0) {
+        if (self->animation_counter() != 0) {
             BLOCK(0x801399E0, 2);
             CALL(resident_80077B5C(self), 0x801399E8, 8);
-            if (self->image_time() == fresh_image_time) self->crouching() ^= 1;
+            if (self->half_0E() == toggle_value) self->take_off_toggle() ^= 1;
         }
         JOIN(0x80139A08, 2);
         CALL(resident_8004766C(self), 0x80139A10, 10);
         SELECT(self->state())
-        WHEN(resting) {
+        WHEN(waiting) {
             BLOCK(0x80139A50, 7);
             if (--self->timer() == 0) ++self->state();
         }
         WHEN(ready) {
             BLOCK(0x80139A7C, 8);
-            if (self->crouching()) take_off();
+            if (self->take_off_toggle()) take_off();
         }
         WHEN(in_air) {
             BLOCK(0x80139AB4, 24);
@@ -147,17 +148,17 @@ Answer hop() {
             WHEN(rising) {
                 if (self->vertical_speed() >= 0) self->sub_state() = falling;
             }
-            WHEN(falling) RUN(0x80139B20, 0x80139B9C, look_for_ground());
+            WHEN(falling) RUN(0x80139B20, 0x80139B9C, test_landing());
         }
         JOIN(0x80139BB4, 2);
         CALL(test_visibility(self), 0x80139BBC, 14);
-        keep_watch();
+        count_absence();
         self->contact() = 0;
         return done();
     }
 }
 
-Answer hopper() {
+Answer hopping_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x801398DC, 11) {
@@ -166,14 +167,14 @@ Answer hopper() {
         s1 = 1;
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x80139934, 0x80139984, set_up());
-        WHEN(Life::running) RUN(0x801399D0, 0x80139BBC, hop());
+        WHEN(Life::running) RUN(0x801399D0, 0x80139BBC, run());
         WHEN(Life::state_2) {
             BLOCK(0x80139C40, 8);
             if (in_state_2_or_3(self)) {
                 BLOCK(0x80139C60, 8);
                 present_latch = false;
-                taken_object_bits |= taken;
-                CALL(resident_8004D4C4(hopper_item, 1), 0x80139C80, 2);
+                taken_object_bits |= finished;
+                CALL(resident_8004D4C4(finish_code, 1), 0x80139C80, 2);
                 CALL(resident_8004B0D8(self), 0x80139C88, 2);
                 self->main_state() = Life::released;
             }
@@ -191,4 +192,4 @@ Answer hopper() {
 
 }  // namespace
 
-BODY(stage_b, func_801398DC, hopper());
+BODY(stage_b, func_801398DC, hopping_actor());

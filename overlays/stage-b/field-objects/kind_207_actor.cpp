@@ -1,4 +1,5 @@
-// The item that a shattered tally actor lets out. It drops to the ground, and counts when it is taken.
+// The kind-207 actor: made 50 units below its parent, it moves down in steps of 10 until the ground test answers, and
+// counts itself once when it finishes.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
@@ -7,8 +8,8 @@ namespace {
 
 using namespace stage_objects;
 
-enum State { dropping, landed };
-constexpr int item_kind = 207, model = 54, tally_item = 157, start_height = 50, drop_speed = 10;
+enum State { moving, resting };
+constexpr int actor_kind = 207, model = 54, finish_code = 157, start_height = 50, step = 10;
 constexpr Routine kind_207_behaviour{0x8013A8E4};
 
 constexpr Ref<Actor> self{s0};
@@ -33,7 +34,7 @@ Answer set_up() {
     }
 }
 
-Answer drop() {
+Answer move_down() {
     constexpr Int in_view{v0}, on_ground{v0};
 
     SECTION(0x8013A9AC) {
@@ -42,16 +43,16 @@ Answer drop() {
         if (in_view) CALL(resident_800517F8(self), 0x8013A9C4);
         BLOCK(0x8013A9C4, 2);
         CALL(resident_8004766C(self), 0x8013A9CC, 4);
-        if (self->state() != dropping) return done();
+        if (self->state() != moving) return done();
         BLOCK(0x8013A9DC, 6);
-        self->y() += drop_speed;
+        self->y() += step;
         CALL(probe_for_ground(self, 0, 50), 0x8013A9F4, 5);
         if (on_ground) ++self->state();
         return done();
     }
 }
 
-Answer be_taken() {
+Answer finish() {
     SECTION(0x8013AA10) {
         BLOCK(0x8013AA10, 3);
         self->visible() = true;
@@ -59,7 +60,7 @@ Answer be_taken() {
         CALL(resident_800517F8(self), 0x8013AA24, 8);
         if (!in_state_2_or_3(self)) return done();
         BLOCK(0x8013AA44, 3);
-        CALL(resident_8004D4C4(tally_item, 1), 0x8013AA50, 2);
+        CALL(resident_8004D4C4(finish_code, 1), 0x8013AA50, 2);
         CALL(resident_8004B0D8(self), 0x8013AA58, 9);
         ++tally_byte;
         self->main_state() = Life::released;
@@ -76,8 +77,8 @@ Answer kind_207_behaviour_body() {
         s1 = 1;
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
-        WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, drop());
-        WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, be_taken());
+        WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, move_down());
+        WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, finish());
         WHEN(Life::released) {
             BLOCK(0x8013AA7C, 2);
             CALL(release_actor(self), 0x8013AA84);
@@ -95,7 +96,7 @@ Answer spawn_kind_207_actor() {
     ROUTINE(0x8013AA98, 8) {
         frame.open();
         source = a0;
-        CALL(resident_actor_alloc(source, 1, 2, item_kind), 0x8013AAB8, 3);
+        CALL(resident_actor_alloc(source, 1, 2, actor_kind), 0x8013AAB8, 3);
         if ((spawned = v0)) {
             BLOCK(0x8013AAC4, 14);
             spawned->behaviour() = kind_207_behaviour;

@@ -1,5 +1,5 @@
-// A solid object that the typed actor's follow-up routine spawns for type 2. It stands at a fixed place and does
-// nothing.
+// The fixed-position actor, which the typed actor's follow-up routine makes for type 2. It places itself at a fixed
+// point and then only keeps itself drawn.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 

@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1);
+constexpr Address attach = 0x80051B70, gate = 0x8007778C, matrix = 0x800517F8, track = 0x8004766C, probe = 0x80049250;
+constexpr Address give = 0x8004D4C4, show = 0x8004B0D8, dice = 0x8009A450, animate = 0x80077B5C;
+
+constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
+constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
+
+TEST(FixedPositionActor, StandsAtItsPlace) {
+    play({"stage-b-01", 0x801397C0, {self}, {{self.u32(0xC0), other}, {self.s16(0x54), {1, 0x400, 1}}}},
+         {
+             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"set up",
+              {},
+              {},
+              {{attach, self, 12, 45}, {0x80041194, self, 0, 1, 0}},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {self.s16(0x2C), {0, 4096, 0, -9300, 0, 9933}},
+                    {extents, {62, 119, 100, 200}},
+                    {self.s16(0x54), {0, 0x400, 0}},
+                    {other.u16(0xA), 0xFC00}})},
+             {.name = "reads its state before the rest of its set-up",
+              .accesses = {etc, store(self.s16(0x84), 100), load(life), store(self.s16(0x54), 0), etc, store(life, 1),
+                           etc}},
+             {"in view", {life, 1}, {gate, 1}, {gate, matrix}},
+             {"out of view", {life, 1}, {}, {gate}},
+         });
+}
+
+TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
+    constexpr Place falling = self.u8(6), wait = self.s16(0x40), speed = self.s16(0x4A),
+                    vertical_acceleration = self.s16(0x50);
+    constexpr Place absence_timer = self.s16(0x60), take_off_toggle = self.s16(0x64), animation = self.s16(0x66);
+    constexpr Place present = mem.u8(0x800BF9D4), finished = mem.u8(0x800BF936), ground = mem.u16(0x1F8001A6);
+    const Values given = {{life, 1}, {visible, 1}, {present, 1}, {mem.u32(0x800ECF80), 10}};
+    const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}}, gone = {{life, 3}, {present, 0}};
+    play(
+        {"stage-b-01", 0x801398DC, {self}, given, {dice, 0x7F}, {track, gate}},
+        {
+            {"set up",
+             {{life, 0}, {absence_timer, {1, 0, 1, 1}}},
+             {},
+             {{0x80077B38, self, 0x80144360, 3}},
+             only({{self.u8(0), 1},
+                   {self.u8(3), {3, 1}},
+                   in_air,
+                   {self.u8(0xB), 16},
+                   {self.u32(0x3C), 10},
+                   {extents, {30, 60, 60, 90}},
+                   {absence_timer, {0, 0, 0, 0}}})},
+            {"falls", {in_air, {speed, 8100}}, {}, {{probe, self, 0, 30}}, only({{y, 31}, {speed, 8192}})},
+            {"lands", {in_air, {ground, 0x600}}, {probe, 2}, {probe, dice}, {{state, 0}, {wait, 93}, {animation, 1}}},
+            {"lands by its flag byte", {in_air, {contact, 2}, {ground, 0x700}}, {}, {dice}, {{state, 0}, {contact, 0}}},
+            {"lands in the ending state", {in_air, {ground, 0x1700}}, {probe, 2}, {probe}, gone},
+            {"has waited", {wait, 1}, {}, {}, only({{state, 1}, {wait, 0}})},
+            {"toggle clear", {{state, 1}, {animation, 1}, {self.s16(0xE), 6}}, {}, {animate}, only()},
+            {.name = "takes off",
+             .given = {{state, 1}, {falling, 1}, {animation, 1}, {self.s16(0xE), 7}},
+             .calls = {animate},
+             .holds = only(
+                 {{take_off_toggle, 1}, {state, {2, 0}}, {speed, -5120}, {vertical_acceleration, 256}, {animation, 6}}),
+             // +0x0E is read between the speed and the air stage
+             .accesses = {etc, store(state, 2), store(speed, -5120), load(self.s16(0xE), 7), store(falling, 0),
+                          store(vertical_acceleration, 256), store(animation, 6), etc}},
+            {"peaks",
+             {in_air, {falling, 0}, {speed, -256}, {animation, 2}},
+             {},
+             {animate},
+             only({{y, -1}, {speed, 0}, {falling, 1}, {animation, 1}})},
+            {"presence byte clear", {{state, 1}, {visible, 0}}, {}, {}, only({absence_timer, {1, 90}})},
+            {"presence byte set again", {{state, 1}, {absence_timer, 1}}, {}, {}, only({absence_timer, 0})},
+            {"last frame of the countdown",
+             {{state, 1}, {visible, 0}, {absence_timer, {1, 1}}},
+             {},
+             {},
+             only({absence_timer, {1, 0}})},
+            {"absent too long", {{state, 1}, {visible, 0}, {absence_timer, 1}}, {}, {}, gone},
+            {"finishing outside the air", {{life, 2}, {state, 1}}, {}, {}, only()},
+            {"finishes",
+             {{life, 2}, {state, 3}, {finished, 0x21}},
+             {},
+             {{give, 66, 1}, show},
+             only({gone, {finished, 0x29}})},
+        });
+}
+
+TEST(Kind207Actor, MovesDownAndIsCounted) {
+    constexpr Address alloc = 0x80072DDC, submit = 0x80077E7C;
+    play({"stage-b-09", 0x8013AA98, {other}, {other.s16(0x2C), {9, 1, 9, 30, 9, 3}}},
+         {
+             {"no room", {}, {}, {{alloc, other, 1, 2, 207}}, only(), 0},
+             {"made",
+              {},
+              {alloc, self},
+              {alloc},
+              only({{self.u32(0x1C), 0x8013A8E4}, {self.s16(0x2C), {0, 1, 0, -20, 0, 3}}}),
+              1},
+         });
+    play({"stage-b-01", 0x8013A8E4, {self}},
+         {
+             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"set up",
+              {},
+              {},
+              {{attach, self, 12, 54}, matrix},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {self.u8(0xB), 15},
+                    {self.u8(0x2A), 4},
+                    {self.s16(0x56), 2560},
+                    {extents, {50, 100, 120, 120}}})},
+             {"meets the ground",
+              {life, 1},
+              {probe, 1},
+              {gate, track, {probe, self, 0, 50}},
+              only({{y, 10}, {state, 1}})},
+             {"rests", {life, {1, 1}}, {gate, 1}, {gate, matrix, track}, only()},
+             {"finishing in another state", {life, {2, 4}}, {}, {submit, matrix}, only({visible, 1})},
+             {"finishes",
+              {life, {2, 2}},
+              {},
+              {submit, matrix, {give, 157, 1}, show},
+              {{life, 3}, {mem.u8(0x800BF9C8), 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
