@@ -1,4 +1,6 @@
-// An object that hangs between two tethers with five items clinging to it. It bobs when touched and bursts when struck.
+// The bobbing actor: at its home position it plays a frame animation to and fro, and bobs on a sine about its home
+// height when its trigger flag is set. Its set-up makes seven children; once bit 0x80 of a progress byte is set it
+// makes up to five other actors instead and retires.
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
@@ -8,48 +10,48 @@ namespace {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-struct HangingObject : Actor {
-    FIELD(u8, playing_backward, 0x07)
-    FIELD(s16, image_time, 0x0E)
-    FIELD(s16, image, 0x40)
-    FIELD(s16, bobs_left, 0x42)
-    FIELD(s16, phase, 0x4E)
-    FIELD(u16, palette, 0x5C)
+struct BobbingActor : Actor {
+    FIELD(u8, animation_direction, 0x07)
+    FIELD(s16, frame_countdown, 0x0E)
+    FIELD(s16, frame_index, 0x40)
+    FIELD(s16, bob_count, 0x42)
+    FIELD(s16, bob_angle, 0x4E)
+    FIELD(u16, image_id, 0x5C)
     NESTED(ShortVector, home, 0x64)
 };
 
 /// One way of moving up and down about the home point.
 struct Bob {
-    s32 phase_step, amplitude;
+    s32 angle_step, amplitude;
 };
 
-constexpr Bob touched_bob{512, 32}, grabbed_bob{256, 64}, first_rebound{-256, 96}, second_rebound{-256, 64};
+constexpr Bob trigger_bob{512, 32}, wobble_bob{256, 64}, first_settle{-256, 96}, second_settle{-256, 64};
 
-constexpr int model = 36, item_count = 5, ending_state_count = 7, last_image = 6;
-constexpr int burst_effect = 0x50C, hanging_event = 108, leftover_item = 1;
-constexpr int items_released = 0x80;  // in item_bits
-constexpr int own_palette = 0x08;     // in flags_0D
+constexpr int model = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
+constexpr int finish_effect = 0x50C, cue = 108, spawned_kind = 1;
+constexpr int retire_bit = 0x80;   // in item_bits
+constexpr int set_up_flag = 0x08;  // in flags_0D
 
-constexpr Table<u32> ending_cases{0x8010A3BC};
+constexpr Table<u32> handlers{0x8010A3BC};
 constexpr Routine spawn_line_endpoint{0x8011BDFC}, spawn_pulsing_part{0x8011BF00};
 constexpr Routine ping_pong_frame_step{0x80138A98}, settle{0x80138B74};
 
-// ---- its images: seven palettes, shown to and fro ----
+// ---- the frame animation, played to and fro ----
 
-constexpr u16 palette_of(s32 image) { return (image + 216) << 6 | 0x3F; }
+constexpr u16 image_id_of(s32 frame) { return (frame + 216) << 6 | 0x3F; }
 
 // The two directions end in each other's code, and hand these registers over.
-constexpr Ref<HangingObject> animated{a1};
+constexpr Ref<BobbingActor> animated{a1};
 constexpr Int data_page{a0}, time_left{v0}, direction{v0};
 
 constexpr Address cycle_forward = 0x80138ABC, cycle_backward = 0x80138B34;
-constexpr Address store_direction = 0x80138AFC, show_image = 0x80138B04, store_time_left = 0x80138B6C;
+constexpr Address store_direction = 0x80138AFC, show_frame = 0x80138B04, store_time_left = 0x80138B6C;
 constexpr Address durations_page = 0x80140000, durations_offset = 0x21B8;
 
 Answer ping_pong_frame_step_body() {
     ROUTINE(0x80138A98, 4) {
         animated = a0;
-        if ((direction = animated->playing_backward()) == 0) return leave(cycle_forward);
+        if ((direction = animated->animation_direction()) == 0) return leave(cycle_forward);
         BLOCK(0x80138AA8, 3);
         if (direction == 1) return leave(cycle_backward);
         BLOCK(0x80138AB4, 2);
@@ -57,40 +59,40 @@ Answer ping_pong_frame_step_body() {
     }
 }
 
-/// Answers whether the present image stays; time_left is then still to be stored.
-bool image_lasts() {
-    time_left = animated->image_time();
+/// Answers whether the present frame stays; time_left is then still to be stored.
+bool frame_lasts() {
+    time_left = animated->frame_countdown();
     return time_left-- != 0;
 }
 
 Answer step_forward() {
     ROUTINE(0x80138ABC, 4) {
-        if (image_lasts()) return leave(store_time_left);
+        if (frame_lasts()) return leave(store_time_left);
         BLOCK(0x80138ACC, 9);
         data_page = durations_page;
-        if (++animated->image() >= last_image) {
+        if (++animated->frame_index() >= last_frame) {
             BLOCK(0x80138AF0, 5);
-            ++animated->playing_backward();
+            ++animated->animation_direction();
         }
         JOIN(0x80138B04, 12);
-        animated->palette() = palette_of(animated->image());
-        animated->image_time() = Table<u16>{word(data_page) + durations_offset}[animated->image()];
+        animated->image_id() = image_id_of(animated->frame_index());
+        animated->frame_countdown() = Table<u16>{word(data_page) + durations_offset}[animated->frame_index()];
         return ret();
     }
 }
 
 Answer step_backward() {
     ROUTINE(0x80138B34, 4) {
-        if (!image_lasts()) {
+        if (!frame_lasts()) {
             BLOCK(0x80138B44, 7);
             data_page = durations_page;
-            if (--animated->image() > 0) return leave(show_image);
+            if (--animated->frame_index() > 0) return leave(show_frame);
             BLOCK(0x80138B60, 3);
-            direction = animated->playing_backward() - 1;
+            direction = animated->animation_direction() - 1;
             return leave(store_direction);  // in the middle of a block, so the host runs it
         }
         BLOCK(0x80138B6C, 2);
-        animated->image_time() = time_left;
+        animated->frame_countdown() = time_left;
         return ret();
     }
 }
@@ -98,24 +100,24 @@ Answer step_backward() {
 // ---- bobbing ----
 
 constexpr Frame step_frame{24, 16, s0, ra};
-constexpr Ref<HangingObject> self{s0};
+constexpr Ref<BobbingActor> self{s0};
 
 /// Answers whether a period is complete.
-bool advance(Bob bob) { return (self->phase() = (self->phase() + bob.phase_step) & angle_mask) == 0; }
+bool advance(Bob bob) { return (self->bob_angle() = (self->bob_angle() + bob.angle_step) & angle_mask) == 0; }
 void set_height(Bob bob, s32 sine) { self->y() = self->home()->y() + (sine * bob.amplitude >> 12); }
 
 /// A frame of a bob that leads to the next sub-state after one period. RUN(first, first, ...).
 Answer bob_once(Bob bob) {
     SECTION(0) {
         if (advance(bob)) ++self->sub_state();
-        CALL(resident_sin(self->phase()), 0x00, 5);
+        CALL(resident_sin(self->bob_angle()), 0x00, 5);
         set_height(bob, v0);
         return done();
     }
 }
 
 /// RUN(first, first + 0x44, ...)
-Answer bob_when_touched() {
+Answer bob_on_trigger() {
     enum { at_rest, bobbing };
 
     SECTION(0) {
@@ -123,53 +125,53 @@ Answer bob_when_touched() {
         WHEN(at_rest) {
             if (!self->event()) return done();
             self->state() = bobbing;
-            self->bobs_left() = 2;
+            self->bob_count() = 2;
         }
         WHEN(bobbing) {
             BLOCK(0x00, 14);
-            if (advance(touched_bob) && --self->bobs_left() == 0) self->state() = at_rest;
-            CALL(resident_sin(self->phase()), 0x44, 5);
-            set_height(touched_bob, v0);
+            if (advance(trigger_bob) && --self->bob_count() == 0) self->state() = at_rest;
+            CALL(resident_sin(self->bob_angle()), 0x44, 5);
+            set_height(trigger_bob, v0);
         }
         return done();
     }
 }
 
 /// RUN(first, first + 0x34, ...)
-Answer bob_when_grabbed() {
+Answer wobble() {
     enum { starting, bobbing };
 
     SECTION(0) {
         SELECT(self->sub_state())
         WHEN(starting) {
             self->sub_state() = bobbing;
-            CALL(resident_80040B48(hanging_event), 0x00);
+            CALL(resident_80040B48(cue), 0x00);
         }
         WHEN(bobbing) {
             BLOCK(0x00, 11);
-            RUN(0x34, 0x34, bob_once(grabbed_bob));
+            RUN(0x34, 0x34, bob_once(wobble_bob));
         }
         return done();
     }
 }
 
-/// Two ever smaller bobs the other way, and it hangs as before.
+/// Two smaller wobbles the other way, then back to waiting in main state 1.
 Answer settle_body() {
-    enum { rebounding, fading, at_rest };
+    enum { first_wobble, second_wobble, back };
 
     ROUTINE(0x80138B74, 11) {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(rebounding) {
+        WHEN(first_wobble) {
             BLOCK(0x80138BC0, 11);
-            RUN(0x80138BF4, 0x80138BF4, bob_once(first_rebound));
+            RUN(0x80138BF4, 0x80138BF4, bob_once(first_settle));
         }
-        WHEN(fading) {
+        WHEN(second_wobble) {
             BLOCK(0x80138C14, 11);
-            RUN(0x80138C48, 0x80138C48, bob_once(second_rebound));
+            RUN(0x80138C48, 0x80138C48, bob_once(second_settle));
         }
-        WHEN(at_rest) {
+        WHEN(back) {
             BLOCK(0x80138C60, 4);
             self->flags() = ActorFlag::active;
             self->main_state() = Life::running;
@@ -183,20 +185,19 @@ Answer settle_body() {
 
 // ---- its life ----
 
-Call burst() { return spawn_effect_at(burst_effect, word(self->position()), effect_bias); }
+Call spawn_finish_effect() { return spawn_effect_at(finish_effect, word(self->position()), effect_bias); }
 
-/// On a visit after it has burst, only the items that have not been taken appear.
-Answer leave_items() {
-    constexpr Int item{s1};
+/// Retirement: an actor of kind 1 for each of bits 0 to 4 of item_bits that is still clear.
+Answer retire() {
+    constexpr Int bit{s1};
 
     SECTION(0x80138CF8) {
-        item = 0;
+        bit = 0;
         do {
             BLOCK(0x80138CF8, 7);
-            if (!(item_bits >> (item & 31) & 1))
-                CALL(spawn_item_actor(self->position(), leftover_item, item), 0x80138D1C);
+            if (!(item_bits >> (bit & 31) & 1)) CALL(spawn_item_actor(self->position(), spawned_kind, bit), 0x80138D1C);
             BLOCK(0x80138D1C, 4);
-        } while (++item < item_count);
+        } while (++bit < retirement_spawns);
         BLOCK(0x80138D2C, 3);
         self->main_state() = Life::released;
         return done();
@@ -235,29 +236,29 @@ Answer set_up() {
         CALL(spawn_pulsing_part(self, 2), 0x80138DD8, 3);
         CALL(spawn_pulsing_part(self, 3), 0x80138DE4, 3);
         CALL(spawn_pulsing_part(self, 4), 0x80138DF0, 15);
-        self->palette() = palette_of(0);
-        self->image() = 0;
-        self->image_time() = 0;
-        self->flags_0D() |= own_palette;
+        self->image_id() = image_id_of(0);
+        self->frame_index() = 0;
+        self->frame_countdown() = 0;
+        self->flags_0D() |= set_up_flag;
         remember_home();
         CALL(resident_800517F8(self), 0x80138E2C, 2);
-        self->phase() = 0;
+        self->bob_angle() = 0;
         return done();
     }
 }
 
-Answer hang() {
-    constexpr int lookout_z = 12300;
+Answer wait_and_bob() {
+    constexpr int view_gate_z = 12300;
 
     SECTION(0x80138E34) {
         BLOCK(0x80138E34, 13);
-        if (ref_position->z() >= lookout_z && view_heading < quarter_turn) {
+        if (ref_position->z() >= view_gate_z && view_heading < quarter_turn) {
             CALL(resident_8007703C(self), 0x80138E68, 2);
         } else {
             CALL(test_visibility(self), 0x80138E78);
         }
         BLOCK(0x80138E78, 10);
-        RUN(0x80138EB8, 0x80138EFC, bob_when_touched());
+        RUN(0x80138EB8, 0x80138EFC, bob_on_trigger());
         JOIN(0x80138F10, 4);
         if (self->visible()) {
             BLOCK(0x80138F20, 2);
@@ -270,19 +271,19 @@ Answer hang() {
     }
 }
 
-Answer react() {
+Answer run_handler() {
     constexpr Int state{v1}, in_view{v0};
 
     SECTION(0x80138F38) {
         BLOCK(0x80138F38, 12);
-        if ((state = self->state()) < ending_state_count) {
-            JUMP(ending_cases[state])
-            CASE(0x80138F68, 8) RUN(0x80138F94, 0x80138FC8, bob_when_grabbed());
+        if ((state = self->state()) < handler_count) {
+            JUMP(handlers[state])
+            CASE(0x80138F68, 8) RUN(0x80138F94, 0x80138FC8, wobble());
             CASE(0x80138FE0, 2) CALL(settle(self), 0x80138FE8, 2);
             CASE(0x80138FF0, 4) {
-                CALL(burst(), 0x80139000, 4);
+                CALL(spawn_finish_effect(), 0x80139000, 4);
                 self->main_state() = Life::released;
-                CALL(resident_80040B48(hanging_event), 0x80139010);
+                CALL(resident_80040B48(cue), 0x80139010);
             }
             ALSO(0x80139010);
             END_JUMP
@@ -297,7 +298,7 @@ Answer react() {
     }
 }
 
-Answer hanging_object() {
+Answer bobbing_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x80138C80, 12) {
@@ -306,14 +307,14 @@ Answer hanging_object() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80138CD8, 6);
-            if (item_bits & items_released) {
-                RUN(0x80138CF8, 0x80138D2C, leave_items());
+            if (item_bits & retire_bit) {
+                RUN(0x80138CF8, 0x80138D2C, retire());
             } else {
                 RUN(0x80138D38, 0x80138E2C, set_up());
             }
         }
-        WHEN(Life::running) RUN(0x80138E34, 0x80138F30, hang());
-        WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, react());
+        WHEN(Life::running) RUN(0x80138E34, 0x80138F30, wait_and_bob());
+        WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, run_handler());
         WHEN(Life::released) {
             BLOCK(0x80139038, 2);
             CALL(release_actor(self), 0x80139040);
@@ -325,33 +326,33 @@ Answer hanging_object() {
 
 // ---- single steps, for tables ----
 
-Answer grabbed_step() {
+Answer one_shot_bob() {
     ROUTINE(0x80139058, 12) {
         step_frame.open();
         self = a0;
-        RUN(0x80139094, 0x801390C8, bob_when_grabbed());
+        RUN(0x80139094, 0x801390C8, wobble());
         JOIN(0x801390DC, 4);
         return step_frame.ret();
     }
 }
 
-Answer touched_step() {
+Answer double_bob() {
     ROUTINE(0x801390EC, 12) {
         step_frame.open();
         self = a0;
-        RUN(0x8013913C, 0x80139180, bob_when_touched());
+        RUN(0x8013913C, 0x80139180, bob_on_trigger());
         JOIN(0x80139194, 4);
         return step_frame.ret();
     }
 }
 
-Answer burst_step() {
+Answer end_step() {
     ROUTINE(0x801391A4, 8) {
         step_frame.open();
         self = a0;
-        CALL(burst(), 0x801391C4, 4);
+        CALL(spawn_finish_effect(), 0x801391C4, 4);
         self->main_state() = Life::released;
-        CALL(resident_80040B48(hanging_event), 0x801391D4, 4);
+        CALL(resident_80040B48(cue), 0x801391D4, 4);
         return step_frame.ret();
     }
 }
@@ -362,7 +363,7 @@ BODY(stage_b, func_80138A98, ping_pong_frame_step_body());
 BODY(stage_b, func_80138ABC, step_forward());
 BODY(stage_b, func_80138B34, step_backward());
 BODY(stage_b, func_80138B74, settle_body());
-BODY(stage_b, func_80138C80, hanging_object());
-BODY(stage_b, func_80139058, grabbed_step());
-BODY(stage_b, func_801390EC, touched_step());
-BODY(stage_b, func_801391A4, burst_step());
+BODY(stage_b, func_80138C80, bobbing_actor());
+BODY(stage_b, func_80139058, one_shot_bob());
+BODY(stage_b, func_801390EC, double_bob());
+BODY(stage_b, func_801391A4, end_step());

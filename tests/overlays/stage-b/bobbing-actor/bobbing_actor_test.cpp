@@ -1,0 +1,134 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address attach = 0x80051B70, gate = 0x8007778C, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
+                  effect = 0x8003116C;
+constexpr Address behaviour = 0x80138C80, frame_step = 0x80138A98, settle = 0x80138B74;
+constexpr Address line_endpoint = 0x8011BDFC, pulsing_part = 0x8011BF00, kind_1_spawn = 0x8013EBE4;
+
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), direction = self.u8(7),
+                countdown = self.s16(0xE);
+constexpr Place trigger = self.u8(0x2B), y = self.s16(0x32), frame = self.s16(0x40), bob_count = self.s16(0x42);
+constexpr Place bob_angle = self.s16(0x4E), image_id = self.u16(0x5C), home_y = self.s16(0x66);
+
+TEST(BobbingActor, SetsUpOrRetires) {
+    const Values given = {{self.u32(0xC0), part},
+                          {self.s16(0x2C), {0, 1, 0, 2, 0, 3}},
+                          {mem.s16(0x1F8001A0), 77},
+                          {self.u8(0xD), 1},
+                          {frame, 3},
+                          {bob_angle, 9}};
+    const Rows rows = {
+        {"retires",
+         {mem.u8(0x800BFA0C), 0x96},
+         {},
+         {{kind_1_spawn, self + 0x2C, 1, 0}, {kind_1_spawn, self + 0x2C, 1, 3}},
+         only({life, 3})},
+        {"no part", {}, {attach, 1}, {attach}, only()},
+        {"set up",
+         {},
+         {},
+         {{attach, self, 12, 36},
+          0x8004766C,
+          0x80048750,
+          {line_endpoint, self, 0},
+          {line_endpoint, self, 1},
+          {pulsing_part, self, 0},
+          {pulsing_part, self, 1},
+          {pulsing_part, self, 2},
+          {pulsing_part, self, 3},
+          {pulsing_part, self, 4},
+          {matrix, self, 2, 3}},
+         only({{self.u8(0), 1},
+               {life, 1},
+               {self.s16(0x80), {100, 100, 110, 220}},
+               {self.s16(0x56), 77},
+               {part.s16(0xC), 0x300},
+               {image_id, 0x363F},
+               {frame, 0},
+               {self.u8(0xD), 9},
+               {self.s16(0x64), {1, 2, 3}},
+               {bob_angle, 0}})},
+    };
+    play({"stage-b-01", behaviour, {self}, given}, rows);
+}
+
+TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
+    const Values given = {{home_y, 1000}, {mem.u32(0x8010A3BC), {0x80138F68, 0x80138FE0, 0x80138FF0, 0x80139010}}};
+    const auto play_both = [&](Values in_behaviour, Address single_step, const Rows& rows) {
+        play({"stage-b-01", behaviour, {self}, {given, in_behaviour}, {math::sin, -2049}, {gate}}, rows);
+        play({"stage-b-01", single_step, {self}, given, {math::sin, -2049}}, rows);
+    };
+    play_both({life, 1}, 0x801390EC,
+              {
+                  {"waiting", {}, {}, {}, only()},
+                  {"triggered", {trigger, 1}, {}, {}, {{state, 1}, {bob_count, 2}}},
+                  {"first bob ends",
+                   {{state, 1}, {bob_count, 2}, {bob_angle, 3584}},
+                   {},
+                   {{math::sin, 0}},
+                   only({{bob_count, 1}, {bob_angle, 0}, {y, 983}})},
+                  {"second bob ends", {{state, 1}, {bob_count, 1}, {bob_angle, 3584}}, {}, {math::sin}, {state, 0}},
+              });
+    play_both({life, 2}, 0x80139058,
+              {
+                  {"wobble starts",
+                   {},
+                   {},
+                   {{resident_80040B48, 108}, {math::sin, 256}},
+                   only({{step, 1}, {bob_angle, 256}, {y, 967}})},
+                  {"bob ends", {{step, 1}, {bob_angle, 3840}}, {}, {math::sin}, {step, 2}},
+                  {"wobble over", {step, 2}, {}, {}, only()},
+              });
+    play_both({{life, 2}, {state, 2}}, 0x801391A4,
+              {
+                  {"finishes",
+                   {},
+                   {},
+                   {{effect, 0x50C, self + 0x2C, -50}, {resident_80040B48, 108, with({life, 3})}},
+                   only({life, 3})},
+              });
+    play({"stage-b-01", settle, {self}, given, {math::sin, 2048}},
+         {
+             {"high", {}, {}, {{math::sin, 3840}}, only({{bob_angle, 3840}, {y, 1048}})},
+             {"lower", {{step, 1}, {bob_angle, 256}}, {}, {math::sin}, only({{bob_angle, 0}, {y, 1032}, {step, 2}})},
+             {"settled", {life, {2, 1, 2}}, {}, {}, only({{self.u8(0), 1}, {life, {1, 0, 0}}})},
+         });
+
+    const Values far = {{life, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
+    play({"stage-b-01", behaviour, {self}, given},
+         {
+             {"seen from afar",
+              {far, {self.u8(1), 1}, {trigger, 1}},
+              {},
+              {0x8007703C, {frame_step, self}, matrix},
+              {trigger, 0}},
+             {"too near", {far, {mem.s16(0x1F800164), 12299}}, {}, {gate}},
+             {"looking away", {far, {mem.s16(0x1F8000F2), 1024}}, {}, {gate}},
+             {"settles", {{life, 2}, {state, 1}}, {gate, 1}, {{settle, self}, gate, frame_step, matrix}},
+             {"another handler", {{life, 2}, {state, 3}}, {}, {gate}, only()},
+         });
+}
+
+TEST(BobbingActor, PlaysItsFramesToAndFro) {
+    play(
+        {"stage-b-01", frame_step, {self}, {mem.u16(0x801421B8), {10, 11, 12, 13, 14, 15, 16}}},
+        {
+            {"lasts", {countdown, 3}, {}, {}, only({countdown, 2})},
+            {"lasts direction", {{countdown, -1}, {direction, 1}}, {}, {}, only({countdown, -2})},
+            {"next", {frame, 4}, {}, {}, only({{frame, 5}, {image_id, 0x377F}, {countdown, 15}})},
+            {"turns back", {frame, 5}, {}, {}, only({{frame, 6}, {direction, 1}, {image_id, 0x37BF}, {countdown, 16}})},
+            {"previous", {{frame, 2}, {direction, 1}}, {}, {}, only({{frame, 1}, {image_id, 0x367F}, {countdown, 11}})},
+            {.name = "the host turns it forward",
+             .given = {{frame, 1}, {direction, 1}},
+             .holds = {{frame, 0}, {v0, 0}, {a1, self}},
+             .exit = 0x80138AFC},
+            {"stopped", {{direction, 2}, {countdown, 3}}, {}, {}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test
