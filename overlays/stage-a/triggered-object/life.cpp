@@ -13,7 +13,8 @@ enum SecondStep { awaiting_progress, awaiting_second_table };
 constexpr int part_count = 7, model_bank = 33, motion_slot = 34, first_model = 7, second_model = 6;
 constexpr int first_heading = 1384;
 constexpr int trigger_code = 21, trigger_z = 5800, second_progress_value = 3, second_companion = 2325;
-constexpr Address part_table = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40, second_table = 0x80147EAC;
+constexpr Address part_table = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40,
+                  second_table = 0x80147EAC;
 
 constexpr Routine phase_worker{0x8013D178};
 

@@ -7,8 +7,9 @@ constexpr Record self = record(0), part = record(1), companion = record(2);
 constexpr Address sound = 0x80074590, motion = 0x80041718, spawn = 0x80031220, aim = 0x8006CBA8, burst = 0x8011BD98,
                   part_model = 0x80051B04, start_script = 0x80040D68, run_script = 0x80041098, submit = 0x80077E7C,
                   in_view = 0x8007778C;
-constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), status = self.u8(0x70), step = self.u8(0x78),
-                timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56), fourth = self.s16(0x58);
+constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), status = self.u8(0x70),
+                step = self.u8(0x78), timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56),
+                fourth = self.s16(0x58);
 
 Values at_place(int x, int y, int z) { return {{self.s16(0x2E), x}, {self.s16(0x32), y}, {self.s16(0x36), z}}; }
 
@@ -65,7 +66,11 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
                {part_model, part, 33, 6},
                animate},
               only({{self.u8(1), 1}, {companion.u32(0x10), self}, {status, 2}, {sub_phase, 1}})},
-             {"without a companion", {{phase, 2}, {cue, 3}}, {}, {etc}, only({{self.u8(1), 1}, {status, 2}, {sub_phase, 1}})},
+             {"without a companion",
+              {{phase, 2}, {cue, 3}},
+              {},
+              {etc},
+              only({{self.u8(1), 1}, {status, 2}, {sub_phase, 1}})},
              {"second table running", {phase, {2, 1}}, {}, {submit, run_script, animate}, only({self.u8(1), 1})},
              {"second table ends", {phase, {2, 1}}, script_ends, {etc}, {life, 3}},
          });
