@@ -58,7 +58,7 @@ Answer first_start() {
         a0 = select_kind_and_read_gate(self);
         if (!a0) {
             BLOCK(0x8011D55C, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done(by_claim);
     }
@@ -80,7 +80,7 @@ Answer claim_second_half() {
         v1 = announce_second_claim_and_read_gate();
         if (!v1) {
             BLOCK(0x8011D6E8, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done(by_claim);
     }
@@ -150,7 +150,7 @@ Answer handshake_sequence() {
             JOIN(0x8011D660, 4);
             if (object_gate_byte) goto waiting;
             BLOCK(0x8011D670, 3);
-            hold_stage();
+            set_object_gate();
         }
         CASE(0x8011D6F0, 6) {
             a0 = progress_flags, handshake = handshake_byte;
@@ -202,7 +202,7 @@ Answer claim_in_zone() {
         a0 = select_kind_and_read_gate(self);
         if (!a0) {
             BLOCK(0x8011E288, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done();
     }
@@ -232,7 +232,7 @@ Answer claim_on_contact() {
         v1 = announce_second_claim_and_read_gate();
         if (!v1) {
             BLOCK(0x8011E380, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done();
     }
