@@ -104,17 +104,17 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
 }
 
 TEST(SecondGroupHandlers, Walk) {
-    const Calls stroke = {move, {depth, self, 0, 0, 8}, steer};
+    const Calls path_calls = {move, {depth, self, 0, 0, 8}, steer};
     play(handler(walk),
          {
              {"starts", {}, {}, {{animate, self, 3, 6}}, only({{speed, 0xC00}, {step, 1}})},
-             {"cruises", {at_step(1, 12), {push, 3}}, {move, 0x10000}, stroke, only({timer, 11})},
-             {"time is up", at_step(1, 11), {}, {stroke, {animate, self, 1, 10}}, only(at_step(2, 10))},
+             {"moves on", {at_step(1, 12), {push, 3}}, {move, 0x10000}, path_calls, only({timer, 11})},
+             {"time is up", at_step(1, 11), {}, {path_calls, {animate, self, 1, 10}}, only(at_step(2, 10))},
              {"blocked", at_step(1, 50), {move, 1}, {etc}, only(at_step(2, 10))},
              {"pushed from ahead", {at_step(1, 50), {push, 3}, {reversed, 1}}, {}, {etc}, only(at_step(2, 10))},
              {"falls", at_step(1, 5), {depth, -1}, {move, depth}, only({timer, 4})},
              {"falls while braking", at_step(2, 1), {depth, -1}, {move, depth}, only({speed, -0x100})},
-             {"stops", {at_step(2, 1), {speed, 0x300}}, {}, stroke, only({resting(2), {speed, 0x200}})},
+             {"stops", {at_step(2, 1), {speed, 0x300}}, {}, path_calls, only({resting(2), {speed, 0x200}})},
          });
 }
 

@@ -167,7 +167,7 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
 }
 
 TEST(SecondGroupMovement, MovesAndSteers) {
-    constexpr Address wall = 0x80045CAC, bank = 0x800468AC, ahead = 0x800492B0;
+    constexpr Address probe_80045CAC = 0x80045CAC, bank = 0x800468AC, ahead = 0x800492B0;
     // The position's hand-over finds a1 to a3 as the caller left them.
     play({"stage-a",
           move,
@@ -178,22 +178,22 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               {ground, 510},
               {},
               {{follow, self, 0xA1, 0xA2, 0xA3},
-               {wall, self, 100, 0, 0xA00},
+               {probe_80045CAC, self, 100, 0, 0xA00},
                {bank, self, 300, 0, 0xA00},
                {ahead, self, 500, 140, 0xA00}},
               only({{x, 16}, {y, 10}, {z, -1}}),
               0},
              {"at a drop", {ground, 511}, {}, {etc}, {}, 1},
-             {"backward into a wall",
+             {"backward, resident_80045CAC answers",
               {reversed, 1},
-              {wall, 5},
-              {follow, {wall, self, 100, 0, 0x200}},
+              {probe_80045CAC, 5},
+              {follow, {probe_80045CAC, self, 100, 0, 0x200}},
               only({{x, -16}, {y, 6}, {z, 1}}),
               1},
              {"through the air to a bank",
               {{airborne, 1}, {climb, -0x180}},
               {bank, 5},
-              {follow, wall, bank},
+              {follow, probe_80045CAC, bank},
               {y, -3},
               1},
          });
