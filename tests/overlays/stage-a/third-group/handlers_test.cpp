@@ -87,7 +87,7 @@ TEST(ThirdGroupHandlers, Decide) {
                });
 }
 
-TEST(ThirdGroupHandlers, TurnOutOfTheContactWalks) {
+TEST(ThirdGroupHandlers, TurnsWithItsActiveByteAt2) {
     play(roam, {
                    {"still above", {in(0, 3, 5), {part_0_y, -21}}, {}, {}, only({timer, 4})},
                    {"cue mode 2",
