@@ -1,4 +1,4 @@
-// The second group after a hit: knocked down until it recovers, its one-shot step, or its knock-away flight.
+// The second group in its second mode: the knock-down and recovery, its one-shot step, and the knock-away flight.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
