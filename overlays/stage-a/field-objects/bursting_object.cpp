@@ -1,5 +1,5 @@
-// The bursting object: once it is struck it bursts at once, or first spins and moves down until the resident tests
-// let it burst; a burst spawns a child and counts it.
+// The bursting object: once its main state is set to 2 it bursts at once, or first spins and moves down until the
+// resident tests let it burst; a burst spawns a child and counts it.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_a_objects;
 
-enum EndingStep { burst_now = 2, spin_first = 3 };  // its sub-state once it is struck
+enum EndingStep { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
 
 constexpr int model_bank = 12, model = 96, home_zone = 43;
 constexpr int spin_step = 512, y_step = 32, second_call_y_offset = 100;

@@ -1,4 +1,4 @@
-// What the area's unattended objects share.
+// What the objects of this folder share.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -10,8 +10,8 @@
 
 namespace stage_a_objects {
 
-// Items that lie about are sprites of one sheet.
-inline constexpr int item_resource = 10;
+// The resource_ptr_table word of the sprite objects here.
+inline constexpr int sprite_resource = 10;
 
 inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 
@@ -22,17 +22,18 @@ struct FieldObject : Actor {
     FIELD(s16, sprite_offset, 0x5C)
 };
 
-/// Looks for ground as far down as the actor's cylinder reaches.
+/// Looks for ground as far down as the actor's extents reach.
 inline Call probe_under(Ptr<Actor> actor) {
     return probe_for_ground(actor, 0, s16(actor->height() - actor->vertical_offset()));
 }
 
-/// Whether the contact that ended an item's run has gone far enough to collect it: RUN(first, first + 8, ...).
-inline Answer is_collected(Ptr<Actor> item) {
+/// Whether the sub-state is 2 or 3, in which a main state 2 set from outside takes the object: RUN(first, first + 8,
+/// ...).
+inline Answer is_taken_state(Ptr<Actor> object) {
     constexpr Int state{v1};
 
     SECTION(0) {
-        state = item->state();
+        state = object->state();
         PASS(0x00, 2, state != 2);
         PASS(0x08, 2, state != 2 && state != 3);
         return done(is_between(state, 2, 3));

@@ -9,22 +9,22 @@ namespace first_group {
 struct FirstGroupObject : Actor {
     FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
     FIELD(u8, effect_enable, 0x47)
-    FIELD(s16, focus_x, 0x4E)  // copied to main_actor +0x1C2, +0x1C6, +0x1CA in handler 1's sequence step 3
-    FIELD(s16, focus_y, 0x50)
-    FIELD(s16, focus_z, 0x52)
+    FIELD(s16, value_4E, 0x4E)  // copied to main_actor +0x1C2, +0x1C6, +0x1CA in handler 1's sequence step 3
+    FIELD(s16, value_50, 0x50)
+    FIELD(s16, value_52, 0x52)
     FIELD(u8, flag_5F, 0x5F)      // 1 on handler 1's long branch, copied into +1 in its step 3; also set from +0x72
-    FIELD(u8, script_byte, 0x72)  // the low byte of the first script argument
+    FIELD(u8, source_byte, 0x72)  // the low byte of the source value that the single-call steps copy
     FIELD(u8, byte_BF, 0xBF)      // while nonzero, handler 1's closing work stores 12 at +8
 };
 
 /// Values of `selector`.
-enum Role { handler_0, handler_1, handler_2 };
+enum Handler { handler_0, handler_1, handler_2 };
 
 struct Spot {
     s16 x, y, z;
 };
 
-/// Handler 1 rises from rise_start_y to rise_end_y; arc_end_spot is where the jump arc of the leap ends.
+/// Handler 1 rises from rise_start_y to rise_end_y; arc_end_spot is where the jump arc of 0x8013169C ends.
 inline constexpr s16 rise_end_y = -8652, rise_start_y = -8452;
 inline constexpr Spot handler_1_spot{13106, rise_end_y, 5968}, arc_end_spot{13441, -8898, 5788};
 

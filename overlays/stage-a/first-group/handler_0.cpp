@@ -20,7 +20,7 @@ constexpr Spot second_spot{11883, -3668, 5992}, first_spot{11707, -3668, 5784};
 constexpr Address sequence_80146644 = 0x80146644, sequence_80146654 = 0x80146654, sequence_80146694 = 0x80146694,
                   sequence_801467FC = 0x801467FC, sequence_8014682C = 0x8014682C, sequence_801468F4 = 0x801468F4,
                   sequence_80146954 = 0x80146954;
-constexpr Table<u32> state_cases{0x8010A128}, pose_cases{0x8010A150};
+constexpr Table<u32> state_cases{0x8010A128}, effect_cases{0x8010A150};
 constexpr int effect_count = 10, effect_period = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
 
 constexpr Ref<FirstGroupObject> self{s0};
@@ -68,7 +68,7 @@ Answer await_trigger(State next, u32 last_count = 5) {
     }
 }
 
-/// Passes when the script has ended, with the talk's step in `step`: RUN(first, first + 0x10, ...).
+/// Passes when the script has ended, with the step +6 in `step`: RUN(first, first + 0x10, ...).
 Answer await_script() {
     SECTION(0) {
         CALL(resident_80041098(self), 0x00, 4);
@@ -270,7 +270,7 @@ Answer spawn_selected_effect() {
 
 Answer run_handler_0() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int state{v1}, pose{v1};
+    constexpr Int state{v1}, selected{v1};
 
     STORES(0x801310DC, 0x801310E8, 0x801310EC, 0x801310F0, 0x801310F8, 0x80131138, 0x80131150, 0x8013117C, 0x80131184,
            0x8013118C, 0x80131198, 0x801311A0, 0x801311AC, 0x801311DC, 0x801311E4, 0x80131274, 0x8013129C, 0x801312A4,
@@ -299,10 +299,10 @@ Answer run_handler_0() {
             END_JUMP
         }
         JOIN(0x801315C0, 5);
-        pose = self->effect_selector();
-        if (pose < effect_count) {
+        selected = self->effect_selector();
+        if (selected < effect_count) {
             BLOCK(0x801315D4, 7);
-            JUMP(pose_cases[pose])
+            JUMP(effect_cases[selected])
             CASE(0x801315F0, 6) RUN(0x80131608, 0x8013166C, spawn_selected_effect());
             ALSO(0x8013167C);
             END_JUMP

@@ -180,9 +180,9 @@ Answer sequence_step_3() {
         JOIN(0x80131FB0, 5);
         if (progress_800BFA3B > last_table_count) return done();
         BLOCK(0x80131FC4, 12);
-        camera->focus()->x() = self->focus_x();
-        camera->focus()->y() = self->focus_y();
-        camera->focus()->z() = self->focus_z();
+        camera->focus()->x() = self->value_4E();
+        camera->focus()->y() = self->value_50();
+        camera->focus()->z() = self->value_52();
         if (!size) return done();
         BLOCK(0x80131FF4, 2);
         half = size >> 1;

@@ -1,4 +1,4 @@
-// The driver of the first handler group: set-up, the handler of its role, and release.
+// The driver of the first handler group: set-up, the handler that the selector +0x5E names, and release.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/first-group/first_group.h"
@@ -10,7 +10,7 @@ namespace {
 enum Variant { lower_variant, upper_variant, built };
 
 constexpr int model_slot = 18, animation_slot = 20, lower_parts = 11, upper_parts = 12, last_part_model = 11;
-constexpr int talker_flags = 9, start_heading = 2350;
+constexpr int kind_value = 9, start_heading = 2350;
 
 constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
 
@@ -54,7 +54,7 @@ Answer build_model() {
     }
 }
 
-Answer take_role() {
+Answer finish_set_up() {
     constexpr Int variant{v1};
 
     SECTION(0x80132334) {
@@ -64,7 +64,7 @@ Answer take_role() {
         self->rest_value() = 0;
         CALL(resident_80041718(self, 0, 0), 0x80132364, 11);
         variant = self->variant();
-        self->flags() = talker_flags;
+        self->flags() = kind_value;
         self->heading() = start_heading;
         self->event() = 0;
         self->contact() = 0;
@@ -90,14 +90,14 @@ Answer take_role() {
     }
 }
 
-Answer play_role() {
-    constexpr Int role{v1};
+Answer run_selected_handler() {
+    constexpr Int selected{v1};
 
     SECTION(0x801323D0) {
         BLOCK(0x801323D0, 4);
-        role = self->selector();
-        RUN(0x801323E0, 0x80132400, section::pass_short_tree_of_three(role));
-        SELECT(role)
+        selected = self->selector();
+        RUN(0x801323E0, 0x80132400, section::pass_short_tree_of_three(selected));
+        SELECT(selected)
         WHEN(handler_0) {
             BLOCK(0x80132408, 2);
             CALL(run_handler_0(self), 0x80132410, 2);
@@ -136,9 +136,9 @@ Answer first_group_driver() {
         SELECT(life)
         WHEN(Life::set_up) {
             RUN(0x8013227C, 0x80132328, build_model());
-            if (passed()) RUN(0x80132334, 0x801323B8, take_role());
+            if (passed()) RUN(0x80132334, 0x801323B8, finish_set_up());
         }
-        WHEN(Life::running) RUN(0x801323D0, 0x80132448, play_role());
+        WHEN(Life::running) RUN(0x801323D0, 0x80132448, run_selected_handler());
         WHEN(Life::released) {
             BLOCK(0x80132450, 2);
             CALL(release_actor(self), 0x80132458);

@@ -5,20 +5,19 @@ namespace {
 
 enum Step { acting, waiting };
 
-// The main actor's main state in a scene, and its states there.
-constexpr int scripted = 4, steered = 31, standing_for_scene = 33, changing_item = 58;
+// The main actor's main state and the states that these steps write and await.
+constexpr int main_state_4 = 4, state_31 = 31, state_33 = 33, state_58 = 58;
 
-constexpr int scene_item = 17;
-constexpr u16 worn_item_bits = 0x0080 | MainStatus::settling;
-
-constexpr Routine swap_items = resident_8004EDDC;
+constexpr int number_17 = 17;
+constexpr u16 guard_bits = 0x0080 | MainStatus::settling;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Int step{v1}, finished{v0};
 
-/// Hands the main actor to the scene, and waits until the scene's signal has stood for a while.
-Answer await_steered_main_actor() {
-    constexpr int arrived = 0x80, settling_time = 16;
+/// Calls resident_80054DAC on the main actor, sets its state to 31, and waits until bit 0x80 of 0x800BFA3F has stood
+/// for 16 calls in a row.
+Answer state_31_then_await_bit() {
+    constexpr int awaited_bit = 0x80, calls_in_a_row = 16;
     constexpr Ref<Actor> self{s0};
     constexpr Ref<MainActor> player{s1};
 
@@ -34,7 +33,7 @@ Answer await_steered_main_actor() {
             CALL(resident_80054DAC(player, 2, 4), 0x801324D4, 12);
             substitute_input_bits = 0;
             turn_target_angle = 0;
-            player->state() = steered;
+            player->state() = state_31;
             player->sub_state() = 0;
             {
                 const u8 acted = self->script_step();
@@ -45,12 +44,12 @@ Answer await_steered_main_actor() {
         }
         WHEN(waiting) {
             BLOCK(0x80132504, 6);
-            if (!(progress_800BFA3F & arrived)) {
+            if (!(progress_800BFA3F & awaited_bit)) {
                 BLOCK(0x80132548, 1);
                 self->script_argument(0) = 0;
             } else {
                 BLOCK(0x8013251C, 9);
-                if (++self->script_argument(0) >= settling_time) {
+                if (++self->script_argument(0) >= calls_in_a_row) {
                     BLOCK(0x80132540, 2);
                     finished = true;
                     goto finish;
@@ -65,34 +64,34 @@ Answer await_steered_main_actor() {
     }
 }
 
-/// Notes that the main actor is to stand for the scene again once its item has changed.
-void prepare_item_change(Ptr<MainActor> player) {
+/// Writes the main actor's state bytes 4, 33, 0, 0 and copies them to 0x1F80023C.
+void enter_state_33(Ptr<MainActor> player) {
     state_6_request_allowed = 0;
-    player->main_state() = scripted;
-    player->state() = standing_for_scene;
+    player->main_state() = main_state_4;
+    player->state() = state_33;
     player->sub_state() = 0;
     player->step() = 0;
     state_word_copy = player->state_word();
 }
 
-void begin_item_change(Ptr<Actor> self, Ptr<MainActor> player, int item) {
-    player->number_6F() = item;
-    player->state() = changing_item;
+void enter_state_58(Ptr<Actor> self, Ptr<MainActor> player, int number) {
+    player->number_6F() = number;
+    player->state() = state_58;
     player->sub_state() = 0;
     ++self->script_step();
 }
 
 /// RUN(first, first + 0x10, ...)
-Answer await_item_change(Ptr<MainActor> player) {
+Answer await_state_33(Ptr<MainActor> player) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        finished = player->state() == standing_for_scene;
+        finished = player->state() == state_33;
         PASS(0x10, 1, !finished);
         return done();
     }
 }
 
-Answer take_item_off() {
+Answer clear_6F_then_await() {
     constexpr Ref<Actor> self{s1};
     constexpr Ref<MainActor> player{s0};
 
@@ -105,28 +104,28 @@ Answer take_item_off() {
         SELECT(step)
         WHEN(acting) {
             BLOCK(0x801325A0, 5);
-            if (!(player->status() & worn_item_bits)) {
+            if (!(player->status() & guard_bits)) {
                 BLOCK(0x801325B4, 2);
                 finished = true;
             } else {
                 BLOCK(0x801325BC, 13);
-                prepare_item_change(player);
+                enter_state_33(player);
                 CALL(resident_8004ED0C(player->number_6F(), 3), 0x801325F0, 9);
-                begin_item_change(self, player, 0);
+                enter_state_58(self, player, 0);
                 finished = false;
             }
         }
-        WHEN(waiting) RUN(0x80132614, 0x80132624, await_item_change(player));
+        WHEN(waiting) RUN(0x80132614, 0x80132624, await_state_33(player));
         else BLOCK(0x80132598, 2);
         JOIN(0x80132628, 5);
         return frame.ret();
     }
 }
 
-Answer put_scene_item_on() {
+Answer set_6F_then_await() {
     constexpr Ref<Actor> self{s1};
     constexpr Ref<MainActor> player{s0};
-    constexpr Int old_item{a0};
+    constexpr Int number{a0};
 
     ROUTINE(0x8013263C, 10) {
         frame.open();
@@ -137,20 +136,20 @@ Answer put_scene_item_on() {
         SELECT(step)
         WHEN(acting) {
             BLOCK(0x80132678, 13);
-            prepare_item_change(player);
-            old_item = player->number_6F();
-            if (!old_item) {
+            enter_state_33(player);
+            number = player->number_6F();
+            if (!number) {
                 BLOCK(0x801326AC, 3);
-                CALL(resident_8004ED0C(scene_item, 0), 0x801326B8, 2);
+                CALL(resident_8004ED0C(number_17, 0), 0x801326B8, 2);
             } else {
                 BLOCK(0x801326C0, 3);
-                CALL(swap_items(old_item, scene_item), 0x801326CC, 1);
+                CALL(resident_8004EDDC(number, number_17), 0x801326CC, 1);
             }
             JOIN(0x801326D0, 9);
-            begin_item_change(self, player, scene_item);
+            enter_state_58(self, player, number_17);
             finished = false;
         }
-        WHEN(waiting) RUN(0x801326F4, 0x80132704, await_item_change(player));
+        WHEN(waiting) RUN(0x801326F4, 0x80132704, await_state_33(player));
         else BLOCK(0x80132670, 2);
         JOIN(0x80132708, 5);
         return frame.ret();
@@ -159,6 +158,6 @@ Answer put_scene_item_on() {
 
 }  // namespace
 
-BODY(stage_a, func_80132488, await_steered_main_actor());
-BODY(stage_a, func_80132564, take_item_off());
-BODY(stage_a, func_8013263C, put_scene_item_on());
+BODY(stage_a, func_80132488, state_31_then_await_bit());
+BODY(stage_a, func_80132564, clear_6F_then_await());
+BODY(stage_a, func_8013263C, set_6F_then_await());

@@ -1,26 +1,27 @@
-// The first group's single-call step routines.
+// The first group's single-call step routines: a branch on a progress byte, three copies of the source value +0x72
+// and the spawn of a linked object.
 #include "overlays/stage-a/first-group/first_group.h"
 
 using namespace first_group;
 
 namespace {
 
-Answer branch_on_item() {
-    constexpr int without_item = 2, with_item = 3;
+Answer branch_on_flag() {
+    constexpr int flag_clear = 2, flag_set = 3;
     constexpr Int branch{v0};
 
     ROUTINE(0x80132468, 5) {
-        branch = with_item;
+        branch = flag_set;
         if (!progress_800BFB53) {
             BLOCK(0x8013247C, 1);
-            branch = without_item;
+            branch = flag_clear;
         }
         JOIN(0x80132480, 2);
         return ret();
     }
 }
 
-Answer show_last_part() {
+Answer set_flag_BF() {
     constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x8013271C, 4) {
@@ -36,47 +37,47 @@ Answer show_last_part() {
     }
 }
 
-Answer set_idle_animation() {
+Answer copy_to_7B() {
     constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x80132740, 5) {
-        self->rest_value() = self->script_byte();
+        self->rest_value() = self->source_byte();
         return ret(true);
     }
 }
 
-Answer spawn_attached_effect() {
+Answer spawn_linked_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr int effect_number = 2329;
+    constexpr int linked_object = 2329;
     constexpr Ref<FirstGroupObject> self{s0};
-    constexpr Ref<EffectActor> effect{v0};
+    constexpr Ref<EffectActor> linked{v0};
 
     ROUTINE(0x80132754, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_effect_at_point(effect_number, 0, -30), 0x80132774, 2);
-        if (effect) {
+        CALL(spawn_effect_at_point(linked_object, 0, -30), 0x80132774, 2);
+        if (linked) {
             BLOCK(0x8013277C, 1);
-            effect->parent() = self;
+            linked->parent() = self;
         }
         JOIN(0x80132780, 5);
         return frame.ret(true);
     }
 }
 
-Answer show_in_scene() {
+Answer copy_to_5F() {
     constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x80132794, 5) {
-        self->flag_5F() = self->script_byte();
+        self->flag_5F() = self->source_byte();
         return ret(true);
     }
 }
 
 }  // namespace
 
-BODY(stage_a, func_80132468, branch_on_item());
-BODY(stage_a, func_8013271C, show_last_part());
-BODY(stage_a, func_80132740, set_idle_animation());
-BODY(stage_a, func_80132754, spawn_attached_effect());
-BODY(stage_a, func_80132794, show_in_scene());
+BODY(stage_a, func_80132468, branch_on_flag());
+BODY(stage_a, func_8013271C, set_flag_BF());
+BODY(stage_a, func_80132740, copy_to_7B());
+BODY(stage_a, func_80132754, spawn_linked_object());
+BODY(stage_a, func_80132794, copy_to_5F());

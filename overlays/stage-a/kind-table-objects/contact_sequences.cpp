@@ -12,25 +12,25 @@ constexpr u16 contact_sequence_transition = 0x011E, contact_trigger_transition =
 
 constexpr Ref<KindTableObject> self{s1};
 
-/// A request to leave the area, but for the code of where to.
-void request_leaving() {
+/// The transition bytes, but for the transition number.
+void write_transition_bytes() {
     transition_byte = 1;
     transition_state = 2;
     boundary_request = 1;
 }
 
-void leave_area(u16 destination) {
-    request_leaving();
-    boundary_request_code = destination;
+void start_transition(u16 number) {
+    write_transition_bytes();
+    boundary_request_code = number;
 }
 
 // ---- the contact sequence: a six-case sequence with a two-step sub-sequence ----
 
 struct ContactSequence {
-    enum : u8 { checking_arrival, counting_down, polling, awaiting_contact, without_area_bit, claimed };
+    enum : u8 { testing_byte_871, counting_down, polling, awaiting_contact, without_area_bit, claimed };
 };
 
-constexpr int arrival_section = 20, section_outside = 18, countdown_frames = 8, area_1_bit = 1 << 1, id_43 = 43;
+constexpr int byte_871_start = 20, byte_871_written = 18, countdown_frames = 8, area_1_bit = 1 << 1, id_43 = 43;
 
 /// Whether bit 0 of the main actor's side equals the sequence parameter, which stays in v1.
 bool side_matches() {
@@ -69,7 +69,7 @@ Answer call_once_then_wait() {
         JOIN(0x8011E820, 2);
         if (over) {
             BLOCK(0x8011E828, 2);
-            self->state() = ContactSequence::checking_arrival;
+            self->state() = ContactSequence::testing_byte_871;
         }
         return done();
     }
@@ -90,7 +90,7 @@ Answer claim() {
         BLOCK(0x8011E770, 5);
         s0 = gate_value;
         self->state() = v0;
-        hold_stage();
+        set_object_gate();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
         self->flags() = ActorFlag::dealt_with;
         CALL(play_sound(23, 0, 15), 0x8011E798, 2);
@@ -120,7 +120,7 @@ Answer contact_sequence() {
         CASE(0x8011E650, 5) {
             section = area_section;
             v0 = ContactSequence::awaiting_contact;  // readied in the delay slot
-            if (section == arrival_section) {
+            if (section == byte_871_start) {
                 BLOCK(0x8011E664, 9);
                 {
                     self->flags() = ActorFlag::dealt_with;
@@ -150,7 +150,7 @@ Answer contact_sequence() {
                 self->flags() = ActorFlag::active;
                 self->state() = next;
             }
-            v1 = progress_page, v0 = section_outside;
+            v1 = progress_page, v0 = byte_871_written;
             area_section = v0;
         }
         CASE(0x8011E6F4, 4) {
@@ -183,7 +183,7 @@ Answer contact_sequence() {
             if (!answered) goto finish;
             BLOCK(0x8011E840, 12);
             ++self->state();
-            leave_area(contact_sequence_transition);
+            start_transition(contact_sequence_transition);
             v0 = progress_flags, v1 = contact_sequence_transition;  // the flags' base and the number stay
         }
         END_JUMP_WITH_WORD
@@ -196,26 +196,27 @@ Answer contact_sequence() {
 // ---- the contact triggers, which only need a mutual contact ----
 
 struct ContactTrigger {
-    enum : u8 { starting, awaiting_screen, awaiting_contact, leaving };
+    enum : u8 { starting, awaiting_byte_80F, awaiting_contact, transition_started };
 };
 
 constexpr Frame trigger_frame{40, 16, s1, ra, s3, s2, s0};
 
-/// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.
+/// Waits, inactive, until the byte 0x800BF80F is 0, then for a mutual contact. Answers whether the transition is to
+/// start now.
 /// RUN(first, first + 0xA0, ...).
-Answer await_traveller() {
+Answer await_mutual_contact() {
     constexpr Int state{s0};
 
     SECTION(0) {
         state = self->state();
         s3 = 1, a0 = main_actor;
         RUN(0x00, 0x24, section::pass_wide_tree_of_three(state));
-        if (state != ContactTrigger::awaiting_screen) v0 = 2;  // from the tree's delay slots
+        if (state != ContactTrigger::awaiting_byte_80F) v0 = 2;  // from the tree's delay slots
         SELECT(state)
-        WHEN(ContactTrigger::starting, ContactTrigger::awaiting_screen) {
+        WHEN(ContactTrigger::starting, ContactTrigger::awaiting_byte_80F) {
             if (state == ContactTrigger::starting) {
                 BLOCK(0x2C, 2);
-                self->state() = ContactTrigger::awaiting_screen;
+                self->state() = ContactTrigger::awaiting_byte_80F;
                 self->flags() = ActorFlag::dealt_with;
             }
             JOIN(0x34, 5);
@@ -228,14 +229,14 @@ Answer await_traveller() {
             }
         }
         WHEN(ContactTrigger::awaiting_contact) {
-            // The last two tests ready the page of progress_flags and the leaving state in v0, which a traveller
-            // held back returns with.
+            // The last two tests ready the page of progress_flags and the started state in v0, which a failed test
+            // returns with.
             // The first two tests and the held events leave their bytes in v0.
             IF (AT(0x5C, 4, (v0 = self->contact(), v0 != 0)), AND(0x6C, 4, (v0 = main_actor->contact(), v0 != 0)),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
                 IF (AT(0x8C, 5, (v0 = events_held, v0 == 0)),
-                    AND(0xA0, 4, (v0 = ContactTrigger::leaving, !boundary_request)))
+                    AND(0xA0, 4, (v0 = ContactTrigger::transition_started, !boundary_request)))
                     return done(true);
             }
         }
@@ -249,21 +250,21 @@ Answer contact_trigger() {
     ROUTINE(0x8011EBA8, 12) {
         trigger_frame.open();
         self = a0;
-        RUN(0x8011EBD8, 0x8011EC78, await_traveller());
+        RUN(0x8011EBD8, 0x8011EC78, await_mutual_contact());
         if (passed()) {
             BLOCK(0x8011EC88, 6);
             // The call finds the gate byte as it was read in v0, and the scratchpad's base in v1.
             v1 = scratchpad;
-            self->state() = ContactTrigger::leaving;
+            self->state() = ContactTrigger::transition_started;
             v0 = object_gate_byte;
             if (!v0) {
                 BLOCK(0x8011ECA0, 1);
-                hold_stage();
+                set_object_gate();
             }
             JOIN(0x8011ECA4, 2);
             CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
             self->flags() = ActorFlag::dealt_with;
-            leave_area(contact_trigger_transition);
+            start_transition(contact_trigger_transition);
             v0 = contact_trigger_transition;  // stays
         }
         JOIN(0x8011ECC8, 7);
@@ -277,15 +278,15 @@ Answer pass_through_trigger() {
     ROUTINE(0x8011F030, 12) {
         trigger_frame.open();
         self = a0;
-        RUN(0x8011F060, 0x8011F100, await_traveller());
+        RUN(0x8011F060, 0x8011F100, await_mutual_contact());
         if (passed()) {
             BLOCK(0x8011F110, 2);
-            self->state() = ContactTrigger::leaving;
+            self->state() = ContactTrigger::transition_started;
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
-            hold_stage();
+            set_object_gate();
             a0 = area_number.address;  // the choice bits' base, which stays
             self->flags() = ActorFlag::dealt_with;
-            request_leaving();
+            write_transition_bytes();
             v0 = choice_bits;  // read before the code is stored, and left
             boundary_request_code = pass_through_transition;
             choice_bits = v0 | 1;

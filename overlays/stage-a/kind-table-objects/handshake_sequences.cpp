@@ -30,8 +30,8 @@ Answer claim_main_actor() {
     }
 }
 
-/// What came of an attempt to pass.
-enum Attempt { blocked, in_the_air, by_own_start, by_claim };
+/// What came of a start's tests: blocked, neither start, or which start.
+enum FirstStart { blocked, neither_start, by_own_start, by_claim };
 
 Answer first_start() {
     SECTION(0x8011D4B8) {
@@ -48,7 +48,7 @@ Answer first_start() {
         }
         BLOCK(0x8011D4F4, 4);
         s2 = gate_value;
-        if (!main_actor->flag_181()) return done(in_the_air);
+        if (!main_actor->flag_181()) return done(neither_start);
         BLOCK(0x8011D504, 6);
         RUN(0x8011D51C, 0x8011D52C, claim_main_actor());
         BLOCK(0x8011D534, 10);
@@ -58,7 +58,7 @@ Answer first_start() {
         a0 = select_kind_and_read_gate(self);
         if (!a0) {
             BLOCK(0x8011D55C, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done(by_claim);
     }
@@ -67,7 +67,7 @@ Answer first_start() {
 Answer claim_second_half() {
     SECTION(0x8011D67C) {
         BLOCK(0x8011D67C, 4);
-        if (!main_actor->flag_181()) return done(in_the_air);
+        if (!main_actor->flag_181()) return done(neither_start);
         BLOCK(0x8011D68C, 5);
         s3 = progress_flags;
         if (transition_state) return done(blocked);
@@ -80,7 +80,7 @@ Answer claim_second_half() {
         v1 = announce_second_claim_and_read_gate();
         if (!v1) {
             BLOCK(0x8011D6E8, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done(by_claim);
     }
@@ -150,7 +150,7 @@ Answer handshake_sequence() {
             JOIN(0x8011D660, 4);
             if (object_gate_byte) goto waiting;
             BLOCK(0x8011D670, 3);
-            hold_stage();
+            set_object_gate();
         }
         CASE(0x8011D6F0, 6) {
             a0 = progress_flags, handshake = handshake_byte;
@@ -202,7 +202,7 @@ Answer claim_in_zone() {
         a0 = select_kind_and_read_gate(self);
         if (!a0) {
             BLOCK(0x8011E288, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done();
     }
@@ -218,9 +218,9 @@ Answer claim_on_contact() {
         if (v0) return done();
         BLOCK(0x8011E334, 4);
         {
-            const bool riding = main_actor->flag_181();
+            const bool may_claim = main_actor->flag_181();
             v0 = progress_page;
-            if (!riding) return done();
+            if (!may_claim) return done();
         }
         BLOCK(0x8011E344, 5);
         s2 = progress_flags, v0 = transition_state, s1 = gate_value;
@@ -232,7 +232,7 @@ Answer claim_on_contact() {
         v1 = announce_second_claim_and_read_gate();
         if (!v1) {
             BLOCK(0x8011E380, 2);
-            hold_stage();
+            set_object_gate();
         }
         return done();
     }

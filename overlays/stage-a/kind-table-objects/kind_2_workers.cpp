@@ -73,7 +73,7 @@ Answer claim_first_half(Ref<KindTableObject> self) {
         v1 = announce_claim_and_read_gate(self, Handshake::first_claim);
         if (!v1) {
             BLOCK(0x8011D868, 1);
-            hold_stage();
+            set_object_gate();
         }
         JOIN(0x8011D86C, 3);
         start_own_half(self);
@@ -94,7 +94,7 @@ Answer claim_second_half(Ref<KindTableObject> self) {
         v1 = announce_second_claim_and_read_gate();
         if (!v1) {
             BLOCK(0x8011D98C, 1);
-            hold_stage();
+            set_object_gate();
         }
         JOIN(0x8011D990, 4);
         start_own_half(self);
@@ -272,7 +272,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
         v1 = scratchpad;  // the gate byte's base
         if (!object_gate_byte) {
             BLOCK(0x8011DCB0, 3);
-            hold_stage();
+            set_object_gate();
         }
         JOIN(0x8011DCBC, 3);
         start_own_half(self);
@@ -398,7 +398,7 @@ Answer shake_and_burst() {
     constexpr Ref<KindTableObject> self{s1};
     constexpr Ref<Position> position{s0};
     constexpr Int state{v1}, random{v0}, offset{v1};
-    constexpr Ref<Part> wall{v0};
+    constexpr Ref<Part> first_part{v0};
 
     STORES(0x8011DE3C, 0x8011DE44, 0x8011DE48, 0x8011DE9C, 0x8011DEA4, 0x8011DEB4, 0x8011DED4, 0x8011DEFC, 0x8011DF18,
            0x8011DF20, 0x8011DF7C, 0x8011DF84, 0x8011DF8C);
@@ -426,13 +426,13 @@ Answer shake_and_burst() {
             JOIN(0x8011DEDC, 9);
             // The offset waits in v1 and the first part in v0, where the last of them stay.
             offset = (run_pass_count & 1) * shake_unit;
-            wall = self->part(0);
-            wall->offset_y() = offset;
+            first_part = self->part(0);
+            first_part->offset_y() = offset;
             CALL(resident_rand(), 0x8011DF00, 9);
             offset = ((random & 3) - 2) * shake_unit;
-            wall = self->part(0);
-            wall->offset_z() = offset;
-            wall->offset_x() = offset;
+            first_part = self->part(0);
+            first_part->offset_z() = offset;
+            first_part->offset_x() = offset;
         }
         WHEN(bursting) {
             position = self->position();

@@ -6,12 +6,12 @@
 namespace kind_table_objects {
 
 // Values of KindTableObject::phase.
-enum CornerPhase { corner_blocked, corner_open };
+enum ActivationPhase { awaiting_activation, activated };
 enum PartRaisingPhase { raising_phase, trigger_phase };
 
 inline constexpr int kind_count = 14, model_bank = 12, answer_turning_offset = 1024, two_parts = 2;
 inline constexpr int burst_stage = 5;       // of progress_800BFA3A
-inline constexpr int gate_value = 2;        // in object_gate_byte: an object holds the stage
+inline constexpr int gate_value = 2;        // what a claim writes into object_gate_byte
 inline constexpr int extent_b_shift = 800;  // added to the extent-B pair at the first flip, taken off at the second
 inline constexpr int opening_flag = 0x80;   // in opening_switch_bits
 inline constexpr int raising_released = 0x80, raising_done = 0x40;  // in timed_object_flags
@@ -23,9 +23,9 @@ inline constexpr Address case_tables_page = 0x80110000;
 
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
-/// Tells the stage the side that the main actor will come out on, from the side as it was read.
-inline void publish_sequence_parameter_as_read(u8 side) { side_flag_byte = (1 - side) << 4; }
-/// The same from the object, at the opening: the side passes through v0 and the result stays there, with the flag
+/// Writes (1 - the sequence parameter) << 4 into 0x800BF81F, from the parameter as it was read.
+inline void publish_sequence_parameter_as_read(u8 parameter) { side_flag_byte = (1 - parameter) << 4; }
+/// The same from the object, at the opening: the parameter passes through v0 and the result stays there, with the flag
 /// byte's page in v1, for the step that follows.
 inline void publish_sequence_parameter(Ptr<KindTableObject> object, Int opening) {
     v0 = object->sequence_parameter();
@@ -33,7 +33,7 @@ inline void publish_sequence_parameter(Ptr<KindTableObject> object, Int opening)
     v0 = (opening - v0) << 4;
     side_flag_byte = v0;
 }
-inline void hold_stage() { object_gate_byte = gate_value; }
+inline void set_object_gate() { object_gate_byte = gate_value; }
 inline void flip_sequence_parameter(Ptr<KindTableObject> object) {
     object->sequence_parameter() = 1 - object->sequence_parameter();
 }
@@ -47,11 +47,11 @@ inline u8 select_kind_and_read_gate(Ptr<KindTableObject> object) {
     return gate;
 }
 
-/// The side is read before the handshake is stored.
+/// The sequence parameter is read before the handshake is stored.
 inline void publish_claim(Ptr<KindTableObject> object, u8 handshake) {
-    const u8 side = object->sequence_parameter();
+    const u8 parameter = object->sequence_parameter();
     handshake_byte = handshake;
-    publish_sequence_parameter_as_read(side);
+    publish_sequence_parameter_as_read(parameter);
 }
 inline void announce_claim(Ptr<KindTableObject> object, u8 handshake) {
     publish_claim(object, handshake);
@@ -200,7 +200,7 @@ inline Answer run_resident_step(Ref<KindTableObject> self) {
     }
 }
 
-/// In set_up.cpp, run.cpp and sliding_gate.cpp.
+/// In set_up.cpp, run.cpp and opening_sequence.cpp.
 Answer set_up(Ref<KindTableObject> self);
 Answer run(Ref<KindTableObject> self);
 Answer build_two_parts(Ref<KindTableObject> self, u32 last_count);

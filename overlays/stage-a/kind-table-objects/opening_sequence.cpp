@@ -10,17 +10,17 @@ using namespace kind_table_objects;
 namespace {
 
 struct TwoPartObject : KindTableObject {
-    FIELD(u16, rumble_frames, 0x7E)
+    FIELD(u16, call_counter, 0x7E)
 };
 
-constexpr int last_state = 7, stands_open = 99;
-constexpr int first_half_model = 60, second_half_model = 61;
-constexpr int rumble_time = 30, slide_time = 70, pause_time = 30, return_time = 16;
-constexpr int slide_speed = 9, rumble_sound = 13, rumble_interval = 16;
-constexpr int scene_pitch = 256, focus_height = 200;
-constexpr int entrance_zone = 15, led_through = 196;
+constexpr int last_state = 7, opened_state = 99;
+constexpr int first_part_model = 60, second_part_model = 61;
+constexpr int first_countdown = 30, parting_countdown = 70, third_countdown = 30, last_countdown = 16;
+constexpr int part_step = 9, cue_sound_13 = 13, cue_interval = 16;
+constexpr int value_1F6 = 256, point_height = 200;
+constexpr int placed_zone = 15, placed_state = 196;
 
-constexpr Ptr<PartPlacement> second_half_description{0x801453F8};
+constexpr Ptr<PartPlacement> second_part_description{0x801453F8};
 
 constexpr Routine flag_bit_object{0x80122544};
 constexpr Address child_behaviour_page = 0x80120000;  // readied for the behaviour word; no child returns with it
@@ -29,14 +29,14 @@ constexpr int child_kind = 2;
 constexpr Ref<TwoPartObject> self{s0};
 constexpr Ref<Actor> child{v1};
 
-void part_halves(Ptr<KindTableObject> gate, int distance) {
-    gate->part(0)->offset_x() -= distance;
-    gate->part(1)->offset_x() += distance;
+void move_parts_apart(Ptr<KindTableObject> object, int distance) {
+    object->part(0)->offset_x() -= distance;
+    object->part(1)->offset_x() += distance;
 }
 
 // ---- building it ----
 
-Call allocate_child(Ptr<Record> bearer) { return resident_actor_alloc(bearer, 1, 4, 79); }
+Call allocate_child(Ptr<Record> part) { return resident_actor_alloc(part, 1, 4, 79); }
 
 /// Takes the new actor from v0, which keeps the behaviour word's page if there is none.
 bool child_spawned() {
@@ -53,12 +53,12 @@ void set_up_child() {
 
 Answer spawn_child() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Part> bearer{a0};
+    constexpr Ref<Part> part{a0};
 
     STORES(0x8012006C, 0x80120090, 0x80120098);
     ROUTINE(0x80120068, 6) {
         frame.open();
-        CALL(allocate_child(bearer), 0x80120080, 3);
+        CALL(allocate_child(part), 0x80120080, 3);
         if (child_spawned()) {
             BLOCK(0x8012008C, 4);
             set_up_child();
@@ -70,28 +70,28 @@ Answer spawn_child() {
 
 Answer kind_set_up() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr Ref<KindTableObject> gate{s0};
+    constexpr Ref<KindTableObject> object{s0};
 
     STORES(0x801200B8, 0x801200C8, 0x801200D4, 0x80120104, 0x8012010C, 0x80120110, 0x80120114, 0x80120130, 0x80120138,
            0x80120148, 0x80120160, 0x80120170, 0x8012017C, 0x80120188, 0x801201A8, 0x801201B0);
     ROUTINE(0x801200AC, 8) {
         v0 = object_stack_count;
         frame.open();
-        gate = a0;
+        object = a0;
         v0 = v0 < two_parts;  // the test's answer stays in v0 for the calls
         if (v0) {
             BLOCK(0x801200CC, 3);
             v0 = Life::released;
-            gate->main_state() = v0;
+            object->main_state() = v0;
         } else {
-            RUN(0x801200D8, 0x801201A4, build_two_parts(gate, 4));
+            RUN(0x801200D8, 0x801201A4, build_two_parts(object, 4));
         }
         JOIN(0x801201B4, 4);
         return frame.ret();
     }
 }
 
-// ---- the scene ----
+// ---- the opening sequence ----
 
 /// The state is read before the counter is set; the counter's value passes through v1, and the next state through v0.
 void advance_for(int frames) {
@@ -104,13 +104,13 @@ void advance_for(int frames) {
 
 /// The values pass through v0, and the call that follows finds the last of them there.
 void face_object() {
-    v0 = scene_pitch;
+    v0 = value_1F6;
     camera->pitch() = v0;
     v0 = quarter_turn;
     camera->heading() = v0;
 }
 
-Answer start_scene() {
+Answer claim_and_set_point() {
     SECTION(0x8011E8F0) {
         BLOCK(0x8011E8F0, 6);
         // The state is read before the flags are stored; the call finds the next state in v0 and the flags in v1.
@@ -121,24 +121,24 @@ Answer start_scene() {
         self->state() = v0;
         CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011E908, 19);
         // The s16 at 0x801003F8 is read between the pitch and the heading, and stays in v1; the z stays in v0.
-        camera->pitch() = scene_pitch;
+        camera->pitch() = value_1F6;
         v1 = resident_801003F8;
         camera->heading() = quarter_turn;
         camera->distance() = 5 * v1;
         camera->focus()->x() = self->x();
-        camera->focus()->y() = self->y() - focus_height;
+        camera->focus()->y() = self->y() - point_height;
         v0 = u16(self->z());
         camera->focus()->z() = v0;
         return done();
     }
 }
 
-/// The camera rises as the halves part. At the end the main actor is put before the opening.
-Answer slide() {
+/// The parts move apart while the countdown runs. At its end the main actor is placed and its state changed.
+Answer move_apart() {
     SECTION(0x8011E9E4) {
         if (count_down_readying(self, a0, main_actor)) {
             BLOCK(0x8011E9E4, 16);
-            advance_for(pause_time);
+            advance_for(third_countdown);
             // The place's values pass through v0; the call finds the zone's there, and the pause in v1.
             v0 = 17216;
             main_actor->x() = v0;
@@ -146,12 +146,12 @@ Answer slide() {
             main_actor->y() = v0;
             v0 = 4352;
             main_actor->z() = v0;
-            v0 = entrance_zone;
+            v0 = placed_zone;
             main_actor->zone() = v0;
-            CALL(resident_object_change_state(main_actor, led_through, 8), 0x8011EA24, 2);
+            CALL(resident_object_change_state(main_actor, placed_state, 8), 0x8011EA24, 2);
         } else {
             BLOCK(0x8011EA2C, 12);
-            part_halves(self, slide_speed);
+            move_parts_apart(self, part_step);
         }
         JOIN(0x8011EA5C, 6);
         // Both are read before either is stored; the height stays in v1.
@@ -164,18 +164,18 @@ Answer slide() {
     }
 }
 
-Answer sound_rumble() {
+Answer cue_every_sixteenth_call() {
     SECTION(0x8011EA74) {
         JOIN(0x8011EA74, 5);
-        v0 = self->rumble_frames() % rumble_interval;
-        a0 = rumble_sound;  // readied in the delay slot
+        v0 = self->call_counter() % cue_interval;
+        a0 = cue_sound_13;  // readied in the delay slot
         if (!v0) {
             BLOCK(0x8011EA88, 3);
-            CALL(play_sound(rumble_sound, -29, -20), 0x8011EA94);
+            CALL(play_sound(cue_sound_13, -29, -20), 0x8011EA94);
         }
         BLOCK(0x8011EA94, 5);
-        v0 = self->rumble_frames() + 1;  // stays
-        self->rumble_frames() = v0;
+        v0 = self->call_counter() + 1;  // stays
+        self->call_counter() = v0;
         return done();
     }
 }
@@ -203,7 +203,7 @@ Answer opening_sequence() {
         CASE(0x8011E8D8, 6) {
             v0 = opening_switch_bits & opening_flag;
             a0 = stage_objects::alternate_view;  // readied in the delay slot
-            if (v0) RUN(0x8011E8F0, 0x8011E908, start_scene());
+            if (v0) RUN(0x8011E8F0, 0x8011E908, claim_and_set_point());
         }
         CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3
             v1 = camera->arrived(), v0 = CameraArrived::fully;
@@ -211,33 +211,33 @@ Answer opening_sequence() {
             BLOCK(0x8011E964, 10);
             ++self->state();
             camera->byte_76() = true;
-            self->counter() = rumble_time;
-            self->rumble_frames() = 0;
-            v0 = rumble_time;  // the last value stored but the zero
+            self->counter() = first_countdown;
+            self->call_counter() = 0;
+            v0 = first_countdown;  // the last value stored but the zero
         }
-        CASE(0x8011E98C, 8) {  // the ground shakes
-            if (count_down_readying(self, v1, slide_time)) {
+        CASE(0x8011E98C, 8) {  // counts down, with the cue every sixteenth call
+            if (count_down_readying(self, v1, parting_countdown)) {
                 BLOCK(0x8011E9AC, 6);
-                advance_for(slide_time);
+                advance_for(parting_countdown);
                 camera->byte_76() = false;
             }
-            goto rumbling;
+            goto counted_cue;
         }
         CASE(0x8011E9C4, 8) {
-            RUN(0x8011E9E4, 0x8011EA5C, slide());
-        rumbling:
-            RUN(0x8011EA74, 0x8011EA94, sound_rumble());
+            RUN(0x8011E9E4, 0x8011EA5C, move_apart());
+        counted_cue:
+            RUN(0x8011EA74, 0x8011EA94, cue_every_sixteenth_call());
         }
-        CASE(0x8011EAA8, 8) {  // a pause, then the camera turns to the main actor
+        CASE(0x8011EAA8, 8) {  // counts down, then resident_8006CBA8 with the main actor's position
             if (!count_down_readying(self, a0, main_actor->position())) goto finish;
             BLOCK(0x8011EAC8, 12);
-            advance_for(return_time);
+            advance_for(last_countdown);
             v0 = 2;
             camera->mode() = v0;
             face_object();
             CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
         }
-        CASE(0x8011EB00, 8) {  // the camera is given back
+        CASE(0x8011EB00, 8) {  // counts down, then resident_8006E1E4 and the main actor's second state change
             if (!count_down_to_minus_one(self)) goto finish;
             BLOCK(0x8011EB20, 5);
             v0 = self->state() + 1;  // the call finds it
@@ -270,37 +270,37 @@ Answer opening_sequence() {
 }  // namespace
 
 /// RUN(first, first + 0xCC, ...); the caller has made sure of the part records.
-Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_count) {
+Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80051B70(gate, model_bank, first_half_model), 0x10, 8);
-        v0 = second_half_model;  // the fifth argument is stored from v0
-        CALL(append_part(gate, second_half_description, model_bank, second_half_model), 0x30, 9);
-        gate->rotation_x() = 0;
-        gate->heading() = 0;
-        gate->rotation_z() = 0;
+        CALL(resident_80051B70(object, model_bank, first_part_model), 0x10, 8);
+        v0 = second_part_model;  // the fifth argument is stored from v0
+        CALL(append_part(object, second_part_description, model_bank, second_part_model), 0x30, 9);
+        object->rotation_x() = 0;
+        object->heading() = 0;
+        object->rotation_z() = 0;
         if (opening_switch_bits & opening_flag) {
             BLOCK(0x54, 14);
-            // The first half's address is read before the state is stored, in the store's load delay.
-            const Ptr<Part> first_half = gate->part(0);
-            gate->state() = stands_open;
-            gate->flags() = ActorFlag::dealt_with;
-            first_half->offset_x() -= slide_time * slide_speed;
-            gate->part(1)->offset_x() += slide_time * slide_speed;
+            // The first part's address is read before the state is stored, in the store's load delay.
+            const Ptr<Part> first_part = object->part(0);
+            object->state() = opened_state;
+            object->flags() = ActorFlag::dealt_with;
+            first_part->offset_x() -= parting_countdown * part_step;
+            object->part(1)->offset_x() += parting_countdown * part_step;
         }
         JOIN(0x8C, 13);
-        gate->flags_0D() |= 4;
+        object->flags_0D() |= 4;
         {
-            // The 40 and the second half's address stay in v1 and v0 for the allocation.
-            constexpr Ref<Part> half{v0};
+            // The 40 and the second part's address stay in v1 and v0 for the allocation.
+            constexpr Ref<Part> part{v0};
             constexpr Int draw_mode{v1};
-            half = gate->part(0);
+            part = object->part(0);
             draw_mode = 40;
-            half->byte_3F() = draw_mode;
-            half = gate->part(1);
-            half->byte_3F() = draw_mode;
+            part->byte_3F() = draw_mode;
+            part = object->part(1);
+            part->byte_3F() = draw_mode;
         }
-        CALL(allocate_child(gate->part(0)), 0xC0, 3);
+        CALL(allocate_child(object->part(0)), 0xC0, 3);
         if (child_spawned()) {
             BLOCK(0xCC, last_count);
             set_up_child();

@@ -7,26 +7,27 @@ using namespace kind_table_objects;
 namespace {
 
 struct PartRaisingObject : KindTableObject {
-    FIELD(s16, clouds_left, 0x40)
-    FIELD(s16, fall_speed, 0x4E)
+    FIELD(s16, bursts_left, 0x40)
+    FIELD(s16, raise_speed, 0x4E)
 };
 
-/// Where dust is raised: up its edges while it stands, along them once it lies.
-enum Posture { standing, lying };
+/// The height rule of a burst: rule 0 takes the whole random distance r off y, rule 1 moves the point by r along the
+/// side angle and takes only r >> 4 off y.
+enum HeightRule { rule_0, rule_1 };
 
-constexpr int last_state = 4, cloud_count = 5, gravity = 2, flat = -quarter_turn, trigger_kind = 24;
-constexpr int standing_interval = 8, lying_interval = 4;
+constexpr int last_state = 4, burst_count = 5, speed_growth = 2, raised_limit = -quarter_turn, trigger_kind = 24;
+constexpr int rule_0_interval = 8, rule_1_interval = 4;
 
 constexpr Routine effect_burst_routine{0x8011ECE4};
 
-/// Four puffs at either edge, each at a random place along it.
+/// One effect burst: four passes of two calls, at a random distance ahead of and behind the object.
 Answer effect_burst() {
-    constexpr int puffs_per_edge = 4, half_width = 200, near_bias = -30, far_bias = -10;
+    constexpr int passes = 4, half_width = 200, first_bias = -30, second_bias = -10;
     constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<KindTableObject> self{s4};
-    constexpr Int posture{s7}, puff{s6}, far_edge{s3}, random{v0}, factor{v0}, y{v0};
-    constexpr Var<s16> lengthwise{s5};
+    constexpr Int rule{s7}, pass{s6}, second_call{s3}, random{v0}, factor{v0}, y{v0};
+    constexpr Var<s16> side_angle{s5};
     constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, lift{s0}, along_x{s2}, bias{s0};
     constexpr Int product{a3};  // each product before its shift, which the next call finds
 
@@ -35,16 +36,16 @@ Answer effect_burst() {
     ROUTINE(0x8011ECE4, 18) {
         frame.open();
         self = a0;
-        posture = a1;
-        lengthwise = self->heading() + quarter_turn;
-        puff = 0;
+        rule = a1;
+        side_angle = self->heading() + quarter_turn;
+        pass = 0;
         do {
-            far_edge = 0;
+            second_call = 0;
             do {
                 JOIN(0x8011ED2C, 2);
                 CALL(resident_rand(), 0x8011ED34, 4);
                 across = half_width + (random & 63);
-                if (far_edge) {
+                if (second_call) {
                     BLOCK(0x8011ED44, 1);
                     across = -across;
                 }
@@ -62,17 +63,17 @@ Answer effect_burst() {
                 point->x() = self->x() + across_x;
                 along = random & 511;
                 point->z() = self->z() + across_z;
-                if (posture == standing) {
+                if (rule == rule_0) {
                     BLOCK(0x8011EDA4, 3);
                     y = self->y() - along;
                 } else {
                     BLOCK(0x8011EDB0, 2);
-                    CALL(resident_cos(lengthwise), 0x8011EDB8, 7);
+                    CALL(resident_cos(side_angle), 0x8011EDB8, 7);
                     along <<= 16;  // kept in the upper half, and a signed copy multiplies
                     lift = along >> 16;
                     product = mul(factor, lift);
                     along_x = product >> 12;
-                    CALL(resident_sin(lengthwise), 0x8011EDD4, 14);
+                    CALL(resident_sin(side_angle), 0x8011EDD4, 14);
                     point->x() -= along_x;
                     factor = -factor;
                     product = mul(factor, lift);
@@ -81,13 +82,13 @@ Answer effect_burst() {
                 }
                 JOIN(0x8011EE0C, 3);
                 point->y() = y;
-                bias = far_edge ? far_bias : near_bias;
-                PASS(0x8011EE18, 1, far_edge);
+                bias = second_call ? second_bias : first_bias;
+                PASS(0x8011EE18, 1, second_call);
                 JOIN(0x8011EE1C, 5);
                 CALL(spawn_effect_at_position(0, point, bias), 0x8011EE30, 4);
-            } while (++far_edge < 2);
+            } while (++second_call < 2);
             BLOCK(0x8011EE40, 4);
-        } while (++puff < puffs_per_edge);
+        } while (++pass < passes);
         BLOCK(0x8011EE50, 11);
         return frame.ret();
     }
@@ -98,7 +99,7 @@ Answer part_raising_sequence() {
     constexpr Table<u32> states{0x80109C74};
     constexpr Ref<PartRaisingObject> self{s0};
     constexpr Int state{v1}, speed{v1}, next_state{v0};
-    constexpr Ref<Part> first_part{a0}, lowered{v1};
+    constexpr Ref<Part> first_part{a0}, raised{v1};
 
     STORES(0x8011EE80, 0x8011EE88, 0x8011EEDC, 0x8011EF0C, 0x8011EF24, 0x8011EF34, 0x8011EF44, 0x8011EF6C, 0x8011EF78,
            0x8011EFB0, 0x8011EFD0, 0x8011EFE4, 0x8011F004, 0x8011F00C, 0x8011F014, 0x8011F018, 0x8011F01C);
@@ -110,49 +111,49 @@ Answer part_raising_sequence() {
         if (state > last_state) goto finish;
         BLOCK(0x8011EEA0, 7);
         JUMP(states[state], v0)
-        CASE(0x8011EEBC, 6) {  // held
+        CASE(0x8011EEBC, 6) {  // waits for bit 0x80 of 0x800BFA44
             // The tested bit stays in v0 and the count, readied in the delay slot, in v1.
-            v0 = timed_object_flags & raising_released, v1 = cloud_count;
+            v0 = timed_object_flags & raising_released, v1 = burst_count;
             if (!v0) goto finish;
             BLOCK(0x8011EED4, 3);
             next_state = self->state() + 1;
-            self->clouds_left() = v1;
+            self->bursts_left() = v1;
             goto store_state;
         }
-        CASE(0x8011EEE0, 6) {                                    // working loose
-            v0 = run_pass_count % standing_interval, a0 = self;  // both stay
+        CASE(0x8011EEE0, 6) {                                  // bursts with rule 0
+            v0 = run_pass_count % rule_0_interval, a0 = self;  // both stay
             if (v0) goto finish;
             BLOCK(0x8011EEF8, 2);
-            CALL(effect_burst_routine(self, standing), 0x8011EF00, 7);
-            if (--self->clouds_left() > 0) goto finish;
+            CALL(effect_burst_routine(self, rule_0), 0x8011EF00, 7);
+            if (--self->bursts_left() > 0) goto finish;
             BLOCK(0x8011EF1C, 3);
             next_state = self->state() + 1;
-            self->fall_speed() = 0;
+            self->raise_speed() = 0;
             goto store_state;
         }
-        CASE(0x8011EF28, 15) {  // falling
-            speed = self->fall_speed() + gravity;
+        CASE(0x8011EF28, 15) {  // raises the first part
+            speed = self->raise_speed() + speed_growth;
             first_part = self->part(0);  // read before the speed is stored
-            self->fall_speed() = speed;
+            self->raise_speed() = speed;
             first_part->pitch() = u16(first_part->pitch()) - speed;
-            lowered = self->part(0);  // again, and kept for the last store
+            raised = self->part(0);  // again, and kept for the last store
             a0 = self;
-            if (lowered->pitch() > flat) {
+            if (raised->pitch() > raised_limit) {
                 v0 = false;  // the game's comparison
                 goto finish;
             }
             BLOCK(0x8011EF64, 6);
-            lowered->pitch() = flat;
-            self->clouds_left() = cloud_count;
-            CALL(effect_burst_routine(self, lying), 0x8011EF7C, 2);
+            raised->pitch() = raised_limit;
+            self->bursts_left() = burst_count;
+            CALL(effect_burst_routine(self, rule_1), 0x8011EF7C, 2);
         }
-        CASE(0x8011EF84, 6) {                                 // settling
-            v0 = run_pass_count % lying_interval, a0 = self;  // both stay
+        CASE(0x8011EF84, 6) {                                  // bursts with rule 1
+            v0 = run_pass_count % rule_1_interval, a0 = self;  // both stay
             if (v0) goto finish;
             BLOCK(0x8011EF9C, 2);
-            CALL(effect_burst_routine(self, lying), 0x8011EFA4, 7);
+            CALL(effect_burst_routine(self, rule_1), 0x8011EFA4, 7);
             {
-                const bool more = --self->clouds_left() > 0;
+                const bool more = --self->bursts_left() > 0;
                 v0 = progress_page;  // readied in the delay slot
                 if (more) goto finish;
             }
@@ -162,7 +163,7 @@ Answer part_raising_sequence() {
             v1 = timed_object_flags | raising_done;
             timed_object_flags = v1;
         }
-        CASE(0x8011EFE8, 5) {  // waiting for the scene to end
+        CASE(0x8011EFE8, 5) {  // waits for the object gate to open
             v0 = object_gate_byte;
             if (v0) goto finish;
             BLOCK(0x8011EFFC, 9);

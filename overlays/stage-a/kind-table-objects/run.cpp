@@ -1,5 +1,5 @@
-// A kind-table object's frame, by kind. The simple kinds are told here, and each of those also stands as a routine of
-// its own.
+// A kind-table object's frame, by kind. The per-frame kind routines are told here, and each of those also stands as a
+// routine of its own.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -11,13 +11,15 @@ struct GroundPoint {
 };
 
 // How far an object is moved while its kind is selected.
-constexpr GroundPoint unlabelled_shift{355, 178}, labelled_shift{-84, 171};
-constexpr int small_kind_shift = 256;
+constexpr GroundPoint first_offset{355, 178}, second_offset{-84, 171};
+constexpr int z_offset = 256;
 
-constexpr GroundPoint corner_outside{0x31E0, 0x1A36}, corner_inside{0x3312, 0x1CA4};
+constexpr GroundPoint unselected_place{0x31E0, 0x1A36}, selected_place{0x3312, 0x1CA4};
 
-constexpr int shifting_label = 125, pair_label = 126, small_label = 103, shifting_small_label = 132, corner_label = 130;
-constexpr int gate_zone = 6, far_gate_zone = 12;  // from these the two-part object is drawn untested
+// The numbers that the cases pass to resident_800735F4.
+constexpr int second_offset_number = 125, worker_choice_number = 126, gated_step_number = 103, z_placing_number = 132,
+              fixed_placing_number = 130;
+constexpr int first_zone_code = 6, second_zone_code = 12;  // with either in the scratchpad byte, the tail flag is set
 
 constexpr Table<u32> run_cases{0x80109CC4};
 
@@ -60,7 +62,7 @@ Answer run_kind_2(Ref<KindTableObject> self) {
             CALL(run_second_variant_handshake(self), 0x20, 1);
         }
         JOIN(0x24, 2);
-        return leave_to_callee(resident_800735F4(self, pair_label), 0x2C);
+        return leave_to_callee(resident_800735F4(self, worker_choice_number), 0x2C);
     }
 }
 
@@ -74,7 +76,7 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
                 AND(0x14, 4, (v0 = main_actor->state(), v1 = scratchpad, v0 == 0))) {
                 BLOCK(0x24, 4);
                 self->state() = ZoneStates::opening;
-                hold_stage();
+                set_object_gate();
                 v0 = gate_value;
             }
         }
@@ -97,23 +99,25 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
     }
 }
 
-/// The stage's progress is done: its base and the byte stay in a0 and v1, and the value it is held against in v0.
-bool corner_progress_done() {
+/// The progress byte 0x800BF8E2 is done: its base and the byte stay in a0 and v1, and the value it is held against in
+/// v0.
+bool progress_8E2_done() {
     a0 = area_number.address;
     v1 = progress_800BF8E2;
     v0 = progress_done;
     return u32(v1) == u32(v0);
 }
 
-/// Grey mode is off; the activity value is readied in v0 in the test's delay slot.
-bool grey_mode_clear() {
+/// grey_mode_flag is clear; the activity value is readied in v0 in the test's delay slot.
+bool grey_mode_flag_clear() {
     const bool grey = grey_mode_flag;
     v0 = ActorFlag::active;
     return !grey;
 }
 
-/// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
-Answer run_resident_step_under_condition(Ref<KindTableObject> self, int label) {
+/// Calls resident_80073328 only while bit 0x04 of the main actor's condition byte is set. RUN(first, first + 0x0C,
+/// ...); it ends in a call that returns to first + 0x14.
+Answer run_resident_step_under_condition(Ref<KindTableObject> self, int number) {
     SECTION(0) {
         v0 = main_actor->condition() & MainCondition::bit_04;  // stays for the calls
         if (v0) {
@@ -121,49 +125,49 @@ Answer run_resident_step_under_condition(Ref<KindTableObject> self, int label) {
             CALL(resident_80073328(self), 0x08, 1);
         }
         JOIN(0x0C, 2);
-        return leave_to_callee(resident_800735F4(self, label), 0x14);
+        return leave_to_callee(resident_800735F4(self, number), 0x14);
     }
 }
 
-/// An opening that is there once the corner has been cleared. RUN(first, first + 0x90, ...); when it is open, it
-/// ends in a call that returns to first + 0x9C.
-Answer run_corner_opening(Ref<KindTableObject> self) {
+/// Activation in phase 0, then a fixed place by the kind selection in phase 1. RUN(first, first + 0x90, ...); when it
+/// is open, it ends in a call that returns to first + 0x9C.
+Answer run_activation_and_fixed_placing(Ref<KindTableObject> self) {
     constexpr Int phase{v1}, z{v0};
 
     SECTION(0) {
         phase = self->phase();
-        PASS(0x00, 2, phase != corner_blocked);
-        PASS(0x08, 2, phase > corner_open);
+        PASS(0x00, 2, phase != awaiting_activation);
+        PASS(0x08, 2, phase > activated);
         v0 = progress_page;  // from the tree's delay slot
         SELECT(phase)
-        WHEN(corner_blocked) {
-            IF (AT(0x10, 6, corner_progress_done()), AND(0x28, 4, grey_mode_clear())) {
+        WHEN(awaiting_activation) {
+            IF (AT(0x10, 6, progress_8E2_done()), AND(0x28, 4, grey_mode_flag_clear())) {
                 BLOCK(0x38, 3);
                 self->flags() = ActorFlag::active;
-                self->phase() = corner_open;
+                self->phase() = activated;
             }
         }
-        WHEN(corner_open) {
+        WHEN(activated) {
             BLOCK(0x44, 5);
             v1 = progress_flags;  // the selection test's base, then the selected kind, stay for the step
             if (entry_flag) {
                 BLOCK(0x58, 5);
                 if ((v1 = entry_byte, u32(v1) == self->kind_byte())) {
                     BLOCK(0x6C, 3);
-                    self->x() = corner_inside.x;
-                    z = corner_inside.z;
+                    self->x() = selected_place.x;
+                    z = selected_place.z;
                     goto placed;
                 }
                 BLOCK(0x78, 1);
             }
             JOIN(0x7C, 2);
-            self->x() = corner_outside.x;
-            z = corner_outside.z;
+            self->x() = unselected_place.x;
+            z = unselected_place.z;
         placed:
             JOIN(0x84, 3);
             self->z() = z;
             CALL(resident_80073328(self), 0x90, 3);
-            return leave_to_callee(resident_800735F4(self, corner_label), 0x9C);
+            return leave_to_callee(resident_800735F4(self, fixed_placing_number), 0x9C);
         }
         return done();
     }
@@ -205,15 +209,15 @@ bool hidden_readying_scratchpad(Ptr<KindTableObject> object) {
     return hidden;
 }
 
-Answer run_gate(Ref<KindTableObject> self) {
+Answer run_opening_case(Ref<KindTableObject> self) {
     constexpr Int zone{v1};
 
     SECTION(0x8011FBC0) {
         if (hidden_readying_scratchpad(self)) {
             BLOCK(0x8011FBC0, 4);
             zone = scratch_code_byte;
-            v0 = far_gate_zone;  // the second value is readied in the first test's delay slot
-            IF (zone == gate_zone, OR(0x8011FBD0, 2, zone == far_gate_zone)) {
+            v0 = second_zone_code;  // the second value is readied in the first test's delay slot
+            IF (zone == first_zone_code, OR(0x8011FBD0, 2, zone == second_zone_code)) {
                 BLOCK(0x8011FBD8, 4);
                 self->visible() = true;
                 CALL(resident_80077EBC(self), 0x8011FBE8);
@@ -232,13 +236,13 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         BLOCK(0x8011F808, 7);
         JUMP(run_cases[kind])
         CASE(0x8011F824, 6) {
-            RUN(0x8011F83C, 0x8011F86C, place(self, unlabelled_shift, 4));
+            RUN(0x8011F83C, 0x8011F86C, place(self, first_offset, 4));
             CALL(resident_80073328(self), 0x8011F87C, 2);
         }
         CASE(0x8011F884, 6) {
-            RUN(0x8011F89C, 0x8011F8CC, place(self, labelled_shift, 4));
+            RUN(0x8011F89C, 0x8011F8CC, place(self, second_offset, 4));
             CALL(resident_80073328(self), 0x8011F8DC, 3);
-            CALL(resident_800735F4(self, shifting_label), 0x8011F8E8, 2);
+            CALL(resident_800735F4(self, second_offset_number), 0x8011F8E8, 2);
         }
         CASE(0x8011F8F0, 4) {
             RUN(0x8011F900, 0x8011F924, run_kind_2(self));
@@ -253,23 +257,23 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011FA10, 2) CALL(run_zone_event_sequence(self), 0x8011FA18, 2);
         CASE(0x8011FA20, 6) {
-            RUN(0x8011FA38, 0x8011FA44, run_resident_step_under_condition(self, small_label));
+            RUN(0x8011FA38, 0x8011FA44, run_resident_step_under_condition(self, gated_step_number));
             BLOCK(0x8011FA4C, 2);
         }
         CASE(0x8011FA54, 2) CALL(run_claim_handshake(self), 0x8011FA5C, 2);
         CASE(0x8011FA64, 6) {
             v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
-            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, small_kind_shift, 8, v0));
-            RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, shifting_small_label));
+            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, z_offset, 8, v0));
+            RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, z_placing_number));
             BLOCK(0x8011FAD4, 2);
         }
         CASE(0x8011FADC, 2) CALL(run_zone_sequence(self), 0x8011FAE4, 2);
         CASE(0x8011FAEC, 4) {
-            RUN(0x8011FAFC, 0x8011FB8C, run_corner_opening(self));
+            RUN(0x8011FAFC, 0x8011FB8C, run_activation_and_fixed_placing(self));
             PASS(0x8011FB98, 2, false);  // reached only by the return from its last call
         }
         CASE(0x8011FBA0, 2) CALL(run_contact_sequence(self), 0x8011FBA8, 2);
-        CASE(0x8011FBB0, 4) RUN(0x8011FBC0, 0x8011FBF0, run_gate(self));
+        CASE(0x8011FBB0, 4) RUN(0x8011FBC0, 0x8011FBF0, run_opening_case(self));
         CASE(0x8011FBF8, 2) CALL(run_contact_trigger(self), 0x8011FC00, 2);
         CASE(0x8011FC08, 4) {
             RUN(0x8011FC18, 0x8011FC44, run_by_phase(self));
@@ -282,7 +286,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
     }
 }
 
-// ---- the simple kinds on their own ----
+// ---- the per-frame kind routines on their own ----
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Frame ra_saved_first{24, 16, ra, s0};  // kind_routine_8011FCF4 and kind_routine_8011FF10
@@ -300,7 +304,7 @@ Answer kind_routine_8011FC88() {
     STORES(0x8011FC94, 0x8011FCD8, 0x8011FCE0);
     ROUTINE(0x8011FC88, 8) {
         frame.open();
-        RUN(0x8011FCA8, 0x8011FCD8, place(object, unlabelled_shift, 3));
+        RUN(0x8011FCA8, 0x8011FCD8, place(object, first_offset, 3));
         CALL(resident_80073328(object), 0x8011FCE4, 4);
         return frame.ret();
     }
@@ -310,9 +314,9 @@ Answer kind_routine_8011FCF4() {
     STORES(0x8011FD00, 0x8011FD04, 0x8011FD48, 0x8011FD4C);
     ROUTINE(0x8011FCF4, 9) {
         enter(ra_saved_first);
-        RUN(0x8011FD18, 0x8011FD48, place(object, labelled_shift, 4));
+        RUN(0x8011FD18, 0x8011FD48, place(object, second_offset, 4));
         CALL(resident_80073328(object), 0x8011FD58, 3);
-        CALL(resident_800735F4(object, shifting_label), 0x8011FD64, 4);
+        CALL(resident_800735F4(object, second_offset_number), 0x8011FD64, 4);
         return ra_saved_first.ret();
     }
 }
@@ -354,7 +358,7 @@ Answer kind_routine_8011FECC() {
             CALL(resident_80073328(object), 0x8011FEF4);
         }
         BLOCK(0x8011FEF4, 3);
-        CALL(resident_800735F4(object, small_label), 0x8011FF00, 4);
+        CALL(resident_800735F4(object, gated_step_number), 0x8011FF00, 4);
         return frame.ret();
     }
 }
@@ -364,8 +368,8 @@ Answer kind_routine_8011FF10() {
     ROUTINE(0x8011FF10, 9) {
         enter(ra_saved_first);
         v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
-        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, small_kind_shift, 8, v0));
-        RUN(0x8011FF78, 0x8011FF84, run_resident_step_under_condition(object, shifting_small_label));
+        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, z_offset, 8, v0));
+        RUN(0x8011FF78, 0x8011FF84, run_resident_step_under_condition(object, z_placing_number));
         BLOCK(0x8011FF8C, 4);
         return ra_saved_first.ret();
     }
@@ -375,7 +379,7 @@ Answer kind_routine_8011FF9C() {
     STORES(0x8011FFA0, 0x8011FFA8, 0x8011FFF4, 0x8011FFFC, 0x80120028, 0x80120038, 0x80120040);
     ROUTINE(0x8011FF9C, 8) {
         enter();
-        RUN(0x8011FFBC, 0x8012004C, run_corner_opening(object));
+        RUN(0x8011FFBC, 0x8012004C, run_activation_and_fixed_placing(object));
         BLOCK(0x80120058, 4);
         return frame.ret();
     }

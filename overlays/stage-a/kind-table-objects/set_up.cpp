@@ -1,4 +1,4 @@
-// A kind-table object's set-up: its model, zone and contact cylinder from tables, then what its own kind needs.
+// A kind-table object's set-up: its model, zone and trigger entry from tables, then what its own kind needs.
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
 namespace kind_table_objects {
@@ -6,7 +6,7 @@ namespace {
 
 struct Trigger : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, x, 0)  // in the world; 0 is the object's own
+    FIELD(s16, x, 0)  // 0 takes the object's own
     FIELD(s16, y_offset, 2)
     FIELD(s16, z, 4)
     FIELD(u8, side, 6)
@@ -18,7 +18,7 @@ constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
 constexpr int second_variant_model = 25, second_variant_zone = 9, burst_done = 3;
 constexpr int second_trigger_x = 0x2C77, second_trigger_y = -192, second_trigger_z = 0x166D;
 constexpr int own_start_step = 2;  // the step of a selected kind, which the set-up gives it
-constexpr int phased_kind = 31, phased_heading = 295;
+constexpr int part_raising_kind = 31, part_raising_heading = 295;
 
 constexpr Table<u8> models{0x80145328}, zones{0x80145338};
 constexpr Array<Trigger> triggers{0x80145348};
@@ -154,7 +154,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
 }
 
 /// RUN(first, first + 0x0C, ...).
-Answer take_grey_model(Ref<KindTableObject> self, int model) {
+Answer take_model_under_grey_flag(Ref<KindTableObject> self, int model) {
     SECTION(0) {
         v0 = grey_mode_flag;
         a1 = model_bank;
@@ -166,7 +166,7 @@ Answer take_grey_model(Ref<KindTableObject> self, int model) {
     }
 }
 
-Answer set_up_corner_opening(Ref<KindTableObject> self) {
+Answer set_up_activation_kind(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
         a1 = 1;  // stays for the call
         clear_claim_sound(self);
@@ -175,11 +175,11 @@ Answer set_up_corner_opening(Ref<KindTableObject> self) {
         if (u32(v1) != progress_done) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::dealt_with;
-            self->phase() = corner_blocked;
+            self->phase() = awaiting_activation;
             return done();
         }
         BLOCK(0x8011F5B8, 7);
-        self->phase() = corner_open;
+        self->phase() = activated;
         IF (entry_flag, AND(0x8011F5D4, 5, kind_selected_readying_2(self))) {
             BLOCK(0x8011F5E8, 5);
             CALL(resume_selected_kind(self, 0), 0x8011F5FC, 2);
@@ -188,22 +188,22 @@ Answer set_up_corner_opening(Ref<KindTableObject> self) {
     }
 }
 
-Answer set_up_phased_kind(Ref<KindTableObject> self) {
+Answer set_up_part_raising_kind(Ref<KindTableObject> self) {
     SECTION(0x8011F750) {
         if (timed_object_flags & raising_released) {
             BLOCK(0x8011F750, 5);
             self->phase() = trigger_phase;
-            self->kind() = phased_kind;
+            self->kind() = part_raising_kind;
             self->part_count() = 0;
         } else {
             BLOCK(0x8011F764, 3);
             self->phase() = raising_phase;
-            self->kind() = phased_kind;
+            self->kind() = part_raising_kind;
         }
         JOIN(0x8011F770, 16);
         self->flags_0D() |= 4;
         self->part(0)->byte_3F() = 16;
-        self->heading() = phased_heading;
+        self->heading() = part_raising_heading;
         set_extents(self, 48, 96, 576, 576);
         return done();
     }
@@ -226,7 +226,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011F47C, 3) self->approach_mode() = 1;
         CASE(0x8011F488, 6) {
             self->approach_mode() = 0;
-            RUN(0x8011F4A0, 0x8011F4AC, take_grey_model(self, 113));
+            RUN(0x8011F4A0, 0x8011F4AC, take_model_under_grey_flag(self, 113));
         }
         CASE(0x8011F4B4, 5) {
             self->approach_mode() = 1;
@@ -255,11 +255,11 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             BLOCK(0x8011F57C, 3);
             self->home_z() = self->z();
         }
-        CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_corner_opening(self));
+        CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_activation_kind(self));
         CASE(0x8011F604, 8) {
             self->approach_mode() = 1;
             self->claim_sound() = true;
-            RUN(0x8011F624, 0x8011F630, take_grey_model(self, 112));
+            RUN(0x8011F624, 0x8011F630, take_model_under_grey_flag(self, 112));
         }
         CASE(0x8011F638, 6) {
             if (too_few_parts_readying_release()) {
@@ -269,7 +269,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
                 RUN(0x8011F658, 0x8011F724, build_two_parts(self, 5));
             }
         }
-        CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_phased_kind(self));
+        CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_part_raising_kind(self));
         END_JUMP_WITH_WORD
         return done();
     }

@@ -158,27 +158,27 @@ Answer zone_event_sequence() {
 
 // ---- the zone sequence, with its three position calls ----
 
-/// One over its head, and one at either side.
-Answer puff() {
-    constexpr int effect = 8, bias = -30, side_distance = 60, head_height = 140, shrunk_head_height = 80;
+/// One above the main actor, and one at either side of it.
+Answer three_position_calls() {
+    constexpr int effect = 8, bias = -30, side_distance = 60, plain_height = 140, bit_04_height = 80;
     constexpr LocalRecord<Position> point{16};
     // The halves are read unsigned; the calls find the last of them, or the sum made from it, in v0 and v1.
-    constexpr Int y{v0}, shrunk{v1}, z{v0}, left_x{v0}, head_y{v1}, right_x{v0};
+    constexpr Int y{v0}, bit_04{v1}, z{v0}, left_x{v0}, plain_y{v1}, right_x{v0};
     constexpr Var<u16> x{a1};
 
     SECTION(0x8011E51C) {
         // Its x and its condition are read before the stage is held.
         x = main_actor->x();
-        shrunk = main_actor->condition();
-        hold_stage();
-        shrunk = shrunk & MainCondition::bit_04;
+        bit_04 = main_actor->condition();
+        set_object_gate();
+        bit_04 = bit_04 & MainCondition::bit_04;
         point->x() = x;
-        if (shrunk) {
+        if (bit_04) {
             BLOCK(0x8011E51C, 3);
-            y = u16(main_actor->y()) - shrunk_head_height;
+            y = u16(main_actor->y()) - bit_04_height;
         } else {
             BLOCK(0x8011E528, 3);
-            y = u16(main_actor->y()) - head_height;
+            y = u16(main_actor->y()) - plain_height;
         }
         JOIN(0x8011E534, 7);
         point->y() = y;
@@ -186,9 +186,9 @@ Answer puff() {
         point->z() = z;
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E550, 9);
         left_x = u16(main_actor->x());  // both read before either is stored
-        head_y = u16(main_actor->y());
+        plain_y = u16(main_actor->y());
         left_x = left_x - side_distance;
-        point->y() = head_y;
+        point->y() = plain_y;
         point->x() = left_x;
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E574, 7);
         right_x = u16(main_actor->x()) + side_distance;
@@ -219,7 +219,7 @@ Answer zone_sequence() {
                 AND(0x8011E4EC, 4, (v0 = main_actor->state(), a0 = scratchpad, v0 == 0))) {
                 BLOCK(0x8011E4FC, 8);
                 self->state() = ZoneStates::opening;
-                RUN(0x8011E51C, 0x8011E590, puff());
+                RUN(0x8011E51C, 0x8011E590, three_position_calls());
             }
         }
         WHEN(ZoneStates::opening, ZoneStates::stepping) {

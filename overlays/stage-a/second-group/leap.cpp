@@ -8,14 +8,15 @@ using namespace second_group;
 namespace {
 
 constexpr int below_ground_time = 45, leaping_distance = 300, leap_back_angle = 256;
-constexpr int lift = -9216, bounce_lift = -5120, gravity = 384, fastest_fall = 4096, head_room = -140;
-constexpr int drag = 256, vertical_drag = 320, bounce_sound = 15, spawn_value = 10;
+constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, gravity = 384, fastest_fall = 4096,
+              contact_offset = -140;
+constexpr int drag = 256, vertical_drag = 320, rebound_sound = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
 constexpr Routine probe_above = resident_800493E8;
 
 constexpr Ref<SecondGroupObject> self{s0};
-constexpr Int footing{v0}, next_state{v0};
+constexpr Int fall_answer{v0}, next_state{v0};
 
 /// What the wait below ground has come to.
 enum Outcome { still_waiting, in_range, out_of_range, ready };
@@ -23,7 +24,7 @@ enum Outcome { still_waiting, in_range, out_of_range, ready };
 Answer start() {
     SECTION(0x8013373C) {
         CALL(stay_on_path(self), 0x8013373C, 3);
-        if (footing == fell) return done();
+        if (fall_answer == fell) return done();
         BLOCK(0x80133748, 3);
         CALL(set_animation(self, Animation::dive, 6), 0x80133754, 11);
         self->dive_mark() = true;
@@ -67,7 +68,7 @@ Answer launch() {
         }
         JOIN(0x801338AC, 4);
         self->leap_angle() = angle;
-        self->vertical_speed() = lift;
+        self->vertical_speed() = leap_vertical_speed;
         CALL(resident_sin(s16(angle)), 0x801338BC, 10);
         self->speed() = 3 * sine >> 1;
         self->airborne() = Air::rising;
@@ -75,9 +76,9 @@ Answer launch() {
     }
 }
 
-/// Rises until its speed is spent or it meets a ceiling.
+/// Rises until the apex, or until resident_800493E8 reports a contact.
 Answer rise() {
-    constexpr Int ceiling{v0};
+    constexpr Int contact{v0};
 
     SECTION(0x80133934) {
         CALL(move_ahead(self), 0x80133934, 7);
@@ -86,8 +87,8 @@ Answer rise() {
             CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
         } else {
             BLOCK(0x80133968, 3);
-            CALL(probe_above(self, 0, head_room), 0x80133974, 2);
-            if (!ceiling) return done();
+            CALL(probe_above(self, 0, contact_offset), 0x80133974, 2);
+            if (!contact) return done();
             BLOCK(0x8013397C, 3);
             CALL(set_animation(self, Animation::fall, 4), 0x80133988, 3);
             self->vertical_speed() = 0;
@@ -100,15 +101,15 @@ Answer rise() {
     }
 }
 
-/// Bounces off something solid. The timer counts the bounces left before it turns for home, which it does once; the
+/// Rebounds. The timer counts the rebounds left before it turns for home, which it does once; the
 /// game measures that bearing with x and z exchanged.
-Answer bounce() {
-    constexpr Int bounces_left{v0}, bearing{v0}, faces_away{v0};
+Answer rebound() {
+    constexpr Int rebounds_left{v0}, bearing{v0}, faces_away{v0};
 
     SECTION(0x80133A08) {
         BLOCK(0x80133A08, 4);
-        bounces_left = self->timer();
-        if (bounces_left == 0) {
+        rebounds_left = self->timer();
+        if (rebounds_left == 0) {
             BLOCK(0x80133A18, 11);
             {
                 const s16 home_x = self->home_x();
@@ -124,21 +125,21 @@ Answer bounce() {
                 self->heading() = opposite(self->heading());
             }
             JOIN(0x80133A80, 3);
-            bounces_left = self->timer();
+            rebounds_left = self->timer();
         } else {
             BLOCK(0x80133A8C, 2);
-            if (bounces_left < 0) goto rebound;
+            if (rebounds_left < 0) goto rebound;
         }
         BLOCK(0x80133A94, 1);
-        self->timer() = bounces_left - 1;
+        self->timer() = rebounds_left - 1;
     rebound:
         JOIN(0x80133A98, 8);
         self->airborne() = Air::rising;
-        self->vertical_speed() = bounce_lift;
+        self->vertical_speed() = rebound_vertical_speed;
         self->sub_state() = Leap::rising;
         if (self->visible()) {
             BLOCK(0x80133AB8, 4);
-            CALL(play_sound(bounce_sound, -5, 0), 0x80133AC8, 2);
+            CALL(play_sound(rebound_sound, -5, 0), 0x80133AC8, 2);
         }
         return done();
     }
@@ -193,7 +194,7 @@ Answer fall() {
         CALL(probe_for_contact(self), 0x801339E8, 4);
         s1 = 1;
         IF (below == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->contact())) {
-            RUN(0x80133A08, 0x80133AC8, bounce());
+            RUN(0x80133A08, 0x80133AC8, rebound());
             return done(true);
         }
         BLOCK(0x80133AD0, 2);
@@ -220,7 +221,7 @@ Answer slow_down_and_sink() {
 Answer come_back_up() {
     SECTION(0x80133C34) {
         CALL(stay_on_path(self), 0x80133C34, 3);
-        IF (footing == fell, OR(0x80133C40, 11, !rise_step(self))) return done(false);
+        IF (fall_answer == fell, OR(0x80133C40, 11, !rise_step(self))) return done(false);
         BLOCK(0x80133C6C, 5);
         self->y() = self->floor_height() + resting_offset;
         CALL(effect_cue(self, 0, Cue::cue_3), 0x80133C80, 4);
@@ -246,7 +247,7 @@ Answer leap() {
             if (!sink_step(self)) goto finish;
             BLOCK(0x801337C0, 5);
             self->y() = self->floor_height() + dive_offset;
-            goto hover;
+            goto animate_and_advance;
         }
         CASE(0x801337D4, 4) {
             RUN(0x801337E4, 0x80133828, wait_below_ground());
@@ -306,7 +307,7 @@ Answer leap() {
             if (!passed()) goto finish;
             BLOCK(0x80133C04, 3);
             self->airborne() = Air::none;
-        hover:
+        animate_and_advance:
             JOIN(0x80133C10, 2);
             CALL(set_animation(self, Animation::animation_1, 6), 0x80133C18);
         step_done:

@@ -18,7 +18,7 @@ constexpr Table<s16> extents_of_animation{0x80146E5C};
 constexpr Array<Extents> extents{0x80146E88};
 constexpr Table<u16> bob_masks{0x80146E44};  // by rate
 
-constexpr int falling_drop = 500, falling_speed = 0x1000, ground_pressure = 8;
+constexpr int falling_drop = 500, falling_speed = 0x1000, floor_step = 8;
 // A fall goes along the path from between these heights, and against it from all others.
 constexpr int highest_forward_fall = -6999, lowest_forward_fall = -5501;
 constexpr int bob_period = 64, half_period = 32;
@@ -120,21 +120,22 @@ Answer check_for_fall() {
 /// Answers `fell` or 0.
 Answer stay_on_path() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int falls{v0}, footing{v0};
+    constexpr Int falls{v0}, fall_answer{v0};
 
     ROUTINE(0x80135158, 5) {
         small_frame.open();
         self = a0;
         CALL(resident_8004766C(self), 0x8013516C, 2);
         CALL(second_group::check_for_fall(self), 0x80135174, 3);
-        footing = falls ? fell : 0;
-        PASS(0x80135180, 1, footing != fell);
+        fall_answer = falls ? fell : 0;
+        PASS(0x80135180, 1, fall_answer != fell);
         JOIN(0x80135184, 4);
         return small_frame.ret();
     }
 }
 
-/// Moves at its speed. Answers whether a wall, a bank or a drop lies ahead.
+/// The path move: one step along the motion vector, then three resident probes. Answers whether a probe answered or
+/// the object ended more than 500 above its floor height.
 Answer move_ahead() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Var<s16> speed{v1}, direction{s1};  // the call before the probes finds a1 to a3 as they came
@@ -161,7 +162,7 @@ Answer move_ahead() {
         } else {
             BLOCK(0x80134A78, 11);
             self->fine_y() += mul(speed, self->vertical_speed());
-            self->y() += ground_pressure;
+            self->y() += floor_step;
         }
         JOIN(0x80134AA4, 2);
         CALL(resident_8004766C(self), 0x80134AAC, 7);

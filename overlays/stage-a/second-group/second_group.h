@@ -47,7 +47,7 @@ struct Rest {
     enum : u8 { blending, starting, waiting, turning };
 };
 struct Surfacing {
-    enum : u8 { starting, deep_rise, rising, waiting, settling, count };
+    enum : u8 { starting, deep_rise, rising, waiting, counting_down, count };
 };
 struct Leap {
     enum : u8 {
@@ -60,7 +60,7 @@ struct Leap {
         leaving_ground,
         rising,
         falling,
-        settling,
+        slowing_and_sinking,
         climbing_back,
         count,
     };

@@ -1,4 +1,4 @@
-// What an object of the second group knows of ref_position: whether it is active at all, the range, the bearing, and
+// What an object of the second group measures of ref_position: whether it is active at all, the range, the bearing, and
 // how to aim.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
@@ -9,8 +9,8 @@ namespace {
 
 constexpr int far_limit = 1500, middle_limit = 1000, near_limit = 400;
 
-enum Pose { level_pose, raised_pose, steep_pose };
-constexpr int steep_from_distance = 1151, raised_from_elevation = 510, level_from_elevation = 850;
+enum Pose { pose_0, pose_1, pose_2 };
+constexpr int pose_1_below_distance = 1151, pose_2_below_elevation = 510, pose_1_below_elevation = 850;
 
 constexpr Routine test_active{0x80135388};
 
@@ -154,18 +154,16 @@ Answer choose_aim_body() {
         CALL(measure_range(self), 0x801351A8, 3);
         if (range < Range::middle) {
             BLOCK(0x801351B4, 5);
-            pose = self->distance() < steep_from_distance ? raised_pose : steep_pose;
-            PASS(0x801351C8, 2, pose == steep_pose);
+            pose = self->distance() < pose_1_below_distance ? pose_1 : pose_2;
+            PASS(0x801351C8, 2, pose == pose_2);
         } else {
             BLOCK(0x801351D0, 2);
             CALL(measure_elevation(self), 0x801351D8, 5);
-            pose = elevation < raised_from_elevation  ? steep_pose
-                   : elevation < level_from_elevation ? raised_pose
-                                                      : level_pose;
-            PASS(0x801351EC, 3, pose == steep_pose);
-            PASS(0x801351F8, 2, pose != steep_pose);
-            PASS(0x80135200, 2, pose == raised_pose);
-            PASS(0x80135208, 1, pose == level_pose);
+            pose = elevation < pose_2_below_elevation ? pose_2 : elevation < pose_1_below_elevation ? pose_1 : pose_0;
+            PASS(0x801351EC, 3, pose == pose_2);
+            PASS(0x801351F8, 2, pose != pose_2);
+            PASS(0x80135200, 2, pose == pose_1);
+            PASS(0x80135208, 1, pose == pose_0);
         }
         JOIN(0x8013520C, 5);
         self->aim_pose() = pose;

@@ -12,7 +12,7 @@ constexpr int leaping_distance = 600, time_before_leap = 15;
 constexpr int waiting_time = 60, linked_effect = 0x904;
 
 constexpr Ref<SecondGroupObject> self{s0};
-constexpr Int footing{v0}, stop{s2};
+constexpr Int fall_answer{v0}, stop{s2};
 
 /// Moves on at `offset`. Passes when it is to stop, and has not fallen: RUN(first, first + 0x3C, ...).
 Answer move_on(int offset) {
@@ -23,7 +23,7 @@ Answer move_on(int offset) {
         CALL(move_ahead(self), 0x08, 8);
         stop |= blocked;
         CALL(place_height(self, offset, slow_bob, low_bob), 0x28, 3);
-        if (footing == fell) return done(false);
+        if (fall_answer == fell) return done(false);
         BLOCK(0x34, 2);
         CALL(steer_by_path(self), 0x3C, 2);
         return done(stop != 0);
@@ -36,7 +36,7 @@ Answer brake() {
         self->speed() -= braking;
         CALL(move_ahead(self), 0x80132F28, 5);
         CALL(place_height(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
-        if (footing == fell) return done();
+        if (fall_answer == fell) return done();
         BLOCK(0x80132F48, 2);
         CALL(steer_by_path(self), 0x80132F50, 7);
         if (--self->timer() == 0) {
@@ -61,7 +61,7 @@ Answer walk() {
         WHEN(starting) {
             BLOCK(0x80132E2C, 2);
             CALL(stay_on_path(self), 0x80132E34, 3);
-            if (footing == fell) goto finish;
+            if (fall_answer == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = walk_speed;
             animation = Animation::walk, blend = 6;
@@ -138,7 +138,7 @@ Answer dive() {
         WHEN(starting) {
             BLOCK(0x80132FEC, 2);
             CALL(stay_on_path(self), 0x80132FF4, 3);
-            if (footing == fell) goto finish;
+            if (fall_answer == fell) goto finish;
             BLOCK(0x80133000, 3);
             CALL(set_animation(self, Animation::dive, 6), 0x8013300C, 8);
             self->dive_mark() = true;
@@ -193,7 +193,7 @@ Answer surfacing() {
         frame.open();
         self = a0;
         CALL(stay_on_path(self), 0x80133CCC, 3);
-        if (footing == fell) goto finish;
+        if (fall_answer == fell) goto finish;
         BLOCK(0x80133CD8, 5);
         step = self->sub_state();
         if (step >= Surfacing::count) goto finish;

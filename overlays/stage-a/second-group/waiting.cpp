@@ -14,9 +14,9 @@ constexpr Table<u8> moves{0x80146DE4}, move_times{0x80146E14};
 constexpr int moves_per_range = 16, leap_move = 15;
 
 constexpr Frame small_frame{24, 16, s0, ra}, large_frame{40, 16, s0, s1, s2, s3, ra};
-constexpr Int footing{v0}, measured{v0}, turned{v0};
+constexpr Int fall_answer{v0}, measured{v0}, turned{v0};
 
-Answer doze() {
+Answer wait_for_band() {
     enum Step { waiting_for_band, counting_down, short_action };
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SecondGroupObject> self{s0};
@@ -26,7 +26,7 @@ Answer doze() {
         frame.open();
         self = a0;
         CALL(stay_on_path(self), 0x80134E5C, 3);
-        if (footing == fell) goto finish;
+        if (fall_answer == fell) goto finish;
         BLOCK(0x80134E68, 2);
         CALL(measure_range(self), 0x80134E70, 5);
         range = measured;
@@ -117,7 +117,7 @@ Answer watch() {
         large_frame.open();
         self = a0;
         CALL(stay_on_path(self), 0x80132BE8, 3);
-        if (footing == fell) goto finish;
+        if (fall_answer == fell) goto finish;
         BLOCK(0x80132BF4, 2);
         CALL(measure_range(self), 0x80132BFC, 5);
         range = measured;
@@ -165,7 +165,7 @@ Answer watch() {
 enum PauseStep { starting, pausing };
 
 /// Pauses for as long as the chosen move lasts.
-Answer idle() {
+Answer timed_action_4() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int step{v1};
 
@@ -173,7 +173,7 @@ Answer idle() {
         small_frame.open();
         self = a0;
         CALL(stay_on_path(self), 0x80134F7C, 3);
-        if (footing == fell) goto finish;
+        if (fall_answer == fell) goto finish;
         BLOCK(0x80134F88, 3);
         CALL(bob_20_200(self), 0x80134F94, 4);
         step = self->sub_state();
@@ -198,7 +198,7 @@ Answer idle() {
 }
 
 /// The same with part 1 on model 16 and animation 0.
-Answer nap() {
+Answer timed_action_5() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int step{v1};
 
@@ -206,7 +206,7 @@ Answer nap() {
         small_frame.open();
         self = a0;
         CALL(stay_on_path(self), 0x80135020, 3);
-        if (footing == fell) goto finish;
+        if (fall_answer == fell) goto finish;
         BLOCK(0x8013502C, 3);
         CALL(bob_100_300(self), 0x80135038, 4);
         step = self->sub_state();
@@ -260,7 +260,7 @@ Answer rest() {
         large_frame.open();
         self = a0;
         CALL(stay_on_path(self), 0x80133EAC, 3);
-        if (footing == fell) goto finish;
+        if (fall_answer == fell) goto finish;
         BLOCK(0x80133EB8, 3);
         CALL(bob_20_200(self), 0x80133EC4, 4);
         step = self->sub_state(), s3 = 1;
@@ -316,6 +316,6 @@ Answer rest() {
 
 BODY(stage_a, func_80132BC8, watch());
 BODY(stage_a, func_80133E8C, rest());
-BODY(stage_a, func_80134E44, doze());
-BODY(stage_a, func_80134F68, idle());
-BODY(stage_a, func_8013500C, nap());
+BODY(stage_a, func_80134E44, wait_for_band());
+BODY(stage_a, func_80134F68, timed_action_4());
+BODY(stage_a, func_8013500C, timed_action_5());

@@ -1,4 +1,5 @@
-// The attached object: it rides on its parent and passes blows on, until it is knocked off or released.
+// The attached object: its spawner, follow step and behaviour routine. It rides on its parent; once released it
+// leaves the parent on a launch and flies, or hands the parent over and leaves it later.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
@@ -14,41 +15,41 @@ struct AttachedObject : HandlerGroupActor {
 
 constexpr Routine attached_object_behaviour{0x80137C5C};
 constexpr int attached_model = 18;
-constexpr int own_draw_mode = 0x04;  // in flags_0D
-constexpr int borne_draw_mode = 0xFD, held_draw_mode = 3;
+constexpr int bit_04 = 0x04;                                 // in flags_0D
+constexpr int set_up_byte_3F = 0xFD, hand_over_byte_3F = 3;  // in the linked record
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<AttachedObject> self{s0};
-constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a struck frame
+constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a released frame
 constexpr Int in_view{v0};
 
 /// Takes the parent's place. Answers the parent, or 0.
 Ptr<ThirdGroupObject> take_parent_place() {
-    const Ptr<ThirdGroupObject> leader = self->parent();
-    if (!leader) return nullptr;
-    self->x() = leader->part_0()->x();
-    self->y() = leader->part_0()->y();
-    self->z() = leader->part_0()->z();
-    self->heading() = leader->heading();
-    self->part_0()->roll() = leader->part_0()->roll();
-    self->path_heading() = leader->path_heading();
-    self->reversed() = leader->reversed();
-    self->flag_BF() = leader->flag_BF();
-    return leader;
+    const Ptr<ThirdGroupObject> followed = self->parent();
+    if (!followed) return nullptr;
+    self->x() = followed->part_0()->x();
+    self->y() = followed->part_0()->y();
+    self->z() = followed->part_0()->z();
+    self->heading() = followed->heading();
+    self->part_0()->roll() = followed->part_0()->roll();
+    self->path_heading() = followed->path_heading();
+    self->reversed() = followed->reversed();
+    self->flag_BF() = followed->flag_BF();
+    return followed;
 }
 
-void pass_flags_on(Ptr<ThirdGroupObject> leader) {
+void pass_flags_on(Ptr<ThirdGroupObject> followed) {
     if (self->main_state() != Life::running) return;
-    leader->flag_47() = self->flag_47();
-    leader->event() = self->event();
+    followed->flag_47() = self->flag_47();
+    followed->event() = self->event();
 }
 
 /// Takes the parent's place and passes its own flags on while it runs. Answers whether the parent is shown.
 bool copy_parent() {
-    const Ptr<ThirdGroupObject> leader = take_parent_place();
-    if (!leader) return false;
-    pass_flags_on(leader);
-    return leader->visible();
+    const Ptr<ThirdGroupObject> followed = take_parent_place();
+    if (!followed) return false;
+    pass_flags_on(followed);
+    return followed->visible();
 }
 
 /// Answers whether the attached object is to be shown with its parent.
@@ -69,8 +70,8 @@ Answer show() {
 
 void set_up() {
     self->resource() = resource_ptr_table[animation_slot];
-    self->flags_0D() |= own_draw_mode;
-    self->part_0()->byte_3F() = borne_draw_mode;
+    self->flags_0D() |= bit_04;
+    self->part_0()->byte_3F() = set_up_byte_3F;
     self->reach() = 120;
     self->half_82() = 240;
     self->vertical_offset() = 140;
@@ -85,17 +86,17 @@ void unlink_from_parent() {
     parent->no_companion() = true;
 }
 
-/// The parent may be gone already, here and in the other steps of a struck attached object: then the stores to it and
-/// from it are left out, and their instructions with them. A knocked-off attached object takes the parent's zone once
-/// the links are cleared.
-void leave_parent() {
+/// The parent may be gone already, here and in the other steps of a released attached object: then the stores to it and
+/// from it are left out, and their instructions with them. On the launch the attached object takes the parent's zone
+/// once the links are cleared.
+void detach_on_launch() {
     if (!parent) return skip_stores(3);
     unlink_from_parent();
     self->zone() = parent->zone();
 }
 
-/// A torn-off attached object reads the parent's zone before it clears the links.
-void let_go_of_parent() {
+/// On the hand-over it reads the parent's zone before it clears the links.
+void detach_on_hand_over() {
     if (!parent) return skip_stores(3);
     const u8 zone = parent->zone();
     unlink_from_parent();
@@ -107,7 +108,7 @@ void take_parent_heading() {
     self->heading() = parent->heading();
 }
 
-void start_tug() {
+void start_hand_over() {
     if (parent) {
         parent->sub_state() = SeizeReturn::cueing;
         parent->main_state() = Life::state_2;
@@ -118,41 +119,41 @@ void start_tug() {
     }
     self->vertical_offset() = 160;
     self->height() = 180;
-    self->flags_0D() |= own_draw_mode;
-    self->part_0()->byte_3F() = held_draw_mode;
+    self->flags_0D() |= bit_04;
+    self->part_0()->byte_3F() = hand_over_byte_3F;
     ++self->sub_state();
 }
 
-/// Passes when the attached object is to be shown. The main actor's hold moves it on from `tugged`.
-Answer be_torn_off() {
-    enum { seized, tugged, coming_off, carried };
+/// Passes when the attached object is to be shown. Code outside it moves it on from `following`.
+Answer hand_over() {
+    enum { handing_over, following, detaching, detached };
 
     SECTION(0x80137EEC) {
         BLOCK(0x80137EEC, 8);
         SELECT(self->sub_state())
-        WHEN(seized) {
+        WHEN(handing_over) {
             BLOCK(0x80137F24, 19);
-            start_tug();
-            goto following;
+            start_hand_over();
+            goto follow_step;
         }
-        WHEN(tugged) {
-        following:
+        WHEN(following) {
+        follow_step:
             JOIN(0x80137F70, 50);
             if (!copy_parent()) return done(false);
             BLOCK(0x80138038, 2);
             self->visible() = true;
             return done(true);
         }
-        WHEN(coming_off) {
+        WHEN(detaching) {
             BLOCK(0x80138040, 10);
-            let_go_of_parent();
+            detach_on_hand_over();
             self->parent() = nullptr;
             ++self->sub_state();
             take_parent_heading();
-            goto free;
+            goto detached_step;
         }
-        WHEN(carried) {
-        free:
+        WHEN(detached) {
+        detached_step:
             JOIN(0x80138068, 2);
             CALL(test_visibility(self), 0x80138070, 2);
             return done(in_view != 0);
@@ -161,8 +162,8 @@ Answer be_torn_off() {
     }
 }
 
-Answer fly() {
-    constexpr Int step_x{a1}, step_y{v1}, step_z{a2}, has_hit{v0};
+Answer flight() {
+    constexpr Int step_x{a1}, step_y{v1}, step_z{a2}, contact{v0};
 
     SECTION(0x80138184) {
         BLOCK(0x80138184, 27);
@@ -170,11 +171,11 @@ Answer fly() {
         CALL(resident_8004766C(self), 0x801381F0, 6);
         if (const s16 time = self->timer()) {
             self->timer() = time - 1;
-            goto fall;
+            goto gravity;
         }
         BLOCK(0x80138208, 4);
         CALL(test_flight_contact(self), 0x80138218, 6);
-        if (has_hit) {
+        if (contact) {
             if (self->visible()) {
                 BLOCK(0x80138230, 3);
                 CALL(play_sound(cue_sound, 0, 0), 0x8013823C, 2);
@@ -184,15 +185,15 @@ Answer fly() {
             self->main_state() = Life::released;
             return done();
         }
-    fall:
+    gravity:
         RUN(0x80138250, 0x80138274, pull_down(self, 2));
         return done();
     }
 }
 
-Answer be_knocked_off() {
-    enum { struck, flying };
-    constexpr int harmless_time = 20;  // before it can hit anything
+Answer launch_and_flight() {
+    enum { launching, in_flight };
+    constexpr int flight_countdown = 20;  // calls before the contact test
 
     SECTION(0x80138090) {
         BLOCK(0x80138090, 2);
@@ -200,16 +201,16 @@ Answer be_knocked_off() {
         if (in_view) RUN(0x801380A0, 0x801380A8, show());
         BLOCK(0x801380B0, 6);
         SELECT(self->sub_state())
-        WHEN(struck) {
+        WHEN(launching) {
             BLOCK(0x801380D0, 13);
-            leave_parent();
+            detach_on_launch();
             take_parent_heading();
             self->parent() = nullptr;
             RUN(0x80138104, 0x80138158, launch(self, 11));
-            self->timer() = harmless_time;
+            self->timer() = flight_countdown;
             ++self->sub_state();
         }
-        WHEN(flying) RUN(0x80138184, 0x80138274, fly());
+        WHEN(in_flight) RUN(0x80138184, 0x80138274, flight());
         return done();
     }
 }
@@ -253,10 +254,10 @@ Answer attached_object_behaviour_body() {
             BLOCK(0x80137EA8, 9);
             parent = self->parent();
             SELECT(self->state())
-            WHEN(Hit::state_0, Hit::state_2) RUN(0x80138090, 0x80138274, be_knocked_off());
+            WHEN(Hit::state_0, Hit::state_2) RUN(0x80138090, 0x80138274, launch_and_flight());
             WHEN(Hit::state_11) return continue_at(flight_ended);
             WHEN(Hit::state_1) {
-                RUN(0x80137EEC, 0x80138070, be_torn_off());
+                RUN(0x80137EEC, 0x80138070, hand_over());
                 if (!passed()) goto finish;
             shown:
                 RUN(0x80138078, 0x80138080, show());
@@ -275,18 +276,18 @@ Answer attached_object_behaviour_body() {
 
 /// Its own copy of the step: the flags that only a running object passes on are skipped to a block of their own.
 Answer follow() {
-    constexpr Ref<ThirdGroupObject> leader{v1};
+    constexpr Ref<ThirdGroupObject> followed{v1};
 
     STORES(0x801382A0, 0x801382A8, 0x801382CC, 0x801382E0, 0x801382F4, 0x80138300, 0x80138314, 0x80138320, 0x8013832C,
            0x80138338, 0x80138354, 0x80138360, 0x80138374);
     ROUTINE(0x8013829C, 50) {
         small_frame.open();
         self = a0;
-        leader = take_parent_place();
-        if (!leader) goto finish;
-        pass_flags_on(leader);
+        followed = take_parent_place();
+        if (!followed) goto finish;
+        pass_flags_on(followed);
         JOIN(0x80138364, 5);
-        if (leader->visible()) {
+        if (followed->visible()) {
             self->visible() = true;
             RUN(0x80138378, 0x80138380, show());
         }
@@ -298,17 +299,17 @@ Answer follow() {
 
 /// Answers the attached object, or 0.
 Answer spawn_attached_object() {
-    constexpr int is_attached = 0x80;  // in the variant
-    constexpr Ref<Actor> owner{s0}, companion{v0};
+    constexpr int attached_bit = 0x80;  // in the variant
+    constexpr Ref<Actor> parent_record{s0}, companion{v0};
 
     STORES(0x8013839C, 0x801383AC, 0x801383C8, 0x801383D8);
     ROUTINE(0x80138398, 8) {
         small_frame.open();
-        owner = a0;
-        CALL(resident_actor_alloc(owner, 1, 2, group_kind), 0x801383B8, 14);
+        parent_record = a0;
+        CALL(resident_actor_alloc(parent_record, 1, 2, group_kind), 0x801383B8, 14);
         if (companion) {
             companion->behaviour() = attached_object_behaviour;
-            companion->variant() = owner->variant() | is_attached;
+            companion->variant() = parent_record->variant() | attached_bit;
         }
         return small_frame.ret();
     }

@@ -10,7 +10,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 /// Leaves the distances moved down and along z in a1 and a2.
 void advance(Ptr<ThirdGroupObject> self, s32 speed) {
-    constexpr int floor_pressure = 8;
+    constexpr int floor_step = 8;
     constexpr Int step_y{a1}, step_z{a2};
 
     const s32 step_x = mul(self->motion_x(), speed);
@@ -18,20 +18,20 @@ void advance(Ptr<ThirdGroupObject> self, s32 speed) {
     step_z = mul(self->motion_z(), speed);
     self->fine_y() += step_y;
     self->fine_x() += step_x;
-    self->y() += floor_pressure;
+    self->y() += floor_step;
     self->fine_z() += step_z;
 }
 
-bool strays_from_home(Ptr<ThirdGroupObject> self, s32 speed) {
-    constexpr int tether = 512;
+bool beyond_home_limit(Ptr<ThirdGroupObject> self, s32 speed) {
+    constexpr int home_limit = 512;
     const s16 dx = self->home_x() - self->x(), dz = self->home_z() - self->z();
-    return sum_of_squares(dx, dz) > tether * tether && mul(speed, dx) < 0;
+    return sum_of_squares(dx, dz) > home_limit * home_limit && mul(speed, dx) < 0;
 }
 
-/// The move along the motion vector. Answers whether it met its limit: a wall that the probe finds, or for variant 3
-/// the end of its tether.
+/// The move along the motion vector. Answers whether it met its limit: what resident_8004954C reports, or for variant 3
+/// a distance from home beyond home_limit while moving away.
 Answer movement_step_body() {
-    constexpr int tethered_variant = 3, look_ahead = 300;
+    constexpr int home_limited_variant = 3, look_ahead = 300;
     constexpr Ref<ThirdGroupObject> self{s0};
     constexpr Var<s16> speed{s1};
     constexpr Int blocked{s1};
@@ -43,13 +43,13 @@ Answer movement_step_body() {
         if (self->reversed()) speed = -speed;
         advance(self, speed);
         CALL(resident_8004766C(self), 0x8013767C, 4);
-        if (self->variant() != tethered_variant) {
+        if (self->variant() != home_limited_variant) {
             BLOCK(0x8013768C, 9);
             CALL(resident_8004954C(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
             blocked = v0;
         } else {
             BLOCK(0x801376BC, 22);
-            blocked = strays_from_home(self, speed);
+            blocked = beyond_home_limit(self, speed);
         }
         BLOCK(0x80137720, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x80137730, 2);

@@ -1,5 +1,5 @@
-// What an object of the third group knows of the player: whether it is active at all, the range, a coming blow, and how
-// to aim.
+// What an object of the third group measures of ref_position and main_actor: the per-variant range gate, the range
+// band, the reach test and the aim.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
@@ -12,9 +12,9 @@ constexpr int elevation_band(s32 angle) {
     return (from_above >= 510) + (from_above >= 850) + (from_above >= 1191) + (from_above >= 1531);
 }
 
-Answer aim_bite() {
+Answer aim_by_elevation() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int highest_bite = 7;  // the first of five animations
+    constexpr int first_aim_animation = 7;  // the first of five animations
     constexpr Ref<ThirdGroupObject> self{s1};
     constexpr Var<s16> drop{s0}, distance{v0};
     constexpr Int angle{v0};
@@ -26,7 +26,7 @@ Answer aim_bite() {
         drop = ref_position->y() - self->y();
         CALL(resident_isqrt(a0), 0x80137394, 5);
         CALL(resident_atan2(drop, distance), 0x801373A8, 16);
-        CALL(start_animation(self, animation_set, highest_bite + elevation_band(angle)), 0x801373FC, 5);
+        CALL(start_animation(self, animation_set, first_aim_animation + elevation_band(angle)), 0x801373FC, 5);
         return frame.ret();
     }
 }
@@ -36,7 +36,7 @@ constexpr s32 range_at(s32 distance) {
     return distance > 720 ? Range::middle : distance > 640 ? Range::close : Range::near;
 }
 
-/// Answers a Range. `distance` keeps its old value while the player goes unnoticed or is in another zone.
+/// Answers a Range. `distance` keeps its old value while main_actor's bits 0x8200 block the test or the zone differs.
 Answer measure_range_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThirdGroupObject> self{s0};
@@ -111,7 +111,7 @@ Answer reach_test() {
 
 }  // namespace
 
-BODY(stage_a, func_8013731C, aim_bite());
+BODY(stage_a, func_8013731C, aim_by_elevation());
 BODY(stage_a, func_80137500, measure_range_body());
 BODY(stage_a, func_80137920, show_if_active());
 BODY(stage_a, func_80137A90, reach_test());

@@ -12,7 +12,8 @@ constexpr int successor_descent = 10;
 constexpr Table<u8> home_zones{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 
-constexpr Routine lurk{0x80135CB8}, roam{0x80135EE8}, bite{0x801364F8}, seize{0x801366A4}, slam{0x80136C94};
+constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, first_sequencer{0x801364F8},
+    seize{0x801366A4}, second_sequencer{0x80136C94};
 constexpr Routine recoil_handler{0x80136DE0}, return_after_seize{0x80137780}, launch_handler{0x80136F5C};
 constexpr Routine show_if_active{0x80137920}, place_held_actor{0x8013698C}, spawn_attached_object{0x80138398};
 
@@ -105,7 +106,7 @@ Answer take_place() {
     }
 }
 
-/// The event trigger: breaks off whatever it does when the scratchpad byte holds trigger_code.
+/// The event trigger: breaks off whatever handler runs when the scratchpad byte holds trigger_code.
 Answer run_event_trigger() {
     SECTION(0x80135948) {
         IF (AT(0x80135948, 4, self->state() == State::proximity_trigger),
@@ -144,11 +145,11 @@ Answer run() {
         if (state >= State::count) goto close;
         BLOCK(0x801359DC, 7);
         JUMP(state_cases[state])
-        CASE(0x801359F8, 2) CALL(lurk(self), 0x80135A00, 2);
+        CASE(0x801359F8, 2) CALL(proximity_trigger_handler(self), 0x80135A00, 2);
         CASE(0x80135A08, 2) CALL(roam(self), 0x80135A10, 2);
-        CASE(0x80135A18, 2) CALL(bite(self), 0x80135A20, 2);
+        CASE(0x80135A18, 2) CALL(first_sequencer(self), 0x80135A20, 2);
         CASE(0x80135A28, 2) CALL(seize(self), 0x80135A30, 2);
-        CASE(0x80135A38, 2) CALL(slam(self), 0x80135A40);
+        CASE(0x80135A38, 2) CALL(second_sequencer(self), 0x80135A40);
         END_JUMP
     close:
         BLOCK(0x80135A40, 4);
@@ -163,22 +164,22 @@ Answer run() {
     }
 }
 
-Answer pass_hit_tree(Int hit) {
+Answer pass_action_tree(Int action) {
     SECTION(0x80135A7C) {
-        if (hit < Hit::state_7) {
+        if (action < Hit::state_7) {
             BLOCK(0x80135A7C, 2);
-            PASS(0x80135A84, 2, hit < Hit::state_4);
-            PASS(0x80135A8C, 2, hit < Hit::state_4 && hit != Hit::state_1);
-            PASS(0x80135A94, 2, hit < Hit::state_1);
-            PASS(0x80135A9C, 2, hit < Hit::state_0);
-            PASS(0x80135AA4, 2, hit < Hit::state_4 && hit > Hit::state_1);
-            PASS(0x80135AAC, 2, hit < Hit::state_4 && hit > Hit::state_2);
+            PASS(0x80135A84, 2, action < Hit::state_4);
+            PASS(0x80135A8C, 2, action < Hit::state_4 && action != Hit::state_1);
+            PASS(0x80135A94, 2, action < Hit::state_1);
+            PASS(0x80135A9C, 2, action < Hit::state_0);
+            PASS(0x80135AA4, 2, action < Hit::state_4 && action > Hit::state_1);
+            PASS(0x80135AAC, 2, action < Hit::state_4 && action > Hit::state_2);
         } else {
             BLOCK(0x80135AB4, 3);
-            PASS(0x80135AC0, 2, hit != Hit::state_9);
-            PASS(0x80135AC8, 2, hit > Hit::state_9);
-            PASS(0x80135AD0, 2, hit > Hit::state_9 && hit != Hit::state_11);
-            PASS(0x80135AD8, 2, hit > Hit::state_9 && hit != Hit::state_11 && hit != successor_state);
+            PASS(0x80135AC0, 2, action != Hit::state_9);
+            PASS(0x80135AC8, 2, action > Hit::state_9);
+            PASS(0x80135AD0, 2, action > Hit::state_9 && action != Hit::state_11);
+            PASS(0x80135AD8, 2, action > Hit::state_9 && action != Hit::state_11 && action != successor_state);
         }
         return done();
     }
@@ -221,7 +222,7 @@ Answer run_second_mode() {
     SECTION(0x80135A68) {
         BLOCK(0x80135A68, 5);
         action = self->state();
-        RUN(0x80135A7C, 0x80135AD8, pass_hit_tree(action));
+        RUN(0x80135A7C, 0x80135AD8, pass_action_tree(action));
         SELECT(action)
         WHEN(Hit::state_0, Hit::state_4, Hit::state_5, Hit::state_6) {
             BLOCK(0x80135AE0, 2);

@@ -65,7 +65,7 @@ Answer keep_facing() {
     }
 }
 
-Answer lurk() {
+Answer proximity_trigger_handler() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int measured{v0}, range{s1}, stage{v1};
 
@@ -118,4 +118,4 @@ Answer lurk() {
 
 }  // namespace
 
-BODY(stage_a, func_80135CB8, lurk());
+BODY(stage_a, func_80135CB8, proximity_trigger_handler());

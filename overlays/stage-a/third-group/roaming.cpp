@@ -10,7 +10,7 @@ namespace {
 
 enum Activity { step_cycle, walking, pausing, reacting };
 
-/// The steps of `step_cycle`. From `lower_effect` on they are those of a turn, which it makes out of the contact walks.
+/// The steps of `step_cycle`. From `lower_effect` on they are those of a turn, made with the kind/active byte at 2.
 enum Step { starting, waiting, deciding, lower_effect, turn_start, turning, upper_effect, turn_end, step_count };
 
 constexpr int long_wait = 150, first_wait = 30, turn_time = 6, lower_effect_reach = 20;

@@ -101,7 +101,7 @@ Answer seize() {
             goto step_done;
         }
         CASE(0x801367A0, 4) {  // window_open
-            if (self->hold_phase() == HoldPhase::raised) {
+            if (self->hold_phase() == HoldPhase::answered) {
                 BLOCK(0x801367B0, 5);
                 self->hold_phase() = HoldPhase::pulling;
                 self->sub_state() = closing;
@@ -113,7 +113,7 @@ Answer seize() {
                 select_by_variant(self, window_time, Animation::animation_15, Animation::animation_16));
         }
         CASE(0x80136838, 4) {  // window
-            if (self->hold_phase() == HoldPhase::raised) {
+            if (self->hold_phase() == HoldPhase::answered) {
                 BLOCK(0x80136848, 4);
                 self->hold_phase() = HoldPhase::pulling;
                 self->sub_state() = awaiting_hold;
@@ -126,7 +126,7 @@ Answer seize() {
             goto roam_again;
         }
         CASE(0x80136880, 4) {  // awaiting_hold
-            if (self->hold_phase() != HoldPhase::holding) goto finish;
+            if (self->hold_phase() != HoldPhase::held) goto finish;
             BLOCK(0x80136890, 3);
         }
         CASE(0x8013689C, 4) {  // closing
@@ -184,7 +184,7 @@ Answer pull(Ref<ThirdGroupObject> self) {
         dx = grip_x - held->x();
         IF (mul(step_y, dx) >= 0, OR(0x80136A58, 4, dx <= snap_distance)) {
             BLOCK(0x80136A68, 8);
-            self->hold_phase() = HoldPhase::holding;
+            self->hold_phase() = HoldPhase::held;
             place_at_grip();
             return done();
         }

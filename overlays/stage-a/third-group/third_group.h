@@ -37,9 +37,9 @@ struct HoldPhase {
     enum : u8 {
         released = 1,
         open,
-        raised,  // the answer to `open`, which code outside the group gives
+        answered,  // the answer to `open`, which code outside the group gives
         pulling,
-        holding,
+        held,
     };
 };
 
@@ -110,9 +110,8 @@ inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
     return self->floor_height() >= part_0_y - effect_reach;
 }
 
-/// Enters or leaves the contact walks by the flag byte, runs the cue and goes to the next step: RUN(first, first +
-/// 0x14,
-/// ...).
+/// Sets the kind/active byte +0x00 by the mode (1 for mode 1, else 2), runs the cue and goes to the next step:
+/// RUN(first, first + 0x14, ...).
 inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
     SECTION(0) {
         BLOCK(0x00, 5);

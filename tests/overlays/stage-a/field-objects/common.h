@@ -1,4 +1,4 @@
-// The record and the resident routines that the field objects' tests have in common.
+// The record and the resident routines that the tests of this folder's objects have in common.
 #pragma once
 
 #include "tests/support/machine.h"

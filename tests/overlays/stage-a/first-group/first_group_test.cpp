@@ -6,9 +6,11 @@ namespace {
 constexpr Record self = record(0), part = record(1), effect = record(2);
 constexpr Address attach = 0x800519E0, set_model = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   submit = 0x80077E7C, in_view = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
-                  start = 0x80040D68, run = 0x80041098, rumble = 0x800521F4, random = 0x8009A450, ripple = 0x8011B344;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B), role = self.u8(0x5E),
-                status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32), visible = self.u8(1);
+                  start = 0x80040D68, run = 0x80041098, resident_800521F4 = 0x800521F4, random = 0x8009A450,
+                  spawn_2327_record = 0x8011B344;
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                selector = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32),
+                visible = self.u8(1);
 constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
 
 Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
@@ -16,7 +18,7 @@ Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step
 Values ended(int in_state, int in_step) { return {in(in_state, in_step), {status, 255}}; }
 Values playing(int in_state, int in_step) { return {in(in_state, in_step), {status, 2}}; }
 
-TEST(FirstGroupObject, SetsUpByVariantAndRunsItsRole) {
+TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
     const Values common = {
         {self.u8(0), 9},    {self.u8(3), 2},    {life, 1}, {self.u32(0x3C), 0x222}, {self.u16(0x54), {0, 2350, 0}},
         {self.u8(0x7B), 0}, {self.u8(0x29), 0}, {event, 0}};
@@ -30,21 +32,21 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsItsRole) {
               used,
               {},
               {{attach, self, 11, 0x111, 0x8014168C}, start_up},
-              only({common, {role, 0}, {self.u16(0x80), {170, 340, 340, 940}}})},
+              only({common, {selector, 0}, {self.u16(0x80), {170, 340, 340, 940}}})},
              {"upper",
               {{self.u8(3), 1}, {self.u8(9), 2}, {self.u32(0xC4), part}},
               {},
               {{attach, self, 12}, {set_model, part, 18, 11}, start_up},
-              only({common, {role, 1}, {self.u16(0x80), {150, 300, 300, 900}}})},
-             {"settled", {{self.u8(3), 1}, {progress_800BF8E2, 255}}, {}, {etc}, {role, 2}},
+              only({common, {selector, 1}, {self.u16(0x80), {150, 300, 300, 900}}})},
+             {"progress byte 0xFF", {{self.u8(3), 1}, {progress_800BF8E2, 255}}, {}, {etc}, {selector, 2}},
              {"built already", {self.u8(3), 5}, {}, start_up, only(common)},
-             {"role 0",
+             {"selector 0",
               {{life, 1}, {event, 3}, {visible, 1}},
               {},
               {{0x801310D8, self}, {0x800518FC, self}},
               only({event, 0})},
-             {"role 1", {{life, 1}, {role, 1}}, {}, {{0x80131BC4, self}}},
-             {"role 2", {{life, 1}, {role, 2}}, {}, {{0x801320B4, self}}},
+             {"selector 1", {{life, 1}, {selector, 1}}, {}, {{0x80131BC4, self}}},
+             {"selector 2", {{life, 1}, {selector, 2}}, {}, {{0x801320B4, self}}},
              {"idle", {{life, 2}, {event, 3}}, {}, {}, only()},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -128,12 +130,16 @@ TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
          {
              {"state 5 or less",
               {},
-              {ripple, effect},
-              {{submit, self}, {ripple, self + 0x2C, -10, 20, 200, with({y, -560})}, {animate, self}},
+              {spawn_2327_record, effect},
+              {{submit, self}, {spawn_2327_record, self + 0x2C, -10, 20, 200, with({y, -560})}, {animate, self}},
               only({{visible, 1}, {effect.u8(0x28), 0x80}})},
-             {"state 6, no record", {state, 6}, {}, {submit, {ripple, with({y, -400})}, animate}, only({visible, 1})},
+             {"state 6, no record",
+              {state, 6},
+              {},
+              {submit, {spawn_2327_record, with({y, -400})}, animate},
+              only({visible, 1})},
              {"between effects", {mem.u16(0x1F80017C), 16}, {}, {submit, animate}},
-             {"switched off", {self.u8(0x47), 0}, {}, {submit, animate}},
+             {"effect disabled", {self.u8(0x47), 0}, {}, {submit, animate}},
              {"another effect", {self.u8(0x46), 0}, {}, {submit, animate}},
          });
 }
@@ -175,7 +181,7 @@ TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
              {},
              {submit, {start, self, 0x801468DC}, animate}},
             {"state 1 step 2", ended(1, 2), {}, {submit, run, animate}, {{counter, 2}, in(2, 0)}},
-            {"out of view", {{state, 2}, {event, 3}}, {}, {in_view, animate}, only()},
+            {"resident_8007778C answers 0", {{state, 2}, {event, 3}}, {}, {in_view, animate}, only()},
             {"trigger",
              {in(2, 1), {event, 3}, {self.u8(0xBF), 1}},
              {in_view, 1},
@@ -197,17 +203,21 @@ TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
             {"size 7",
              {in(3, 3), {counter, 11}},
              {},
-             {run, {rumble, 0, 1, 0x80, 2}, random, random, random, animate},
+             {run, {resident_800521F4, 0, 1, 0x80, 2}, random, random, random, animate},
              only(copied(103, 196, 301))},
             {"size 15",
              {in(3, 3), {counter, 12}, {flag_5F, 1}},
              {},
-             {run, {rumble, 0, 0, 0xA0, 6}, etc, submit, animate},
+             {run, {resident_800521F4, 0, 0, 0xA0, 6}, etc, submit, animate},
              copied(107, 192, 305)},
-            {"size 31", {in(3, 3), {counter, 13}}, {}, {run, {rumble, 0, 0, 0xF0, 4}, etc}, copied(115, 184, 313)},
+            {"size 31",
+             {in(3, 3), {counter, 13}},
+             {},
+             {run, {resident_800521F4, 0, 0, 0xF0, 4}, etc},
+             copied(115, 184, 313)},
             {"counter 20", {in(3, 3), {counter, 20}}, {}, {run, animate}, only({{step, 4}, copied(100, 200, 300)})},
             {"counter 21", {in(3, 3), {counter, 21}}, {}, {run, animate}, only({step, 4})},
-            {"hands over", ended(3, 4), {}, {etc}, {{state, 0}, {role, 2}}},
+            {"hands over", ended(3, 4), {}, {etc}, {{state, 0}, {selector, 2}}},
         });
 }
 
@@ -220,7 +230,7 @@ TEST(FirstGroupHandler2, TriggersAndChoosesItsSequenceParameter) {
               {in_view, 1},
               {in_view, resident_80042354, {start, self, 0x800A3D90}, animate},
               only({playing(2, 0), at(13106, -8652, 5968), {self.u8(0x7B), 0}})},
-             {"out of view", {{state, 1}, {event, 3}}, {}, {in_view, animate}, only()},
+             {"resident_8007778C answers 0", {{state, 1}, {event, 3}}, {}, {in_view, animate}, only()},
              {.name = "sequence running",
               .given = in(2, 0),
               .calls = {submit, run, animate},

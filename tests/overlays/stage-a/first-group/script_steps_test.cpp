@@ -17,36 +17,41 @@ const Values aimed = {{self.s16(0x56), -300},
                       {self.s16(0x50), 416},
                       {self.s16(0x44), 3072}};
 
-TEST(JumpArcSteps, ToTheLedge) {
+TEST(JumpArcSteps, AfterAWait) {
     const Values table = {mem.u32(0x8010A178), {0x801316E0, 0x80131700, 0x80131740, 0x8013177C, 0x80131868}};
     const Values flying = {{step, 4}, aimed, {self.s16(0x48), -256}, {self.s16(0x4C), 64}};
     play({"stage-a", 0x8013169C, {self}, table, bearings},
          {
-             {"stirs the effect",
+             {"spawns the linked object",
               {},
               {spawn, effect},
               {{spawn, 2326, 0, -30}},
               only({{step, 1}, {effect.u32(0x10), self}}),
               0},
-             {"no room", {}, {}, {spawn}, only({step, 1}), 0},
-             {"sinking", {{step, 1}, {y, -8469}}, {}, {}, only({y, -8453}), 0},
-             {"sunk", {{step, 1}, {y, -8453}, {timer, 9}}, {}, {}, only({{y, -8452}, {timer, 0}, {step, 2}}), 0},
-             {"sunken", {{step, 2}, {timer, 28}}, {}, {}, only({timer, 29}), 0},
-             {"moves over", {{step, 2}, {timer, 29}}, {}, {}, {at(13745, 0, 5708), {step, 3}}, 0},
+             {"none spawned", {}, {}, {spawn}, only({step, 1}), 0},
+             {"moves along y", {{step, 1}, {y, -8469}}, {}, {}, only({y, -8453}), 0},
+             {"reaches -8452",
+              {{step, 1}, {y, -8453}, {timer, 9}},
+              {},
+              {},
+              only({{y, -8452}, {timer, 0}, {step, 2}}),
+              0},
+             {"waits", {{step, 2}, {timer, 28}}, {}, {}, only({timer, 29}), 0},
+             {"is placed", {{step, 2}, {timer, 29}}, {}, {}, {at(13745, 0, 5708), {step, 3}}, 0},
              {"rising", {{step, 3}, {y, -8452}}, {}, {}, only({y, -8468}), 0},
-             {"takes off",
+             {"aims",
               {{step, 3}, at(13745, -8644, 5708)},
               {},
               {{math::atan2, 80, -304}, {math::cos, -300}, {math::sin, -300}, {sound, 7, 2, 0}, {motion, self, 11, 8}},
               only({aimed, {climb, -10240}, {y, -8652}, {step, 4}}),
               0},
-             {"cannot land while rising",
+             {"no landing test while the vertical speed is negative",
               {flying, at(13700, -8700, 5708), {climb, -928}},
               {},
               {},
               only({at(13688, -8702, 5711), {climb, -512}}),
               0},
-             {"stops over the ledge",
+             {"snaps to the target x and z",
               {flying, at(13453, -9000, 0), {climb, 14000}},
               {},
               {},
@@ -62,41 +67,46 @@ TEST(JumpArcSteps, ToTheLedge) {
          });
 }
 
-TEST(JumpArcSteps, BackToItsSpot) {
+TEST(JumpArcSteps, ThenARise) {
     play({"stage-a", 0x80131964, {self}, {}, bearings},
          {
-             {"takes off",
+             {"aims",
               at(13441, -8898, 5788),
               {},
               {{math::atan2, 180, -335}, math::cos, math::sin, {motion, self, 11, 8}},
               only({aimed, {climb, -6144}, {step, 1}}),
               0},
-             {"flies on", {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)}, {}, {}, {{y, -8475}, {step, 1}}, 0},
-             {"lands even while rising",
+             {"flight goes on",
+              {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)},
+              {},
+              {},
+              {{y, -8475}, {step, 1}},
+              0},
+             {"lands whatever the vertical speed",
               {{step, 1}, aimed, {climb, -6144}, at(13400, -8400, 0)},
               {},
               {{motion, self, 0, 8}, {sound, 7, 2, 0}, {0x800312D4, 2314, self + 0x2C, -10, with({y, -8382})}},
               {at(13106, -8452, 5968), {step, 2}},
               0},
-             {"surfacing", {{step, 2}, {y, -8452}}, {}, {}, only({y, -8468}), 0},
-             {"stands", {{step, 2}, {y, -8644}}, {}, {}, only({y, -8652}), 1},
+             {"rises", {{step, 2}, {y, -8452}}, {}, {}, only({y, -8468}), 0},
+             {"rise ends", {{step, 2}, {y, -8644}}, {}, {}, only({y, -8652}), 1},
          });
 }
 
 // The aim reads z before x; each step of the flight reads its direction before the speed.
 TEST(JumpArcSteps, ReadsInTheTextsOrder) {
     const Accesses aims = {load(z), load(x), math::atan2};
-    const Accesses flies = {load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
-                            load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)), store(self.s32(0x34))};
+    const Accesses flight = {load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                             load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)), store(self.s32(0x34))};
     play({"stage-a", 0x80131964, {self}, {}, bearings},
-         {{.name = "takes off", .given = at(13441, -8898, 5788), .accesses = Accesses{etc} + aims + Accesses{etc}},
-          {.name = "flies on",
+         {{.name = "aims", .given = at(13441, -8898, 5788), .accesses = Accesses{etc} + aims + Accesses{etc}},
+          {.name = "flight goes on",
            .given = {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)},
-           .accesses = Accesses{etc} + flies + Accesses{etc}}});
+           .accesses = Accesses{etc} + flight + Accesses{etc}}});
 }
 
-TEST(FirstGroupSteps, WaitsForTheSteeredMainActor) {
-    constexpr Place signal = mem.u8(0x800BFA3F);
+TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
+    constexpr Place awaited = mem.u8(0x800BFA3F);
     play({"stage-a", 0x80132488, {self}},
          {
              {"starts",
@@ -107,31 +117,35 @@ TEST(FirstGroupSteps, WaitsForTheSteeredMainActor) {
               0},
              {.name = "reads its step before it clears the count",
               .accesses = {etc, 0x80054DAC, etc, load(step, 0), store(argument, 0), store(step, 1)}},
-             {"no signal", {{step, 1}, {argument, 15}, {signal, 0x7F}}, {}, {}, only({argument, 0}), 0},
-             {"counting", {{step, 1}, {argument, 14}, {signal, 0x80}}, {}, {}, only({argument, 15}), 0},
-             {"over", {{step, 1}, {argument, 15}, {signal, 0x80}}, {}, {}, only({argument, 16}), 1},
+             {"bit clear", {{step, 1}, {argument, 15}, {awaited, 0x7F}}, {}, {}, only({argument, 0}), 0},
+             {"counting", {{step, 1}, {argument, 14}, {awaited, 0x80}}, {}, {}, only({argument, 15}), 0},
+             {"over", {{step, 1}, {argument, 15}, {awaited, 0x80}}, {}, {}, only({argument, 16}), 1},
          });
 }
 
-TEST(FirstGroupSteps, ChangesTheMainActorsItem) {
-    constexpr Address put_on = 0x8013263C, change = 0x8004ED0C;
-    constexpr Place item = player.u8(0x6F), worn = player.u16(0x17E);
-    const Values changing = {
+TEST(FirstGroupSteps, SetState58AndAwait33) {
+    constexpr Address set_6F = 0x8013263C, change = 0x8004ED0C;
+    constexpr Place number = player.u8(0x6F), guard = player.u16(0x17E);
+    const Values entered = {
         {player.u8(4), {4, 58, 0, 0}}, {mem.u32(0x1F80023C), 0x2104}, {mem.u8(0x800BF81E), 0}, {step, 1}};
-    play({"stage-a", 0x80132564, {self}, {{item, 5}, {player.u32(4), 0x01010101}, {mem.u8(0x800BF81E), 1}}},
+    play({"stage-a", 0x80132564, {self}, {{number, 5}, {player.u32(4), 0x01010101}, {mem.u8(0x800BF81E), 1}}},
          {
-             {"nothing to take off", {worn, 0x40}, {}, {}, only(), 1},
-             {"takes it off", {worn, 0x80}, {}, {{change, 5, 3}}, only({changing, {item, 0}}), 0},
-             {"the other kind", {worn, 0x100}, {}, {change}},
-             {"changing", {step, 1}, {}, {}, only(), 0},
-             {"changed", {{step, 1}, {player.u8(5), 33}}, {}, {}, only(), 1},
-             {.name = "swaps",
+             {"neither guard bit", {guard, 0x40}, {}, {}, only(), 1},
+             {"passes +0x6F and clears it", {guard, 0x80}, {}, {{change, 5, 3}}, only({entered, {number, 0}}), 0},
+             {"the other guard bit", {guard, 0x100}, {}, {change}},
+             {"awaiting", {step, 1}, {}, {}, only(), 0},
+             {"state 33 again", {{step, 1}, {player.u8(5), 33}}, {}, {}, only(), 1},
+             {.name = "passes +0x6F to resident_8004EDDC",
               .calls = {{0x8004EDDC, 5, 17}},
-              .holds = only({changing, {item, 17}}),
+              .holds = only({entered, {number, 17}}),
               .result = 0,
-              .start = put_on},
-             {.name = "puts on", .given = {item, 0}, .calls = {{change, 17, 0}}, .holds = {item, 17}, .start = put_on},
-             {.name = "has put on", .given = {{step, 1}, {player.u8(5), 33}}, .result = 1, .start = put_on},
+              .start = set_6F},
+             {.name = "+0x6F is 0",
+              .given = {number, 0},
+              .calls = {{change, 17, 0}},
+              .holds = {number, 17},
+              .start = set_6F},
+             {.name = "state 33 again, 17 set", .given = {{step, 1}, {player.u8(5), 33}}, .result = 1, .start = set_6F},
          });
 }
 
@@ -139,18 +153,22 @@ TEST(FirstGroupSteps, StepsOfOneCall) {
     play(
         {"stage-a", 0x80132754, {self}, {argument, 0x1234}},
         {
-            {"attaches an effect", {}, {spawn, effect}, {{spawn, 2329, 0, -30}}, only({effect.u32(0x10), self}), 1},
-            {"no room", {}, {}, {spawn}, only(), 1},
-            {.name = "without the item", .result = 2, .start = 0x80132468},
-            {.name = "with it", .given = {mem.u8(0x800BFB53), 1}, .result = 3, .start = 0x80132468},
-            {.name = "last part on",
+            {"spawns a linked object", {}, {spawn, effect}, {{spawn, 2329, 0, -30}}, only({effect.u32(0x10), self}), 1},
+            {"none spawned", {}, {}, {spawn}, only(), 1},
+            {.name = "flag clear", .result = 2, .start = 0x80132468},
+            {.name = "flag set", .given = {mem.u8(0x800BFB53), 1}, .result = 3, .start = 0x80132468},
+            {.name = "+0xBF set",
              .given = {argument, 0x100},
              .result = 1,
              .stores = {self.u8(0xBF), 1},
              .start = 0x8013271C},
-            {.name = "and off", .given = {argument, 0}, .result = 1, .stores = {self.u8(0xBF), 0}, .start = 0x8013271C},
-            {.name = "idle animation", .result = 1, .stores = {self.u8(0x7B), 0x34}, .start = 0x80132740},
-            {.name = "shown", .result = 1, .stores = {self.u8(0x5F), 0x34}, .start = 0x80132794},
+            {.name = "+0xBF cleared",
+             .given = {argument, 0},
+             .result = 1,
+             .stores = {self.u8(0xBF), 0},
+             .start = 0x8013271C},
+            {.name = "copies into +0x7B", .result = 1, .stores = {self.u8(0x7B), 0x34}, .start = 0x80132740},
+            {.name = "copies into +0x5F", .result = 1, .stores = {self.u8(0x5F), 0x34}, .start = 0x80132794},
         });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Place events_held = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839);
 
-Values leaves_for(int destination) {
-    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {boundary_request, 1}, {mem.u16(0x800BF83A), destination}};
+Values transition_to(int number) {
+    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {boundary_request, 1}, {mem.u16(0x800BF83A), number}};
 }
 
 TEST(ZoneEventSequence, ChoosesByCondition) {
@@ -63,15 +63,17 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
 
 TEST(ZoneSequence, SpawnsThreeEffects) {
     constexpr Address effect = 0x8003116C;
-    const auto puff = [](int x, int y) { return Calls{{effect, 8, halves({any, x, any, y, any, 3000}), -30}}; };
+    const auto position_call = [](int x, int y) {
+        return Calls{{effect, 8, halves({any, x, any, y, any, 3000}), -30}};
+    };
     play({"stage-a", 0x8011E438, {self}, {{player.s16(0x2C), {0, 1000, 0, 2000, 0, 3000}}, {self.s16(0x8C), 500}}},
          {
              {"entered",
               {},
               {},
-              {puff(1000, 1860), puff(940, 2000), puff(1060, 2000)},
+              {position_call(1000, 1860), position_call(940, 2000), position_call(1060, 2000)},
               only({{state, 1}, {gate, 2}, {self.s16(0x36), 500}})},
-             {"shrunk", {condition, 4}, {}, {puff(1000, 1920), etc}},
+             {"condition bit 0x04", {condition, 4}, {}, {position_call(1000, 1920), etc}},
              {"through in one frame",
               {{state, 1}, {entry_flag, 1}},
               {resident_step, 1},
@@ -79,14 +81,14 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
               only({{state, 3}, {contact, 1}, {side_flag_byte, 16}, {self.s16(0x36), 428}}),
               3},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {{state, 0}, {v1, 0}, {a0, 3}, {a1, 1}}, 1},
-             // The resident step finds the side's sum and the flags' page; the puffs find the last half read, or the
-             // sum made from it, and the condition's tested bit.
+             // The resident step finds the side's sum and the flags' page; the position calls find the last half read,
+             // or the sum made from it, and the condition's tested bit.
              {"the step finds the side",
               {{state, 1}, {entry_flag, 1}, {object_parameter, 3}},
               {},
               {{resident_step, self, 1, with({{v0, -32}, {v1, 0x800C0000}})}},
               only({{state, 2}, {contact, 1}, {side_flag_byte, 0xE0}, {self.s16(0x36), 428}})},
-             {"the puffs find the halves",
+             {"the position calls find the halves",
               {{player.u8(0x174), 5}, {player.s16(0x32), -2000}},
               {},
               {{effect, 8, any, -30, with({{v0, 3000}, {v1, 4}})},
@@ -113,21 +115,25 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
 }
 
 TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
-    constexpr Place section = mem.u8(0x800BF871);
+    constexpr Place byte_871 = mem.u8(0x800BF871);
     const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
-    const Values touched{{state, 3}, {contact, 1}, {on_foot, 1}}, with_area_bit{mem.u16(0x800BFE56), 2};
+    const Values touched{{state, 3}, {contact, 1}, {main_actor_contact, 1}}, with_area_bit{mem.u16(0x800BFE56), 2};
     play(
         {"stage-a", 0x8011E608, {self}, table},
         {
-            {"section not 20", {}, {}, {}, only({{state, 3}, {v1, 0}, {a0, player}}), 3},
-            {"section 20",
-             {section, 20},
+            {"byte 0x800BF871 not 20", {}, {}, {}, only({{state, 3}, {v1, 0}, {a0, player}}), 3},
+            {"byte_871 20",
+             {byte_871, 20},
              {},
              {{after_answer, self}},
              only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
             {"counts down", {{state, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {v1, -1}}), 0},
             {"count over", {state, 1}, {}, {}, {state, 2}},
-            {"polled nonzero", {state, 2}, {second_flip_test, 1}, {etc}, only({{state, 3}, {flags, 1}, {section, 18}})},
+            {"polled nonzero",
+             {state, 2},
+             {second_flip_test, 1},
+             {etc},
+             only({{state, 3}, {flags, 1}, {byte_871, 18}})},
             {"without the area bit", touched, {}, {}, only({state, 4})},
             {"the id and the sound",
              {{state, 4}, {gate, 2}},
@@ -140,30 +146,30 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
             {"with the area bit: the claim",
              {touched, with_area_bit},
              {},
-             {{halt, player}, {sound, 23, 0, 15}},
+             {{claim_call, player}, {sound, 23, 0, 15}},
              only({{state, 5}, {gate, 2}, {flags, 2}})},
             {"transition",
              {state, 5},
              {resident_answer, 1},
              {etc},
-             only({{state, 6}, leaves_for(286), {v1, 286}, {a0, 1}}),
+             only({{state, 6}, transition_to(286), {v1, 286}, {a0, 1}}),
              0x800BF808},
             {"past the table", {state, 6}, {}, {}, only(), 0x80110000},
         });
 }
 
-TEST(OpenExit, LeavesOnContact) {
-    const Values touched{{state, 2}, {contact, 1}, {on_foot, 1}};
+TEST(ContactTrigger, StartsATransitionOnMutualContact) {
+    const Values touched{{state, 2}, {contact, 1}, {main_actor_contact, 1}};
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}}, {
-                                             {"the screen changes",
+                                             {"byte 0x800BF80F clears",
                                               {transition, 1},
                                               {},
                                               {},
                                               only({{state, 1}, {flags, 2}, {v1, 1}, {a0, player}}),
                                               1},
                                              {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
-                                             {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
+                                             {"in the air", {touched, {main_actor_contact, 0}}, {}, {}, only()},
                                              {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
                                              {"while events are held", {touched, {events_held, -1}}, {}, {}, only()},
                                              {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
@@ -174,51 +180,54 @@ TEST(OpenExit, LeavesOnContact) {
              {"leaves",
               {},
               {},
-              {{halt, player, with({{v0, 5}, {v1, 0x1F800000}})}},
-              only({{state, 3}, {flags, 2}, leaves_for(0x1300)}),
+              {{claim_call, player, with({{v0, 5}, {v1, 0x1F800000}})}},
+              only({{state, 3}, {flags, 2}, transition_to(0x1300)}),
               0x1300},
-             {"closing an open gate", {gate, 0}, {}, {{halt, player, with({{gate, 2}, {v0, 0}, {v1, 0x1F800000}})}}},
+             {"sets the object gate when it reads 0",
+              {gate, 0},
+              {},
+              {{claim_call, player, with({{gate, 2}, {v0, 0}, {v1, 0x1F800000}})}}},
              // It returns with the choice bits as it read them.
              {.name = "over the part-raising object, with other choices",
               .given = {mem.u8(0x800BF9DB), 4},
-              .calls = {{halt, player, with({v0, 3})}},
+              .calls = {{claim_call, player, with({v0, 3})}},
               .holds = {{mem.u8(0x800BF9DB), 5}, {v0, 4}},
               .start = 0x8011F030},
              {.name = "over the part-raising object",
-              .calls = {{halt, player}},
-              .holds =
-                  only({{state, 3}, {flags, 2}, {gate, 2}, leaves_for(10), {mem.u8(0x800BF9DB), 1}, {a0, 0x800BF870}}),
+              .calls = {{claim_call, player}},
+              .holds = only(
+                  {{state, 3}, {flags, 2}, {gate, 2}, transition_to(10), {mem.u8(0x800BF9DB), 1}, {a0, 0x800BF870}}),
               .start = 0x8011F030},
          });
 }
 
 // A step that stores something first and then advances the state reads the state before that store.
 TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
-    constexpr Place section = mem.u8(0x800BF871), clouds = self.s16(0x40);
+    constexpr Place byte_871 = mem.u8(0x800BF871), bursts_left = self.s16(0x40);
     const Values exit_table{mem.u32(0x80109C3C),
                             {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
     play({"stage-a", 0x8011E608, {self}, exit_table},
-         {{.name = "section 20",
-           .given = {section, 20},
+         {{.name = "byte_871 20",
+           .given = {byte_871, 20},
            .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1), after_answer,
                         etc}},
           {.name = "polled nonzero",
            .given = {state, 2},
            .answers = {second_flip_test, 1},
-           .accesses = {etc, second_flip_test, load(state), store(flags, 1), store(state, 3), store(section, 18),
+           .accesses = {etc, second_flip_test, load(state), store(flags, 1), store(state, 3), store(byte_871, 18),
                         etc}}});
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
              {{.name = "ready at once",
                .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
-    const Values bridge_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
-    play({"stage-a", 0x8011EE7C, {self}, {bridge_table, parts, {clouds, 1}}},
-         {{.name = "released",
+    const Values raising_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
+    play({"stage-a", 0x8011EE7C, {self}, {raising_table, parts, {bursts_left, 1}}},
+         {{.name = "bit 0x80 set",
            .given = {mem.u8(0x800BFA44), 0x80},
-           .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(clouds, 5), store(state, 1), etc}},
-          {.name = "loose",
+           .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(bursts_left, 5), store(state, 1), etc}},
+          {.name = "bursts with rule 0 end",
            .given = {state, 1},
-           .accesses = {etc, store(clouds, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
+           .accesses = {etc, store(bursts_left, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
     const Values walk_table{mem.u32(0x80109BDC),
                             {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
     play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
@@ -230,9 +239,9 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
                         store(claim_sound, 0), store(state, 3), etc}}});
 }
 
-TEST(SlidingGate, OpensInAScene) {
+TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
     constexpr Address change_state = 0x80054D14;
-    constexpr Place arrived = player.u8(0x1EE), shake = player.u8(0x1FE), pitch = player.s16(0x1F6),
+    constexpr Place byte_1EE = player.u8(0x1EE), byte_1FE = player.u8(0x1FE), pitch = player.s16(0x1F6),
                     input = mem.u16(0x1F800190);
     const Values table{
         mem.u32(0x80109C54),
@@ -249,16 +258,16 @@ TEST(SlidingGate, OpensInAScene) {
                     {player.s16(0x1F4), {1500, 256, 1024}},
                     {player.s16(0x1C2), {10, 0, -180, 0, 30}}})},
              {"the camera is there",
-              {{state, 1}, {arrived, 3}},
+              {{state, 1}, {byte_1EE, 3}},
               {},
               {},
-              only({{state, 2}, {shake, 1}, {countdown, 30}, {self.u16(0x7E), 0}})},
-             {"has rumbled",
-              {{state, 2}, {shake, 1}, {self.u16(0x7E), 16}},
+              only({{state, 2}, {byte_1FE, 1}, {countdown, 30}, {self.u16(0x7E), 0}})},
+             {"first countdown ends",
+              {{state, 2}, {byte_1FE, 1}, {self.u16(0x7E), 16}},
               {},
               {{sound, 13, -29, -20}},
-              only({{state, 3}, {shake, 0}, {countdown, 70}, {self.u16(0x7E), 17}})},
-             {"slides",
+              only({{state, 3}, {byte_1FE, 0}, {countdown, 70}, {self.u16(0x7E), 17}})},
+             {"moves the parts apart",
               {{state, 3}, {countdown, 1}},
               {},
               {},
@@ -289,12 +298,12 @@ TEST(SlidingGate, OpensInAScene) {
               {{0x8006E1E4, self, with({v0, 6})}, {change_state, player, 2, 4}},
               {state, 6}},
              {"it is back",
-              {{state, 6}, {arrived, 3}, {input, 9}, {player.u8(5), {1, 2, 3}}},
+              {{state, 6}, {byte_1EE, 3}, {input, 9}, {player.u8(5), {1, 2, 3}}},
               {},
               {},
               only({{state, 7}, {input, 0}, {player.u8(5), {0, 0, 0}}})},
              {"leads the main actor in", {state, 7}, {}, {}, only({{input, 128}, {v1, 0x1F800000}}), 128},
-             // The calls find what their blocks stored last in v0 and v1, and the z that the scene ends with is
+             // The calls find what their blocks stored last in v0 and v1, and the z that the sequence ends with is
              // unsigned.
              {"starts, its registers",
               {{mem.u8(0x800BFA32), 0x80}, {self.s16(0x36), -30}},
@@ -313,10 +322,10 @@ TEST(SlidingGate, OpensInAScene) {
                            load(mem.s16(0x801003F8)),
                            store(player.s16(0x1F8), 1024),
                            etc}},
-             {.name = "has rumbled, in order",
+             {.name = "first countdown ends, in order",
               .given = {state, 2},
               .accesses = {etc, store(countdown, -1), load(state, 2), store(countdown, 70), store(state, 3), etc}},
-             {.name = "slides, in order",
+             {.name = "moves the parts apart, in order",
               .given = {{state, 3}, {countdown, 1}},
               .accesses = {etc, store(second_part.s16(0), 9), load(pitch), load(player.s16(0x1C6)), store(pitch, -8),
                            store(player.s16(0x1C6), -10), etc}},
@@ -324,30 +333,43 @@ TEST(SlidingGate, OpensInAScene) {
          });
 }
 
-TEST(Drawbridge, FallsBetweenCloudsOfDust) {
-    constexpr Address dust = 0x8011ECE4;
-    constexpr Place clouds = self.s16(0x40), speed = self.s16(0x4E), tilt = first_part.s16(8),
+TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
+    constexpr Address burst = 0x8011ECE4;
+    constexpr Place bursts_left = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
                     progress = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
-    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {clouds, 1}, {speed, 10}}},
+    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {bursts_left, 1}, {speed, 10}}},
          {
              {"held", {}, {}, {}, only({v1, 5}), 0},
-             {"released", {progress, 0x80}, {}, {}, only({{state, 1}, {clouds, 5}})},
-             {"between clouds", {{state, 1}, {tick, 4}}, {}, {}, only({a0, self}), 4},
-             {"loose", {state, 1}, {}, {{dust, self, 0}}, only({{state, 2}, {clouds, 0}, {speed, 0}})},
+             {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{state, 1}, {bursts_left, 5}})},
+             {"between bursts", {{state, 1}, {tick, 4}}, {}, {}, only({a0, self}), 4},
+             {"bursts with rule 0 end",
+              {state, 1},
+              {},
+              {{burst, self, 0}},
+              only({{state, 2}, {bursts_left, 0}, {speed, 0}})},
              {"almost flat",
-              {{state, 2}, {tilt, -1011}},
+              {{state, 2}, {raised, -1011}},
               {},
               {},
-              only({{speed, 12}, {tilt, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
-             {"flat", {{state, 2}, {tilt, -1020}}, {}, {{dust, self, 1}}, {{state, 3}, {tilt, -1024}, {clouds, 5}}},
+              only({{speed, 12}, {raised, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
+             {"held at -1024",
+              {{state, 2}, {raised, -1020}},
+              {},
+              {{burst, self, 1}},
+              {{state, 3}, {raised, -1024}, {bursts_left, 5}}},
              // The part is read before the speed is stored, and twice in all.
              {.name = "flat, in order",
-              .given = {{state, 2}, {tilt, -1020}},
-              .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(tilt), store(tilt, -1032),
-                           load(self.u32(0xC0)), load(tilt), store(tilt, -1024), store(clouds, 5), etc}},
-             {"settled", {{state, 3}, {tick, 4}}, {}, {{dust, self, 1}}, {{state, 4}, {progress, 0x40}, {v1, 0x40}}},
-             {"the scene goes on", {{state, 4}, {gate, 1}}, {}, {}, only(), 1},
+              .given = {{state, 2}, {raised, -1020}},
+              .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(raised),
+                           store(raised, -1032), load(self.u32(0xC0)), load(raised), store(raised, -1024),
+                           store(bursts_left, 5), etc}},
+             {"bursts with rule 1 end",
+              {{state, 3}, {tick, 4}},
+              {},
+              {{burst, self, 1}},
+              {{state, 4}, {progress, 0x40}, {v1, 0x40}}},
+             {"the object gate is set", {{state, 4}, {gate, 1}}, {}, {}, only(), 1},
              {"becomes the trigger kind",
               {{state, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
               {},
@@ -357,7 +379,7 @@ TEST(Drawbridge, FallsBetweenCloudsOfDust) {
          });
 }
 
-TEST(Drawbridge, RaisesDustAlongBothEdges) {
+TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
     constexpr Address effect = 0x800312D4, rand = 0x8009A450;
     const auto four_times = [](int near_x, int far_x, int y, int near_z, int far_z) {
         const Calls pair{{effect, 0, halves({any, near_x, any, y, any, near_z}), -30},
@@ -371,8 +393,8 @@ TEST(Drawbridge, RaisesDustAlongBothEdges) {
           .ignore = {rand, math::sin, math::cos}},
          {
              {"standing", {a1, 0}, {}, four_times(201, -201, -321, 0, 0)},
-             {"lying", {a1, 1}, {}, four_times(201, -201, -20, 321, 321)},
-             {"lying across", {{a1, 1}, {self.s16(0x56), 1024}}, {}, four_times(321, 321, -20, -201, 201)},
+             {"rule 1", {a1, 1}, {}, four_times(201, -201, -20, 321, 321)},
+             {"rule 1, turned a quarter", {{a1, 1}, {self.s16(0x56), 1024}}, {}, four_times(321, 321, -20, -201, 201)},
          });
 
     // Each product is left in a3 before its shift, so the next call finds it there.
@@ -394,12 +416,12 @@ TEST(Drawbridge, RaisesDustAlongBothEdges) {
                      etc}}});
 }
 
-// The host re-enters after the cosine calls with what the console keeps: the distance in the upper half of s0, and on
-// the lying edge the lift both in the upper half of s1 and signed in s0.
-TEST(Drawbridge, ResumesAfterTheCosinesWithTheConsolesRegisters) {
+// The host re-enters after the cosine calls with what the machine keeps: the distance in the upper half of s0, and
+// under height rule 1 the distance along both in the upper half of s1 and signed in s0.
+TEST(PartRaising, ResumesAfterTheCosinesWithTheSavedRegisters) {
     constexpr Address effect = 0x800312D4, rand = 0x8009A450;
-    const Values last_far_puff{{s4, self}, {s6, 3}, {s3, 1}};
-    play({.modules = "stage-a", .given = last_far_puff, .answers = {rand, 0x341}, .ignore = {rand}},
+    const Values last_second_call{{s4, self}, {s6, 3}, {s3, 1}};
+    play({.modules = "stage-a", .given = last_second_call, .answers = {rand, 0x341}, .ignore = {rand}},
          {{.name = "across, from the upper half",
            .given = {{s7, 0}, {s0, -201 * 65536}, {v0, 4096}},
            .calls = {{math::sin, 0, with({a3, -201 * 4096})}, {effect, 0, halves({any, -201, any, -321, any, 0}), -10}},

@@ -8,9 +8,9 @@ namespace {
 
 constexpr Record child = record(3);
 constexpr Address driver = 0x8011F16C, attach = 0x80051B70, set_model = 0x80051B04, alloc = 0x80072DDC;
-constexpr Address in_view = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, label = 0x800735F4;
+constexpr Address in_view = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, numbered_step = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
-constexpr Place corner_progress = mem.u8(0x800BF8E2);
+constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
 
 const Values inside{{entry_flag, 1}, {entry_byte, 2}};
 Values set_up_case(Address block) { return {mem.u32(0x80109C8C + 8), block}; }
@@ -96,12 +96,12 @@ TEST(KindTableObject, IsSetUpByKind) {
               .holds = {{zone, 9}, {self.s16(0x60), {0x2C77 - 300, -192, 0x166D - 400}}},
               .accesses = {etc, load(self.s16(0x66)), store(approach_mode, 1), store(self.s16(0x68), 0), etc,
                            store(zone, 9), load(self.u32(0xC0)), etc, set_model, etc}},
-             {"greyed",
+             {"grey mode flag set",
               {set_up_case(0x8011F488), {grey, 1}},
               {},
               {{set_model, first_part, 12, 113}},
               {approach_mode, 0}},
-             {"another greyed",
+             {"another, grey mode flag set",
               {set_up_case(0x8011F604), {grey, 1}},
               {},
               {{set_model, first_part, 12, 112}},
@@ -121,7 +121,7 @@ TEST(KindTableObject, IsSetUpByKind) {
               {bare, {state, {2, 2}}, {self.u16(0x88), 0}, {self.u16(0x8C), 400}}},
              {"the blocked corner", {set_up_case(0x8011F588), inside}, {}, {}, {{flags, 2}, {phase, 0}}},
              {"the cleared corner",
-              {set_up_case(0x8011F588), inside, {corner_progress, 255}},
+              {set_up_case(0x8011F588), inside, {progress_8E2, 255}},
               {},
               {after_answer},
               {{phase, 1}, {step, 2}}},
@@ -219,26 +219,35 @@ void play_kind(Address block, Address routine, Rows rows) {
              rows);
 }
 
-TEST(KindTableObject, ShiftsWhileItsRoomIsShown) {
+TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
     play_kind(0x8011F824, 0x8011FC88,
               {
                   {"outside", {entry_byte, 2}, {}, {{resident_step, self}}, only({{x, 0xFFF0}, {z, 500}})},
                   {"inside", inside, {}, {resident_step}, only({{x, 0x153}, {z, 678}})},
               });
-    play_kind(0x8011F884, 0x8011FCF4,
-              {{"labelled", inside, {}, {resident_step, {label, self, 125}}, {{x, 0xFFF0 - 84}, {z, 671}}}});
+    play_kind(
+        0x8011F884, 0x8011FCF4,
+        {{"second offset", inside, {}, {resident_step, {numbered_step, self, 125}}, {{x, 0xFFF0 - 84}, {z, 671}}}});
     play_kind(0x8011FA64, 0x8011FF10,
               {
-                  {"small, entered", {inside, {condition, 4}}, {}, {resident_step, {label, self, 132}}, only({z, 756})},
-                  {"small, from outside", {}, {}, {label}, only({z, 500})},
+                  {"z offset, selected",
+                   {inside, {condition, 4}},
+                   {},
+                   {resident_step, {numbered_step, self, 132}},
+                   only({z, 756})},
+                  {"z offset, not selected", {}, {}, {numbered_step}, only({z, 500})},
               });
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
-                  {"a blocked corner", {}, {}, {}, only()},
-                  {"greyed out", {{corner_progress, 255}, {grey, 1}}, {}, {}, only()},
-                  {"cleared", {corner_progress, 255}, {}, {}, only({{flags, 1}, {phase, 1}})},
-                  {"open", {phase, 1}, {}, {resident_step, {label, self, 130}}, only({{x, 0x31E0}, {z, 0x1A36}})},
-                  {"entered", {{phase, 1}, inside}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
+                  {"awaiting activation", {}, {}, {}, only()},
+                  {"grey mode flag set", {{progress_8E2, 255}, {grey, 1}}, {}, {}, only()},
+                  {"activated", {progress_8E2, 255}, {}, {}, only({{flags, 1}, {phase, 1}})},
+                  {"fixed place",
+                   {phase, 1},
+                   {},
+                   {resident_step, {numbered_step, self, 130}},
+                   only({{x, 0x31E0}, {z, 0x1A36}})},
+                  {"fixed place, selected", {{phase, 1}, inside}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
               });
 }
 
@@ -246,14 +255,14 @@ TEST(KindTableObject, ShiftsWhileItsRoomIsShown) {
 TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
     play({"stage-a", 0x8011FF9C, {self}},
          {
-             {.name = "a blocked corner", .holds = {{v1, 0}, {a0, 0x800BF870}}, .result = 255},
-             {.name = "greyed out", .given = {{corner_progress, 255}, {grey, 1}}, .holds = {v1, 255}, .result = 1},
+             {.name = "awaiting activation", .holds = {{v1, 0}, {a0, 0x800BF870}}, .result = 255},
+             {.name = "grey mode flag set", .given = {{progress_8E2, 255}, {grey, 1}}, .holds = {v1, 255}, .result = 1},
              {.name = "neither", .given = {phase, 2}, .holds = {v1, 2}, .result = 0x800C0000},
          });
     play({"stage-a", 0x8011FDD0, {self}},
          {
              {.name = "not standing", .given = {player.u8(5), 1}, .holds = {v1, 0x1F800000}, .result = 1},
-             {.name = "entered", .holds = {v1, 0x1F800000}, .result = 2},
+             {.name = "fixed place, selected", .holds = {v1, 0x1F800000}, .result = 2},
              {.name = "gone", .given = {{state, 3}, {zone, 1}}, .holds = {{v1, 0}, {a0, 3}}, .result = 1},
              {.name = "past the states", .given = {state, 4}, .holds = {a0, 4}, .result = 3},
          });
@@ -267,8 +276,8 @@ TEST(KindTableObject, ItsTailLeavesTheShownByte) {
           .given = {run_case(0x8011F934)},
           .ignore = {in_view}},
          {
-             {.name = "entered", .holds = {v1, 0x1F800000}, .result = 0},
-             {.name = "a blocked corner",
+             {.name = "fixed place, selected", .holds = {v1, 0x1F800000}, .result = 0},
+             {.name = "awaiting activation",
               .given = {run_case(0x8011FAEC)},
               .holds = {{v1, 0}, {a0, 0x800BF870}},
               .result = 0},
@@ -278,86 +287,96 @@ TEST(KindTableObject, ItsTailLeavesTheShownByte) {
 // What the dispatch, the set-up and the run's head and cases leave in the registers, at the exits and for the calls.
 TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     const Values corner = {set_up_case(0x8011F588), inside};
-    play(
-        {.modules = "stage-a",
-         .start = driver,
-         .arguments = {self},
-         .given = {parts, {kind_byte, 2}, {x, 300}, {z, 400}}},
-        {
-            {.name = "waiting", .given = {life, 2}, .holds = {v1, 2}, .result = 3},
-            {.name = "past the states", .given = {life, 5}, .holds = {v1, 5}, .result = 3},
-            {.name = "released", .given = {life, 3}, .calls = {{0x8007A624, self, with({v0, 3})}}},
-            // The set-up's tests leave 102 or 99 in v0 for the model call, which finds the kind read again in v1.
-            {.name = "set up",
-             .given = set_up_case(0x8011F47C),
-             .calls = {{attach, self, 12, with({{v0, 102}, {v1, 2}})}},
-             .holds = {{v0, 0x80109C8C}, {v1, 1}}},
-            {.name = "the second of the pair",
-             .given = {kind_byte, 102},
-             .answers = {attach, 1},
-             .calls = {{attach, self, 12, with({{v0, 99}, {v1, 2}})}},
-             .result = 1},
-            {.name = "no such kind", .given = {kind_byte, 14}, .calls = {attach}, .holds = {{v1, 1}, {a0, 14}}},
-            {.name = "homed", .given = set_up_case(0x8011F3C8), .calls = {attach}, .holds = {a0, 400}, .result = 300},
-            {.name = "the burst not due",
-             .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
-             .calls = {attach},
-             .result = 4},
-            {.name = "the burst not due, another kind",
-             .given = {{kind_byte, 5}, {mem.u32(0x80109C8C + 20), 0x8011F3E4}, {self.s16(0x66), -3}},
-             .calls = {attach},
-             .holds = {v1, 0xFFFFFFFD},
-             .result = 0},
-            {.name = "not greyed", .given = set_up_case(0x8011F488), .calls = {attach}, .holds = {a1, 12}, .result = 0},
-            {.name = "selected",
-             .given = {set_up_case(0x8011F4C8), inside},
-             .calls = {attach, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
-            {.name = "a blocked corner",
-             .given = {corner, {corner_progress, 0x7F}},
-             .calls = {attach},
-             .holds = {{v1, 0x7F}, {a1, 1}},
-             .result = 2},
-            {.name = "a selected corner",
-             .given = {corner, {corner_progress, 255}},
-             .calls = {attach, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
-            {.name = "two parts",
-             .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
-             .calls = {attach, {attach, self, 12, 60, with({v0, 3})}, etc}},
-            // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
-            {.name = "run, no kind selected",
-             .given = run_case(0x8011FA10),
-             .calls = {{in_view, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
-            {.name = "run, selected",
-             .given = {run_case(0x8011FA54), inside},
-             .calls = {{show, with({{v0, 2}, {v1, 2}})}, etc}},
-            {.name = "the zone sequence stepping",
-             .given = {run_case(0x8011F934), {state, 2}},
-             .calls = {in_view, {resident_step, self, with({v0, 3})}}},
-            // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
-            {.name = "a small kind, shrunk",
-             .given = {run_case(0x8011FA20), {condition, 6}},
-             .calls = {in_view, {resident_step, self, with({v0, 4})}, label}},
-            {.name = "a small kind",
-             .given = {run_case(0x8011FA20), {condition, 3}},
-             .answers = {in_view, 1},
-             .calls = {in_view, {label, self, 103, with({v0, 0})}}},
-            {.name = "the two-part object shown",
-             .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
-             .calls = {in_view, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
-            {.name = "the two-part object from afar",
-             .given = run_case(0x8011FBB0),
-             .calls = {in_view, {0x8011E884, self, with({v0, 12})}}},
-        });
-    play({"stage-a", 0x8011FECC, {self}},
+    play({.modules = "stage-a",
+          .start = driver,
+          .arguments = {self},
+          .given = {parts, {kind_byte, 2}, {x, 300}, {z, 400}}},
          {
-             {.name = "shrunk", .given = {condition, 6}, .calls = {{resident_step, self, with({v0, 4})}, label}},
-             {.name = "not shrunk", .given = {condition, 3}, .calls = {{label, self, 103, with({v0, 0})}}},
+             {.name = "waiting", .given = {life, 2}, .holds = {v1, 2}, .result = 3},
+             {.name = "past the states", .given = {life, 5}, .holds = {v1, 5}, .result = 3},
+             {.name = "released", .given = {life, 3}, .calls = {{0x8007A624, self, with({v0, 3})}}},
+             // The set-up's tests leave 102 or 99 in v0 for the model call, which finds the kind read again in v1.
+             {.name = "set up",
+              .given = set_up_case(0x8011F47C),
+              .calls = {{attach, self, 12, with({{v0, 102}, {v1, 2}})}},
+              .holds = {{v0, 0x80109C8C}, {v1, 1}}},
+             {.name = "the second of the pair",
+              .given = {kind_byte, 102},
+              .answers = {attach, 1},
+              .calls = {{attach, self, 12, with({{v0, 99}, {v1, 2}})}},
+              .result = 1},
+             {.name = "no such kind", .given = {kind_byte, 14}, .calls = {attach}, .holds = {{v1, 1}, {a0, 14}}},
+             {.name = "home kept",
+              .given = set_up_case(0x8011F3C8),
+              .calls = {attach},
+              .holds = {a0, 400},
+              .result = 300},
+             {.name = "the burst not due",
+              .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
+              .calls = {attach},
+              .result = 4},
+             {.name = "the burst not due, another kind",
+              .given = {{kind_byte, 5}, {mem.u32(0x80109C8C + 20), 0x8011F3E4}, {self.s16(0x66), -3}},
+              .calls = {attach},
+              .holds = {v1, 0xFFFFFFFD},
+              .result = 0},
+             {.name = "grey mode flag clear",
+              .given = set_up_case(0x8011F488),
+              .calls = {attach},
+              .holds = {a1, 12},
+              .result = 0},
+             {.name = "selected",
+              .given = {set_up_case(0x8011F4C8), inside},
+              .calls = {attach, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+             {.name = "awaiting activation",
+              .given = {corner, {progress_8E2, 0x7F}},
+              .calls = {attach},
+              .holds = {{v1, 0x7F}, {a1, 1}},
+              .result = 2},
+             {.name = "a selected corner",
+              .given = {corner, {progress_8E2, 255}},
+              .calls = {attach, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+             {.name = "two parts",
+              .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
+              .calls = {attach, {attach, self, 12, 60, with({v0, 3})}, etc}},
+             // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
+             {.name = "run, no kind selected",
+              .given = run_case(0x8011FA10),
+              .calls = {{in_view, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
+             {.name = "run, selected",
+              .given = {run_case(0x8011FA54), inside},
+              .calls = {{show, with({{v0, 2}, {v1, 2}})}, etc}},
+             {.name = "the zone sequence stepping",
+              .given = {run_case(0x8011F934), {state, 2}},
+              .calls = {in_view, {resident_step, self, with({v0, 3})}}},
+             // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
+             {.name = "the z offset kind, condition bit 0x04",
+              .given = {run_case(0x8011FA20), {condition, 6}},
+              .calls = {in_view, {resident_step, self, with({v0, 4})}, numbered_step}},
+             {.name = "a small kind",
+              .given = {run_case(0x8011FA20), {condition, 3}},
+              .answers = {in_view, 1},
+              .calls = {in_view, {numbered_step, self, 103, with({v0, 0})}}},
+             {.name = "the two-part object shown",
+              .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
+              .calls = {in_view, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
+             {.name = "the two-part object from afar",
+              .given = run_case(0x8011FBB0),
+              .calls = {in_view, {0x8011E884, self, with({v0, 12})}}},
          });
+    play({"stage-a", 0x8011FECC, {self}}, {
+                                              {.name = "condition bit 0x04",
+                                               .given = {condition, 6},
+                                               .calls = {{resident_step, self, with({v0, 4})}, numbered_step}},
+                                              {.name = "condition bit 0x04 clear",
+                                               .given = {condition, 3},
+                                               .calls = {{numbered_step, self, 103, with({v0, 0})}}},
+                                          });
     // The phase worker finds 1 in v0, which the byte +0x01 is stored from after it.
-    const Rows phased{{.name = "the phase worker",
-                       .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {show, self, with({v0, 1})}, etc}}};
-    play({"stage-a", driver, {self}, run_case(0x8011FC08)}, phased);
-    play({"stage-a", 0x801201C4, {self}}, phased);
+    const Rows by_phase{{.name = "the phase worker",
+                         .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {show, self, with({v0, 1})}, etc}}};
+    play({"stage-a", driver, {self}, run_case(0x8011FC08)}, by_phase);
+    play({"stage-a", 0x801201C4, {self}}, by_phase);
     // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
          {{.name = "two parts", .calls = {{attach, self, 12, 60, with({v0, 0})}, etc}}});
@@ -369,25 +388,32 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
     play_kind(0x8011F8F0, 0x8011FD74,
               {
                   {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
-                  {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, label}},
+                  {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, numbered_step}},
               });
     play_kind(0x8011FA64, 0x8011FF10,
               {
-                  {"shifted nowhere", {condition, 3}, {}, {{label, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
+                  {"not moved", {condition, 3}, {}, {{numbered_step, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
                   {"shifted in its room",
                    {inside, {condition, 4}},
                    {},
-                   {{resident_step, self, with({{v0, 4}, {v1, 2}})}, label}},
+                   {{resident_step, self, with({{v0, 4}, {v1, 2}})}, numbered_step}},
               });
     // The sums are 32 bits wide in the registers; only the stores are cut to halves.
     play_kind(0x8011F824, 0x8011FC88,
               {{"placed past the end", inside, {}, {{resident_step, self, with({{v0, 0x10153}, {v1, 678}})}}}});
-    play_kind(0x8011F884, 0x8011FCF4,
-              {{"placed back", inside, {}, {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, label}}});
+    play_kind(
+        0x8011F884, 0x8011FCF4,
+        {{"placed back", inside, {}, {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, numbered_step}}});
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
-                  {"open", {phase, 1}, {}, {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, label}},
-                  {"entered", {{phase, 1}, inside}, {}, {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, label}},
+                  {"fixed place",
+                   {phase, 1},
+                   {},
+                   {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, numbered_step}},
+                  {"fixed place, selected",
+                   {{phase, 1}, inside},
+                   {},
+                   {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, numbered_step}},
               });
     play_kind(0x8011F934, 0x8011FDD0,
               {
@@ -401,7 +427,7 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
     const auto marks = [](Address routine) {
         Machine machine("stage-a");
-        machine.given({inside, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({label});
+        machine.given({inside, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({numbered_step});
         machine.call(routine, self);
         std::vector<Address> marks;
         for (const ScriptedHost::Write& write : machine.host().writes)
@@ -415,13 +441,13 @@ TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) 
 TEST(KindTableObject, ChoosesItsWorkers) {
     play_kind(0x8011F8F0, 0x8011FD74,
               {
-                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self}, {0x8011D798, self}, {label, self, 126}}},
-                  {"its twin", {self.u16(0x66), 99}, {}, {{0x8011DAA4, self}, label}},
+                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self}, {0x8011D798, self}, {numbered_step, self, 126}}},
+                  {"its twin", {self.u16(0x66), 99}, {}, {{0x8011DAA4, self}, numbered_step}},
               });
     play_kind(0x8011FA20, 0x8011FECC,
               {
-                  {"too big", {condition, 3}, {}, {{label, self, 103}}},
-                  {"shrunk", {condition, 4}, {}, {{resident_step, self}, label}},
+                  {"condition bit 0x04 clear", {condition, 3}, {}, {{numbered_step, self, 103}}},
+                  {"condition bit 0x04", {condition, 4}, {}, {{resident_step, self}, numbered_step}},
               });
     play_kind(0x8011FC08, 0x801201C4,
               {
@@ -436,7 +462,7 @@ TEST(KindTableObject, OpensOnceForEachEntryIntoItsZone) {
               {
                   {"elsewhere", {zone, 1}, {}, {}, only()},
                   {"not standing", {player.u8(5), 1}, {}, {}, only()},
-                  {"entered", {}, {}, {}, only({{state, 1}, {gate, 2}})},
+                  {"fixed place, selected", {}, {}, {}, only({{state, 1}, {gate, 2}})},
                   {"opening",
                    {state, 1},
                    {},

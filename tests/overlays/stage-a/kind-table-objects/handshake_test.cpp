@@ -38,16 +38,20 @@ const Scene second_variant{
     {{kind_byte, 7},
      {mem.u32(0x80109BDC), {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}}}};
 
-TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheScreen) {
+TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
         play(scene,
              {
                  {"no room yet", {step, 1}, {resident_answer, 1}, {etc}, only()},
                  {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
-                 {"the screen changes", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+                 {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
                  {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
-                 {"busy", {{step, 3}, {contact, 1}, {on_foot, 1}, {flag_181, 1}, {busy, 1}}, {}, {}, only()},
-                 {"no own start back yet", {{step, 3}, {contact, 1}, {on_foot, 1}, {transition, 1}}, {}, {}, only()},
+                 {"busy", {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {busy, 1}}, {}, {}, only()},
+                 {"no own start back yet",
+                  {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
+                  {},
+                  {},
+                  only()},
                  {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
                  {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
                  {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
@@ -90,11 +94,11 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                                         store(flags, 1), store(step, 0), store(object_parameter, 1), reaches}}});
     play(claim_only, {{.name = "claims first",
                        .given = {flag_181, 1},
-                       .accesses = {etc, load(step), store(flags, 2), store(step, 1), halt, etc}}});
+                       .accesses = {etc, load(step), store(flags, 2), store(step, 1), claim_call, etc}}});
 }
 
 // A claim tells the stage of it with the object_parameter read before the handshake is stored, and the gate byte before
-// the entry byte, whose store waits in the gate test's delay slot; a rider going out reads the gate before the
+// the entry byte, whose store waits in the gate test's delay slot; a claim on the second half reads the gate before the
 // handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
     const Accesses told{load(object_parameter), store(handshake), store(side_flag_byte, 16),
@@ -103,62 +107,67 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
     play(either_way,
          {{.name = "claims first",
            .given = {{contact, 1}, {flag_181, 1}},
-           .accesses = {etc, halt, store(handshake, 1), load(kind_byte), load(gate), store(entry_byte), etc}},
+           .accesses = {etc, claim_call, store(handshake, 1), load(kind_byte), load(gate), store(entry_byte), etc}},
           {.name = "claims second",
            .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
-           .accesses = {etc, halt, out, etc}}});
+           .accesses = {etc, claim_call, out, etc}}});
     for (const Scene& scene : {claim_only, first_variant})
-        play(scene, {{.name = "claims first", .given = {flag_181, 1}, .accesses = {etc, halt, told, etc}},
+        play(scene, {{.name = "claims first", .given = {flag_181, 1}, .accesses = {etc, claim_call, told, etc}},
                      {.name = "claims second",
                       .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
-                      .accesses = {etc, halt, out, etc}}});
+                      .accesses = {etc, claim_call, out, etc}}});
     play(second_variant,
          {{.name = "starts first on its own",
            .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5), store(side_flag_byte, 16),
                         load(kind_byte), store(entry_byte, 7), own_start, etc}}});
 }
 
-TEST(Handshake, OnFootOrRiding) {
+TEST(Handshake, OwnStartOrClaim) {
     play(either_way,
          {
-             {"untouched", {on_foot, 1}, {}, {}, only(), 0},
+             {"untouched", {main_actor_contact, 1}, {}, {}, only(), 0},
              {"in the air", {contact, 1}, {}, {}, only(), 0},
              {"starts first on its own",
-              {{contact, 1}, {on_foot, 1}},
+              {{contact, 1}, {main_actor_contact, 1}},
               {},
               {{own_start, self}},
               only({{step, 1}, {gate, 2}}),
               0},
-             {"claims first, during a scene",
+             {"claims first, object gate set",
               {{contact, 1}, {flag_181, 1}, {claim_sound, 1}, {gate, 5}},
               {},
-              {{sound, 23, 0, 15}, {halt, player}},
+              {{sound, 23, 0, 15}, {claim_call, player}},
               only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
               0},
-             {"the room is there",
+             {"the resident routine answers",
               {{step, 1}, {entry_flag, 1}},
               {resident_answer, 1},
               {resident_answer, after_answer},
               only({step, 2}),
               0},
              {"starts second on its own",
-              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
               {{own_second_start, self}},
               only({{step, 4}, {gate, 2}}),
               0},
-             {"claims second silently", {{step, 3}, {contact, 1}, {flag_181, 1}}, {}, {halt}, only(second_claimed), 0},
+             {"claims second silently",
+              {{step, 3}, {contact, 1}, {flag_181, 1}},
+              {},
+              {claim_call},
+              only(second_claimed),
+              0},
              {"second flip test answers 0", {step, 5}, {}, {second_flip_test}, only(), 0},
              // The calls after a step's store find the new step in v0, and the claim's sound the claim byte in v1.
              {"starts first, its registers",
-              {{contact, 1}, {on_foot, 1}},
+              {{contact, 1}, {main_actor_contact, 1}},
               {},
               {{own_start, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
               {}},
              {"claims first, its registers",
               {{contact, 1}, {flag_181, 1}, {claim_sound, 3}},
               {},
-              {{sound, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, halt},
+              {{sound, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, claim_call},
               {}},
              {"the room is there, its registers",
               {{step, 1}, {entry_flag, 1}},
@@ -166,7 +175,7 @@ TEST(Handshake, OnFootOrRiding) {
               {resident_answer, {after_answer, self, with({v0, 2})}},
               {}},
              {"starts second, its registers",
-              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
               {{own_second_start, self, with({v0, 4})}},
               {}},
@@ -180,11 +189,13 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
     play(either_way,
          {
              {.name = "untouched", .holds = {{v0, 0}, {v1, 0x80109BA4}, {a0, self}}},
-             {.name = "starts first on its own", .given = {{contact, 1}, {on_foot, 1}}, .holds = {v1, 0x1F800000}},
+             {.name = "starts first on its own",
+              .given = {{contact, 1}, {main_actor_contact, 1}},
+              .holds = {v1, 0x1F800000}},
              {.name = "claims first",
               .given = {{contact, 1}, {flag_181, 1}, {gate, 5}},
               .holds = {{v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}}},
-             {.name = "no room", .given = {step, 1}, .answers = {resident_answer, 1}, .holds = {a0, self}},
+             {.name = "no answer yet", .given = {step, 1}, .answers = {resident_answer, 1}, .holds = {a0, self}},
              {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v0, 0}, {v1, 800}, {a0, 0x800BF808}}},
              {.name = "claims second",
               .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
@@ -199,7 +210,7 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
 // The calls after a step's store find the new step in v0; an own start finds the kind byte and the handshake byte
 // as they were stored last, and a follower's answer the turning offset.
 TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
-    play(first_variant, {{"claims", {flag_181, 1}, {}, {{halt, player, with({v0, 1})}, etc}, {}}});
+    play(first_variant, {{"claims", {flag_181, 1}, {}, {{claim_call, player, with({v0, 1})}, etc}, {}}});
     play(second_variant,
          {
              {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
@@ -209,7 +220,7 @@ TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
               {{after_answer, self, with({{v0, 2}, {v1, 1024}})}},
               {}},
              {"starts its second half",
-              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
               {{own_second_start, self, with({v0, 4})}},
               {}},
@@ -242,7 +253,7 @@ TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
               .given = {{flag_181, 1}, {gate, 5}},
               .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
               .result = 7},
-             {.name = "the screen changes",
+             {.name = "byte 0x800BF80F set",
               .given = {{step, 2}, {handshake, 2}, {transition, 1}},
               .holds = {{v1, 1}, {a0, 0x800BF808}},
               .result = 1},
@@ -254,28 +265,31 @@ TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
          });
 }
 
-TEST(Handshake, RidingOnly) {
+TEST(Handshake, ClaimsOnly) {
     for (const bool paired : {false, true})
-        play(
-            paired ? first_variant : claim_only,
-            {
-                {"on foot", {}, {}, {}, only()},
-                {"changing paths", {{flag_181, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
-                {"in", {flag_181, 1}, {}, {{halt, player}}, only({first_claimed, paired ? starts_own_half : Values{}})},
-                {"the room is there", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
-                {"out",
-                 {{step, 3}, {contact, 1}, {flag_181, 1}},
-                 {},
-                 {halt},
-                 only({second_claimed, paired ? starts_own_half : Values{}})},
-                {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
-                {"still in the zone", {step, 6}, {}, {}, only()},
-                {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
-                {"past the steps", {step, 7}, {}, {}, only(), paired ? 0u : 0x80110000u},
-            });
+        play(paired ? first_variant : claim_only,
+             {
+                 {"on foot", {}, {}, {}, only()},
+                 {"main actor +0x61 set", {{flag_181, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
+                 {"in",
+                  {flag_181, 1},
+                  {},
+                  {{claim_call, player}},
+                  only({first_claimed, paired ? starts_own_half : Values{}})},
+                 {"the resident routine answers", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
+                 {"out",
+                  {{step, 3}, {contact, 1}, {flag_181, 1}},
+                  {},
+                  {claim_call},
+                  only({second_claimed, paired ? starts_own_half : Values{}})},
+                 {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
+                 {"still in the zone", {step, 6}, {}, {}, only()},
+                 {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
+                 {"past the steps", {step, 7}, {}, {}, only(), paired ? 0u : 0x80110000u},
+             });
 }
 
-TEST(Handshake, OfAPairTheOtherDoorFollows) {
+TEST(Handshake, OfAPairTheOtherObjectFollows) {
     for (const Scene& scene : {first_variant, second_variant})
         play(scene,
              {
@@ -304,12 +318,13 @@ TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
     play(first_variant, {{.name = "in",
                           .given = {{flag_181, 1}, {gate, 5}},
                           .holds = {{v1, 5}, {a0, 1}, {a1, 0x800BF808}, {a2, 0x1F800000}}}});
-    play(second_variant,
-         {{.name = "no room", .given = {step, 1}, .holds = {a0, self}},
-          {.name = "starts second", .given = {{step, 3}, {contact, 1}, {on_foot, 1}}, .holds = {v1, 0x1F800000}}});
+    play(second_variant, {{.name = "no answer yet", .given = {step, 1}, .holds = {a0, self}},
+                          {.name = "starts second",
+                           .given = {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
+                           .holds = {v1, 0x1F800000}}});
 }
 
-TEST(Handshake, ThePairsDoorForWalking) {
+TEST(Handshake, ThePairsSecondVariant) {
     play(second_variant,
          {
              {"in",
@@ -338,7 +353,7 @@ TEST(Handshake, ThePairsDoorForWalking) {
               only({{step, 2}, {self.s16(0x50), 1024}}),
               0},
              {"out",
-              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
               {{own_second_start, self}},
               only({{step, 4}, {gate, 2}, starts_own_half}),
@@ -358,7 +373,7 @@ TEST(Handshake, ThePairsDoorForWalking) {
          });
 }
 
-TEST(Handshake, ARideInHoldsTheStageWithTheGatesOwnInstruction) {
+TEST(Handshake, AClaimSetsTheObjectGateWithItsOwnInstruction) {
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}, {claim_sound, 1}},
                        .result = 0,
@@ -369,7 +384,7 @@ TEST(Handshake, ARideInHoldsTheStageWithTheGatesOwnInstruction) {
                                   {gate, 2, marked(0x8011D560)}}}});
 }
 
-TEST(Handshake, ThePairsDoorForWalkingMarksEachStoreWithItsOwnInstruction) {
+TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
     play(second_variant, {
                              {.name = "inside",
                               .given = {{step, 2}, {handshake, 2}},
@@ -396,7 +411,7 @@ TEST(Handshake, ThePairsDoorForWalkingMarksEachStoreWithItsOwnInstruction) {
     EXPECT_EQ(saves, (std::vector<Address>{0x8011DAA8, 0x8011DAB4, 0x8011DAB8, 0x8011DABC}));
 }
 
-TEST(Wall, ShakesAndBursts) {
+TEST(ShakeAndBurst, ShakesAndBursts) {
     constexpr Address burst = 0x80027144, rand = 0x8009A450;
     play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_sound, 1}}},
          {

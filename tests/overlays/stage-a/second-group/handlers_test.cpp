@@ -3,9 +3,9 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address doze = 0x80134E44, watch = 0x80132BC8, walk = 0x80132DD4, dive = 0x80132F90, idle = 0x80134F68,
-                  nap = 0x8013500C, spit = 0x801331A8, lunge = 0x8013342C, leap = 0x801336F0, surfacing = 0x80133CB8,
-                  rest = 0x80133E8C, random = 0x8009A450;
+constexpr Address wait_for_band = 0x80134E44, watch = 0x80132BC8, walk = 0x80132DD4, dive = 0x80132F90,
+                  timed_action_4 = 0x80134F68, timed_action_5 = 0x8013500C, shoot = 0x801331A8, lunge = 0x8013342C,
+                  leap = 0x801336F0, surfacing = 0x80133CB8, rest = 0x80133E8C, random = 0x8009A450;
 
 const Values given = {parts,
                       {self.u32(0x38), motion_record},
@@ -22,24 +22,25 @@ Values at_step(int in_step, int time) { return {{step, in_step}, {timer, time}};
 Values resting(int blend) { return {in(10, 0), {timer, blend}}; }
 
 TEST(SecondGroupHandlers, StopWhenAFallBegins) {
-    for (const Address start : {doze, watch, walk, dive, idle, nap, spit, lunge, leap, surfacing, rest}) {
+    for (const Address start :
+         {wait_for_band, watch, walk, dive, timed_action_4, timed_action_5, shoot, lunge, leap, surfacing, rest}) {
         play({"stage-a", start, {self}, given}, {{"falls", {}, {keep, -1}, {{keep, self}}, only()}});
     }
 }
 
-TEST(SecondGroupHandlers, Doze) {
-    play(handler(doze), {
-                            {"alone", {}, {}, {range, {bob, self, 100, 300}}, only()},
-                            {"disturbed", {}, {range, 1}, {etc}, only(at_step(1, 75))},
-                            {"left alone again", at_step(1, 9), {}, {etc}, only({step, 0})},
-                            {"stirring", at_step(1, 0), {range, 1}, {range, bob}, only({timer, -1})},
-                            {"wakes",
-                             at_step(1, 1),
-                             {range, 1},
-                             {range, bob, {set_model, part_1, 25, 1}, {animate, self, 1, 6}},
-                             only(at_step(2, 6))},
-                            {"awake", at_step(2, 1), {}, {etc}, in(1, 0)},
-                        });
+TEST(SecondGroupHandlers, WaitForTheBand) {
+    play(handler(wait_for_band), {
+                                     {"band 0", {}, {}, {range, {bob, self, 100, 300}}, only()},
+                                     {"in band", {}, {range, 1}, {etc}, only(at_step(1, 75))},
+                                     {"band 0 again", at_step(1, 9), {}, {etc}, only({step, 0})},
+                                     {"counts down", at_step(1, 0), {range, 1}, {range, bob}, only({timer, -1})},
+                                     {"short action",
+                                      at_step(1, 1),
+                                      {range, 1},
+                                      {range, bob, {set_model, part_1, 25, 1}, {animate, self, 1, 6}},
+                                      only(at_step(2, 6))},
+                                     {"short action ends", at_step(2, 1), {}, {etc}, in(1, 0)},
+                                 });
 }
 
 TEST(SecondGroupHandlers, WatchAndChoose) {
@@ -57,7 +58,7 @@ TEST(SecondGroupHandlers, WatchAndChoose) {
              {"must turn", {at_step(1, 1), {turn, -1}}, {must_turn, 1}, {etc}, only({at_step(2, 90), {turn, 0}})},
              {"turned", {step, 2}, {half_turn, 1}, {etc}, only({step, 3})},
              {"turns again", {{step, 3}, {turn, -1}}, {must_turn, 1}, {etc}, only({{step, 2}, {turn, 0}})},
-             {"gives up", at_step(3, 1), {}, {etc}, only({in(10, 2), {timer, 90}})},
+             {"hands over to the rest", at_step(3, 1), {}, {etc}, only({in(10, 2), {timer, 90}})},
              {"chooses", {choosing, {zone, 28}, {y, -7499}}, middle, {etc}, only({in(6, 0), {timer, 200}})},
              {"leaps back",
               {choosing, {zone, 28}, {y, -7500}},
@@ -68,20 +69,21 @@ TEST(SecondGroupHandlers, WatchAndChoose) {
          });
 }
 
-TEST(SecondGroupHandlers, Pause) {
-    play(handler(idle), {
-                            {"starts", {}, {}, {{bob, self, 20, 200}, {animate, self, 2, 4}}, only({step, 1})},
-                            {"pausing", at_step(1, 0), {}, {bob}, only({timer, -1})},
-                            {"ends", at_step(1, 1), {}, {bob}, in(10, 1)},
-                        });
-    play(handler(nap), {
-                           {"starts",
-                            {},
-                            {},
-                            {{bob, self, 100, 300}, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
-                            only({step, 1})},
-                           {"ends", at_step(1, 1), {}, {bob, {set_model, part_1, 25, 1}}, only(resting(6))},
-                       });
+TEST(SecondGroupHandlers, TimedActions) {
+    play(handler(timed_action_4),
+         {
+             {"starts", {}, {}, {{bob, self, 20, 200}, {animate, self, 2, 4}}, only({step, 1})},
+             {"counts down", at_step(1, 0), {}, {bob}, only({timer, -1})},
+             {"ends", at_step(1, 1), {}, {bob}, in(10, 1)},
+         });
+    play(handler(timed_action_5), {
+                                      {"starts",
+                                       {},
+                                       {},
+                                       {{bob, self, 100, 300}, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
+                                       only({step, 1})},
+                                      {"ends", at_step(1, 1), {}, {bob, {set_model, part_1, 25, 1}}, only(resting(6))},
+                                  });
 }
 
 TEST(SecondGroupHandlers, RestAndHeadHome) {
@@ -90,7 +92,7 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
          {
              {"blends", {timer, 4}, {}, {{bob, self, 20, 200}, {animate, self, 2, 4}}, only(at_step(2, 90))},
              {"starts", {step, 1}, {}, {bob}, only(at_step(2, 90))},
-             {"the player is back", at_step(2, 1), {range, 1}, {etc}, only({in(1, 1), {timer, 30}})},
+             {"in band again", at_step(2, 1), {range, 1}, {etc}, only({in(1, 1), {timer, 30}})},
              {"dives for home",
               due,
               {{math::atan2, 100}, {turn_test, 1}},
@@ -102,17 +104,17 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
 }
 
 TEST(SecondGroupHandlers, Walk) {
-    const Calls stroke = {move, {depth, self, 0, 0, 8}, steer};
+    const Calls path_calls = {move, {depth, self, 0, 0, 8}, steer};
     play(handler(walk),
          {
              {"starts", {}, {}, {{animate, self, 3, 6}}, only({{speed, 0xC00}, {step, 1}})},
-             {"cruises", {at_step(1, 12), {push, 3}}, {move, 0x10000}, stroke, only({timer, 11})},
-             {"time is up", at_step(1, 11), {}, {stroke, {animate, self, 1, 10}}, only(at_step(2, 10))},
+             {"moves on", {at_step(1, 12), {push, 3}}, {move, 0x10000}, path_calls, only({timer, 11})},
+             {"time is up", at_step(1, 11), {}, {path_calls, {animate, self, 1, 10}}, only(at_step(2, 10))},
              {"blocked", at_step(1, 50), {move, 1}, {etc}, only(at_step(2, 10))},
              {"pushed from ahead", {at_step(1, 50), {push, 3}, {reversed, 1}}, {}, {etc}, only(at_step(2, 10))},
              {"falls", at_step(1, 5), {depth, -1}, {move, depth}, only({timer, 4})},
              {"falls while braking", at_step(2, 1), {depth, -1}, {move, depth}, only({speed, -0x100})},
-             {"stops", {at_step(2, 1), {speed, 0x300}}, {}, stroke, only({resting(2), {speed, 0x200}})},
+             {"stops", {at_step(2, 1), {speed, 0x300}}, {}, path_calls, only({resting(2), {speed, 0x200}})},
          });
 }
 
@@ -155,8 +157,8 @@ TEST(SecondGroupHandlers, ComeUp) {
               {},
               {{animate, self, 5, 6}},
               only({{y, 40}, at_step(3, 60), {dive_mark, 0}})},
-             {"shaking", {step, 3}, {}, {{bob, self, 20, 200}}, only()},
-             {"sprays",
+             {"bobs", {step, 3}, {}, {{bob, self, 20, 200}}, only()},
+             {"spawns at the floor",
               cue,
               {spawn, effect},
               {bob, {spawn, 0x904, self + 0x2C, -10}},
@@ -171,67 +173,71 @@ TEST(SecondGroupHandlers, ComeUp) {
          });
 }
 
-TEST(SecondGroupHandlers, Spit) {
-    constexpr Address breath = 0x800313A0, shot = 0x8012E61C;
+TEST(SecondGroupHandlers, Shot) {
+    constexpr Address effect_spawn = 0x800313A0, shot = 0x8012E61C;
     const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}};
     const Answers bearing = {{math::cos, 2048}, {math::sin, 1024}};
     const Values firing = {placed, at_step(2, 1), {pose, 2}, {mem.u16(0x80146E50), 70}, {mem.s16(0x80146E58), -101}};
-    play(handler(spit), {
-                            {"inhales",
-                             placed,
-                             {bearing, {breath, effect}},
-                             {{bob, self, 20, 200},
-                              {animate, self, 7, 6},
-                              math::cos,
-                              math::sin,
-                              {breath, 0x905, halves({any, 1045, any, 1960, any, 2977}), -10, self + 0x54}},
-                             only({at_step(1, 45), {effect.u32(0x10), self}})},
-                            {"no room", {}, {}, {etc}, only(at_step(1, 45))},
-                            {"aims", at_step(1, 1), {}, {bob, {0x80135194, self}}, only(at_step(2, 15))},
-                            {"fires",
-                             {firing, {visible, 1}},
-                             bearing,
-                             {etc, {shot, 3, self, halves({949, 1930, 3025})}, {sound, 0x88, 29, 30}},
-                             only(resting(6))},
-                            {"unseen", firing, {}, {etc, shot}},
-                            {"recovers", {{step, 3}, {self.s16(0x6A), 1}}, {}, {bob}, only(resting(6))},
-                        });
+    play(handler(shoot), {
+                             {"starts its effect",
+                              placed,
+                              {bearing, {effect_spawn, effect}},
+                              {{bob, self, 20, 200},
+                               {animate, self, 7, 6},
+                               math::cos,
+                               math::sin,
+                               {effect_spawn, 0x905, halves({any, 1045, any, 1960, any, 2977}), -10, self + 0x54}},
+                              only({at_step(1, 45), {effect.u32(0x10), self}})},
+                             {"no room", {}, {}, {etc}, only(at_step(1, 45))},
+                             {"aims", at_step(1, 1), {}, {bob, {0x80135194, self}}, only(at_step(2, 15))},
+                             {"shoots",
+                              {firing, {visible, 1}},
+                              bearing,
+                              {etc, {shot, 3, self, halves({949, 1930, 3025})}, {sound, 0x88, 29, 30}},
+                              only(resting(6))},
+                             {"effect gate closed", firing, {}, {etc, shot}},
+                             {"recovers", {{step, 3}, {self.s16(0x6A), 1}}, {}, {bob}, only(resting(6))},
+                         });
 }
 
 TEST(SecondGroupHandlers, Lunge) {
-    const Calls skim = {move, {depth, self, 0, 1, 5}, steer};
+    const Calls place_height = {move, {depth, self, 0, 1, 5}, steer};
     play(handler(lunge),
          {
              {"starts", {}, {}, {{animate, self, 4, 6}}, only(at_step(1, 1))},
              {"waits for the bob", at_step(1, 1), {}, {{bob, self, 100, 300}}, only()},
              {"sets off", at_step(1, 1), {bob, 1}, {bob}, only({at_step(2, 50), {speed, 0x1E00}})},
-             {"player ahead", {at_step(2, 9), {distance, 900}}, {}, {skim, must_turn}, only({timer, 8})},
+             {"ref_position ahead", {at_step(2, 9), {distance, 900}}, {}, {place_height, must_turn}, only({timer, 8})},
              {"just behind",
               {at_step(2, 9), {distance, 199}},
               {must_turn, 1},
-              {skim, must_turn, range},
+              {place_height, must_turn, range},
               only({timer, 8})},
              {"overshot",
               {at_step(2, 9), {distance, 200}, {turn, -1}},
               {must_turn, 1},
               {etc, {animate, self, 12, 10}},
               only({at_step(3, 8), {turn, 0}})},
-             {"time is up", at_step(2, 1), {}, {skim, animate}, {step, 3}},
-             {"blocked", at_step(2, 9), {move, 1}, {skim, animate}, only({step, 3})},
-             {"pushed", {at_step(2, 9), {push, 2}}, {}, {skim, animate}, only({step, 3})},
+             {"time is up", at_step(2, 1), {}, {place_height, animate}, {step, 3}},
+             {"blocked", at_step(2, 9), {move, 1}, {place_height, animate}, only({step, 3})},
+             {"pushed", {at_step(2, 9), {push, 2}}, {}, {place_height, animate}, only({step, 3})},
              {"turned",
               {{step, 3}, {speed, 0x500}},
               {half_turn, 1},
-              {{effect_cue, self, 3, 1}, skim, half_turn},
+              {{effect_cue, self, 3, 1}, place_height, half_turn},
               only({{step, 4}, {speed, -0x400}})},
-             {"sliding", {{step, 4}, {speed, -0x200}}, {}, {{effect_cue, self, 3, 2}, skim}, only({speed, -0x100})},
+             {"sliding",
+              {{step, 4}, {speed, -0x200}},
+              {},
+              {{effect_cue, self, 3, 2}, place_height},
+              only({speed, -0x100})},
              {"ends", {{step, 4}, {speed, -0x100}}, {depth, 1}, {etc}, only({resting(4), {speed, -128}})},
              {"falls", {{step, 4}, {speed, -0x200}}, {depth, -1}, {effect_cue, move, depth}, {step, 4}},
          });
 }
 
 TEST(SecondGroupHandlers, LeapOut) {
-    constexpr Address ceiling = 0x800493E8;
+    constexpr Address probe_above = 0x800493E8;
     constexpr Place angle = self.s16(0x58);
     play(handler(leap),
          {
@@ -242,7 +248,7 @@ TEST(SecondGroupHandlers, LeapOut) {
               only({at_step(1, 45), {dive_mark, 1}})},
              {"sinking", {at_step(1, 45), {y, 179}}, {}, {}, only({{timer, 44}, {y, 199}})},
              {"down", {{step, 1}, {y, 190}}, {}, {{animate, self, 1, 6}}, {{step, 2}, {y, 200}}},
-             {"lurking", at_step(2, 2), {}, {}, only({timer, 1})},
+             {"waits below ground", at_step(2, 2), {}, {}, only({timer, 1})},
              {"too far", {at_step(2, 1), {distance, 301}}, {}, {range}, in(9, 1)},
              {"in range", {at_step(2, 1), {distance, 300}}, {}, {range, must_turn}, {step, 5}},
              {"must turn", {{step, 3}, {turn, -1}}, {must_turn, 1}, {must_turn}, only({{step, 4}, {turn, 0}})},
@@ -252,23 +258,23 @@ TEST(SecondGroupHandlers, LeapOut) {
              {"launches",
               {{step, 5}, {y, 141}},
               {{elevation, 700}, {math::sin, 1001}},
-              {elevation, {math::sin, 700}, {animate, self, 15, 4}, move, {ceiling, self, 0, -140}, steer},
+              {elevation, {math::sin, 700}, {animate, self, 15, 4}, move, {probe_above, self, 0, -140}, steer},
               only({{angle, 700}, {climb, -8832}, {speed, 1501}, {airborne, 1}, at_step(6, 1)})},
              {"leaps back", {{step, 5}, {flag_47, 1}}, {}, {{math::sin, 256}, etc}},
              {"nears the ground level",
               {{step, 6}, {y, 140}, {climb, -900}, {dive_mark, 1}},
               {},
-              {{effect_cue, self, 10, 0}, move, ceiling, steer},
+              {{effect_cue, self, 10, 0}, move, probe_above, steer},
               {{step, 7}, {dive_mark, 0}}},
              {"apex",
               {{step, 7}, {climb, -300}, {angle, 9}, {airborne, 1}},
               {},
               {move, {animate, self, 16, 4}, steer},
               only({{climb, 84}, {angle, 0}, {step, 8}, {airborne, 2}})},
-             {"ceiling",
+             {"contact above",
               {{step, 7}, {climb, -900}},
-              {ceiling, 1},
-              {move, ceiling, animate, steer},
+              {probe_above, 1},
+              {move, probe_above, animate, steer},
               {{climb, 0}, {step, 8}}},
          });
 }
@@ -278,12 +284,12 @@ TEST(SecondGroupHandlers, ComeDown) {
     play(handler(leap),
          {
              {"falling", {falling, {climb, 3800}}, {}, {move, {probe, self, 0, 80}, steer}, only({climb, 4096})},
-             {"first bounce",
+             {"first rebound",
               {falling, {timer, 1}, {visible, 1}},
               {probe, 1},
               {move, probe, {sound, 15, -5, 0}, steer},
               only({at_step(7, 0), {airborne, 1}, {climb, -5120}})},
-             {"second bounce",
+             {"second rebound",
               {falling, {contact, 1}, {self.s16(0x7C), {30, 40}}, {heading, 3000}},
               {{probe, 2}, {math::atan2, 9}, {turn_test, 1}},
               {move, probe, {math::atan2, 30, 40}, {turn_test, -9, 3000, 1}, steer},
@@ -292,8 +298,8 @@ TEST(SecondGroupHandlers, ComeDown) {
               .given = {falling, {contact, 1}, {self.s16(0x7C), {30, 40}}},
               .accesses =
                   {etc, load(self.s16(0x7C)), load(x), load(self.s16(0x7E)), load(z), {math::atan2, 30, 40}, etc}},
-             {"later bounces", {falling, {timer, -1}}, {probe, 1}, {move, probe, steer}, at_step(7, -1)},
-             {"deadly ground",
+             {"later rebounds", {falling, {timer, -1}}, {probe, 1}, {move, probe, steer}, at_step(7, -1)},
+             {"ground kind 7",
               {falling, {ground_kind, 0x700}},
               {probe, 2},
               {move, probe},

@@ -21,7 +21,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
            {ref_heading, 3000}}},
          {
              {"no parts free", {}, {attach, 1}, {{attach, self, 15, 0x111, 0x801416E4}}, only()},
-             {"facing the player",
+             {"faced toward ref_position",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {},
               {attach,
@@ -40,7 +40,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
                     {dive_mark, {0, 0}},
                     {path, 3000},
                     {turn, -1},
-                    {frozen, 0},
+                    {value_74, 0},
                     {way_home, {0, -100, -5, 8}},
                     {y, -60},
                     {reversed, {0, 0}}})},
@@ -70,42 +70,46 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
 
 TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
     constexpr Address knock_down = 0x8013404C, flight = 0x801345B4, spawn_settling_object = 0x8012E1A4,
-                      capture = 0x80080750;
-    constexpr Place halted = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
+                      resident_80080750 = 0x80080750;
+    constexpr Place hold_byte = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
     const Values cleared = {{contact, 0}, {push, 0}};
     play(
         {"stage-a", driver, {self}, {parts, table, {life, 2}, {visible, 1}, {contact, 1}, {push, 2}}},
         {
-            {"flinches",
-             {{life, 1}, {self.u8(0x2B), 3}, {halted, 1}},
+            {"counts +0x2B down while held",
+             {{life, 1}, {self.u8(0x2B), 3}, {hold_byte, 1}},
              {},
              {show, draw},
              only({cleared, {self.u8(0x2B), 2}})},
-            {"halted", {{life, 1}, {halted, 1}}, {}, {show}, only()},
-            {"in a scene", {{life, 1}, {gate, 1}}, {}, {show}, only()},
+            {"held by 0x800BF809", {{life, 1}, {hold_byte, 1}}, {}, {show}, only()},
+            {"held by the object gate", {{life, 1}, {gate, 1}}, {}, {show}, only()},
             {"no such state", {{life, 1}, {state, 11}}, {}, {show, advance, {draw, with({contact, 1})}}, only(cleared)},
             {"knock-down", {}, {}, {show, advance, knock_down, {draw, with(cleared)}}},
-            {"frozen", {frozen, 1}, {}, {show, knock_down, draw}},
-            {"knocked down in a scene", {gate, 1}, {}, {show, draw}, only(cleared)},
+            {"+0x74 set", {value_74, 1}, {}, {show, knock_down, draw}},
+            {"knock-down, held by the object gate", {gate, 1}, {}, {show, draw}, only(cleared)},
             {"one-shot step", {state, 1}, {}, {in_view, advance, 0x801350D8, draw}},
             {"flight", {state, 2}, {}, {in_view, flight, draw}},
-            {"carried", {state, 3}, {}, {draw}},
-            {"replaced", {state, 4}, {spawn_settling_object, 1}, {spawn_settling_object}, only({life, 3})},
-            {"not replaced",
+            {"end step only", {state, 3}, {}, {draw}},
+            {"the spawn succeeds", {state, 4}, {spawn_settling_object, 1}, {spawn_settling_object}, only({life, 3})},
+            {"the spawn fails",
              {state, 4},
              {spawn_settling_object, 0x10000},
              {spawn_settling_object, in_view, flight, draw},
              only({cleared, {state, 2}})},
-            {"captured", {state, 5}, {capture, 1}, {{capture, self, body, 2}}, only({life, 3})},
-            {"not captured", {state, 5}, {}, {capture, in_view, flight, draw}, {state, 2}},
-            {"sheds its effect", {{life, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
+            {"resident_80080750 answers nonzero",
+             {state, 5},
+             {resident_80080750, 1},
+             {{resident_80080750, self, body, 2}},
+             only({life, 3})},
+            {"resident_80080750 answers 0", {state, 5}, {}, {resident_80080750, in_view, flight, draw}, {state, 2}},
+            {"clears bit 0x40 of +0x1B", {{life, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
             {"released", {life, 3}, {}, {{0x8007A624, self}}},
         });
 }
 
-TEST(SecondGroupObject, LiesStunnedAndRecovers) {
+TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
     constexpr Place gravity = self.s16(0x50);
     const Values table = {mem.u32(0x8010A290), {0x80134094, 0x80134208, 0x80134380, 0x801343BC, 0x801343FC}};
     const Values dropping = {{step, 1}, {gravity, 256}}, last_frame = {{step, 4}, {timer, 1}, {life, 2}};
@@ -115,7 +119,7 @@ TEST(SecondGroupObject, LiesStunnedAndRecovers) {
           .given = {parts, table, {turn, -1}},
           .ignore = {follow}},
          {
-             {"struck in the air",
+             {"knocked down in the air",
               {{visible, 1}, {state, 4}, {y, -1}, {speed, 5}, {climb, 5}, {self.s16(0x58), 5}, {self.u8(0x2B), 5}},
               {},
               {{sound, 132, 0, 0},
@@ -132,23 +136,23 @@ TEST(SecondGroupObject, LiesStunnedAndRecovers) {
                     {climb, 0},
                     {self.s16(0x58), 0},
                     {self.u8(0x2B), 0},
-                    {frozen, 1},
+                    {value_74, 1},
                     {step, 1}})},
-             {"struck again while turning",
+             {"knocked down again while turning",
               {{marks, 0x40},
                {state, 5},
-               {frozen, 1},
+               {value_74, 1},
                {turn, 1},
                {reversed, 1},
                {ref_heading, 3000},
                {airborne_flag, 1}},
               {},
               {set_model, animate, 0x80049760, {tint, self, 255, 64, 64}, {animate, self, 17, 8}},
-              {{turn, -1}, {path, 3000}, {heading, 952}, {frozen, 0}, {step, 3}, {airborne_flag, 0}}},
+              {{turn, -1}, {path, 3000}, {heading, 952}, {value_74, 0}, {step, 3}, {airborne_flag, 0}}},
              {"drops", {dropping, {climb, 6000}}, {}, {{probe, self, 0, 80}, steer}, only({{climb, 6144}, {y, 48}})},
-             {"on something solid", dropping, {probe, 1}, {probe, steer}, {{airborne_flag, 1}, {step, 4}}},
+             {"a rebound", dropping, {probe, 1}, {probe, steer}, {{airborne_flag, 1}, {step, 4}}},
              {"on an object", {dropping, {contact, 1}}, {probe, 2}, {probe, steer}, {{airborne_flag, 1}, {step, 4}}},
-             {"on deadly ground", {dropping, {ground_kind, 0x1700}}, {probe, 2}, {probe}, {life, 3}},
+             {"on ground kind 7", {dropping, {ground_kind, 0x1700}}, {probe, 2}, {probe}, {life, 3}},
              {"too far down",
               {dropping, {variant, 4}, {ground, -5000}, {visible, 1}},
               {probe, 2},
@@ -188,10 +192,10 @@ TEST(SecondGroupObject, LiesStunnedAndRecovers) {
               {probe},
               {airborne_flag, 1}},
              {"recovers",
-              {last_frame, {marks, 0x41}, {frozen, 1}, {self.u8(7), 1}, {self.u8(0xD), 1}},
+              {last_frame, {marks, 0x41}, {value_74, 1}, {self.u8(7), 1}, {self.u8(0xD), 1}},
               {},
               {floor_query, bob, {set_model, part_1, 25, 1}, {animate, self, 1, 6}},
-              only({{self.u8(0), 1}, {life, {1, 1, 1, 0}}, {timer, 30}, {marks, 1}, {frozen, 0}, {self.u8(0xD), 0}})},
+              only({{self.u8(0), 1}, {life, {1, 1, 1, 0}}, {timer, 30}, {marks, 1}, {value_74, 0}, {self.u8(0xD), 0}})},
              {"to leap back", {last_frame, {flag_47, 1}}, {}, {etc, set_model}, in(8, 0)},
              {"to fall off",
               {last_frame, {airborne_flag, 1}},
@@ -201,7 +205,7 @@ TEST(SecondGroupObject, LiesStunnedAndRecovers) {
          });
 }
 
-TEST(SecondGroupObject, IsGrabbedOnce) {
+TEST(SecondGroupObject, RunsItsOneShotStepOnce) {
     play({"stage-a", 0x801350D8, {self}, {parts, {marks, 0x41}}},
          {
              {"first frame",
@@ -213,14 +217,14 @@ TEST(SecondGroupObject, IsGrabbedOnce) {
          });
 }
 
-TEST(SecondGroupObject, IsFlungAway) {
+TEST(SecondGroupObject, FliesAwayAfterAKnock) {
     constexpr Address impact = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     const Values flying = {{step, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
     play({"stage-a", 0x801345B4, {self}, {parts, {heading, 77}}, {{math::cos, 1601}, {math::sin, 321}}},
          {
              {"forward",
-              {{self.u8(0x2B), 200}, {player_zone, 6}, {marks, 0x41}, {state, 7}, {visible, 1}},
+              {{self.u8(0x2B), 200}, {zone_byte, 6}, {marks, 0x41}, {state, 7}, {visible, 1}},
               {},
               {{set_model, part_1, 25, 15},
                {animate, self, 20, 0},
@@ -242,7 +246,7 @@ TEST(SecondGroupObject, IsFlungAway) {
               {impact, 1},
               {follow, impact, {sound, 27}, {burst, self + 0x2C}},
               {{life, 3}, {climb, -32}}},
-             {"unseen", flying, {impact, 1}, {follow, impact}, {life, 3}},
+             {"effect gate closed", flying, {impact, 1}, {follow, impact}, {life, 3}},
          });
 }
 

@@ -12,11 +12,11 @@ constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), s
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
                 airborne_flag = self.u8(0x46), flag_47 = self.u8(0x47), climb = self.s16(0x4A),
                 heading = self.s16(0x56), dive_mark = self.u8(0x5E), push = self.u8(0x5F), path = self.s16(0x60),
-                turn = self.s16(0x6E), distance = self.s16(0x70), pose = self.s16(0x72), frozen = self.s16(0x74),
+                turn = self.s16(0x6E), distance = self.s16(0x70), pose = self.s16(0x72), value_74 = self.s16(0x74),
                 way_home = self.s16(0x78), home_height = self.s16(0x7A), reversed = self.u8(0xBE),
                 airborne = self.u8(0xBF);
 constexpr Place ref_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
-                player_zone = mem.u8(0x1F800207), tick = mem.u16(0x1F80017C);
+                zone_byte = mem.u8(0x1F800207), tick = mem.u16(0x1F80017C);
 
 constexpr Address half_turn = 0x80134814, range = 0x80134904, move = 0x801349CC, effect_cue = 0x80134B2C,
                   fall_check = 0x80134CEC, keep = 0x80135158, elevation = 0x80135230, must_turn = 0x801352CC,

@@ -4,7 +4,7 @@ namespace test::second_group {
 namespace {
 
 constexpr Address active = 0x80135388, puff = 0x8011B344, blend = 0x80077CFC;
-constexpr Place player_status = mem.u16(0x800E7FFE);
+constexpr Place main_actor_bits = mem.u16(0x800E7FFE);
 
 TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
     constexpr Place target = self.s16(0x6C);
@@ -70,7 +70,7 @@ TEST(SecondGroupSenses, Range) {
     play({"stage-a", range, {self}, apart, {active, 1}},
          {
              {"measures", {}, {}, {{active, self}, {math::isqrt, 2500}}, only({distance, 50}), 3},
-             {"unnoticed", {player_status, 0x200}, {}, {}, only(), 0},
+             {"main actor bits set", {main_actor_bits, 0x200}, {}, {}, only(), 0},
              {"inactive", {}, {active, 0}, {active}, only(), 0},
          });
     for (const auto& [root, band] : {std::pair{400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {1500, 1}, {1501, 0}}) {
@@ -85,7 +85,7 @@ TEST(SecondGroupSenses, Bearings) {
          {
              {"behind", {}, {turn_test, -1}, {{math::atan2, -40, 30}, {turn_test, 1100, 7, 0}}, only(), 1},
              {"ahead", {}, {}, {etc}, only(), 0},
-             {"unnoticed", {player_status, 0x8000}, {}, {}, only(), 0},
+             {"main actor bits set", {main_actor_bits, 0x8000}, {}, {}, only(), 0},
              {.name = "elevation",
               .calls = {{math::isqrt, 2500}, {math::atan2, -100, 50}},
               .result = 4020,
@@ -102,10 +102,10 @@ TEST(SecondGroupSenses, Aim) {
     play({"stage-a", 0x80135194, {self}, {pose, 9}, {range, 2}}, {
                                                                      {"far", {distance, 1150}, {range, 1}, aims(1)},
                                                                      {"farther", {distance, 1151}, {range, 0}, aims(2)},
-                                                                     {"steep", {}, {elevation, 509}, aims(2)},
-                                                                     {"raised", {}, {elevation, 510}, aims(1)},
-                                                                     {"still raised", {}, {elevation, 849}, aims(1)},
-                                                                     {"level", {}, {elevation, 850}, aims(0)},
+                                                                     {"pose 2", {}, {elevation, 509}, aims(2)},
+                                                                     {"pose 1", {}, {elevation, 510}, aims(1)},
+                                                                     {"pose 1 still", {}, {elevation, 849}, aims(1)},
+                                                                     {"pose 0", {}, {elevation, 850}, aims(0)},
                                                                  });
 }
 
@@ -115,7 +115,7 @@ TEST(SecondGroupSenses, ActsOnlyInItsZones) {
     } cases[] = {{0, 6, 0}, {0, 7, 1}, {0, 10, 0}, {0, 11, 1}, {1, 24, 0}, {1, 25, 1}, {6, 0, 1}};
     for (const auto& c : cases) {
         play({"stage-a", active, {self}, {mem.u32(0x8010A2A8), {0x801353D8, 0x80135400}}},
-             {{"zone", {{variant, c.variant}, {player_zone, c.zone}}, {}, {}, only(), c.answer}});
+             {{"zone", {{variant, c.variant}, {zone_byte, c.zone}}, {}, {}, only(), c.answer}});
     }
     play({"stage-a", 0x80135354, {self}},
          {{"active", {}, {active, 1}, {active, {in_view, self}}}, {"inactive", {}, {}, {active}}});
@@ -167,7 +167,7 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
 }
 
 TEST(SecondGroupMovement, MovesAndSteers) {
-    constexpr Address wall = 0x80045CAC, bank = 0x800468AC, ahead = 0x800492B0;
+    constexpr Address probe_80045CAC = 0x80045CAC, bank = 0x800468AC, ahead = 0x800492B0;
     // The position's hand-over finds a1 to a3 as the caller left them.
     play({"stage-a",
           move,
@@ -178,22 +178,22 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               {ground, 510},
               {},
               {{follow, self, 0xA1, 0xA2, 0xA3},
-               {wall, self, 100, 0, 0xA00},
+               {probe_80045CAC, self, 100, 0, 0xA00},
                {bank, self, 300, 0, 0xA00},
                {ahead, self, 500, 140, 0xA00}},
               only({{x, 16}, {y, 10}, {z, -1}}),
               0},
              {"at a drop", {ground, 511}, {}, {etc}, {}, 1},
-             {"backward into a wall",
+             {"backward, resident_80045CAC answers",
               {reversed, 1},
-              {wall, 5},
-              {follow, {wall, self, 100, 0, 0x200}},
+              {probe_80045CAC, 5},
+              {follow, {probe_80045CAC, self, 100, 0, 0x200}},
               only({{x, -16}, {y, 6}, {z, 1}}),
               1},
              {"through the air to a bank",
               {{airborne, 1}, {climb, -0x180}},
               {bank, 5},
-              {follow, wall, bank},
+              {follow, probe_80045CAC, bank},
               {y, -3},
               1},
          });
@@ -227,7 +227,7 @@ TEST(SecondGroupMovement, Bobs) {
               only({{y, -960}, {effect.s16(0x2E), -1000}}),
               1},
              {"no room", {tick, 0x40}, {}, {puff, math::sin}, only({y, -960}), 1},
-             {"unseen", {visible, 0}, {}, {math::sin}, {}, 1},
+             {"effect gate closed", {visible, 0}, {}, {math::sin}, {}, 1},
          });
 }
 
@@ -239,8 +239,8 @@ TEST(SecondGroupMovement, EffectCues) {
          {self, 10, 0},
          {{visible, 1}, {x, 100}, {home_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
         {
-            {"big", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {sound, 7, 7, -40}}},
-            {"unseen", {visible, 0}, {}, {}},
+            {"cue 0", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {sound, 7, 7, -40}}},
+            {"effect gate closed", {visible, 0}, {}, {}},
             {"trail, cue 1",
              {a2, 1},
              {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3), player{0x800E7E80};
 
 constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x80077C40, blend = 0x80077CFC;
-constexpr Address in_view = 0x8007778C, sound = 0x80074590, burst = 0x800315D4, turn_direction = 0x80077768;
+constexpr Address in_view = 0x8007778C, sound = 0x80074590, cue_effect = 0x800315D4, turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
@@ -15,12 +15,12 @@ constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), reverse
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), zone = mem.u8(0x1F800207);
 constexpr Place status = player.u16(0x17E);
 
-const Values placed = {{x, 100}, {y, 200}, {z, 300}}, player_near = {ref, {130, 150, 260}};
+const Values placed = {{x, 100}, {y, 200}, {z, 300}}, ref_near = {ref, {130, 150, 260}};
 
 TEST(ThirdGroupSenses, AimsByElevation) {
     for (const auto& [angle, animation] :
          {std::pair{509, 7}, {510, 8}, {849, 8}, {850, 9}, {1190, 9}, {1191, 10}, {1530, 10}, {1531, 11}, {-1, 11}}) {
-        play({"stage-a", 0x8013731C, {self}, {placed, player_near}, {math::atan2, angle - 1024}},
+        play({"stage-a", 0x8013731C, {self}, {placed, ref_near}, {math::atan2, angle - 1024}},
              {{"aims", {}, {}, {{math::isqrt, 2500}, {math::atan2, -50, 50}, {start, self, animations, animation}}}});
     }
 }
@@ -28,86 +28,86 @@ TEST(ThirdGroupSenses, AimsByElevation) {
 TEST(ThirdGroupSenses, MeasuresTheRange) {
     for (const auto& [root, band] :
          {std::pair{1601, -1}, {1600, 0}, {721, 0}, {720, 1}, {641, 1}, {640, 2}, {40000, 2}}) {
-        play({"stage-a", 0x80137500, {self}, {placed, player_near}, {math::isqrt, root}},
+        play({"stage-a", 0x80137500, {self}, {placed, ref_near}, {math::isqrt, root}},
              {{"band", {}, {}, {{math::isqrt, 2500}}, only({distance, root}), band}});
     }
     play({"stage-a", 0x80137500, {self}}, {
-                                              {"unnoticed", {status, 0x200}, {}, {}, only(), 0},
+                                              {"main actor bits set", {status, 0x200}, {}, {}, only(), 0},
                                               {"other zone", {self.u8(0x2A), 1}, {}, {}, only(), 0},
                                           });
-    play(
-        {"stage-a", 0x80137898, {self}, {placed, player_near, {heading, 9}}, {{math::atan2, 70}, {turn_direction, -1}}},
-        {{"behind", {}, {}, {{math::atan2, -40, 30}, {turn_direction, -70, 9, 0}}, only(), 1}});
+    play({"stage-a", 0x80137898, {self}, {placed, ref_near, {heading, 9}}, {{math::atan2, 70}, {turn_direction, -1}}},
+         {{"behind", {}, {}, {{math::atan2, -40, 30}, {turn_direction, -70, 9, 0}}, only(), 1}});
 }
 
-TEST(ThirdGroupSenses, ReadsThePlayersPlaceInTheOrderOfItsSteps) {
+TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
     constexpr Place ref_z = mem.s16(0x1F800164);
-    play({"stage-a", 0x8013731C, {self}, {placed, player_near}},
+    play({"stage-a", 0x8013731C, {self}, {placed, ref_near}},
          {{.name = "aims",
            .accesses = {load(ref), load(x), load(ref_z), load(z), load(ref_y), load(y), math::isqrt, etc}}});
     // the facing test's two differences, z first as a0
-    play({"stage-a", 0x80137898, {self}, {placed, player_near}},
+    play({"stage-a", 0x80137898, {self}, {placed, ref_near}},
          {{.name = "faces", .accesses = {load(status), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
 }
 
-TEST(ThirdGroupSenses, IsServedOnlyInItsRange) {
+TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
     const Calls shown = {{in_view, self}};
     play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {in_view, 5}},
          {
              {"first", {}, {}, shown, only(), 5},
-             {"too far left", {ref, 9199}, {}, {}, only(), 0},
+             {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
              {"second, zone beyond", {{variant, 1}, {zone, 11}}, {}, {}, only(), 0},
              {"third", {{variant, 2}, {zone, 11}}, {}, shown},
-             {"third, too high", {{variant, 2}, {ref_y, -5501}}, {}, {}},
+             {"third, y below -5500", {{variant, 2}, {ref_y, -5501}}, {}, {}},
              {"fourth", {{variant, 3}, {zone, 7}}, {}, shown},
              {"fourth, zone before", {{variant, 3}, {zone, 6}}, {}, {}},
              {"others", {{variant, 4}, {zone, 0}, {ref, 0}}, {}, shown},
          });
 }
 
-TEST(ThirdGroupSenses, SeesABlowWithinTheWeaponsReach) {
-    constexpr Place weapon = player.u8(0x176);
-    play({"stage-a", 0x80137A90, {self}, {{player.u8(0x146), {1, 1}}, {distance, 1000}, {weapon, 5}}},
+TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
+    constexpr Place value_176 = player.u8(0x176);
+    play({"stage-a", 0x80137A90, {self}, {{player.u8(0x146), {1, 1}}, {distance, 1000}, {value_176, 5}}},
          {
-             {.name = "long", .result = 1},
-             {.name = "beyond", .given = {distance, 1001}, .result = 0},
-             {.name = "short", .given = {{weapon, 6}, {distance, 600}}, .result = 1},
-             {.name = "beyond short", .given = {{weapon, 8}, {distance, 601}}, .result = 0},
-             {.name = "long again", .given = {weapon, 9}, .result = 1},
+             {.name = "1000", .result = 1},
+             {.name = "beyond 1000", .given = {distance, 1001}, .result = 0},
+             {.name = "600 for 6 to 8", .given = {{value_176, 6}, {distance, 600}}, .result = 1},
+             {.name = "beyond 600", .given = {{value_176, 8}, {distance, 601}}, .result = 0},
+             {.name = "1000 again", .given = {value_176, 9}, .result = 1},
              {.name = "same side", .given = {reversed, 1}, .result = 0},
-             {.name = "no attack", .given = {player.u8(0x146), 2}, .result = 0},
+             {.name = "bit 0 of +0x146 clear", .given = {player.u8(0x146), 2}, .result = 0},
              {.name = "no companion", .given = {self.u8(0x5E), 1}, .result = 0},
          });
 }
 
-TEST(ThirdGroupMovement, MovesAndReportsTheEndOfItsWay) {
+TEST(ThirdGroupMovement, MovesAndReportsItsLimit) {
     constexpr Address bank = 0x8004954C;
     const Calls settle = {{0x80049250, self, 0, 530}, {0x80049674, self}};
-    const Values tethered = {{variant, 3}, {self.s16(0x48), {0, 0, 0}}};
-    play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {self.s16(0x48), {1, 2, 3}}, {mem.u16(0x1F8001A0), 5000}}},
-         {
-             {"forward",
-              {},
-              {bank, 0x1FFFF},
-              {{resident_8004766C, self, 20, 30}, {bank, self, 300, 300}, settle},
-              only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
-              -1},
-             {"reversed",
-              {reversed, 1},
-              {},
-              {resident_8004766C, {bank, self, 300}, settle},
-              {{self.s32(0x2C), -10}, {heading, 2952}},
-              0},
-             {"standing", {speed, 0}, {}, {resident_8004766C, {bank, self, -300}, settle}},
-             {"at the tether", {tethered, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
-             {"beyond it",
-              {tethered, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
-              {},
-              {resident_8004766C, settle},
-              {},
-              1},
-             {.name = "homeward", .given = {tethered, {self.s16(0x7C), -513}, {reversed, 1}}, .result = 0},
-         });
+    const Values home_limited = {{variant, 3}, {self.s16(0x48), {0, 0, 0}}};
+    play(
+        {"stage-a", 0x801375D4, {self}, {{speed, 10}, {self.s16(0x48), {1, 2, 3}}, {mem.u16(0x1F8001A0), 5000}}},
+        {
+            {"forward",
+             {},
+             {bank, 0x1FFFF},
+             {{resident_8004766C, self, 20, 30}, {bank, self, 300, 300}, settle},
+             only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
+             -1},
+            {"reversed",
+             {reversed, 1},
+             {},
+             {resident_8004766C, {bank, self, 300}, settle},
+             {{self.s32(0x2C), -10}, {heading, 2952}},
+             0},
+            {"standing", {speed, 0}, {}, {resident_8004766C, {bank, self, -300}, settle}},
+            {"at the home limit", {home_limited, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
+            {"beyond the home limit",
+             {home_limited, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
+             {},
+             {resident_8004766C, settle},
+             {},
+             1},
+            {.name = "moving toward home", .given = {home_limited, {self.s16(0x7C), -513}, {reversed, 1}}, .result = 0},
+        });
 }
 
 TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
@@ -118,40 +118,44 @@ TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
                         load(reversed), store(heading, 2952), etc}}});
 }
 
-TEST(ThirdGroupMovement, LeavesAWakeAndSplashes) {
+TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
     constexpr Address effect = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place tick = mem.u16(0x1F80017C);
-    const Values afloat = {placed,
-                           {visible, 1},
-                           {home_height, -7},
-                           {self.u32(0xC0), part_0},
-                           {self.u32(0xD4), part},
-                           {part_0.s32(0x30), 44},
-                           {part.s32(0x2C), {1, 2, 3}}};
-    play({"stage-a", 0x801379BC, {self}, {afloat, {tick, 8}}, {{effect, other}, {math::cos, 4096}, {math::sin, 1}}},
+    const Values placed_with_parts = {placed,
+                                      {visible, 1},
+                                      {home_height, -7},
+                                      {self.u32(0xC0), part_0},
+                                      {self.u32(0xD4), part},
+                                      {part_0.s32(0x30), 44},
+                                      {part.s32(0x2C), {1, 2, 3}}};
+    play({"stage-a",
+          0x801379BC,
+          {self},
+          {placed_with_parts, {tick, 8}},
+          {{effect, other}, {math::cos, 4096}, {math::sin, 1}}},
          {
-             {"trail",
+             {"trail effect",
               {other.s16(0x2C), {5, 5, 5}},
               {},
               {{effect, 2319, self + 0x2C, -10}, math::cos, math::sin},
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
              {"no room", {}, {effect, 0}, {effect}, only()},
              {"between", {tick, 12}, {}, {}},
-             {"unseen", {visible, 0}, {}, {}},
+             {"parent's +1 clear", {visible, 0}, {}, {}},
          });
     const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {sound, 7, 7, -40}};
-    play({"stage-a", 0x80137B18, {self, 5}, afloat},
+    play({"stage-a", 0x80137B18, {self, 5}, placed_with_parts},
          {
-             {"burst", {a2, 0}, {}, {{sound, 27, 0, 0}, {burst, halves({any, 100, any, 2, any, 300})}}},
+             {"mode 0", {a2, 0}, {}, {{sound, 27, 0, 0}, {cue_effect, halves({any, 100, any, 2, any, 300})}}},
              {"mode 1", {a2, 1}, {}, at_body},
-             {"diving", {a2, 2}, {}, at_body},
+             {"mode 2", {a2, 2}, {}, at_body},
              {"mode 3", {a2, 3}, {}, {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {sound, 7, 7, -40}}},
-             {"unknown", {a2, 4}, {}, {}},
-             {"unseen", {{a2, 0}, {visible, 0}}, {}, {}},
+             {"mode 4", {a2, 4}, {}, {}},
+             {"parent's +1 clear", {{a2, 0}, {visible, 0}}, {}, {}},
          });
 }
 
-TEST(ThirdGroupLosses, LeavesRemainsWithoutTheUpperParts) {
+TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutItsFirstLinkedModels) {
     const Values given = {placed,
                           {variant, 2},
                           {heading, 77},
@@ -188,19 +192,19 @@ TEST(ThirdGroupLosses, LeavesRemainsWithoutTheUpperParts) {
          });
 }
 
-TEST(ThirdGroupLosses, IsGrabbedAndHidesOnceItsCompanionIsOff) {
-    const Calls cries = {{sound, 143, 0, 0}, {blend, self, animations, 22, 4}};
+TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {
+    const Calls cue_and_motion = {{sound, 143, 0, 0}, {blend, self, animations, 22, 4}};
     play({"stage-a", 0x80137780, {self}, {{self.u8(4), {2, 1}}, {self.u8(0x1B), 0xFF}, {y, -9}}},
          {
-             {"by part 0",
+             {"from sub-state 0",
               {},
               {},
-              {{0x80026100, 12}, cries},
+              {{0x80026100, 12}, cue_and_motion},
               only({{self.u8(0x1B), 0xBF}, {self.u8(0x46), 1}, {sub_state, 1}})},
-             {"by the attached object", {sub_state, 128}, {}, cries, only({{self.u8(0x46), 1}, {sub_state, 129}})},
-             {"held", {sub_state, 1}, {}, {}, only()},
-             {"tugged", {sub_state, 129}, {}, {}, only()},
-             {"hides",
+             {"from sub-state 128", {sub_state, 128}, {}, cue_and_motion, only({{self.u8(0x46), 1}, {sub_state, 129}})},
+             {"sub-state 1 does nothing", {sub_state, 1}, {}, {}, only()},
+             {"awaits +0x5E", {sub_state, 129}, {}, {}, only()},
+             {"back in the proximity trigger",
               {{sub_state, 129}, {self.u8(0x5E), 1}},
               {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)},
               {{blend, self, animations, 0, 8}, {0x8012DE84, self, -9}},
@@ -208,30 +212,30 @@ TEST(ThirdGroupLosses, IsGrabbedAndHidesOnceItsCompanionIsOff) {
          });
 }
 
-TEST(ThirdGroupLosses, ReadsTheGroundHeightBeforeItsClosingStores) {
+TEST(ThirdGroupSeizeReturn, ReadsTheGroundHeightBeforeItsClosingStores) {
     play({"stage-a",
           0x80137780,
           {self},
           {{sub_state, 129}, {self.u8(0x5E), 1}},
           {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)}},
-         {{.name = "hides",
+         {{.name = "back in the proximity trigger",
            .accesses = {etc, 0x8012DE84, load(mem.s16(0x1F8001A4), -44), store(sub_state, 3), store(self.u8(4), 1),
                         store(self.u8(5), 0), store(self.s16(0x40), 60), store(home_height, -44), etc}}});
 }
 
-// ---- the attached object: `self`, borne by `other` ----
+// ---- the attached object: `self`, on its parent `other` ----
 
-constexpr Address attached_object = 0x80137C5C, submit = 0x80077E7C, matrix = 0x800517F8;
-constexpr Place life = self.u8(4), hit = self.u8(5), parent = self.u32(0x10), timer = self.s16(0x40);
+constexpr Address attached_object = 0x80137C5C, submit = 0x80077E7C, resident_800517F8 = 0x800517F8;
+constexpr Place life = self.u8(4), state_2_sub_state = self.u8(5), parent = self.u32(0x10), timer = self.s16(0x40);
 
-const Values borne = {{parent, other},           {other.u32(0x10), self}, {self.u32(0xC0), part},
-                      {other.u32(0xC0), part_0}, {part_0.s16(0xC), 6},    {part_0.s32(0x2C), {1, 2, 3}},
-                      {other.u8(1), 1},          {other.u8(0x2A), 9},     {other.s16(0x56), 4},
-                      {other.s16(0x60), 5},      {other.u8(0xBE), {7, 8}}};
+const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {self.u32(0xC0), part},
+                          {other.u32(0xC0), part_0}, {part_0.s16(0xC), 6},    {part_0.s32(0x2C), {1, 2, 3}},
+                          {other.u8(1), 1},          {other.u8(0x2A), 9},     {other.s16(0x56), 4},
+                          {other.s16(0x60), 5},      {other.u8(0xBE), {7, 8}}};
 const Values followed = {
     {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {reversed, {7, 8}}};
 const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {self.u8(0x2A), 9}, {heading, 4}};
-const Calls shown = {{submit, self}, {matrix, self}};
+const Calls shown = {{submit, self}, {resident_800517F8, self}};
 
 TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     constexpr Address attach = 0x80051B70;
@@ -245,9 +249,9 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
               only({{other.u32(0x1C), attached_object}, {other.u8(3), 0x82}}),
               other},
          });
-    const Values struck = {{life, 1}, {self.u8(0x47), 1}, {self.u8(0x2B), 5}};
+    const Values attached = {{life, 1}, {self.u8(0x47), 1}, {self.u8(0x2B), 5}};
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
-    play({"stage-a", attached_object, {self}, borne},
+    play({"stage-a", attached_object, {self}, on_parent},
          {
              {"no model", {}, {attach, 1}, {attach}, only({life, 1})},
              {"set up",
@@ -261,27 +265,27 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
                     {self.u32(0x3C), 24},
                     {part.u8(0x3F), 0xFD},
                     {self.s16(0x80), {120, 240, 140, 160}}})},
-             {"rides", struck, {}, shown, only({passed_on, {visible, 1}, {self.u8(0x47), 0}})},
-             {"unseen", {struck, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
-             {"alone", {struck, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
-             {"captured", {life, {2, 11}}, {}, {}, only({life, 3})},
+             {"follows its parent", attached, {}, shown, only({passed_on, {visible, 1}, {self.u8(0x47), 0}})},
+             {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
+             {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
+             {"sub-state 11 ends it", {life, {2, 11}}, {}, {}, only({life, 3})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
-    play({"stage-a", 0x8013829C, {self}, {borne, struck}},
+    play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
          {{"follows", {}, {}, shown, only({passed_on, {visible, 1}})}});
 }
 
-TEST(AttachedObject, IsTornOff) {
-    const Values held = {{sub_state, 1}, {self.s16(0x84), {160, 180}}, {self.u8(0xD), 4}, {part.u8(0x3F), 3}};
-    play({"stage-a", attached_object, {self}, {borne, {life, {2, 1}}, {self.u8(0x2B), 5}}},
+TEST(AttachedObject, HandsItsParentOver) {
+    const Values handed_over = {{sub_state, 1}, {self.s16(0x84), {160, 180}}, {self.u8(0xD), 4}, {part.u8(0x3F), 3}};
+    play({"stage-a", attached_object, {self}, {on_parent, {life, {2, 1}}, {self.u8(0x2B), 5}}},
          {
-             {"seized",
+             {"hand-over",
               {},
               {},
               shown,
-              only({held, followed, {visible, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
-             {"seized without a parent", {parent, 0}, {}, {}, only(held)},
-             {.name = "comes off",
+              only({handed_over, followed, {visible, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
+             {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
+             {.name = "detaches",
               .given = {sub_state, 2},
               .answers = {in_view, 1},
               .calls = {{in_view, self}, shown},
@@ -290,53 +294,55 @@ TEST(AttachedObject, IsTornOff) {
               .accesses = {etc, load(other.u8(0x2A), 9), store(other.u32(0x10), 0), store(other.u8(0x5E), 1),
                            store(self.u8(0x2A), 9), store(parent, 0), load(sub_state), store(sub_state, 3),
                            load(other.u16(0x56)), store(heading), etc}},
-             {"comes off without a parent",
+             {"detaches without a parent",
               {{sub_state, 2}, {parent, 0}, {heading, 1}},
               {},
               {in_view},
               only({sub_state, 3})},
-             {"carried", {sub_state, 3}, {}, {in_view}, only()},
+             {"detached", {sub_state, 3}, {}, {in_view}, only()},
          });
 }
 
-TEST(AttachedObject, IsKnockedOffAndBursts) {
+TEST(AttachedObject, IsLaunchedAndFlies) {
     constexpr Address impact = 0x800495DC;
     constexpr Place motion = self.s16(0x48), fall = self.s16(0x4A);
     const Values launched = {{sub_state, 1}, {timer, 20}, {speed, 4096}};
     const Values flying = {launched, {motion, {1, 2, 3}}};
-    play(
-        {"stage-a",
-         attached_object,
-         {self},
-         {borne, {life, {2, 2}}, {self.u8(0x2B), 5}},
-         {{math::cos, 1}, {math::sin, 4096}}},
-        {
-            {"forward",
-             {},
-             {in_view, 1},
-             {in_view, shown, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
-             only({parted, launched, {motion, {0, -512, -256}}})},
-            {.name = "backward", .given = {hit, 0}, .answers = {turn_direction, 1}, .holds = {motion, {-1, -512, 256}}},
-            {.name = "without a parent",
-             .given = {{parent, 0}, {heading, 1}},
-             .holds = only({launched, {motion, {0, -512, -256}}})},
-            {"flies",
-             flying,
-             {},
-             {in_view, {resident_8004766C, self, 4096, 12288}},
-             only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {fall, 50}})},
-            {"fastest",
-             {flying, {timer, 0}, {fall, 4090}},
-             {},
-             {etc, {impact, self, 90, 90}},
-             {{fall, 4096}, {life, 2}}},
-            {"bursts",
-             {flying, {timer, 0}, {visible, 1}},
-             {impact, 1},
-             {etc, {sound, 27, 0, 0}, {burst, self + 0x2C}},
-             {life, 3}},
-            {"bursts unseen", {flying, {timer, 0}}, {impact, 1}, {etc, impact}, {{life, 3}, {fall, 2}}},
-        });
+    play({"stage-a",
+          attached_object,
+          {self},
+          {on_parent, {life, {2, 2}}, {self.u8(0x2B), 5}},
+          {{math::cos, 1}, {math::sin, 4096}}},
+         {
+             {"forward",
+              {},
+              {in_view, 1},
+              {in_view, shown, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
+              only({parted, launched, {motion, {0, -512, -256}}})},
+             {.name = "backward",
+              .given = {state_2_sub_state, 0},
+              .answers = {turn_direction, 1},
+              .holds = {motion, {-1, -512, 256}}},
+             {.name = "without a parent",
+              .given = {{parent, 0}, {heading, 1}},
+              .holds = only({launched, {motion, {0, -512, -256}}})},
+             {"flight",
+              flying,
+              {},
+              {in_view, {resident_8004766C, self, 4096, 12288}},
+              only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {fall, 50}})},
+             {"vertical speed held at 4096",
+              {flying, {timer, 0}, {fall, 4090}},
+              {},
+              {etc, {impact, self, 90, 90}},
+              {{fall, 4096}, {life, 2}}},
+             {"the flight ends",
+              {flying, {timer, 0}, {visible, 1}},
+              {impact, 1},
+              {etc, {sound, 27, 0, 0}, {cue_effect, self + 0x2C}},
+              {life, 3}},
+             {"the flight ends, +1 clear", {flying, {timer, 0}}, {impact, 1}, {etc, impact}, {{life, 3}, {fall, 2}}},
+         });
 }
 
 TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
@@ -344,42 +350,42 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
                                             .answers = {alloc, other},
                                             .stores = {{other.u32(0x1C), attached_object, marked(0x801383C8)},
                                                        {other.u8(3), 0x80, marked(0x801383D8)}}}});
-    play({"stage-a", 0x8013829C, {self}, {borne, {life, 1}}},
+    play({"stage-a", 0x8013829C, {self}, {on_parent, {life, 1}}},
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
                         store(visible, 1, marked(0x80138374)), etc}},
           // past the flags that only a running object passes on, to the block that shows it
-          {.name = "follows while struck",
+          {.name = "follows while released",
            .given = {life, 2},
            .accesses = {etc, load(life), load(other.u8(1)), store(visible, 1, marked(0x80138374)), etc}}});
-    play({"stage-a", attached_object, {self}, borne},
+    play({"stage-a", attached_object, {self}, on_parent},
          {
-             {.name = "rides",
+             {.name = "follows its parent",
               .given = {life, 1},
               .accesses = {etc, store(visible, 1, marked(0x80137E8C)), etc,
                            store(self.u8(0x47), 0, marked(0x80137EA4))}},
              // the end of a capture shares the release that ends the flight
-             {.name = "captured", .given = {life, {2, 11}}, .stores = {{life, 3, marked(0x8013824C)}}},
+             {.name = "sub-state 11 ends it", .given = {life, {2, 11}}, .stores = {{life, 3, marked(0x8013824C)}}},
              // the parent is shown from a block of its own, once the position has been copied
-             {.name = "seized",
+             {.name = "hand-over",
               .given = {life, {2, 1}},
               .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(life), load(other.u8(1)),
                            store(visible, 1, marked(0x8013803C)), etc}},
              // without a parent, the stores to it and from it are left out and the object's own keep their marks
-             {.name = "seized without a parent",
+             {.name = "hand-over without a parent",
               .given = {{life, {2, 1}}, {parent, 0}},
               .stores = {{self.s16(0x84), 160, marked(0x80137F3C)},
                          {self.s16(0x86), 180, marked(0x80137F48)},
                          {self.u8(0xD), 4, marked(0x80137F54)},
                          {part.u8(0x3F), 3, marked(0x80137F5C)},
                          {sub_state, 1, marked(0x80137F6C)}}},
-             {.name = "comes off without a parent",
+             {.name = "detaches without a parent",
               .given = {{life, {2, 1}}, {sub_state, 2}, {parent, 0}},
               .stores = {{parent, 0, marked(0x80138058)}, {sub_state, 3, marked(0x80138060)}}},
-             {.name = "knocked off without a parent",
+             {.name = "launched without a parent",
               .given = {{life, {2, 0}}, {parent, 0}},
               .accesses = {etc, store(parent, 0, marked(0x80138100)), etc}},
-             {.name = "fastest",
+             {.name = "vertical speed held at 4096",
               .given = {{life, {2, 2}}, {sub_state, 1}, {timer, 0}, {self.s16(0x4A), 4090}},
               .accesses = {etc, store(self.s16(0x4A), 4138, marked(0x8013825C)),
                            store(self.s16(0x4A), 4096, marked(0x80138278))}},

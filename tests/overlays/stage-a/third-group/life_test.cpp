@@ -5,8 +5,9 @@ namespace {
 
 constexpr Address driver = 0x801356F8, show = 0x80137920, advance = 0x80076D68, draw = 0x800518FC, follow = 0x8004766C,
                   start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, spawn_copy = 0x801371CC,
-                  drop = 0x8011629C, tint = 0x80077E20;
-constexpr Place marks = self.u8(0x1B), frozen = self.s16(0x74), dropped = mem.u8(0x800BFA33), gate = mem.u8(0x1F800137);
+                  spawn_sub_kind_actor = 0x8011629C, tint = 0x80077E20;
+constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_made = mem.u8(0x800BFA33),
+                gate = mem.u8(0x1F800137);
 
 TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
     constexpr Address attach = 0x800519E0, set_model = 0x80051B04, spawn_attached_object = 0x80138398;
@@ -23,7 +24,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
            {mem.s16(0x1F8001A0), 3000}}},
          {
              {"no parts free", {}, {attach, 1}, {{attach, self, 18, 0x111, 0x8014175C}}, only()},
-             {"with its item and companion",
+             {"with a companion",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {spawn_attached_object, other},
               {attach,
@@ -42,12 +43,12 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
                     {self.s16(0x54), {0, 3000, 0}},
                     {self.u8(0x5E), 0},
                     {self.s16(0x60), 3000},
-                    {wary, 0},
-                    {frozen, 0},
+                    {chose_middle_band, 0},
+                    {value_74, 0},
                     {home_height, {-100, 5, 8, 120, 240, 100, 120}},
                     {reversed, {0, 1}}})},
-             {"with neither, turned round",
-              {dropped, 1},
+             {"without one, variant forced, turned round",
+              {launch_spawn_made, 1},
               {must_turn, 1},
               {attach, {set_model, 3, 23, 19}, {set_model, 4, 23, 20}, {set_model, 5, 23, 21}, etc},
               {{variant, 1}, {self.u8(0x2A), 9}, {self.u8(0x5E), 1}, {heading, 952}, {reversed, 1}}},
@@ -78,24 +79,28 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
     play({"stage-a", driver, {self}, {table, {life, 1}, {flag_47, 1}}},
          {
-             {"lurks",
-              {{visible, 1}, {player_zone, 10}},
+             {"proximity trigger",
+              {{visible, 1}, {zone_byte, 10}},
               {advance, 1},
               {show, advance, lurk, draw, {place, self}},
               only({{ended, 1}, {flag_47, 0}})},
              {"roams", {state, 1}, {}, {show, advance, 0x80135EE8}},
-             {"bites", {state, 2}, {}, {show, advance, 0x801364F8}},
-             {"seizes", {state, 3}, {}, {show, advance, 0x801366A4}},
-             {"slams", {state, 4}, {}, {show, advance, 0x80136C94}},
-             {"flinches", {{self.u8(0x2B), 3}, {gate, 1}}, {}, {show}, only({{self.u8(0x2B), 2}, {flag_47, 0}})},
-             {"in a scene", {gate, 1}, {}, {show}, only()},
-             {"hides while turning",
-              {{state, 2}, {player_zone, 10}},
+             {"first sequencer", {state, 2}, {}, {show, advance, 0x801364F8}},
+             {"seize", {state, 3}, {}, {show, advance, 0x801366A4}},
+             {"second sequencer", {state, 4}, {}, {show, advance, 0x80136C94}},
+             {"counts +0x2B down while held",
+              {{self.u8(0x2B), 3}, {gate, 1}},
+              {},
+              {show},
+              only({{self.u8(0x2B), 2}, {flag_47, 0}})},
+             {"held by the object gate", {gate, 1}, {}, {show}, only()},
+             {"trigger code while turning",
+              {{state, 2}, {zone_byte, 10}},
               {},
               {show, advance, lurk},
               only({{flags, 2}, {state, {0, 3}}, {hold_phase, {1, 0}}})},
-             {"hides",
-              {{state, 2}, {player_zone, 10}, {turn, -1}, {ground, 9}},
+             {"trigger code",
+              {{state, 2}, {zone_byte, 10}, {turn, -1}, {ground, 9}},
               {},
               {show, animates(0, 16), floor_query, advance, lurk},
               {{flag_BF, 1}, {home_height, 9}}},
@@ -103,41 +108,43 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
          });
 }
 
-TEST(ThirdGroupObject, SuffersHits) {
-    constexpr Address capture = 0x80080750;
+TEST(ThirdGroupObject, RunsItsSecondModeActions) {
+    constexpr Address resident_80080750 = 0x80080750;
     const Scene scene = {"stage-a", driver, {self}, {parts, {life, 2}, {visible, 1}, {main_part.u32(0x40), 7}}};
-    for (const int hit : {0, 4, 5, 6}) play(scene, {{"recoil", {state, hit}, {}, {show, advance, recoil, draw}}});
-    for (const int hit : {2, 7, 8}) play(scene, {{"launch", {state, hit}, {}, {show, launch, draw}, only()}});
-    for (const int hit : {3, 10, 12}) play(scene, {{"nothing", {state, hit}, {}, {draw}}});
-    play(scene, {
-                    {"return after a seize", {state, 1}, {}, {show, advance, 0x80137780, draw}},
-                    {"captured", {state, 11}, {capture, 1}, {{capture, self, part_0, 2}}, only({life, 3})},
-                    {"not captured", {state, 11}, {}, {capture, show, launch, draw}, only({state, 2})},
-                    {"severed",
-                     {state, 9},
-                     {drop, 1},
-                     {spawn_copy, drop},
-                     only({{life, 3}, {main_part.u32(0x40), 0}, {dropped, 1}})},
-                    {"no room for the item", {state, 9}, {}, {spawn_copy, drop}, only({life, 3})},
-                    {"no item", {{state, 9}, {variant, 1}}, {}, {spawn_copy}, only({life, 3})},
-                    {"the successor starts to sink",
-                     {{state, 255}, {timer, 1}},
-                     {},
-                     {show, draw},
-                     only({{timer, 0}, {stage, 1}})},
-                    {"descends", {state, {255, 1}}, {advance, 2}, {show, advance, draw}, only({y, 10})},
-                    {"its animation ends",
-                     {state, {255, 1}},
-                     {advance, 1},
-                     {show, advance, {start_by_kind, self, 6, 0}, draw},
-                     {life, 3}},
-                });
+    for (const int action : {0, 4, 5, 6}) play(scene, {{"recoil", {state, action}, {}, {show, advance, recoil, draw}}});
+    for (const int action : {2, 7, 8}) play(scene, {{"launch", {state, action}, {}, {show, launch, draw}, only()}});
+    for (const int action : {3, 10, 12}) play(scene, {{"nothing", {state, action}, {}, {draw}}});
+    play(
+        scene,
+        {
+            {"return after a seize", {state, 1}, {}, {show, advance, 0x80137780, draw}},
+            {"resident_80080750 answers nonzero",
+             {state, 11},
+             {resident_80080750, 1},
+             {{resident_80080750, self, part_0, 2}},
+             only({life, 3})},
+            {"resident_80080750 answers 0", {state, 11}, {}, {resident_80080750, show, launch, draw}, only({state, 2})},
+            {"spawns the sub-kind actor",
+             {state, 9},
+             {spawn_sub_kind_actor, 1},
+             {spawn_copy, spawn_sub_kind_actor},
+             only({{life, 3}, {main_part.u32(0x40), 0}, {launch_spawn_made, 1}})},
+            {"no sub-kind actor spawned", {state, 9}, {}, {spawn_copy, spawn_sub_kind_actor}, only({life, 3})},
+            {"variant 1 runs no spawner", {{state, 9}, {variant, 1}}, {}, {spawn_copy}, only({life, 3})},
+            {"the successor counts down", {{state, 255}, {timer, 1}}, {}, {show, draw}, only({{timer, 0}, {stage, 1}})},
+            {"descends", {state, {255, 1}}, {advance, 2}, {show, advance, draw}, only({y, 10})},
+            {"its animation ends",
+             {state, {255, 1}},
+             {advance, 1},
+             {show, advance, {start_by_kind, self, 6, 0}, draw},
+             {life, 3}},
+        });
 }
 
-TEST(ThirdGroupObject, LiesStunnedAndRecovers) {
+TEST(ThirdGroupObject, RecoilsAndRecovers) {
     play({"stage-a", recoil, {self}, parts},
          {
-             {"frozen",
+             {"sets up the recoil",
               {{state, 4}, {visible, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
               {},
               {follow,
@@ -145,36 +152,36 @@ TEST(ThirdGroupObject, LiesStunnedAndRecovers) {
                {start, self, animations, 23},
                {tint, self, 64, 112, 160},
                {sound, 143, 0, 0}},
-              only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {frozen, 1}, {stage, 1}})},
-             {"burnt while recoiling",
-              {{state, 5}, {marks, 0x40}, {frozen, 1}},
+              only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {stage, 1}})},
+             {"state 5, second triple",
+              {{state, 5}, {marks, 0x40}, {value_74, 1}},
               {},
               {follow, start, {tint, self, 144, 128, 129}},
-              {frozen, 0}},
-             {"dazed", {{state, 6}, {marks, 0x40}, {frozen, 1}}, {}, {follow, start}, {frozen, 1}},
-             {"waiting", {{stage, 1}, {timer, 2}}, {}, {follow}, only({timer, 1})},
+              {value_74, 0}},
+             {"state 6, no triple", {{state, 6}, {marks, 0x40}, {value_74, 1}}, {}, {follow, start}, {value_74, 1}},
+             {"counts down", {{stage, 1}, {timer, 2}}, {}, {follow}, only({timer, 1})},
              {"recovers",
-              {{life, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {frozen, 1}, {self.u8(0xD), 1}},
+              {{life, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {value_74, 1}, {self.u8(0xD), 1}},
               {},
               {follow, animates(1, 4)},
-              only({{flags, 1}, {life, {1, 1, 0, 0}}, {timer, 0}, {marks, 1}, {frozen, 0}, {self.u8(0xD), 0}})},
+              only({{flags, 1}, {life, {1, 1, 0, 0}}, {timer, 0}, {marks, 1}, {value_74, 0}, {self.u8(0xD), 0}})},
          });
 }
 
-TEST(ThirdGroupObject, LosesItsTailWhenFlung) {
+TEST(ThirdGroupObject, ClearsItsLinkedModelsWhenLaunched) {
     constexpr Address impact = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     constexpr Record first = record(5), last = record(6);
-    const Values tail = {
+    const Values linked_models = {
         {self.u32(0xD8), {first, other, other, other, other, other, other, other, other, other, other, last, part_0}},
         {first.u32(0x40), 7},
         {last.u32(0x40), 7},
         {main_part.u32(0x40), 7},
         {part_0.u32(0x40), 7}};
     const Values flying = {{stage, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
-    play({"stage-a", launch, {self}, {parts, tail}},
+    play({"stage-a", launch, {self}, {parts, linked_models}},
          {
-             {"takes off",
+             {"sets up the launch",
               {{variant, 1}, {marks, 0x41}},
               {},
               {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, spawn_copy},
@@ -184,17 +191,21 @@ TEST(ThirdGroupObject, LosesItsTailWhenFlung) {
                     {motion, {256, -512, 0}},
                     {speed, 4096},
                     {stage, 1}})},
-             {"drops its item",
+             {"spawns the sub-kind actor",
               {{state, 7}, {visible, 1}},
-              {drop, 1},
-              {etc, {tint, self, 64, 112, 160}, spawn_copy, drop, {sound, 143}},
-              {{main_part.u32(0x40), 0}, {dropped, 1}}},
-             {"flies",
+              {spawn_sub_kind_actor, 1},
+              {etc, {tint, self, 64, 112, 160}, spawn_copy, spawn_sub_kind_actor, {sound, 143}},
+              {{main_part.u32(0x40), 0}, {launch_spawn_made, 1}}},
+             {"moves",
               flying,
               {},
               {{follow, self, -0x20000, 0x30000}, {impact, self, 90, 90}},
               only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
-             {"hits something", flying, {impact, 1}, {follow, impact, {start_by_kind, self, 0, 0}}, {life, 3}},
+             {"resident_800495DC answers",
+              flying,
+              {impact, 1},
+              {follow, impact, {start_by_kind, self, 0, 0}},
+              {life, 3}},
          });
 }
 

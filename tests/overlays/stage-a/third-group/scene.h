@@ -11,9 +11,9 @@ constexpr Record self = record(0), part_0 = record(1), main_part = record(2), ot
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 stage = self.u8(6), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 timer = self.s16(0x40), speed = self.s16(0x44), hold_phase = self.u8(0x46), flag_47 = self.u8(0x47),
-                heading = self.s16(0x56), wary = self.s16(0x68), ended = self.s16(0x6A), turn = self.s16(0x6E),
-                home_height = self.s16(0x7A), reversed = self.u8(0xBE), flag_BF = self.u8(0xBF);
-constexpr Place ground = mem.s16(0x1F8001A4), player_zone = mem.u8(0x1F800207);
+                heading = self.s16(0x56), chose_middle_band = self.s16(0x68), ended = self.s16(0x6A),
+                turn = self.s16(0x6E), home_height = self.s16(0x7A), reversed = self.u8(0xBE), flag_BF = self.u8(0xBF);
+constexpr Place ground = mem.s16(0x1F8001A4), zone_byte = mem.u8(0x1F800207);
 
 constexpr Address blend = 0x80077CFC, sound = 0x80074590, floor_query = 0x8012DE84, must_turn = 0x80137898,
                   start_by_kind = 0x80137B18, animations = 0x80149588;

@@ -1,4 +1,5 @@
-// How an object of the third group returns to main state 1 after a seize, and the successor spawner.
+// The copy spawner of the third group's objects, and the sub-state sequence by which one returns to main state 1 after
+// a seize.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;

@@ -1,12 +1,12 @@
-// The third group's recoil and launch handlers: after a hit it recoils until it recovers, or is launched and parted
-// from its tail.
+// The third group's recoil and launch handlers, which its driver runs in the second mode: the recoil brings the record
+// back to its handlers, the launch moves it until resident_800495DC answers, and ends it.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
 
 namespace {
 
-enum Step { struck, suffering };
+enum Step { setting_up, running };
 
 constexpr HitTriples hit_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
 
@@ -14,7 +14,7 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int step{v1};
 
-Answer take_hit() {
+Answer set_up_recoil() {
     constexpr Int hit{v1};
 
     SECTION(0x80136E14) {
@@ -45,10 +45,10 @@ Answer recoil_handler() {
         self = a0;
         CALL(resident_8004766C(self), 0x80136DF4, 4);
         step = self->sub_state();
-        PASS(0x80136E04, 2, step != struck);
+        PASS(0x80136E04, 2, step != setting_up);
         SELECT(step)
-        WHEN(struck) RUN(0x80136E14, 0x80136EE0, take_hit());
-        WHEN(suffering) {
+        WHEN(setting_up) RUN(0x80136E14, 0x80136EE0, set_up_recoil());
+        WHEN(running) {
             BLOCK(0x80136EF4, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x80136F10, 14);
@@ -68,7 +68,7 @@ Answer recoil_handler() {
 }
 
 /// The launch: it clears the models of the links from first_cleared_link on, and spawns a companion record.
-Answer take_off() {
+Answer set_up_launch() {
     constexpr Int part{v1};
 
     SECTION(0x80136F8C) {
@@ -93,7 +93,7 @@ Answer take_off() {
     }
 }
 
-Answer fly() {
+Answer move_launched() {
     constexpr Int step_x{v1}, step_y{a1}, step_z{a2}, impact{v0};
 
     SECTION(0x801370FC) {
@@ -117,10 +117,10 @@ Answer launch_handler() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        PASS(0x80136F7C, 2, step != struck);
+        PASS(0x80136F7C, 2, step != setting_up);
         SELECT(step)
-        WHEN(struck) RUN(0x80136F8C, 0x801370E8, take_off());
-        WHEN(suffering) RUN(0x801370FC, 0x801371B8, fly());
+        WHEN(setting_up) RUN(0x80136F8C, 0x801370E8, set_up_launch());
+        WHEN(running) RUN(0x801370FC, 0x801371B8, move_launched());
         else BLOCK(0x80136F84, 2);
         JOIN(0x801371BC, 4);
         return frame.ret();

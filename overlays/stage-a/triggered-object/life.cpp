@@ -1,6 +1,6 @@
 // The triggered object's lifecycle driver and its phase worker.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/runaway/runaway.h"
+#include "overlays/stage-a/triggered-object/triggered_object.h"
 
 using namespace stage_a::triggered_object;
 
@@ -13,7 +13,8 @@ enum SecondStep { awaiting_progress, awaiting_second_table };
 constexpr int part_count = 7, model_bank = 33, motion_slot = 34, first_model = 7, second_model = 6;
 constexpr int first_heading = 1384;
 constexpr int trigger_code = 21, trigger_z = 5800, second_progress_value = 3, second_companion = 2325;
-constexpr Address part_table = 0x80141814, motions = 0x80149E30, first_table = 0x80147E40, second_table = 0x80147EAC;
+constexpr Address part_table = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40,
+                  second_table = 0x80147EAC;
 
 constexpr Routine phase_worker{0x8013D178};
 
@@ -129,7 +130,7 @@ Answer set_up() {
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[motion_slot];
         CALL(set_part_model(self->part(model_part), model_bank, first_model), 0x8013D450, 6);
-        CALL(resident_object_set_state_table(self, motions, common_script_800A3D18), 0x8013D468, 4);
+        CALL(resident_object_set_state_table(self, own_state_table, common_script_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, motion_0, 0), 0x8013D478, 12);
         life = self->main_state();
         self->flags() = ActorFlag::dealt_with;

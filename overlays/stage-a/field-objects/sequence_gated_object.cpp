@@ -1,5 +1,5 @@
-// A plume that flares up when the player comes near and sinks when it is struck. The first three die down for good,
-// one after the other, as ordered_sequence_stage calls them.
+// The sequence-gated object, with its proximity test and height easing workers: its target height follows the contact
+// mark, and the first three variants finish one after the other, as ordered_sequence_stage calls them.
 #include "game/contact.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
@@ -8,62 +8,63 @@ namespace {
 
 using namespace stage_a_objects;
 
-struct Plume : FieldObject {
+struct SequenceGatedObject : FieldObject {
     FIELD(u8, number, 0x03)  // its place in the order
     FIELD(s8, signed_contact, 0x29)
-    FIELD(u8, texture_u, 0x60)
-    FIELD(u8, texture_v, 0x61)
-    FIELD(u8, slow_picture, 0x62)
-    FIELD(u8, fast_picture, 0x63)
-    FIELD(s16, length, 0x64)
-    FIELD(s16, target_length, 0x66)
-    FIELD(s16, fade, 0x68)
+    FIELD(u8, counter_60, 0x60)
+    FIELD(u8, counter_61, 0x61)
+    FIELD(u8, counter_62, 0x62)
+    FIELD(u8, counter_63, 0x63)
+    FIELD(s16, current_height, 0x64)
+    FIELD(s16, target_height, 0x66)
+    FIELD(s16, finish_value, 0x68)
 };
 
 enum RunningState { before_sequence, awaiting_turn };
-enum EndingState { fading, handing_on, closing_sequence };
-enum Step { calm, stirred, quenched };
-enum Contact { touched = 1, struck = 2, player_near = 0x80 };
+enum EndingState { growing, handing_on, closing_sequence };
+enum Step { testing, holding, cooling_down };
+enum ContactMark { mark_1 = 1, mark_2 = 2, contact_mark = 0x80 };
 
 constexpr int ordered_count = 3, last_number = ordered_count - 1, sequence_complete = 0x80;
-constexpr int calm_length = 200, flicker_length = 150, touched_length = 300, ordered_flare = 600, other_flare = 700;
-constexpr int top_margin = 64, height_margin = 464, sense_height = 600;
-constexpr int stirred_time = 30, quenched_time = 40, fade_step = 409, pause = 20;
-constexpr int picture_size = 64, sheet_size = 192, slow_pictures = 6, fast_pictures = 9;
+constexpr int idle_height = 200, other_idle_height = 150, mark_1_height = 300, ordered_contact_height = 600,
+              other_contact_height = 700;
+constexpr int top_margin = 64, height_margin = 464, contact_band = 600;
+constexpr int hold_time = 30, cool_down_time = 40, finish_step = 409, pause = 20;
+constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, counter_63_limit = 9;
 
-constexpr Table<u8> zones{0x80146208};
+constexpr Table<u8> activity_selectors{0x80146208};
 constexpr Routine draw_layered_model{0x80117628}, spawn_follower{0x80122C70};
 constexpr Routine proximity_step{0x8012E82C}, animation_step{0x8012E6CC};
 
-// ---- sensing the player ----
+// ---- the contact test ----
 
 /// Starts with a call: RUN(first, first + 0x14, ...).
-Answer is_player_near(Ref<Plume> self, Ref<MainActor> player) {
+Answer is_in_contact(Ref<SequenceGatedObject> self, Ref<MainActor> other) {
     constexpr Var<u16> distance{v0};
 
     SECTION(0) {
-        player = main_actor;
-        CALL(measure_distance_between(self, player), 0x00, 5);
-        if (distance > player->reach()) return done(false);
+        other = main_actor;
+        CALL(measure_distance_between(self, other), 0x00, 5);
+        if (distance > other->reach()) return done(false);
         BLOCK(0x14, 16);
         {
-            const s32 dy = player->y() - self->y(), lead = sense_height + clearance_above(player, self);
-            return done(in_contact_window(dy, lead, player->height() + self->height() + sense_height));
+            const s32 dy = other->y() - self->y(), lead = contact_band + clearance_above(other, self);
+            return done(in_contact_window(dy, lead, other->height() + self->height() + contact_band));
         }
     }
 }
 
-Answer test_for_player() {
+Answer contact_test() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Plume> self{s1};
+    constexpr Ref<SequenceGatedObject> self{s1};
 
     ROUTINE(0x8012ED44, 25) {
         frame.open();
         self = a0;
-        RUN(0x8012EDA8, 0x8012EDBC, is_player_near(self, Ref<MainActor>{s0}));
+        RUN(0x8012EDA8, 0x8012EDBC, is_in_contact(self, Ref<MainActor>{s0}));
         if (passed()) {
             BLOCK(0x8012EDFC, 3);
-            self->contact() = player_near;
+            self->contact() = contact_mark;
             v0 = true;
         } else {
             BLOCK(0x8012EE08, 1);
@@ -74,43 +75,43 @@ Answer test_for_player() {
     }
 }
 
-constexpr Ref<Plume> self{s0};
+constexpr Ref<SequenceGatedObject> self{s0};
 
-Answer choose_length() {
-    constexpr Int contact{v1}, length{v0};
+Answer choose_target_height() {
+    constexpr Int contact{v1}, height{v0};
 
     SECTION(0x8012E928) {
         JOIN(0x8012E928, 4);
         contact = self->contact();
         if (contact) {
             BLOCK(0x8012E938, 8);
-            self->timer() = stirred_time;
-            self->step() = stirred;
-            if (contact & player_near) {
+            self->timer() = hold_time;
+            self->step() = holding;
+            if (contact & contact_mark) {
                 BLOCK(0x8012E958, 5);
-                length = self->number() < ordered_count ? ordered_flare : other_flare;
-                PASS(0x8012E96C, 2, length == ordered_flare);
-                PASS(0x8012E974, 3, length == other_flare);
+                height = self->number() < ordered_count ? ordered_contact_height : other_contact_height;
+                PASS(0x8012E96C, 2, height == ordered_contact_height);
+                PASS(0x8012E974, 3, height == other_contact_height);
             } else {
                 BLOCK(0x8012E980, 3);
-                length = contact == touched ? touched_length : 0;
-                PASS(0x8012E98C, 2, length != 0);
-                PASS(0x8012E994, 2, length == 0);
+                height = contact == mark_1 ? mark_1_height : 0;
+                PASS(0x8012E98C, 2, height != 0);
+                PASS(0x8012E994, 2, height == 0);
             }
         } else {
             BLOCK(0x8012E99C, 8);
-            length = (run_pass_count + 4 * self->number()) & 0x10 ? flicker_length : calm_length;
-            PASS(0x8012E9BC, 2, length == flicker_length);
-            PASS(0x8012E9C4, 3, length == calm_length);
+            height = (run_pass_count + 4 * self->number()) & 0x10 ? other_idle_height : idle_height;
+            PASS(0x8012E9BC, 2, height == other_idle_height);
+            PASS(0x8012E9C4, 3, height == idle_height);
         }
-        self->target_length() = length;
+        self->target_height() = height;
         return done();
     }
 }
 
-void calm_down() {
+void end_hold() {
     self->contact() = 0;
-    self->step() = calm;
+    self->step() = testing;
 }
 
 Answer proximity_step_body() {
@@ -120,37 +121,37 @@ Answer proximity_step_body() {
     ROUTINE(0x8012E82C, 10) {
         frame.open();
         self = a0;
-        s1 = self->texture_u().address;
+        s1 = self->counter_60().address;
         step = self->step();
         RUN(0x8012E854, 0x8012E87C, section::pass_long_tree_of_three(step));
         SELECT(step)
-        WHEN(calm) {
+        WHEN(testing) {
             BLOCK(0x8012E884, 19);
-            RUN(0x8012E8D0, 0x8012E8E4, is_player_near(self, Ref<MainActor>{s2}));
+            RUN(0x8012E8D0, 0x8012E8E4, is_in_contact(self, Ref<MainActor>{s2}));
             if (passed()) {
                 BLOCK(0x8012E924, 1);
-                self->contact() = player_near;
+                self->contact() = contact_mark;
             }
-            RUN(0x8012E928, 0x8012E9C4, choose_length());
+            RUN(0x8012E928, 0x8012E9C4, choose_target_height());
         }
-        WHEN(stirred) {
+        WHEN(holding) {
             BLOCK(0x8012E9D0, 5);
-            if (self->signed_contact() >= struck) {
+            if (self->signed_contact() >= mark_2) {
                 BLOCK(0x8012E9E4, 6);
-                self->target_length() = 0;
-                self->timer() = quenched_time;
-                self->step() = quenched;
+                self->target_height() = 0;
+                self->timer() = cool_down_time;
+                self->step() = cooling_down;
                 goto finish;
             }
             IF (AT(0x8012E9FC, 7, --self->timer() == 0)) {
                 BLOCK(0x8012EA18, 5);
-                calm_down();
+                end_hold();
             }
         }
-        WHEN(quenched) {
+        WHEN(cooling_down) {
             IF (AT(0x8012EA2C, 7, --self->timer() == 0)) {
                 BLOCK(0x8012EA48, 2);
-                calm_down();
+                end_hold();
             }
         }
     finish:
@@ -159,55 +160,55 @@ Answer proximity_step_body() {
     }
 }
 
-// ---- its looks ----
+// ---- the animation step ----
 
-void ease_length(Ptr<Plume> plume, int shift) {
-    const s32 length = plume->length();
-    plume->length() = length + ((plume->target_length() - length) >> shift);
+void ease_height(Ptr<SequenceGatedObject> object, int shift) {
+    const s32 height = object->current_height();
+    object->current_height() = height + ((object->target_height() - height) >> shift);
 }
 
-/// Steps the pictures, eases the length and turns it to the camera.
+/// Steps the four counters, eases the height toward its target and takes the heading from the scratch word.
 Answer animation_step_body() {
-    constexpr Ref<Plume> plume{a0};
+    constexpr Ref<SequenceGatedObject> object{a0};
 
     ROUTINE(0x8012E6CC, 8) {
-        a1 = plume->texture_u().address;
-        if ((plume->texture_u() += picture_size) >= sheet_size) {
+        a1 = object->counter_60().address;
+        if ((object->counter_60() += counter_step) >= counter_limit) {
             BLOCK(0x8012E6EC, 9);
-            plume->texture_u() = 0;
-            if ((plume->texture_v() += picture_size) >= sheet_size) {
+            object->counter_60() = 0;
+            if ((object->counter_61() += counter_step) >= counter_limit) {
                 BLOCK(0x8012E710, 1);
-                plume->texture_v() = 0;
+                object->counter_61() = 0;
             }
             JOIN(0x8012E714, 1);
         }
         JOIN(0x8012E718, 5);
-        IF (run_pass_count & 1, AND(0x8012E72C, 8, ++plume->slow_picture() >= slow_pictures)) {
+        IF (run_pass_count & 1, AND(0x8012E72C, 8, ++object->counter_62() >= counter_62_limit)) {
             BLOCK(0x8012E74C, 1);
-            plume->slow_picture() = 0;
+            object->counter_62() = 0;
         }
         JOIN(0x8012E750, 8);
-        if (++plume->fast_picture() >= fast_pictures) {
+        if (++object->counter_63() >= counter_63_limit) {
             BLOCK(0x8012E770, 1);
-            plume->fast_picture() = 0;
+            object->counter_63() = 0;
         }
         JOIN(0x8012E774, 5);
-        if (plume->contact() & player_near) {
+        if (object->contact() & contact_mark) {
             BLOCK(0x8012E788, 7);
-            ease_length(plume, 3);
-        } else IF (AT(0x8012E7A4, 5, plume->signed_contact() >= struck)) {
+            ease_height(object, 3);
+        } else IF (AT(0x8012E7A4, 5, object->signed_contact() >= mark_2)) {
             BLOCK(0x8012E7B8, 7);
-            ease_length(plume, 3);
+            ease_height(object, 3);
         } else {
             BLOCK(0x8012E7D4, 6);
-            ease_length(plume, 4);
+            ease_height(object, 4);
         }
         JOIN(0x8012E7EC, 16);
-        plume->vertical_offset() = plume->length() + top_margin;
-        plume->rotation_x() = 0;
-        plume->height() = plume->length() + height_margin;
-        plume->rotation_z() = 0;
-        plume->heading() = -view_heading;
+        object->vertical_offset() = object->current_height() + top_margin;
+        object->rotation_x() = 0;
+        object->height() = object->current_height() + height_margin;
+        object->rotation_z() = 0;
+        object->heading() = -view_heading;
         return ret();
     }
 }
@@ -222,10 +223,10 @@ void join_sequence() {
     self->state() = awaiting_turn;
 }
 
-void start_fading() {
+void start_finishing() {
     self->main_state() = Life::state_2;
-    self->state() = fading;
-    self->contact() = struck;
+    self->state() = growing;
+    self->contact() = mark_2;
 }
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -253,7 +254,7 @@ Answer await_turn() {
             CALL(proximity_step(self), 0x8012EE90, 7);
             if (is_its_turn()) {
                 BLOCK(0x8012EEAC, 3);
-                start_fading();
+                start_finishing();
             }
         }
         JOIN(0x8012EEB8, 4);
@@ -272,23 +273,23 @@ Answer set_up() {
         BLOCK(0x8012EAF0, 30);
         self->flags_0B() = custom_draw_type;
         self->drawer() = draw_layered_model;
-        self->length() = calm_length;
-        self->target_length() = calm_length;
-        self->texture_u() = 0;
-        self->texture_v() = 0;
-        self->slow_picture() = 0;
-        self->fast_picture() = 0;
-        self->fade() = 0;
+        self->current_height() = idle_height;
+        self->target_height() = idle_height;
+        self->counter_60() = 0;
+        self->counter_61() = 0;
+        self->counter_62() = 0;
+        self->counter_63() = 0;
+        self->finish_value() = 0;
         self->reach() = 70;
         self->half_82() = 140;
-        self->vertical_offset() = self->length() + top_margin;
+        self->vertical_offset() = self->current_height() + top_margin;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
         self->contact() = 0;
         self->speed() = 0;
-        self->height() = self->length() + height_margin;
+        self->height() = self->current_height() + height_margin;
         CALL(spawn_follower(self), 0x8012EB68, 7);
-        self->zone() = zones[self->number()];
+        self->zone() = activity_selectors[self->number()];
         return done();
     }
 }
@@ -313,7 +314,7 @@ Answer run() {
                 CALL(proximity_step(self), 0x8012EBE8, 7);
                 if (is_its_turn()) {
                     BLOCK(0x8012EC04, 4);
-                    start_fading();
+                    start_finishing();
                 }
             }
         } else {
@@ -328,14 +329,14 @@ Answer run() {
     }
 }
 
-Answer die_down() {
+Answer finish() {
     SECTION(0x8012EC34) {
         BLOCK(0x8012EC34, 4);
         state = self->state();
         RUN(0x8012EC44, 0x8012EC64, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(fading) {
-            IF (AT(0x8012EC6C, 9, (self->fade() += fade_step) >= fixed_one)) {
+        WHEN(growing) {
+            IF (AT(0x8012EC6C, 9, (self->finish_value() += finish_step) >= fixed_one)) {
                 BLOCK(0x8012EC90, 2);
                 goto start_pause;
             }
@@ -366,19 +367,19 @@ Answer die_down() {
     }
 }
 
-Answer plume() {
+Answer sequence_gated_object() {
     constexpr Int life{a0};
 
     ROUTINE(0x8012EA68, 8) {
         small_frame.open();
         self = a0;
-        a1 = self->texture_u().address, a2 = 1;
+        a1 = self->counter_60().address, a2 = 1;
         life = self->main_state();
         RUN(0x8012EA88, 0x8012EAB8, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012EAC0, 0x8012EB68, set_up());
         WHEN(Life::running) RUN(0x8012EB84, 0x8012EC2C, run());
-        WHEN(Life::state_2) RUN(0x8012EC34, 0x8012ED24, die_down());
+        WHEN(Life::state_2) RUN(0x8012EC34, 0x8012ED24, finish());
         WHEN(Life::released) {
             BLOCK(0x8012ED2C, 2);
             CALL(release_actor(self), 0x8012ED34);
@@ -392,6 +393,6 @@ Answer plume() {
 
 BODY(stage_a, func_8012E6CC, animation_step_body());
 BODY(stage_a, func_8012E82C, proximity_step_body());
-BODY(stage_a, func_8012EA68, plume());
-BODY(stage_a, func_8012ED44, test_for_player());
+BODY(stage_a, func_8012EA68, sequence_gated_object());
+BODY(stage_a, func_8012ED44, contact_test());
 BODY(stage_a, func_8012EE20, await_turn());

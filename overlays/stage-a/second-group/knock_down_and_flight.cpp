@@ -1,4 +1,4 @@
-// The second group after a hit: knocked down until it recovers, its one-shot step, or its knock-away flight.
+// The second group in its second mode: the knock-down and recovery, its one-shot step, and the knock-away flight.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
@@ -6,12 +6,12 @@ using namespace second_group;
 
 namespace {
 
-enum StunStep { hit_set_up, falling, sinking, climbing, recovering, stun_step_count };
+enum KnockDownStep { hit_set_up, falling, sinking, climbing, recovering, knock_down_step_count };
 
 constexpr int knock_down_sound = 132, one_shot_sound = 133, flight_sound = 134;
-constexpr int air_gravity = 256, sink_deceleration = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
-constexpr int slipping_off_speed = 0x800, grace_time = 20;
-constexpr Table<u32> stun_cases{0x8010A290};
+constexpr int air_gravity = 256, sink_deceleration = 384, fastest_drop = 6144, airborne_drop = 8, floor_tolerance = 320;
+constexpr int airborne_end_speed = 0x800, grace_time = 20;
+constexpr Table<u32> knock_down_cases{0x8010A290};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<SecondGroupObject> self{s0};
@@ -19,7 +19,7 @@ constexpr Int step{v1}, below{v0};
 
 void vertical_motion(s16 speed) { self->y() += speed >> 7; }
 
-Answer abandon_turn() {
+Answer cancel_turn() {
     constexpr Int heading{v0};
 
     SECTION(0x80134120) {
@@ -56,7 +56,7 @@ Answer take_hit() {
         CALL(set_part_1_model(self, Part1Model::model_15), 0x801340F8, 4);
         CALL(set_animation(self, Animation::animation_18, 0), 0x80134108, 2);
         CALL(resident_80049760(self), 0x80134110, 4);
-        if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
+        if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, cancel_turn());
         JOIN(0x80134148, 13);
         self->vertical_step() = air_gravity;
         self->airborne() = Air::falling;
@@ -168,7 +168,7 @@ Answer stand() {
 Answer settle_down() {
     SECTION(0x80134478) {
         BLOCK(0x80134478, 6);
-        self->y() += slip;
+        self->y() += airborne_drop;
         CALL(probe_for_contact(self), 0x80134490, 3);
         IF (below == ProbeContact::floor_contact, AND(0x8013449C, 6, self->y() >= ground_height),
             AND(0x801344B4, 5, (ground_flags & ground_kind_bits) == ground_kind_1)) {
@@ -180,7 +180,7 @@ Answer settle_down() {
     }
 }
 
-Answer revive() {
+Answer end_recovery() {
     SECTION(0x801344F4) {
         BLOCK(0x801344F4, 6);
         s1 = 1;
@@ -191,7 +191,7 @@ Answer revive() {
             BLOCK(0x8013455C, 6);
             hand_over(self, State::leaping, Leap::falling);
             CALL(set_animation(self, Animation::fall, 8), 0x80134574, 5);
-            self->speed() = slipping_off_speed;
+            self->speed() = airborne_end_speed;
             self->timer() = 0;
             self->airborne() = Air::falling;
         } else {
@@ -224,9 +224,9 @@ Answer knock_down_and_recover() {
         self = a0;
         CALL(resident_8004766C(self), 0x80134064, 5);
         step = self->sub_state();
-        if (step >= stun_step_count) goto finish;
+        if (step >= knock_down_step_count) goto finish;
         BLOCK(0x80134078, 7);
-        JUMP(stun_cases[step])
+        JUMP(knock_down_cases[step])
         CASE(0x80134094, 4) {
             RUN(0x801340A4, 0x801341F4, take_hit());
             if (!passed()) goto finish;
@@ -256,7 +256,7 @@ Answer knock_down_and_recover() {
                 RUN(0x80134478, 0x801344C8, settle_down());
             }
             JOIN(0x801344D8, 7);
-            if (--self->timer() == 0) RUN(0x801344F4, 0x80134588, revive());
+            if (--self->timer() == 0) RUN(0x801344F4, 0x80134588, end_recovery());
         }
         END_JUMP
     finish:

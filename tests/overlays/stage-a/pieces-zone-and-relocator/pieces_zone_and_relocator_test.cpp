@@ -24,10 +24,10 @@ TEST(Piece, IsSpawnedAtAPosition) {
          });
 }
 
-TEST(Piece, FliesUntilItsCue) {
-    constexpr Place cue = mem.u8(0x800BFA50), frames = self.u16(0x42), chimes = self.s16(0x60);
+TEST(Piece, MovesUntilItsProgressByte) {
+    constexpr Place end_byte = mem.u8(0x800BFA50), frames = self.u16(0x42), end_calls = self.s16(0x60);
     const Calls flies = {{0x8013D874, self}, {submit, self}};
-    play({"stage-a", 0x8013DC04, {self}, {{life, 1}, {cue, 20}, {self.u8(1), 1}}},
+    play({"stage-a", 0x8013DC04, {self}, {{life, 1}, {end_byte, 20}, {self.u8(1), 1}}},
          {
              {.name = "set-up",
               .given = {life, 0},
@@ -35,28 +35,28 @@ TEST(Piece, FliesUntilItsCue) {
               .stores = {{self.u8(0x0B), 22},
                          {self.u8(0x0D), 1},
                          {self.u32(0x78), {0, 0x8011BC14}},
-                         {chimes, 0},
+                         {end_calls, 0},
                          {frames, 0},
                          {life, 1}}},
-             {"before the cue", {{cue, 19}, {self.u8(1), 0}}, {}, flies, only({self.u8(1), 1})},
-             {"vanishes", {variant, 1}, {}, flies, only({life, 3})},
-             {"between chimes", {frames, 4}, {}, flies, only({frames, 5})},
-             {"last chime",
-              {{frames, 27}, {chimes, 6}},
+             {"before the end byte", {{end_byte, 19}, {self.u8(1), 0}}, {}, flies, only({self.u8(1), 1})},
+             {"ends at once", {variant, 1}, {}, flies, only({life, 3})},
+             {"between end calls", {frames, 4}, {}, flies, only({frames, 5})},
+             {"last end call",
+              {{frames, 27}, {end_calls, 6}},
               {},
               {flies, {0x80074590, 56, 22, 0}},
-              only({{frames, 28}, {chimes, 7}})},
-             {"after it", {chimes, 7}, {}, flies, only({life, 3})},
+              only({{frames, 28}, {end_calls, 7}})},
+             {"after it", {end_calls, 7}, {}, flies, only({life, 3})},
              {"released", {life, 2}, {}, {{release, self}}},
          });
 }
 
-TEST(Piece, RisesBobsHopsAndSwarms) {
+TEST(Piece, RisesBobsHopsAndSwings) {
     constexpr Address random = 0x8009A450;
     constexpr Place y = self.s32(0x30), z = self.s32(0x34), phases = self.s16(0x50);
     const Values steps = {mem.u32(0x8010A414),
                           {0x8013D8B4, 0x8013D8D8, 0x8013D984, 0x8013D9CC, 0x8013DA8C, 0x8013DB08, 0x8013DB3C}};
-    const Values swarming = {{state, 6}, {phases, {-5, 7}}, {self.s16(0x4C), 3}};
+    const Values swinging = {{state, 6}, {phases, {-5, 7}}, {self.s16(0x4C), 3}};
     play(
         {"stage-a",
          0x8013D874,
@@ -89,19 +89,19 @@ TEST(Piece, RisesBobsHopsAndSwarms) {
             {"ninth frame of the hop", {state, 4}, {}, {}, only({{state, 5}, {timer, -1}})},
             {"picks a side", {{state, 5}, {phases, 9}}, {random, 2}, {random}, only({{state, 6}, {phases, {0, 2048}}})},
             {"the other side", {{state, 5}, {phases, {9, 9}}}, {random, 1}, {random}, {phases, {0, 0}}},
-            {"swarms",
-             swarming,
+            {"swings about the point",
+             swinging,
              {math::sin, {4096, 100}},
              {{math::sin, -5}, {math::sin, 7}},
              only({{y, 208 << 16}, {self.s16(0x44), 1000}, {z, -40 * 65536 + 3000}, {phases, {35, 31}}})},
-            {"a wide swing wraps", {swarming, {variant, 1}}, {}, {etc}, {z, -40 * 65536 - 3 * 16384}},
+            {"a wide swing wraps", {swinging, {variant, 1}}, {}, {etc}, {z, -40 * 65536 - 3 * 16384}},
             {"no such step", {state, 7}, {}, {}, only()},
         });
 }
 
-TEST(ReachZone, FollowsItsSignalAndCatchesAnItem) {
-    constexpr Address find = 0x8010A83C, spray = 0x8003116C;
-    constexpr Place signal = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
+TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
+    constexpr Address find = 0x8010A83C, effect = 0x8003116C;
+    constexpr Place progress_word = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
                     tick = mem.u16(0x1F80017C);
     const Values common = {
         {self.u8(0x0B), 32}, {self.u32(0x18), 0x8011973C}, {self.u16(0x86), 420}, {self.u16(0x84), 0}, {timer, 0}};
@@ -109,16 +109,16 @@ TEST(ReachZone, FollowsItsSignalAndCatchesAnItem) {
     play({"stage-a",
           0x8013DDD4,
           {self},
-          {{life, 1}, {signal, 0x100}, {level, 256}, {reach, 50}, {other.u8(6), 9}},
+          {{life, 1}, {progress_word, 0x100}, {level, 256}, {reach, 50}, {other.u8(6), 9}},
           {find, other}},
          {
              {.name = "set up on",
               .given = {life, 0},
               .stores = {common, {level, 256}, {life, 1}, {reach, 50}, {self.u8(0), 1}, {self.u16(0x82), 100}}},
              {.name = "set up off",
-              .given = {{life, 0}, {signal, 0}},
+              .given = {{life, 0}, {progress_word, 0}},
               .stores = {common, {life, 2}, {reach, 0}, {level, 0}, {self.u8(0), 2}, {self.u16(0x82), 0}}},
-             {"grows unseen",
+             {"grows while resident_8007778C answers 0",
               {{level, 0}, {reach, 0}, {timer, 9}},
               {},
               {{in_view, self}},
@@ -127,13 +127,13 @@ TEST(ReachZone, FollowsItsSignalAndCatchesAnItem) {
               .given = {{level, 0}, {reach, 0}},
               .accesses = {etc, load(level, 0), load(level, 0), store(level, 65), load(reach, 0), load(reach, 0),
                            store(reach, 13), etc}},
-             {"sprays", {tick, 32}, {in_view, 1}, {in_view, {spray, 2311, self + 0x2C, -20}}, only()},
-             {"between sprays", {tick, 8}, {in_view, 1}, {in_view}},
+             {"effect call", {tick, 32}, {in_view, 1}, {in_view, {effect, 2311, self + 0x2C, -20}}, only()},
+             {"between effect calls", {tick, 8}, {in_view, 1}, {in_view}},
              {"too short a reach", {holding, {reach, -4}}, {}, {in_view}, {{reach, 10}, {timer, 0}}},
-             {"loses the item", holding, {find, 0}, {in_view, {find, self}}, only({timer, 0})},
+             {"loses the record", holding, {find, 0}, {in_view, {find, self}}, only({timer, 0})},
              {"holds it", {holding, {timer, 29}}, {}, {etc}, only({timer, 30})},
              {"catches it while turning off",
-              {holding, {signal, 0}},
+              {holding, {progress_word, 0}},
               {},
               {etc},
               only({{life, 2}, {self.u8(0), 2}, {timer, 31}, {other.u8(0), 2}, {other.u8(4), {2, 3, 0}}})},
@@ -142,12 +142,16 @@ TEST(ReachZone, FollowsItsSignalAndCatchesAnItem) {
               {},
               {in_view},
               only({{life, 1}, {timer, 0}, {level, 191}, {reach, 37}})},
-             {"dry", {{life, 2}, {signal, 0}, {level, 0}, {reach, 1}}, {}, {in_view}, only({reach, 0})},
+             {"idle, reach shrinks to 0",
+              {{life, 2}, {progress_word, 0}, {level, 0}, {reach, 1}},
+              {},
+              {in_view},
+              only({reach, 0})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
 
-TEST(Relocator, MovesTheMainActorOnceItIsTaken) {
+TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
     constexpr Address attach = 0x80051B70, place = 0x800517F8;
     const Calls shown = {{submit, self}, {place, self}};
     const Values seen = {self.u8(1), 1};
@@ -165,9 +169,13 @@ TEST(Relocator, MovesTheMainActorOnceItIsTaken) {
                          {self.u16(0x54), 0},
                          {life, 1}}},
              {"waits", {life, 1}, {}, {{in_view, self}, place}, only()},
-             {"picked up", {life, {2, 1}}, {}, shown, only({seen, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
-             {"held", {life, {2, 1, 1}}, {}, shown, only(seen)},
-             {"taken",
+             {"acting, sub-state 1",
+              {life, {2, 1}},
+              {},
+              shown,
+              only({seen, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
+             {"narrowed already", {life, {2, 1, 1}}, {}, shown, only(seen)},
+             {"relocates at sub-state 2",
               {life, {2, 2}},
               {},
               {shown,
@@ -180,7 +188,7 @@ TEST(Relocator, MovesTheMainActorOnceItIsTaken) {
                     {mem.u16(0x800E7EB6), 7743},
                     {mem.u8(0x800BFA44), 3},
                     {life, 3}})},
-             {"taken the other way", {life, {2, 3}}, {}, {etc}, {life, 3}},
+             {"relocates at sub-state 3", {life, {2, 3}}, {}, {etc}, {life, 3}},
              {"no such handling", {life, {2, 4}}, {}, shown, only(seen)},
              {"released", {life, 3}, {}, {{release, self}}},
          });

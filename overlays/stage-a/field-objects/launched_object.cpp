@@ -9,14 +9,14 @@ using namespace stage_a_objects;
 struct LaunchedObject : FieldObject {
     FIELD(u8, delay, 0x2B)
     FIELD(s16, gravity, 0x50)
-    FIELD(u8, texture_u, 0x60)
+    FIELD(u8, counter_60, 0x60)
 };
 
 enum Variant { level, first_arc, second_arc, third_arc };
 
 constexpr int kind = 91, model_bank = 21, level_model = 3, level_resource = 22;
 constexpr int level_speed = 11520, level_roll = 3834, arc_speed = 12032;
-constexpr int picture_width = 40, strip_width = 240, burst_effect = 2310;
+constexpr int counter_step = 40, counter_limit = 240, burst_effect = 2310;
 constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
 
 constexpr Ref<LaunchedObject> self{s0};
@@ -112,7 +112,7 @@ Answer set_up() {
             self->drawer() = draw_fixed_model;
             self->reach() = 25;
             self->vertical_offset() = 25;
-            self->texture_u() = 0;
+            self->counter_60() = 0;
             self->counter() = 30;
         } else {
             BLOCK(0x8012E31C, 4);
@@ -143,7 +143,7 @@ void end_flight() {
 }
 
 /// Ends the flight; an arc variant makes its end effect. Its last call returns to the block after it, at first + 0x38.
-Answer strike() {
+Answer end_flight_with_effect() {
     SECTION(0) {
         BLOCK(0x00, 5);
         end_flight();
@@ -197,7 +197,7 @@ Answer fly() {
         CALL(resident_8004766C(self), 0x8012E528, 4);
         CALL(touch_test(self, 0, 0), 0x8012E538, 2);
         if (hit) {
-            RUN(0x8012E540, 0x8012E568, strike());
+            RUN(0x8012E540, 0x8012E568, end_flight_with_effect());
             BLOCK(0x8012E578, 2);
             return done();
         }
@@ -207,9 +207,9 @@ Answer fly() {
             CALL(resident_800517F8(self), 0x8012E5C0, 2);
             return done();
         }
-        IF (AT(0x8012E590, 8, (self->texture_u() += picture_width) >= strip_width)) {
+        IF (AT(0x8012E590, 8, (self->counter_60() += counter_step) >= counter_limit)) {
             BLOCK(0x8012E5B0, 2);
-            self->texture_u() = 0;
+            self->counter_60() = 0;
         }
         return done();
     }
@@ -222,7 +222,7 @@ Answer launched_object_behaviour() {
     ROUTINE(0x8012E274, 9) {
         frame.open();
         self = a0;
-        s1 = self->texture_u().address;
+        s1 = self->counter_60().address;
         life = self->main_state();
         RUN(0x8012E298, 0x8012E2C8, section::pass_long_tree_of_four(life));
         SELECT(life)
@@ -234,7 +234,7 @@ Answer launched_object_behaviour() {
             RUN(0x8012E444, 0x8012E5C0, fly());
         }
         WHEN(Life::state_2, Life::released) {
-            if (life == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, strike());
+            if (life == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_effect());
             BLOCK(0x8012E600, 2);
             CALL(release_actor(self), 0x8012E608);
         }

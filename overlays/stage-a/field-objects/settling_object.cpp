@@ -137,7 +137,7 @@ Answer set_up() {
         self->sprite_offset() = 0;
         self->selector() = 1;
         self->variant() = variant;
-        self->resource() = resource_ptr_table[item_resource];
+        self->resource() = resource_ptr_table[sprite_resource];
         CALL(attach_sprite(self, stage_a_sprite_table, 0), 0x8012DAE4, 3);
         self->mirrored() = false;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
@@ -212,7 +212,7 @@ Answer settling_object() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8012DBEC, 4);
-            RUN(0x8012DBFC, 0x8012DC04, is_collected(self));
+            RUN(0x8012DBFC, 0x8012DC04, is_taken_state(self));
             if (passed()) {
                 BLOCK(0x8012DC0C, 8);
                 present_latch = false;

@@ -15,7 +15,7 @@ constexpr Table<s16> shot_reaches{0x80146E54};
 
 constexpr int lunging_speed = 0x1E00, lunging_time = 50, braking = 0x0100, slowest_slide = -128, overshoot = 200;
 
-constexpr Int footing{v0}, cosine{v0}, sine{v0};
+constexpr Int fall_answer{v0}, cosine{v0}, sine{v0};
 
 Answer start_effect(Ref<SecondGroupObject> self) {
     constexpr LocalRecord<Position> effect_spot{0x10};
@@ -62,7 +62,7 @@ Answer shoot(Ref<SecondGroupObject> self) {
     }
 }
 
-Answer spit() {
+Answer shoot() {
     enum Step { starting, choosing_pose, shooting, waiting_for_motion };  // nothing here leads to the last
     constexpr Frame frame{56, 0x28, s0, s1, ra};
     constexpr Ref<SecondGroupObject> self{s1};
@@ -72,7 +72,7 @@ Answer spit() {
         frame.open();
         self = a0;
         CALL(stay_on_path(self), 0x801331C0, 3);
-        if (footing == fell) goto finish;
+        if (fall_answer == fell) goto finish;
         BLOCK(0x801331CC, 3);
         CALL(bob_20_200(self), 0x801331D8, 4);
         step = self->sub_state();
@@ -107,7 +107,7 @@ Answer spit() {
     }
 }
 
-Call skim(Ptr<SecondGroupObject> self) { return place_height(self, 0, 1, 5); }
+Call place_height_0_1_5(Ptr<SecondGroupObject> self) { return place_height(self, 0, 1, 5); }
 
 /// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left ref_position behind.
 Answer dash(Ref<SecondGroupObject> self) {
@@ -117,8 +117,8 @@ Answer dash(Ref<SecondGroupObject> self) {
     SECTION(0x80133504) {
         CALL(move_ahead(self), 0x80133504, 7);
         stop = blocked;
-        CALL(skim(self), 0x80133520, 3);
-        if (footing == fell) return done(false);
+        CALL(place_height_0_1_5(self), 0x80133520, 3);
+        if (fall_answer == fell) return done(false);
         BLOCK(0x8013352C, 2);
         CALL(steer_by_path(self), 0x80133534, 5);
         RUN(0x80133548, 0x80133548, note_push(self, stop, 5));
@@ -151,8 +151,8 @@ Answer turn_while_braking(Ref<SecondGroupObject> self) {
         CALL(effect_cue(self, 3, Cue::cue_1), 0x801335F8, 5);
         self->speed() -= braking;
         CALL(move_ahead(self), 0x8013360C, 5);
-        CALL(skim(self), 0x80133620, 3);
-        if (footing == fell) return done();
+        CALL(place_height_0_1_5(self), 0x80133620, 3);
+        if (fall_answer == fell) return done();
         BLOCK(0x8013362C, 2);
         CALL(steer_by_path(self), 0x80133634, 2);
         CALL(step_half_turn(self), 0x8013363C, 2);
@@ -176,9 +176,9 @@ Answer slide(Ref<SecondGroupObject> self) {
         }
         JOIN(0x80133690, 2);
         CALL(move_ahead(self), 0x80133698, 5);
-        CALL(skim(self), 0x801336AC, 4);
-        level = footing;
-        if (footing == fell) return done();
+        CALL(place_height_0_1_5(self), 0x801336AC, 4);
+        level = fall_answer;
+        if (fall_answer == fell) return done();
         BLOCK(0x801336BC, 2);
         CALL(steer_by_path(self), 0x801336C4, 2);
         if (level) {
@@ -207,7 +207,7 @@ Answer lunge() {
         JUMP(cases[step])
         CASE(0x80133470, 2) {  // starts
             CALL(stay_on_path(self), 0x80133478, 3);
-            if (footing == fell) goto finish;
+            if (fall_answer == fell) goto finish;
             BLOCK(0x80133484, 3);
             CALL(set_animation(self, Animation::dash, 6), 0x80133490, 4);
             self->timer() = 1;
@@ -215,7 +215,7 @@ Answer lunge() {
         }
         CASE(0x801334A0, 2) {  // gets ready
             CALL(stay_on_path(self), 0x801334A8, 3);
-            if (footing == fell) goto finish;
+            if (fall_answer == fell) goto finish;
             BLOCK(0x801334B4, 3);
             CALL(bob_100_300(self), 0x801334C0, 3);
             IF (!level, OR(0x801334CC, 7, --self->timer() > 0)) goto finish;
@@ -245,5 +245,5 @@ Answer lunge() {
 
 }  // namespace
 
-BODY(stage_a, func_801331A8, spit());
+BODY(stage_a, func_801331A8, shoot());
 BODY(stage_a, func_8013342C, lunge());

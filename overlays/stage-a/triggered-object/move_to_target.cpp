@@ -2,7 +2,7 @@
 // has arrived.
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/runaway/runaway.h"
+#include "overlays/stage-a/triggered-object/triggered_object.h"
 
 using namespace stage_a::triggered_object;
 using namespace stage_objects;
@@ -11,10 +11,10 @@ namespace {
 
 struct Mover : Actor {
     FIELD(Ptr<EffectActor>, companion, 0x10)
-    FIELD(s16, turn_rate, 0x4C)  // these four are 8.8
-    FIELD(s16, rate_x, 0x4E)
-    FIELD(s16, rate_y, 0x50)
-    FIELD(s16, rate_z, 0x52)
+    FIELD(s16, fourth_increment, 0x4C)  // these four are 8.8 per call
+    FIELD(s16, increment_x, 0x4E)
+    FIELD(s16, increment_y, 0x50)
+    FIELD(s16, increment_z, 0x52)
     FIELD(s16, target_index, 0x72)
 };
 
@@ -24,10 +24,10 @@ constexpr Ref<Mover> self{s0};
 constexpr Int step{v1};
 
 void advance(Cell<s16> angle) {
-    self->fine_x() += self->rate_x() << 8;
-    self->fine_y() += self->rate_y() << 8;
-    self->fine_z() += self->rate_z() << 8;
-    angle += self->turn_rate() >> 8;
+    self->fine_x() += self->increment_x() << 8;
+    self->fine_y() += self->increment_y() << 8;
+    self->fine_z() += self->increment_z() << 8;
+    angle += self->fourth_increment() >> 8;
 }
 
 // ---- the move to an entry of the target table ----
@@ -37,28 +37,28 @@ struct TargetEntry : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, roll, 6)
-    FIELD(s16, frames, 8)
+    FIELD(s16, fourth, 6)
+    FIELD(s16, calls, 8)
 };
 
 enum TargetIndex { target_0, target_1 };
 
 constexpr Array<TargetEntry> targets{0x80147E98};
-constexpr int extra_record_frame = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
+constexpr int extra_record_call = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
 constexpr int highest_checked_y = -11000, first_companion = 2323, sound_2 = 2;
 
 constexpr Ref<TargetEntry> entry{s1};
 
-void set_rates() {
-    const s32 frames = entry->frames();
-    const auto rate = [&](Cell<s16> to, Cell<s16> from) {
+void set_increments() {
+    const s32 calls = entry->calls();
+    const auto increment = [&](Cell<s16> to, Cell<s16> from) {
         const s32 target = to;
-        return divide((target - from) << 8, frames);
+        return divide((target - from) << 8, calls);
     };
-    self->rate_x() = rate(entry->x(), self->x());
-    self->rate_y() = rate(entry->y(), self->y());
-    self->rate_z() = rate(entry->z(), self->z());
-    self->turn_rate() = rate(entry->roll(), self->rotation_z());
+    self->increment_x() = increment(entry->x(), self->x());
+    self->increment_y() = increment(entry->y(), self->y());
+    self->increment_z() = increment(entry->z(), self->z());
+    self->fourth_increment() = increment(entry->fourth(), self->rotation_z());
 }
 
 Answer start_move(Int number) {
@@ -78,9 +78,9 @@ Answer start_move(Int number) {
         }
         JOIN(0x8013CC9C, 4);
         CALL(take_up(self, motion_2), 0x8013CCAC, 60);
-        set_rates();
+        set_increments();
         ++self->script_step();
-        self->timer() = entry->frames();
+        self->timer() = entry->calls();
         return done();
     }
 }
@@ -96,20 +96,20 @@ Call spawn_extra_record() {
 }
 
 /// Reads the countdown before the entry's length.
-bool at_extra_record_frame() {
+bool at_extra_record_call() {
     const s16 timer = self->timer();
-    return timer == entry->frames() - extra_record_frame;
+    return timer == entry->calls() - extra_record_call;
 }
 
 void snap_to_target() {
     self->x() = entry->x();
     self->y() = entry->y();
     self->z() = entry->z();
-    self->rotation_z() = entry->roll();
+    self->rotation_z() = entry->fourth();
     if (const Ptr<EffectActor> companion = self->companion()) companion->main_state() = Life::state_2;
 }
 
-Answer fly_leg() {
+Answer move_to_table_target() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int number{a0};
 
@@ -123,7 +123,7 @@ Answer fly_leg() {
         if (step > moving) goto busy;
         if (step == starting) RUN(0x8013CC48, 0x8013CCAC, start_move(number));
         BLOCK(0x8013CDDC, 4);
-        IF (self->target_index() == target_0, AND(0x8013CDEC, 5, at_extra_record_frame())) {
+        IF (self->target_index() == target_0, AND(0x8013CDEC, 5, at_extra_record_call())) {
             BLOCK(0x8013CE00, 12);
             CALL(spawn_extra_record(), 0x8013CE30);
         }
@@ -153,10 +153,10 @@ Answer fly_leg() {
 // ---- the arc to one fixed point ----
 
 constexpr int point_x = 13109, point_y = -8636, point_z = 7445, point_heading = 3360;
-constexpr int arc_frames = 32, arc_speed = -11264, gravity = 896, roll_rate = 24, arc_companion = 2328;
+constexpr int arc_calls = 32, arc_speed = -11264, arc_speed_step = 896, fourth_growth = 24, arc_companion = 2328;
 
 Answer start_arc() {
-    constexpr int per_frame = 256 / arc_frames;
+    constexpr int per_call = 256 / arc_calls;
 
     SECTION(0x8013CF64) {
         BLOCK(0x8013CF64, 4);
@@ -164,12 +164,12 @@ Answer start_arc() {
         link_companion(self);
         CALL(play_sound(cue_sound, 15, 0), 0x8013CF8C, 4);
         CALL(take_up(self, motion_2), 0x8013CF9C, 41);
-        self->rate_x() = (point_x - self->x()) * per_frame;
-        self->rate_y() = (point_y - self->y()) * per_frame;
-        self->rate_z() = (point_z - self->z()) * per_frame;
-        self->turn_rate() = (point_heading - self->heading()) * per_frame;
+        self->increment_x() = (point_x - self->x()) * per_call;
+        self->increment_y() = (point_y - self->y()) * per_call;
+        self->increment_z() = (point_z - self->z()) * per_call;
+        self->fourth_increment() = (point_heading - self->heading()) * per_call;
         self->vertical_speed() = arc_speed;
-        self->timer() = arc_frames;
+        self->timer() = arc_calls;
         ++self->script_step();
         return done();
     }
@@ -179,19 +179,19 @@ Answer follow_arc() {
     SECTION(0x8013D13C) {
         advance(self->heading());
         self->fine_y() += self->vertical_speed() << 8;
-        self->vertical_speed() += gravity;
+        self->vertical_speed() += arc_speed_step;
         if (self->y() > point_y) self->y() = point_y;
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x8013D13C, 11);
-        self->rotation_z() += roll_rate;
+        self->rotation_z() += fourth_growth;
         if (self->rotation_z() > full_turn) self->rotation_z() = full_turn;
         return done();
     }
 }
 
-Answer leap_back() {
+Answer arc_to_fixed_point() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int frames_left{v1};
+    constexpr Int calls_left{v1};
 
     ROUTINE(0x8013CF34, 8) {
         frame.open();
@@ -201,7 +201,7 @@ Answer leap_back() {
         if (step > moving) goto busy;
         if (step == starting) RUN(0x8013CF64, 0x8013CF9C, start_arc());
         JOIN(0x8013D040, 4);
-        if ((frames_left = self->timer()) == 0) {
+        if ((calls_left = self->timer()) == 0) {
             BLOCK(0x8013D050, 4);
             CALL(take_up(self, motion_0), 0x8013D060, 12);
             self->x() = point_x;
@@ -213,7 +213,7 @@ Answer leap_back() {
             goto finish;
         }
         BLOCK(0x8013D098, 41);
-        self->timer() = frames_left - 1;
+        self->timer() = calls_left - 1;
         RUN(0x8013D13C, 0x8013D13C, follow_arc());
     busy:
         finished = false;
@@ -225,5 +225,5 @@ Answer leap_back() {
 
 }  // namespace
 
-BODY(stage_a, func_8013CBFC, fly_leg());
-BODY(stage_a, func_8013CF34, leap_back());
+BODY(stage_a, func_8013CBFC, move_to_table_target());
+BODY(stage_a, func_8013CF34, arc_to_fixed_point());

@@ -33,7 +33,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
           {math::cos, math::sin}},
          {
              {"no part", {}, {attach, 1}, {attach}, only({flags, 1})},
-             {"level",
+             {"variant 0",
               {},
               {},
               {{attach, self, 21, 3}, cull},
@@ -45,20 +45,20 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
                     {roll, 3834},
                     {speed, 11520},
                     {motion, {10, 0, -3}}})},
-             {"low",
+             {"variant 1",
               {variant, 1},
               {},
               {cull},
               only({arc_set_up, {speed, 12032}, {motion, {10, -228, -3}}, {gravity, 16}})},
-             {"middle", {variant, 2}, {}, {cull}, {{speed, 12032}, {motion, {10, -682}}, {gravity, 48}}},
-             {"high", {variant, 3}, {}, {cull}, {{speed, 12032}, {motion, {10, -1364}}, {gravity, 80}}},
+             {"variant 2", {variant, 2}, {}, {cull}, {{speed, 12032}, {motion, {10, -682}}, {gravity, 48}}},
+             {"variant 3", {variant, 3}, {}, {cull}, {{speed, 12032}, {motion, {10, -1364}}, {gravity, 80}}},
              {"unknown", {{variant, 4}, {gravity, 5}}, {}, {cull}, only({arc_set_up, {motion, {10, 0, -3}}})},
          });
 }
 
 TEST(LaunchedObject, FliesUntilItHitsOrLeavesTheView) {
     constexpr Address hits = 0x800495DC;
-    constexpr Place delay = self.u8(0x2B), picture = self.u8(0x60);
+    constexpr Place delay = self.u8(0x2B), counter_60 = self.u8(0x60);
     const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {sound, 136, 25, -50}};
     const Values ended{{flags, 2}, {life, 3}};
     play({"stage-a",
@@ -67,33 +67,33 @@ TEST(LaunchedObject, FliesUntilItHitsOrLeavesTheView) {
           {{life, 1}, {variant, 1}, {speed, 4096}, {motion, {32, -228, -48}}, {gravity, 16}},
           {cull, 1}},
          {
-             {"in a scene", {{gate, 1}, {delay, 3}}, {}, {cull}, only()},
+             {"object gate set", {{gate, 1}, {delay, 3}}, {}, {cull}, only()},
              {"delayed", {delay, 3}, {}, {cull}, only({delay, 2})},
              {"arc variant",
-              {picture, 160},
+              {counter_60, 160},
               {},
               // The step along x stays in a1 past the view test, for the path call.
               {{cull, self, with({a1, 4096 * 32})}, track, {hits, self, 0, 0}},
-              only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {picture, 200}})},
-             {"last picture", {picture, 200}, {}, {etc}, {picture, 0}},
-             {"level", {variant, 0}, {}, {cull, track, hits, place}, only({{x, 2}, {z, -3}})},
+              only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {counter_60, 200}})},
+             {"counter +0x60 wraps", {counter_60, 200}, {}, {etc}, {counter_60, 0}},
+             {"variant 0", {variant, 0}, {}, {cull, track, hits, place}, only({{x, 2}, {z, -3}})},
              {"out of view", {}, {cull, 0}, {cull}, ended},
              {"arc variant hits", {}, {hits, 1}, {cull, track, hits, bursts}, ended},
-             {"level variant hits", {variant, 0}, {hits, 1}, {cull, track, hits}, ended},
-             {"struck", {life, 2}, {}, {bursts, release}, only(ended)},
+             {"variant 0 hits", {variant, 0}, {hits, 1}, {cull, track, hits}, ended},
+             {"main state 2", {life, 2}, {}, {bursts, release}, only(ended)},
              {.name = "reads the speed before each factor",
               .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)),
                            load(speed), load(self.s16(0x4C)), load(self.s32(0x34)), store(self.s32(0x34)), cull, etc}},
          });
 }
 
-constexpr Address sense = 0x8012E82C, animate = 0x8012E6CC;
-constexpr Place order = mem.u8(0x800BFA42), length = self.s16(0x64), target = self.s16(0x66),
+constexpr Address proximity_step = 0x8012E82C, animate = 0x8012E6CC;
+constexpr Place order = mem.u8(0x800BFA42), current_height = self.s16(0x64), target = self.s16(0x66),
                 tick = mem.u16(0x1F80017C);
 
-TEST(Plume, TakesItsTurnInTheOrder) {
+TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
     constexpr Address show = 0x8012E168;
-    constexpr Place fade = self.s16(0x68);
+    constexpr Place finish_value = self.s16(0x68);
     play({"stage-a", 0x8012EA68, {self}},
          {
              {"set up",
@@ -104,13 +104,21 @@ TEST(Plume, TakesItsTurnInTheOrder) {
                     {flags, 1},
                     {flags_0B, 32},
                     {self.u32(0x18), 0x80117628},
-                    {length, {200, 200}},
+                    {current_height, {200, 200}},
                     {extents, {70, 140, 264, 664}},
                     {zone, 21}})},
-             {"gone for good", {{variant, 2}, {order, 128}}, {}, {}, only({life, 3})},
-             {"outside the order", {{life, {1, 1}}, {variant, 3}, {order, 8}}, {}, {sense, animate, show}, only()},
-             {"fades", {{life, 2}, {fade, 3686}}, {}, {cull}, only({fade, 4095})},
-             {"has faded", {{life, 2}, {fade, 3687}}, {}, {cull}, only({{fade, 4096}, {timer, 20}, {state, 1}})},
+             {"finished before", {{variant, 2}, {order, 128}}, {}, {}, only({life, 3})},
+             {"outside the order",
+              {{life, {1, 1}}, {variant, 3}, {order, 8}},
+              {},
+              {proximity_step, animate, show},
+              only()},
+             {"finish value grows", {{life, 2}, {finish_value, 3686}}, {}, {cull}, only({finish_value, 4095})},
+             {"finish value full",
+              {{life, 2}, {finish_value, 3687}},
+              {},
+              {cull},
+              only({{finish_value, 4096}, {timer, 20}, {state, 1}})},
              {"hands on",
               {{life, {2, 1}}, {variant, 1}, {timer, 1}},
               {},
@@ -126,65 +134,74 @@ TEST(Plume, TakesItsTurnInTheOrder) {
     for (const Address start : {0x8012EA68, 0x8012EE20}) {
         play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animate, show}},
              {
-                 {"before", {}, {}, {{sense, self}}, only()},
+                 {"before", {}, {}, {{proximity_step, self}}, only()},
                  {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
-                 {"not its turn", {{state, 1}, {order, 5}}, {}, {sense}, only()},
-                 {"its turn", {{state, 1}, {order, 4}}, {}, {sense}, only({{life, {2, 0}}, {contact, 2}})},
+                 {"not its turn", {{state, 1}, {order, 5}}, {}, {proximity_step}, only()},
+                 {"its turn", {{state, 1}, {order, 4}}, {}, {proximity_step}, only({{life, {2, 0}}, {contact, 2}})},
              });
     }
 }
 
-TEST(Plume, SensesThePlayer) {
-    constexpr Record player{0x800E7E80};
-    constexpr Place player_y = player.s16(0x32), step = self.u8(7);
-    const Values in_reach{
-        {player.s16(0x2E), {30, 0, 0, 0, -40}}, {player.s16(0x80), {50, 0, 10, 30}}, {self.s16(0x84), {264, 664}}};
-    const Values out_of_reach{player.s16(0x80), 49};
+TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
+    constexpr Record main_actor{0x800E7E80};
+    constexpr Place main_actor_y = main_actor.s16(0x32), step = self.u8(7);
+    const Values in_reach{{main_actor.s16(0x2E), {30, 0, 0, 0, -40}},
+                          {main_actor.s16(0x80), {50, 0, 10, 30}},
+                          {self.s16(0x84), {264, 664}}};
+    const Values out_of_reach{main_actor.s16(0x80), 49};
     play({"stage-a", 0x8012ED44, {self}, in_reach},
          {
-             {"highest", {player_y, -874}, {}, {{math::isqrt, 2500}}, only({contact, 128}), 1},
-             {"lowest", {player_y, 420}, {}, {etc}, {}, 1},
-             {"too high", {player_y, -875}, {}, {etc}, only(), 0},
-             {"too low", {player_y, 421}, {}, {etc}, only(), 0},
+             {"highest", {main_actor_y, -874}, {}, {{math::isqrt, 2500}}, only({contact, 128}), 1},
+             {"lowest", {main_actor_y, 420}, {}, {etc}, {}, 1},
+             {"too high", {main_actor_y, -875}, {}, {etc}, only(), 0},
+             {"too low", {main_actor_y, 421}, {}, {etc}, only(), 0},
              {"too far", out_of_reach, {}, {etc}, only(), 0},
          });
-    play({"stage-a", sense, {self}, {in_reach, {target, 1}}},
-         {
-             {"flares", {variant, 2}, {}, {etc}, only({{contact, 128}, {timer, 30}, {step, 1}, {target, 600}})},
-             {"flares higher", {variant, 3}, {}, {etc}, {target, 700}},
-             {"touched", {out_of_reach, {contact, 1}}, {}, {etc}, {target, 300}},
-             {"struck", {out_of_reach, {contact, 2}}, {}, {etc}, {target, 0}},
-             {"calm", {out_of_reach, {tick, 15}}, {}, {etc}, only({target, 200})},
-             {"flickers", {out_of_reach, {tick, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
-             {"calms down",
-              {{step, 1}, {contact, 128}, {timer, 1}},
-              {},
-              {},
-              only({{timer, 0}, {contact, 0}, {step, 0}})},
-             {"quenched", {{step, 1}, {contact, 2}}, {}, {}, only({{target, 0}, {timer, 40}, {step, 2}})},
-             {"recovers", {{step, 2}, {contact, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {contact, 0}, {step, 0}})},
-         });
+    play(
+        {"stage-a", proximity_step, {self}, {in_reach, {target, 1}}},
+        {
+            {"contact, variant below 3",
+             {variant, 2},
+             {},
+             {etc},
+             only({{contact, 128}, {timer, 30}, {step, 1}, {target, 600}})},
+            {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target, 700}},
+            {"mark 1", {out_of_reach, {contact, 1}}, {}, {etc}, {target, 300}},
+            {"mark 2", {out_of_reach, {contact, 2}}, {}, {etc}, {target, 0}},
+            {"idle height", {out_of_reach, {tick, 15}}, {}, {etc}, only({target, 200})},
+            {"other idle height", {out_of_reach, {tick, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
+            {"hold ends", {{step, 1}, {contact, 128}, {timer, 1}}, {}, {}, only({{timer, 0}, {contact, 0}, {step, 0}})},
+            {"cool-down", {{step, 1}, {contact, 2}}, {}, {}, only({{target, 0}, {timer, 40}, {step, 2}})},
+            {"cool-down ends",
+             {{step, 2}, {contact, 2}, {timer, 1}},
+             {},
+             {},
+             only({{timer, 0}, {contact, 0}, {step, 0}})},
+        });
 }
 
-TEST(Plume, Animates) {
-    constexpr Place pictures = self.u8(0x60);
-    play({"stage-a", animate, {self}, {{length, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
+TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {
+    constexpr Place counters = self.u8(0x60);
+    play({"stage-a", animate, {self}, {{current_height, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
          {
              {"steps",
               {contact, 1},
               {},
               {},
-              only({{pictures, {64, 0, 0, 1}}, {length, 225}, {self.s16(0x84), {289, 689}}, {self.s16(0x56), -100}})},
-             {"next row",
-              {{pictures, {128, 64, 4, 7}}, {tick, 1}, {contact, 128}},
+              only({{counters, {64, 0, 0, 1}},
+                    {current_height, 225},
+                    {self.s16(0x84), {289, 689}},
+                    {self.s16(0x56), -100}})},
+             {"counter +0x61 steps",
+              {{counters, {128, 64, 4, 7}}, {tick, 1}, {contact, 128}},
               {},
               {},
-              {{pictures, {0, 128, 5, 8}}, {length, 250}}},
+              {{counters, {0, 128, 5, 8}}, {current_height, 250}}},
              {"wraps",
-              {{pictures, {128, 128, 5, 8}}, {tick, 1}, {contact, 2}, {target, 199}},
+              {{counters, {128, 128, 5, 8}}, {tick, 1}, {contact, 2}, {target, 199}},
               {},
               {},
-              {{pictures, {0, 0, 0, 0}}, {length, 199}}},
+              {{counters, {0, 0, 0, 0}}, {current_height, 199}}},
          });
 }
 

@@ -3,7 +3,8 @@
 namespace test::objects {
 namespace {
 
-constexpr Address sprite = 0x80077B38, advance = 0x80077B5C, give = 0x8004D4C4, show_collection = 0x8004B0D8;
+constexpr Address sprite = 0x80077B38, advance = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B0D8 = 0x8004B0D8;
 
 TEST(FieldObjects, AreReleased) {
     for (const Address start : {0x8012B97C, 0x8012D3D4, 0x8012D610, 0x8012DA44, 0x8012E274, 0x8012EA68}) {
@@ -14,20 +15,20 @@ TEST(FieldObjects, AreReleased) {
     }
 }
 
-TEST(Container, IsSpawnedFromItsEntry) {
-    constexpr Address opened = 0x8004D7EC;
+TEST(TableSpawner, SpawnsFromItsEntry) {
+    constexpr Address resident_8004D7EC = 0x8004D7EC;
     const Values made{
         {child.u32(0x1C), 0x8012B97C}, {child.s16(0x0E), -2}, {child.u8(3), 3}, {child.u16(0x60), {44, 4, 2, 0, 5}}};
     play({"stage-a", 0x8012B89C, {self, 2}, {mem.s16(0x80145AB4), {9, -2, 0x903, 5, 44}}, {alloc, child}},
          {
-             {"made", {}, {}, {{opened, -2, 1}, {alloc, self, 2, 2, 8}}, only(made), child},
-             {"plain contents", {mem.s16(0x80145ABA), 0}, {}, {etc}, {child.u16(0x62), 1}},
-             {"opened", {}, {opened, 1}, {opened}, only(), 0},
+             {"made", {}, {}, {{resident_8004D7EC, -2, 1}, {alloc, self, 2, 2, 8}}, only(made), child},
+             {"entry +0x6 of 0", {mem.s16(0x80145ABA), 0}, {}, {etc}, {child.u16(0x62), 1}},
+             {"resident_8004D7EC answers nonzero", {}, {resident_8004D7EC, 1}, {resident_8004D7EC}, only(), 0},
              {"no room", {}, {alloc, 0}, {etc}, only(), 0},
          });
 }
 
-TEST(Container, RunsItsStatesAndShowsOnlyInItsRoom) {
+TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsShowTest) {
     constexpr Address prepare = 0x80040410;
     const Values tables{mem.u32(0x8010A054),
                         {0x8012BA50, 0x8012BA60, 0x8012BA70, 0x8012BA80, 0x8012BA90, 0, 0x8012BB54, 0x8012BB88,
@@ -45,21 +46,21 @@ TEST(Container, RunsItsStatesAndShowsOnlyInItsRoom) {
              {"third", {state, 2}, {}, {0x8003FFCC, cull}},
              {"fourth", {state, 3}, {}, {0x8004022C, cull}},
              {"fifth", {state, 4}, {}, {0x80040390, cull}},
-             {"locked", {life, 2}, {}, {{0x80040B48, 56}, cull}, only()},
-             {"key held", {{life, 2}, {mem.u8(0x800BFAD1), 1}}, {}, {cull}},
-             {"other lock", {{life, 2}, {variant, 1}}, {}, {cull}},
-             {"opening", {life, {2, 1}}, {}, {0x8003FE00, cull}},
-             {"falling", {life, {2, 2}}, {}, {0x8003FED8, cull}},
-             {"still", {life, {2, 3}}, {}, {cull}},
+             {"main state 2, state 0", {life, 2}, {}, {{0x80040B48, 56}, cull}, only()},
+             {"main state 2, byte 0x800BFAD1 set", {{life, 2}, {mem.u8(0x800BFAD1), 1}}, {}, {cull}},
+             {"main state 2, variant 1", {{life, 2}, {variant, 1}}, {}, {cull}},
+             {"main state 2, state 1", {life, {2, 1}}, {}, {0x8003FE00, cull}},
+             {"main state 2, state 2", {life, {2, 2}}, {}, {0x8003FED8, cull}},
+             {"main state 2, state 3", {life, {2, 3}}, {}, {cull}},
          });
     const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, of_room{self.u8(0x28), 0x80};
     for (const int main_state : {1, 2}) {
         play({"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {cull, 1}},
              {
-                 {"outdoors", {}, {}, {cull, place}},
-                 {"hidden indoors", inside, {}, {}},
-                 {"in its room", {inside, of_room}, {}, {0x80077E7C, place}, {visible, 1}},
-                 {"in another room", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
+                 {"outside the progress test", {}, {}, {cull, place}},
+                 {"progress test, not shown", inside, {}, {}},
+                 {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, place}, {visible, 1}},
+                 {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
              });
     }
 }
@@ -76,10 +77,14 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
               {{attach, self, 12, 96}},
               only({{life, 1}, {flags, 1}, {zone, 43}, {extents, {127, 254, 190, 276}}})},
              {"stands", {life, 1}, {}, {cull, place}, only()},
-             {"held", {state, 1}, {}, {cull, place}, only()},
-             {"smashed", {state, 2}, {}, {{burst, self}}, only({life, 3})},
-             {"tumbles", {}, {}, {track, {probe, self, 0, 86}, cull, place}, only({{self.s16(0x58), 512}, {y, 32}})},
-             {"off the map", {}, {track, 0}, {track}, {life, 2}},
+             {"state 1", {state, 1}, {}, {cull, place}, only()},
+             {"bursts at once", {state, 2}, {}, {{burst, self}}, only({life, 3})},
+             {"spins and moves down",
+              {},
+              {},
+              {track, {probe, self, 0, 86}, cull, place},
+              only({{self.s16(0x58), 512}, {y, 32}})},
+             {"resident_8004766C answers 0", {}, {track, 0}, {track}, {life, 2}},
              {"hits the ground", {}, {probe, 1}, {track, probe, burst}, {life, 3}},
              {"hits an actor", {contact, 1}, {}, {track, burst}, {life, 3}},
          });
@@ -98,7 +103,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
          });
 }
 
-TEST(Crawler, CrawlsPausesAndIsCollected) {
+TEST(SwayingObject, SwaysPausesAndIsTaken) {
     constexpr Place phase = self.s16(0x4E), mirrored = self.u8(0x47);
     play({"stage-a", 0x8012D610, {self}, {{life, 1}, {motion, {64, 128, -192}}, {mem.u32(0x800ECF80), 12}}, {cull, 1}},
          {
@@ -121,18 +126,18 @@ TEST(Crawler, CrawlsPausesAndIsCollected) {
              {"at the end", {state, 1}, {math::cos, 1}, {etc}, {{state, 2}, {timer, 30}}},
              {"pauses", {{state, 2}, {timer, 1}}, {}, {cull, advance}, only({timer, 0})},
              {"turns", {state, 2}, {}, {cull, advance}, only({{timer, -1}, {state, 1}, {mirrored, 1}})},
-             {"caught", {life, {2, 1}}, {}, {cull, advance}, only()},
-             {"collected",
+             {"main state 2 before the pause", {life, {2, 1}}, {}, {cull, advance}, only()},
+             {"taken",
               {life, {2, 3}},
               {cull, 0},
-              {cull, {give, 60, 1}, {show_collection, self}},
+              {cull, {resident_8004D4C4, 60, 1}, {resident_8004B0D8, self}},
               only({{life, 3}, {mem.u8(0x800BFA49), 4}})},
          });
 }
 
 constexpr Place taken = mem.u8(0x800BF936), present = mem.u8(0x800BF9D4);
 
-TEST(Hopper, IsSpawnedOnceInEachArea) {
+TEST(SettlingObject, IsSpawnedOnceInEachArea) {
     const struct {
         const char* module;
         Address start, behaviour;
@@ -154,21 +159,21 @@ TEST(Hopper, IsSpawnedOnceInEachArea) {
                         {present, 1}}),
                   1},
                  {"taken", {taken, copy.bit}, {}, {}, only(), 0},
-                 {"one is out", {present, 1}, {}, {}, only(), 0},
+                 {"one is present", {present, 1}, {}, {}, only(), 0},
                  {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
              });
     }
 }
 
-TEST(Hopper, LivesWhileItIsSeen) {
-    constexpr Address move = 0x8012D8F4, surface_probe = 0x8012DE84;
+TEST(SettlingObject, LivesWhileItIsSeen) {
+    constexpr Address move = 0x8012D8F4, floor_query = 0x8012DE84;
     constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
     play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {present, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
          {
              {"set up",
               {life, 0},
               {},
-              {{sprite, self, 0x801486EC, 0}, track, {surface_probe, self, -50}},
+              {{sprite, self, 0x801486EC, 0}, track, {floor_query, self, -50}},
               only({{life, 1},
                     {flags, 1},
                     {variant, 5},
@@ -176,39 +181,39 @@ TEST(Hopper, LivesWhileItIsSeen) {
                     {self.u8(0x5E), 1},
                     {self.s16(0x64), -50},
                     {extents, {30, 60, 60, 90}}})},
-             {"above the surface", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
+             {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
              {"seen", {visible, 1}, {}, {advance, {move, self}, cull}, only()},
              {"lost", {}, {}, {etc}, only({watch, {1, 90}})},
              {"seen again", {{watch, 1}, {visible, 1}}, {}, {etc}, only({watch, 0})},
              {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},
              {"gone", {watch, 1}, {}, {etc}, only({{time_left, -1}, {present, 0}, {life, 3}})},
-             {"caught", {life, {2, 4}}, {}, {cull}, only()},
-             {"collected",
+             {"main state 2 before the pause", {life, {2, 4}}, {}, {cull}, only()},
+             {"taken",
               {{life, {2, 2}}, {taken, 1}},
               {},
-              {{give, 68, 1}, {show_collection, self}, cull},
+              {{resident_8004D4C4, 68, 1}, {resident_8004B0D8, self}, cull},
               only({{present, 0}, {taken, 0x21}, {life, 3}})},
          });
 }
 
-TEST(Hopper, MakesForTheSurfaceAndBobs) {
+TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
     constexpr Place phase = self.s16(0x4A);
     play({"stage-a", 0x8012D8F4, {self}, {self.s16(0x64), 100}, {math::sin, -4096}, {track}},
          {
              {"rises", {y, 111}, {}, {}, only({y, 101})},
-             {"surfaces", {y, 105}, {}, {}, only({{y, 100}, {state, 2}})},
-             // The surface is read once, after the step is stored, and stored as it was read.
-             {.name = "surfaces reading once",
+             {"reaches the ground height", {y, 105}, {}, {}, only({{y, 100}, {state, 2}})},
+             // The ground height is read once, after the step is stored, and stored as it was read.
+             {.name = "reaches it reading once",
               .given = {y, 105},
               .accesses = {etc, load(y), store(y, 95), load(self.s16(0x64)), store(y, 100), store(state, 2), etc}},
-             {.name = "splashes down reading once",
+             {.name = "reaches it from above reading once",
               .given = {{state, 1}, {y, 90}},
               .accesses = {etc, load(y), store(y, 100), load(self.s16(0x64)), store(y, 100), store(state, 2), etc}},
              {"falls", {state, 1}, {probe, 2}, {{probe, self, 0, 30}}, only({y, 10})},
-             {"splashes down", {{state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {state, 2}})},
-             {"on land", {state, 1}, {probe, 1}, {probe}, {state, 3}},
+             {"reaches it from above", {{state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {state, 2}})},
+             {"the probe answers 1", {state, 1}, {probe, 1}, {probe}, {state, 3}},
              {"on an actor", {{state, 1}, {contact, 1}}, {}, {}, {state, 3}},
-             {"ripples",
+             {"a bob cycle starts with its effect call",
               {state, 2},
               {},
               {{0x8011B344, self + 0x2C, -10, 20, 100}, math::sin},

@@ -1,27 +1,27 @@
-// An item that crawls to and fro over the ground, and pauses at each end to turn round.
+// The swaying object: it sways to and fro along a fixed direction and pauses at each end, until it is taken.
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {
 
 using namespace stage_a_objects;
 
-struct Crawler : FieldObject {
+struct SwayingObject : FieldObject {
     FIELD(s16, phase, 0x4E)
 };
 
-enum State { starting, crawling, pausing };
+enum State { starting, swaying, pausing };
 
-constexpr int sprite = 10, item = 60, taken = 0x04;  // in swaying_object_flags
-constexpr int phase_step = 32, top_speed = 12, weight = 8, pause_time = 30;
+constexpr int sprite = 10, taken_id = 60, taken = 0x04;  // in swaying_object_flags
+constexpr int phase_step = 32, top_speed = 12, y_step = 8, pause_time = 30;
 
-constexpr Ref<Crawler> self{s0};
+constexpr Ref<SwayingObject> self{s0};
 constexpr Int in_view{v0};
 
 Answer set_up() {
     SECTION(0x8012D668) {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
-        self->resource() = resource_ptr_table[item_resource];
+        self->resource() = resource_ptr_table[sprite_resource];
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
         self->flags_0B() = sprite_actor::model_set_up;
         self->reach() = 32;
@@ -39,7 +39,7 @@ Answer set_up() {
     }
 }
 
-Answer crawl() {
+Answer sway() {
     constexpr Int cosine{v0}, speed{a1}, step_x{a2}, step_y{v0}, step_z{a3};
 
     SECTION(0x8012D730) {
@@ -54,7 +54,7 @@ Answer crawl() {
         step_z = mul(self->motion_z(), speed);  // all three steps before the moves
         self->fine_y() += step_y;
         self->fine_x() += step_x;
-        self->y() += weight;
+        self->y() += y_step;
         self->fine_z() += step_z;
         CALL(resident_8004766C(self), 0x8012D7DC, 8);
         CALL(probe_under(self), 0x8012D7FC, 4);
@@ -78,14 +78,14 @@ Answer run() {
         state = self->state();
         RUN(0x8012D6FC, 0x8012D71C, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(starting, crawling) {
+        WHEN(starting, swaying) {
             if (state == starting) {
                 BLOCK(0x8012D724, 3);
-                self->state() = crawling;
+                self->state() = swaying;
                 self->speed() = 0;
                 self->phase() = 0;
             }
-            RUN(0x8012D730, 0x8012D80C, crawl());
+            RUN(0x8012D730, 0x8012D80C, sway());
         }
         WHEN(pausing) {
             IF (AT(0x8012D820, 8, --self->timer() == -1)) {
@@ -100,7 +100,7 @@ Answer run() {
     }
 }
 
-Answer await_collection() {
+Answer await_taking() {
     SECTION(0x8012D868) {
         BLOCK(0x8012D868, 2);
         CALL(test_visibility(self), 0x8012D870, 2);
@@ -109,10 +109,10 @@ Answer await_collection() {
             CALL(resident_80077B5C(self), 0x8012D880);
         }
         BLOCK(0x8012D880, 4);
-        RUN(0x8012D890, 0x8012D898, is_collected(self));
+        RUN(0x8012D890, 0x8012D898, is_taken_state(self));
         if (!passed()) return done();
         BLOCK(0x8012D8A0, 3);
-        CALL(resident_8004D4C4(item, 1), 0x8012D8AC, 2);
+        CALL(resident_8004D4C4(taken_id, 1), 0x8012D8AC, 2);
         CALL(resident_8004B0D8(self), 0x8012D8B4, 9);
         swaying_object_flags |= taken;
         self->main_state() = Life::released;
@@ -120,7 +120,7 @@ Answer await_collection() {
     }
 }
 
-Answer crawler() {
+Answer swaying_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -133,7 +133,7 @@ Answer crawler() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012D668, 0x8012D6D4, set_up());
         WHEN(Life::running) RUN(0x8012D6DC, 0x8012D860, run());
-        WHEN(Life::state_2) RUN(0x8012D868, 0x8012D8B4, await_collection());
+        WHEN(Life::state_2) RUN(0x8012D868, 0x8012D8B4, await_taking());
         WHEN(Life::released) {
             BLOCK(0x8012D8D8, 2);
             CALL(release_actor(self), 0x8012D8E0);
@@ -145,4 +145,4 @@ Answer crawler() {
 
 }  // namespace
 
-BODY(stage_a, func_8012D610, crawler());
+BODY(stage_a, func_8012D610, swaying_object());

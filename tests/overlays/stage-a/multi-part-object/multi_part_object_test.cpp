@@ -6,17 +6,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), turner = record(1), pose = record(2), list = record(3);
+constexpr Record self = record(0), parent = record(1), motion = record(2), list = record(3);
 constexpr Record part(int index) { return record(10 + index); }
 constexpr Address set_model = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
-constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860), gears = mem.u8(0x800BFA46);
-constexpr Place gear_progress = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF), stage = mem.u8(0x800BFA3A);
+constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
+                multi_part_flags = mem.u8(0x800BFA46);
+constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
+                stage = mem.u8(0x800BFA3A);
 constexpr Place free_parts = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
 
 const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
-const Values turned{{self.u32(0x10), turner}, {turner.u32(0x38), pose}, {pose.u16(2), 6}};
-const Values winch_cases{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
-                         {mem.u32(0x80109B78 + 40), 0x8011CE60}};
+const Values turned{{self.u32(0x10), parent}, {parent.u32(0x38), motion}, {motion.u16(2), 6}};
+const Values variant_0_cases{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
+                             {mem.u32(0x80109B78 + 40), 0x8011CE60}};
 
 /// The marks of all the guest's stores of the last run, the frame's saves among them, in order.
 std::vector<Address> store_marks(const Machine& machine) {
@@ -26,7 +28,7 @@ std::vector<Address> store_marks(const Machine& machine) {
     return marks;
 }
 
-TEST(Crank, IsBuiltFromItsDescriptions) {
+TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
     const Values tables{{mem.u8(0x80145324), {1, 0, 2}},
                         {mem.u32(0x8014531C), {list, list}},
                         {free_parts, 2},
@@ -34,25 +36,29 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
                         fill(part(1), 16, 0xEE)};
     play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
          {
-             {"a gear train whose task is done",
-              {{self.u8(3), 1}, {gear_progress, 255}, {gears, 0x31}},
+             {"variant 1 with progress 0x800BF8DE done",
+              {{self.u8(3), 1}, {progress_800BF8DE, 255}, {multi_part_flags, 0x31}},
               {},
               {new_part, {set_model, part(0), 12, -40}, new_part, {set_model, part(1), 12, 41}},
               only({{life, 1},
                     {self.u8(8), {2, 2}},
                     {self.u8(0x0D), 4},
                     {self.u32(0xC0), {part(0), part(1)}},
-                    {gears, 0x29},
+                    {multi_part_flags, 0x29},
                     {part(0).s16(0), {1, 2, 3, -1}},
                     {part(0).u8(0x3F), 80},
                     {part(1).s16(0), {4, 5, 6, 0, 0, 0, 0}},
                     {a0, 0x800BF870},
                     {v1, part(0)}}),
               80},
-             {"a winch", {gear_progress, 255}, {}, {new_part, set_model}, {{part(0).u8(0x3F), 40}, {gears, 0}}},
+             {"variant 0",
+              {progress_800BF8DE, 255},
+              {},
+              {new_part, set_model},
+              {{part(0).u8(0x3F), 40}, {multi_part_flags, 0}}},
              {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3},
-             {"runs a winch", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
-             {"runs a gear train", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
+             {"runs variant 0", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
+             {"runs variant 1", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
              {"runs nothing", {{life, 1}, {self.u8(3), 2}}, {}, {}, only({a0, 1}), 0},
              {"ended", {life, 2}, {}, {}, only({a0, 2}), 3},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
@@ -62,10 +68,10 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
 // The set-up reads the part count back after storing it, its main state and variant among the first stores, the
 // count again before the descriptions, and its draw flags with the variant; the first field of a part goes through
 // the new record.
-TEST(Crank, IsSetUpInTheOrderOfItsInstructions) {
+TEST(MultiPartObject, IsSetUpInTheOrderOfItsInstructions) {
     const Values tables{{mem.u8(0x80145324), {1, 0, 2}}, {mem.u32(0x8014531C), {list, list}}, {free_parts, 2}};
     play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
-         {{.name = "a winch",
+         {{.name = "variant 0",
            .accesses = {load(life),
                         load(self.u8(3)),
                         load(mem.u8(0x80145324)),
@@ -94,41 +100,45 @@ TEST(Crank, IsSetUpInTheOrderOfItsInstructions) {
                         etc}}});
 }
 
-TEST(Crank, TheWinchFollowsTheTravelStage) {
+TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
     play({.modules = "stage-a",
           .start = 0x8011CD00,
           .arguments = {self},
-          .given = {winch_cases, built, turned},
+          .given = {variant_0_cases, built, turned},
           .ignore = {0x8007778C}},
          {
              // A way out leaves the registers that the case tested in and readied.
              {"new", {}, {}, {}, only({{state, 1}, {a0, 0x800BF870}, {v1, 0}}), 1},
-             {"used before", {progress_800BF8DF, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
-             {"spent before", {{progress_800BF8DF, 255}, {gear_progress, 255}}, {}, {}, {state, 11}},
-             {"locked", {state, 1}, {}, {}, only({{v1, 0}, {a0, 26}}), 2},
-             {"unlocked",
+             {"0x800BF8DF done before", {progress_800BF8DF, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
+             {"both bytes done before", {{progress_800BF8DF, 255}, {progress_800BF8DE, 255}}, {}, {}, {state, 11}},
+             {"awaits progress 2", {state, 1}, {}, {}, only({{v1, 0}, {a0, 26}}), 2},
+             {"progress 2 reached",
               {{state, 1}, {stage, 2}, {hand_over, 9}},
               {},
               {{sound, 26, 27, 0}, {set_model, part(0), 12, 44}},
               only({{state, 2}, {hand_over, 0}})},
-             {"waits for its turner", {state, 2}, {}, {}, only({v1, 0}), 0x800BF808},
-             {"taken",
+             {"waits for its parent", {state, 2}, {}, {}, only({v1, 0}), 0x800BF808},
+             {"takes its parent",
               {{state, 2}, {hand_over, list}},
               {},
               {},
               only({{state, 3}, {hand_over, 0}, {self.u32(0x10), list}})},
-             {"turning", {state, 3}, {}, {{sound, 26, 14, -30}}, only({part(1).u16(8), 3584})},
-             {"between rattles", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
-             {"wound up", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
+             {"follows the dial", {state, 3}, {}, {{sound, 26, 14, -30}}, only({part(1).u16(8), 3584})},
+             {"between sounds", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
+             {"progress 10 reached", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
              {"idle", {state, 4}, {}, {}, only({v1, 0x80109B78 + 16}), 0x8011CE94},
-             {"spent", {{state, 10}, {gear_progress, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
+             {"0x800BF8DE done",
+              {{state, 10}, {progress_800BF8DE, 255}},
+              {},
+              {{set_model, part(0), 12, 47}},
+              {state, 11}},
              {"past the table", {state, 11}, {}, {}, only(), 0x80110000},
          });
 }
 
-TEST(Crank, TheWinchMarksEachStoreWithItsOwnInstruction) {
+TEST(MultiPartObject, TheFirstVariantMarksEachStoreWithItsOwnInstruction) {
     Machine machine("stage-a");
-    machine.given({winch_cases, built, turned, {state, 2}, {hand_over, list}}).ignore({0x8007778C});
+    machine.given({variant_0_cases, built, turned, {state, 2}, {hand_over, list}}).ignore({0x8007778C});
     machine.call(0x8011CD00, self);
     EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011CD04, 0x8011CD08, 0x8011CDD8, 0x8011CDE0, 0x8011CE90}));
 
@@ -137,64 +147,69 @@ TEST(Crank, TheWinchMarksEachStoreWithItsOwnInstruction) {
     EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011CD04, 0x8011CD08, 0x8011CE0C, 0x8011CE2C, 0x8011CE34}));
 }
 
-TEST(Crank, TheGearTrainNeedsAllFourGears) {
-    constexpr Place rattling = self.s16(0x60);
+TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
+    constexpr Place periodic_call = self.s16(0x60);
     const Calls view{{0x800779D0, self, 350, 60, 20}};
     play({"stage-a", 0x8011CEA4, {self}, {built, turned, {hand_over, list}}},
          {
              {"two",
-              {gears, 5},
+              {multi_part_flags, 5},
               {},
               {view, {set_model, part(4), 12, 52}, {set_model, part(2), 12, 50}},
-              only({{gears, 0x15}, {a0, 0}, {v1, 0x15}}),
+              only({{multi_part_flags, 0x15}, {a0, 0}, {v1, 0x15}}),
               0x800C0000},
-             // The model bank readied in the tests' delay slots stays in a1 when no gear is shown.
-             {"none", {gears, 0}, {}, view, only({{gears, 0x10}, {a0, 0}, {a1, 12}, {v1, 0x10}}), 0x800C0000},
-             {"four",
-              {gears, 15},
-              {},
-              {view, set_model, {set_model, part(3), 12, 51}, set_model, {set_model, part(1), 12, 49}},
-              only({{gears, 0x1F}, {hand_over, 0}, {state, 1}})},
-             // A way out leaves what the state tested in and readied, and the 1 kept in a1 since the dispatch.
-             {"shown already", {gears, 0x1F}, {}, view, only({{v1, 0x800BF870}, {a1, 1}}), 16},
-             {"no turner yet", {{state, 1}, {hand_over, 0}}, {}, view, only({v1, 0}), 0x800BF808},
-             {"past the last state", {state, 3}, {}, view, only({{v1, 3}, {a1, 1}}), 2},
-             {"taken",
-              {{state, 1}, {rattling, 1}},
+             // The model bank readied in the tests' delay slots stays in a1 when no flag bit is set.
+             {"none",
+              {multi_part_flags, 0},
               {},
               view,
-              only({{state, 2}, {hand_over, 0}, {self.u32(0x10), list}, {rattling, 0}})},
+              only({{multi_part_flags, 0x10}, {a0, 0}, {a1, 12}, {v1, 0x10}}),
+              0x800C0000},
+             {"four",
+              {multi_part_flags, 15},
+              {},
+              {view, set_model, {set_model, part(3), 12, 51}, set_model, {set_model, part(1), 12, 49}},
+              only({{multi_part_flags, 0x1F}, {hand_over, 0}, {state, 1}})},
+             // A way out leaves what the state tested in and readied, and the 1 kept in a1 since the dispatch.
+             {"shown already", {multi_part_flags, 0x1F}, {}, view, only({{v1, 0x800BF870}, {a1, 1}}), 16},
+             {"no parent yet", {{state, 1}, {hand_over, 0}}, {}, view, only({v1, 0}), 0x800BF808},
+             {"past the last state", {state, 3}, {}, view, only({{v1, 3}, {a1, 1}}), 2},
+             {"takes its parent",
+              {{state, 1}, {periodic_call, 1}},
+              {},
+              view,
+              only({{state, 2}, {hand_over, 0}, {self.u32(0x10), list}, {periodic_call, 0}})},
              {"starting",
-              {{state, 2}, {pose.u16(2), 1}},
+              {{state, 2}, {motion.u16(2), 1}},
               {},
               view,
               only({{part(6).u16(8), 2048}, {part(5).u16(8), 1024}, {a0, 26}, {v1, part(5)}}),
               0},
-             {"under way", {state, 2}, {}, {view, {sound, 26, 14, -30}}, {rattling, 1}},
+             {"under way", {state, 2}, {}, {view, {sound, 26, 14, -30}}, {periodic_call, 1}},
              {"done",
-              {{state, 2}, {gears, 0x20}},
+              {{state, 2}, {multi_part_flags, 0x20}},
               {},
               view,
-              only({{part(5).u16(8), 1792}, {state, 10}, {a0, turner}, {a1, 1}}),
+              only({{part(5).u16(8), 1792}, {state, 10}, {a0, parent}, {a1, 1}}),
               10},
              // The state is read between the clearing of the hand-over word and that of the rattle.
              {.name = "taken, in the order of its instructions",
               .given = {state, 1},
-              .accesses = {etc, store(self.u32(0x10), list), store(hand_over, 0), load(state), store(rattling, 0),
+              .accesses = {etc, store(self.u32(0x10), list), store(hand_over, 0), load(state), store(periodic_call, 0),
                            store(state, 2), etc}},
          });
 }
 
-TEST(Crank, OneGearIsFittedByNumber) {
-    play({"stage-a", 0x8011D3A0, {self}, {built, {gears, 0x19}}},
+TEST(MultiPartObject, OneGearIsFittedByNumber) {
+    play({"stage-a", 0x8011D3A0, {self}, {built, {multi_part_flags, 0x19}}},
          {
              {"found", {a1, 3}, {}, {{set_model, part(1), 12, 49}}, only(), 1},
              {"not found", {a1, 2}, {}, {}, only(), 0},
-             {"a flag that is no gear", {a1, 4}, {}, {}, only(), 1},
+             {"a flag number past the four", {a1, 4}, {}, {}, only(), 1},
              {"the shift wraps", {a1, 32}, {}, {}, only(), 1},
              {.name = "reads the flags before it saves ra",
               .given = {a1, 3},
-              .accesses = {load(gears), save(ra), load(self.u32(0xC4)), set_model, etc}},
+              .accesses = {load(multi_part_flags), save(ra), load(self.u32(0xC4)), set_model, etc}},
          });
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int step_count = 5, blend = 4;
 
-constexpr Routine aim_bite{0x8013731C};
+constexpr Routine aim_by_elevation{0x8013731C};
 
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int step{v1};
@@ -31,7 +31,7 @@ Answer move_to_limit() {
 }
 
 /// From the third step on, each runs the later ones too.
-Answer bite() {
+Answer first_sequencer() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A2F8};
     constexpr int passes = 3, first_pass_time = 15, later_pass_time = 4, aiming_time = 7, speed = 512, second_step = 1;
@@ -52,7 +52,7 @@ Answer bite() {
         CASE(0x80136570, 7) {  // counts down, then aims
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8013658C, 2);
-            CALL(aim_bite(self), 0x80136594, 4);
+            CALL(aim_by_elevation(self), 0x80136594, 4);
             self->timer() = aiming_time;
         advance:
             JOIN(0x801365A4, 2);
@@ -95,7 +95,7 @@ Answer bite() {
     }
 }
 
-Answer slam() {
+Answer second_sequencer() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A338};
     constexpr int speed = 2048, last_step = 4;
@@ -149,5 +149,5 @@ Answer slam() {
 
 }  // namespace
 
-BODY(stage_a, func_801364F8, bite());
-BODY(stage_a, func_80136C94, slam());
+BODY(stage_a, func_801364F8, first_sequencer());
+BODY(stage_a, func_80136C94, second_sequencer());

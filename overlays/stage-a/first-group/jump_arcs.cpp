@@ -1,5 +1,5 @@
-// The jump arc step routines of handler 1's object: its leap to the ledge and its leap back. Each answers whether it
-// is over.
+// The jump arc step routines: each moves its record between fixed points of the stage and throws it along a jump arc,
+// and answers whether its whole sequence is over.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/first-group/first_group.h"
@@ -8,24 +8,24 @@ using namespace first_group;
 
 namespace {
 
-struct Leaper : Actor {
-    FIELD(s16, gravity, 0x50)
+struct ArcObject : Actor {
+    FIELD(s16, vertical_acceleration, 0x50)
 };
 
-enum Motion { standing = 0, perched = 1, leaping = 11 };
+enum Motion { motion_0 = 0, motion_1 = 1, motion_11 = 11 };
 
-constexpr int motion_blend = 8, leap_gravity = 416, leap_speed = 3072, fastest_fall = 14336;
-constexpr int sinking_speed = 16, sunken_time = 30, take_off_x = 13745, take_off_z = 5708;
-constexpr int dive_effect = 2326, splash_effect = 2314, splash_depth = 70;
-constexpr Spot spot_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
+constexpr int motion_blend = 8, arc_acceleration = 416, speed_factor = 3072, vertical_speed_cap = 14336;
+constexpr int descent_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5708;
+constexpr int linked_object = 2326, landing_effect = 2314, landing_offset = 70;
+constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
 
-constexpr Ref<Leaper> self{s0};
+constexpr Ref<ArcObject> self{s0};
 constexpr Int step{v1}, finished{v0};
 
-Call play_splash() { return play_sound(7, 2, 0); }
+Call play_arc_cue() { return play_sound(7, 2, 0); }
 
 /// Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last block.
-Answer aim(Spot target, int lift, u32 last_count) {
+Answer aim(Spot target, int initial_vertical_speed, u32 last_count) {
     constexpr Int angle{v0}, cosine{v0}, sine{v0};
 
     SECTION(0) {
@@ -37,16 +37,15 @@ Answer aim(Spot target, int lift, u32 last_count) {
         self->motion_x() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x24, last_count);
         self->motion_z() = -sine >> 4;
-        self->vertical_speed() = lift;
-        self->gravity() = leap_gravity;
-        self->speed() = leap_speed;
+        self->vertical_speed() = initial_vertical_speed;
+        self->vertical_acceleration() = arc_acceleration;
+        self->speed() = speed_factor;
         return done();
     }
 }
 
-/// Moves across as far as the target, which lies at a smaller x, and gathers downward speed. Each step reads its
-/// direction before the speed.
-/// RUN(first, first + 0x38, ...)
+/// Moves across as far as the target, which lies at a smaller x, and adds the acceleration to the vertical speed. Each
+/// step reads its direction before the speed. RUN(first, first + 0x38, ...)
 Answer fly_toward(Spot target) {
     SECTION(0) {
         {
@@ -61,9 +60,9 @@ Answer fly_toward(Spot target) {
             self->z() = target.z;
         }
         JOIN(0x10, 10);
-        if ((self->vertical_speed() += self->gravity()) >= fastest_fall) {
+        if ((self->vertical_speed() += self->vertical_acceleration()) >= vertical_speed_cap) {
             BLOCK(0x38, 1);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_speed_cap;
         }
         return done();
     }
@@ -71,11 +70,12 @@ Answer fly_toward(Spot target) {
 
 void vertical_motion() { self->fine_y() += self->vertical_speed() * 256; }
 
-/// Sinks, comes up again beside the ledge, and leaps onto it.
-Answer leap_to_ledge() {
+/// Spawns a linked object, moves along y to -8452, waits 30 calls, is placed at x 13745, z 5708, rises to -8652, and is
+/// thrown along an arc that ends at the far point.
+Answer arc_after_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A178};
-    constexpr int step_count = 5, lift = -10240;
+    constexpr int step_count = 5, initial_vertical_speed = -10240;
     constexpr Ref<EffectActor> effect{v0};
 
     ROUTINE(0x8013169C, 10) {
@@ -85,46 +85,46 @@ Answer leap_to_ledge() {
         if (step >= step_count) goto unfinished;
         BLOCK(0x801316C4, 7);
         JUMP(cases[step])
-        CASE(0x801316E0, 4) {  // stirs the effect
-            CALL(spawn_effect_at_point(dive_effect, 0, -30), 0x801316F0, 2);
+        CASE(0x801316E0, 4) {  // spawns the linked object
+            CALL(spawn_effect_at_point(linked_object, 0, -30), 0x801316F0, 2);
             if (effect) {
                 BLOCK(0x801316F8, 2);
                 effect->parent() = self;
             }
         }
-        CASE(0x80131700, 9) {  // sinks
-            if ((self->y() += sinking_speed) < rise_start_y) goto unfinished;
+        CASE(0x80131700, 9) {  // moves y to -8452
+            if ((self->y() += descent_step) < rise_start_y) goto unfinished;
             BLOCK(0x80131724, 7);
             self->y() = rise_start_y;
             self->timer() = 0;
             ++self->script_step();
             goto unfinished;
         }
-        CASE(0x80131740, 9) {  // stays under
-            if (++self->timer() < sunken_time) goto unfinished;
+        CASE(0x80131740, 9) {  // waits
+            if (++self->timer() < wait_calls) goto unfinished;
             BLOCK(0x80131764, 6);
-            self->x() = take_off_x;
-            self->z() = take_off_z;
+            self->x() = aim_start_x;
+            self->z() = aim_start_z;
             goto advance;
         }
-        CASE(0x8013177C, 9) {  // rises and takes off
+        CASE(0x8013177C, 9) {  // rises and aims
             s1 = rise_end_y;
             RUN(0x801317A0, 0x801317A8, rise(self));
             if (!passed()) goto unfinished;
             BLOCK(0x801317C0, 10);
-            RUN(0x801317E8, 0x8013180C, aim(arc_end_spot, lift, 14));
+            RUN(0x801317E8, 0x8013180C, aim(arc_end_spot, initial_vertical_speed, 14));
             self->y() = rise_end_y;
-            CALL(play_splash(), 0x80131844, 4);
-            CALL(resident_80041718(self, leaping, motion_blend), 0x80131854);
+            CALL(play_arc_cue(), 0x80131844, 4);
+            CALL(resident_80041718(self, motion_11, motion_blend), 0x80131854);
         }
-        CASE(0x80131868, 19) {  // flies
+        CASE(0x80131868, 19) {  // flight
             RUN(0x801318B4, 0x801318EC, fly_toward(arc_end_spot));
             JOIN(0x801318F0, 7);
             vertical_motion();
             IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < arc_end_spot.y)) goto unfinished;
             BLOCK(0x80131920, 9);
             place(self, arc_end_spot);
-            CALL(resident_80041718(self, perched, motion_blend), 0x80131944, 2);
+            CALL(resident_80041718(self, motion_1, motion_blend), 0x80131944, 2);
             finished = true;
             goto finish;
         }
@@ -144,10 +144,10 @@ Answer leap_to_ledge() {
     }
 }
 
-Answer leap_back() {
-    enum Step { taking_off, flying, surfacing };
+Answer arc_then_rise() {
+    enum Step { aiming, in_flight, rising };
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr int lift = -6144;
+    constexpr int initial_vertical_speed = -6144;
 
     ROUTINE(0x80131964, 8) {
         frame.open();
@@ -155,29 +155,29 @@ Answer leap_back() {
         step = self->script_step();
         RUN(0x80131984, 0x801319A4, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(taking_off) {
+        WHEN(aiming) {
             BLOCK(0x801319AC, 11);
-            RUN(0x801319D8, 0x801319FC, aim(spot_landing, lift, 13));
-            CALL(resident_80041718(self, leaping, motion_blend), 0x80131A30, 5);
+            RUN(0x801319D8, 0x801319FC, aim(near_landing, initial_vertical_speed, 13));
+            CALL(resident_80041718(self, motion_11, motion_blend), 0x80131A30, 5);
             ++self->script_step();
         }
-        WHEN(flying) {
+        WHEN(in_flight) {
             BLOCK(0x80131A44, 19);
-            RUN(0x80131A90, 0x80131AC8, fly_toward(spot_landing));
+            RUN(0x80131A90, 0x80131AC8, fly_toward(near_landing));
             JOIN(0x80131ACC, 10);
             vertical_motion();
-            if (self->y() >= spot_landing.y) {
+            if (self->y() >= near_landing.y) {
                 BLOCK(0x80131AF4, 10);
-                place(self, spot_landing);
-                CALL(resident_80041718(self, standing, motion_blend), 0x80131B1C, 4);
-                CALL(play_splash(), 0x80131B2C, 7);
-                self->y() += splash_depth;
-                CALL(spawn_effect_at_position(splash_effect, self->position(), -10), 0x80131B48, 7);
-                self->y() -= splash_depth;
+                place(self, near_landing);
+                CALL(resident_80041718(self, motion_0, motion_blend), 0x80131B1C, 4);
+                CALL(play_arc_cue(), 0x80131B2C, 7);
+                self->y() += landing_offset;
+                CALL(spawn_effect_at_position(landing_effect, self->position(), -10), 0x80131B48, 7);
+                self->y() -= landing_offset;
                 ++self->script_step();
             }
         }
-        WHEN(surfacing) {
+        WHEN(rising) {
             BLOCK(0x80131B64, 9);
             RUN(0x80131B88, 0x80131B90, rise(self));
             if (passed()) {
@@ -197,5 +197,5 @@ Answer leap_back() {
 
 }  // namespace
 
-BODY(stage_a, func_8013169C, leap_to_ledge());
-BODY(stage_a, func_80131964, leap_back());
+BODY(stage_a, func_8013169C, arc_after_wait());
+BODY(stage_a, func_80131964, arc_then_rise());

@@ -1,13 +1,14 @@
-// The small steps of the triggered object's tables.
+// The small routines that the triggered object's tables run: the countdown, the half turn, the parameter copy and the
+// part marking.
 #include "game/maths.h"
-#include "overlays/stage-a/runaway/runaway.h"
+#include "overlays/stage-a/triggered-object/triggered_object.h"
 
 using namespace stage_a::triggered_object;
 
 namespace {
 
-/// Waits for the main actor to come to rest, but no more frames than the script says.
-Answer await_main_actor() {
+/// Counts the timer +0x72 down; a nonzero progress byte 0x800BF80E ends the count at once.
+Answer count_down() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D4EC, 5) {
@@ -20,29 +21,29 @@ Answer await_main_actor() {
     }
 }
 
-struct Turner : Actor {
+struct HalfTurner : Actor {
     FIELD(s16, target_heading, 0x64)  // not wrapped
-    FIELD(s16, in_haste, 0x72)
+    FIELD(s16, parameter, 0x72)
 };
 
-Answer turn_about() {
+Answer half_turn_step() {
     enum Step { starting, turning };
-    constexpr int slow_turn = 44, quick_turn = 102;
+    constexpr int slow_step = 44, fast_step = 102;
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Turner> self{s0};
+    constexpr Ref<HalfTurner> self{s0};
     constexpr Int rate{a1};
     constexpr Var<s16> heading{v1};
 
     ROUTINE(0x8013D528, 15) {
         frame.open();
         self = a0;
-        rate = self->in_haste() ? quick_turn : slow_turn;
+        rate = self->parameter() ? fast_step : slow_step;
         SELECT(self->script_step())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
             CALL(play_sound(cue_sound, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
-            CALL(take_up(self, self->in_haste() ? motion_2 : motion_1), 0x8013D5AC, 5);
+            CALL(take_up(self, self->parameter() ? motion_2 : motion_1), 0x8013D5AC, 5);
             ++self->script_step();
         }
         WHEN(turning) {
@@ -64,20 +65,20 @@ Answer turn_about() {
     }
 }
 
-/// Has every part drawn in a mode of its own.
+/// Marks the record, bit 0x04 of +0x0D, and every part record linked to it.
 Answer mark_parts() {
-    constexpr u8 own_draw_modes = 4, marked = 0xF1;
+    constexpr u8 mark_bit = 4, part_mark = 0xF1;
     constexpr Ref<Actor> self{a0};
     constexpr Int index{a1}, result{v0};
 
     ROUTINE(0x8013D614, 7) {
-        result = self->flags_0D() |= own_draw_modes;
+        result = self->flags_0D() |= mark_bit;
         if (self->second_part_count()) {
             BLOCK(0x8013D630, 1);
             index = 0;
             do {
                 JOIN(0x8013D634, 8);
-                self->part(index)->byte_3F() = marked;
+                self->part(index)->byte_3F() = part_mark;
             } while ((result = ++index < self->second_part_count()));
         }
         BLOCK(0x8013D654, 2);
@@ -85,7 +86,7 @@ Answer mark_parts() {
     }
 }
 
-Answer set_roll() {
+Answer copy_parameter() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D65C, 5) {
@@ -96,7 +97,7 @@ Answer set_roll() {
 
 }  // namespace
 
-BODY(stage_a, func_8013D4EC, await_main_actor());
-BODY(stage_a, func_8013D528, turn_about());
+BODY(stage_a, func_8013D4EC, count_down());
+BODY(stage_a, func_8013D528, half_turn_step());
 BODY(stage_a, func_8013D614, mark_parts());
-BODY(stage_a, func_8013D65C, set_roll());
+BODY(stage_a, func_8013D65C, copy_parameter());

@@ -1,0 +1,192 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), companion = record(2);
+constexpr Address sound = 0x80074590, motion = 0x80041718, spawn = 0x80031220, aim = 0x8006CBA8, burst = 0x8011BD98,
+                  part_model = 0x80051B04, start_script = 0x80040D68, run_script = 0x80041098, submit = 0x80077E7C,
+                  in_view = 0x8007778C;
+constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), status = self.u8(0x70),
+                step = self.u8(0x78), timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56),
+                fourth = self.s16(0x58);
+
+Values at_place(int x, int y, int z) { return {{self.s16(0x2E), x}, {self.s16(0x32), y}, {self.s16(0x36), z}}; }
+
+TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
+    constexpr Address attach = 0x800519E0, phase_worker = 0x8013D178;
+    play({"stage-a", 0x8013D3C0, {self}, {{self.u32(0xD8), part}, {mem.u32(0x800ECFDC), {77, 88}}}},
+         {
+             {"no parts free", {}, {attach, 1}, {attach}, only()},
+             {.name = "set-up",
+              .calls = {{attach, self, 7, 77, 0x80141814},
+                        {part_model, part, 33, 7},
+                        {0x80040CDC, self, 0x80149E30, 0x800A3D18},
+                        {motion, self, 0, 0}},
+              .stores = {{self.u32(0x3C), 88},
+                         {self.u8(0), 2},
+                         {self.u8(0x2B), 0},
+                         {self.u8(0x29), 0},
+                         {self.u16(0x54), {0, 1384, 0}},
+                         {life, 1}}},
+             {"not enabled", {life, 1}, {}, {{phase_worker, self}}},
+             {"enabled", {life, 1}, {phase_worker, sets({self.u8(1), 1})}, {phase_worker, {0x800518FC, self}}},
+             {"idle", {life, 2}, {}, {}},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(TriggeredObject, RunsItsTwoPhases) {
+    constexpr Address animate = 0x8004190C, may_start = 0x8005308C;
+    constexpr Place zone = mem.u8(0x1F800207), z = mem.s16(0x1F800164), cue = mem.u8(0x800BFA3B);
+    const Answers script_ends = {run_script, sets({status, 255})};
+    play({"stage-a", 0x8013D178, {self}, {{self.u32(0xD8), part}, {zone, 21}, {z, 5800}}},
+         {
+             {"starts with the first phase", {sub_phase, 9}, {}, {{animate, self}}, only({phase, {1, 0}})},
+             {"starts with the second phase", {mem.u8(0x800BF8E2), 1}, {}, {animate}, only({phase, 2})},
+             {"triggered", {phase, 1}, {}, {{in_view, self}, animate}, only({sub_phase, 1})},
+             {"too far", {{phase, 1}, {z, 5799}}, {}, {etc}, only()},
+             {"another zone", {{phase, 1}, {zone, 20}}, {}, {etc}, only()},
+             {"main actor bits set", {{phase, 1}, {mem.u16(0x800E7FFE), 0x200}}, {}, {etc}, only()},
+             {"no answer yet", {phase, {1, 1}}, {}, {in_view, may_start, animate}, only()},
+             {"starts the first table",
+              {phase, {1, 1}},
+              {may_start, 1},
+              {in_view, may_start, {0x80042354, 1, 2}, {start_script, self, 0x80147E40}, animate},
+              only({{status, 2}, {sub_phase, 2}})},
+             {"first table running", {phase, {1, 2}}, {}, {in_view, {run_script, self}, animate}, only()},
+             {"first table ends", {phase, {1, 2}}, script_ends, {etc}, {phase, {2, 0}}},
+             {"awaits the progress byte", {{phase, 2}, {zone, 3}, {cue, 4}}, {}, {in_view, animate}, only()},
+             {"starts the second table",
+              {{phase, 2}, {cue, 3}},
+              {spawn, companion},
+              {{submit, self},
+               {spawn, 2325, 0, -30},
+               {start_script, self, 0x80147EAC},
+               {part_model, part, 33, 6},
+               animate},
+              only({{self.u8(1), 1}, {companion.u32(0x10), self}, {status, 2}, {sub_phase, 1}})},
+             {"without a companion",
+              {{phase, 2}, {cue, 3}},
+              {},
+              {etc},
+              only({{self.u8(1), 1}, {status, 2}, {sub_phase, 1}})},
+             {"second table running", {phase, {2, 1}}, {}, {submit, run_script, animate}, only({self.u8(1), 1})},
+             {"second table ends", {phase, {2, 1}}, script_ends, {etc}, {life, 3}},
+         });
+}
+
+TEST(TriggeredObject, MovesToATableTarget) {
+    const Values targets = {mem.s16(0x80147E98), {110, -220, 330, -5, 10, 100, -200, 300, 0, 4}};
+    const Values target_1 = {argument, 1}, moving = {{step, 1}, {timer, 2}};
+    const Call follows = {aim, self + 0x2C}, starts_motion = {motion, self, 2, 4}, ends_motion = {motion, self, 0, 4};
+    play({"stage-a", 0x8013CBFC, {self}, {targets, at_place(100, -200, 300), {self.u32(0xD8), part}}},
+         {
+             {"sets up",
+              {self.u32(0x10), companion},
+              {},
+              {{sound, 2, -7, 0}, starts_motion},
+              only({{self.u32(0x10), 0},
+                    {self.s16(0x4C), {-128, 256, -512, 768}},
+                    at_place(101, -202, 303),
+                    {fourth, -1},
+                    {step, 1},
+                    {timer, 9}}),
+              0},
+             {"sets up target 1",
+              target_1,
+              {spawn, companion},
+              {follows, {spawn, 2323, 0, -30}, starts_motion, follows},
+              {{mem.u8(0x800E806C), 8}, {self.u32(0x10), companion}, {companion.u32(0x10), self}, {timer, 3}},
+              0},
+             {"no companion and no calls",
+              {target_1, {mem.s16(0x80147EAA), 0}},
+              {},
+              {aim, spawn, starts_motion, ends_motion},
+              only({{mem.u8(0x800E806C), 8}, {self.s16(0x4C), {-1, -1, -1, -1}}, {step, 1}}),
+              1},
+             {"the extra record",
+              {moving, {timer, 3}, {part.u32(0x2C), {5, 6, 7}}},
+              {},
+              {{burst, 7, halves({5, -8712, 7}), 16}}},
+             {.name = "the extra record when its countdown, read first, is seven short of the entry's calls",
+              .given = moving,
+              .accesses = {etc, load(timer, 2), load(mem.u16(0x80147EA0), 10), etc}},
+             {"highest y that follows", {target_1, moving, {self.s16(0x32), -11000}}, {}, {follows}},
+             {"above that", {target_1, moving, {self.s16(0x32), -11001}}, {}, {}},
+             {"arrives",
+              {{step, 1}, {self.u32(0x10), companion}, {self.u16(0x2C), 9}},
+              {},
+              {ends_motion},
+              only({at_place(110, -220, 330), {fourth, -5}, {companion.u8(4), 2}}),
+              1},
+             {"idle", {step, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(TriggeredObject, ArcsToItsFixedPoint) {
+    const Values moving = {{step, 1}, {timer, 5}};
+    const Calls sets_up = {{spawn, 2328, 0, -30}, {sound, 7, 15, 0}, {motion, self, 2, 4}};
+    const Values first_step = {{self.s16(0x4A), {-10368, 1024, 256, 512, -256}},
+                               at_place(13078, -8742, 7476),
+                               {heading, 3236},
+                               {timer, 31},
+                               {step, 1}};
+    play({"stage-a", 0x8013CF34, {self}, {at_place(13077, -8700, 7477), {heading, 3232}}},
+         {
+             {"sets up", {}, {spawn, companion}, sets_up, only({first_step, {companion.u32(0x10), self}}), 0},
+             {"without a companion", {}, {}, sets_up, only(first_step), 0},
+             {"the fourth value grows once the arc falls", {moving, {self.s16(0x4A), -896}}, {}, {}, {fourth, 24}},
+             {.name = "reads the fourth value again once it has grown",
+              .given = {moving, {self.s16(0x4A), 65 << 8}, {fourth, 4080}},
+              .accesses = {etc, load(fourth, 4080), store(fourth, 4104), load(fourth, 4104), store(fourth, 4096)}},
+             {"is held at the target height",
+              {moving, {self.s16(0x4A), 65 << 8}, {fourth, 4080}},
+              {},
+              {},
+              {{self.s16(0x32), -8636}, {fourth, 4096}}},
+             {"arrives",
+              {step, 1},
+              {},
+              {{motion, self, 0, 4}, {sound, 7, 2, 0}},
+              only({at_place(13109, -8636, 7445), {fourth, 3360}}),
+              1},
+             {"idle", {step, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(TriggeredObject, HasSmallTableSteps) {
+    play({"stage-a", 0x8013D4EC, {self}},
+         {
+             {"waits", {argument, 1}, {}, {}, only({argument, 0}), 0},
+             {"count ends", {}, {}, {}, only({argument, -1}), 1},
+             {"the progress byte ends the count", {{argument, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only(), 1},
+         });
+    const Values turning = {{step, 1}, {self.s16(0x64), 5048}};
+    play({"stage-a", 0x8013D528, {self}, {heading, 3000}},
+         {
+             {"starts to turn", {}, {}, {{sound, 7, -6, 0}, {motion, self, 1, 4}}, only(turning), 0},
+             {"with the parameter set", {argument, 1}, {}, {sound, {motion, self, 2, 4}}},
+             {"turns", turning, {}, {}, only({heading, 3044}), 0},
+             {"has turned",
+              {turning, {argument, 1}, {heading, 4946}},
+              {},
+              {{motion, self, 0, 4}},
+              only({heading, 952}),
+              1},
+         });
+    play({"stage-a", 0x8013D614, {self}, {{self.u8(0x0D), 1}, {self.u32(0xC0), {part, companion, record(3)}}}},
+         {
+             {"no parts", {}, {}, {}, only({self.u8(0x0D), 5}), 5},
+             {"two parts",
+              {self.u8(9), 2},
+              {},
+              {},
+              only({{self.u8(0x0D), 5}, {part.u8(0x3F), 0xF1}, {companion.u8(0x3F), 0xF1}}),
+              0},
+         });
+    play({"stage-a", 0x8013D65C, {self}}, {{"copies the parameter", {argument, -1}, {}, {}, only({fourth, -1}), 1}});
+}
+
+}  // namespace
+}  // namespace test
