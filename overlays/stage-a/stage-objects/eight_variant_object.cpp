@@ -2,7 +2,7 @@
 // steps, the linked-call step and the jump step also stand alone as routines of their own.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "overlays/stage-a/set-pieces/flag_paced_travel.h"
+#include "overlays/stage-a/stage-objects/flag_paced_travel.h"
 
 using namespace object_steps;
 

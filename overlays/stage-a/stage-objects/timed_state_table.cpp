@@ -1,5 +1,5 @@
 // The timed state-table worker of the eight-variant stage object, and the byte copy and countdown steps.
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

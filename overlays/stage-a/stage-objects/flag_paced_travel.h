@@ -1,7 +1,7 @@
 // The states and the final arrangement of the eight-variant stage object's flag-paced travel.
 #pragma once
 
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 namespace flag_paced_travel {
 

@@ -1,6 +1,6 @@
 // The flag-paced travel worker of the eight-variant stage object: once progress byte 0x800BFA3A reaches 4 the record
 // moves in +y, creates a child and moves the child in -y; two periodic calls are paced by tick_counter.
-#include "overlays/stage-a/set-pieces/flag_paced_travel.h"
+#include "overlays/stage-a/stage-objects/flag_paced_travel.h"
 
 #include "game/maths.h"
 

@@ -1,6 +1,6 @@
 // An object set up from per-type tables: its type byte picks four set-up values and a byte from two tables in overlay
 // data.
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

@@ -2,7 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 
