@@ -307,7 +307,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
 }
 
 TEST(SpiralColumn, GrowsPulsesAndFades) {
-    constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), sparks = self.s16(0x5C),
+    constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), particles = self.s16(0x5C),
                     zone = player.u8(0x2A);
     play({"stage-a", 0x80118514, {self}, {zone, 39}},
          {
@@ -321,7 +321,7 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
                     {timer, {0, 7}},
                     {fade, 700},
                     {self.s16(0x58), -58},
-                    {sparks, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
+                    {particles, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
              {"in another zone", {{life, 1}, {visible, 1}, {zone, 38}}, {}, {}, only({visible, 0})},
              {"nearly grown", {{life, {1, 1}}, {height, 48}}, {}, {}, {{state, 1}, {height, 49}}},
              {"grown", {{life, {1, 1}}, {height, 49}}, {}, {}, {{state, 2}, {height, 49}}},
@@ -335,21 +335,21 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {},
               {},
               {{timer, 0}, {self.s8(0x54), {0, -1}}}},
-             {"a spark starts again",
-              {{life, {1, 3}}, {sparks, {-870, -871, 5}}},
+             {"a particle starts again",
+              {{life, {1, 3}}, {particles, {-870, -871, 5}}},
               {random, 0x23},
               {random},
-              {sparks, {-900, -4, 5}}},
+              {particles, {-900, -4, 5}}},
              {"fades in any zone",
-              {{life, 2}, {zone, 0}, {height, 49}, {sparks, -871}},
+              {{life, 2}, {zone, 0}, {height, 49}, {particles, -871}},
               {},
               {},
-              {{state, 1}, {height, 44}, {fade, 256}, {sparks, 0}, {visible, 1}}},
+              {{state, 1}, {height, 44}, {fade, 256}, {particles, 0}, {visible, 1}}},
              {"does not once it has pulsed", {{life, {2, 2}}, {height, 49}}, {}, {}, {{height, 49}, {fade, 0}}},
          });
-    // Each easing, and each spark's rise, reads its cell once.
-    const Values sparks_out{sparks, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-    play({"stage-a", 0x80118514, {self}, {{zone, 39}, sparks_out}},
+    // Each easing, and each particle's rise, reads its cell once.
+    const Values particles_out{particles, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    play({"stage-a", 0x80118514, {self}, {{zone, 39}, particles_out}},
          {
              {.name = "growing",
               .given = {{life, {1, 3}}, {height, 40}, {fade, 800}},
@@ -359,10 +359,10 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               .given = {{life, {2, 1}}, {height, 40}, {fade, 800}},
               .accesses = {etc, load(state, 1), load(fade, 800), store(fade, 956), load(height, 40), store(height, 37),
                            etc}},
-             {.name = "a spark",
-              .given = {{life, {1, 3}}, {sparks, -100}},
-              .accesses = {etc, load(self.s8(0x55)), load(sparks, -100), store(sparks, -130), load(self.s16(0x5E)),
-                           etc}},
+             {.name = "a particle",
+              .given = {{life, {1, 3}}, {particles, -100}},
+              .accesses = {etc, load(self.s8(0x55)), load(particles, -100), store(particles, -130),
+                           load(self.s16(0x5E)), etc}},
          });
 }
 

@@ -326,7 +326,7 @@ TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
     play({"stage-b-01", 0x8013CC28, {self}}, rows(0x80142968));
 }
 
-TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
+TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
     const Values given{drawing,
                        {self.s16(0x2C), {1000, 2000, 3000, -7}},
                        {self.u8(0x51), 49},
@@ -365,7 +365,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
               .given = {self.u8(0x54), {17, 38}},
               .accesses = {etc, load(self.u8(0x55), 38), load(self.u8(0x54), 17), load(self.u8(0x55), 38),
                            load(self.s16(0x56)), etc}},
-             {"sparks",
+             {"streaks",
               {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               {{random, 0x205}, {project, {0, 1, 0}}},
               {etc,
