@@ -22,17 +22,17 @@ struct Factors : Record {
     TABLE(u8, sixteenths, 0)
 };
 
-constexpr int outer_start_level = 256, inner_start_level = 512, least_level = 9, depth_offset = -200;
+constexpr int low_start_level = 256, high_start_level = 512, least_level = 9, depth_offset = -200;
 
 constexpr Ref<DecayingLevels> self{a1};
 constexpr LocalArray<Factors> factor_entries{16};
 
 void set_up() {
     self->main_state() = Life::running;
-    self->level(1) = inner_start_level;
-    self->level(2) = inner_start_level;
-    self->level(0) = outer_start_level;
-    self->level(3) = outer_start_level;
+    self->level(1) = high_start_level;
+    self->level(2) = high_start_level;
+    self->level(0) = low_start_level;
+    self->level(3) = low_start_level;
     self->depth_bias() = depth_offset;
 }
 
