@@ -9,9 +9,9 @@ using model_effects::ModelEffect;
 
 template <class Base>
 struct Oriented : Base {
-    NESTED(Matrix, matrix, 0x98)
-    /// One component of the way that it faces, times a distance.
-    s32 ahead(int axis, s32 distance) const { return distance * matrix()->element(axis, 0) >> 12; }
+    NESTED(Matrix, orientation, 0x98)
+    /// One element of the first column of the orientation, times a distance.
+    s32 ahead(int axis, s32 distance) const { return distance * orientation()->element(axis, 0) >> 12; }
 };
 
 enum Axis { x_axis, y_axis, z_axis };
@@ -21,8 +21,8 @@ constexpr Int state{v1};
 namespace main_actor_follower {
 
 struct MainActorFollower : ModelEffect {
-    FIELD(u8, phase_timer, 0x05)
-    FIELD(u32, side, 0x58)  // the main actor's, as last seen
+    FIELD(u8, phase_counter, 0x05)  // counts the calls of each phase step
+    FIELD(u32, side, 0x58)          // the main actor's, as last seen
 };
 
 constexpr Address follower_model = 0x80144BEC;
@@ -34,10 +34,10 @@ constexpr Ref<Oriented<MainActor>> followed{a2};
 
 void set_up() {
     self->main_state() = Life::running;
-    self->phase_timer() = 0;
-    self->texture_phase() = 0;
+    self->phase_counter() = 0;
+    self->phase() = 0;
     self->model() = follower_model;
-    self->strength() = 0;
+    self->smoothed_value() = 0;
     self->depth_bias() = depth_offset;
     self->side() = followed->side();
 }
@@ -64,8 +64,8 @@ Answer match_speed() {
         PASS(0x80116EC4, 1, speed < 0);
         JOIN(0x80116EC8, 10);
         {
-            const s16 strength = self->strength();
-            size = ((self->strength() = strength + ((abs(speed) - strength) >> 3)) >> 9) + least_size;
+            const s16 smoothed = self->smoothed_value();
+            size = ((self->smoothed_value() = smoothed + ((abs(speed) - smoothed) >> 3)) >> 9) + least_size;
         }
         if (size > greatest_size) {
             BLOCK(0x80116EF0, 1);
@@ -102,10 +102,10 @@ Answer follow() {
             self->main_state() = Life::state_2;
         }
         JOIN(0x80116DC4, 7);
-        if (++self->phase_timer() == phase_frames) {
+        if (++self->phase_counter() == phase_frames) {
             BLOCK(0x80116DE0, 5);
-            self->phase_timer() = 0;
-            self->texture_phase() += phase_step;
+            self->phase_counter() = 0;
+            self->phase() += phase_step;
         }
         JOIN(0x80116DF4, 44);
         keep_with_main_actor();
@@ -113,7 +113,7 @@ Answer follow() {
         if (self->side() != word(side)) {
             BLOCK(0x80116EA4, 2);
             self->side() = side;
-            self->strength() = 0;
+            self->smoothed_value() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());
         self->frame_flag() = followed->visible();
@@ -170,7 +170,7 @@ void set_up() {
     self->main_state() = Life::running;
     self->time_left() = lifetime;
     self->model() = effect_model;
-    self->texture_phase() = 0;
+    self->phase() = 0;
     self->level() = 0;
     self->depth_bias() = depth_offset;
 }
@@ -211,9 +211,9 @@ Answer play_frame() {
     show:
         JOIN(0x801172A0, 23);
         show_level();
-        if ((phase = self->texture_phase() += phase_step) >= phase_period) {
+        if ((phase = self->phase() += phase_step) >= phase_period) {
             BLOCK(0x801172FC, 2);
-            self->texture_phase() = phase - phase_period;
+            self->phase() = phase - phase_period;
         }
         return done();
     }
@@ -254,17 +254,17 @@ namespace parent_follower {
 
 struct ParentFollower : EffectActor {
     FIELD(u8, time_left, 0x06)
-    FIELD(u32, sprite_frame, 0x34)
-    FIELD(u32, next_sprite_frame, 0x38)  // the drawer leaves it; 0 after the last
-    TABLE(u16, texture, 0x44)            // two halves
-    FIELD(u32, size, 0x50)               // the drawer takes it for an angle, whose sine is the sprite's height
+    FIELD(u32, word_34, 0x34)  // a copy of word_38
+    FIELD(u32, word_38, 0x38)  // linked to the data's words when found 0; the drawer sets it
+    TABLE(u16, half_44, 0x44)  // the halves of the data's front word
+    FIELD(u32, size, 0x50)     // the drawer takes it for an angle, whose sine is the sprite's height
     FIELD(u32, pulse_angle, 0x54)
     FIELD(u32, fade, 0x58)
 };
 
 enum State { growing, pulsing };
 
-constexpr FrameTable frame_sheet{0x80143CF8};
+constexpr FrameTable linked_data{0x80143CF8};
 constexpr int depth_offset = -40, lifetime = 50, height = 110, setback = 40;
 constexpr u32 growing_speed = 34, shrinking_speed = 102, shrunk_size = 128, pulse_speed = 409, fading_speed = 512;
 constexpr s32 full_size = 1024, pulse_reach = 512;
@@ -272,30 +272,30 @@ constexpr s32 full_size = 1024, pulse_reach = 512;
 constexpr Ref<ParentFollower> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
 
-/// The halves of the sheet's front word are read among the stores into a0 and v1, and stored last.
+/// The halves of the data's front word are read among the stores into a0 and v1, and stored last.
 void set_up() {
-    const Table<u16> front_word{frame_sheet.front_word().address};
+    const Table<u16> front_word{linked_data.front_word().address};
     v0 = depth_offset;
     self->depth_bias() = v0;
     a0 = front_word[0];
-    self->next_sprite_frame() = 0;
+    self->word_38() = 0;
     v1 = front_word[1];
     self->main_state() = Life::running;
     self->time_left() = lifetime;
     self->state() = growing;
     self->size() = 0;
     self->fade() = fixed_one;
-    self->texture()[0] = a0;
-    self->texture()[1] = v1;
+    self->half_44()[0] = a0;
+    self->half_44()[1] = v1;
 }
 
-Answer animate() {
+Answer link_data() {
     SECTION(0x80117004) {
         JOIN(0x80117004, 4);
-        if (!(self->sprite_frame() = self->next_sprite_frame())) {
+        if (!(self->word_34() = self->word_38())) {
             BLOCK(0x80117014, 4);
-            self->next_sprite_frame() = frame_sheet.frames();
-            self->sprite_frame() = frame_sheet.frames();
+            self->word_38() = linked_data.frames();
+            self->word_34() = linked_data.frames();
         }
         return done();
     }
@@ -388,7 +388,7 @@ Answer run() {
                 BLOCK(0x80116FC4, 16);
                 set_up();
             }
-            RUN(0x80117004, 0x80117014, animate());
+            RUN(0x80117004, 0x80117014, link_data());
             JOIN(0x80117024, 4);
             if ((state = self->main_state()) == Life::running) {
                 RUN(0x80117034, 0x8011709C, grow_and_pulse());
@@ -410,8 +410,9 @@ Answer run() {
     }
 }
 
-/// The sprite narrows as it fades. The sine is in v0, and the sprite's call finds the terms where they were worked.
-void scale_sprite() {
+/// The three words for the drawing call: W to draw_param, twice S times the sine to draw_scale_y, and S times
+/// (4096 - W) to draw_scale_x. The sine is in v0, and the call finds the terms where they were worked.
+void prepare_draw_words() {
     constexpr Int sine{v0}, scale{a0}, fade{v1}, half_height{a1}, width{a3};
     scale = draw_scale_x;
     half_height = mul(scale, sine);
@@ -427,31 +428,31 @@ void scale_sprite() {
     draw_scale_x = v0;
 }
 
-/// Out of view, the animation stands still.
+/// When resident_800317CC answers nonzero, word_38 takes word_34 unchanged.
 Answer draw() {
     constexpr Frame frame{48, 24, s0, s2, ra, s3, s1};
-    constexpr Int sprite_frame{s1}, hidden{v0};
+    constexpr Int linked{s1}, hidden{v0};
 
     STORES(0x8011B514, 0x8011B51C, 0x8011B524, 0x8011B528, 0x8011B52C, 0x8011B5A0, 0x8011B5B4, 0x8011B5C4, 0x8011B5CC);
     ROUTINE(0x8011B510, 12) {
         frame.open();
         s2 = self = a0, s3 = scratchpad;
-        if ((v0 = self->sprite_frame()) != 0) {
+        if ((v0 = self->word_34()) != 0) {
             BLOCK(0x8011B540, 2);
             CALL(set_up_projection(), 0x8011B548, 7);
             v0 = word(self->position());
-            sprite_frame = self->sprite_frame();
+            linked = self->word_34();
             load_point(self->position());
             CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->size()), 0x8011B578, 20);
-                scale_sprite();
-                CALL(draw_effect_sprite(self, sprite_frame), 0x8011B5C8, 1);
-                sprite_frame = v0;
+                prepare_draw_words();
+                CALL(draw_effect_sprite(self, linked), 0x8011B5C8, 1);
+                linked = v0;
             }
             JOIN(0x8011B5CC, 1);
-            self->next_sprite_frame() = sprite_frame;
+            self->word_38() = linked;
         }
         JOIN(0x8011B5D0, 7);
         return frame.ret();

@@ -1,4 +1,5 @@
-// An actor drawn as two shells with scrolling textures and two animated models, and the renderer of those shells.
+// An object drawn as a packed quad model in two layers of four copies, then a fixed model and a facing model chosen
+// by its bytes; and the renderer of the packed quad list.
 #include "game/copy.h"
 #include "game/effects.h"
 
@@ -128,94 +129,94 @@ Answer draw_packed_quads_body() {
 
 }  // namespace renderer
 
-struct Look : Record {
+struct LayerParams : Record {
     FIELD(u8, u_shift, 0)
     FIELD(u8, v_shift, 1)
-    FIELD(u8, base_frame, 2)   // 0 to 5
-    FIELD(u8, crown_frame, 3)  // 0 to 8
-    FIELD(s16, height, 4)
-    FIELD(s16, fade, 8)
+    FIELD(u8, fixed_model_index, 2)   // 0 to 5
+    FIELD(u8, facing_model_index, 3)  // 0 to 8
+    FIELD(s16, half_64, 4)            // the scale triple's middle byte, and taken off the facing model's lift
+    FIELD(s16, level, 8)              // the depth-cue level
 };
 
 struct LayeredActor : Actor {
     FIELD(s16, spin, 0x5A)  // a fourth angle
-    NESTED(Look, look, 0x60)
+    NESTED(LayerParams, params, 0x60)
 };
 
 constexpr Routine draw_packed_quads{0x8011731C};
-constexpr Address shell_quarter = 0x80145000, scale_template = 0x801098D4;
-constexpr Address base_model_table = 0x801098D8, crown_model_table = 0x801098F0;
-constexpr int base_model_count = 6, crown_model_count = 9;
-constexpr int shell_height = 312, unit_scale = 64, scroll_period = 128, crown_inset = 34;
+constexpr Address quad_list = 0x80145000, scale_template = 0x801098D4;
+constexpr Address fixed_model_table = 0x801098D8, facing_model_table = 0x801098F0;
+constexpr int fixed_model_count = 6, facing_model_count = 9;
+constexpr int scale_divisor = 312, unit_scale = 64, mirror_shift = 128, facing_lift = 34;
 
 constexpr Ref<LayeredActor> self{s2};
-constexpr Ref<Look> look{s1};
-constexpr Int quarter{s0};
+constexpr Ref<LayerParams> params{s1};
+constexpr Int copy_index{s0};
 
 constexpr LocalRecord<ShortVector> position{16}, rotation{24};
 constexpr LocalTable<u8> scale{32};
-constexpr LocalTable<u32> base_models{40}, crown_models{64};
+constexpr LocalTable<u32> fixed_models{40}, facing_models{64};
 
-Call place_quarter() { return resident_80031F84(position, scale, self->rotation()); }
-Call draw_quarter(s32 u_shift, s32 v_shift) { return draw_packed_quads(shell_quarter, v_shift, 0, u_shift); }
+Call place_copy() { return resident_80031F84(position, scale, self->rotation()); }
+Call draw_copy(s32 u_shift, s32 v_shift) { return draw_packed_quads(quad_list, v_shift, 0, u_shift); }
 
-/// Turns to the next quarter of a shell; false after the last.
-bool next_quarter() {
+/// Turns a quarter for the next copy of a layer; false after the fourth.
+bool next_copy() {
     self->spin() += quarter_turn;
-    return ++quarter < 4;
+    return ++copy_index < 4;
 }
 
-Answer draw_upper_shell() {
+Answer draw_first_layer() {
     SECTION(0x80117774) {
-        scale[1] = divide_by<shell_height>(look->height() * unit_scale);
+        scale[1] = divide_by<scale_divisor>(params->half_64() * unit_scale);
         fade_toward_black();
-        quarter = 0, s3 = 0x80140000;
+        copy_index = 0, s3 = 0x80140000;
         self->rotation_z() = 0;
-        draw_param = look->fade();
+        draw_param = params->level();
         do {
             JOIN(0x80117774, 3);
-            CALL(place_quarter(), 0x80117780, 5);
-            a1 = look->v_shift();  // the v shift before the u shift, as the arguments stand
-            a3 = look->u_shift();
-            CALL(draw_quarter(a3, a1), 0x80117794, 7);
-        } while (next_quarter());
+            CALL(place_copy(), 0x80117780, 5);
+            a1 = params->v_shift();  // the v shift before the u shift, as the arguments stand
+            a3 = params->u_shift();
+            CALL(draw_copy(a3, a1), 0x80117794, 7);
+        } while (next_copy());
         return done();
     }
 }
 
-/// The same shell upside down, mostly blue, with its texture running the other way.
-Answer draw_lower_shell() {
-    constexpr Int fade{v1};
+/// The second layer: rotation_z at 2048, the mirrored shifts, and a far colour with only a blue component.
+Answer draw_second_layer() {
+    constexpr Int level{v1};
 
     SECTION(0x801177B0) {
         BLOCK(0x801177B0, 21);
-        fade = look->fade();
-        set_far_colour(0, 0, fixed_one - fade);
-        quarter = 0, s3 = scroll_period, s4 = 0x80140000;
-        draw_param = (fade >> 2) + fixed_one * 3 / 4;
+        level = params->level();
+        set_far_colour(0, 0, fixed_one - level);
+        copy_index = 0, s3 = mirror_shift, s4 = 0x80140000;
+        draw_param = (level >> 2) + fixed_one * 3 / 4;
         self->rotation_z() = half_turn;
         scale[1] = 2 * unit_scale;
         do {
             JOIN(0x80117804, 3);
-            CALL(place_quarter(), 0x80117810, 7);
-            a1 = scroll_period - look->v_shift();
-            a3 = scroll_period - look->u_shift();
-            CALL(draw_quarter(a3, a1), 0x8011782C, 7);
-        } while (next_quarter());
+            CALL(place_copy(), 0x80117810, 7);
+            a1 = mirror_shift - params->v_shift();
+            a3 = mirror_shift - params->u_shift();
+            CALL(draw_copy(a3, a1), 0x8011782C, 7);
+        } while (next_copy());
         return done();
     }
 }
 
-/// The crown stands on top of the upper shell, and turns to the view.
-Answer draw_base_and_crown() {
+/// The facing model is lifted by 34 less half_64, and turned to the point at view_origin.
+Answer draw_fixed_and_facing_models() {
     constexpr Int default_scale{s0};
 
     SECTION(0x80117848) {
         BLOCK(0x80117848, 8);
         default_scale = resident_800A1CD4;
-        draw_param = look->fade();
+        draw_param = params->level();
         CALL(place_effect(position, default_scale, resident_rotation_vector), 0x80117868, 8);
-        CALL(draw_effect_model(base_models[look->base_frame()]), 0x80117888, 11);
+        CALL(draw_effect_model(fixed_models[params->fixed_model_index()]), 0x80117888, 11);
         rotation->x() = 0;
         rotation->z() = 0;
         a2 = position->x();  // and it stays there for the call
@@ -227,11 +228,11 @@ Answer draw_base_and_crown() {
         CALL(resident_atan2(a0, a1), 0x801178B4, 10);
         rotation->y() = v0;
         {
-            const u16 height = position->y();
-            position->y() = height + crown_inset - look->height();
+            const u16 y = position->y();
+            position->y() = y + facing_lift - params->half_64();
         }
         CALL(place_effect(position, default_scale, rotation), 0x801178DC, 8);
-        return leave_to_callee(draw_effect_model(crown_models[look->crown_frame()]), 0x801178FC);
+        return leave_to_callee(draw_effect_model(facing_models[params->facing_model_index()]), 0x801178FC);
     }
 }
 
@@ -246,17 +247,17 @@ Answer draw_layered_model() {
            0x801178D8);
     ROUTINE(0x80117628, 38) {
         frame.open();
-        self = a0, look = self->look(), s5 = draw_param.address;
+        self = a0, params = self->params(), s5 = draw_param.address;
         copy_cells<s8>(word(scale), scale_template, 3);
-        copy_words(word(base_models), base_model_table, 4 * base_model_count);
+        copy_words(word(fixed_models), fixed_model_table, 4 * fixed_model_count);
         RUN(0x801176C0, 0x801176C0,
-            section::copy_word_rounds(word(crown_models), crown_model_table, 4 * crown_model_count));
+            section::copy_word_rounds(word(facing_models), facing_model_table, 4 * facing_model_count));
         BLOCK(0x801176EC, 34);
         copy_words(copy.to, copy.from, 4);
         copy_position(position, self);
-        RUN(0x80117774, 0x80117794, draw_upper_shell());
-        RUN(0x801177B0, 0x8011782C, draw_lower_shell());
-        RUN(0x80117848, 0x801178DC, draw_base_and_crown());
+        RUN(0x80117774, 0x80117794, draw_first_layer());
+        RUN(0x801177B0, 0x8011782C, draw_second_layer());
+        RUN(0x80117848, 0x801178DC, draw_fixed_and_facing_models());
         BLOCK(0x801178FC, 9);
         return frame.ret();
     }

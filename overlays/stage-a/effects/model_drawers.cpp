@@ -23,22 +23,22 @@ Answer draw_fading_model() {
         a0 = self->model();
         a2 = self->depth_bias();
         draw_param = v0;
-        a3 = self->texture_phase();
+        a3 = self->phase();
         CALL(draw_effect_model(a0, t0, a2, a3), 0x8011B500, 4);
         return frame.ret();
     }
 }
 
-struct DecoratedActor : Actor {
-    FIELD(u8, texture_phase, 0x60)
+struct FixedModelActor : Actor {
+    FIELD(u8, byte_60, 0x60)  // a3 of the model call
 };
 
 /// A fixed model, at the place and the angles of an ordinary actor.
 Answer draw_fixed_model() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr Address decoration_model = 0x80144C10;
+    constexpr Address fixed_model = 0x80144C10;
     constexpr int depth_bias = -10;
-    constexpr Ref<DecoratedActor> self{s0};
+    constexpr Ref<FixedModelActor> self{s0};
     constexpr LocalRecord<ShortVector> position{16};
 
     STORES(0x8011B658, 0x8011B664, 0x8011B670, 0x8011B67C, 0x8011B68C, 0x8011B6A0);
@@ -55,7 +55,7 @@ Answer draw_fixed_model() {
         CALL(place_effect(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
         v0 = scratchpad;  // the draw parameter is stored from it
         draw_param = 0;
-        CALL(draw_effect_model(decoration_model, depth_bias, self->texture_phase()), 0x8011B6B0, 4);
+        CALL(draw_effect_model(fixed_model, depth_bias, self->byte_60()), 0x8011B6B0, 4);
         return frame.ret();
     }
 }

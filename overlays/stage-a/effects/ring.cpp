@@ -1,4 +1,5 @@
-// A ring that spreads over a level surface and fades as it grows, and the circle that it is drawn from.
+// A ring drawn from the circle point table at the record's radius, fading as the radius grows through its fade span;
+// the timed handlers whose counter grows it; the spawner of 2327 records; and the builder of the circle.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -6,19 +7,20 @@ namespace {
 
 using namespace effects;
 
+/// The timed handlers' counter, step and limit, which the drawer takes for the radius and the fade span.
 struct Spread : Record {
     FIELD(s16, radius, 0)
-    FIELD(s16, growth, 2)
-    FIELD(s16, span, 4)  // it ends beyond this radius, and takes as much growth to fade
+    FIELD(s16, step, 2)
+    FIELD(s16, fade_span, 4)  // the handlers end beyond this radius
 };
 
 struct Ring : EffectActor {
     NESTED(Spread, spread, 0x50)
 };
 
-constexpr int start_radius = 20, growth = 10, standard_span = 200;
+constexpr int start_radius = 20, start_step = 10, fixed_limit = 200;
 
-/// Points at radius 256 in the ground plane, and then the first again.
+/// Points at radius 256 in the x-z plane, and then the first again.
 constexpr Array<ShortVector> circle_point_table{0x80148668};
 constexpr int circle_point_count = 15;
 
@@ -52,22 +54,22 @@ Answer build_circle(Array<ShortVector> circle) {
     }
 }
 
-/// (position, depth bias, radius, span). Returns the ring, or 0.
+/// (position, depth bias, radius, fade span). Returns the record, or 0.
 Answer spawn_2327_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int ring_effect = 2327;
-    constexpr Int position{a0}, depth_bias{a1}, radius{s0}, span{s1};
+    constexpr int record_id = 2327;
+    constexpr Int position{a0}, depth_bias{a1}, radius{s0}, fade_span{s1};
     constexpr Ref<Ring> ring{v0};
 
     ROUTINE(0x8011B344, 12) {
         frame.open();
         v0 = position;  // held there while the arguments move up, and the call finds it
-        radius = a2, span = a3;
-        CALL(spawn_effect_at(ring_effect, v0, s16(depth_bias)), 0x8011B374, 2);
+        radius = a2, fade_span = a3;
+        CALL(spawn_effect_at(record_id, v0, s16(depth_bias)), 0x8011B374, 2);
         if (ring) {
             BLOCK(0x8011B37C, 2);
             ring->spread()->radius() = radius;
-            ring->spread()->span() = span;
+            ring->spread()->fade_span() = fade_span;
         }
         JOIN(0x8011B384, 5);
         return frame.ret();
@@ -87,14 +89,14 @@ void enter() {
     state = self->main_state();
 }
 
-void start_growing() {
+void start_counting() {
     self->main_state() = Life::running;
-    spread->growth() = growth;
+    spread->step() = start_step;
 }
 
-s32 grow() { return spread->radius() += spread->growth(); }
+s32 grow() { return spread->radius() += spread->step(); }
 
-Answer standard_ring() {
+Answer fixed_start_handler() {
     ROUTINE(0x8011B9D0, 9) {
         enter();
         RUN(0x8011B9F4, 0x8011BA1C, section::pass_long_effect_tree(state));
@@ -103,12 +105,12 @@ Answer standard_ring() {
             if (state == Life::set_up) {
                 BLOCK(0x8011BA24, 6);
                 spread->radius() = start_radius;
-                start_growing();
-                spread->span() = standard_span;
+                start_counting();
+                spread->fade_span() = fixed_limit;
             }
             JOIN(0x8011BA3C, 2);
             CALL(resident_8002B278(self), 0x8011BA44, 10);
-            if (grow() > standard_span) {
+            if (grow() > fixed_limit) {
                 BLOCK(0x8011BA6C, 2);
                 self->main_state() = Life::state_2;
             }
@@ -122,8 +124,8 @@ Answer standard_ring() {
     }
 }
 
-/// One whose spawner has given it its radius and its span.
-Answer sized_ring() {
+/// The same counter, from a start value and a limit that other code left in the record.
+Answer given_start_handler() {
     ROUTINE(0x8011BA90, 9) {
         enter();
         PASS(0x8011BAB4, 3, state != Life::running);
@@ -134,12 +136,12 @@ Answer sized_ring() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BAE0, 2);
-                start_growing();
+                start_counting();
             }
             JOIN(0x8011BAE8, 2);
             CALL(resident_8002B278(self), 0x8011BAF0, 11);
             v0 = grow();
-            if (v0 > spread->span()) {
+            if (v0 > spread->fade_span()) {
                 BLOCK(0x8011BB1C, 2);
                 self->main_state() = Life::state_2;
             }
@@ -165,7 +167,7 @@ struct Arc : Record {
 };
 
 constexpr int arc_count = 7;  // which leaves a gap of one side
-constexpr int full_brightness = 128, adding_page = 0x35, subtracting_page = 0x55, shadow_x = 2, shadow_y = 1;
+constexpr int full_brightness = 128, first_mode = 0x35, second_mode = 0x55, shift_x = 2, shift_y = 1;
 
 constexpr Ref<Ring> self{s7};
 constexpr Ref<PolylinePacket> packet{s3};
@@ -179,7 +181,7 @@ void build_line() {
     packet->terminator() = gpu::polyline_end;
 }
 
-/// The dark line reads its corners back before the colour and the end go in, and then moves them.
+/// The shifted line reads its corners back before the colour and the end go in, and then moves them.
 void build_shifted_line() {
     constexpr int corners = PolylinePacket::corners;
     store_points(packet);
@@ -188,11 +190,11 @@ void build_shifted_line() {
     for (int i = 0; i < corners; ++i) y[i] = packet->corner(i)->point()->y();
     packet->colour() = colour;
     packet->terminator() = gpu::polyline_end;
-    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->x() = x[i] + shadow_x;
-    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->y() = y[i] + shadow_y;
+    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->x() = x[i] + shift_x;
+    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->y() = y[i] + shift_y;
 }
 
-/// A bright line, and a dark one beside it.
+/// A polyline, and a second one beside it, shifted 2 pixels right and 1 down.
 Answer draw_arc() {
     constexpr Int biased_depth{v0};
 
@@ -209,11 +211,11 @@ Answer draw_arc() {
         s0 = tag_length<ModePacket>, s1 = tag_length<PolylinePacket>, s2 = gpu::polyline_end;
         build_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
-        CALL(fill_mode_packet(word(packet), adding_page), 0x80118230, 50);
+        CALL(fill_mode_packet(word(packet), first_mode), 0x80118230, 50);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         build_shifted_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
-        CALL(fill_mode_packet(word(packet), subtracting_page), 0x801182F8, 11);
+        CALL(fill_mode_packet(word(packet), second_mode), 0x801182F8, 11);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         return done();
     }
@@ -221,7 +223,7 @@ Answer draw_arc() {
 
 Answer draw() {
     constexpr Frame frame{0x48, 0x20, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Int radius{a1}, scale{a1}, dimming{v0}, span{v1};
+    constexpr Int radius{a1}, scale{a1}, dimming{v0}, fade_span{v1};
     constexpr Var<s16> index{s6};
 
     // The record moves into s7 between the save of s7 and the others.
@@ -231,9 +233,9 @@ Answer draw() {
         frame.open();
         self = a0;
         radius = self->spread()->radius();
-        span = self->spread()->span();
+        fade_span = self->spread()->fade_span();
         dimming = (radius - start_radius) * full_brightness;
-        RUN(0x80117ED0, 0x80117EE8, checked_divide(dimming, span));
+        RUN(0x80117ED0, 0x80117EE8, checked_divide(dimming, fade_span));
         JOIN(0x80117EEC, 139);
         scale = radius << 4;
         set_scale_matrix(work_matrix, scale, scale, scale);
@@ -259,8 +261,8 @@ Answer draw() {
 
 BODY(stage_a, func_80117E84, drawer::draw());
 BODY(stage_a, func_8011B344, spawn_2327_record());
-BODY(stage_a, func_8011B9D0, behaviour::standard_ring());
-BODY(stage_a, func_8011BA90, behaviour::sized_ring());
+BODY(stage_a, func_8011B9D0, behaviour::fixed_start_handler());
+BODY(stage_a, func_8011BA90, behaviour::given_start_handler());
 
 BODY(stage_a, func_8011B900, build_circle(circle_point_table));
 BODY(stage_b, func_8013CF70, build_circle({0x801442E0}));

@@ -1,5 +1,5 @@
-// A column of light that shows while the main actor is in its zone: a spiral and sparks rise around it, and now and
-// then a pulse spreads from its foot. Another actor tells it when to fade and when to go.
+// The spiral column effect, which runs while the main actor's byte +0x2A is 39: a spiral and twelve particles rise
+// around it, and every 41 frames a pulse restarts at its foot. Another routine tells it when to fade and when to go.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -16,7 +16,7 @@ struct Column : Record {
     FIELD(s8, pulse_height, 0x05)  // the pulse runs while this is above 0
     FIELD(s16, pulse_fade, 0x06)
     FIELD(s16, spiral_angle, 0x08)
-    TABLE(s16, spark_y, 0x0C)  // from the foot; a spark that is not above it is out
+    TABLE(s16, particle_height, 0x0C)  // from the foot; a particle that is not above it is out
 };
 
 struct SpiralColumn : EffectActor {
@@ -24,12 +24,12 @@ struct SpiralColumn : EffectActor {
     NESTED(Column, column, 0x50)
 };
 
-constexpr int spark_count = 12;
+constexpr int particle_count = 12;
 constexpr Int random{v0};
 
 namespace behaviour {
 
-struct Spark : Record {
+struct Particle : Record {
     static constexpr u32 size = 2;
     FIELD(s16, y, 0)
 };
@@ -37,21 +37,21 @@ struct Spark : Record {
 enum RunningState { starting, growing, pulsing };
 enum EndingState { starting_to_fade, fading };
 
-constexpr int home_zone = 39, full_height = 56, grown_height = 49, faded_height = 16, full_fade = 0x800;
+constexpr int running_zone = 39, full_height = 56, grown_height = 49, faded_height = 16, full_fade = 0x800;
 constexpr int pulse_interval = 40, first_pulse_width = 16, pulse_fading = 136, pulse_sinking = 2;
-constexpr int spark_speed = 30, highest_spark = -900, column_spin = 13, spiral_spin = -58;
+constexpr int particle_speed = 30, highest_particle = -900, column_spin = 13, spiral_spin = -58;
 
 constexpr Ref<SpiralColumn> self{s3};
 constexpr Ref<Column> column{s2};
-constexpr Cursor<Spark> spark{s0};
-constexpr Int spark_index{s1}, state{v1}, target_height{a0};
+constexpr Cursor<Particle> particle{s0};
+constexpr Int particle_index{s1}, state{v1}, target_height{a0};
 
-void start_at_first_spark() { spark = column->spark_y().address, spark_index = 0; }
+void start_at_first_particle() { particle = column->particle_height().address, particle_index = 0; }
 
 /// False after the last.
-bool next_spark() {
-    ++spark;
-    return ++spark_index < spark_count;
+bool next_particle() {
+    ++particle;
+    return ++particle_index < particle_count;
 }
 
 /// An eighth of the way toward the target, on one read of the cell.
@@ -101,12 +101,12 @@ Answer grow_and_pulse() {
             if (state == starting) {
                 BLOCK(0x80118638, 2);
                 column->pulse_timer() = 0;
-                start_at_first_spark();
+                start_at_first_particle();
                 do {
                     JOIN(0x80118640, 2);
                     CALL(resident_rand(), 0x80118648, 6);
-                    spark->y() = ~(random & 0x3FF);
-                } while (next_spark());
+                    particle->y() = ~(random & 0x3FF);
+                } while (next_particle());
                 BLOCK(0x80118660, 4);
                 ++self->state();
             }
@@ -133,29 +133,29 @@ Answer grow_and_pulse() {
     }
 }
 
-/// A spark that reaches the top starts again near the foot, unless the column is fading.
-Answer raise_sparks() {
-    constexpr Int spark_height{v0};
+/// A particle that reaches the top starts again near the foot, unless the column is fading.
+Answer raise_particles() {
+    constexpr Int particle_height{v0};
 
     SECTION(0x80118734) {
         JOIN(0x80118734, 2);
-        start_at_first_spark(), s4 = 1;
+        start_at_first_particle(), s4 = 1;
         do {
             JOIN(0x8011873C, 4);
-            IF ((spark_height = spark->y()) < 0,
-                AND(0x8011874C, 6, (spark->y() = spark_height - spark_speed) < highest_spark)) {
+            IF ((particle_height = particle->y()) < 0,
+                AND(0x8011874C, 6, (particle->y() = particle_height - particle_speed) < highest_particle)) {
                 BLOCK(0x80118764, 4);
                 if (self->main_state() == Life::running) {
                     BLOCK(0x80118774, 2);
                     CALL(resident_rand(), 0x8011877C, 4);
-                    spark->y() = ~(random & 0x1F);
+                    particle->y() = ~(random & 0x1F);
                 } else {
                     BLOCK(0x8011878C, 1);
-                    spark->y() = 0;
+                    particle->y() = 0;
                 }
             }
             JOIN(0x80118790, 4);
-        } while (next_spark());
+        } while (next_particle());
         return done();
     }
 }
@@ -179,7 +179,7 @@ Answer play_frame() {
             column->pulse_fade() += pulse_fading;
             column->pulse_height() -= pulse_sinking;
         }
-        RUN(0x80118734, 0x80118790, raise_sparks());
+        RUN(0x80118734, 0x80118790, raise_particles());
         BLOCK(0x801187A0, 11);
         self->heading() += column_spin;
         column->spiral_angle() += spiral_spin;
@@ -205,7 +205,7 @@ Answer run() {
                 self->state_word() = Life::running;
             }
             JOIN(0x80118588, 5);
-            if (main_actor->zone() == home_zone) goto play;
+            if (main_actor->zone() == running_zone) goto play;
             BLOCK(0x8011859C, 2);
             self->frame_flag() = false;
         }
@@ -234,11 +234,11 @@ struct ModelScale : Record {
 
 constexpr int radius = 400, angle_step = full_turn / 12, flicker = 0x1FF, column_width = 0x20;
 constexpr int spiral_length = 36, unlit_points = 2, spiral_brightness = 148, spiral_width = 5;
-constexpr int tail_points = 3, tail_step = 300, spark_depth_bias = -50;
+constexpr int tail_points = 3, tail_step = 300, particle_depth_bias = -50;
 
 constexpr Address pulse_model = 0x80109980, column_model = 0x80109914;
 constexpr Address scale_template = 0x80109A10, tail_colour_template = 0x80109A14, tail_width_template = 0x80109A24;
-constexpr FrameTable spark_sheet{0x801099EC};
+constexpr FrameTable particle_table{0x801099EC};
 
 constexpr Ref<SpiralColumn> self{s2};
 constexpr Ref<Column> column{s5};
@@ -324,32 +324,32 @@ void shade_tail(s32 brightness) {
     tail_colours[2] = tail_colours[1] >> 1 & end_shade_mask;
 }
 
-/// A spark dims as it rises.
-Answer draw_spark() {
+/// A particle's streak dims as it rises.
+Answer draw_streak() {
     constexpr int brightest = fixed_one - 1;
-    constexpr Int spark_y{s0}, hidden{v0}, brightness{v1};
+    constexpr Int particle_height{s0}, hidden{v0}, brightness{v1};
 
     SECTION(0x80118AC4) {
         JOIN(0x80118AC4, 24);
         copy_words(word(tail_colours), tail_colour_template, 16);
         copy_unaligned(word(tail_widths), tail_width_template, 4);
-        if ((spark_y = column->spark_y(index)) >= 0) return done();
+        if ((particle_height = column->particle_height(index)) >= 0) return done();
         BLOCK(0x80118B24, 2);
         CALL(resident_cos(angle), 0x80118B2C, 11);
         points[0]->x() = self->x() + times_radius(v0);
         CALL(resident_sin(angle), 0x80118B58, 25);
         {
             const s32 z = self->z() + times_radius(v0);  // z before y
-            const s32 y = self->y() + spark_y;
+            const s32 y = self->y() + particle_height;
             hang_tail(y, z);
         }
         load_point(points[0]);
-        CALL(project_effect_point(spark_depth_bias), 0x80118BBC, 2);
+        CALL(project_effect_point(particle_depth_bias), 0x80118BBC, 2);
         if (hidden) return done();
 
         BLOCK(0x80118BC4, 2);
         CALL(resident_rand(), 0x80118BCC, 9);
-        brightness = brightest - (draw_param = (random & flicker) - spark_y * 8);
+        brightness = brightest - (draw_param = (random & flicker) - particle_height * 8);
         PASS(0x80118BF0, 1, brightness < 0);
         JOIN(0x80118BF4, 3);
         PASS(0x80118C00, 2, brightness > brightest);
@@ -357,8 +357,8 @@ Answer draw_spark() {
         shade_tail(clamp(brightness, 0, brightest) >> 4);
         set_draw_scale(draw_scale_x >> 1);
         // The sprite call finds the tail's two shade masks still in a2 and a3.
-        CALL(draw_image(spark_sheet.frames(), spark_sheet.front_word(), middle_shade_mask, end_shade_mask), 0x80118C70,
-             5);
+        CALL(draw_image(particle_table.frames(), particle_table.front_word(), middle_shade_mask, end_shade_mask),
+             0x80118C70, 5);
         return leave_to_callee(draw_ribbon(word(points), tail_points, word(tail_colours), word(tail_widths)),
                                0x80118C84);
     }
@@ -369,7 +369,7 @@ Answer draw() {
 
     ROUTINE(0x801187F4, 31) {
         frame.open();
-        self = a0, column = self->column(), s6 = spark_sheet.frames();
+        self = a0, column = self->column(), s6 = particle_table.frames();
         copy_unaligned(word(scale), scale_template, 4);
         fade_toward_black();
         if (column->pulse_height() > 0) {
@@ -393,10 +393,10 @@ Answer draw() {
         angle = self->heading();
         index = 0, s4 = points, fp = tail_colours, s7 = tail_widths;
         do {
-            RUN(0x80118AC4, 0x80118C70, draw_spark());
+            RUN(0x80118AC4, 0x80118C70, draw_streak());
             BLOCK(0x80118C84, 4);
             angle += angle_step;
-        } while (++index < spark_count);
+        } while (++index < particle_count);
         BLOCK(0x80118C94, 12);
         return frame.ret();
     }

@@ -1,7 +1,7 @@
 // A follower with bob and drop: a child object that stays on its parent record and bobs. For the indices 0 to 2 it
 // drops when the progress stage reaches twice its index plus two, and runs out after the fixed emission.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

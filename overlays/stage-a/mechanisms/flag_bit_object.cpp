@@ -1,7 +1,7 @@
 // The flag-bit object: its index, 0 to 4, numbers one bit of a progress byte, which its sequence sets; when bits 0 to 4
 // are all set it sets bit 7. Index 2 follows its parent and starts the interaction with the main actor itself.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

@@ -2,7 +2,7 @@
 // record to the resident program, waits on the progress stage and twice places the camera at the reference position.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

@@ -1,7 +1,7 @@
 // A platform that sinks while it is stood on and rises again a moment after it is left. An item pins it down.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

@@ -2,7 +2,7 @@
 // until other code clears its +0x5E; then, by a progress byte, it finishes or re-arms.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

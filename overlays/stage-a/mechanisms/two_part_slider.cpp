@@ -2,8 +2,8 @@
 // its far end. Once latched, the object sets bit 3 of 0x800BFA3F.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/set-pieces/part_seeds.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/part_seeds.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 using namespace part_seeds;

@@ -2,7 +2,7 @@
 // and run block.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/part-built-objects/part_built_object.h"
-#include "overlays/stage-a/set-pieces/part_seeds.h"
+#include "overlays/stage-a/stage-objects/part_seeds.h"
 
 using namespace part_built_objects;
 using namespace object_steps;

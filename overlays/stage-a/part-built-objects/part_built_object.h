@@ -3,7 +3,7 @@
 #pragma once
 
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 namespace part_built_objects {
 

@@ -1,4 +1,5 @@
-// A burst of particles that fly apart and fall. It only ages: the drawer works each particle out from the seed.
+// A burst of particles that spread out about the record's position with its age. The handler only ages it: the drawer
+// works each particle out from the seed.
 #include "overlays/stage-a/particle-bursts/burst.h"
 
 #include "game/compare_tree.h"
@@ -87,7 +88,7 @@ constexpr Int generator{s3}, age{a1}, random_y{a2};
 
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Local<u32> image{24};
-constexpr Local<s32> fall{28}, flight_time{32}, direction{36}, start_y{40};
+constexpr Local<s32> drift{28}, expansion{32}, direction{36}, start_y{40};
 
 /// The generator's low bits are too regular to use.
 s32 peek_random() { return generator >> 8; }
@@ -97,8 +98,8 @@ s32 next_random() {
 }
 s32 scatter(s32 random, s32 mask) { return (random & mask) - (mask >> 1); }
 
-/// Picks the image and the tint, which all particles share.
-Answer choose_look() {
+/// Picks the sprite entry and the far colour, which all particles share.
+Answer choose_frame() {
     constexpr Int image_index{a3};
 
     SECTION(0x8011ADF8) {
@@ -112,7 +113,7 @@ Answer choose_look() {
         JOIN(0x8011AE24, 5);
         if (params->mode() & BurstMode::still) {
             BLOCK(0x8011AE38, 13);
-            fall = -flight_time >> 14;
+            drift = -expansion >> 14;
             set_far_colour(0, 0, still_blue);
             draw_param = still_tint;
         } else {
@@ -129,16 +130,16 @@ Answer choose_look() {
 /// Leaves the next particle's position in `point`.
 Answer place_particle() {
     constexpr Int box_x{s1}, box_z{s2}, start_x{s6}, start_z{s5}, sine{s0}, cosine{s0};
-    constexpr Int outward_speed{s0}, speed_x{s1}, speed_y{s2}, speed_z{a2};
+    constexpr Int base_radius{s0}, spread_x{s1}, spread_y{s2}, spread_z{a2};
 
     SECTION(0x8011AEAC) {
         BLOCK(0x8011AEAC, 32);
         box_x = next_random();
         box_z = next_random();
         next_random();
-        start_y = scatter(random_y, params->scatter_y());
-        box_x = scatter(box_x, params->scatter_x());
-        box_z = scatter(box_z, params->scatter_z());
+        start_y = scatter(random_y, params->y_mask());
+        box_x = scatter(box_x, params->x_mask());
+        box_z = scatter(box_z, params->z_mask());
         CALL(resident_cos(box_heading), 0x8011AF2C, 3);
         cosine = v0;
         CALL(resident_sin(box_heading), 0x8011AF38, 9);
@@ -150,27 +151,27 @@ Answer place_particle() {
         start_z = mul(v0, box_z);
         start_z += mul(sine, box_x);
 
-        speed_y = generator >> 26;
+        spread_y = generator >> 26;
         a1 = next_random();
-        outward_speed = (next_random() & 15) + params->outward_speed();
-        speed_y -= params->upward_speed();
+        base_radius = (next_random() & 15) + params->base_radius();
+        spread_y -= params->height_offset();
         {
-            const s32 turn = params->turn();
-            direction += turn + scatter(a1, params->turn_scatter());
+            const s32 turn = params->spiral_step();
+            direction += turn + scatter(a1, params->spiral_step_mask());
         }
         CALL(resident_sin(direction), 0x8011AFE8, 5);
-        speed_x = fixed_mul(v0, outward_speed);
+        spread_x = fixed_mul(v0, base_radius);
         CALL(resident_cos(direction), 0x8011AFFC, 8);
-        speed_z = fixed_mul(v0, outward_speed);
+        spread_z = fixed_mul(v0, base_radius);
         start_x >>= 12, start_z >>= 12;
         if (params->mode() & BurstMode::still) {
             BLOCK(0x8011B01C, 3);
-            speed_x = 0, speed_y = 0, speed_z = 0;
+            spread_x = 0, spread_y = 0, spread_z = 0;
         }
         JOIN(0x8011B028, 31);
-        point->x() = self->x() + start_x + mul(flight_time, speed_x);
-        point->y() = self->y() + start_y + mul(flight_time, speed_y) + fall;
-        point->z() = self->z() + start_z + mul(speed_z, flight_time);
+        point->x() = self->x() + start_x + mul(expansion, spread_x);
+        point->y() = self->y() + start_y + mul(expansion, spread_y) + drift;
+        point->z() = self->z() + start_z + mul(spread_z, expansion);
         return done();
     }
 }
@@ -185,10 +186,10 @@ Answer draw() {
         image = particle_frame_table.frames();
         direction = self->start_angle();
         age = self->age();
-        flight_time = time = 5 * age >> 9;
+        expansion = time = 5 * age >> 9;
         generator = self->seed();
-        fall = mul(time, time);
-        RUN(0x8011ADF8, 0x8011AE84, choose_look());
+        drift = mul(time, time);
+        RUN(0x8011ADF8, 0x8011AE84, choose_frame());
         CALL(set_up_projection(size_slope, draw_param.address), 0x8011AE9C, 4);
         particles_left = params->count();
         random_y = peek_random();
@@ -200,7 +201,7 @@ Answer draw() {
                 BLOCK(0x8011B0AC, 15);
                 {
                     const s32 scale = draw_scale_x;
-                    set_draw_scale(mul(scale, params->particle_size()) >> 8);
+                    set_draw_scale(mul(scale, params->size_factor()) >> 8);
                 }
                 CALL(draw_image(particle_frame_table, image), 0x8011B0E8);
             }

@@ -1,4 +1,4 @@
-// A burst of particles: its record, the table of its styles, and the step that spawns one.
+// A burst of particles: its record, the entries of spawn_param_table, and the step that spawns one.
 #pragma once
 
 #include "game/copy.h"
@@ -17,31 +17,31 @@ struct BurstMode {
     };
 };
 
-/// What a spawner tells a burst. A scatter is a mask for a random number, which is then centred on 0.
+/// What a spawner tells a burst. A mask is taken of a random number, which is then centred on 0.
 struct SpawnParams : Record {
     FIELD(u16, mode, 0x00)
-    FIELD(s16, turn, 0x02)  // from one particle's direction to the next one's
-    FIELD(s16, turn_scatter, 0x04)
-    FIELD(s16, outward_speed, 0x06)
-    FIELD(s16, upward_speed, 0x08)
+    FIELD(s16, spiral_step, 0x02)  // from one particle's direction to the next one's
+    FIELD(s16, spiral_step_mask, 0x04)
+    FIELD(s16, base_radius, 0x06)
+    FIELD(s16, height_offset, 0x08)
     FIELD(s16, count, 0x0A)
-    FIELD(s16, scatter_x, 0x0C)
-    FIELD(s16, scatter_y, 0x0E)
-    FIELD(s16, scatter_z, 0x10)
-    FIELD(s16, particle_size, 0x12)  // 256 is unit size
+    FIELD(s16, x_mask, 0x0C)
+    FIELD(s16, y_mask, 0x0E)
+    FIELD(s16, z_mask, 0x10)
+    FIELD(s16, size_factor, 0x12)  // 256 is unit size
 };
 
 /// The same without the count.
-struct BurstStyle : Record {
+struct SpawnParamEntry : Record {
     static constexpr u32 size = 18;
-    FIELD(u16, turn, 0x00)
-    FIELD(u16, turn_scatter, 0x02)
-    FIELD(u16, outward_speed, 0x04)
-    FIELD(u16, upward_speed, 0x06)
-    FIELD(u16, scatter_x, 0x08)
-    FIELD(u16, scatter_y, 0x0A)
-    FIELD(u16, scatter_z, 0x0C)
-    FIELD(u16, particle_size, 0x0E)
+    FIELD(u16, spiral_step, 0x00)
+    FIELD(u16, spiral_step_mask, 0x02)
+    FIELD(u16, base_radius, 0x04)
+    FIELD(u16, height_offset, 0x06)
+    FIELD(u16, x_mask, 0x08)
+    FIELD(u16, y_mask, 0x0A)
+    FIELD(u16, z_mask, 0x0C)
+    FIELD(u16, size_factor, 0x0E)
     FIELD(u16, mode, 0x10)
 };
 
@@ -54,8 +54,8 @@ struct Burst : EffectActor {
     NESTED(SpawnParams, spawn_params, 0x50)
 };
 
-inline constexpr Array<BurstStyle> spawn_param_table{0x80109AA4};
-inline constexpr u32 spawn_param_table_bytes = 10 * BurstStyle::size;
+inline constexpr Array<SpawnParamEntry> spawn_param_table{0x80109AA4};
+inline constexpr u32 spawn_param_table_bytes = 10 * SpawnParamEntry::size;
 
 /// Returns the burst, or 0.
 inline Call create_burst(Address point) {
@@ -63,22 +63,22 @@ inline Call create_burst(Address point) {
     return spawn_effect_at_point(burst_effect, point, depth_bias);
 }
 
-inline void apply_style(Ptr<SpawnParams> params, Ptr<BurstStyle> style, s32 count) {
-    params->turn() = style->turn();
-    params->turn_scatter() = style->turn_scatter();
-    params->outward_speed() = style->outward_speed();
-    params->upward_speed() = style->upward_speed();
-    params->scatter_x() = style->scatter_x();
-    params->scatter_y() = style->scatter_y();
-    params->scatter_z() = style->scatter_z();
-    params->particle_size() = style->particle_size();
+inline void apply_entry(Ptr<SpawnParams> params, Ptr<SpawnParamEntry> entry, s32 count) {
+    params->spiral_step() = entry->spiral_step();
+    params->spiral_step_mask() = entry->spiral_step_mask();
+    params->base_radius() = entry->base_radius();
+    params->height_offset() = entry->height_offset();
+    params->x_mask() = entry->x_mask();
+    params->y_mask() = entry->y_mask();
+    params->z_mask() = entry->z_mask();
+    params->size_factor() = entry->size_factor();
     params->count() = count;
-    params->mode() = style->mode();
+    params->mode() = entry->mode();
 }
 
-/// Spawns a burst of `count` particles in one of the table's styles. The table is copied to `styles` even when there
-/// is no room for the burst. RUN(return address, return address + 0xBC, ...); `last_count` is that last block's.
-inline Answer emit_particle_burst(Address point, s32 style, s32 count, LocalArray<BurstStyle> styles,
+/// Spawns a burst of `count` particles from one of the table's entries. The table is copied to `entries` even when no
+/// burst comes back. RUN(return address, return address + 0xBC, ...); `last_count` is that last block's.
+inline Answer emit_particle_burst(Address point, s32 entry, s32 count, LocalArray<SpawnParamEntry> entries,
                                   int last_count = 28) {
     constexpr Ref<Burst> burst{a2};
     constexpr Ref<SpawnParams> params{a1};
@@ -88,12 +88,12 @@ inline Answer emit_particle_burst(Address point, s32 style, s32 count, LocalArra
         CALL(create_burst(point), 0x00, 7);
         burst = v0;
         params = burst->spawn_params();
-        RUN(0x1C, 0x78, section::copy_rounds(word(styles), spawn_param_table.address, spawn_param_table_bytes));
+        RUN(0x1C, 0x78, section::copy_rounds(word(entries), spawn_param_table.address, spawn_param_table_bytes));
         BLOCK(0xA4, 6);
         copy_unaligned(copy.to, copy.from, spawn_param_table_bytes % copy.round);
         if (burst) {
             BLOCK(0xBC, last_count);
-            apply_style(params, styles[style], count);
+            apply_entry(params, entries[entry], count);
         }
         return done();
     }

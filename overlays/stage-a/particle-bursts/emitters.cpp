@@ -17,7 +17,7 @@ constexpr Int state{v1}, random{v0};
 
 // Where a spawn keeps its point and its copy of the table. The long timelines have two further sets.
 constexpr LocalRecord<ShortVector> point{16}, second_point{24};
-constexpr LocalArray<BurstStyle> table_copy{24}, second_table_copy{32}, third_table_copy{208};
+constexpr LocalArray<SpawnParamEntry> table_copy{24}, second_table_copy{32}, third_table_copy{208};
 
 void place_under_parent(Ptr<Actor> parent, s32 y) {
     point->y() = y;

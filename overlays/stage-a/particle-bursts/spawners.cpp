@@ -5,43 +5,43 @@
 namespace particle_bursts {
 namespace {
 
-/// (style, point, count). The style is not checked against the table's end.
+/// (entry, point, count). The entry is not checked against the table's end.
 Answer spawn_effect_record() {
     constexpr Frame frame{216, 200, s0, s1, ra};
-    constexpr Int style{s0}, point{a1}, count{s1};
-    constexpr LocalArray<BurstStyle> styles{16};
+    constexpr Int entry{s0}, point{a1}, count{s1};
+    constexpr LocalArray<SpawnParamEntry> entries{16};
 
     ROUTINE(0x8011BD98, 9) {
         frame.open();
-        style = a0, count = a2;
-        RUN(0x8011BDBC, 0x8011BE78, emit_particle_burst(point, style, count, styles, 32));
+        entry = a0, count = a2;
+        RUN(0x8011BDBC, 0x8011BE78, emit_particle_burst(point, entry, count, entries, 32));
         JOIN(0x8011BEF8, 5);
         return frame.ret();
     }
 }
 
-/// (unused, point, count, turn)
+/// (unused, point, count, spiral step)
 Answer spawn_fixed_effect_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int turn{s0}, point{a1}, count{s1};
+    constexpr Int spiral_step{s0}, point{a1}, count{s1};
     constexpr Ref<Burst> burst{v0};
     constexpr Ref<SpawnParams> params{v1};
 
     ROUTINE(0x8011C0C0, 9) {
         frame.open();
-        count = a2, turn = a3;
+        count = a2, spiral_step = a3;
         CALL(create_burst(point), 0x8011C0E4, 3);
         params = burst->spawn_params();
         if (burst) {
             BLOCK(0x8011C0F0, 17);
-            params->turn_scatter() = 2047;
-            params->outward_speed() = 3;
-            params->upward_speed() = 6;
-            params->scatter_y() = 31;
-            params->particle_size() = 256;
-            params->turn() = turn;
-            params->scatter_x() = 63;
-            params->scatter_z() = 63;
+            params->spiral_step_mask() = 2047;
+            params->base_radius() = 3;
+            params->height_offset() = 6;
+            params->y_mask() = 31;
+            params->size_factor() = 256;
+            params->spiral_step() = spiral_step;
+            params->x_mask() = 63;
+            params->z_mask() = 63;
             params->mode() = BurstMode::still;
             params->count() = count;
         }

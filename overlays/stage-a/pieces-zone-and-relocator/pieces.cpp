@@ -31,7 +31,7 @@ constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_
 constexpr Table<u32> piece_step_table{0x8010A414};
 constexpr Table<u16> piece_drift_table{0x8014853C};
 
-constexpr Routine move_piece{0x8013D874}, piece_behaviour{0x8013DC04}, draw_glint{0x8011BC14};
+constexpr Routine move_piece{0x8013D874}, piece_behaviour{0x8013DC04}, refresh_link{0x8011BC14};
 
 // ---- its flight ----
 
@@ -166,7 +166,7 @@ void set_up(Ptr<Piece> piece) {
     piece->flags_0B() = own_drawer;
     piece->flags_0D() = 1;
     piece->word_78() = 0;
-    piece->drawer() = draw_glint;
+    piece->drawer() = refresh_link;
     piece->end_calls() = 0;
     piece->end_frames() = 0;
     piece->main_state() = Life::running;

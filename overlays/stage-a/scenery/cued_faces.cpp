@@ -1,7 +1,7 @@
-// The list drawers of the greyed-out stage: their faces fade into the far colour with distance from the main actor.
+// The depth-cued list drawers of triangles and quads: their corners' colours fade towards the GTE far colour.
 //
 // Both take the first face, the ordering table, the count and a cue factor, and answer the address past the last face.
-// With a factor of 0, each corner gets its own.
+// With a factor of 0, each corner gets its own, from its distance to ref_position.
 #include "game/draw.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Draws the ground's listed cells and the actors' models: plainly, or fading into black while the stage is greyed out.
+// The model draw drivers: every part of a part model, or the one poly block of a record, drawn plainly, or by the
+// depth-cued drawers towards a black far colour while progress byte 0x800BF873 is set.
 #include "game/cell_list.h"
 #include "game/draw.h"
 
@@ -6,7 +7,20 @@ using namespace ground_cells;
 
 namespace {
 
-/// What the plain drawers add to the texture coordinates of flowing faces: one of three by three tiles.
+/// The offset of one part's poly block, in words from the part data.
+struct PartOffset : Record {
+    static constexpr u32 size = 2;
+    FIELD(u16, words, 0)
+};
+
+/// What the first driver is given: n parts, each a poly block at the part data plus its offset.
+struct PartModel : Record {
+    FIELD(u8, part_count, 6)
+    FIELD(u32, part_data, 12)
+    ARRAY(PartOffset, part_offset, 16)
+};
+
+/// What the plain drawers add to the texture coordinates of the entries marked for it: one of three by three tiles.
 struct UvScroll : Record {
     static constexpr int step = 0x40, limit = 0xC0;
     FIELD(u8, u, 0)
@@ -21,51 +35,51 @@ struct ModelDrawers {
     FaceDrawers plain, cued;
 };
 constexpr Ptr<UvScroll> uv_scroll{0x80145A6C};
-constexpr Address uv_scroll_page = 0x80140000;  // the walks leave it in a0 for the scroll's step
+constexpr Address uv_scroll_page = 0x80140000;  // the part walks leave it in a0 for the scroll's step
 constexpr s32 cue_each_corner = 0;
 
 constexpr Int past_triangles{v0};
 
-namespace ground {
+namespace part_model {
 
-constexpr Ref<CellList> list{a0};
-constexpr Ref<PolyBlock> cell{a0};
-constexpr Cursor<CellEntry> entry{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, model{s4};
+constexpr Ref<PartModel> model{a0};
+constexpr Ref<PolyBlock> part{a0};
+constexpr Cursor<PartOffset> offset{s1};
+constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, part_data{s4};
 
 void start_walk() {
-    end = list->entry(list->count());
-    model = list->model();
+    end = model->part_offset(model->part_count());
+    part_data = model->part_data();
     ordering_table = ot_base_ptr;
 }
 
-bool cells_remain() { return word(entry) < word(end); }
+bool parts_remain() { return word(offset) < word(end); }
 
-void take_next_cell() {
-    cell = model + 4 * entry->words_into_model();
-    ++entry;
-    face_counts = cell->face_counts();
+void take_next_part() {
+    part = part_data + 4 * offset->words();
+    ++offset;
+    face_counts = part->face_counts();
 }
 
-Answer draw_cued_cells() {
+Answer draw_cued_parts() {
     SECTION(0x8012A858) {
         BLOCK(0x8012A858, 16);
         start_walk();
         set_far_colour(0, 0, 0);
         {
-            const bool none = !cells_remain();
+            const bool none = !parts_remain();
             a0 = uv_scroll_page;
             if (none) return done();
         }
         BLOCK(0x8012A898, 1);
         do {
             JOIN(0x8012A89C, 9);
-            take_next_cell();
-            CALL(cued_drawers.triangles(cell->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
+            take_next_part();
+            CALL(cued_drawers.triangles(part->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
                  0x8012A8C0, 5);
             CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
                  0x8012A8D4, 3);
-        } while (cells_remain());
+        } while (parts_remain());
         BLOCK(0x8012A8E0, 2);
         a0 = uv_scroll_page;
         return done();
@@ -73,22 +87,22 @@ Answer draw_cued_cells() {
 }
 
 /// Here only the low byte of each count is used.
-Answer draw_plain_cells() {
+Answer draw_plain_parts() {
     SECTION(0x8012A8E8) {
         BLOCK(0x8012A8E8, 10);
         start_walk();
         {
-            const bool none = !cells_remain();
+            const bool none = !parts_remain();
             a0 = uv_scroll_page;
             if (none) return done();
         }
         BLOCK(0x8012A910, 1);
         do {
             JOIN(0x8012A914, 8);
-            take_next_cell();
-            CALL(plain_drawers.triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x8012A934, 5);
+            take_next_part();
+            CALL(plain_drawers.triangles(part->cell_faces(), ordering_table, u8(face_counts)), 0x8012A934, 5);
             CALL(plain_drawers.quads(past_triangles, ordering_table, u8(face_counts >> 16)), 0x8012A948, 3);
-        } while (cells_remain());
+        } while (parts_remain());
         BLOCK(0x8012A954, 1);
         a0 = uv_scroll_page;
         return done();
@@ -126,14 +140,14 @@ Answer draw() {
 
     ROUTINE(0x8012A7CC, 11) {
         frame.open();
-        if ((count = list->count()) != 0) {
+        if ((count = model->part_count()) != 0) {
             BLOCK(0x8012A7F8, 24);
             load_matrix(view_matrix);
-            entry = list->entry(0);
+            offset = model->part_offset(0);
             if (grey_mode_flag) {
-                RUN(0x8012A858, 0x8012A8E0, draw_cued_cells());
+                RUN(0x8012A858, 0x8012A8E0, draw_cued_parts());
             } else {
-                RUN(0x8012A8E8, 0x8012A954, draw_plain_cells());
+                RUN(0x8012A8E8, 0x8012A954, draw_plain_parts());
             }
             RUN(0x8012A958, 0x8012A9A0, step_scroll());
         }
@@ -142,7 +156,7 @@ Answer draw() {
     }
 }
 
-}  // namespace ground
+}  // namespace part_model
 
 Call measure_distance(Ptr<Actor> actor) {
     const s32 dx = actor->x() - ref_position->x();
@@ -150,8 +164,8 @@ Call measure_distance(Ptr<Actor> actor) {
     return vector_length_3d(dx, actor->y() - ref_position->y(), dz);
 }
 
-/// Takes a model and the ordering table. The whole model fades by its actor's distance. The flag is read between
-/// the saves.
+/// Takes a record that holds a poly block, and the ordering table. The depth-cued drawers take one factor for the
+/// whole block, from the distance of the actor at draw_actor_ptr to ref_position. The flag is read between the saves.
 Answer draw_model(ModelDrawers drawers) {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
@@ -185,6 +199,6 @@ Answer draw_model(ModelDrawers drawers) {
 
 }  // namespace
 
-BODY(stage_a, func_8012A7CC, ground::draw());
+BODY(stage_a, func_8012A7CC, part_model::draw());
 BODY(stage_a, func_8012A9DC, draw_model({plain_drawers, cued_drawers}));
 BODY(stage_f, func_8012E1A0, draw_model({{{0x801311D0}, {0x801313A0}}, {{0x8012CDF4}, {0x8012D2B4}}}));

@@ -1,5 +1,5 @@
 // Whether a three-part object exists at all, its parts, and the sequence in which it starts.
-#include "overlays/stage-a/set-pieces/part_seeds.h"
+#include "overlays/stage-a/stage-objects/part_seeds.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;

@@ -4,4 +4,4 @@
 #pragma once
 
 #include "game/three_part_object.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"

@@ -7,7 +7,7 @@
 namespace drifting_items {
 namespace {
 
-constexpr Routine item_behaviour{0x8013E910}, draw_glint{0x8013CC28};
+constexpr Routine item_behaviour{0x8013E910}, refresh_link{0x8013CC28};
 constexpr Routine rise{0x8013E510}, hover{0x8013E64C}, drift{0x8013E790};
 
 constexpr s32 item_number = 117, collecting_event = 109, five_items_event = 108;
@@ -121,7 +121,7 @@ void set_up() {
     constexpr int own_drawer = 22;
 
     self->flags_0B() = own_drawer;
-    self->drawer() = draw_glint;
+    self->drawer() = refresh_link;
     self->flags_0D() = 1;
     self->flags() = ActorFlag::active;
     self->glint_frame() = 0;

@@ -22,7 +22,7 @@ TEST(Solids, AreMissedJustOutsideTheirCylinder) {
     }
 }
 
-TEST(Solids, ALedgeOnlyPlacesInHeight) {
+TEST(Solids, AVerticalPlacerOnlyPlacesInHeight) {
     const Rows rows{
         {"above", offset(99, -1), {}, {{land, mover, with(placed(-70))}}, {{x, 1099}, {object.u8(0x29), 1}}},
         {"level", {}, {}, {land}, placed(130)},
@@ -35,7 +35,7 @@ TEST(Solids, ALedgeOnlyPlacesInHeight) {
 
 // Entered after the height test, as a host resumes there from its own interpreter: the difference in y waits in v0
 // in the upper half, the bands as loaded, their offsets summed in a2. Memory holds no bands: the registers decide.
-TEST(Solids, ALedgeResumesAfterTheHeightTestWithTheConsolesRegisters) {
+TEST(Solids, AVerticalPlacerResumesAfterTheHeightTestWithTheConsolesRegisters) {
     const Values bands{{v1, 150}, {a0, 50}, {a2, 70}, {a3, 50}, {t0, 20}};
     const auto rows = [&](Address test_end, Word result) {
         const Calls landing{{land, mover, with({object.u8(0x29), 1})}};
@@ -69,7 +69,7 @@ TEST(Solids, ALedgeResumesAfterTheHeightTestWithTheConsolesRegisters) {
 
 // The game keeps the differences of the halves read unsigned in saved registers, and dz squared in a2 (a3 in the
 // linked form) at the distance call: x -100 against 1000 is 0xFBB4, z -5 against 3000 is 0xF443, and 3005 squared.
-TEST(Solids, ALedgeKeepsItsDifferencesAsTheConsoleHasThem) {
+TEST(Solids, AVerticalPlacerKeepsItsDifferencesAsTheConsoleHasThem) {
     constexpr Address distance = 0x80084080;
     const Values far{{x, -100}, {z, -5}};
     const auto at_distance = [&](Scene scene, Place dx, Place dz, Place dz_squared) {

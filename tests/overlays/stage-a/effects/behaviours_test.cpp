@@ -21,16 +21,16 @@ TEST(Effects, AreReleasedOnceTheyHaveEnded) {
 }
 
 TEST(MainActorFollower, FollowsTheMainActor) {
-    constexpr Place speed = player.s16(0x44), strength = self.s16(0x4E), size = self.u32(0x50), fade = self.u32(0x54);
-    const Values riding{{life, 1},
-                        {player.u8(0x181), 1},
-                        {player.u8(1), 1},
-                        {player.s16(0x56), {500, 600}},
-                        {player.s16(0x98), 4096},
-                        {player.s16(0x9E), -1},
-                        {player.s16(0xA4), -2048},
-                        {mem.s16(0x1F800160), {100, 200, 300}}};
-    play({"stage-a", 0x80116D3C, {self}, riding},
+    constexpr Place speed = player.s16(0x44), smoothed = self.s16(0x4E), size = self.u32(0x50), fade = self.u32(0x54);
+    const Values following{{life, 1},
+                           {player.u8(0x181), 1},
+                           {player.u8(1), 1},
+                           {player.s16(0x56), {500, 600}},
+                           {player.s16(0x98), 4096},
+                           {player.s16(0x9E), -1},
+                           {player.s16(0xA4), -2048},
+                           {mem.s16(0x1F800160), {100, 200, 300}}};
+    play({"stage-a", 0x80116D3C, {self}, following},
          {
              {"set up too late",
               {fill(self + 5, 0x58, 9), {life, 0}, {player.u8(0x181), 0}, {player.u8(0x147), 1}},
@@ -45,17 +45,21 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                     {size, {xy(21, 21), 4096, 1}}})},
              {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{life, {1, 0}}, {phase, 0}}},
              {"backward",
-              {{speed, -1040}, {strength, 1320}},
+              {{speed, -1040}, {smoothed, 1320}},
               {},
               {},
-              {{strength, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
-             {"flat out", {{speed, 12000}, {strength, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
-             {"turned round", {{player.u8(0x147), 1}, {strength, 6000}}, {}, {}, {{strength, 0}, {self.u32(0x58), 1}}},
+              {{smoothed, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
+             {"flat out", {{speed, 12000}, {smoothed, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
+             {"its side changes",
+              {{player.u8(0x147), 1}, {smoothed, 6000}},
+              {},
+              {},
+              {{smoothed, 0}, {self.u32(0x58), 1}}},
          });
 }
 
 TEST(ParentFollower, GrowsPulsesAndShrinks) {
-    constexpr Place timer = self.u8(6), opening = self.u32(0x50), angle = self.u32(0x54), fade = self.u32(0x58);
+    constexpr Place timer = self.u8(6), size = self.u32(0x50), angle = self.u32(0x54), fade = self.u32(0x58);
     const Values given{{self.u32(0x10), parent},
                        {parent.u8(1), 1},
                        {parent.s16(0x2E), {100, 0, 200, 0, 300}},
@@ -68,7 +72,7 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
     play({"stage-a", 0x80116F70, {self}, given},
          {
              {"set up",
-              {{state, 5}, {opening, 5}},
+              {{state, 5}, {size, 5}},
               {},
               {},
               only({{life, {1, 0, 49}},
@@ -76,33 +80,29 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
                     {self.s16(0x2C), {60, 90, 320, -40}},
                     {self.u32(0x34), {0x80143CFC, 0x80143CFC}},
                     {self.u16(0x44), {7, 8}},
-                    {opening, 34},
+                    {size, 34},
                     {fade, 2048},
                     {a0, 7}})},
-             {"open",
-              {{life, 1}, {opening, 990}},
-              {},
-              {},
-              {{state, 1}, {opening, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
-             {"pulses", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {opening, {512, 1433}}},
+             {"grown", {{life, 1}, {size, 990}}, {}, {}, {{state, 1}, {size, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
+             {"pulses", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {size, {512, 1433}}},
              {"time is up", {life, {1, 2, 0}}, {}, {}, {{life, {2, 2, 255}}, {self.s16(0x2C), 0}, {visible, 1}}, 2},
              {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {timer, 9}}, 2},
-             {"closes", {{life, 2}, {opening, 129}}, {}, {}, {{life, 2}, {opening, 27}, {fade, 512}, {visible, 1}}},
-             {"closed", {{life, 2}, {opening, 128}}, {}, {}, {{life, 3}, {opening, 128}, {visible, 0}}},
+             {"shrinks", {{life, 2}, {size, 129}}, {}, {}, {{life, 2}, {size, 27}, {fade, 512}, {visible, 1}}},
+             {"shrunk", {{life, 2}, {size, 128}}, {}, {}, {{life, 3}, {size, 128}, {visible, 0}}},
          });
 }
 
-// The main actor's follower eases its strength on one read of it; the parent's follower reads its sheet's halves among
-// its set-up stores.
+// The main actor's follower eases its smoothed value on one read of it; the parent's follower reads the halves of its
+// data's front word among its set-up stores.
 TEST(Followers, ReadInTheOrderOfTheirSteps) {
-    constexpr Place strength = self.s16(0x4E), sheet = mem.u16(0x80143CF8);
-    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {player.s16(0x44), -1040}, {strength, 1320}}},
+    constexpr Place smoothed = self.s16(0x4E), front_word = mem.u16(0x80143CF8);
+    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {player.s16(0x44), -1040}, {smoothed, 1320}}},
          {{.name = "main actor's follower",
-           .accesses = {etc, load(player.s16(0x44)), load(strength), store(strength, 1220), store(self.u32(0x50)),
+           .accesses = {etc, load(player.s16(0x44)), load(smoothed), store(smoothed, 1220), store(self.u32(0x50)),
                         etc}}});
-    play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {sheet, {7, 8}}}},
+    play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {front_word, {7, 8}}}},
          {{.name = "parent's follower",
-           .accesses = {etc, store(depth_offset, -40), load(sheet, 7), store(self.u32(0x38), 0),
+           .accesses = {etc, store(depth_offset, -40), load(front_word, 7), store(self.u32(0x38), 0),
                         load(mem.u16(0x80143CFA), 8), store(life, 1), etc, store(self.u32(0x58), 4096),
                         store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
 }
@@ -133,7 +133,7 @@ TEST(FadeEffect, RisesAndDiesDown) {
          });
 }
 
-TEST(Ring, IsSpawnedAndSpreads) {
+TEST(Ring, IsSpawnedAndItsCounterGrows) {
     constexpr Place radius = self.s16(0x50);
     play({"stage-a", 0x8011B344, {parent, 0x1FFF6, 0x10014, 100}},
          {
@@ -143,7 +143,7 @@ TEST(Ring, IsSpawnedAndSpreads) {
               {{spawn, 2327, parent, -10, with({v0, parent})}},
               only({radius, {20, 0, 100}}),
               self},
-             {"no room", {}, {}, {spawn}, only(), 0},
+             {"none spawned", {}, {}, {spawn}, only(), 0},
          });
     play(
         {"stage-a", 0x8011B9D0, {self}},
@@ -159,7 +159,7 @@ TEST(Ring, IsSpawnedAndSpreads) {
          });
 }
 
-TEST(Plop, SkipsToItsRippleAndPlaysOut) {
+TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
     const auto rows = [](Address frames) {
         constexpr Place step = self.u8(0x54);
         const Values due{{life, {1, 1}}, {step, 6}, {self.u8(0x28), 0x81}, {self.s16(0x2C), {10, 200, 30}}};
@@ -175,12 +175,12 @@ TEST(Plop, SkipsToItsRippleAndPlaysOut) {
                    {model, frames},
                    {phase, 7}})},
             {"third frame", {{life, 1}, {step, 4}}, {}, {resident_test}, {{state, 1}, {step, 6}, {model, frames + 16}}},
-            {"ripple",
+            {"spawn",
              due,
              {spawn, child},
              {resident_test, {spawn, 8, halves({any, 10, any, 60, any, 30}), 0}},
              {{state, 2}, {step, 7}, {child.u8(0x28), 0x81}}},
-            {"no room", due, {}, {resident_test, spawn}, only({{state, 2}, {step, 7}, {model, any}})},
+            {"none spawned", due, {}, {resident_test, spawn}, only({{state, 2}, {step, 7}, {model, any}})},
             {"last step",
              {{life, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
@@ -193,7 +193,7 @@ TEST(Plop, SkipsToItsRippleAndPlaysOut) {
     play({"stage-l-02", 0x80112260, {self}}, rows(0x8011CE64));
 }
 
-TEST(Bubble, RisesToItsLimitAndPops) {
+TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
     const Values given{{self.s16(0x2C), {100, -50, 300}}, {self.s32(0x54), -50}, {mem.s16(0x1F8000F0), {1, 2, -3}}};
     play({"stage-a", 0x801198CC, {self}, given, {random, {0x7FF, 0xF800}}},
          {
@@ -207,17 +207,17 @@ TEST(Bubble, RisesToItsLimitAndPops) {
                     {self.u32(0x50), 0x801450B4},
                     {self.s16(0x2C), {84, -76, 315}},
                     {self.s16(0x48), {-1, -2, 3}}})},
-             {"surfaces unseen",
+             {"passes its limit, answered 0",
               {{life, 1}, {self.s16(0x2E), -51}},
               {},
               {resident_test, {0x80031708, self}},
               only({state, 1})},
-             {"pops", {{life, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({model, 5})},
+             {"plays out", {{life, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({model, 5})},
              {"gone", {{life, {1, 1}}, {model, 5}}, {}, {resident_test, etc}, only({{model, 0}, {life, 2}})},
          });
 }
 
-TEST(Blast, StepsThroughItsTable) {
+TEST(StepTableEffect, StepsThroughItsTable) {
     constexpr Place step = self.u8(7), scale = self.u32(0x50);
     const Values given{
         {mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 12 * 8), {31, 32, 21, 22}}, {self.u32(0x38), 5}};
@@ -253,9 +253,9 @@ TEST(Blast, StepsThroughItsTable) {
            .stores = {{step, 14, marked(0x8011B770)}, {life, 2, marked(0x8011B78C)}}}});
 }
 
-TEST(Flash, TwinklesAsItShrinks) {
+TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
     const auto rows = [](Address table) {
-        constexpr Place twinkle = self.u8(7), last_ray = self.u32(0x6C);
+        constexpr Place cycle = self.u8(7), last_level = self.u32(0x6C);
         return Rows{
             {"set up",
              {mem.u8(table + 4), {16, 8, 4, 255}},
@@ -263,33 +263,33 @@ TEST(Flash, TwinklesAsItShrinks) {
              {},
              only({{life, 1},
                    {visible, 1},
-                   {twinkle, 1},
+                   {cycle, 1},
                    {depth_offset, -200},
                    {self.u32(0x50), {192, 192, 96, 3060, 192, 384, 384, 192}}})},
-            {"last twinkle",
-             {{life, 2}, {twinkle, 4}, {last_ray, 12}, {mem.u8(table + 23), 32}},
+            {"last factors",
+             {{life, 2}, {cycle, 4}, {last_level, 12}, {mem.u8(table + 23), 32}},
              {},
              {},
-             {{life, 2}, {twinkle, 5}, {last_ray, 9}, {self.u32(0x5C), 18}}},
+             {{life, 2}, {cycle, 5}, {last_level, 9}, {self.u32(0x5C), 18}}},
             {"gone",
-             {{life, 1}, {twinkle, 5}, {last_ray, 10}, {mem.u8(table + 3), 32}},
+             {{life, 1}, {cycle, 5}, {last_level, 10}, {mem.u8(table + 3), 32}},
              {},
              {},
-             {{life, 3}, {twinkle, 0}, {self.u32(0x5C), 16}}},
-            {.name = "reads its rays before it stores them, and the twinkle once for the lengths shown",
-             .given = {{life, 1}, {last_ray, 100}},
+             {{life, 3}, {cycle, 0}, {self.u32(0x5C), 16}}},
+            {.name = "reads its levels before it stores them, and the cycle counter once for the outputs",
+             .given = {{life, 1}, {last_level, 100}},
              .accesses = {etc,
                           load(self.u32(0x60)),
                           load(self.u32(0x64)),
                           load(self.u32(0x68)),
-                          load(last_ray),
+                          load(last_level),
                           store(self.u32(0x60)),
                           store(self.u32(0x64)),
-                          store(last_ray),
+                          store(last_level),
                           store(self.u32(0x68)),
-                          load(twinkle),
-                          store(twinkle),
-                          load(twinkle),
+                          load(cycle),
+                          store(cycle),
+                          load(cycle),
                           load(self.u32(0x60)),
                           store(self.u32(0x50)),
                           load(self.u32(0x64)),
@@ -297,7 +297,7 @@ TEST(Flash, TwinklesAsItShrinks) {
                           load(self.u32(0x68)),
                           store(self.u32(0x58)),
                           store(visible, 1),
-                          load(last_ray),
+                          load(last_level),
                           store(self.u32(0x5C)),
                           etc}},
         };
@@ -307,7 +307,7 @@ TEST(Flash, TwinklesAsItShrinks) {
 }
 
 TEST(SpiralColumn, GrowsPulsesAndFades) {
-    constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), sparks = self.s16(0x5C),
+    constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), particles = self.s16(0x5C),
                     zone = player.u8(0x2A);
     play({"stage-a", 0x80118514, {self}, {zone, 39}},
          {
@@ -321,7 +321,7 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
                     {timer, {0, 7}},
                     {fade, 700},
                     {self.s16(0x58), -58},
-                    {sparks, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
+                    {particles, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
              {"in another zone", {{life, 1}, {visible, 1}, {zone, 38}}, {}, {}, only({visible, 0})},
              {"nearly grown", {{life, {1, 1}}, {height, 48}}, {}, {}, {{state, 1}, {height, 49}}},
              {"grown", {{life, {1, 1}}, {height, 49}}, {}, {}, {{state, 2}, {height, 49}}},
@@ -335,21 +335,21 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {},
               {},
               {{timer, 0}, {self.s8(0x54), {0, -1}}}},
-             {"a spark starts again",
-              {{life, {1, 3}}, {sparks, {-870, -871, 5}}},
+             {"a particle starts again",
+              {{life, {1, 3}}, {particles, {-870, -871, 5}}},
               {random, 0x23},
               {random},
-              {sparks, {-900, -4, 5}}},
+              {particles, {-900, -4, 5}}},
              {"fades in any zone",
-              {{life, 2}, {zone, 0}, {height, 49}, {sparks, -871}},
+              {{life, 2}, {zone, 0}, {height, 49}, {particles, -871}},
               {},
               {},
-              {{state, 1}, {height, 44}, {fade, 256}, {sparks, 0}, {visible, 1}}},
+              {{state, 1}, {height, 44}, {fade, 256}, {particles, 0}, {visible, 1}}},
              {"does not once it has pulsed", {{life, {2, 2}}, {height, 49}}, {}, {}, {{height, 49}, {fade, 0}}},
          });
-    // Each easing, and each spark's rise, reads its cell once.
-    const Values sparks_out{sparks, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-    play({"stage-a", 0x80118514, {self}, {{zone, 39}, sparks_out}},
+    // Each easing, and each particle's rise, reads its cell once.
+    const Values particles_out{particles, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    play({"stage-a", 0x80118514, {self}, {{zone, 39}, particles_out}},
          {
              {.name = "growing",
               .given = {{life, {1, 3}}, {height, 40}, {fade, 800}},
@@ -359,45 +359,47 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               .given = {{life, {2, 1}}, {height, 40}, {fade, 800}},
               .accesses = {etc, load(state, 1), load(fade, 800), store(fade, 956), load(height, 40), store(height, 37),
                            etc}},
-             {.name = "a spark",
-              .given = {{life, {1, 3}}, {sparks, -100}},
-              .accesses = {etc, load(self.s8(0x55)), load(sparks, -100), store(sparks, -130), load(self.s16(0x5E)),
-                           etc}},
+             {.name = "a particle",
+              .given = {{life, {1, 3}}, {particles, -100}},
+              .accesses = {etc, load(self.s8(0x55)), load(particles, -100), store(particles, -130),
+                           load(self.s16(0x5E)), etc}},
          });
 }
 
-const Values in_beam_room{{mem.u8(0x800BF816), 1},
-                          {mem.u32(0x80109A2C), {0x80118DA4, 0x80118DAC, 0x80118DC4, 0x80118E1C, 0x80118E4C}},
-                          {mem.u32(0x80109A44), {0x80118EAC, 0x80118F2C, 0x80118F58, 0x80118FAC, 0x80118FE0}},
-                          {mem.u32(0x80109A5C), {0x80119010, 0x80119090, 0x801190C0, 0x80119114, 0x801191E0}}};
-constexpr Place glow = self.s16(0x52);
+const Values progress_byte_set{{mem.u8(0x800BF816), 1},
+                               {mem.u32(0x80109A2C), {0x80118DA4, 0x80118DAC, 0x80118DC4, 0x80118E1C, 0x80118E4C}},
+                               {mem.u32(0x80109A44), {0x80118EAC, 0x80118F2C, 0x80118F58, 0x80118FAC, 0x80118FE0}},
+                               {mem.u32(0x80109A5C), {0x80119010, 0x80119090, 0x801190C0, 0x80119114, 0x801191E0}}};
+constexpr Place level = self.s16(0x52);
 
-Values steps(int of_glow, int of_first, int of_second) { return {life, {1, of_glow, of_first, of_second}}; }
+Values steps(int of_level, int of_first, int of_second) { return {life, {1, of_level, of_first, of_second}}; }
 
-TEST(TwinBeams, LastWhileTheRoomDoes) {
-    const Values no_room{mem.u8(0x800BF816), 0};
-    play({"stage-a", 0x80118CC4, {self}, in_beam_room, {random, 0x105}},
+TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
+    const Values progress_byte_clear{mem.u8(0x800BF816), 0};
+    play({"stage-a", 0x80118CC4, {self}, progress_byte_set, {random, 0x105}},
          {
              {"set up",
-              {fill(self + 5, 0x68, 9), no_room},
+              {fill(self + 5, 0x68, 9), progress_byte_clear},
               {},
               {},
               only({steps(0, 0, 0),
-                    {glow, 4096},
+                    {level, 4096},
                     {self.u16(0x5C), 0},
                     {self.u16(0x68), 0},
                     {self.u8(0x57), 0},
                     {self.u8(0x63), 0}})},
-             {"the task is done", {mem.u8(0x800BF8E3), 255}, {}, {}, {life, 2}},
-             {"left early", {{life, 1}, no_room}, {}, {}, only({life, 3})},
-             {"left late", {{life, 2}, no_room}, {}, {}, only({life, 3})},
-             {"only sparks",
+             {"0x800BF8E3 is 0xFF", {mem.u8(0x800BF8E3), 255}, {}, {}, {life, 2}},
+             {"left early", {{life, 1}, progress_byte_clear}, {}, {}, only({life, 3})},
+             {"left late", {{life, 2}, progress_byte_clear}, {}, {}, only({life, 3})},
+             {"holding",
               {{life, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
               {},
               {random},
               only({{state, 1}, {visible, 1}, {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
-             {.name = "left early, marked", .given = {{life, 1}, no_room}, .stores = {{life, 3, marked(0x80119168)}}},
-             {.name = "marks the sparks",
+             {.name = "left early, marked",
+              .given = {{life, 1}, progress_byte_clear},
+              .stores = {{life, 3, marked(0x80119168)}}},
+             {.name = "marks the holding flicker",
               .given = {{life, 2}, {mem.s16(0x1F8000D2), 14670}},
               .stores = {{self.u32(0x54), 0, marked(0x801191AC)},
                          {self.u32(0x60), 0, marked(0x801191B0)},
@@ -410,56 +412,65 @@ TEST(TwinBeams, LastWhileTheRoomDoes) {
                          {self.u8(0x58), 0x85, marked(0x801191DC)},
                          {visible, 1, marked(0x801191E8)}}},
              {"steady", {life, {2, 2}}, {}, {}, only({visible, 1})},
-             {"out of sight", {{life, 2}, {visible, 1}, {mem.s16(0x1F8000D2), 14671}}, {}, {}, only({visible, 0})},
+             {"scratchpad half at 14671",
+              {{life, 2}, {visible, 1}, {mem.s16(0x1F8000D2), 14671}},
+              {},
+              {},
+              only({visible, 0})},
          });
 }
 
-TEST(TwinBeams, StepTheirGlow) {
-    play({"stage-a", 0x80118CC4, {self}, {in_beam_room, {visible, 1}}},
+TEST(TwoColourSetEffect, StepsItsLevel) {
+    play({"stage-a", 0x80118CC4, {self}, {progress_byte_set, {visible, 1}}},
          {
-             {"starts", {steps(0, 4, 4), {glow, 4096}}, {}, {}, only({{state, 1}, {glow, 4028}})},
-             {"overshoots", {steps(1, 4, 4), {glow, 1}}, {}, {}, only({glow, -67})},
+             {"starts", {steps(0, 4, 4), {level, 4096}}, {}, {}, only({{state, 1}, {level, 4028}})},
+             {"overshoots", {steps(1, 4, 4), {level, 1}}, {}, {}, only({level, -67})},
              {"bright", steps(1, 4, 4), {}, {}, only({state, 2})},
              {"flickers",
               {steps(2, 4, 1), {mem.u16(0x1F80017C), 7}},
               {{math::sin, -4096}, {random, 0x205}},
               {{math::sin, 7}, random},
-              {{state, 2}, {glow, -251}}},
+              {{state, 2}, {level, -251}}},
              {"both have faded", steps(2, 3, 3), {}, {etc}, steps(3, 4, 4)},
-             {"fades", {steps(3, 5, 5), {glow, 4095}}, {}, {}, only({glow, 4504})},
-             {"dark", {steps(3, 4, 4), {glow, 4096}}, {}, {}, only({state, 4})},
+             {"fades", {steps(3, 5, 5), {level, 4095}}, {}, {}, only({level, 4504})},
+             {"dark", {steps(3, 4, 4), {level, 4096}}, {}, {}, only({state, 4})},
              {"waits", steps(4, 4, 1), {}, {}, {life, {1, 4}}},
              {"over", steps(4, 4, 4), {}, {}, only({life, {2, 0}})},
              {.name = "a foreign case", .given = {steps(0, 4, 4), {mem.u32(0x80109A2C), nowhere}}, .exit = nowhere},
          });
 }
 
-TEST(TwinBeams, StepEachBeam) {
+TEST(TwoColourSetEffect, StepsEachColourSet) {
     for (const int number : {0, 1}) {
         SCOPED_TRACE(number);
-        const Record beam = self + 0x54 + 12 * number;
+        const Record colour_set = self + 0x54 + 12 * number;
         const Place step = self.u8(6 + number);
-        const auto colours = [&](u32 colour, u32 spark) { return Values{beam.u32(), {colour, spark}}; };
-        play({"stage-a", 0x80118CC4, {self}, {in_beam_room, steps(5, 4, 4)}},
-             {
-                 {"brightens", {{state, 0}, {step, 0}, {glow, 4096}}, {}, {}, {colours(0x020103, 0x020103), {step, 0}}},
-                 {"at its brightest", {{step, 0}, {glow, -52}}, {}, {}, {colours(0x974FDF, 0x974FDF), {step, 1}}},
-                 {"dark", {{step, 0}, {glow, 4097}, colours(1, 1)}, {}, {}, colours(0, 0)},
-                 {"sweeps", {{step, 1}, {beam.s16(8), 4050}}, {}, {}, only({{beam.s16(8), 4095}, {visible, 1}})},
-                 {"arrives", {{step, 1}, {beam.s16(8), 4060}}, {}, {}, {{beam.s16(8), 4096}, {step, 2}}},
-                 {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
-                 {.name = "fades on one read of each spark byte",
-                  .given = {{step, 2}, colours(0x204080, 0x204080)},
-                  .accesses = {etc, load(mem.u32((number ? 0x80109A5C : 0x80109A44) + 8)), load(beam.u8(5), 0x40),
-                               store(beam.u8(5), 0x30), load(beam.u8(6), 0x20), store(beam.u8(6), 0x18),
-                               load(beam.u8(0)), etc}},
-                 {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
-                 {"flickers",
-                  {{state, 1}, {glow, 1}, {step, 3}},
-                  {random, 0x105},
-                  {random},
-                  {colours(0, 0x85), {step, 3}}},
-             });
+        const auto colours = [&](u32 colour_0, u32 colour_1) { return Values{colour_set.u32(), {colour_0, colour_1}}; };
+        play(
+            {"stage-a", 0x80118CC4, {self}, {progress_byte_set, steps(5, 4, 4)}},
+            {
+                {"brightens", {{state, 0}, {step, 0}, {level, 4096}}, {}, {}, {colours(0x020103, 0x020103), {step, 0}}},
+                {"at its brightest", {{step, 0}, {level, -52}}, {}, {}, {colours(0x974FDF, 0x974FDF), {step, 1}}},
+                {"dark", {{step, 0}, {level, 4097}, colours(1, 1)}, {}, {}, colours(0, 0)},
+                {"spreads",
+                 {{step, 1}, {colour_set.s16(8), 4050}},
+                 {},
+                 {},
+                 only({{colour_set.s16(8), 4095}, {visible, 1}})},
+                {"has spread", {{step, 1}, {colour_set.s16(8), 4060}}, {}, {}, {{colour_set.s16(8), 4096}, {step, 2}}},
+                {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
+                {.name = "fades on one read of each byte of colour 1",
+                 .given = {{step, 2}, colours(0x204080, 0x204080)},
+                 .accesses = {etc, load(mem.u32((number ? 0x80109A5C : 0x80109A44) + 8)), load(colour_set.u8(5), 0x40),
+                              store(colour_set.u8(5), 0x30), load(colour_set.u8(6), 0x20),
+                              store(colour_set.u8(6), 0x18), load(colour_set.u8(0)), etc}},
+                {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
+                {"flickers",
+                 {{state, 1}, {level, 1}, {step, 3}},
+                 {random, 0x105},
+                 {random},
+                 {colours(0, 0x85), {step, 3}}},
+            });
     }
 }
 

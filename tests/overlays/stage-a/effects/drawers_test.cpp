@@ -60,7 +60,7 @@ TEST(Circle, MarksEachStoreWithItsInstruction) {
     play({"stage-l-02", 0x8011382C}, rows(0x8011382C, 0x80126B8C));
 }
 
-TEST(Ring, IsDrawnAsBrightAndDarkArcs) {
+TEST(Ring, IsDrawnAsPairsOfPolylines) {
     constexpr Address rotate_column = 0x49E012;
     const Values given{drawing,
                        {self.s16(0x2C), {1, 2, 3, -10}},
@@ -92,7 +92,7 @@ TEST(Ring, IsDrawnAsBrightAndDarkArcs) {
                            gte::avsz3,
                            times(5, {gte::rtpt}),
                            {gte::rtpt, with({gte::vxy2, xy(5, 6)})}}},
-             {.name = "the dark line reads its corners back before its colour goes in",
+             {.name = "the shifted line reads its corners back before its colour goes in",
               .accesses = {etc,
                            {mode, packets + 24},
                            etc,
@@ -108,7 +108,7 @@ TEST(Ring, IsDrawnAsBrightAndDarkArcs) {
                            store(packets.u16(44), 3),
                            etc}},
              {"all seven", {}, {gte::rtpt, seen}, times(14, {mode}), {buffer, packets + 504}},
-             {"no span", {self.s16(0x54), 0}, {}, {etc}, {packets.u32(4), 0x4A818181}},
+             {"no fade span", {self.s16(0x54), 0}, {}, {etc}, {packets.u32(4), 0x4A818181}},
              {"too near", {}, {gte::avsz3, 13}, {}, {buffer, packets}},
              {"too far", {}, {gte::avsz3, 4106}, {}, {buffer, packets}},
          });
@@ -177,8 +177,8 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
          });
 }
 
-TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
-    constexpr Address place_shell = 0x80031F84, draw_quads = 0x8011731C;
+TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
+    constexpr Address place_copy = 0x80031F84, draw_quads = 0x8011731C;
     const Values given{drawing,
                        {self.s16(0x2E), {100, 0, 200, 0, 300}},
                        {self.s16(0x58), 7},
@@ -188,16 +188,16 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
                        {mem.u32(0x801098D8 + 20), 55},
                        {mem.u32(0x801098F0 + 32), 88},
                        {mem.s16(0x1F8000D2), {10, 0, 0, 0, 30}}};
-    const auto shell = [](int height, int u, int v, Values state) {
-        return times(4, {{place_shell, halves({100, 200, 300}), points_to({pointee.u8(), {1, height, 3}}), self + 0x54},
+    const auto layer = [](int middle, int u, int v, Values state) {
+        return times(4, {{place_copy, halves({100, 200, 300}), points_to({pointee.u8(), {1, middle, 3}}), self + 0x54},
                          {draw_quads, 0x80145000, v, 0, u, with(state)}});
     };
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{"drawn",
            {},
            {},
-           {shell(255, 200, 3, {black, {level, 1000}, {self.s16(0x58), 0}}),
-            shell(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {level, 3322}}),
+           {layer(255, 200, 3, {black, {level, 1000}, {self.s16(0x58), 0}}),
+            layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {level, 3322}}),
             {place, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
             {model, 55, 0, 0, 0},
             {math::atan2, 90, 270, 100},  // the x stays in a2
@@ -209,17 +209,17 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
          {{.name = "left of the view",
            .given = {self.s16(0x2E), -100},
            .calls = {etc, {math::atan2, -110, 270, -100}, etc}}});
-    // Each quarter of both shells reads its v shift before its u shift, as the arguments stand.
+    // Each copy of both layers reads its v shift before its u shift, as the arguments stand.
     Accesses shifts;
-    for (int quarter = 0; quarter < 8; ++quarter) {
-        shifts += {etc, place_shell, load(self.u8(0x61)), load(self.u8(0x60)), draw_quads};
+    for (int copy = 0; copy < 8; ++copy) {
+        shifts += {etc, place_copy, load(self.u8(0x61)), load(self.u8(0x60)), draw_quads};
     }
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{.name = "the v shift first", .accesses = shifts + Accesses{etc}}});
-    // The crown's heading takes x, then z, each less the view's; its lift reads the height after the position.
+    // The facing model's angle takes x, then z, each less view_origin's; its lift reads +0x64 after the position.
     const Record local = frame(136);
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
-         {{.name = "crown",
+         {{.name = "facing model",
            .accesses = {etc, load(local.s16(16)), load(mem.s16(0x1F8000D2)), load(local.s16(20)),
                         load(mem.s16(0x1F8000DA)), math::atan2, etc, load(local.u16(18)), load(self.s16(0x64)),
                         store(local.u16(18), 239), etc}}});
@@ -249,7 +249,7 @@ TEST(SingleModels, ArePlacedAndDrawn) {
              {.name = "each quarter's model, then its bias",
               .start = 0x8011B7E4,
               .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), model, etc}},
-             {.name = "a decoration",
+             {.name = "a fixed model",
               .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
                         {model, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
               .holds = {{level, 0}, {gte::far_colour, 1}},
@@ -287,12 +287,12 @@ TEST(SingleModels, ArePlacedAndDrawn) {
          });
 }
 
-TEST(ParentFollower, IsScaledByItsOpeningAndItsFade) {
-    constexpr Address sprite = 0x800328BC;
-    constexpr Place next = self.u32(0x38);
+TEST(ParentFollower, IsDrawnWithTermsOfItsSizeAndItsWord58) {
+    constexpr Address draw_call = 0x800328BC;
+    constexpr Place word_38 = self.u32(0x38);
     const Values given{
         {self.s16(0x2C), {1, 2, 3, -40}}, {self.u32(0x34), 55}, {self.u32(0x50), {600, 0, 1024}}, {scale, 1000}};
-    play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {sprite, 66}}},
+    play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {draw_call, 66}}},
          {
              {"drawn",
               {},
@@ -300,33 +300,33 @@ TEST(ParentFollower, IsScaledByItsOpeningAndItsFade) {
               {{begin, 6},
                {project, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
                {math::sin, 600},
-               {sprite, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
-              only({{scale, {750, -500}}, {level, 1024}, {next, 66}})},
-             {"faded past black", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
-             {"hidden", {}, {project, 1}, {begin, project}, only({next, 55})},
-             {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
+               {draw_call, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
+              only({{scale, {750, -500}}, {level, 1024}, {word_38, 66}})},
+             {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
+             {"answered nonzero", {}, {project, 1}, {begin, project}, only({word_38, 55})},
+             {"word +0x34 is 0", {self.u32(0x34), 0}, {}, {}, only()},
          });
 }
 
-TEST(Glint, RunsThroughItsFrames) {
-    const auto rows = [](Address sheet) {
-        constexpr Place next = self.u32(0x78);
-        const Values given{{self.s16(0x2E), {1, 0, 2, 0, 3}}, {scale, 33}, {mem.u32(sheet), 77}};
+TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
+    const auto rows = [](Address data) {
+        constexpr Place link = self.u32(0x78);
+        const Values given{{self.s16(0x2E), {1, 0, 2, 0, 3}}, {scale, 33}, {mem.u32(data), 77}};
         return Rows{
-            {"starts",
+            {"from the default record",
              given,
              {{random, 0xFFF}, {image, 66}},
-             {{begin, 6}, {project, -10, with({gte::vxy0, {xy(1, 2), 3}})}, random, {image, sheet + 4, 77}},
-             only({{scale, {33, 33}}, {level, 0x7FF}, {next, 66}})},
-            {"ends", {next, 66}, {}, {etc, {image, 66}}, {next, 0}},
-            {"hidden", given, {project, 1}, {begin, project}, only()},
+             {{begin, 6}, {project, -10, with({gte::vxy0, {xy(1, 2), 3}})}, random, {image, data + 4, 77}},
+             only({{scale, {33, 33}}, {level, 0x7FF}, {link, 66}})},
+            {"from its link", {link, 66}, {}, {etc, {image, 66}}, {link, 0}},
+            {"answered nonzero", given, {project, 1}, {begin, project}, only()},
         };
     };
     play({"stage-a", 0x8011BC14, {self}}, rows(0x80143D44));
     play({"stage-b-01", 0x8013CC28, {self}}, rows(0x80142968));
 }
 
-TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
+TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
     const Values given{drawing,
                        {self.s16(0x2C), {1000, 2000, 3000, -7}},
                        {self.u8(0x51), 49},
@@ -365,7 +365,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
               .given = {self.u8(0x54), {17, 38}},
               .accesses = {etc, load(self.u8(0x55), 38), load(self.u8(0x54), 17), load(self.u8(0x55), 38),
                            load(self.s16(0x56)), etc}},
-             {"sparks",
+             {"streaks",
               {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               {{random, 0x205}, {project, {0, 1, 0}}},
               {etc,
@@ -379,7 +379,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
                random,
                image,
                {ribbon, any, 3, words({0, 0, 0})}}},
-             {.name = "a spark's z before its y",
+             {.name = "a second_colour_call's z before its y",
               .given = {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               .answers = {{random, 0x205}, {project, {0, 1, 0}}},
               .accesses = {etc, begin, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},
@@ -391,53 +391,55 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
            {etc, {math::cos, 100}, {math::sin, 100}, {math::cos, 441}, etc, begin, {math::cos, 0x1000 + 682}, etc}}});
 }
 
-TEST(TwinBeams, AreDrawnWhereTheyHaveSweptTo) {
-    constexpr Address place_glow = 0x800321D8, spark = 0x8002E680;
+TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
+    constexpr Address place_fixed_part = 0x800321D8, second_colour_call = 0x8002E680;
     const Values given{drawing,
                        {self.s16(0x52), -52},
                        {self.u32(0x54), {11, 12, 100, 21, 22, 100}},
                        {scale, 33},
                        {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
-    const Call glow{model, 0x8014464C, 0, -100, 0, with({black, {level, -52}})};
-    const auto beam = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
+    const Call fixed_part{model, 0x8014464C, 0, -100, 0, with({black, {level, -52}})};
+    const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
         return Calls{{ribbon, halves({x, -9484, z, any, source_x, -9072, source_z}), 2, words({colour, colour, 99}),
                       points_to({pointee.u8(), {1, 2, 3}})},
                      {begin, 6},
                      {project, 0, with({gte::vxy0, xy(x, -9484)})}};
     };
-    play({"stage-a", 0x8011920C, {self}, given}, {
-                                                     {"under way",
-                                                      {},
-                                                      {},
-                                                      {{place_glow, words({1, 2}), words({9}), words({3, 4})},
-                                                       glow,
-                                                       {place_glow, words({5, 6}), words({9}), words({7, 8})},
-                                                       glow,
-                                                       beam(15154, 7638),
-                                                       {spark, 0, 15, 12, 40},
-                                                       beam(15629, 8601, 14926, 9182, 21),
-                                                       {spark, 0, 15, 22, 40}},
-                                                      only({{level, -52}, {scale, {33, 33}}})},
-                                                     {"at the end, sparks hidden",
-                                                      {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
-                                                      {project, 1},
-                                                      {etc, beam(15301, 7931), beam(15482, 8308, 14926, 9182, 21)},
-                                                      only({{level, -52}, {a0, 0}})},
-                                                 });
-    // The first glow's placement finds the level and the far colour's registers, each spark the scale it copied.
+    play({"stage-a", 0x8011920C, {self}, given},
+         {
+             {"under way",
+              {},
+              {},
+              {{place_fixed_part, words({1, 2}), words({9}), words({3, 4})},
+               fixed_part,
+               {place_fixed_part, words({5, 6}), words({9}), words({7, 8})},
+               fixed_part,
+               colour_set(15154, 7638),
+               {second_colour_call, 0, 15, 12, 40},
+               colour_set(15629, 8601, 14926, 9182, 21),
+               {second_colour_call, 0, 15, 22, 40}},
+              only({{level, -52}, {scale, {33, 33}}})},
+             {"at the end, answered nonzero",
+              {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
+              {project, 1},
+              {etc, colour_set(15301, 7931), colour_set(15482, 8308, 14926, 9182, 21)},
+              only({{level, -52}, {a0, 0}})},
+         });
+    // The first fixed part's placement finds the level and the far colour's registers, each second colour call the
+    // scale it copied.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "registers",
-           .calls = {{place_glow, with({{v0, -52}, {v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}})},
+           .calls = {{place_fixed_part, with({{v0, -52}, {v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}})},
                      etc,
-                     {spark, with({{v0, 33}, {a0, 0}})},
+                     {second_colour_call, with({{v0, 33}, {a0, 0}})},
                      etc,
-                     {spark, with({{v0, 33}, {a0, 0}})}}}});
-    // Each spark's colour is read before the image scale is copied.
+                     {second_colour_call, with({{v0, 33}, {a0, 0}})}}}});
+    // Each second colour word is read before the image scale is copied.
     play({"stage-a", 0x8011920C, {self}, given},
-         {{.name = "spark colour first",
-           .accesses = {etc, project, load(self.u32(0x58), 12), load(scale, 33), store(mem.s32(0x1F800088), 33), spark,
-                        etc, project, load(self.u32(0x64), 22), load(scale, 33), store(mem.s32(0x1F800088), 33), spark,
-                        etc}}});
+         {{.name = "second colour word first",
+           .accesses = {etc, project, load(self.u32(0x58), 12), load(scale, 33), store(mem.s32(0x1F800088), 33),
+                        second_colour_call, etc, project, load(self.u32(0x64), 22), load(scale, 33),
+                        store(mem.s32(0x1F800088), 33), second_colour_call, etc}}});
 }
 
 }  // namespace

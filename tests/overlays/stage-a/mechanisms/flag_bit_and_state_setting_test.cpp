@@ -1,4 +1,4 @@
-#include "tests/overlays/stage-a/set-pieces/scene.h"
+#include "tests/overlays/stage-a/stage-objects/scene.h"
 
 namespace test::objects {
 namespace {

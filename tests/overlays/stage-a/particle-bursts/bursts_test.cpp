@@ -5,25 +5,26 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
 constexpr Address create = 0x80031220, random = 0x8009A450, release = 0x8007A624, sound = 0x80074590,
-                  resident_test = 0x8002B278, companion = 0x800310F4;
-constexpr Address part_splashes = 0x80119C84, small_splashes = 0x80119EC4, gusher = 0x8011A0F8, eruption = 0x8011A7E8;
+                  resident_test = 0x8002B278, spawn_linked = 0x800310F4;
+constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
+                  timeline_430 = 0x8011A7E8;
 constexpr Place life = self.u8(4), age = self.s16(0x4E);
 
-/// Field j of style n holds 100 n + j.
-Values styles() {
+/// Field j of entry n holds 100 n + j.
+Values entries() {
     Values all;
     for (int i = 0; i < 90; ++i) all += {mem.u16(0x80109AA4 + 2 * i), i / 9 * 100 + i % 9};
     return all;
 }
 
-Values styled(int style, int count, Record target = burst) {
-    const int n = 100 * style;
+Values filled_from(int entry, int count, Record target = burst) {
+    const int n = 100 * entry;
     return {target.u16(0x50), {n + 8, n, n + 1, n + 2, n + 3, count, n + 4, n + 5, n + 6, n + 7}};
 }
 
 Call burst_at(int x, int y, int z) { return {create, 2324, halves({x, y, z}), -30}; }
 
-const Values scene{styles(),
+const Values scene{entries(),
                    {self.u32(0x10), parent},
                    {parent.s16(0x2E), {10, 0, 20, 0, 30}},
                    {mem.s16(0x1F800160), {1000, 2000, 3000}}};
@@ -31,8 +32,8 @@ const Values scene{styles(),
 TEST(Spawners, FillTheNewBurstIfThereIsOne) {
     play({"stage-a", 0x8011BD98, {9, other, 0x10007}, scene, {create, burst}},
          {
-             {"the last style", {}, {}, {{create, 2324, other, -30}}, only(styled(9, 7))},
-             {"no room", {}, {create, 0}, {create}, only({{frame(216).u16(16), 0}, {frame(216).u16(194), 908}})},
+             {"the last entry", {}, {}, {{create, 2324, other, -30}}, only(filled_from(9, 7))},
+             {"none spawned", {}, {create, 0}, {create}, only({{frame(216).u16(16), 0}, {frame(216).u16(194), 908}})},
          });
     play({"stage-a", 0x8011C0C0, {10, other, 7, 0x10123}},
          {
@@ -41,14 +42,14 @@ TEST(Spawners, FillTheNewBurstIfThereIsOne) {
               {create, burst},
               {{create, 2324, other, -30}},
               only({burst.u16(0x50), {2, 0x123, 2047, 3, 6, 7, 63, 31, 63, 256}})},
-             {"no room", {}, {}, {create}, only()},
+             {"none spawned", {}, {}, {create}, only()},
          });
     play({"stage-a", 0x8011BF0C, {self}, scene, {create, burst}},
          {{"a trail", {}, {}, {{create, 2324, self + 0x2C, -30}}, only({{life, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
 }
 
 TEST(Emitters, ShareTheirLifeCycle) {
-    for (const Address start : {part_splashes, small_splashes, gusher, eruption, 0x8011BFA8u}) {
+    for (const Address start : {timeline_600, timeline_60, timeline_210, timeline_430, 0x8011BFA8u}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
         play({"stage-a", start, {self}, {age, 100}},
              {
@@ -58,8 +59,8 @@ TEST(Emitters, ShareTheirLifeCycle) {
                   {random, random, etc},
                   {{life, 1},
                    {self.s16(0x32), -90},
-                   {self.u16(0x48), {0x1235, 0x41, start == part_splashes ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
-                   {self.u32(0x10), start == eruption ? mem : parent}}},
+                   {self.u16(0x48), {0x1235, 0x41, start == timeline_600 ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
+                   {self.u32(0x10), start == timeline_430 ? mem : parent}}},
                  {"ended", {life, 2}, {}, {{release, self}}, only()},
                  {"released", {life, 3}, {}, {{release, self}}, only()},
                  {"idle", {life, 4}, {}, {}, only()},
@@ -73,8 +74,8 @@ TEST(Emitters, KeepToTheirTimelines) {
         u32 frames, bursts, sounds;
     };
     for (const Timeline& expected :
-         {Timeline{part_splashes, 600, 2, 0}, Timeline{small_splashes, 60, 2, 0},
-          Timeline{gusher, 210, 1 + 16 + 63 + 3, 8}, Timeline{eruption, 430, 2 + 33 + 9, 0}}) {
+         {Timeline{timeline_600, 600, 2, 0}, Timeline{timeline_60, 60, 2, 0},
+          Timeline{timeline_210, 210, 1 + 16 + 63 + 3, 8}, Timeline{timeline_430, 430, 2 + 33 + 9, 0}}) {
         SCOPED_TRACE(expected.frames);
         Machine machine("stage-a");
         machine.given({{self.u32(0x10), parent}, {parent.u32(0xD0), other}});
@@ -92,48 +93,58 @@ TEST(Emitters, KeepToTheirTimelines) {
 
 Values on_frame(int number) { return {{life, 1}, {age, number - 1}}; }
 
-TEST(Emitters, PlaceAndStyleTheirBursts) {
+TEST(Emitters, PlaceAndFillTheirBursts) {
     const auto emitter = [](Address start) {
         return Scene{"stage-a", start, {self}, scene, {{create, {burst, other}}, {random, {0x201, 0x3FF}}}};
     };
     const Values part{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
-    play(emitter(part_splashes),
+    play(emitter(timeline_600),
          {
-             {"first", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, styled(1, 16)},
-             {"second, no room", {on_frame(219), part}, {create, 0}, {create}, only({age, 219})},
+             {"first", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
+             {"second, none spawned", {on_frame(219), part}, {create, 0}, {create}, only({age, 219})},
              {"a negative count", on_frame(-5), {}, {}, only({age, -5})},
          });
-    play(emitter(small_splashes), {
-                                      {"first", on_frame(8), {}, {burst_at(10, -8562, 30)}, styled(4, 12)},
-                                      {"second", on_frame(50), {}, {create}},
-                                  });
-    play(emitter(gusher),
-         {
-             {"splash", on_frame(22), {}, {burst_at(10, -8712, 30)}, styled(1, 64)},
-             {"two at once",
-              on_frame(34),
-              {},
-              {burst_at(10, 20, 30), burst_at(10, -380, -70)},
-              {styled(0, 4), styled(2, 4, other)}},
-             {"with a sound", on_frame(48), {}, {{sound, 51, -7, 15}, create}},
-             {"a stray", on_frame(172), {}, {random, random, burst_at(745, 1200, 4023)}, styled(0, 15)},
-         });
-    play(emitter(eruption),
-         {
-             {"blast", {on_frame(189), {mem.s16(0x80109B58), {1, 2, 3}}}, {}, {burst_at(1, 2, 3)}, styled(3, 64)},
-             {"second blast", on_frame(204), {}, {create}},
-             {"companion", on_frame(194), {companion, other}, {{companion, 2312, -20}}, {self.u32(0x10), other}},
-             {"jet", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {styled(6, 6), {parent.u8(4), 0}}},
-             {"ends it", on_frame(359), {}, {}, only({{age, 359}, {parent.u8(4), 2}})},
-             {"has none", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({age, 359})},
-             {"a stray", on_frame(365), {}, {random, random, burst_at(617, 800, 3127)}, styled(0, 15)},
-         });
+    play(emitter(timeline_60), {
+                                   {"first", on_frame(8), {}, {burst_at(10, -8562, 30)}, filled_from(4, 12)},
+                                   {"second", on_frame(50), {}, {create}},
+                               });
+    play(
+        emitter(timeline_210),
+        {
+            {"the single spawn", on_frame(22), {}, {burst_at(10, -8712, 30)}, filled_from(1, 64)},
+            {"two at once",
+             on_frame(34),
+             {},
+             {burst_at(10, 20, 30), burst_at(10, -380, -70)},
+             {filled_from(0, 4), filled_from(2, 4, other)}},
+            {"on a beat", on_frame(48), {}, {{sound, 51, -7, 15}, create}},
+            {"around ref_position", on_frame(172), {}, {random, random, burst_at(745, 1200, 4023)}, filled_from(0, 15)},
+        });
+    play(
+        emitter(timeline_430),
+        {
+            {"spawn 1", {on_frame(189), {mem.s16(0x80109B58), {1, 2, 3}}}, {}, {burst_at(1, 2, 3)}, filled_from(3, 64)},
+            {"spawn 1 again", on_frame(204), {}, {create}},
+            {"the linked record",
+             on_frame(194),
+             {spawn_linked, other},
+             {{spawn_linked, 2312, -20}},
+             {self.u32(0x10), other}},
+            {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {parent.u8(4), 0}}},
+            {"ends it", on_frame(359), {}, {}, only({{age, 359}, {parent.u8(4), 2}})},
+            {"has none", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({age, 359})},
+            {"spawn 3 around ref_position",
+             on_frame(365),
+             {},
+             {random, random, burst_at(617, 800, 3127)},
+             filled_from(0, 15)},
+        });
 }
 
-/// The styles written into a new burst, each with the instruction that stores it: the fields a row apart, then the
-/// count and the last field where the site's code puts them.
-Values marked_styles(int style, int count, Record target, Address first, Address count_mark, Address last_mark) {
-    const int n = 100 * style;
+/// The entry's fields written into a new burst, each with the instruction that stores it: the fields a row apart, then
+/// the count and the last field where the site's code puts them.
+Values marked_entries(int entry, int count, Record target, Address first, Address count_mark, Address last_mark) {
+    const int n = 100 * entry;
     Values all;
     for (int i = 0; i < 8; ++i) {
         all += {target.u16(i < 4 ? 0x52 + 2 * i : 0x54 + 2 * i), n + i, marked(first + 12 * i)};
@@ -143,15 +154,15 @@ Values marked_styles(int style, int count, Record target, Address first, Address
 
 TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
     const auto emitter = [](Address start) { return Scene{"stage-a", start, {self}, scene, {create, {burst, other}}}; };
-    play(emitter(small_splashes), {{.name = "a splash",
-                                    .given = on_frame(8),
-                                    .stores = Values{{age, 8, marked(0x80119F4C)}}
-                                              + marked_styles(4, 12, burst, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
-    play(emitter(gusher), {{.name = "two at once",
-                            .given = on_frame(34),
-                            .stores = Values{{age, 34, marked(0x8011A180)}}
-                                      + marked_styles(0, 4, burst, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
-                                      + marked_styles(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
+    play(emitter(timeline_60), {{.name = "a spawn",
+                                 .given = on_frame(8),
+                                 .stores = Values{{age, 8, marked(0x80119F4C)}}
+                                           + marked_entries(4, 12, burst, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
+    play(emitter(timeline_210), {{.name = "two at once",
+                                  .given = on_frame(34),
+                                  .stores = Values{{age, 34, marked(0x8011A180)}}
+                                            + marked_entries(0, 4, burst, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
+                                            + marked_entries(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
 }
 
 TEST(Burst, AgesByItsMode) {
@@ -181,7 +192,7 @@ TEST(Burst, IsDrawnFromItsSeed) {
     };
     play({"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
          {
-             {"flying",
+             {"spreading",
               {},
               {project, {0, 1}},
               {{begin, 6}, point(941, 1967, 3160), {image, 0x8009D5FC + 3 * 16, 77}, point(943, 1884, 3173)},

@@ -233,7 +233,7 @@ Call projected(int bias, int x, int y, int z) {
     return {project, bias, with({{gte::vxy0, xy(x, y)}, {frame(64).s16(20), z}})};
 }
 
-TEST(PathParticles, RunToTheirTarget) {
+TEST(PathParticles, RunToTheirEndPoint) {
     const Values given{{self.s16(0x2C), {100, 500, 300}},
                        {self.s16(0x4E), {2, 1124, 100, -1748}},
                        {passes, 1},
@@ -255,7 +255,7 @@ TEST(PathParticles, RunToTheirTarget) {
                {image, particle_frames + 8 * 9, 77}},
               only({{scale, {33, 33}}, {level, 0}})},
              {"none", {self.s16(0x4E), 0}, {}, {begin}, only()},
-             {.name = "the sheet is read before the scratch words are stored",
+             {.name = "the frame table's word is read before the scratch words are stored",
               .accesses = {etc, load(scale, 33), load(mem.u32(0x8009D5F8), 77), store(level, 0),
                            store(mem.s32(0x1F800088), 33), image, etc}},
          });
@@ -282,7 +282,7 @@ TEST(FourParticles, MoveFromAnActorThatHasASize) {
               {begin, project, {image, 0x80144208}, etc},
               only({{scale, {2000, 1000}}, {level, 0}})},
              {"no size", {self.s16(0x80), 512}, {}, {}, only(), 0},
-             {.name = "the sheet is read before the scale is stored",
+             {.name = "the frame table's word is read before the scale is stored",
               .given = {self.s16(0x60), 64},
               .accesses = {etc, load(scale, 1000), store(level, 2048), store(mem.s32(0x1F800088), 1000),
                            load(mem.u32(0x801441FC), 77), store(scale, 250), image, etc}},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record list = record(0), model = record(1), actor = record(2), face = record(3), packet = record(4),
                  table = record(8);
-constexpr Place buffer = mem.u32(0x800BF544), face_flags = face.u8(7), greyed = mem.u8(0x800BF873);
+constexpr Place buffer = mem.u32(0x800BF544), face_flags = face.u8(7), cued = mem.u8(0x800BF873);
 constexpr Address triangles = 0x80129BAC, quads = 0x8012A06C, plain_triangles = 0x80140FBC, plain_quads = 0x801411D8,
                   distance = 0x80078240;
 
@@ -148,7 +148,7 @@ TEST(CuedFaces, Quads) {
 const Answers past_triangles = {{triangles, face}, {plain_triangles, face}};
 const Values bright = {gte::far_colour, {9, 9, 9}}, black = {gte::far_colour, {0, 0, 0}};
 
-TEST(StageADrawers, Ground) {
+TEST(StageADrawers, PartModel) {
     constexpr Place scroll = mem.u8(0x80145A6C);
     play({"stage-a",
           0x8012A7CC,
@@ -162,7 +162,7 @@ TEST(StageADrawers, Ground) {
            {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
           past_triangles},
          {
-             {"no cells", {list.u8(6), 0}, {}, {}, only(), 0},
+             {"no parts", {list.u8(6), 0}, {}, {}, only(), 0},
              {"plain",
               {},
               {},
@@ -171,8 +171,8 @@ TEST(StageADrawers, Ground) {
                {plain_triangles, model + 4, table, 0},
                plain_quads},
               {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {scroll, {0x40, 0, 0x40, 0}}}},
-             {"greyed",
-              {greyed, 1},
+             {"cued",
+              {cued, 1},
               {},
               {{triangles, model + 44, table, 772, 0}, {quads, face, table, 258, 0}, {triangles, model + 4}, quads},
               black},
@@ -183,9 +183,9 @@ TEST(StageADrawers, Ground) {
               .accesses = {etc, store(scroll, 0xC0), load(mem.u8(0x80145A6D)), store(scroll, 0),
                            store(mem.u8(0x80145A6D), 0x80), etc}},
              {.name = "first tile again", .given = {scroll, {0x80, 0x80, 1, 1}}, .holds = {scroll, {0, 0, 0, 0}}},
-             // The walks leave the scroll's page in a0 for its step.
+             // The part walks leave the scroll's page in a0 for its step.
              {.name = "the scroll's page", .holds = {{a0, 0x80140000}, {v1, 0x40}}, .result = 0},
-             {.name = "the scroll's page after fading", .given = {greyed, 1}, .holds = {a0, 0x80140000}},
+             {.name = "the scroll's page after depth cueing", .given = {cued, 1}, .holds = {a0, 0x80140000}},
          });
 }
 
@@ -215,15 +215,15 @@ TEST(StageADrawers, Model) {
                   {{stage.plain_triangles, model + 16, table, 772}, {stage.plain_quads, face, table, 258}},
                   bright,
                   7},
-                 {"greyed",
-                  {greyed, 1},
+                 {"cued",
+                  {cued, 1},
                   {distance, 0x3000},
                   {{distance, -99, -198, 303},
                    {stage.triangles, model + 16, table, 772, 0x6000},
                    {stage.quads, face, table, 258, 0x6000}},
                   black},
                  {.name = "reads the mode between the saves",
-                  .accesses = {save(s2), save(s3), save(s1), load(greyed), save(ra), save(s0), etc}},
+                  .accesses = {save(s2), save(s3), save(s1), load(cued), save(ra), save(s0), etc}},
              });
     }
 }

@@ -4,7 +4,8 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Address animations = 0x8001B4DC;
-constexpr Place story = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4), second_progress = mem.u8(0x800BF938);
+constexpr Place falling_object_stage = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4),
+                second_progress = mem.u8(0x800BF938);
 
 TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
@@ -59,11 +60,11 @@ TEST(Hoverer, FidgetsAndHovers) {
               only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
              {"announces", {state, 1}, {}, {{0x80040C00, 64}, pose}, only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
              {"not in a scene", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {pose}, only()},
-             {"cue", {{step, 1}, {story, 10}}, {}, {pose}, only({{state, 2}, {step, 0}, {timer, 6}})},
+             {"cue", {{step, 1}, {falling_object_stage, 10}}, {}, {pose}, only({{state, 2}, {step, 0}, {timer, 6}})},
              {"lifts off", {{state, 2}, {timer, 1}}, {}, {{blend, self, set, 0, 4}, pose}, {step, 1}},
              {"rises", {{state, 2}, {step, 1}, {y, -500}}, {}, {pose}, only({y, -506})},
              {"scene ends",
-              {{state, 2}, {step, 1}, {y, -560}, {story, 15}},
+              {{state, 2}, {step, 1}, {y, -560}, {falling_object_stage, 15}},
               {},
               {pose},
               only({{y, -564}, {step, 2}, {timer, 6}})},
@@ -83,7 +84,7 @@ TEST(Hoverer, ReadsItsHeightOnce) {
     play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
          {{.name = "floored",
            .given = {{step, 1}, {y, -560}},
-           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(story), etc}},
+           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(falling_object_stage), etc}},
           {.name = "lands",
            .given = {{step, 3}, {y, -503}},
            .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
@@ -148,12 +149,12 @@ TEST(Traveller, DepartsAndTalks) {
     }
 }
 
-TEST(Hosts, SetUpByTheStory) {
-    constexpr Place dress = mem.u8(0x800BFA48);
+TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
+    constexpr Place event_stage = mem.u8(0x800BFA48);
     play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {part, other}}, {state, 9}}},
          {
-             {"usher",
-              {story, 2},
+             {"variant 0",
+              {falling_object_stage, 2},
               {},
               {attach, {start_animation, self, animations, 5}},
               only({{flags, 9},
@@ -166,90 +167,95 @@ TEST(Hosts, SetUpByTheStory) {
               .accesses = {etc, load(mem.u32(0x800ECFE4)), store(flags, 9), etc, store(self.s16(0x86), 144),
                            load(life, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
                            store(life, 1), etc}},
-             {"by the entrance", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},
-             {"after the task", {first_progress, 255}, {}, {etc}, {heading, 3840}},
-             {"leaving",
-              {story, 3},
+             {"0x800BF871 at 16", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},
+             {"first progress byte at 255", {first_progress, 255}, {}, {etc}, {heading, 3840}},
+             {"falling object stage 3",
+              {falling_object_stage, 3},
               {},
               {attach, {start_animation, self, animations, 6}},
               {{state, 2}, {heading, 3328}}},
-             {"host",
+             {"variant 1",
               {variant, 1},
               {},
               {attach, {set_model, part, 15, 15}, {set_model, other, 15, 16}, {start_animation, self, animations, 5}},
               {{state, 0}, {heading, 2048}, {x, 0}}},
-             {"second dress",
-              {{variant, 1}, {dress, 1}},
+             {"variant 1 at event stage 1",
+              {{variant, 1}, {event_stage, 1}},
               {},
               {attach, {set_model, part, 15, 19}, {set_model, other, 15, 20}, etc}},
-             {"settled",
-              {{variant, 2}, {dress, 2}, {second_progress, 255}},
+             {"variant 2 at event stage 2",
+              {{variant, 2}, {event_stage, 2}, {second_progress, 255}},
               {},
               {attach, {set_model, part, 15, 17}, {set_model, other, 15, 18}, etc},
               {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
-             {"usher runs",
+             {"variant 0 runs",
               {{life, 1}, {event, 3}},
               {},
               {{0x8012C118, self, with({event, 3})}, cull, animate, pose},
               only({event, 0})},
-             {"host runs", {{life, 1}, {variant, 1}, {state, 1}}, {}, {{0x8012C3A4, self}, cull, animate, pose}},
+             {"variant 1 runs", {{life, 1}, {variant, 1}, {state, 1}}, {}, {{0x8012C3A4, self}, cull, animate, pose}},
          });
 }
 
-TEST(Hosts, UsherPlaysTheScriptOfItsState) {
+TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
     const auto installs = [](Address script) { return Calls{{install, self, animations, script, with({step, 2})}}; };
     play({"stage-a", 0x8012C118, {self}},
          {
-             {"task done",
+             {"first progress byte at 255",
               {{first_progress, 255}, {step, 1}},
               {},
               {},
               only({{state, 1}, {mem.u8(0x800BF871), 18}, {a0, 0x800BF870}})},
-             {"offer", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
-             {"reminder", {{step, 1}, {first_progress, 1}}, {}, installs(0x80145C50)},
-             {"thanks", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
-             {"later thanks", {{state, 1}, {step, 1}, {second_progress, 1}}, {}, installs(0x80145D08)},
-             {"farewell", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
+             {"first phase", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
+             {"first phase, later", {{step, 1}, {first_progress, 1}}, {}, installs(0x80145C50)},
+             {"second phase", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
+             {"second phase, later", {{state, 1}, {step, 1}, {second_progress, 1}}, {}, installs(0x80145D08)},
+             {"last phase", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
              {"ends", {{step, 2}, {status, 255}}, {}, {run_script, resident_80042310}, only({step, 0})},
-             {"ends after the task",
+             {"ends in the second phase",
               {{state, 1}, {step, 2}, {status, 255}},
               {},
               {run_script, resident_80042310},
               only({step, 0})},
-             {"leaves", {{state, 2}, {step, 2}, {status, 255}}, {}, {run_script}, only({life, 3})},
+             {"ends in the last phase", {{state, 2}, {step, 2}, {status, 255}}, {}, {run_script}, only({life, 3})},
          });
     for (const int phase : {0, 1, 2}) {
         play({"stage-a", 0x8012C118, {self}, {state, phase}},
              {
-                 {"touched", {event, 2}, {}, {}, only()},
-                 {"spoken to", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({step, 1})},
-                 {"playing", {step, 2}, {}, {run_script}, only()},
+                 {"event 2", {event, 2}, {}, {}, only()},
+                 {"event 3", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({step, 1})},
+                 {"running its table", {step, 2}, {}, {run_script}, only()},
              });
     }
 }
 
-TEST(Hosts, HostEntersAndComments) {
+TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
     for (const Address start : {0x8012C524, 0x8012C928}) {
         play({"stage-a", start, {self}, {{life, 1}, {variant, 1}}, {}, {cull, animate, pose}},
              {
-                 {"too early", {story, 29}, {}, {}, only()},
-                 {"cue", {story, 30}, {}, {}, only({step, 1})},
+                 {"stage below 30", {falling_object_stage, 29}, {}, {}, only()},
+                 {"stage 30", {falling_object_stage, 30}, {}, {}, only({step, 1})},
                  {"starts", {step, 1}, {}, {{install, self, animations, 0x80145E80}}, only({{step, 2}, {status, 1}})},
-                 {"has entered",
+                 {"the opening ends",
                   {{step, 2}, {status, 255}},
                   {},
                   {run_script, resident_80042310},
                   only({{step, 0}, {state, 1}})},
              });
     }
-    constexpr Place bonuses = mem.u8(0x800BF8AC);
-    play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {story, 40}}},
+    constexpr Place counted_bytes = mem.u8(0x800BF8AC);
+    play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {falling_object_stage, 40}}},
          {
-             {"spoken to", {{step, 0}, {event, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
-             {"welcome", {story, 39}, {}, {{install, self, animations, 0x80145EC0}}, only({{step, 2}, {status, 1}}), 0},
-             {"no bonus", {}, {}, {{install, self, animations, 0x80145EE0}}, {{choice, 19}, {status, 1}}},
-             {"three", {bonuses, {1, 255, 0, 1}}, {}, {etc}, {choice, 20}},
-             {"all", {bonuses, {2, 255, 1, 1}}, {}, {etc}, {choice, 21}},
+             {"event 3", {{step, 0}, {event, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
+             {"stage below 40",
+              {falling_object_stage, 39},
+              {},
+              {{install, self, animations, 0x80145EC0}},
+              only({{step, 2}, {status, 1}}),
+              0},
+             {"none counted", {}, {}, {{install, self, animations, 0x80145EE0}}, {{choice, 19}, {status, 1}}},
+             {"some counted", {counted_bytes, {1, 255, 0, 1}}, {}, {etc}, {choice, 20}},
+             {"all counted", {counted_bytes, {2, 255, 1, 1}}, {}, {etc}, {choice, 21}},
              {"ends",
               {{step, 2}, {status, 255}},
               {},
@@ -259,16 +265,24 @@ TEST(Hosts, HostEntersAndComments) {
          });
 }
 
-TEST(Hosts, ScriptCallsAnswerOne) {
-    constexpr Place dress = mem.u8(0x800BFA48), shake = mem.u8(0x800E807E);
+TEST(TwoVariantEventActor, SmallRoutinesAnswerOne) {
+    constexpr Place event_stage = mem.u8(0x800BFA48), flag_byte = mem.u8(0x800E807E);
     play({"stage-a", 0x8012C8CC, {self}},
          {
-             {"first dialogue", {}, {}, {}, only({choice, 1}), 1},
-             {"second", {dress, 1}, {}, {}, only({choice, 2}), 1},
-             {"third", {dress, 200}, {}, {}, only({choice, 3}), 1},
+             {"event stage 0", {}, {}, {}, only({choice, 1}), 1},
+             {"event stage 1", {event_stage, 1}, {}, {}, only({choice, 2}), 1},
+             {"event stage 200", {event_stage, 200}, {}, {}, only({choice, 3}), 1},
              {.name = "spawn", .calls = {{0x80128D1C, self}}, .result = 1, .start = 0x8012C8AC},
-             {.name = "shake", .given = {shake, 6}, .holds = only({shake, 1}), .result = 1, .start = 0x8012C904},
-             {.name = "still", .given = {shake, 7}, .holds = only({shake, 0}), .result = 1, .start = 0x8012C918},
+             {.name = "sets the flag byte",
+              .given = {flag_byte, 6},
+              .holds = only({flag_byte, 1}),
+              .result = 1,
+              .start = 0x8012C904},
+             {.name = "clears the flag byte",
+              .given = {flag_byte, 7},
+              .holds = only({flag_byte, 0}),
+              .result = 1,
+              .start = 0x8012C918},
          });
 }
 

@@ -1,51 +1,52 @@
-// The behaviour routine of eight odd objects: a load on a winch, wheels, a mound, and things that scenes hand about.
-// Two tables in the overlay's data give each variant its set-up and its step. Some steps also stand alone.
+// The eight-variant stage object: two tables in the overlay's data give each variant its set-up and its step. The turn
+// steps, the linked-call step and the jump step also stand alone as routines of their own.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "overlays/stage-a/set-pieces/load.h"
+#include "overlays/stage-a/stage-objects/flag_paced_travel.h"
 
 using namespace object_steps;
 
 namespace {
 
-enum WheelState { wheel_checking, wheel_waiting, wheel_turning, wheel_stopped = 10 };
-enum Grip { both_hands, one_hand };
-enum TossState { launching, flying };
+enum TurnState { turn_checking, turn_waiting, turning, turn_stopped = 10 };
+enum LinkedCall { both_links, first_link_only };
+enum JumpState { launching, jumping };
 
-constexpr int set_piece_kind = 84, variant_count = 8;
-// Variants. The two wheels named turn against their neighbours.
-constexpr int outdoor_counter_wheel = 1, indoor_counter_wheel = 2, lying_thing = 3, mound = 7;
-constexpr int machine_spinning = 3, machine_finished = 7;  // turning_object_stage
+constexpr int object_kind = 84, variant_count = 8;
+// Variants: each turn step turns the other way for the variant that it names, the jump lands as variant 3, and variant
+// 7 takes the other call of the common tail.
+constexpr int first_turn_variant = 1, gated_turn_variant = 2, landed_variant = 3, other_tail_variant = 7;
+constexpr int turning_value = 3, last_value = 7;  // turning_object_stage
 
-constexpr Routine eight_variant_object_behaviour{0x80123288}, lower_load{0x80122CC0}, collapse_mound{0x80123028};
+constexpr Routine eight_variant_object_behaviour{0x80123288}, travel_worker{0x80122CC0}, state_table_worker{0x80123028};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
 
-/// A wheel turns for as long as the machine spins, and never again.
-void turn_wheel(int counter_wheel) {
+/// Turns by 16 a call while the progress value holds 3, the other way for the variant named.
+void turn_step(int named_variant) {
     constexpr int turn_speed = 16;
 
     switch (u8(self->state())) {
-        case wheel_checking:
-            self->state() = turning_object_stage < machine_finished ? wheel_waiting : wheel_stopped;
+        case turn_checking:
+            self->state() = turning_object_stage < last_value ? turn_waiting : turn_stopped;
             break;
-        case wheel_waiting:
-            if (turning_object_stage == machine_spinning) self->state() = wheel_turning;
+        case turn_waiting:
+            if (turning_object_stage == turning_value) self->state() = turning;
             break;
-        case wheel_turning:
-            if (turning_object_stage != machine_spinning) {
-                self->state() = wheel_stopped;
+        case turning:
+            if (turning_object_stage != turning_value) {
+                self->state() = turn_stopped;
                 break;
             }
-            self->heading() += self->variant() == counter_wheel ? -turn_speed : turn_speed;
+            self->heading() += self->variant() == named_variant ? -turn_speed : turn_speed;
             self->heading() &= angle_mask;
             break;
     }
 }
 
-/// The wheel lasts only while the main actor is in its room. RUN(first, first + 0x10, ...).
-Answer run_indoor_wheel() {
+/// The flag-gated turn step: while entry_flag is 0 the object only goes to state 3. RUN(first, first + 0x10, ...).
+Answer run_gated_turn() {
     SECTION(0) {
         if (!entry_flag) {
             BLOCK(0x00, 2);
@@ -54,27 +55,28 @@ Answer run_indoor_wheel() {
         }
         BLOCK(0x08, 2);
         CALL(test_visibility(self), 0x10, 16);
-        turn_wheel(indoor_counter_wheel);
+        turn_step(gated_turn_variant);
         return done();
     }
 }
 
-/// Puts the thing between the main actor's hands, or in one of them.
-Call follow_hands(s32 grip) {
-    constexpr int carrying_hand = 7, other_hand = 4;
+/// Hands the record and the main actor's linked records at +0xDC and +0xD0 to resident_8004BD64; in sub-state 1
+/// only the first, with the cleared scratchpad vector.
+Call call_with_links(s32 sub_state) {
+    constexpr int first_link = 7, second_link = 4;  // in the main actor's part table
 
-    if (grip == both_hands) {
-        return resident_8004BD64(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
+    if (sub_state == both_links) {
+        return resident_8004BD64(self, sub_state, main_actor->part(first_link), main_actor->part(second_link), nullptr);
     }
     scratch_offset_vector->x() = 0;
     scratch_offset_vector->y() = 0;
     scratch_offset_vector->z() = 0;
-    return resident_8004BD64(self, grip, main_actor->part(carrying_hand), nullptr, scratch_offset_vector);
+    return resident_8004BD64(self, sub_state, main_actor->part(first_link), nullptr, scratch_offset_vector);
 }
 
-/// The thing springs up from a fixed spot and falls back on it.
-Answer toss() {
-    constexpr int floor_y = -8945, top_speed = 10240, gravity = 896, thud_sound = 56, rattle_sound = 42;
+/// Places the record at a fixed point, launches it upward and lets it fall back to the floor level.
+Answer jump() {
+    constexpr int floor_y = -8945, top_speed = 10240, pull = 896, first_landing_cue = 56, second_landing_cue = 42;
     constexpr Int state{s1};
 
     SECTION(0x80123B04) {
@@ -87,17 +89,17 @@ Answer toss() {
             self->z() = 9210;
             self->vertical_speed() = -top_speed;
             ++self->state();
-        } else if (state == flying) {
+        } else if (state == jumping) {
             BLOCK(0x80123B58, 21);
-            if ((self->vertical_speed() += gravity) > top_speed) self->vertical_speed() = top_speed;
+            if ((self->vertical_speed() += pull) > top_speed) self->vertical_speed() = top_speed;
             self->fine_y() += self->vertical_speed() << 8;
             if (self->vertical_speed() < 0 || self->y() < floor_y) return done();
             BLOCK(0x80123BAC, 3);
-            CALL(play_sound(thud_sound, 22, 0), 0x80123BB8, 4);
-            CALL(play_sound(rattle_sound, 20, 0), 0x80123BC8, 5);
+            CALL(play_sound(first_landing_cue, 22, 0), 0x80123BB8, 4);
+            CALL(play_sound(second_landing_cue, 20, 0), 0x80123BC8, 5);
             self->y() = floor_y;
             self->flags() = ActorFlag::active;
-            self->variant() = lying_thing;
+            self->variant() = landed_variant;
         }
         return done();
     }
@@ -105,7 +107,7 @@ Answer toss() {
 
 Answer set_up() {
     constexpr Table<u32> set_ups{0x80109D68};
-    constexpr int hanging_model = 30, lowered_draw_mode = 236, wheel_model = 38, thing_model = 75;
+    constexpr int travel_model = 30, final_part_byte = 236, turning_model = 38, jump_model = 75;
     constexpr Int variant{v1};
 
     SECTION(0x801232DC) {
@@ -121,15 +123,15 @@ Answer set_up() {
             set_extents(self, 448, 896, 64, 576);
             if (progress_800BF8DF == progress_done) {
                 BLOCK(0x80123348, 4);
-                CALL(resident_80051B70(self, model_bank, winch_load::lowered_model), 0x80123358, 13);
+                CALL(resident_80051B70(self, model_bank, flag_paced_travel::final_model), 0x80123358, 13);
                 self->flags() = ActorFlag::dealt_with;
-                self->y() = winch_load::lowered_y;
-                self->state() = winch_load::lowered;
+                self->y() = flag_paced_travel::final_y;
+                self->state() = flag_paced_travel::ended;
                 self->flags_0D() |= own_draw_modes;
-                self->part(0)->byte_3F() = lowered_draw_mode;
+                self->part(0)->byte_3F() = final_part_byte;
             } else {
                 BLOCK(0x8012338C, 3);
-                CALL(resident_80051B70(self, model_bank, hanging_model), 0x801233F8);
+                CALL(resident_80051B70(self, model_bank, travel_model), 0x801233F8);
             }
         }
         CASE(0x80123398, 9) {
@@ -138,7 +140,7 @@ Answer set_up() {
             self->half_82() = 128;
             self->vertical_offset() = 128;
             self->height() = 128;
-            CALL(resident_80051B70(self, model_bank, wheel_model), 0x801233F8);
+            CALL(resident_80051B70(self, model_bank, turning_model), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
             self->flags() = ActorFlag::dealt_with;
@@ -147,7 +149,7 @@ Answer set_up() {
             self->heading() = 0;
             self->vertical_offset() = 128;
             self->height() = 128;
-            CALL(resident_80051B70(self, model_bank, thing_model), 0x801233F8);
+            CALL(resident_80051B70(self, model_bank, jump_model), 0x801233F8);
         }
         END_JUMP
     ready:
@@ -159,7 +161,7 @@ Answer set_up() {
 
 Answer run() {
     constexpr Table<u32> steps{0x80109D88};
-    constexpr Int variant{v1}, grip{v1};
+    constexpr Int variant{v1}, sub_state{v1};
 
     SECTION(0x8012340C) {
         BLOCK(0x8012340C, 5);
@@ -167,31 +169,31 @@ Answer run() {
         if (variant >= variant_count) goto update;
         BLOCK(0x80123420, 7);
         JUMP(steps[variant])
-        CASE(0x8012343C, 2) CALL(lower_load(self), 0x80123444, 2);
+        CASE(0x8012343C, 2) CALL(travel_worker(self), 0x80123444, 2);
         CASE(0x8012344C, 2) {
             CALL(test_visibility(self), 0x80123454, 16);
-            turn_wheel(outdoor_counter_wheel);
+            turn_step(first_turn_variant);
         }
-        CASE(0x801234D4, 2) CALL(collapse_mound(self), 0x801234DC, 2);
-        CASE(0x801234E4, 5) RUN(0x801234F8, 0x80123508, run_indoor_wheel());
+        CASE(0x801234D4, 2) CALL(state_table_worker(self), 0x801234DC, 2);
+        CASE(0x801234E4, 5) RUN(0x801234F8, 0x80123508, run_gated_turn());
         CASE(0x801235D0, 4) {
             CALL(force_into_view(self), 0x801235E0, 6);
-            grip = self->state();
-            if (grip == both_hands) {
+            sub_state = self->state();
+            if (sub_state == both_links) {
                 BLOCK(0x80123600, 7);
-                CALL(follow_hands(both_hands), 0x8012361C, 2);
-            } else if (grip == one_hand) {
+                CALL(call_with_links(both_links), 0x8012361C, 2);
+            } else if (sub_state == first_link_only) {
                 BLOCK(0x80123624, 12);
-                CALL(follow_hands(one_hand), 0x80123654, 2);
+                CALL(call_with_links(first_link_only), 0x80123654, 2);
             }
         }
-        CASE(0x8012365C, 4) RUN(0x8012366C, 0x80123730, toss());
+        CASE(0x8012365C, 4) RUN(0x8012366C, 0x80123730, jump());
         END_JUMP
     update:
         JOIN(0x80123744, 4);
         if (!self->visible()) return done();
         BLOCK(0x80123754, 4);
-        if (self->variant() != mound) {
+        if (self->variant() != other_tail_variant) {
             BLOCK(0x80123764, 2);
             CALL(resident_800517F8(self), 0x8012376C, 2);
         } else {
@@ -226,7 +228,7 @@ Answer eight_variant_object_behaviour_body() {
 /// (parent, variant): answers the new object, or 0.
 Answer spawn_eight_variant_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> parent{s1}, piece{v0};
+    constexpr Ref<Actor> parent{s1}, object{v0};
     constexpr Int variant{s0};
 
     ROUTINE(0x801238D0, 10) {
@@ -234,12 +236,12 @@ Answer spawn_eight_variant_object() {
         parent = a0;
         variant = a1;
         CALL(resident_actor_alloc_alt(1, 4, 0), 0x801238F8, 16);
-        if (piece) {
-            piece->kind() = set_piece_kind;
-            piece->variant() = variant;
-            piece->behaviour() = eight_variant_object_behaviour;
-            piece->parent() = parent;
-            raise_spawn_flags_top_bit(piece);
+        if (object) {
+            object->kind() = object_kind;
+            object->variant() = variant;
+            object->behaviour() = eight_variant_object_behaviour;
+            object->parent() = parent;
+            raise_spawn_flags_top_bit(object);
         }
         return frame.ret();
     }
@@ -247,53 +249,53 @@ Answer spawn_eight_variant_object() {
 
 // ---- the steps as routines of their own ----
 
-Answer outdoor_wheel_step() {
+Answer first_turn_step() {
     ROUTINE(0x801237A0, 5) {
         small_frame.open();
         self = a0;
         CALL(test_visibility(self), 0x801237B4, 16);
-        turn_wheel(outdoor_counter_wheel);
+        turn_step(first_turn_variant);
         BLOCK(0x8012387C, 4);
         return small_frame.ret();
     }
 }
 
-Answer indoor_wheel_step() {
+Answer gated_turn_step() {
     ROUTINE(0x80123940, 8) {
         small_frame.open();
         self = a0;
-        RUN(0x80123960, 0x80123970, run_indoor_wheel());
+        RUN(0x80123960, 0x80123970, run_gated_turn());
         BLOCK(0x80123A38, 4);
         return small_frame.ret();
     }
 }
 
-Answer held_step() {
+Answer linked_call_step() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr Int grip{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80123A48, 7) {
         frame.open();
         self = a0;
         CALL(force_into_view(self), 0x80123A64, 8);
-        grip = self->state();
+        sub_state = self->state();
         v0 = 0;
-        if (grip == both_hands || grip == one_hand) {
+        if (sub_state == both_links || sub_state == first_link_only) {
             BLOCK(0x80123ACC, 2);
-            CALL(follow_hands(grip), 0x80123AD4);
+            CALL(call_with_links(sub_state), 0x80123AD4);
         }
         BLOCK(0x80123AD4, 4);
         return frame.ret();
     }
 }
 
-Answer toss_step() {
+Answer jump_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x80123AE4, 8) {
         frame.open();
         self = a0;
-        RUN(0x80123B04, 0x80123BC8, toss());
+        RUN(0x80123B04, 0x80123BC8, jump());
         JOIN(0x80123BDC, 5);
         return frame.ret();
     }
@@ -302,8 +304,8 @@ Answer toss_step() {
 }  // namespace
 
 BODY(stage_a, func_80123288, eight_variant_object_behaviour_body());
-BODY(stage_a, func_801237A0, outdoor_wheel_step());
+BODY(stage_a, func_801237A0, first_turn_step());
 BODY(stage_a, func_801238D0, spawn_eight_variant_object());
-BODY(stage_a, func_80123940, indoor_wheel_step());
-BODY(stage_a, func_80123A48, held_step());
-BODY(stage_a, func_80123AE4, toss_step());
+BODY(stage_a, func_80123940, gated_turn_step());
+BODY(stage_a, func_80123A48, linked_call_step());
+BODY(stage_a, func_80123AE4, jump_step());

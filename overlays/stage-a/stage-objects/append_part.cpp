@@ -1,5 +1,5 @@
 // Gives an actor one more part. Set-up code all over the overlay calls it.
-#include "overlays/stage-a/set-pieces/part_seeds.h"
+#include "overlays/stage-a/stage-objects/part_seeds.h"
 
 using namespace part_seeds;
 

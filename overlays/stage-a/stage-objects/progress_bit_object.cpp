@@ -1,15 +1,17 @@
-// A pillar of the greyed-out area. Touching it begins a task, and only one item can shatter it.
+// The progress-bit object: in state 2, a value of 22 in the main actor's +0x6F sets the object's bit in a progress byte
+// and makes a fixed run of calls at and around its position; the object then ends once another progress byte clears.
+// Any other value sends it back to state 1.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 
 namespace {
 
-enum StruckStep { checking_item, awaiting_thaw };
+enum TestStep { testing_value, waiting_for_byte };
 
-constexpr int pillar_model = 111, pillar_event = 54, shattering_item = 22;
+constexpr int own_model = 111, event_value = 54, awaited_value = 22;
 
 constexpr Ref<Actor> self{s0};
 
@@ -24,11 +26,11 @@ void set_up() {
     ++self->main_state();
 }
 
-Answer stand() {
+Answer run_step() {
     SECTION(0x80125BBC) {
         IF (AT(0x80125BBC, 4, self->contact()), AND(0x80125BCC, 5, progress_800BF8EA == 0)) {
             BLOCK(0x80125BE0, 2);
-            CALL(resident_80040B48(pillar_event), 0x80125BE8);
+            CALL(resident_80040B48(event_value), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
         RUN(0x80125BF0, 0x80125BF8, update_if_seen(self));
@@ -39,13 +41,13 @@ Answer stand() {
     }
 }
 
-Answer withstand_blow() {
+Answer back_to_state_1() {
     SECTION(0x80125C40) {
         BLOCK(0x80125C40, 6);
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
         self->state() = 0;
-        self->sub_state() = checking_item;
+        self->sub_state() = testing_value;
         self->contact() = 0;
         RUN(0x80125C58, 0x80125C60, update_if_seen(self));
         BLOCK(0x80125C68, 2);
@@ -53,34 +55,34 @@ Answer withstand_blow() {
     }
 }
 
-/// Turns the camera on the pillar, and scatters it from its middle and from its foot.
-Answer shatter() {
-    constexpr int shatter_effect = 55, fragment_speed = 1792, fragment_style = 8;
-    constexpr LocalRecord<Position> middle{16};
+/// Sets the object's progress bit, and makes the calls at the offset point, half its offset above it, and at its own
+/// position.
+Answer set_bit_and_call() {
+    constexpr int effect_id = 55, call_a2 = 1792, call_a3 = 8;
+    constexpr LocalRecord<Position> offset_point{16};
     constexpr Var<s16> top{v0};
 
     SECTION(0x80125C70) {
         BLOCK(0x80125C70, 3);
-        self->sub_state() = awaiting_thaw;
-        CALL(resident_80040C00(pillar_event), 0x80125C7C, 9);
+        self->sub_state() = waiting_for_byte;
+        CALL(resident_80040C00(event_value), 0x80125C7C, 9);
         grey_object_bits |= bit_of(self);
         CALL(set_camera_mode_8(area_number.address), 0x80125CA0, 17);
-        middle->x() = self->x();
-        top = self->vertical_offset();  // before the height
-        middle->y() = self->y() - top / 2;
-        middle->z() = self->z();
-        CALL(resident_8006CBA8(middle), 0x80125CE4, 4);
-        CALL(spawn_effect_at(shatter_effect, word(middle), -32), 0x80125CF4, 6);
-        CALL(resident_80027144(self->part(0)->model(), middle, fragment_speed, fragment_style), 0x80125D0C, 4);
+        offset_point->x() = self->x();
+        top = self->vertical_offset();  // before the y
+        offset_point->y() = self->y() - top / 2;
+        offset_point->z() = self->z();
+        CALL(resident_8006CBA8(offset_point), 0x80125CE4, 4);
+        CALL(spawn_effect_at(effect_id, word(offset_point), -32), 0x80125CF4, 6);
+        CALL(resident_80027144(self->part(0)->model(), offset_point, call_a2, call_a3), 0x80125D0C, 4);
         CALL(play_sound_12(), 0x80125D1C, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), fragment_speed, fragment_style), 0x80125D34,
-             4);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), call_a2, call_a3), 0x80125D34, 4);
         CALL(play_sound_12(), 0x80125D44, 2);
         return done();
     }
 }
 
-Answer pillar() {
+Answer progress_bit_object() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int life{v1}, refused{v0};
 
@@ -92,24 +94,24 @@ Answer pillar() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80125B68, 3);
-            CALL(resident_80051B70(self, model_bank, pillar_model), 0x80125B74, 2);
+            CALL(resident_80051B70(self, model_bank, own_model), 0x80125B74, 2);
             if (refused) goto finish;
             BLOCK(0x80125B7C, 16);
             set_up();
         }
-        WHEN(Life::running) RUN(0x80125BBC, 0x80125C00, stand());
+        WHEN(Life::running) RUN(0x80125BBC, 0x80125C00, run_step());
         WHEN(Life::state_2) {
             BLOCK(0x80125C0C, 6);
             SELECT(self->sub_state())
-            WHEN(checking_item) {
+            WHEN(testing_value) {
                 BLOCK(0x80125C2C, 5);
-                if (main_actor->number_6F() == shattering_item) {
-                    RUN(0x80125C70, 0x80125D44, shatter());
+                if (main_actor->number_6F() == awaited_value) {
+                    RUN(0x80125C70, 0x80125D44, set_bit_and_call());
                 } else {
-                    RUN(0x80125C40, 0x80125C68, withstand_blow());
+                    RUN(0x80125C40, 0x80125C68, back_to_state_1());
                 }
             }
-            WHEN(awaiting_thaw) {
+            WHEN(waiting_for_byte) {
                 BLOCK(0x80125D4C, 4);
                 if (objects_held) goto finish;
                 BLOCK(0x80125D5C, 2);
@@ -129,4 +131,4 @@ Answer pillar() {
 
 }  // namespace
 
-BODY(stage_a, func_80125B10, pillar());
+BODY(stage_a, func_80125B10, progress_bit_object());

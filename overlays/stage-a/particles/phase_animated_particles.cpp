@@ -23,10 +23,11 @@ s32 progress_of(u32 head_start) { return (head_start + (run_pass_count << 6)) & 
 
 // ---- from a start point to an end point ----
 
-/// Its particles run from its position to `target`, y along a quarter sine.
+/// Its particles run from its position to `end_point`, y along a quarter sine.
 struct PathParticles : EffectActor {
-    FIELD(s16, particle_count, 0x4E)
-    NESTED(ShortVector, target, 0x50)
+    FIELD(s16, particle_count, 0x4E)  // the drawer's text calls it the particle count,
+    FIELD(s16, level, 0x4E)           // the level step's the level
+    NESTED(ShortVector, end_point, 0x50)
 };
 
 bool is_odd_pass() { return run_pass_count & 1; }
@@ -34,9 +35,9 @@ bool is_odd_pass() { return run_pass_count & 1; }
 /// Raises the level by one on every other pass, up to 8; in state 2 it lowers it again.
 Answer level_step() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int most_particles = 8;
+    constexpr int highest_level = 8;
     constexpr Ref<PathParticles> self{a0};
-    constexpr Int state{v1}, count{v1};
+    constexpr Int state{v1}, level{v1};
 
     ROUTINE(0x8011BB40, 6) {
         frame.open();
@@ -47,23 +48,23 @@ Answer level_step() {
             if (state == Life::set_up) {
                 BLOCK(0x8011BB8C, 2);
                 self->main_state() = Life::running;
-                self->particle_count() = 0;
+                self->level() = 0;
             }
             JOIN(0x8011BB94, 5);
-            IF ((count = self->particle_count()) < most_particles, AND(0x8011BBA8, 5, is_odd_pass())) {
+            IF ((level = self->level()) < highest_level, AND(0x8011BBA8, 5, is_odd_pass())) {
                 BLOCK(0x8011BBBC, 1);
-                self->particle_count() = count + 1;
+                self->level() = level + 1;
             }
             JOIN(0x8011BBC0, 3);
             self->frame_flag() = true;
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011BBCC, 4);
-            if ((count = self->particle_count()) <= 0) goto release;
+            if ((level = self->level()) <= 0) goto release;
             BLOCK(0x8011BBDC, 5);
             if (is_odd_pass()) {
                 BLOCK(0x8011BBF0, 1);
-                self->particle_count() = count - 1;
+                self->level() = level - 1;
             }
             JOIN(0x8011BBF4, 2);
             self->frame_flag() = true;
@@ -82,20 +83,20 @@ Answer draw_path_particles() {
     constexpr Frame drawer_frame{64, 24, s1, s3, fp, ra, s7, s6, s5, s4, s2, s0};
     constexpr int spacing = path_length / 2, jitter = 0xFF, depth_bias = -10;
     constexpr Ref<PathParticles> self{s1};
-    constexpr Ref<ShortVector> target{s3};
+    constexpr Ref<ShortVector> end_point{s3};
     constexpr Int head_start{s2}, span_x{s6}, span_z{s5}, height{s4}, progress{s0}, image{s0}, images{fp};
 
     STORES(0x8011957C, 0x80119584, 0x80119590, 0x801195A4, 0x801195A8, 0x801195AC, 0x801195B0, 0x801195B4, 0x801195B8,
            0x801195BC, 0x8011966C, 0x8011967C, 0x80119690, 0x801196E8, 0x801196F0);
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
-        self = a0, target = self->target(), images = particle_frame_table.frames();
+        self = a0, end_point = self->end_point(), images = particle_frame_table.frames();
         fade_toward_black_from_registers();
         CALL(set_up_projection(), 0x801195D4, 14);
         head_start = 0;
-        span_x = target->x() - self->x();
-        span_z = target->z() - self->z();
-        height = self->y() - target->y();
+        span_x = end_point->x() - self->x();
+        span_z = end_point->z() - self->z();
+        height = self->y() - end_point->y();
         if (self->particle_count() <= 0) goto finish;
         BLOCK(0x8011960C, 1);
         s7 = 0x800A0000;
@@ -106,13 +107,13 @@ Answer draw_path_particles() {
             CALL(resident_sin(progress | quarter_turn), 0x8011963C, 32);
             point->x() = self->x() + (mul(span_x, progress) >> 10);
             point->z() = self->z() + (mul(span_z, progress) >> 10);
-            point->y() = target->y() + fixed_mul(v0, height);
+            point->y() = end_point->y() + fixed_mul(v0, height);
             image = particle_frame_count * progress >> 10;
             load_point(point);
             CALL(project_effect_point(depth_bias), 0x801196BC, 2);
             if (!hidden) {
                 BLOCK(0x801196C4, 12);
-                // These steps are half a frame of the sheet each, unlike those of the other particles.
+                // These steps are half a frame of the table each, unlike those of the other particles.
                 a2 = draw_scale_x.address, a0 = word(images) + word(image) * image_size;
                 a3 = draw_param.address;
                 {
@@ -138,9 +139,10 @@ struct SizedActor : Actor {
     FIELD(s16, size_60, 0x60)  // 256 is unit size
 };
 
-constexpr FrameTable four_particle_sheet{0x801441FC};
+constexpr FrameTable four_particle_table{0x801441FC};
 
-/// Four particles move straight up or down from the actor. Small ones are dimmer.
+/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and draw_param takes
+/// a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int sized_by_reach = 16;  // a kind
@@ -152,7 +154,7 @@ Answer draw_four_particles() {
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
-        self = a0, images = four_particle_sheet.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
+        self = a0, images = four_particle_table.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
         v0 = brightest_size;  // in the delay slot of the kind test
         if (self->kind() == sized_by_reach) {
             BLOCK(0x801197AC, 1);
@@ -189,7 +191,7 @@ Answer draw_four_particles() {
                 a0 = word(images) + word(image) * image_size, a2 = draw_scale_y.address;
                 draw_param = fade;
                 draw_scale_y = scale;
-                a1 = four_particle_sheet.front_word();
+                a1 = four_particle_table.front_word();
                 v0 = product >> 8;
                 draw_scale_x = v0;
                 CALL(draw_image(a0, a1), 0x8011988C);

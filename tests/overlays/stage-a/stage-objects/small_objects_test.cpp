@@ -1,4 +1,4 @@
-#include "tests/overlays/stage-a/set-pieces/scene.h"
+#include "tests/overlays/stage-a/stage-objects/scene.h"
 
 namespace test::objects {
 namespace {
@@ -51,13 +51,13 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
         });
 }
 
-TEST(Pillar, YieldsToOneItem) {
+TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     constexpr Address resident_80040B48 = 0x80040B48;
     constexpr Place bits = mem.u8(0x800BFA3D);
     const Values touched = {{contact, 1}, {event, 1}}, calm = {{contact, 0}, {event, 0}};
-    const Values struck = {parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {player.u8(0x6F), 22}, {x, 10}, {y, 20},
-                           {z, 30}, {self.s16(0x84), -3}};
-    const auto middle = halves({any, 10, any, 21, any, 30});
+    const Values value_22 = {parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {player.u8(0x6F), 22}, {x, 10}, {y, 20},
+                             {z, 30}, {self.s16(0x84), -3}};
+    const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
          {
              {"no part free", {}, {attach, 1}, {{attach, self, 12, 111}}, only()},
@@ -67,36 +67,42 @@ TEST(Pillar, YieldsToOneItem) {
               {attach},
               only({calm, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
              {"touched", {touched, {life, 1}}, {seen, 1}, {{resident_80040B48, 54}, seen, {update, self}}, only(calm)},
-             {"task begun", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {seen}, only(calm)},
-             {"wrong item",
+             {"0x800BF8EA set", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {seen}, only(calm)},
+             {"another value",
               {touched, {life, 2}, {state, 4}},
               {},
               {seen},
               only({{flags, 1}, {life, 1}, {state, 0}, {contact, 0}})},
-             {"shatters",
-              {struck, {variant, 33}, {bits, 0x80}},
+             {"the value 22",
+              {value_22, {variant, 33}, {bits, 0x80}},
               {},
               {{0x80040C00, 54},
                {resident_8006E1C0, 8, 0x800BF870},
-               {aim, middle},
-               {effect, 55, middle, -32},
-               {burst, 0x1234, middle, 1792, 8},
+               {aim, offset_point},
+               {effect, 55, offset_point, -32},
+               {burst, 0x1234, offset_point, 1792, 8},
                {sound, 12, 0, 0},
                {burst, 0x1234, self + 0x2C, 1792, 8},
                {sound, 12, 0, 0}},
               only({{sub_state, 1}, {bits, 0x82}})},
              // The offset point halves the reach before it reads the height.
              {.name = "reads the reach first",
-              .given = struck,
-              .accesses =
-                  {etc, {resident_8006E1C0, 8}, load(x), load(self.s16(0x84)), load(y), load(z), {aim, middle}, etc}},
-             {"frozen", {{life, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
-             {"thawed", {{life, 2}, {sub_state, 1}}, {}, {{resident_8006E1E4, self}}, only({life, 3})},
+              .given = value_22,
+              .accesses = {etc,
+                           {resident_8006E1C0, 8},
+                           load(x),
+                           load(self.s16(0x84)),
+                           load(y),
+                           load(z),
+                           {aim, offset_point},
+                           etc}},
+             {"0x800BF809 set", {{life, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
+             {"0x800BF809 clear", {{life, 2}, {sub_state, 1}}, {}, {{resident_8006E1E4, self}}, only({life, 3})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
 
-TEST(HomePad, LiesAtItsOwnersHome) {
+TEST(ChildObject, StandsAtItsParentsPoint) {
     constexpr Address in_zone = 0x8013900C;
     play({"stage-a",
           0x801247C4,
@@ -113,7 +119,7 @@ TEST(HomePad, LiesAtItsOwnersHome) {
                     {child.s16(0x2E), {6, 0, 4, 0, 7}},
                     {child.s16(0x54), {0, 5, 0}}}),
               1},
-             {"no room", {}, {}, {alloc}, only(), 0},
+             {"none allocated", {}, {}, {alloc}, only(), 0},
          });
     play({"stage-a", 0x801246F0, {self}},
          {
@@ -128,7 +134,7 @@ TEST(HomePad, LiesAtItsOwnersHome) {
          });
 }
 
-TEST(Barrier, IsSizedByItsVariant) {
+TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
     const Values tables = {{variant, 2},
                            {mem.s16(0x80145684), {1, 2, 3, 4}},
                            {mem.u8(0x801456A6), 5},
@@ -144,14 +150,14 @@ TEST(Barrier, IsSizedByItsVariant) {
                           {self.s16(0x7C), {0, 0}}};
     play({"stage-a", 0x80124A94, {self}, tables},
          {
-             {"off the ground", {}, {}, {{settle, self}}, only(ready)},
-             {"on it",
+             {"answered 0", {}, {}, {{settle, self}}, only(ready)},
+             {"answered nonzero",
               {},
               {settle, 1},
               {settle, {0x80049674, self}},
               only({ready, {heading, 700}, {self.s16(0x60), 700}})},
              {"running", {life, 1}, {}, {{seen, self}}, only()},
-             {"grey",
+             {"0x800BF873 set",
               {{life, 1}, {mem.u8(0x800BF873), 1}, {mem.s16(0x1F800162), 0x7FFF}, {y, 0x8000}},
               {},
               {{0x800779D0, self, 0, -1, 0}}},

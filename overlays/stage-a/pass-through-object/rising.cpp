@@ -1,50 +1,51 @@
-// The passage rises, shuddering and raising dust about its foot.
+// The pass-through object's rising sequence: a wait for its progress byte, a delay, the rise with its jitter and its
+// bursts of effects about its edges, and the finish.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/rising-passage/passage.h"
+#include "overlays/stage-a/pass-through-object/pass_through_object.h"
 
-using namespace rising_passage;
+using namespace pass_through_object;
 
 namespace {
 
-enum Step { awaiting_cue, delaying, rising, settling };
-enum Edge { front, back, left, right };
+enum Step { waiting, delaying, rising, finishing };
+enum Edge { low_z_edge, high_z_edge, low_x_edge, high_x_edge };
 
-constexpr int delay = 30, rise_speed = 2, rumble_sound = 12;
-constexpr int cloud_interval = 8, puffs_along = 10, puffs_across = 5, puff_spacing = 64, half_depth = 200;
-constexpr int dust_y = -6896;
+constexpr int delay = 30, rise_speed = 2, rise_cue = 12;
+constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_depth = 200;
+constexpr int burst_y = -6896;
 
 constexpr Ref<PassThroughObject> self{s0};
 
 /// Walks along all four edges at once, taking them in turn. The short ones run out halfway.
-Answer raise_dust() {
+Answer spawn_burst() {
     constexpr LocalRecord<Position> point{16};
-    constexpr Int puff{s1}, along{s2}, across{s3}, edge{v1}, x{v0}, z{v0};
+    constexpr Int effect{s1}, along{s2}, across{s3}, edge{v1}, x{v0}, z{v0};
 
     SECTION(0x80121308) {
-        puff = 0, along = -half_width, across = -half_depth, s4 = dust_y;
+        effect = 0, along = -half_width, across = -half_depth, s4 = burst_y;
         do {
             JOIN(0x80121308, 7);
-            edge = (self->cloud_count() + puff) & 3;
+            edge = (self->burst_counter() + effect) & 3;
             RUN(0x80121324, 0x80121354, section::pass_long_tree_of_four(edge));
             SELECT(edge)
-            WHEN(front, back) {
-                PASS(0x8012135C, 8, edge == front);
-                PASS(0x8012137C, 9, edge == back);
+            WHEN(low_z_edge, high_z_edge) {
+                PASS(0x8012135C, 8, edge == low_z_edge);
+                PASS(0x8012137C, 9, edge == high_z_edge);
                 {
                     const u16 own_x = self->x();
-                    point->y() = dust_y;
+                    point->y() = burst_y;
                     point->x() = own_x + along;
                 }
-                z = self->z() + (edge == front ? -half_depth : half_depth);
+                z = self->z() + (edge == low_z_edge ? -half_depth : half_depth);
             }
-            WHEN(left, right) {
-                PASS(0x801213A0, 3, edge == left);
-                PASS(0x801213C0, 2, edge == right);
-                if (puff >= puffs_across) goto next;
-                PASS(0x801213AC, 5, edge == left);
-                PASS(0x801213C8, 4, edge == right);
-                x = self->x() + (edge == left ? -half_width : half_width);
-                point->y() = dust_y;
+            WHEN(low_x_edge, high_x_edge) {
+                PASS(0x801213A0, 3, edge == low_x_edge);
+                PASS(0x801213C0, 2, edge == high_x_edge);
+                if (effect >= effects_across) goto next;
+                PASS(0x801213AC, 5, edge == low_x_edge);
+                PASS(0x801213C8, 4, edge == high_x_edge);
+                x = self->x() + (edge == low_x_edge ? -half_width : half_width);
+                point->y() = burst_y;
                 JOIN(0x801213D8, 4);
                 point->x() = x;
                 z = self->z() + across;
@@ -54,42 +55,42 @@ Answer raise_dust() {
             CALL(spawn_effect_at(0, word(point), -20), 0x801213F0);
         next:
             BLOCK(0x801213F0, 1);
-            across += puff_spacing;
+            across += effect_spacing;
             JOIN(0x801213F4, 4);
-            along += puff_spacing;
-        } while (++puff < puffs_along);
+            along += effect_spacing;
+        } while (++effect < effects_along);
         BLOCK(0x80121404, 4);
-        ++self->cloud_count();
+        ++self->burst_counter();
         return done();
     }
 }
 
-s32 shudder(s32 random) { return (random & 7) - 4; }
+s32 jitter(s32 random) { return (random & 7) - 4; }
 
-Answer move_up() {
+Answer rise_step() {
     constexpr Int random{v0};
 
     SECTION(0x801212D4) {
         BLOCK(0x801212D4, 6);
-        if (run_pass_count % cloud_interval == 0) {
+        if (run_pass_count % burst_interval == 0) {
             BLOCK(0x801212EC, 3);
-            CALL(play_sound(rumble_sound, -30, 0), 0x801212F8, 4);
-            RUN(0x80121308, 0x80121404, raise_dust());
+            CALL(play_sound(rise_cue, -30, 0), 0x801212F8, 4);
+            RUN(0x80121308, 0x80121404, spawn_burst());
         }
         JOIN(0x80121414, 9);
-        if ((self->steady_y() -= rise_speed) < risen_y) {
+        if ((self->rise_height() -= rise_speed) < raised_y) {
             BLOCK(0x80121438, 4);
             {
                 const u8 step = self->sub_state();
-                self->steady_y() = risen_y;
+                self->rise_height() = raised_y;
                 self->sub_state() = step + 1;
             }
         }
         JOIN(0x80121448, 2);
         CALL(resident_rand(), 0x80121450, 6);
-        self->y() = self->steady_y() + shudder(random);
+        self->y() = self->rise_height() + jitter(random);
         CALL(resident_rand(), 0x80121468, 10);
-        self->x() = self->steady_x() + shudder(random);
+        self->x() = self->saved_x() + jitter(random);
         CALL(resident_800521F4(0, 0, 129, 2), 0x80121490, 2);
         return done();
     }
@@ -104,14 +105,14 @@ bool delay_over() {
     return v0 == 0;
 }
 
-/// The steady place and the state are read before the stores that follow the stage's.
-void settle() {
-    self->part(0)->byte_3F() = ready_draw_mode;
+/// The saved place and the state are read before the stores that follow the progress byte's.
+void finish() {
+    self->part(0)->byte_3F() = part_byte_when_ready;
     rising_object_stage = ready;
-    const u16 y = self->steady_y(), x = self->steady_x();
+    const u16 y = self->rise_height(), x = self->saved_x();
     const u8 state = self->state();
     self->flags() = ActorFlag::active;
-    self->sub_state() = awaiting_cue;
+    self->sub_state() = waiting;
     self->y() = y;
     self->x() = x;
     self->state() = state + 1;
@@ -129,11 +130,11 @@ Answer rise() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        a2 = delaying;  // the first value compared, and the activity value that the settling stores
+        a2 = delaying;  // the first value compared, and the activity value that the finish stores
         RUN(0x80121238, 0x80121264, section::pass_tree_of_four(step));
         if (step >= rising) a0 = 2, v0 = delay;  // from the tree's delay slots
         SELECT(step)
-        WHEN(awaiting_cue) {
+        WHEN(waiting) {
             // The test readies the delay in v0, which both ways keep.
             IF (AT(0x8012126C, 4, (v0 = delay, rising_object_stage != 0))) {
                 BLOCK(0x8012127C, 3);
@@ -144,24 +145,24 @@ Answer rise() {
         WHEN(delaying) {
             IF (AT(0x80121288, 7, delay_over())) {
                 BLOCK(0x801212A4, 3);
-                CALL(set_part_model(self->part(0), model_bank, risen_model), 0x801212B0, 9);
+                CALL(set_part_model(self->part(0), model_bank, raised_model), 0x801212B0, 9);
                 // The place and the next step stay in v0, a0 and v1.
                 v0 = u16(self->y());
                 a0 = u16(self->x());
                 v1 = self->sub_state();
-                self->cloud_count() = 0;
+                self->burst_counter() = 0;
                 v1 = v1 + 1;
-                self->steady_y() = v0;
-                self->steady_x() = a0;
+                self->rise_height() = v0;
+                self->saved_x() = a0;
                 self->sub_state() = v1;
             }
         }
-        WHEN(rising, settling) {
+        WHEN(rising, finishing) {
             if (step == rising) {
-                RUN(0x801212D4, 0x80121490, move_up());
+                RUN(0x801212D4, 0x80121490, rise_step());
             } else {
                 BLOCK(0x80121498, 15);
-                settle();
+                finish();
             }
             JOIN(0x801214D4, 2);
             CALL(resident_800517F8(self), 0x801214DC);

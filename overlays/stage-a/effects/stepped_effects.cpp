@@ -1,4 +1,5 @@
-// Effects that play a short run of frames and end: a plop that leaves a ripple, a bubble, and a blast.
+// Effects that run through a few steps and end: a twelve-step burst that spawns one follow-up effect, a rising sprite
+// that plays out, and a record that applies the entries of a step table.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-a/effects/model_effect.h"
@@ -9,16 +10,16 @@ using namespace effects;
 
 constexpr Int state{v1};
 
-namespace plop {
+namespace twelve_step_burst {
 
-struct Playback : Record {
-    FIELD(u32, look, 0)  // resident data that its drawer reads
-    FIELD(s8, step, 4)
+struct Steps : Record {
+    FIELD(u32, word_50, 0)  // 0x800A0B38 at set-up
+    FIELD(s8, step_counter, 4)
 };
 
-struct Plop : EffectActor {
-    FIELD(u8, attribute, 0x29)
-    NESTED(Playback, playback, 0x50)
+struct TwelveStepBurst : EffectActor {
+    FIELD(u8, attribute, 0x29)  // the current step's byte of burst_attr_table
+    NESTED(Steps, steps, 0x50)
 };
 
 /// Each overlay has its own, with an entry for every step.
@@ -27,56 +28,56 @@ struct Frames {
     Table<u8> burst_attr_table;
 };
 
-enum State { hurrying, ripple_due, rippled };
+enum State { counting_to_spawn, spawn_due, spawned };
 
-constexpr int step_count = 12, ripple_step = 6, ripple_effect = 8, ripple_height = 140;
+constexpr int step_count = 12, spawn_step = 6, follow_up_effect = 8, spawn_height = 140;
 
-constexpr Ref<Plop> self{s0};
-constexpr Ref<Playback> playback{s1};
+constexpr Ref<TwelveStepBurst> self{s0};
+constexpr Ref<Steps> steps{s1};
 
 void set_up() {
-    playback->look() = resident_800A0B38;
+    steps->word_50() = resident_800A0B38;
     set_point(self->rotation(), 0, 0, 0);
-    playback->step() = 0;
+    steps->step_counter() = 0;
     self->attribute() = 0;
     self->main_state() = Life::running;
-    self->state() = hurrying;
+    self->state() = counting_to_spawn;
 }
 
 /// False after the last.
 bool take_step(Frames frames) {
-    const s32 step = playback->step();
+    const s32 step = steps->step_counter();
     self->resource() = frames.burst_frame_table[step].address;
     self->attribute() = frames.burst_attr_table[step];
-    return (playback->step() = step + 1) < step_count;
+    return (steps->step_counter() = step + 1) < step_count;
 }
 
-/// Until the ripple is due, every other step is skipped.
-Answer lead_up_to_ripple() {
-    constexpr LocalRecord<Position> spot{0x10};
-    constexpr Ref<EffectActor> ripple{v0};
+/// Until the spawn is due, every other step is skipped.
+Answer lead_up_to_spawn() {
+    constexpr LocalRecord<Position> spawn_vector{0x10};
+    constexpr Ref<EffectActor> follow_up{v0};
 
     SECTION(0x80118464) {
         state = self->state();
-        PASS(0x80118464, 2, state != hurrying);
-        PASS(0x8011846C, 2, state > ripple_due);
+        PASS(0x80118464, 2, state != counting_to_spawn);
+        PASS(0x8011846C, 2, state > spawn_due);
         SELECT(state)
-        WHEN(hurrying) {
+        WHEN(counting_to_spawn) {
             BLOCK(0x80118474, 9);
-            if (++playback->step() >= ripple_step) {
+            if (++steps->step_counter() >= spawn_step) {
                 BLOCK(0x80118498, 2);
-                self->state() = ripple_due;
+                self->state() = spawn_due;
             }
         }
-        WHEN(ripple_due) {
+        WHEN(spawn_due) {
             BLOCK(0x801184A0, 11);
-            spot->x() = self->x();
-            spot->y() = self->y() - ripple_height;
-            spot->z() = self->z();
-            CALL(spawn_effect_at(ripple_effect, word(spot), 0), 0x801184CC, 3);
-            if (ripple) {
+            spawn_vector->x() = self->x();
+            spawn_vector->y() = self->y() - spawn_height;
+            spawn_vector->z() = self->z();
+            CALL(spawn_effect_at(follow_up_effect, word(spawn_vector), 0), 0x801184CC, 3);
+            if (follow_up) {
                 BLOCK(0x801184D8, 3);
-                ripple->spawn_flags() = self->spawn_flags();
+                follow_up->spawn_flags() = self->spawn_flags();
             }
             JOIN(0x801184E4, 5);
             ++self->state();
@@ -90,7 +91,7 @@ Answer run(Frames frames) {
 
     ROUTINE(0x80118374, 9) {
         frame.open();
-        self = a0, playback = self->playback();
+        self = a0, steps = self->steps();
         state = self->main_state();
         RUN(0x80118398, 0x801183C0, section::pass_long_effect_tree(state));
         SELECT(state)
@@ -108,7 +109,7 @@ Answer run(Frames frames) {
                 self->main_state() = Life::state_2;
             }
             BLOCK(0x80118454, 4);
-            RUN(0x80118464, 0x801184E4, lead_up_to_ripple());
+            RUN(0x80118464, 0x801184E4, lead_up_to_spawn());
         }
         WHEN(Life::state_2, Life::released) {
             BLOCK(0x801184F8, 2);
@@ -119,38 +120,35 @@ Answer run(Frames frames) {
     }
 }
 
-}  // namespace plop
+}  // namespace twelve_step_burst
 
-/// It wobbles upward on its first frame, and plays the others once it has reached the surface.
-namespace bubble {
+/// It rises, shaken on x and z, until its y passes the rise limit, and then plays out.
+namespace rising_sprite {
 
-struct Bubble : EffectActor {
+struct RisingSprite : EffectActor {
     FIELD(u8, attribute, 0x29)
-    FIELD(u32, next_frame, 0x40)  // the drawer leaves it; 0 after the last
-    FIELD(u32, look, 0x50)
-    FIELD(s32, surface_y, 0x54)
+    FIELD(u32, word_40, 0x40)  // copied to resource while it plays out; 0 ends it
+    FIELD(u32, word_50, 0x50)
+    FIELD(s32, rise_limit, 0x54)
 };
 
-enum State { rising, popping };
+enum State { rising, playing_out };
 
-constexpr Address first_frame = 0x8014511C, bubble_look = 0x801450B4;
+constexpr Address first_resource = 0x8014511C, first_word_50 = 0x801450B4;
 constexpr int rise_speed = 26;
 
-constexpr Ref<Bubble> self{s0};
-
-/// Moves on through the frames of an effect that is not drawn.
-Call skip_frame() { return resident_80031708(self); }
+constexpr Ref<RisingSprite> self{s0};
 
 void set_up() {
-    self->next_frame() = first_frame;
-    self->resource() = first_frame;
-    self->look() = bubble_look;
+    self->word_40() = first_resource;
+    self->resource() = first_resource;
+    self->word_50() = first_word_50;
     self->main_state() = Life::running;
     self->state() = rising;
     self->attribute() = 0;
 }
 
-s32 wobble(s32 random) { return (random >> 11) - 16; }
+s32 shake(s32 random) { return (random >> 11) - 16; }
 
 void face_view() {
     self->rotation()->x() = -view_pitch;
@@ -158,30 +156,30 @@ void face_view() {
     self->rotation()->z() = -third_view_angle;
 }
 
-Answer rise_or_pop() {
+Answer rise_or_play_out() {
     SECTION(0x80119940) {
         JOIN(0x80119940, 4);
         state = self->state();
         PASS(0x80119950, 2, state != rising);
-        PASS(0x80119958, 2, state > popping);
+        PASS(0x80119958, 2, state > playing_out);
         SELECT(state)
         WHEN(rising) {
             BLOCK(0x80119960, 7);
-            if (self->y() < self->surface_y()) {
+            if (self->y() < self->rise_limit()) {
                 BLOCK(0x8011997C, 2);
-                self->state() = popping;
+                self->state() = playing_out;
                 return done();
             }
             BLOCK(0x80119984, 3);
             self->y() -= rise_speed;
             CALL(resident_rand(), 0x80119990, 6);
-            self->x() += wobble(v0);
+            self->x() += shake(v0);
             CALL(resident_rand(), 0x801199A8, 6);
-            self->z() += wobble(v0);
+            self->z() += shake(v0);
         }
-        WHEN(popping) {
+        WHEN(playing_out) {
             BLOCK(0x801199C0, 4);
-            if (!(self->resource() = self->next_frame())) {
+            if (!(self->resource() = self->word_40())) {
                 BLOCK(0x801199D0, 2);
                 self->main_state() = Life::state_2;
             }
@@ -198,7 +196,7 @@ Answer run() {
            0x8011998C, 0x801199A4, 0x801199BC, 0x801199CC, 0x801199D4, 0x80119A08, 0x80119A18, 0x80119A2C);
     ROUTINE(0x801198CC, 8) {
         frame.open();
-        self = a0, a0 = 1, a1 = self->look().address;
+        self = a0, a0 = 1, a1 = self->word_50().address;
         state = self->main_state();
         RUN(0x801198EC, 0x80119914, section::pass_long_effect_tree(state));
         SELECT(state)
@@ -207,7 +205,7 @@ Answer run() {
                 BLOCK(0x8011991C, 9);
                 set_up();
             }
-            RUN(0x80119940, 0x801199D0, rise_or_pop());
+            RUN(0x80119940, 0x801199D0, rise_or_play_out());
             JOIN(0x801199D8, 2);
             CALL(resident_8002B278(self), 0x801199E0, 2);
             if (answer) {
@@ -215,7 +213,7 @@ Answer run() {
                 face_view();
             } else {
                 BLOCK(0x801199E8, 2);
-                CALL(skip_frame(), 0x801199F0, 2);
+                CALL(resident_80031708(self), 0x801199F0, 2);
             }
         }
         WHEN(Life::state_2, Life::released) {
@@ -227,14 +225,15 @@ Answer run() {
     }
 }
 
-}  // namespace bubble
+}  // namespace rising_sprite
 
-/// It takes a model and a size pair from a table on each frame, under a sprite that runs by itself.
-namespace blast {
+/// It applies one entry of sequence_step_table a call, each with word +0x38 copied to +0x34, and ends after the
+/// fourteenth.
+namespace step_table_effect {
 
-struct Blast : model_effects::ModelEffect {
-    FIELD(u32, sprite_frame, 0x34)
-    FIELD(u32, next_sprite_frame, 0x38)
+struct StepTableEffect : model_effects::ModelEffect {
+    FIELD(u32, word_34, 0x34)
+    FIELD(u32, word_38, 0x38)
 };
 
 struct Step : Record {
@@ -246,14 +245,14 @@ struct Step : Record {
 constexpr Array<Step> sequence_step_table{0x80109864};
 constexpr int step_count = 14;
 
-constexpr Ref<Blast> self{s0};
+constexpr Ref<StepTableEffect> self{s0};
 constexpr LocalArray<Step> steps{16};
 
 /// The call that follows finds the step's two words in v1 and v0.
 void show_step() {
     v1 = u8(self->step());
-    v0 = self->next_sprite_frame();
-    self->sprite_frame() = v0;
+    v0 = self->word_38();
+    self->word_34() = v0;
     const Ptr<Step> step = steps[v1];
     v1 = step->model();
     self->model() = v1;
@@ -312,12 +311,12 @@ Answer run() {
     }
 }
 
-}  // namespace blast
+}  // namespace step_table_effect
 
 }  // namespace
 
-BODY(stage_a, func_80118374, plop::run({{0x801450DC}, {0x80145110}}));
-BODY(stage_b, func_8013C7C8, plop::run({{0x80143BDC}, {0x80143C10}}));
-BODY(stage_l, func_80112260, plop::run({{0x8011CE64}, {0x8011CE98}}));
-BODY(stage_a, func_801198CC, bubble::run());
-BODY(stage_a, func_8011B6C0, blast::run());
+BODY(stage_a, func_80118374, twelve_step_burst::run({{0x801450DC}, {0x80145110}}));
+BODY(stage_b, func_8013C7C8, twelve_step_burst::run({{0x80143BDC}, {0x80143C10}}));
+BODY(stage_l, func_80112260, twelve_step_burst::run({{0x8011CE64}, {0x8011CE98}}));
+BODY(stage_a, func_801198CC, rising_sprite::run());
+BODY(stage_a, func_8011B6C0, step_table_effect::run());

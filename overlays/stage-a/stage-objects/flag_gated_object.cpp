@@ -1,7 +1,7 @@
 // A fixed object that a flag bit gates: it stays in place until bit 0x20 of progress_800BFA3F is set, then makes its
 // resident call at its position and is released.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 

@@ -1,15 +1,16 @@
-// An unseen barrier: a contact cylinder without a model, sized and zoned by its variant.
-#include "overlays/stage-a/set-pieces/steps.h"
+// An object set up from per-type tables: its type byte picks four set-up values and a byte from two tables in overlay
+// data.
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 
 namespace {
 
-struct Barrier : PathActor {
-    TABLE(s16, contact_data, 0x7C)  // two, for the contact handlers; this routine only clears them
+struct PerTypeObject : PathActor {
+    TABLE(s16, half_7C, 0x7C)  // two; this routine only clears them
 };
 
-struct Extents : Record {
+struct SetUpValues : Record {
     static constexpr u32 size = 8;
     FIELD(s16, reach, 0)
     FIELD(s16, width, 2)
@@ -17,13 +18,13 @@ struct Extents : Record {
     FIELD(s16, height, 6)
 };
 
-constexpr Array<Extents> extents{0x80145674};
-constexpr Table<u8> zones{0x801456A4};
+constexpr Array<SetUpValues> set_up_table{0x80145674};
+constexpr Table<u8> byte_table{0x801456A4};
 
-constexpr Ref<Barrier> self{s0};
+constexpr Ref<PerTypeObject> self{s0};
 
 Answer set_up() {
-    constexpr Int on_ground{v0};
+    constexpr Int answered{v0};
 
     SECTION(0x80124ADC) {
         BLOCK(0x80124ADC, 40);
@@ -32,26 +33,26 @@ Answer set_up() {
         self->part_count() = 0;
         self->second_part_count() = 0;
         self->flags_0B() = 0;
-        self->reach() = extents[self->variant()]->reach();
-        self->half_82() = extents[self->variant()]->width();
-        self->vertical_offset() = extents[self->variant()]->top();
-        self->height() = extents[self->variant()]->height();
+        self->reach() = set_up_table[self->variant()]->reach();
+        self->half_82() = set_up_table[self->variant()]->width();
+        self->vertical_offset() = set_up_table[self->variant()]->top();
+        self->height() = set_up_table[self->variant()]->height();
         self->event() = 0;
-        self->zone() = zones[self->variant()];
+        self->zone() = byte_table[self->variant()];
         CALL(resident_8004766C(self), 0x80124B7C, 2);
-        if (on_ground) {
+        if (answered) {
             BLOCK(0x80124B84, 2);
             CALL(resident_80049674(self), 0x80124B8C, 5);
             self->heading() = self->path_heading() = ref_heading;
         }
         JOIN(0x80124BA0, 3);
-        self->contact_data(0) = 0;
-        self->contact_data(1) = 0;
+        self->half_7C(0) = 0;
+        self->half_7C(1) = 0;
         return done();
     }
 }
 
-Answer barrier() {
+Answer per_type_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Routine test_visibility_at_offset = resident_800779D0;
 
@@ -62,7 +63,7 @@ Answer barrier() {
         WHEN(Life::set_up) RUN(0x80124ADC, 0x80124BA0, set_up());
         WHEN(Life::running) {
             BLOCK(0x80124BAC, 5);
-            if (grey_mode_flag) {  // it counts at whatever height the main actor is
+            if (grey_mode_flag) {  // the test takes the height from ref_position to the object
                 BLOCK(0x80124BC0, 9);
                 CALL(test_visibility_at_offset(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
             } else {
@@ -81,4 +82,4 @@ Answer barrier() {
 
 }  // namespace
 
-BODY(stage_a, func_80124A94, barrier());
+BODY(stage_a, func_80124A94, per_type_object());

@@ -213,13 +213,13 @@ Answer main_actor_move_script() {
     constexpr int awaited_value = 2, moved_bit = 0x20, final_wait = 9;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s1};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> moved_actor{s0};
     constexpr Int step{v1};
 
     ROUTINE(0x80130F84, 11) {
         frame.open();
         self = a0;
-        player = main_actor;
+        moved_actor = main_actor;
         step = self->script_step();
         RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(step));
         SELECT(step)
@@ -230,7 +230,7 @@ Answer main_actor_move_script() {
                 ++self->script_step();
             }
             JOIN(0x80131000, 6);
-            if (linked_byte(player) == awaited_value) {
+            if (linked_byte(moved_actor) == awaited_value) {
                 BLOCK(0x80131018, 3);
                 CALL(resident_80074810(3, 0), 0x80131024, 4);
                 CALL(play_sound(45, -18, 0), 0x80131034, 7);
@@ -241,11 +241,11 @@ Answer main_actor_move_script() {
         WHEN(move) {
             BLOCK(0x80131050, 8);
             self->timer() = 0;
-            player->x() = 11579;
-            player->state() = 0;
-            player->step() = 0;
-            player->sub_state() = 0;
-            player->z() = 6134;
+            moved_actor->x() = 11579;
+            moved_actor->state() = 0;
+            moved_actor->step() = 0;
+            moved_actor->sub_state() = 0;
+            moved_actor->z() = 6134;
         advance:
             JOIN(0x80131070, 5);
             ++self->script_step();

@@ -1,61 +1,59 @@
-// The passage's driver, and the main actor's way through it. On the way toward +x its models are loaded anew.
-#include "overlays/stage-a/rising-passage/passage.h"
-
+// The pass-through object's driver: set-up, the touch, the carry of the main actor along x, the release, and toward +x
+// the five-step load sequence.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-a/pass-through-object/pass_through_object.h"
 
-using namespace rising_passage;
+using namespace pass_through_object;
 
 namespace {
 
-/// Where a set of the main actor's models lies on the disc, in bytes.
-struct DiscSpan : Record {
+/// An entry of the resident load table: the start and the end of a region, in bytes.
+struct LoadRegion : Record {
     static constexpr u32 size = 8;
     FIELD(u32, start, 0)
     FIELD(u32, end, 4)
 };
 
-enum State { rising, awaiting_contact, drawing_in, pushing_out, releasing, resting, reloading };
+enum State { rising, waiting_for_touch, carrying_toward, carrying_clear, releasing, release_wait, load_sequence };
 
 constexpr int toward_low_x = 1;  // in the contact byte
-constexpr int carry_speed = 12, clearance = 50, sound_delay = 7, rest_time = 20;
-constexpr int low_x_sound = 137, high_x_sound = 138, low_x_change = 7, high_x_change = 6;
-constexpr int home_zone = 6, reload_step_count = 5, model_slot = 47, sector_shift = 11;
-constexpr int keeps_models = 0x2210, outfit = 0x0F;  // in the main actor's status
+constexpr int carry_speed = 12, clearance = 50, cue_count = 7, release_time = 20;
+constexpr int low_x_cue = 137, high_x_cue = 138, low_x_value = 7, high_x_value = 6;  // for resident_80058304
+constexpr int other_code = 6, load_step_count = 5, last_resource_slot = 47, unit_shift = 11;
+constexpr int skips_sequence = 0x2210, load_entry_bits = 0x0F;  // in the main actor's status
 
-constexpr Table<u32> states{0x80109D34}, reload_steps{0x80109D54};
-constexpr Address tables_page = 0x80110000;           // readied for either table; an index past it returns with this
-constexpr Array<DiscSpan> outfit_models{load_table};  // the background loads, by outfit
+constexpr Table<u32> case_table{0x80109D34}, sub_case_table{0x80109D54};
+constexpr Address tables_page = 0x80110000;            // readied for either table; an index past it returns with this
+constexpr Array<LoadRegion> load_regions{load_table};  // by the status's load entry bits
 
 constexpr Routine rise{0x80121208};
 
 constexpr Ref<PassThroughObject> self{s0};
-
-Call stop_disc_task() { return resident_8001CF2C(); }
 
 Answer set_up() {
     constexpr Ref<Part> first_part{v1};
 
     SECTION(0x80121560) {
         BLOCK(0x80121560, 12);
-        set_extents(self, half_width, 2 * half_width, sunken_y - risen_y, sunken_y - risen_y);
+        set_extents(self, half_width, 2 * half_width, low_y - raised_y, low_y - raised_y);
         self->main_state() = Life::running;
         if (!rising_object_stage) {
             BLOCK(0x80121590, 7);
             // The values pass through v0; the call finds the flags' there, and the other way the height.
-            v0 = sunken_y;
+            v0 = low_y;
             self->y() = v0;
             v0 = ActorFlag::dealt_with;
             self->flags() = v0;
-            CALL(resident_80051B70(self, model_bank, sunken_model), 0x801215AC, 2);
+            CALL(resident_80051B70(self, model_bank, low_model), 0x801215AC, 2);
         } else {
             BLOCK(0x801215B4, 6);
-            v0 = risen_y;
+            v0 = raised_y;
             self->flags() = ActorFlag::active;
             self->y() = v0;
-            CALL(resident_80051B70(self, model_bank, risen_model), 0x801215CC, 2);
-            self->state() = awaiting_contact;
+            CALL(resident_80051B70(self, model_bank, raised_model), 0x801215CC, 2);
+            self->state() = waiting_for_touch;
         }
         JOIN(0x801215D4, 9);
         // The first part stays in v1, and the call finds the 60 stored in it in v0.
@@ -72,7 +70,7 @@ Answer set_up() {
     }
 }
 
-Answer take_hold() {
+Answer take_touch() {
     constexpr Int side{v0};
 
     SECTION(0x8012167C) {
@@ -96,51 +94,53 @@ Answer take_hold() {
     }
 }
 
-/// Plays a sound once, a few frames after the contact. RUN(first, first + 0x18, ...), before a block at first + 0x24.
-/// The time is read twice before the test, signed for it and plain for the count.
-Answer sound_when_due(int sound) {
+/// Runs the cue counter, and calls resident_80074590 with the cue on the pass on which it reaches 7.
+/// RUN(first, first + 0x18, ...), before a block at first + 0x24.
+/// The counter is read twice before the test, signed for it and plain for the count.
+Answer cue_when_due(int cue) {
     constexpr Int time{v0}, counted{v1};
 
     SECTION(0) {
         time = self->timer();
         counted = u16(self->timer());
         {
-            const bool waiting = s16(time) < sound_delay;
+            const bool waiting = s16(time) < cue_count;
             time = counted + 1;  // in the branch's delay slot, on both ways
             if (!waiting) return done();
         }
         BLOCK(0x00, 6);
         self->timer() = time;
-        time = s16(time) < sound_delay;  // the test stays in v0, and the call finds it
+        time = s16(time) < cue_count;  // the test stays in v0, and the call finds it
         if (!time) {
             BLOCK(0x18, 3);
-            return leave_to_callee(play_sound(sound, 0, 0), 0x24);
+            return leave_to_callee(play_sound(cue, 0, 0), 0x24);
         }
         return done();
     }
 }
 
-/// Draws the main actor to the middle and changes it there. Answers true if it is past the middle and needs no change.
-Answer draw_in() {
+/// Carries the main actor toward the object's x, and past it moves on. Answers true where, toward +x, bit 0x04 of
+/// main_actor +0x174 skips the load sequence.
+Answer carry_toward() {
     SECTION(0x801216E8) {
         if (self->contact() & toward_low_x) {
             BLOCK(0x801216E8, 5);
-            RUN(0x801216FC, 0x80121714, sound_when_due(low_x_sound));
+            RUN(0x801216FC, 0x80121714, cue_when_due(low_x_cue));
             BLOCK(0x80121720, 10);
-            // The test stays in v0 and the passage's x in v1; the change is readied in a1.
+            // The test stays in v0 and the object's x in v1; the call's value is readied in a1.
             v0 = u16(main_actor->x()) - carry_speed;
             main_actor->x() = v0;
             v0 = s16(u32(v0)), v1 = self->x();
-            v0 = s32(v0) < s32(v1), a1 = low_x_change;
+            v0 = s32(v0) < s32(v1), a1 = low_x_value;
             if (!v0) return done(false);
             BLOCK(0x80121748, 6);
             v0 = self->state() + 1;  // the call finds it
             self->state() = v0;
-            CALL(resident_80058304(main_actor, low_x_change), 0x80121760, 2);
+            CALL(resident_80058304(main_actor, low_x_value), 0x80121760, 2);
             return done(false);
         }
         BLOCK(0x80121768, 5);
-        RUN(0x8012177C, 0x80121794, sound_when_due(high_x_sound));
+        RUN(0x8012177C, 0x80121794, cue_when_due(high_x_cue));
         BLOCK(0x801217A0, 10);
         // The main actor's new x stays in v0 and the test in v1.
         v0 = u16(main_actor->x()) + carry_speed;
@@ -152,16 +152,16 @@ Answer draw_in() {
         v0 = main_actor->condition() & MainCondition::bit_04, a0 = main_actor;
         if (v0) return done(true);
         BLOCK(0x801217DC, 5);
-        v0 = reloading;  // the call finds it
+        v0 = load_sequence;  // the call finds it
         self->state() = v0;
         self->sub_state() = 0;
-        CALL(resident_80058304(main_actor, high_x_change), 0x801217F0, 2);
+        CALL(resident_80058304(main_actor, high_x_value), 0x801217F0, 2);
         return done(false);
     }
 }
 
-/// Moves the main actor by `step` and answers whether it is clear of the passage on that side. The main actor's x and
-/// reach are read before its x is stored, the passage's x and reach after.
+/// Moves the main actor by `step` and answers whether it is clear of the object on that side. The main actor's x and
+/// reach are read before its x is stored, the object's x and reach after.
 /// The reaches stay in a1 and a0, the new x in v1 and the bound in v0, and the test in the one that the side's compare
 /// writes.
 bool carried_clear(s32 step) {
@@ -182,8 +182,8 @@ bool carried_clear(s32 step) {
     return v0 != 0;
 }
 
-/// Answers whether the main actor is clear of the passage.
-Answer push_out() {
+/// Answers whether the main actor is clear of the object.
+Answer carry_clear() {
     SECTION(0x8012180C) {
         if (self->contact() & toward_low_x) {
             BLOCK(0x8012180C, 14);
@@ -198,7 +198,7 @@ Answer push_out() {
     }
 }
 
-Answer become_ready() {
+Answer end_release_wait() {
     SECTION(0x801218D4) {
         IF (AT(0x801218D4, 4, self->gate_flag())) {
             BLOCK(0x801218E4, 1);
@@ -208,18 +208,18 @@ Answer become_ready() {
         {
             rising_object_stage = ready;
             const Ptr<Part> part = self->part(0);
-            self->state() = awaiting_contact;
+            self->state() = waiting_for_touch;
             self->gate_flag() = false;
             self->contact() = 0;
-            part->byte_3F() = ready_draw_mode;
-            v0 = ready_draw_mode, v1 = part;  // the last value stored and the part it went to
+            part->byte_3F() = part_byte_when_ready;
+            v0 = part_byte_when_ready, v1 = part;  // the last value stored and the part it went to
         }
         return done();
     }
 }
 
-/// Takes the main actor's item away and hides it. Answers false where its models can stay.
-Answer prepare_reload() {
+/// The sequence's step 0. Answers false where bits 0x2210 of the main actor's status skip the sequence.
+Answer first_load_step() {
     SECTION(0x8012198C) {
         // The flag stays in v0 and the page, readied in the delay slot, in v1; the call finds both.
         v0 = main_actor->flag_6E();
@@ -232,16 +232,16 @@ Answer prepare_reload() {
         JOIN(0x80121998, 5);
         s2 = area_number.address;
         progress_800BFE55 = false;
-        if (main_actor->status() & keeps_models) {
+        if (main_actor->status() & skips_sequence) {
             BLOCK(0x801219D8, 3);
-            v0 = pushing_out;
+            v0 = carrying_clear;
             self->state() = v0;
             return done(false);
         }
         BLOCK(0x801219AC, 4);
         v1 = progress_page, v0 = true;  // the call finds the page and the 1 stored from it
         progress_800BF841 = v0;
-        CALL(stop_disc_task(), 0x801219BC, 5);
+        CALL(resident_8001CF2C(), 0x801219BC, 5);
         main_actor->visible() = false;
         main_actor->number_6F() = 0;
         progress_800BF88F = 0;
@@ -250,30 +250,30 @@ Answer prepare_reload() {
     }
 }
 
-/// Nonzero once the load has been taken on. The call finds the span's start in v1 and the address of its end in v0.
-Call load_models() {
-    v1 = outfit_models.address;
-    v0 = u16(main_actor->status()) & outfit;
-    a1 = v0 * DiscSpan::size + v1;        // the span's start word
-    v0 = (v0 * DiscSpan::size | 4) + v1;  // and its end word
+/// Nonzero once the load has been taken on. The call finds the region's start in v1 and the address of its end in v0.
+Call load_region() {
+    v1 = load_regions.address;
+    v0 = u16(main_actor->status()) & load_entry_bits;
+    a1 = v0 * LoadRegion::size + v1;        // the region's start word
+    v0 = (v0 * LoadRegion::size | 4) + v1;  // and its end word
     v1 = at<u32>(u32(a1));
     a2 = at<u32>(u32(v0));
-    a0 = resource_ptr_table[model_slot];
-    return resident_80044CD4(a0, u32(v1) >> sector_shift, a2 - v1);
+    a0 = resource_ptr_table[last_resource_slot];
+    return resident_80044CD4(a0, u32(v1) >> unit_shift, a2 - v1);
 }
 
-/// Whether a scene holds the stage. The flags' page is readied in v0 behind the test, and both calls find it there.
-bool is_stage_held_then_ready_page() {
+/// Whether object_gate_byte is 1. The flags' page is readied in v0 behind the test, and both calls find it there.
+bool is_gate_byte_one_then_ready_page() {
     const bool is_held = object_gate_byte == s2;
     v0 = progress_page;
     return is_held;
 }
 
-Answer finish_reload() {
+Answer last_load_step() {
     SECTION(0x80121A78) {
         BLOCK(0x80121A78, 4);
         s2 = 1;
-        if (!is_stage_held_then_ready_page()) {
+        if (!is_gate_byte_one_then_ready_page()) {
             BLOCK(0x80121A88, 3);
             CALL(resident_80074F24(area_number), 0x80121A94);
         }
@@ -281,39 +281,39 @@ Answer finish_reload() {
         CALL(resident_80057FD4(main_actor), 0x80121A9C, 7);
         main_actor->visible() = true;
         progress_800BF841 = false;
-        v0 = pushing_out;
+        v0 = carrying_clear;
         self->state() = v0;
         self->sub_state() = 0;
         return done();
     }
 }
 
-Answer reload() {
+Answer run_load_sequence() {
     constexpr Int step{v1}, started{v0};
 
     SECTION(0x80121928) {
-        RUN(0x80121928, 0x80121940, sound_when_due(high_x_sound));
+        RUN(0x80121928, 0x80121940, cue_when_due(high_x_cue));
         BLOCK(0x8012194C, 5);
         step = self->sub_state();
         v0 = tables_page;
-        if (step >= reload_step_count) return done();
+        if (step >= load_step_count) return done();
         BLOCK(0x80121960, 7);
-        v1 = reload_steps[step].address;  // the word's address stays in v1
+        v1 = sub_case_table[step].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8012197C, 4) {
-            RUN(0x8012198C, 0x801219D8, prepare_reload());
+            RUN(0x8012198C, 0x801219D8, first_load_step());
             if (!passed()) return done();
         }
         CASE(0x801219E4, 5) {
             v0 = resident_801FE0E0;
             if (v0) {
                 BLOCK(0x801219F8, 2);
-                CALL(stop_disc_task(), 0x80121A00, 2);
+                CALL(resident_8001CF2C(), 0x80121A00, 2);
                 return done();
             }
         }
         CASE(0x80121A08, 16) {
-            CALL(load_models(), 0x80121A48, 2);
+            CALL(load_region(), 0x80121A48, 2);
             if (!started) return done();
         }
         ALSO(0x80121A50);
@@ -321,7 +321,7 @@ Answer reload() {
             v0 = callback_done;
             if (v0) {
                 v0 = scratchpad;  // readied in the delay slot
-                RUN(0x80121A78, 0x80121A9C, finish_reload());
+                RUN(0x80121A78, 0x80121A9C, last_load_step());
             } else {
                 v0 = scratchpad;
             }
@@ -340,8 +340,8 @@ Answer run() {
 
     SECTION(0x80121600) {
         BLOCK(0x80121600, 5);
-        // The zone byte and the zone it is compared with stay in v1 and v0, and the calls find them.
-        v1 = scratch_code_byte, v0 = home_zone;
+        // The code byte and the 6 it is compared with stay in v1 and v0, and the calls find them.
+        v1 = scratch_code_byte, v0 = other_code;
         if (v1 == v0) {
             BLOCK(0x80121614, 2);
             CALL(resident_8007703C(self), 0x8012161C, 2);
@@ -352,25 +352,25 @@ Answer run() {
         BLOCK(0x8012162C, 5);
         state = self->state();
         v0 = tables_page;
-        if (state > reloading) return done();
+        if (state > load_sequence) return done();
         BLOCK(0x80121640, 7);
-        v1 = states[state].address;  // the word's address stays in v1
+        v1 = case_table[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8012165C, 2) CALL(rise(self), 0x80121664, 2);
         CASE(0x8012166C, 4) {
             v0 = self->contact();
-            if (v0) RUN(0x8012167C, 0x801216CC, take_hold());
+            if (v0) RUN(0x8012167C, 0x801216CC, take_touch());
         }
         CASE(0x801216D4, 5) {
-            RUN(0x801216E8, 0x801217F0, draw_in());
+            RUN(0x801216E8, 0x801217F0, carry_toward());
             if (passed()) goto advance;
         }
         CASE(0x801217F8, 5) {
-            RUN(0x8012180C, 0x80121884, push_out());
+            RUN(0x8012180C, 0x80121884, carry_clear());
             if (passed()) goto advance;
         }
         CASE(0x8012188C, 6) {
-            v0 = rest_time;  // the call finds it
+            v0 = release_time;  // the call finds it
             self->timer() = v0;
             CALL(resident_object_change_state(main_actor, 2, 6), 0x801218A4);
         advance:
@@ -383,15 +383,15 @@ Answer run() {
             v0 = u16(self->timer()) - 1;
             self->timer() = v0;
             v0 = u32(v0) << 16;
-            if (!v0) RUN(0x801218D4, 0x801218E8, become_ready());
+            if (!v0) RUN(0x801218D4, 0x801218E8, end_release_wait());
         }
-        CASE(0x80121914, 5) RUN(0x80121928, 0x80121A9C, reload());
+        CASE(0x80121914, 5) RUN(0x80121928, 0x80121A9C, run_load_sequence());
         END_JUMP_WITH_WORD
         return done();
     }
 }
 
-Answer passage() {
+Answer driver() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Int life{v1};
 
@@ -421,4 +421,4 @@ Answer passage() {
 
 }  // namespace
 
-BODY(stage_a, func_801214FC, passage());
+BODY(stage_a, func_801214FC, driver());

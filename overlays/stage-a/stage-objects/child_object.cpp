@@ -1,19 +1,19 @@
-// A low pad that marks the home of the actor that spawns it.
+// A child object spawned from a parent record, at the point, height and heading that the parent holds.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/set-pieces/steps.h"
+#include "overlays/stage-a/stage-objects/steps.h"
 
 using namespace object_steps;
 
 namespace {
 
-struct Owner : PathActor {
-    FIELD(s16, home_x, 0x7C)
-    FIELD(s16, home_z, 0x7E)
+struct Parent : PathActor {
+    FIELD(s16, point_x, 0x7C)
+    FIELD(s16, point_z, 0x7E)
 };
 
-constexpr int pad_kind = 88, pad_model = 104;
+constexpr int child_kind = 88, child_model = 104;
 
 constexpr Routine child_object_behaviour{0x801246F0};
 
@@ -30,7 +30,7 @@ Answer child_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124744, 4);
-            CALL(resident_80051B70(self, model_bank, pad_model), 0x80124754, 13);
+            CALL(resident_80051B70(self, model_bank, child_model), 0x80124754, 13);
             self->half_82() = 128;
             self->reach() = 64;
             self->height() = 64;
@@ -59,27 +59,27 @@ Answer child_object_behaviour_body() {
 /// Answers whether there was room for it.
 Answer spawn_child_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Owner> owner{s0};
-    constexpr Ref<Actor> pad{v0};
+    constexpr Ref<Parent> parent{s0};
+    constexpr Ref<Actor> child{v0};
 
     ROUTINE(0x801247C4, 8) {
         frame.open();
-        owner = a0;
-        CALL(resident_actor_alloc(owner, 1, 4, pad_kind), 0x801247E4, 2);
-        if (pad) {
+        parent = a0;
+        CALL(resident_actor_alloc(parent, 1, 4, child_kind), 0x801247E4, 2);
+        if (child) {
             BLOCK(0x801247EC, 24);
-            pad->behaviour() = child_object_behaviour;
-            pad->variant() = owner->variant();
-            pad->zone() = owner->zone();
-            pad->x() = owner->home_x();
-            pad->y() = owner->y();
-            pad->z() = owner->home_z();
-            pad->rotation_x() = 0;
-            pad->rotation_z() = 0;
-            pad->heading() = owner->path_heading();
+            child->behaviour() = child_object_behaviour;
+            child->variant() = parent->variant();
+            child->zone() = parent->zone();
+            child->x() = parent->point_x();
+            child->y() = parent->y();
+            child->z() = parent->point_z();
+            child->rotation_x() = 0;
+            child->rotation_z() = 0;
+            child->heading() = parent->path_heading();
         }
         JOIN(0x8012484C, 4);
-        return frame.ret(pad != 0);
+        return frame.ret(child != 0);
     }
 }
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), player{0x800E7E80};
-constexpr Address passage = 0x801214FC, rise = 0x80121208;
-constexpr Address sound = 0x80074590, update = 0x800517F8, in_view = 0x8007778C, change = 0x80058304;
+constexpr Address driver = 0x801214FC, rise = 0x80121208;
+constexpr Address cue = 0x80074590, update = 0x800517F8, in_view = 0x8007778C, change = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
 constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = player.s16(0x2E);
@@ -18,18 +18,18 @@ const Values running{
     {mem.u32(0x80109D34), {0x8012165C, 0x8012166C, 0x801216D4, 0x801217F8, 0x8012188C, 0x801218B8, 0x80121914}},
     {mem.u32(0x80109D54), {0x8012197C, 0x801219E4, 0x80121A08, 0x80121A50, 0x80121A64}}};
 
-TEST(PassThroughObject, StartsSunkenOrRisen) {
+TEST(PassThroughObject, StartsLowOrRaised) {
     constexpr Address attach = 0x80051B70;
     const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {part_byte_3F, 60}};
-    play({"stage-a", passage, {self}, {running, {life, 0}}},
+    play({"stage-a", driver, {self}, {running, {life, 0}}},
          {
              // The calls find what was stored last in v0, and the first part in v1.
-             {"sunken",
+             {"low",
               {},
               {},
               {{attach, self, 12, 57, with({v0, 2})}, {update, self, with({{v0, 60}, {v1, part}})}},
               only({built, {flags, 2}, {y, -6496}})},
-             {.name = "risen",
+             {.name = "raised",
               .given = {progress, 1},
               .calls = {{attach, self, 12, 58, with({v0, -6912})}, update},
               .holds = only({built, {flags, 1}, {y, -6912}, {state, 1}}),
@@ -46,8 +46,8 @@ TEST(PassThroughObject, StartsSunkenOrRisen) {
                          {contact, 0, marked(0x801215EC)},
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
              {"rises", {life, 1}, {}, {{in_view, self}, {rise, self}}},
-             {"seen from its own zone", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
-             // The view test finds the zone byte and the zone it was compared with.
+             {"with the code byte at 6", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
+             // The first call finds the code byte and the 6 it was compared with.
              {"rises, its registers",
               {{life, 1}, {mem.u8(0x1F800207), 2}},
               {},
@@ -58,7 +58,7 @@ TEST(PassThroughObject, StartsSunkenOrRisen) {
 
 TEST(PassThroughObject, CarriesTheMainActorThrough) {
     const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
-    play({.modules = "stage-a", .start = passage, .arguments = {self}, .given = running, .ignore = {in_view}},
+    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {in_view}},
          {
              {"untouched", {state, 1}, {}, {}, only({v1, 0x80109D38}), 0},
              {"touched",
@@ -66,12 +66,12 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {},
               {{0x800551C4, player}},
               only({{state, 2}, {part_byte_3F, 246}, {progress, 3}, {timer, 0}, {player.u8(0x147), 1}})},
-             {"down to the middle",
+             {"down to its x",
               {{state, 2}, {contact, 1}, {timer, 6}, {player_x, 1012}},
               {},
-              {{sound, 137, 0, 0}},
+              {{cue, 137, 0, 0}},
               only({{timer, 7}, {player_x, 1000}})},
-             // The hold's call finds the side and the stage byte's page; the cue's finds its test and the count.
+             // The touch's call finds the side and the progress byte's page; the cue's finds its test and the count.
              {"touched, its registers",
               {{state, 1}, {contact, 3}},
               {},
@@ -79,16 +79,16 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"the cue, its registers",
               {{state, 2}, {timer, 6}, {player_x, 988}},
               {},
-              {{sound, 138, 0, 0, with({{v0, 0}, {v1, 6}})}}},
+              {{cue, 138, 0, 0, with({{v0, 0}, {v1, 6}})}}},
              {"and past it",
               {{state, 2}, {contact, 1}, {player_x, 1011}},
               {},
               {{change, player, 7, with({v0, 3})}},
               {state, 3}},
-             {"up to the middle",
+             {"up to its x",
               {{state, 2}, {timer, 6}, {player_x, 988}},
               {},
-              {{sound, 138, 0, 0}},
+              {{cue, 138, 0, 0}},
               only({{timer, 7}, {player_x, 1000}})},
              {"and past it",
               {{state, {2, 9}}, {player_x, 989}},
@@ -128,14 +128,14 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
 }
 
 // The steps read the flags or the state with the part's address before their stores, and the way out reads the main
-// actor's x and reach before it moves it, the passage's after.
+// actor's x and reach before it moves it, the object's after.
 TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
     const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
-    play({"stage-a", passage, {self}, {running, {life, 0}, {progress, 1}}},
+    play({"stage-a", driver, {self}, {running, {life, 0}, {progress, 1}}},
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
                         store(part_byte_3F, 60), etc}}});
-    play({.modules = "stage-a", .start = passage, .arguments = {self}, .given = running, .ignore = {in_view}},
+    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {in_view}},
          {{.name = "touched",
            .given = {{state, 1}, {contact, 3}},
            .accesses = {etc, load(contact), load(state), load(self.u32(0xC0)), store(state, 2),
@@ -154,14 +154,14 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
                         load(self.s16(0x80)), etc}}});
 }
 
-TEST(PassThroughObject, ReloadsTheMainActorsModels) {
+TEST(PassThroughObject, RunsItsLoadSequence) {
     constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
-    constexpr Place scene = mem.u8(0x800BF841), status = player.u16(0x17E), loaded = mem.u8(0x1F80019B);
-    const Values second_outfit{
+    constexpr Place in_sequence = mem.u8(0x800BF841), status = player.u16(0x17E), loaded = mem.u8(0x1F80019B);
+    const Values second_entry{
         {step, 2}, {status, 0x42}, {mem.u32(0x800FB180), {0x3000, 0x4800}}, {mem.u32(0x800ED014), 77}};
     play(
         {.modules = "stage-a",
-         .start = passage,
+         .start = driver,
          .arguments = {self},
          .given = {running, {state, 6}},
          .ignore = {in_view}},
@@ -170,40 +170,40 @@ TEST(PassThroughObject, ReloadsTheMainActorsModels) {
              {{player.u8(1), 1}, {player.u8(0x6E), {1, 5}}, {mem.u8(0x800BF88F), 5}},
              {},
              {0x8004BEC4, {stop, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, player}},
-             only({{step, 1}, {scene, 1}, {player.u8(1), 0}, {player.u8(0x6F), 0}, {mem.u8(0x800BF88F), 0}})},
+             only({{step, 1}, {in_sequence, 1}, {player.u8(1), 0}, {player.u8(0x6F), 0}, {mem.u8(0x800BF88F), 0}})},
             {"is not needed",
              {{status, 0x200}, {mem.u8(0x800BFE55), 1}},
              {},
              {},
              only({{state, 3}, {mem.u8(0x800BFE55), 0}})},
-            {"the drive is busy",
+            {"0x801FE0E0 is not 0",
              {{step, 1}, {mem.u16(0x801FE0E0), 1}, {timer, 6}},
              {},
-             {{sound, 138}, stop},
+             {{cue, 138}, stop},
              only({timer, 7})},
             {"it is free", {step, 1}, {}, {}, only({step, 2})},
             {"the load is refused",
-             second_outfit,
+             second_entry,
              {},
              {{load, 77, 6, 0x1800, with({{v0, 0x800FB184}, {v1, 0x3000}})}},
              only()},
-            {"it starts", second_outfit, {load, 1}, {load}, only({step, 3})},
+            {"it starts", second_entry, {load, 1}, {load}, only({step, 3})},
             {"a frame passes", {step, 3}, {}, {}, only({step, 4})},
             {"loading", {step, 4}, {}, {}, only()},
             {"loaded",
-             {{step, 4}, {loaded, 1}, {scene, 1}, {mem.u8(0x800BF870), 3}},
+             {{step, 4}, {loaded, 1}, {in_sequence, 1}, {mem.u8(0x800BF870), 3}},
              {},
              {{0x80074F24, 3}, {resume, player}},
-             only({{state, {3, 0}}, {scene, 0}, {player.u8(1), 1}})},
-            {"loaded within a scene", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
-            // The scene's first call finds the flag byte and the flags' page; the calls at the end find the page
+             only({{state, {3, 0}}, {in_sequence, 0}, {player.u8(1), 1}})},
+            {"loaded with the gate byte at 1", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
+            // The sequence's first call finds the flag byte and the flags' page; the calls at the end find the page
             // readied behind the gate's test.
             {"starts, its registers", {player.u8(0x6E), 5}, {}, {{0x8004BEC4, with({{v0, 5}, {v1, 0x800C0000}})}, etc}},
             {"loaded, its registers",
              {{step, 4}, {loaded, 1}, {mem.u8(0x800BF870), 3}},
              {},
              {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resume}},
-            {"loaded within a scene, its registers",
+            {"loaded with the gate byte at 1, its registers",
              {{step, 4}, {loaded, 1}, {gate, 1}},
              {},
              {{resume, player, with({{v0, 0x800C0000}, {s2, 1}})}}},
@@ -211,7 +211,7 @@ TEST(PassThroughObject, ReloadsTheMainActorsModels) {
         });
 }
 
-TEST(PassThroughObject, RisesWithAShudder) {
+TEST(PassThroughObject, RisesWithAJitter) {
     constexpr Address rand = 0x8009A450, effect = 0x8003116C, rumble = 0x800521F4;
     constexpr Place height = self.s16(0x60), clouds = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {
@@ -224,8 +224,8 @@ TEST(PassThroughObject, RisesWithAShudder) {
           .answers = {rand, {8, 15}},
           .ignore = {rand}},
          {
-             {"no cue", {}, {}, {}, only(), 30},
-             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}, {a2, 1}}), 30},
+             {"progress byte 0", {}, {}, {}, only(), 30},
+             {"progress byte set", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}, {a2, 1}}), 30},
              {"delaying", {{step, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {a1, 12}}), 4 << 16},
              {"past its steps", {step, 4}, {}, {}, only({{v1, 4}, {a0, 2}}), 30},
              {"starts",
@@ -239,10 +239,10 @@ TEST(PassThroughObject, RisesWithAShudder) {
               {{rumble, 0, 0, 129, 2}, update},
               only({{height, -6912}, {y, -6916}, {x, 503}})},
              {"past it", {{step, 2}, {height, -6912}}, {}, {etc}, {{step, 3}, {height, -6912}}},
-             {"dust",
+             {"a burst",
               {{step, 2}, {tick, 8}, {clouds, 1}},
               {},
-              {{sound, 12, -30, 0},
+              {{cue, 12, -30, 0},
                puff(-320, 200),
                puff(-320, -136),
                puff(320, -72),
@@ -253,7 +253,7 @@ TEST(PassThroughObject, RisesWithAShudder) {
                rumble,
                update},
               {clouds, 2}},
-             {"settles",
+             {"finishes",
               {{step, 3}, {height, {-6912, 500}}},
               {},
               {{update, self}},
@@ -266,7 +266,7 @@ TEST(PassThroughObject, RisesWithAShudder) {
              {.name = "exactly up, reading the step before the height is held",
               .given = {{step, 2}, {height, -6912}},
               .accesses = {etc, store(height, -6914), load(step), store(height, -6912), store(step, 3), etc}},
-             {.name = "settles, reading the place and the state before the flags",
+             {.name = "finishes, reading the place and the state before the flags",
               .given = {{step, 3}, {height, {-6912, 500}}},
               .accesses = {etc, store(progress, 2), load(height), load(self.s16(0x62)), load(state), store(flags, 1),
                            store(step, 0), store(y), store(x), store(state, 1), etc}},

@@ -1,0 +1,20 @@
+// The pass-through object: it rises, waits to be touched, and carries the main actor through along x.
+#pragma once
+
+#include "game/game.h"
+
+namespace pass_through_object {
+
+struct PassThroughObject : Actor {
+    FIELD(u8, gate_flag, 0x46)     // nonzero: the release wait ends by clearing object_gate_byte
+    FIELD(s16, rise_height, 0x60)  // the saved y while it rises, without the jitter
+    FIELD(s16, saved_x, 0x62)
+    FIELD(s16, burst_counter, 0x64)
+};
+
+inline constexpr int model_bank = 12, low_model = 57, raised_model = 58;
+inline constexpr int low_y = -6496, raised_y = -6912, half_width = 320;
+inline constexpr int ready = 2, in_use = 3;      // rising_object_stage
+inline constexpr int part_byte_when_ready = 30;  // the first part's byte +0x3F
+
+}  // namespace pass_through_object

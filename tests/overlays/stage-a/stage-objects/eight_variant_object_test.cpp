@@ -1,0 +1,236 @@
+#include "tests/overlays/stage-a/stage-objects/scene.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address behaviour = 0x80123288;
+constexpr Place turning_stage = mem.u8(0x800BFA43), flag_byte = mem.u8(0x800BFA3A), fine_y = self.s32(0x30);
+
+/// A running object whose step table word is `entry`.
+Values stepping(int which, Address entry) {
+    return {{life, 1}, {variant, which}, {mem.u32(0x80109D88 + 4 * which), entry}};
+}
+
+TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
+    const Values ready = {{flags, 1}, {life, 1}};
+    play({"stage-a", behaviour, {self}, {parts, {mem.u32(0x80109D68), {0x80123318, 0x80123398, 0x801233BC}}}},
+         {
+             {"travel variant", {}, {}, {{attach, self, 12, 30}}, only({ready, {extents, {448, 896, 64, 576}}})},
+             {"travel variant, final arrangement",
+              {mem.u8(0x800BF8DF), 255},
+              {},
+              {{attach, self, 12, 89}},
+              Values{{flags, 2}, {life, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
+             {"turning variant",
+              {{variant, 1}, {rotation, {7, 7, 7}}},
+              {},
+              {{attach, self, 12, 38}},
+              only({ready, {rotation, {0, 0, 0}}, {extents, {64, 128, 128, 128}}})},
+             {"jump variant",
+              {variant, 2},
+              {},
+              {{attach, self, 12, 75}},
+              only({ready, {flags, 2}, {extents, {32, 64, 128, 128}}})},
+             {"no such variant", {variant, 8}, {}, {}, only(ready)},
+             {"travel worker", {stepping(0, 0x8012343C), {visible, 1}}, {}, {{0x80122CC0, self}, {update, self}}},
+             {"state-table worker",
+              {stepping(7, 0x801234D4), {visible, 1}},
+              {},
+              {{0x80123028, self}, {update_scaled, self}}},
+             {"no such step", {{life, 1}, {variant, 8}}, {}, {}, only()},
+             {.name = "foreign step", .given = stepping(3, nowhere), .exit = nowhere},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(EightVariantObject, Spawns) {
+    constexpr Address alloc_alt = 0x8007A980;
+    play({"stage-a", 0x801238D0, {other, 0x105}}, {
+                                                      {"made",
+                                                       {child.u8(0x28), 1},
+                                                       {alloc_alt, child},
+                                                       {{alloc_alt, 1, 4, 0}},
+                                                       only({{child.u8(2), {84, 5}},
+                                                             {child.u32(0x1C), behaviour},
+                                                             {child.u32(0x10), other},
+                                                             {child.u8(0x28), 0x81}}),
+                                                       child},
+                                                      {"none allocated", {}, {}, {alloc_alt}, only(), 0},
+                                                  });
+}
+
+TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
+    const Values turning = {{state, 2}, {turning_stage, 3}, {heading, 8}};
+    const auto turn = [&](Address start, Address entry, int named_variant) {
+        const Values gate_open = {stepping(3 - named_variant, entry), stepping(named_variant, entry), {entry_flag, 1}};
+        play({"stage-a", start, {self}, gate_open},
+             {
+                 {"not yet", {turning_stage, 6}, {}, {{seen, self}}, only({state, 1})},
+                 {"long over", {turning_stage, 7}, {}, {seen}, only({state, 10})},
+                 {"starts", {{state, 1}, {turning_stage, 3}}, {}, {seen}, only({state, 2})},
+                 {.name = "the variant named", .given = turning, .stores = {{heading, -8}, {heading, 4088}}},
+                 {"another variant", {turning, {variant, 3 - named_variant}}, {}, {seen}, only({heading, 24})},
+                 {"stops", {turning, {turning_stage, 4}}, {}, {seen}, only({state, 10})},
+             });
+    };
+    turn(behaviour, 0x8012344C, 1);
+    turn(0x801237A0, 0, 1);
+    turn(behaviour, 0x801234E4, 2);
+    turn(0x80123940, 0, 2);
+    for (const Address start : {behaviour, 0x80123940u}) {
+        play({"stage-a", start, {self}, stepping(2, 0x801234E4)}, {{"entry_flag clear", {}, {}, {}, only({life, 3})}});
+    }
+}
+
+TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
+    constexpr Address place = 0x8004BD64;
+    const Values linked = {stepping(4, 0x801235D0),
+                           {player.u32(0xDC), part0},
+                           {player.u32(0xD0), part1},
+                           {mem.s16(0x1F8000C0), {1, 2, 3}}};
+    for (const Address start : {behaviour, 0x80123A48u}) {
+        play({.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {update}},
+             {
+                 {"both", {}, {}, {{show, self}, {place, self, 0, part0, part1, 0}}, only({visible, 1})},
+                 {"one",
+                  {state, 1},
+                  {},
+                  {show, {place, self, 1, part0, 0, 0x1F8000C0}},
+                  only({{visible, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
+                 {"neither", {state, 2}, {show, 5}, {show}, only({visible, 1}), 0},
+             });
+    }
+}
+
+TEST(EightVariantObject, JumpsAndLands) {
+    for (const Address start : {behaviour, 0x80123AE4u}) {
+        Machine machine("stage-a");
+        machine.given(stepping(5, 0x8012365C)).ignore({show, update});
+        machine.call(start, self);
+        EXPECT_THAT(machine, Holds({{x, 14924}, {y, -8945}, {z, 9210}, {self.s16(0x4A), -10240}, {state, 1}}));
+        for (int frame = 1; frame < 22; ++frame) machine.call(start, self);
+        EXPECT_THAT(machine, Holds({variant, 5}));
+        machine.call(start, self);
+        EXPECT_THAT(machine, Called({{sound, 56, 22, 0}, {sound, 42, 20, 0}}));
+        EXPECT_THAT(machine, Holds({{y, -8945}, {self.s16(0x4A), 9472}, {flags, 1}, {variant, 3}}));
+        machine.given({variant, 5}).call(start, self);
+        EXPECT_THAT(machine, Holds({self.s16(0x4A), 10240}));
+    }
+}
+
+TEST(FlagPacedTravel, RunsItsRangeTest) {
+    constexpr Address first = 0x80077870, keep = 0x8007703C;
+    constexpr Place player_x = mem.s16(0x1F800160);
+    play({"stage-a", 0x80122CC0, {self}, {state, 10}},
+         {
+             {"near", {player_x, 12000}, {}, {{first, self}, {seen, self}, {keep, self}}, only()},
+             {"east", {player_x, 12001}, {}, {first, seen}},
+             {"west", {player_x, 8999}, {}, {first, seen}},
+             {"in its zone", {self.u8(0x2A), 9}, {}, {first, seen, keep}},
+             {"in view", {player_x, 9000}, {seen, 1}, {first, seen}},
+         });
+}
+
+TEST(FlagPacedTravel, MovesItAndItsChild) {
+    constexpr Address spawn_effect = 0x80031220, spawn = 0x8012963C;
+    constexpr Place divisor = self.s16(0x60), child_y = child.s16(0x32);
+    const Values linked = {{self.u32(0x10), child}, {divisor, 7}, {y, -3400}};
+    const Calls first_call = {{sound, 3, -30, -40}}, second_call = {{sound, 136, 7, 0}};
+    play({.modules = "stage-a",
+          .start = 0x80122CC0,
+          .arguments = {self},
+          .given = {parts, {tick, 1}},
+          .ignore = {0x80077870, seen}},
+         {
+             {"waits", {flag_byte, 3}, {}, {}, only()},
+             {"starts",
+              {flag_byte, 4},
+              {spawn_effect, child},
+              {{spawn_effect, 2322, 0, -30}},
+              only({{state, 1}, {child.u32(0x10), self}})},
+             {"no record comes back", {flag_byte, 4}, {}, {spawn_effect}, only({state, 1})},
+             {"high", {{state, 1}, {y, -3525}, {tick, 8}}, {}, first_call, only({fine_y, -3525 * 65536 + 0x48000})},
+             {"child",
+              {{state, 1}, {y, -3524}},
+              {spawn, child},
+              {{spawn, self}},
+              Values{{state, 2}, {divisor, 7}, {self.u32(0x10), child}}},
+             {"no child comes back", {{state, 1}, {y, -3500}}, {}, {spawn}, Values{{state, 1}, {y, -3520}}},
+             {"child moving",
+              {linked, {state, 2}, {child_y, 167}, {tick, 56}},
+              {},
+              {first_call, second_call},
+              Values{{state, 2}, {child_y, 161}, {divisor, 8}, {y, -3396}}},
+             {"child below 161",
+              {linked, {state, 2}, {child_y, 166}},
+              {},
+              {},
+              Values{{state, 3}, {flag_byte, 5}, {y, -3396}}},
+             {"divisor wraps",
+              {linked, {state, 3}, {child_y, 6}, {divisor, 9}, {tick, 72}},
+              {},
+              {second_call, first_call},
+              Values{divisor, 7}},
+             {"child at 0", {linked, {state, 3}, {child_y, 3}, {tick, 7}}, {}, {}, Values{{child_y, 0}, {state, 3}}},
+             {"final arrangement",
+              {linked, {state, 3}, {y, -3268}, {tick, 8}},
+              {},
+              {{set_model, part0, 12, 89}},
+              Values{{flags, 2}, {state, 10}, {flag_byte, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 246}}},
+         });
+}
+
+TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
+    constexpr Address second_call = 0x800521F4;
+    constexpr Place byte_47 = self.u8(0x47);
+    const Values held = {{player.s16(0x2E), 16129}, {player.s16(0x36), 7743}};
+    const Values started = {held, {state, 3}, {status, 2}, {byte_47, 0}};
+    const Values running = {{state, 3}, {self.s16(0x4E), {100, 0, 300}}};
+    const auto focus = [](int fx, int fy, int fz) {
+        return Values{{camera.s16(0x3A), fx}, {camera.s16(0x3E), fy}, {camera.s16(0x42), fz}};
+    };
+    play({.modules = "stage-a", .start = 0x80123028, .arguments = {self}, .ignore = {seen}},
+         {
+             {"checks", {}, {}, {}, only({state, 1})},
+             {"skipped",
+              {{mem.u8(0x800BF8E4), 1}, {self.s16(0xBA), 9}},
+              {},
+              {},
+              only({{flags, 2}, {state, 10}, {self.s16(0xBA), 0}})},
+             {"bit clear", {{state, 1}, {mem.u8(0x800BFA44), 0xFD}}, {}, {}, only()},
+             {"bit set", {{state, 1}, {mem.u8(0x800BFA44), 2}}, {}, {}, only({{flags, 2}, {state, 2}, {timer, 200}})},
+             {"holds", {{state, 2}, {timer, 1}}, {}, {}, only({held, {timer, 0}})},
+             {"time is up",
+              {{state, 2}, {byte_47, 1}},
+              {},
+              {{install, self, 0, 0x801455C0}},
+              only({started, {timer, -1}})},
+             {"main state 4", {{state, 2}, {timer, 9}, {player.u8(4), 4}}, {}, {install}, only(started)},
+             {"byte +0x47 is 0", running, {}, {{step, self}}, only()},
+             {"copies to the table's end",
+              {running, {byte_47, 5}, {status, 255}, {tick, 90}},
+              {roll_dice, {16, 15, 7}},
+              {step, {sound, 51, -40, 0}, {second_call, 0, 0, 193, 2}, roll_dice, roll_dice, roll_dice},
+              only({focus(107, -8, 300), {state, 10}})},
+             {"90 clears it",
+              {running, {byte_47, 90}, {tick, 91}},
+              {},
+              {step, second_call},
+              only({focus(100, 0, 300), {byte_47, 0}})},
+         });
+}
+
+TEST(TimedStateTable, ByteCopyAndCountdownSteps) {
+    constexpr Place counter = self.u16(0xBA);
+    play({"stage-a", 0x8012388C, {self}}, {{"copies", {self.u8(0x72), 255}, {}, {}, only({self.u8(0x47), 255}), 1}});
+    play({"stage-a", 0x801238A0, {self}},
+         {
+             {"counts down", {counter, 97}, {}, {}, only({counter, 1}), 0},
+             {"reaches 0", {counter, 96}, {}, {}, only({counter, 0}), 1},
+             {"negative", {counter, 0x8060}, {}, {}, only({counter, 0}), 1},
+             {.name = "bare return", .given = {v0, 77}, .result = 77, .start = 0x801238C8},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects
