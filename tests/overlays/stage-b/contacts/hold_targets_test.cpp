@@ -49,7 +49,7 @@ TEST(HoldTarget, Fixed) {
 TEST(HoldTarget, Loose) {
     const Values rolling = {{other.u8(0x46), 1}, {mover.u8(4), 1}};
     const Values broken = {retired(other), {other.u8(0x2B), 0x92}};
-    const Values beside = {{x, 1100}, {blocked, 1}, {z, 3051}, {turn_code, 3}, {other.u8(0x5E), 3}};
+    const Values beside = {{x, 1100}, {flag_60, 1}, {z, 3051}, {turn_code, 3}, {other.u8(0x5E), 3}};
     const Values leaning = {{side, 1}, {mover.u8(0x46), 198}};
     play(meeting(0x8010BA18),
          {
@@ -58,7 +58,7 @@ TEST(HoldTarget, Loose) {
              {"held", {holding, {status, 0x200}}, {}, {{classify, mover, other, 0}, {hand_over, other, 1, 3, 30}}},
              {"intangible", {rolling, {status, 0x200}}, {}, {classify}, only()},
              {"immovable", {rolling, {flags, 4}}, {}, {classify}, only()},
-             {.name = "run over", .given = rolling, .stores = {knocked_back(), broken}},
+             {.name = "run over", .given = rolling, .stores = {state_19_set(), broken}},
              {.name = "run over again", .given = {rolling, state(19)}, .stores = broken},
              {"upper side", {}, {}, {classify}, only()},
              {"on top", {}, {classify, 1}, {classify, {land, mover, 50}}, only({y, 1800})},
@@ -68,7 +68,7 @@ TEST(HoldTarget, Loose) {
 }
 
 TEST(HoldTarget, Heavy) {
-    const Values walled = {{blocked, 1}, {turn_code, 3}};
+    const Values pushed_out_flags = {{flag_60, 1}, {turn_code, 3}};
     play(
         meeting(0x8010BC80),
         {
@@ -77,8 +77,8 @@ TEST(HoldTarget, Heavy) {
             {"apart", {}, {classify, -1}, {{classify, mover, other, 0}}, only()},
             {"held", holding, {}, {classify, {hand_over, other, -32764, 16, 30}}, only()},
             {"on top", {fine_y, 7}, {classify, 1}, {classify, {land, mover, with({y, 0})}}, only({fine_y, 1800 << 16})},
-            {"underneath", {}, {classify, 3}, {etc}, only({pushed(), walled})},
-            {"immovable", {flags, 4}, {}, {classify, turn}, only(walled)},
+            {"underneath", {}, {classify, 3}, {etc}, only({pushed(), pushed_out_flags})},
+            {"immovable", {flags, 4}, {}, {classify, turn}, only(pushed_out_flags)},
         });
 }
 
