@@ -87,7 +87,7 @@ Answer chain_meets_first_list() {
                     answer = answer & ReactionAnswer::goes_on;
                     goto end_walk_of_record;
                 }
-                CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test is struck
+                CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test has the reaction
                     if (object->selector()) goto next;
                     BLOCK(0x8010F9FC, 3);
                     CALL(test_actor_contact(chain, object), 0x8010FA08, 2);

@@ -51,7 +51,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {first.s16(0x84), 0xB5},
               {},
               {{touch, chain, first}, {react, chain, first, 0, 3}, {touch, later, first}, react}},
-             {"an airborne object sends the record back",
+             {"+0xBF set: the other reaction",
               {{first.s16(0x84), 0xB5}, {first.u8(0xBF), 1}},
               {rebound, 0x80},
               {touch, {rebound, chain, first, 0, 0}, touch, rebound},
@@ -62,7 +62,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
          {
              {"an object whose selector is 0", {}, {}, {touch, {react, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
-             {"set by the test ends the walk unstruck",
+             {"set by the test ends the walk without the reaction",
               {{left, 9}},
               {touch, sets({first.u8(0x5E), 1}, 1)},
               {touch},
@@ -101,7 +101,7 @@ TEST(ChainPass, PointObjectsReactRepelOrLink) {
               {left, 0}},
              {"and no touch leaves the walk going", {}, {linked_point, -1}, {linked_point, touch}, {left, 5}},
              {"a reacting variant", {first.u8(3), 0x80}, {touch, 1}, {touch, {react, chain, first, 0, 3}}, {left, 0}},
-             {"nothing in a scene", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
+             {"nothing while 0x800BF80D is set", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
          });
 }
 
