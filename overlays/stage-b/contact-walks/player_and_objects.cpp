@@ -17,8 +17,8 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 
 constexpr Table<u32> contact_cases{0x80109608};
 
-constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_linked_solid{0x8010B45C}, meet_cushion{0x8010C03C},
-    meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
+constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
+    meet_at_own_position{0x8010C03C}, meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> object{s0};
@@ -166,7 +166,7 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F800, 4) CALL(meet_linked_solid(player, object, object->part(0)), 0x8010F810, 2);
+        CASE(0x8010F800, 4) CALL(meet_at_placement_with_states(player, object, object->part(0)), 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
         CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);
@@ -178,7 +178,7 @@ Answer meet_by_kind() {
         CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, meet_sloping_cylinder());
         CASE(0x8010FABC, 3) CALL(resident_8002311C(player, object), 0x8010FAC8, 2);
         CASE(0x8010FAD0, 3) CALL(test_contact(player, object), 0x8010FADC, 2);
-        CASE(0x8010FAE4, 3) CALL(meet_cushion(player, object), 0x8010FAF0, 2);
+        CASE(0x8010FAE4, 3) CALL(meet_at_own_position(player, object), 0x8010FAF0, 2);
         CASE(0x8010FAF8, 3) CALL(resident_80023764(player, object), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(meet_tapered_block(player, object), 0x8010FB18, 2);
         CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, meet_one_way_block());

@@ -364,7 +364,8 @@ Answer meet_at_own_position() {
             goto finish;
         }
         RUN(0x8010C10C, 0x8010C128,
-            section::choose_contact_side(player, object, at_own_position.gap, at_own_position.clearance, at_own_position.offset));
+            section::choose_contact_side(player, object, at_own_position.gap, at_own_position.clearance,
+                                         at_own_position.offset));
         JOIN(0x8010C138, 14);
         if (leaves_sideways(at_own_position)) {
             BLOCK(0x8010C170, 5);

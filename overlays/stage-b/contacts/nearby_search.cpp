@@ -11,7 +11,7 @@ constexpr int first_searched_type = 23, second_searched_type = 73;
 constexpr Entry entry{s1};
 constexpr Ref<Actor> candidate{s0}, seeker{s3};
 
-Answer search_characters() {
+Answer search_first_list() {
     SECTION(0x8010C758) {
         BLOCK(0x8010C758, 1);
         do {
@@ -34,7 +34,7 @@ Answer search_characters() {
     }
 }
 
-Answer search_objects() {
+Answer search_second_list() {
     SECTION(0x8010C820) {
         do {
             BLOCK(0x8010C820, 9);
@@ -66,11 +66,11 @@ Answer find_nearby() {
         selected_object_ptr = nullptr;
         object_pass_cursor = count;
         seeker = main_actor;
-        if (count != 0) RUN(0x8010C758, 0x8010C7D8, search_characters());
+        if (count != 0) RUN(0x8010C758, 0x8010C7D8, search_first_list());
         BLOCK(0x8010C7E8, 5);
         if ((found = selected_object_ptr) == 0) {
             BLOCK(0x8010C7FC, 9);
-            if (begin_list_b(entry, object_lists)) RUN(0x8010C820, 0x8010C880, search_objects());
+            if (begin_list_b(entry, object_lists)) RUN(0x8010C820, 0x8010C880, search_second_list());
             BLOCK(0x8010C890, 2);
             found = selected_object_ptr;
         }

@@ -122,7 +122,7 @@ TEST(PlayerOverActors, ReactsByKind) {
     play(over_actors,
          {
              {"alerted", actor_case(0x8010F47C), {0x80023548, 1}, {{0x80023548, mover, other}}, only({phase, 1})},
-             {"repelled", repeller, {}, {{touch, mover, other}}, only(knocked_back())},
+             {"repelled", repeller, {}, {{touch, mover, other}}, only(state_19_set())},
              {"repelled already", {repeller, {mover.u8(5), 19}}, {}, {touch}, only()},
              {"struck",
               actor_case(0x8010F528),

@@ -90,7 +90,12 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
     const Rows rows = {
         {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), -1},
         {"too high", offset(0, -201), {}, {math::isqrt}, only(), -1},
-        {"above", offset(200, -1), {}, {math::isqrt, {land, mover, with(on_top)}}, only({{contact_flag, 1}, on_top}), 2},
+        {"above",
+         offset(200, -1),
+         {},
+         {math::isqrt, {land, mover, with(on_top)}},
+         only({{contact_flag, 1}, on_top}),
+         2},
         {"rising", {offset(0, -1), jumping}, {}, {math::isqrt}, only(), -1},
         {"below", {offset(0, 0), jumping, {ceiling_gate, 1}}, {}, {etc}, only({underneath, {vertical_speed, 0}}), 3},
     };
@@ -129,7 +134,7 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
         offset(197, -197), {jump_phase, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
     const Values snapped = {noted, {mover.u8(0x29), 1}, on_top, {contact_flag, 1}, {other.s16(0x44), 99}};
     const auto state_23_set = [&](int height) {
-        return Values{snapped,   {jump_phase, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
+        return Values{snapped,  {jump_phase, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
                       state(23)};
     };
     const Values value_5E_0 = only({snapped, {other.u8(0x5E), 0}});
@@ -139,8 +144,19 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
              {"+0x62 at 0", {falling, {other.s16(0x62), 0}}, {}, {etc, math::atan2, {land, mover}}, value_5E_0, 2},
              {"main state 2", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, land}, value_5E_0, 2},
              {"+0x5E at 2", falling, {picks_value_5E, 1}, {etc, picks_value_5E}, {}, 2, state_23_set(2)},
-             {"+0x5E at 1", {falling, state(23), {vertical_speed, 0x2C01}}, {}, {etc, picks_value_5E}, {}, 2, state_23_set(1)},
-             {"state 23, not fast enough", {falling, state(23), {vertical_speed, 0x2C00}}, {}, {etc, picks_value_5E, land}, value_5E_0, 2},
+             {"+0x5E at 1",
+              {falling, state(23), {vertical_speed, 0x2C01}},
+              {},
+              {etc, picks_value_5E},
+              {},
+              2,
+              state_23_set(1)},
+             {"state 23, not fast enough",
+              {falling, state(23), {vertical_speed, 0x2C00}},
+              {},
+              {etc, picks_value_5E, land},
+              value_5E_0,
+              2},
          });
 }
 
@@ -159,11 +175,7 @@ TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
               {},
               {math::isqrt},
               only({on_top, {contact_flag, 1}, {mover.u8(0x29), 1}})},
-             {"main state 2",
-              {falling, {mover.u8(4), 2}},
-              {},
-              {math::isqrt, land},
-              only({on_top, {contact_flag, 2}})},
+             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {math::isqrt, land}, only({on_top, {contact_flag, 2}})},
              {"in state 24 already", {falling, state(24)}, {}, {math::isqrt}, only({on_top, {contact_flag, 2}})},
              {.name = "state 24 set",
               .given = falling,
