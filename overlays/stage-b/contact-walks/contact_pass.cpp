@@ -9,7 +9,7 @@ constexpr int pass_start_count = 9, first_held_address = 2;
 
 constexpr Routine walk_player_over_actors{0x8010F1CC}, walk_player_over_objects{0x8010F75C},
     walk_primary_chain_over_actors{0x8010FBEC}, walk_primary_chain_over_objects{0x8010FF6C},
-    walk_items_over_actors{0x8010E0FC}, walk_actors_over_objects{0x8010E9AC}, walk_actor_pairs{0x8010EDB0},
+    walk_third_list_over_actors{0x8010E0FC}, walk_actors_over_objects{0x8010E9AC}, walk_actor_pairs{0x8010EDB0},
     keep_within_room{0x8010AEA8}, check_ground_triggers{0x8010B024};
 
 Answer run_contact_pass() {
@@ -45,7 +45,7 @@ Answer run_contact_pass() {
         CALL(resident_80022554(), 0x8011069C, 2);
         CALL(walk_primary_chain_over_actors(), 0x801106A4, 2);
         CALL(walk_primary_chain_over_objects(), 0x801106AC, 2);
-        CALL(walk_items_over_actors(), 0x801106B4, 2);
+        CALL(walk_third_list_over_actors(), 0x801106B4, 2);
         CALL(walk_actors_over_objects(), 0x801106BC, 2);
         CALL(walk_actor_pairs(), 0x801106C4, 5);
         if (entry_flag) {
