@@ -16,8 +16,8 @@ constexpr int stage_mask = 15, first_round_stage = 2;
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
-constexpr Routine meet_guarded_placement{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
-    meet_point_linking_object{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
+constexpr Routine meet_guarded_placement{0x8010AC8C}, react_while_active{0x8010B168}, react_with_reset{0x8010B2FC},
+    meet_point_linking_object{0x8010B8A0}, react_with_pairing{0x8010BA18}, react_with_word_placement{0x8010BC80},
     meet_linking_object{0x8010C320}, meet_category_9{0x8010DEF0};
 
 constexpr Ref<MainActor> player{s1};
@@ -178,7 +178,7 @@ Answer meet_by_kind() {
         CASE(0x8010F2D8, 3) CALL(meet_linking_object(player, actor), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_with_state_24());
         CASE(0x8010F3C0, 3) CALL(resident_800235A0(player, actor), 0x8010F3CC, 2);
-        CASE(0x8010F3D4, 3) CALL(meet_loose_object(player, actor), 0x8010F3E0, 2);
+        CASE(0x8010F3D4, 3) CALL(react_with_pairing(player, actor), 0x8010F3E0, 2);
         CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(player, actor), 0x8010F3F4, 2);
         CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, enter_state_0(player, actor, 7));
         CASE(0x8010F47C, 3) {
@@ -187,7 +187,7 @@ Answer meet_by_kind() {
             BLOCK(0x8010F490, 2);
             actor->selector() = selector_1;
         }
-        CASE(0x8010F498, 3) CALL(meet_heavy_object(player, actor), 0x8010F4A4, 2);
+        CASE(0x8010F498, 3) CALL(react_with_word_placement(player, actor), 0x8010F4A4, 2);
         CASE(0x8010F4AC, 5) {
             if (contacts_stopped(player)) return done();
             IF (AT(0x8010F4C0, 4, actor->selector() == selector_0)) {
@@ -200,9 +200,9 @@ Answer meet_by_kind() {
         CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, strike());
         CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, burst());
         CASE(0x8010F628, 3) RUN(0x8010F634, 0x8010F66C, meet_shrinking_actor());
-        CASE(0x8010F67C, 3) CALL(meet_idle_object(player, actor), 0x8010F688, 2);
-        CASE(0x8010F690, 4) CALL(meet_fixed_object(player, actor, true), 0x8010F6A0, 2);
-        CASE(0x8010F6A8, 4) CALL(meet_fixed_object(player, actor, false), 0x8010F6B8, 2);
+        CASE(0x8010F67C, 3) CALL(react_while_active(player, actor), 0x8010F688, 2);
+        CASE(0x8010F690, 4) CALL(react_with_reset(player, actor, true), 0x8010F6A0, 2);
+        CASE(0x8010F6A8, 4) CALL(react_with_reset(player, actor, false), 0x8010F6B8, 2);
         CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, meet_spiked_actor());
         CASE(0x8010F710, 3) {
             enemy_mode = 0;
