@@ -192,10 +192,10 @@ TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
 }
 
 TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
-    constexpr Address slide = 0x80054E24;
-    constexpr Place attached = mover.u8(0x78), health = mover.s16(0x16E), footing = mover.u8(0x16A);
+    constexpr Address resident_80054E24 = 0x80054E24;
+    constexpr Place byte_78 = mover.u8(0x78), count_16E = mover.s16(0x16E), side_code = mover.u8(0x16A);
     const Values off = only({pushed(), {mover.s16(0x44), 0}});
-    play(around({part_at_centre(), {other.s16(0x56), 3000}, {health, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
+    play(around({part_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
          {
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 0},
              {"above the narrowed window", offset(0, -129), {}, {math::isqrt}, only(), 0},
@@ -206,13 +206,13 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               {etc, {turn, direction, 3000, 0, with({ra, 0x8010DD2C})}, {math::cos, 5048}, {math::sin, 5048}},
               off,
               1},
-             {"beaten, in front",
-              {offset(0, 0), {health, 0}},
+             {"+0x16E at 0, on the heading side",
+              {offset(0, 0), {count_16E, 0}},
               {turn, 0},
               {etc, {turn, with({ra, 0x8010DCC8})}, {math::cos, 3000}, {math::sin, 3000}},
               off,
               1},
-             {"carried", {offset(0, 0), {attached, 1}}, {}, {etc}, off, 1},
+             {"+0x78 set", {offset(0, 0), {byte_78, 1}}, {}, {etc}, off, 1},
              {"underneath",
               {offset(180, 248), {vertical_speed, -1}, {y, 2200}},
               {},
@@ -220,31 +220,36 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               only({{ceiling_bump, 4}, {y, 2248}, {vertical_speed, 0}}),
               3},
              {"rising", {offset(0, -128), jumping}, {}, {etc, math::atan2}, only(), 0},
-             {"lands",
+             {"a landing",
               offset(0, -128),
               {},
-              {etc, {land, mover}, turn, {slide, mover, 0, 0}},
-              only({{footing, 3}, {y, 1740}}),
+              {etc, {land, mover}, turn, {resident_80054E24, mover, 0, 0}},
+              only({{side_code, 3}, {y, 1740}}),
               2},
-             {"lands small", {offset(0, -164), {status, 0x8000}}, {turn, 0}, {etc}, only({{footing, 2}, {y, 1795}}), 2},
-             {"slides on", {offset(0, -199), state(15)}, {}, {etc}, only({{footing, 3}, {y, 1800}}), 2},
-             {"taken up by the landing", offset(0, -100), {land, sets({attached, 1})}, {etc, land}, {y, 1800}, 2},
+             {"a landing with the small allowance",
+              {offset(0, -164), {status, 0x8000}},
+              {turn, 0},
+              {etc},
+              only({{side_code, 2}, {y, 1795}}),
+              2},
+             {"a landing in state 15", {offset(0, -199), state(15)}, {}, {etc}, only({{side_code, 3}, {y, 1800}}), 2},
+             {"+0x78 set by the landing", offset(0, -100), {land, sets({byte_78, 1})}, {etc, land}, {y, 1800}, 2},
          });
 }
 
 TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereItsTextDoes) {
-    constexpr Place health = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
+    constexpr Place count_16E = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
     const Accesses rim = {load(its_reach), load(reach)};
-    play(around({part_at_centre(), {other.s16(0x56), 3000}, {health, 4}}, 0x8010DB48),
+    play(around({part_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}}, 0x8010DB48),
          {
              {.name = "on the rim",
               .given = offset(181, 0),
-              .accesses = {etc, load(health), rim, etc, math::sin, load(reach), load(its_reach), load(part.u16(0x2C)),
-                           store(x), store(mover.u16(0x44)), load(part.u16(0x34)), store(z)}},
+              .accesses = {etc, load(count_16E), rim, etc, math::sin, load(reach), load(its_reach),
+                           load(part.u16(0x2C)), store(x), store(mover.u16(0x44)), load(part.u16(0x34)), store(z)}},
              {.name = "underneath",
               .given = {offset(180, 248), {vertical_speed, -1}},
-              .accesses = {etc, load(health), rim, store(ceiling_bump, 4), load(part.u16(0x30)), load(vertical_speed),
-                           store(y), store(vertical_speed, 0), etc}},
+              .accesses = {etc, load(count_16E), rim, store(ceiling_bump, 4), load(part.u16(0x30)),
+                           load(vertical_speed), store(y), store(vertical_speed, 0), etc}},
          });
 }
 

@@ -103,7 +103,7 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
                            {mover.u8(4), 2, marked(0x8010C6C8)},    {mover.u8(5), 2, marked(0x8010C6CC)},
                            {other.u8(0x2B), 2, marked(0x8010C6D0)}, {other.u32(0x10), mover, marked(0x8010C6DC)},
                            {cursor, 0, marked(0x8010C6F4)}};
-    const Calls rebounds = {etc, {rebound, mover, other, 0, 0}};
+    const Calls responds = {etc, {response_call, mover, other, 0, 0}};
     const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
     play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {touch, 1}},
          {
@@ -112,24 +112,24 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
               .calls = {},
               .holds = only(),
               .accesses = {load(events_held), save(s1), save(s2), save(s0), save(ra), etc}},
-             {"plain contact", {other.u8(3), 0x80}, {}, {touch, {strike, mover, other, 0, 5}}, stopped},
+             {"plain contact", {other.u8(3), 0x80}, {}, {touch, {reaction_call, mover, other, 0, 5}}, stopped},
              {"apart",
               {},
               {{test_linked_record, -1}, {touch, 0}},
               {{test_linked_record, mover, other, part, 1}, touch},
               only()},
-             {"body only", {}, {test_linked_record, -1}, rebounds, stopped},
+             {"body only", {}, {test_linked_record, -1}, responds, stopped},
              {.name = "linked", .calls = {test_linked_record}, .stores = linked},
-             {"another phase", {other.u8(0x5E), 1}, {}, rebounds, stopped},
-             {"charged", {mover.u8(0x5E), 1}, {}, rebounds, stopped},
-             {"another class", {class_byte, 1}, {}, rebounds, stopped},
-             {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, rebounds, stopped},
+             {"another phase", {other.u8(0x5E), 1}, {}, responds, stopped},
+             {"charged", {mover.u8(0x5E), 1}, {}, responds, stopped},
+             {"another class", {class_byte, 1}, {}, responds, stopped},
+             {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, responds, stopped},
              {.name = "foreign case", .given = {class_case, nowhere}, .exit = nowhere},
          });
     Machine machine("stage-b-01");
     for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {
         machine.given({linking_phase, midway}).call(entry);
-        EXPECT_EQ(machine.count(rebound), entry != 0x8010C660) << std::hex << entry;
+        EXPECT_EQ(machine.count(response_call), entry != 0x8010C660) << std::hex << entry;
     }
 }
 

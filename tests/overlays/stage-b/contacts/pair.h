@@ -9,7 +9,7 @@ constexpr Record mover = record(0), other = record(1), part = record(2);
 
 constexpr Address turn = 0x80077768, land = 0x80022C78, touch = 0x80022F04, classify = 0x8001F40C,
                   contact_test = 0x8001F830, pass_on_class = 0x8001FF7C, report_contact = 0x80022D08,
-                  strike = 0x8001DC9C, rebound = 0x8001E860;
+                  reaction_call = 0x8001DC9C, response_call = 0x8001E860;
 
 constexpr Place angle = mem.s32(0x1F80009C), ceiling_gate = mem.u32(0x1F800098), ceiling_bump = mem.u8(0x1F800253),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183),
