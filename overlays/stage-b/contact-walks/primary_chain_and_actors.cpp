@@ -65,7 +65,7 @@ Answer meet_by_kind() {
             if (!answer) return done();
             IF (AT(0x8010FE14, 4, actor->selector())) goto response;
             BLOCK(0x8010FE24, 4);
-            CALL(react_to_contact(primary, actor, dull_strike), 0x8010FE34, 2);
+            CALL(react_to_contact(primary, actor, reaction_a3_5), 0x8010FE34, 2);
             end_walk();
         }
         CASE(0x8010FE3C, 3) {  // a fixed record takes the response and mark 4

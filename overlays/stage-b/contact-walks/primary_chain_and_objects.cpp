@@ -140,7 +140,7 @@ Answer meet_by_kind() {
             CALL(test_actor_contact(primary, object), 0x80110320, 2);
             if (!answer) return done();
             BLOCK(0x80110328, 5);
-            CALL(react_to_contact(primary, object, dull_strike), 0x8011033C);
+            CALL(react_to_contact(primary, object, reaction_a3_5), 0x8011033C);
         stop:
             BLOCK(0x8011033C, 2);
             end_walk();
