@@ -33,9 +33,10 @@ inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
 inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
-/// The linked record of the object in contact: what stage A's probe contact, stage B's catch and stage O's slab end
-/// leave beside selected_object_ptr.
+/// The linked record of the object in contact: what stage A's probe contact and stage O's slab end leave beside
+/// selected_object_ptr.
 inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};
+inline constexpr Cell<Ptr<Part>> caught_placement_ptr{0x1F800084};  // stage B's catch: the board's placement record
 inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};  // stage D's contact passes: the part of that contact
 inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
 inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose

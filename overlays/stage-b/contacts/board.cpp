@@ -449,7 +449,7 @@ Answer note_catch() {
             player->hold_distance() = board->half_length() - end_inset;
         }
         JOIN(0x8010DAF0, 11);
-        contact_linked_record_ptr = part;
+        caught_placement_ptr = part;
         selected_object_ptr = board;
         player->contact_code() = Hold::board_end;
         end_walk();
