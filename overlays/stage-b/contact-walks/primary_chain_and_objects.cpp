@@ -98,7 +98,7 @@ Answer link_by_class() {
     SECTION(0x80110260) {
         CALL(test_actor_contact(primary, object), 0x80110260, 2);
         if (!answer) return done(false);
-        RUN(0x80110268, 0x801102E8, test_carrying_primary(primary, primary_class_cases));
+        RUN(0x80110268, 0x801102E8, test_linking_primary(primary, primary_class_cases));
         if (passed()) {
             BLOCK(0x801102F4, 8);
             link_list_record(primary, object);

@@ -208,7 +208,7 @@ Answer primary_meets_linking_object() {
         IF (AT(0x8010C61C, 2, fallback_mark)) {
             BLOCK(0x8010C6E0, 1);
         } else {
-            RUN(0x8010C624, 0x8010C6A4, test_carrying_primary(primary, primary_class_cases));
+            RUN(0x8010C624, 0x8010C6A4, test_linking_primary(primary, primary_class_cases));
             IF (passed(), AND(0x8010C6B0, 4, object->phase() == LinkingObject::linking_phase)) {
                 BLOCK(0x8010C6C0, 8);
                 link_pair(primary, object);
