@@ -33,9 +33,10 @@ inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
 inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
-/// The linked record of the object in contact: what stage A's probe contact, stage B's catch and stage O's slab end
-/// leave beside selected_object_ptr.
+/// The linked record of the object in contact: what stage A's probe contact and stage O's slab end leave beside
+/// selected_object_ptr.
 inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};
+inline constexpr Cell<Ptr<Part>> caught_placement_ptr{0x1F800084};  // stage B's catch: the board's placement record
 inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};  // stage D's contact passes: the part of that contact
 inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
 inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose
@@ -47,8 +48,14 @@ inline constexpr Cell<s32> probe_reach{0x1F800088};
 inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
 inline constexpr Cell<s32> candidate_value{0x1F80008C};
 
-inline constexpr Cell<u32> landing_code{0x1F800090};      // nonzero: its low byte, not 1, goes to 0x800BF848
-inline constexpr Cell<u32> landing_replaced{0x1F800094};  // nonzero: a contact from above moves the mover, not lands it
+/// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
+/// resident program's matter; the handlers only read it.
+inline constexpr Cell<u32> contact_flag_word{0x1F800090};
+/// Nonzero: the contact handlers move the mover in their other way instead of their usual placement: stage E's
+/// vertical contact handler moves its y in place of its vertical speed, stage E's sloped contact moves it to the
+/// segment's end instead of landing it, stage D's segment contact moves it in z, and stage G's part contacts take their
+/// side-block mode. The handlers only read it.
+inline constexpr Cell<u32> alternative_placement{0x1F800094};
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 /// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact
 /// routines of stages A, B, D, E, H, J, M, O and Z write it.

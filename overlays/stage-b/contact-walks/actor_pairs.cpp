@@ -1,37 +1,39 @@
-// The other actors against each other. Every pair is taken once, so most meetings are here in both orders.
+// The pairs of the first list, each taken once: the first record's type picks the case, and most actions are made
+// with the records in either order.
 #include "overlays/stage-b/contact-walks/walkers.h"
 
 namespace stage_b::contacts {
 namespace {
 
 constexpr int first_kind = 8, kind_count = 41;
-constexpr int fixed = ActorFlag::active | ActorFlag::immovable, seized = fixed | ActorFlag::dealt_with;
+constexpr int fixed = ActorFlag::active | ActorFlag::immovable, left_out = fixed | ActorFlag::dealt_with;
 constexpr int test_mode_0 = 0, test_mode_1 = 1, test_mode_3 = 3, test_mode_4 = 4;  // modes of resident_80023A04
 
 constexpr Table<u32> pair_cases{0x80109240};  // by the first actor's kind
 
-// Tails that several cases share. stand_first_by_mode expects `mode` to be set.
+// Tails that several cases share. flag_first_by_mode expects `mode` to be set.
 constexpr Address turn_first = 0x8010EFDC;
 constexpr Address push_second = 0x8010F0B0, turn_second_if_touched = 0x8010F0D0, turn_second = 0x8010F0E4,
-                  let_second_ride = 0x8010F104, stand_second_if_on_top = 0x8010F114;
-constexpr Address push_first = 0x8010F144, stand_first_by_mode = 0x8010F15C, stand_first_if_on_top = 0x8010F164;
+                  flag_second_mode_4 = 0x8010F104, flag_second_on_contact = 0x8010F114;
+constexpr Address push_first = 0x8010F144, flag_first_by_mode = 0x8010F15C, flag_first_on_contact = 0x8010F164;
 
 constexpr Ref<PathActor> first{s1}, second{s0};
 constexpr Int answer{v0}, other_kind{v1}, mode{a2};
 
-/// Turns or stands up one of the two, going on at the given tail. RUN(first, first + 0x20, ...).
-Answer turn_or_stand(Ptr<Actor> mover, Ptr<Actor> other, Address turn, Address stand_if_on_top) {
+/// The answer action: turns one of the two or sets its contact flag, going on at the given tail. RUN(first, first +
+/// 0x20, ...).
+Answer answer_action(Ptr<Actor> mover, Ptr<Actor> other, Address turn, Address flag_on_contact) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80023A04(mover, other, test_mode_1), 0x10, 2);
         if (answer < 0) return done();
         IF (AT(0x18, 2, answer == PairTestAnswer::turn)) return continue_at(turn);
         BLOCK(0x20, 2);
-        return continue_at(stand_if_on_top);
+        return continue_at(flag_on_contact);
     }
 }
 
-/// Two rollers that meet both get the first one's turn code.
+/// With a second record of type 27: when the first is turned, the second takes its turn code.
 Answer turn_both() {
     constexpr Int turned{v0};
 
@@ -40,7 +42,7 @@ Answer turn_both() {
         CALL(resident_80023A04(first, second, test_mode_3), 0x8010EF7C, 2);
         if (answer >= 0) {
             BLOCK(0x8010EF84, 4);
-            CALL(measure_walker_turn(first), 0x8010EF94, 3);
+            CALL(measure_mover_turn(first), 0x8010EF94, 3);
             set_turn_code(first, answer);
             turned = true;
         } else {
@@ -55,7 +57,7 @@ Answer turn_both() {
     }
 }
 
-Answer roller_meets() {
+Answer turn_first_by_type() {
     SECTION(0x8010EF64) {
         other_kind = second->kind();
         if (other_kind != ActorKind::type_41) {
@@ -71,23 +73,23 @@ Answer roller_meets() {
         CALL(resident_80023A04(first, second, test_mode_3), 0x8010EFD4, 2);
         if (answer < 0) return done();
         BLOCK(0x8010EFDC, 4);
-        CALL(measure_walker_turn(first), 0x8010EFEC, 3);
+        CALL(measure_mover_turn(first), 0x8010EFEC, 3);
         set_turn_code(first, answer);
         return done();
     }
 }
 
-Answer second_walker_meets() {
+Answer turn_or_flag_second() {
     SECTION(0x8010F008) {
         other_kind = second->kind();
         if (other_kind == ActorKind::type_27) return continue_at(turn_second_if_touched);
-        IF (AT(0x8010F008, 2, other_kind == ActorKind::type_41)) return continue_at(let_second_ride);
+        IF (AT(0x8010F008, 2, other_kind == ActorKind::type_41)) return continue_at(flag_second_mode_4);
         BLOCK(0x8010F010, 2);
         return done();
     }
 }
 
-Answer carrier_meets() {
+Answer flag_first_or_turn_second() {
     constexpr int pivot = ActorKind::type_17;
 
     SECTION(0x8010F028) {
@@ -102,13 +104,13 @@ Answer carrier_meets() {
         WHEN(ActorKind::type_8, ActorKind::type_17) {
             BLOCK(0x8010F054, 4);
             mode = test_mode_4;
-            return continue_at(stand_first_by_mode);
+            return continue_at(flag_first_by_mode);
         }
         return done();
     }
 }
 
-Answer walker_meets() {
+Answer second_by_type() {
     constexpr int pivot = ActorKind::type_27;
 
     SECTION(0x8010F074) {
@@ -127,7 +129,7 @@ Answer walker_meets() {
             }
             BLOCK(0x8010F0C0, 3);
             mode = test_mode_0;
-            goto stand_second;
+            goto flag_second;
         }
         WHEN(ActorKind::type_27) {
             BLOCK(0x8010F0CC, 1);
@@ -135,14 +137,14 @@ Answer walker_meets() {
             CALL(resident_80023A04(second, first, test_mode_3), 0x8010F0DC, 2);
             if (answer < 0) return done();
             BLOCK(0x8010F0E4, 4);
-            CALL(measure_walker_turn(second), 0x8010F0F4, 3);
+            CALL(measure_mover_turn(second), 0x8010F0F4, 3);
             set_turn_code(second, answer);
         }
         WHEN(ActorKind::type_41) {
             BLOCK(0x8010F100, 1);
             JOIN(0x8010F104, 2);
             mode = test_mode_4;
-        stand_second:
+        flag_second:
             JOIN(0x8010F10C, 2);
             CALL(resident_80023A04(second, first, mode), 0x8010F114, 2);
             if (answer != PairTestAnswer::contact) return done();
@@ -153,7 +155,7 @@ Answer walker_meets() {
     }
 }
 
-Answer pushed_walker_meets() {
+Answer push_or_flag_first() {
     SECTION(0x8010F134) {
         other_kind = second->kind();
         if (other_kind != ActorKind::type_8) return done();
@@ -196,17 +198,17 @@ Answer meet_pair() {
         }
         CASE(0x8010EEE4, 4) {
             if (second->kind() != ActorKind::type_42) return done();
-            RUN(0x8010EEF4, 0x8010EF14, turn_or_stand(first, second, turn_first, stand_first_if_on_top));
+            RUN(0x8010EEF4, 0x8010EF14, answer_action(first, second, turn_first, flag_first_on_contact));
         }
         CASE(0x8010EF1C, 4) {
             if (second->kind() != ActorKind::type_28) return done();
-            RUN(0x8010EF2C, 0x8010EF4C, turn_or_stand(second, first, turn_second, stand_second_if_on_top));
+            RUN(0x8010EF2C, 0x8010EF4C, answer_action(second, first, turn_second, flag_second_on_contact));
         }
-        CASE(0x8010EF54, 4) RUN(0x8010EF64, 0x8010EFEC, roller_meets());
-        CASE(0x8010EFF8, 4) RUN(0x8010F008, 0x8010F010, second_walker_meets());
-        CASE(0x8010F018, 4) RUN(0x8010F028, 0x8010F054, carrier_meets());
-        CASE(0x8010F064, 4) RUN(0x8010F074, 0x8010F11C, walker_meets());
-        CASE(0x8010F124, 4) RUN(0x8010F134, 0x8010F170, pushed_walker_meets());
+        CASE(0x8010EF54, 4) RUN(0x8010EF64, 0x8010EFEC, turn_first_by_type());
+        CASE(0x8010EFF8, 4) RUN(0x8010F008, 0x8010F010, turn_or_flag_second());
+        CASE(0x8010F018, 4) RUN(0x8010F028, 0x8010F054, flag_first_or_turn_second());
+        CASE(0x8010F064, 4) RUN(0x8010F074, 0x8010F11C, second_by_type());
+        CASE(0x8010F124, 4) RUN(0x8010F134, 0x8010F170, push_or_flag_first());
         WHEN(no_contact) return continue_at(no_contact);
         END_JUMP
         return done();
@@ -231,14 +233,15 @@ Answer walk_actor_pairs() {
             JOIN(0x8010EE14, 6);
             first = first_entry->actor();
             ++first_entry;
-            IF ((flags = first->flags()) == ActorFlag::dealt_with, OR(0x8010EE2C, 3, flags == seized)) goto next_first;
+            IF ((flags = first->flags()) == ActorFlag::dealt_with, OR(0x8010EE2C, 3, flags == left_out))
+                goto next_first;
             BLOCK(0x8010EE38, 7);
             second_entry = first_entry;
             if ((object_pass_cursor = outer_pass_cursor) == 0) goto next_first;
             do {
                 BLOCK(0x8010EE54, 8);
                 take_next(second_entry, second);
-                IF ((flags = second->flags()) != ActorFlag::dealt_with, AND(0x8010EE74, 3, flags != seized))
+                IF ((flags = second->flags()) != ActorFlag::dealt_with, AND(0x8010EE74, 3, flags != left_out))
                     RUN(0x8010EE80, 0x8010F170, meet_pair());
                 JOIN(0x8010F174, 4);
             } while (object_pass_cursor != 0);

@@ -1,17 +1,18 @@
-// The other actors against the scenery.
+// The records of the first list against the active records of the second: the outer record's type picks a table,
+// and the table the case for the inner record's type.
 #include "game/contact_steps.h"
 #include "overlays/stage-b/contact-walks/walkers.h"
 
 namespace stage_b::contacts {
 namespace {
 
-constexpr int type_51_partner = 69;  // the other record's type byte
-constexpr int climbing_variant = 4, firm_rim = 40;
-constexpr int out_of_play = 8;  // in an actor's flags
+constexpr int type_51_partner = 69;               // the other record's type byte
+constexpr int sub_kind_4 = 4, range_margin = 40;  // case 0x8010EB20: a sub-kind 4 record is tested by range
+constexpr int passed_over_bit = 8;                // in the outer record's flags
 constexpr int first_kind = 1, table_1_count = 73, table_2_count = 69;
 
 constexpr Table<u32> table_1{0x80109000}, table_2{0x80109128};
-constexpr Address stand_on_object = 0x8010ECA4;
+constexpr Address set_contact_flag = 0x8010ECA4;  // in the case that sets the contact flag
 
 constexpr Routine meet_slab{0x8010E2D0}, keep_off_point{0x8010E814};
 
@@ -19,8 +20,6 @@ constexpr Ref<PathActor> actor{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Ref<MainActor> player{s4};
 constexpr Int answer{v0}, index{v1};
-
-/// Nonzero: the two touch.
 
 bool has_case(u32 count) { return u32(index = object->kind() - first_kind) < count; }
 
@@ -40,21 +39,21 @@ Answer type_27_meets() {
             CALL(resident_80023A04(actor, object, 3), 0x8010EB00, 2);
             if (answer < 0) return done();
             BLOCK(0x8010EB08, 4);
-            CALL(measure_walker_turn(actor), 0x8010EB18, 2);
+            CALL(measure_mover_turn(actor), 0x8010EB18, 2);
         }
         CASE(0x8010EB20, 4) {
             CALL(resident_80023A04(actor, object, 4), 0x8010EB30, 3);
             if (answer < 0) return done();
-            IF (AT(0x8010EB3C, 4, actor->variant() == climbing_variant)) {
+            IF (AT(0x8010EB3C, 4, actor->variant() == sub_kind_4)) {
                 IF (AT(0x8010EB4C, 2, answer == PairTestAnswer::turn)) {
                     BLOCK(0x8010EB54, 4);
-                    CALL(measure_walker_turn(actor), 0x8010EB64, 2);
+                    CALL(measure_mover_turn(actor), 0x8010EB64, 2);
                     goto turn;
                 }
                 IF (AT(0x8010EB6C, 2, answer != PairTestAnswer::contact)) return done();
                 BLOCK(0x8010EB74, 9);
-                if (at<s32>(contact_distance.address) < reach_sum(actor, object) - firm_rim)
-                    return continue_at(stand_on_object);
+                if (at<s32>(contact_distance.address) < reach_sum(actor, object) - range_margin)
+                    return continue_at(set_contact_flag);
             }
             BLOCK(0x8010EB98, 3);
             side = actor->reversed();
@@ -86,8 +85,9 @@ Answer type_51_meets() {
     }
 }
 
-/// An object that does away with any actor but the one that the main actor hangs on.
-Answer meet_sink() {
+/// The state change on contact: the outer record is dealt with, unless it is the record that the main actor's +0x10
+/// points to while its +0x78 is set.
+Answer state_change_on_contact() {
     SECTION(0x8010ECCC) {
         CALL(test_actor_hit(actor, object), 0x8010ECCC, 2);
         if (!answer) return done();
@@ -102,7 +102,8 @@ Answer meet_sink() {
     }
 }
 
-Answer meet_object() {
+/// Every other outer type, through table 2.
+Answer other_type_meets() {
     SECTION(0x8010EBFC) {
         IF (AT(0x8010EBFC, 6, !has_case(table_2_count))) return done();
         BLOCK(0x8010EC14, 8);
@@ -122,7 +123,7 @@ Answer meet_object() {
             actor->contact() = true;
         }
         CASE(0x8010ECAC, 3) CALL(resident_8002421C(actor, object), 0x8010ECB8, 2);
-        CASE(0x8010ECC0, 3) RUN(0x8010ECCC, 0x8010ED08, meet_sink());
+        CASE(0x8010ECC0, 3) RUN(0x8010ECCC, 0x8010ED08, state_change_on_contact());
         CASE(0x8010ED18, 4) {
             if (actor->kind() != ActorKind::type_28) return done();
             BLOCK(0x8010ED28, 3);
@@ -153,7 +154,7 @@ Answer walk_objects() {
                 } else IF (AT(0x8010EBAC, 2, kind == ActorKind::type_51)) {
                     RUN(0x8010EBB4, 0x8010EBD8, type_51_meets());
                 } else {
-                    RUN(0x8010EBFC, 0x8010ED5C, meet_object());
+                    RUN(0x8010EBFC, 0x8010ED5C, other_type_meets());
                 }
             }
             JOIN(0x8010ED60, 4);
@@ -181,7 +182,7 @@ Answer walk_actors_over_objects() {
             take_then_count(entry, actor, outer_pass_cursor);
             IF (actor->kind() != ActorKind::type_52,
                 AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
-                AND(0x8010EA48, 2, !(flags & out_of_play)))
+                AND(0x8010EA48, 2, !(flags & passed_over_bit)))
                 RUN(0x8010EA50, 0x8010ED70, walk_objects());
             JOIN(0x8010ED74, 4);
         } while (outer_pass_cursor != 0);

@@ -9,8 +9,8 @@ constexpr int pass_start_count = 9, first_held_address = 2;
 
 constexpr Routine walk_player_over_actors{0x8010F1CC}, walk_player_over_objects{0x8010F75C},
     walk_primary_chain_over_actors{0x8010FBEC}, walk_primary_chain_over_objects{0x8010FF6C},
-    walk_items_over_actors{0x8010E0FC}, walk_actors_over_objects{0x8010E9AC}, walk_actor_pairs{0x8010EDB0},
-    keep_within_room{0x8010AEA8}, check_ground_triggers{0x8010B024};
+    walk_third_list_over_actors{0x8010E0FC}, walk_actors_over_objects{0x8010E9AC}, walk_actor_pairs{0x8010EDB0},
+    apply_position_limits{0x8010AEA8}, check_triggers{0x8010B024};
 
 Answer run_contact_pass() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -45,15 +45,15 @@ Answer run_contact_pass() {
         CALL(resident_80022554(), 0x8011069C, 2);
         CALL(walk_primary_chain_over_actors(), 0x801106A4, 2);
         CALL(walk_primary_chain_over_objects(), 0x801106AC, 2);
-        CALL(walk_items_over_actors(), 0x801106B4, 2);
+        CALL(walk_third_list_over_actors(), 0x801106B4, 2);
         CALL(walk_actors_over_objects(), 0x801106BC, 2);
         CALL(walk_actor_pairs(), 0x801106C4, 5);
         if (entry_flag) {
             BLOCK(0x801106D8, 2);
-            CALL(keep_within_room(player), 0x801106E0, 2);
+            CALL(apply_position_limits(player), 0x801106E0, 2);
         } else IF (AT(0x801106E8, 4, !object_gate_byte)) {
             BLOCK(0x801106F8, 2);
-            CALL(check_ground_triggers(player), 0x80110700);
+            CALL(check_triggers(player), 0x80110700);
         }
         BLOCK(0x80110700, 5);
         return frame.ret();
@@ -71,10 +71,10 @@ Answer close_contact_pass() {
         frame.open();
         if (v0) {
             BLOCK(0x80110914, 2);
-            CALL(keep_within_room(player), 0x8011091C, 2);
+            CALL(apply_position_limits(player), 0x8011091C, 2);
         } else IF (AT(0x80110924, 5, !object_gate_byte)) {
             BLOCK(0x80110938, 2);
-            CALL(check_ground_triggers(player), 0x80110940);
+            CALL(check_triggers(player), 0x80110940);
         }
         BLOCK(0x80110940, 4);
         return frame.ret();

@@ -6,16 +6,16 @@
 namespace stage_b::contacts {
 namespace {
 
-enum Type { type_1 = 1, board = 8, type_17 = 17, type_53 = 53 };
+enum Type { type_1 = 1, type_8 = 8, type_17 = 17, type_53 = 53 };  // type 8 is a board
 enum SubKind { sub_kind_0 = 0, sub_kind_98 = 98, sub_kind_99 = 99 };
 
-constexpr int in_scene = 4;  // the main actor's main state
+constexpr int main_state_4 = 4;
 
 constexpr Routine catch_board_end{0x8010D700};
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> object{s0};
-constexpr Int caught{v0};  // nonzero: the test accepts a hit
+constexpr Int hit{v0};  // nonzero: the test answers a hit
 
 void take_code_3() {
     object->contact() = true;
@@ -47,7 +47,7 @@ Answer take_type_1() {
         if (sub_kind == sub_kind_99) {
             BLOCK(0x801104E8, 10);
             object_gate_byte = object_gate_2;
-            player->main_state() = in_scene;
+            player->main_state() = main_state_4;
             player->contact_code() = Hold::took_hold;
             substitute_pad_buttons = 0;
             substitute_input_bits = 0;
@@ -64,44 +64,44 @@ Answer take_type_1() {
     }
 }
 
-Answer reach_for_object() {
+Answer test_for_hit() {
     constexpr Int kind{v1};
 
     SECTION(0x80110464) {
         BLOCK(0x80110464, 4);
         kind = object->kind();
-        PASS(0x80110474, 2, kind != board);
-        PASS(0x8011047C, 2, kind < board);
-        PASS(0x80110484, 2, kind < board && kind != type_1);
-        PASS(0x8011048C, 2, kind > board);
-        PASS(0x80110494, 2, kind > board && kind != type_17);
-        PASS(0x8011049C, 2, kind > board && kind != type_17 && kind != type_53);
+        PASS(0x80110474, 2, kind != type_8);
+        PASS(0x8011047C, 2, kind < type_8);
+        PASS(0x80110484, 2, kind < type_8 && kind != type_1);
+        PASS(0x8011048C, 2, kind > type_8);
+        PASS(0x80110494, 2, kind > type_8 && kind != type_17);
+        PASS(0x8011049C, 2, kind > type_8 && kind != type_17 && kind != type_53);
         SELECT(kind)
         WHEN(type_1) {
             BLOCK(0x801104A4, 4);
             CALL(test_contact_with_reference(player, object, object->part(0)), 0x801104B4, 2);
-            if (!caught) return done();
+            if (!hit) return done();
             RUN(0x801104BC, 0x8011052C, take_type_1());
             goto select;
         }
         WHEN(type_17) {
             BLOCK(0x80110534, 4);
             CALL(test_contact_with_reference(player, object, object->part(0)), 0x80110544, 2);
-            if (!caught) return done();
+            if (!hit) return done();
             BLOCK(0x8011054C, 3);
             take_code_3();
         select:
             JOIN(0x80110558, 3);
             select_object();
         }
-        WHEN(board) {
+        WHEN(type_8) {
             BLOCK(0x80110564, 4);
             CALL(catch_board_end(player, object, object->part(0)), 0x80110574, 2);
         }
         WHEN(type_53) {
             BLOCK(0x8011057C, 4);
             CALL(test_contact_with_reference(player, object, object->part(0)), 0x8011058C, 2);
-            if (caught) {
+            if (hit) {
                 BLOCK(0x80110594, 13);
                 take_type_53();
             }
@@ -133,7 +133,7 @@ Answer walk_list_b() {
         s2 = 1, s3 = scratchpad, s5 = scratchpad;
         do {
             JOIN(0x80110440, 9);
-            if (take_active(entry, object)) RUN(0x80110464, 0x801105C8, reach_for_object());
+            if (take_active(entry, object)) RUN(0x80110464, 0x801105C8, test_for_hit());
             JOIN(0x801105CC, 4);
         } while (object_pass_cursor != 0);
     finish:
@@ -152,8 +152,8 @@ Answer meet_type_17(int reference_part) {
         player = a0, object = a1;
         CALL(test_contact_with_reference(player, object, object->part(reference_part)), 0x80110734, 2);
         {
-            const bool taken = caught != 0;
-            caught = 1;  // set in the test's delay slot, so the routine leaves 1 either way
+            const bool taken = hit != 0;
+            hit = 1;  // set in the test's delay slot, so the routine leaves 1 either way
             if (!taken) goto out;
         }
         BLOCK(0x8011073C, 7);

@@ -1,4 +1,5 @@
-// The main actor against the other actors.
+// The main actor against the records of the first list: byte +0xC at 9 has its placement routine, every other record
+// the case that the table gives its type.
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
@@ -9,24 +10,24 @@ namespace {
 enum Selector : u8 { selector_0, selector_1, selector_2 };
 
 constexpr int first_kind = 8, kind_count = 200;
-constexpr int lasting = 8;       // in an actor's flags: a touch does not use it up
+constexpr int kept_bit = 8;      // in the record's flags: the contact reports it without dealing with it
 constexpr int state_0_flag = 8;  // in the main actor's flags
 constexpr int blocking_bit = 2, state_0_step = 4;
-constexpr int stage_mask = 15, first_round_stage = 2;
+constexpr int low_bits_mask = 15, least_low_bits = 2;  // of the byte at 0x800BFA0A
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
-constexpr Routine meet_guarded_placement{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
-    meet_point_linking_object{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
+constexpr Routine meet_guarded_placement{0x8010AC8C}, react_while_active{0x8010B168}, react_with_reset{0x8010B2FC},
+    meet_point_linking_object{0x8010B8A0}, react_with_pairing{0x8010BA18}, react_with_word_placement{0x8010BC80},
     meet_linking_object{0x8010C320}, meet_category_9{0x8010DEF0};
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Int answer{v0};
 
-/// On a bottom contact, an actor whose selector is 1 takes the main actor into its state 24. Any contact that comes to
-/// something ends the walk.
-Answer meet_with_state_24() {
+/// The engagement: on class 3, a record whose +0x5E is 1 takes the main actor into its state 24; otherwise the class is
+/// passed on. Any contact that comes to something ends the walk.
+Answer engage() {
     constexpr Int contact_class{a2}, passed_a3{a3};
 
     SECTION(0x8010F2FC) {
@@ -79,8 +80,8 @@ Answer enter_state_0(Ptr<MainActor> main, Ref<Actor> other, u32 last_count) {
     }
 }
 
-/// Throws the main actor back, unless that is under way already.
-Answer repel() {
+/// On a contact, a running main actor takes state 19, unless it is in it already.
+Answer enter_state_19_on_contact() {
     SECTION(0x8010F4D0) {
         BLOCK(0x8010F4D0, 2);
         CALL(test_actor_contact(player, actor), 0x8010F4D8, 2);
@@ -93,8 +94,8 @@ Answer repel() {
     }
 }
 
-/// Reports the main actor's contact and tells the other so.
-Answer strike() {
+/// Reports the main actor's contact and marks the record.
+Answer report_and_mark() {
     SECTION(0x8010F53C) {
         if (contacts_stopped(player)) return done();
         BLOCK(0x8010F53C, 3);
@@ -107,8 +108,8 @@ Answer strike() {
     }
 }
 
-/// Reports the contact of an unguarded main actor; the other is retired by the touch unless it is a lasting one.
-Answer burst() {
+/// Reports the main actor's contact unless 0x800BFAD5 is set; the record is dealt with unless its bit 0x08 is set.
+Answer report_and_deal_with() {
     SECTION(0x8010F58C) {
         if (contacts_stopped(player)) return done();
         BLOCK(0x8010F58C, 3);
@@ -116,7 +117,7 @@ Answer burst() {
         if (!answer) return done();
         BLOCK(0x8010F5A0, 9);
         note_contact_direction(player);
-        if (actor->flags() & lasting) {
+        if (actor->flags() & kept_bit) {
             IF (AT(0x8010F5C4, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010F5D4, 4);
                 CALL(report_contact(player, actor, 1), 0x8010F5E4, 2);
@@ -133,12 +134,12 @@ Answer burst() {
     }
 }
 
-/// The cylinder contact, which from a certain stage on leaves a negative slope and, but for a side contact, contact
-/// code 10.
-Answer meet_shrinking_actor() {
+/// The height-and-reach contact, which while the low bits of 0x800BFA0A are 2 or more leaves a negative +0x142 and,
+/// but for a sideways push, +0x16A at 10.
+Answer height_and_reach_case() {
     SECTION(0x8010F634) {
         CALL(height_and_reach_contact(player, actor), 0x8010F634, 3);
-        IF (answer < 0, OR(0x8010F640, 6, (shrink_stages & stage_mask) < first_round_stage)) return done();
+        IF (answer < 0, OR(0x8010F640, 6, (shrink_stages & low_bits_mask) < least_low_bits)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);
             player->slope() = -side_contact_slope;
@@ -151,8 +152,8 @@ Answer meet_shrinking_actor() {
     }
 }
 
-/// A solid actor that reports the contact when it is landed on.
-Answer meet_spiked_actor() {
+/// Reports the contact when resident_8001F054 answers 2.
+Answer report_on_answer_2() {
     SECTION(0x8010F6CC) {
         CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);
         IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !contacts_stopped(player))) {
@@ -163,9 +164,9 @@ Answer meet_spiked_actor() {
     }
 }
 
-/// Picks the contact by the actor's kind.
+/// Picks the case by the record's type.
 Answer meet_by_kind() {
-    constexpr Int index{v1}, enemy_mode{a2};
+    constexpr Int index{v1}, mode{a2};
 
     SECTION(0x8010F27C) {
         BLOCK(0x8010F27C, 6);
@@ -176,9 +177,9 @@ Answer meet_by_kind() {
         CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(player, actor), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
         CASE(0x8010F2D8, 3) CALL(meet_linking_object(player, actor), 0x8010F2E4, 2);
-        CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_with_state_24());
+        CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, engage());
         CASE(0x8010F3C0, 3) CALL(resident_800235A0(player, actor), 0x8010F3CC, 2);
-        CASE(0x8010F3D4, 3) CALL(meet_loose_object(player, actor), 0x8010F3E0, 2);
+        CASE(0x8010F3D4, 3) CALL(react_with_pairing(player, actor), 0x8010F3E0, 2);
         CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(player, actor), 0x8010F3F4, 2);
         CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, enter_state_0(player, actor, 7));
         CASE(0x8010F47C, 3) {
@@ -187,28 +188,28 @@ Answer meet_by_kind() {
             BLOCK(0x8010F490, 2);
             actor->selector() = selector_1;
         }
-        CASE(0x8010F498, 3) CALL(meet_heavy_object(player, actor), 0x8010F4A4, 2);
+        CASE(0x8010F498, 3) CALL(react_with_word_placement(player, actor), 0x8010F4A4, 2);
         CASE(0x8010F4AC, 5) {
             if (contacts_stopped(player)) return done();
             IF (AT(0x8010F4C0, 4, actor->selector() == selector_0)) {
                 BLOCK(0x8010F51C, 3);
-                enemy_mode = 2;
-                goto plain_enemy;
+                mode = 2;
+                goto call_80020364;
             }
-            RUN(0x8010F4D0, 0x8010F500, repel());
+            RUN(0x8010F4D0, 0x8010F500, enter_state_19_on_contact());
         }
-        CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, strike());
-        CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, burst());
-        CASE(0x8010F628, 3) RUN(0x8010F634, 0x8010F66C, meet_shrinking_actor());
-        CASE(0x8010F67C, 3) CALL(meet_idle_object(player, actor), 0x8010F688, 2);
-        CASE(0x8010F690, 4) CALL(meet_fixed_object(player, actor, true), 0x8010F6A0, 2);
-        CASE(0x8010F6A8, 4) CALL(meet_fixed_object(player, actor, false), 0x8010F6B8, 2);
-        CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, meet_spiked_actor());
+        CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, report_and_mark());
+        CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, report_and_deal_with());
+        CASE(0x8010F628, 3) RUN(0x8010F634, 0x8010F66C, height_and_reach_case());
+        CASE(0x8010F67C, 3) CALL(react_while_active(player, actor), 0x8010F688, 2);
+        CASE(0x8010F690, 4) CALL(react_with_reset(player, actor, true), 0x8010F6A0, 2);
+        CASE(0x8010F6A8, 4) CALL(react_with_reset(player, actor, false), 0x8010F6B8, 2);
+        CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, report_on_answer_2());
         CASE(0x8010F710, 3) {
-            enemy_mode = 0;
-        plain_enemy:
+            mode = 0;
+        call_80020364:
             JOIN(0x8010F71C, 2);
-            CALL(resident_80020364(player, actor, enemy_mode), 0x8010F724);
+            CALL(resident_80020364(player, actor, mode), 0x8010F724);
         no_contact:
             BLOCK(0x8010F724, 1);
         }

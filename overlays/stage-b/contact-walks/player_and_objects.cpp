@@ -1,4 +1,4 @@
-// The main actor against the scenery.
+// The main actor against the records of the second list, each by the case that the table gives its type.
 #include "game/main_actor_contact.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
@@ -6,23 +6,23 @@
 namespace stage_b::contacts {
 namespace {
 
-struct Shovable : Actor {
-    FIELD(u8, one_way_shove, 0x5E)  // both take the main actor's turn code
-    FIELD(u8, shove, 0x5F)
+struct TurnCopyObject : Actor {
+    FIELD(u8, turn_copy_5E, 0x5E)  // both take the main actor's turn code
+    FIELD(u8, turn_copy_5F, 0x5F)
 };
 
 constexpr int first_kind = 1, kind_count = 101;
-constexpr int hold_height_40 = 40, sound_5 = 5, turned_away_speed = 5120;
-constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign of the slope without the turn test
+constexpr int hold_height_40 = 40, call_code_5 = 5, side_speed = 5120;
+constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign of +0x142 without the turn test
 
 constexpr Table<u32> contact_cases{0x80109608};
 
-constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_linked_solid{0x8010B45C}, meet_cushion{0x8010C03C},
-    meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
+constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
+    meet_at_own_position{0x8010C03C}, meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> object{s0};
-constexpr Ref<Shovable> shovable{s0};
+constexpr Ref<TurnCopyObject> turn_copier{s0};
 constexpr Int answer{v0};
 
 /// Answers a ContactResult.
@@ -41,9 +41,9 @@ void take_hold() {
     state_6_request_allowed = 0;
 }
 
-/// With contact code 8 and a state gate bit the main actor takes hold of a record that it faces, and is given a speed
-/// away from one that it does not.
-Answer meet_take_hold() {
+/// The contact with take hold: with +0x16A at 8 and a state gate bit the main actor takes hold of a record whose side
+/// its turn code matches, and is otherwise given a speed by its +0x147.
+Answer contact_with_take_hold() {
     SECTION(0x8010F828) {
         CALL(resident_8001F650(player, object, object->part(0)), 0x8010F828, 2);
         IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
@@ -53,21 +53,22 @@ Answer meet_take_hold() {
         IF (AT(0x8010F868, 5, faces_contact(player, player->turn_code()))) {
             BLOCK(0x8010F87C, 23);
             take_hold();
-            CALL(play_sound(sound_5, 0, 0), 0x8010F8D8, 3);
+            CALL(play_sound(call_code_5, 0, 0), 0x8010F8D8, 3);
             end_walk();
         } else IF (AT(0x8010F8E4, 2, player->side())) {
             BLOCK(0x8010F8EC, 3);
-            player->speed() = -turned_away_speed;
+            player->speed() = -side_speed;
         } else {
             BLOCK(0x8010F8F8, 2);
-            player->speed() = turned_away_speed;
+            player->speed() = side_speed;
         }
         return done();
     }
 }
 
-/// A hatch notes the touch; in a room it is a ceiling to all but one who climbs.
-Answer meet_hatch() {
+/// On a contact with a record not marked off, the record's contact flag is set, or while 0x800BF816 is set and +0x164
+/// is not 4, the main actor's y is raised to the record's.
+Answer flag_or_raise_y() {
     SECTION(0x8010F96C) {
         if (object->flags() & ActorFlag::dealt_with) return done();
         BLOCK(0x8010F96C, 3);
@@ -84,7 +85,8 @@ Answer meet_hatch() {
     }
 }
 
-Answer meet_shovable_block() {
+/// With the turn code's side matching +0x147 and +0x46 at 198, the record takes the turn code and bit 0x08 is added.
+Answer copy_turn_code() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010F9E8) {
@@ -92,15 +94,15 @@ Answer meet_shovable_block() {
         IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
             AND(0x8010FA04, 4, player->pose() == flag_copy_pose)) {
             BLOCK(0x8010FA14, 6);
-            shovable->shove() = turn_code;
+            turn_copier->turn_copy_5F() = turn_code;
             player->turn_code() |= TurnCode::bit_08;
         }
         return done();
     }
 }
 
-/// The cylinder contact, which leaves a slope by its result and, but for a side contact, contact code 10.
-Answer meet_sloping_cylinder() {
+/// The height-and-reach contact, which leaves +0x142 by its result and, but for a sideways push, +0x16A at 10.
+Answer height_and_reach_case() {
     constexpr Int sub_kind{v1}, slope{a0};
 
     SECTION(0x8010FA38) {
@@ -136,27 +138,27 @@ Answer meet_sloping_cylinder() {
     }
 }
 
-/// A block that can be shoved along the path, but not back.
-Answer meet_one_way_block() {
+/// The record always takes the turn code; bit 0x08 is added to both only from the turn code's side 0.
+Answer copy_turn_code_from_side_0() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010FB2C) {
         CALL(resident_8001EC3C(player, object), 0x8010FB2C, 2);
         IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
         BLOCK(0x8010FB3C, 6);
-        shovable->one_way_shove() = turn_code = player->turn_code();
+        turn_copier->turn_copy_5E() = turn_code = player->turn_code();
         IF (!(turn_code & TurnCode::side), AND(0x8010FB54, 5, faces_contact(player, turn_code = player->turn_code())),
             AND(0x8010FB68, 4, player->pose() == flag_copy_pose)) {
             BLOCK(0x8010FB78, 8);
             player->turn_code() = turn_code | TurnCode::bit_08;
-            shovable->one_way_shove() |= TurnCode::bit_08;
+            turn_copier->turn_copy_5E() |= TurnCode::bit_08;
             state_6_request_allowed = 0;
         }
         return done();
     }
 }
 
-/// Picks the contact by the object's kind.
+/// Picks the case by the record's type.
 Answer meet_by_kind() {
     constexpr Int index{v1};
 
@@ -166,22 +168,22 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F800, 4) CALL(meet_linked_solid(player, object, object->part(0)), 0x8010F810, 2);
-        CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_take_hold());
+        CASE(0x8010F800, 4) CALL(meet_at_placement_with_states(player, object, object->part(0)), 0x8010F810, 2);
+        CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, contact_with_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
         CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);
         CASE(0x8010F92C, 4) CALL(meet_facing_object(player, object, object->part(0)), 0x8010F93C, 2);
         CASE(0x8010F944, 3) CALL(resident_80020868(player, object), 0x8010F950, 2);
-        CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, meet_hatch());
+        CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_raise_y());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(player, object), 0x8010F9D4, 2);
-        CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, meet_shovable_block());
-        CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, meet_sloping_cylinder());
+        CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, copy_turn_code());
+        CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, height_and_reach_case());
         CASE(0x8010FABC, 3) CALL(resident_8002311C(player, object), 0x8010FAC8, 2);
         CASE(0x8010FAD0, 3) CALL(test_contact(player, object), 0x8010FADC, 2);
-        CASE(0x8010FAE4, 3) CALL(meet_cushion(player, object), 0x8010FAF0, 2);
+        CASE(0x8010FAE4, 3) CALL(meet_at_own_position(player, object), 0x8010FAF0, 2);
         CASE(0x8010FAF8, 3) CALL(resident_80023764(player, object), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(meet_tapered_block(player, object), 0x8010FB18, 2);
-        CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, meet_one_way_block());
+        CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_from_side_0());
         CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(player, object), 0x8010FBA4, 2);
         CASE(0x8010FBAC, 3) {
             CALL(resident_8001FC50(player, object), 0x8010FBB8);
@@ -215,14 +217,14 @@ Answer walk_player_over_objects() {
     }
 }
 
-/// The hatch's height is read before the main actor's.
-bool is_below(Ptr<MainActor> player, Ptr<Actor> hatch) {
-    const s32 hatch_y = hatch->y();
-    return player->y() < hatch_y;
+/// The record's y is read before the main actor's.
+bool is_below(Ptr<MainActor> player, Ptr<Actor> record) {
+    const s32 record_y = record->y();
+    return player->y() < record_y;
 }
 
-/// What meet_hatch does, as a handler of its own.
-Answer handle_hatch() {
+/// What flag_or_raise_y does, as a handler of its own.
+Answer flag_or_raise_y_handler() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     STORES(0x80110770, 0x80110778, 0x8011077C, 0x801107CC, 0x801107E8);
@@ -251,5 +253,5 @@ Answer handle_hatch() {
 
 BODY(stage_b, func_8010F75C, contacts::walk_player_over_objects());
 
-BODY(stage_b, func_8011076C, contacts::handle_hatch());
-BODY(stage_z, func_8010E604, stage_b::contacts::handle_hatch());
+BODY(stage_b, func_8011076C, contacts::flag_or_raise_y_handler());
+BODY(stage_z, func_8010E604, stage_b::contacts::flag_or_raise_y_handler());

@@ -1,11 +1,12 @@
-// The records of the primary chain against the other actors.
+// The records of the primary chain against list A of the first descriptor, each pair by the case that the table
+// gives the list record's type.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
 namespace {
 
 constexpr int first_kind = 8, kind_count = 60;
-constexpr int struck = 2, glanced_off = 4;  // in an actor's event byte
+constexpr int mark_2 = 2, mark_4 = 4;  // in the list record's event byte
 
 constexpr Table<u32> contact_cases{0x801097A0}, primary_type_cases{0x80109890};
 
@@ -15,7 +16,7 @@ constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Int answer{v0};
 
-/// Picks the contact by the actor's kind, and for one case by the primary record's type too.
+/// Picks the case by the list record's type, and for one case by the primary record's type too.
 Answer meet_by_kind() {
     constexpr Int index{v1};
 
@@ -44,7 +45,7 @@ Answer meet_by_kind() {
             end_walk();
         }
         CASE(0x8010FDA8, 1) {
-        rebound:
+        response:
             JOIN(0x8010FDAC, 4);
             CALL(contact_response(primary, actor), 0x8010FDBC, 2);
             end_walk();
@@ -59,34 +60,34 @@ Answer meet_by_kind() {
             CALL(react_to_contact(primary, actor), 0x8010FDF8, 2);
             actor->flags() = ActorFlag::dealt_with;
         }
-        CASE(0x8010FE00, 3) {  // an actor that is hard while it is awake
+        CASE(0x8010FE00, 3) {  // with +0x5E set, the response; else the reaction
             CALL(test_actor_contact(primary, actor), 0x8010FE0C, 2);
             if (!answer) return done();
-            IF (AT(0x8010FE14, 4, actor->selector())) goto rebound;
+            IF (AT(0x8010FE14, 4, actor->selector())) goto response;
             BLOCK(0x8010FE24, 4);
-            CALL(react_to_contact(primary, actor, dull_strike), 0x8010FE34, 2);
+            CALL(react_to_contact(primary, actor, reaction_a3_5), 0x8010FE34, 2);
             end_walk();
         }
-        CASE(0x8010FE3C, 3) {  // one that is hard while it is fixed
+        CASE(0x8010FE3C, 3) {  // a fixed record takes the response and mark 4
             CALL(test_actor_contact(primary, actor), 0x8010FE48, 2);
             if (!answer) return done();
             IF (AT(0x8010FE50, 5, is_immovable(actor))) {
                 BLOCK(0x8010FE64, 4);
                 CALL(contact_response(primary, actor), 0x8010FE74, 3);
-                actor->event() = glanced_off;
+                actor->event() = mark_4;
                 return done();
             }
             BLOCK(0x8010FE80, 4);
             CALL(react_to_contact(primary, actor), 0x8010FE90, 2);
-            goto stop_unless_flying_on;
+            goto stop_unless_it_goes_on;
         }
         CASE(0x8010FE98, 3) {
             CALL(test_actor_contact(primary, actor), 0x8010FEA4, 2);
             if (!answer) return done();
             BLOCK(0x8010FEAC, 5);
             CALL(react_to_contact(primary, actor), 0x8010FEC0, 2);
-            actor->event() = struck;
-        stop_unless_flying_on:
+            actor->event() = mark_2;
+        stop_unless_it_goes_on:
             JOIN(0x8010FEC8, 2);
             if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x8010FED0, 2);

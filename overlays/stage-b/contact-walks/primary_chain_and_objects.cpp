@@ -1,49 +1,50 @@
-// The records of the primary chain against the scenery.
+// The records of the primary chain against list A of the second descriptor, each pair by the case that the table
+// gives the list record's type.
 #include "game/chain_record.h"
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
 namespace {
 
-struct Scenery : Actor {
-    static constexpr int hit = 1, hard_hit = 0x81;  // in the event byte
-    FIELD(u8, hit_direction, 0x46)
+struct ListRecord : Actor {
+    static constexpr int mark_1 = 1, mark_81 = 0x81;  // in the event byte
+    FIELD(u8, byte_angle, 0x46)
 };
 
 constexpr int first_kind = 1, kind_count = 101;
-constexpr int first_smooth_pole = 98, firm_pole = 3;  // variants
-constexpr int springy_rebound = 0x400, pole_rebound = 0x1200;
+constexpr int first_sub_kind_98 = 98, sub_kind_3 = 3;            // in the list record's +3
+constexpr int response_0x400 = 0x400, response_0x1200 = 0x1200;  // a3 of contact_response
 
 constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 
 constexpr Routine primary_meets_trigger{0x8010A668}, primary_meets_board{0x8010D270};
 
 constexpr Ref<PrimaryRecord> primary{s2};
-constexpr Ref<Scenery> object{s1};
+constexpr Ref<ListRecord> object{s1};
 constexpr Int answer{v0};
 
 // Each of these answers whether the primary record is stopped.
 
-/// Sets the object swaying away from the hit.
-Answer hit_springy_object() {
+/// On a contact at the placement record, the response with 0x400, and the record is marked with the byte angle.
+Answer respond_and_mark() {
     SECTION(0x80110064) {
         CALL(test_part_contact(primary, object, object->part(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(contact_response(primary, object, object->part(0), springy_rebound), 0x80110080, 9);
-        object->event() = Scenery::hit;
-        object->hit_direction() = to_byte_angle(contact_angle);
+        CALL(contact_response(primary, object, object->part(0), response_0x400), 0x80110080, 9);
+        object->event() = ListRecord::mark_1;
+        object->byte_angle() = to_byte_angle(contact_angle);
         if (primary->byte_5E()) {
             BLOCK(0x801100A4, 2);
-            object->event() = Scenery::hard_hit;
+            object->event() = ListRecord::mark_81;
         }
         return done(true);
     }
 }
 
-/// Most primary records pass the pole that the main actor clings to. One that may be placed is put on the side that it
-/// came from.
-Answer hit_pole() {
+/// A primary record of a type other than 0 passes the record that the main actor holds. On a contact, one whose
+/// placement is enabled is pushed out half a turn from its direction before the response.
+Answer push_and_respond() {
     constexpr Ref<Part> part{s3};
     constexpr Int manner{a3};
 
@@ -54,7 +55,7 @@ Answer hit_pole() {
         s0 = word(primary) + 0x60;
         CALL(resident_80022E04(primary, object, part), 0x801100E4, 2);
         if (!answer) return done(false);
-        IF (AT(0x801100EC, 5, object->variant() >= first_smooth_pole)) {
+        IF (AT(0x801100EC, 5, object->variant() >= first_sub_kind_98)) {
             BLOCK(0x80110100, 5);
             manner = 0;
         } else {
@@ -66,19 +67,19 @@ Answer hit_pole() {
                 place_beside(primary, part, push_x, along_reach(primary, object, v0));
             }
             JOIN(0x80110194, 4);
-            manner = pole_rebound;
+            manner = response_0x1200;
         }
         JOIN(0x801101A4, 2);
         CALL(contact_response(primary, object, part, manner), 0x801101AC, 5);
-        IF (object->variant() == firm_pole, AND(0x801101C0, 2, answer)) return done(true);
+        IF (object->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
-        object->event() = Scenery::hit;
+        object->event() = ListRecord::mark_1;
         return done(true);
     }
 }
 
-/// Uses up a primary record that would have flown on.
-Answer hit_soft_object() {
+/// On a contact, the reaction; with its bit 0x80 the primary record is marked.
+Answer react_and_mark_primary() {
     SECTION(0x80110224) {
         CALL(test_actor_contact(primary, object), 0x80110224, 2);
         if (!answer) return done(false);
@@ -92,12 +93,12 @@ Answer hit_soft_object() {
     }
 }
 
-/// A primary record of the carrying class takes the object with it.
-Answer hit_portable_object() {
+/// On a contact, a primary record of the linking class is linked to the list record.
+Answer link_by_class() {
     SECTION(0x80110260) {
         CALL(test_actor_contact(primary, object), 0x80110260, 2);
         if (!answer) return done(false);
-        RUN(0x80110268, 0x801102E8, test_carrying_primary(primary, primary_class_cases));
+        RUN(0x80110268, 0x801102E8, test_linking_primary(primary, primary_class_cases));
         if (passed()) {
             BLOCK(0x801102F4, 8);
             link_list_record(primary, object);
@@ -106,7 +107,7 @@ Answer hit_portable_object() {
     }
 }
 
-/// Picks the contact by the object's kind.
+/// Picks the case by the list record's type.
 Answer meet_by_kind() {
     constexpr Int index{v1};
 
@@ -117,29 +118,29 @@ Answer meet_by_kind() {
         BLOCK(0x80110034, 8);
         JUMP_OUT(contact_cases[index])
         CASE(0x80110054, 4) {
-            RUN(0x80110064, 0x801100A4, hit_springy_object());
+            RUN(0x80110064, 0x801100A4, respond_and_mark());
             if (passed()) goto stop;
         }
         CASE(0x801100AC, 4) {
-            RUN(0x801100BC, 0x801101C8, hit_pole());
+            RUN(0x801100BC, 0x801101C8, push_and_respond());
             if (passed()) goto stop;
         }
         CASE(0x801101D0, 5) CALL(resident_80021150(primary, object, object->part(0), 512), 0x801101E4, 2);
         CASE(0x801101EC, 4) CALL(primary_meets_board(primary, object, object->part(0)), 0x801101FC, 2);
         CASE(0x80110204, 3) CALL(resident_80023618(primary, object), 0x80110210, 2);
         CASE(0x80110218, 3) {
-            RUN(0x80110224, 0x8011024C, hit_soft_object());
+            RUN(0x80110224, 0x8011024C, react_and_mark_primary());
             if (passed()) goto stop;
         }
         CASE(0x80110254, 3) {
-            RUN(0x80110260, 0x801102F4, hit_portable_object());
+            RUN(0x80110260, 0x801102F4, link_by_class());
             if (passed()) goto stop;
         }
         CASE(0x80110314, 3) {
             CALL(test_actor_contact(primary, object), 0x80110320, 2);
             if (!answer) return done();
             BLOCK(0x80110328, 5);
-            CALL(react_to_contact(primary, object, dull_strike), 0x8011033C);
+            CALL(react_to_contact(primary, object, reaction_a3_5), 0x8011033C);
         stop:
             BLOCK(0x8011033C, 2);
             end_walk();
@@ -149,7 +150,7 @@ Answer meet_by_kind() {
             if (!answer) return done();
             BLOCK(0x80110358, 5);
             CALL(contact_response(primary, object), 0x8011036C, 3);
-            object->event() = Scenery::hit;
+            object->event() = ListRecord::mark_1;
             if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x80110378, 2);
             end_walk();

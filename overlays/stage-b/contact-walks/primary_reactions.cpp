@@ -40,7 +40,7 @@ Answer react(Reactions reactions) {
             mark_target();
             primary->event() = PrimaryRecord::marked;
         }
-        CASE(0x8010E7E4, 5) {  // it goes through
+        CASE(0x8010E7E4, 5) {  // the walk goes on
             CALL(react_to_contact(primary, target), 0x8010E7F8, 2);
             mark_target();
             return done();
@@ -107,20 +107,20 @@ Answer react_by_type() {
     }
 }
 
-/// The primary record rebounds, and the target learns of it.
-Answer primary_meets_hard_object() {
+/// On a contact, the contact response, and the object is marked; the walk ends unless the response's bit 0x80 is set.
+Answer respond_and_mark_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};  // the shared frame, saved in another order
-    constexpr Ref<PrimaryRecord> thrown{s1};
+    constexpr Ref<PrimaryRecord> record{s1};
     constexpr Ref<Actor> object{s0};
 
     STORES(0x80110954, 0x8011095C, 0x80110960, 0x80110990, 0x80110998);
     ROUTINE(0x80110950, 7) {
         frame.open();
-        thrown = a0, object = a1;
-        CALL(test_actor_contact(thrown, object), 0x8011096C, 2);
+        record = a0, object = a1;
+        CALL(test_actor_contact(record, object), 0x8011096C, 2);
         if (!answer) goto finish;
         BLOCK(0x80110974, 4);
-        CALL(contact_response(thrown, object), 0x80110984, 4);
+        CALL(contact_response(record, object), 0x80110984, 4);
         object->event() = 1;
         if (!(answer & ReactionAnswer::goes_on)) {
             BLOCK(0x80110994, 2);
@@ -137,5 +137,5 @@ Answer primary_meets_hard_object() {
 
 BODY(stage_b, func_8010E6DC, contacts::react_by_type_unless_flagged());
 BODY(stage_b, func_80110800, contacts::react_by_type());
-BODY(stage_b, func_80110950, contacts::primary_meets_hard_object());
+BODY(stage_b, func_80110950, contacts::respond_and_mark_object());
 BODY(stage_b, func_80110AC4, contacts::react_by_type_on_contact());

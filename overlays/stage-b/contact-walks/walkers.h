@@ -1,4 +1,4 @@
-// What the walks share that keep walking actors off the scenery and off each other.
+// What the walks of the first list against the third, the second and itself share.
 #pragma once
 
 #include "game/contact_steps.h"
@@ -31,6 +31,6 @@ struct PairTestAnswer {
 
 inline constexpr Routine push_actors_apart{0x8010E554};
 
-inline Call measure_walker_turn(Ptr<PathActor> walker) { return measure_turn(walker->path_heading()); }
+inline Call measure_mover_turn(Ptr<PathActor> mover) { return measure_turn(mover->path_heading()); }
 
 }  // namespace stage_b::contacts

@@ -1,4 +1,4 @@
-// A tilting board against the main actor's body, against its hand, and against a primary record.
+// A board tilted about the x axis against the main actor, against its second point, and against a primary record.
 #include "overlays/stage-b/contacts/board.h"
 
 #include "game/compare_tree.h"
@@ -6,7 +6,7 @@
 namespace stage_b::contacts {
 namespace {
 
-/// With bit 0 the board is a wall, without it a floor.
+/// With bit 0 the board takes the z resolution (the wall push-out), without it the y resolution.
 enum Attitude { shallow, steep, level, upright };
 
 constexpr int half_thickness = Board::half_thickness, wall_half_thickness = 96;
@@ -86,9 +86,9 @@ Answer divide_for_depth(int sign) {
     }
 }
 
-// ---- the main actor's body ----
+// ---- the main actor ----
 
-constexpr Local<s16> floor_height{16}, wall_depth{18};
+constexpr Local<s16> shallow_offset{16}, steep_offset{18};
 
 /// Answers whether the main actor is between the board's ends, and finds where the board passes it.
 Answer locate_board() {
@@ -103,7 +103,7 @@ Answer locate_board() {
             BLOCK(0x8010CF60, 10);
             RUN(0x8010CF88, 0x8010CFA0, divide_for_height());
             JOIN(0x8010CFA4, 5);
-            floor_height = quotient();
+            shallow_offset = quotient();
         }
         WHEN(steep) {
             BLOCK(0x8010CFB8, 3);
@@ -112,29 +112,30 @@ Answer locate_board() {
             BLOCK(0x8010CFDC, 11);
             RUN(0x8010D008, 0x8010D020, divide_for_depth(-1));
             JOIN(0x8010D024, 5);
-            wall_depth = quotient();
+            steep_offset = quotient();
         }
         WHEN(level) {
             BLOCK(0x8010D038, 3);
-            floor_height = 0;
+            shallow_offset = 0;
         }
         WHEN(upright) {
             BLOCK(0x8010D044, 2);
-            wall_depth = 0;
+            steep_offset = 0;
         }
         return done(true);
     }
 }
 
-/// The main actor stands on the top face and takes on its slope, or bumps its head on the other.
-Answer meet_as_floor() {
-    constexpr Int middle{a2}, y{a3}, head_room{a0};
+/// The y resolution: the main actor's bottom is put on the top face in a landing that takes on the board's angle, or
+/// its top on the underside.
+Answer y_resolution() {
+    constexpr Int middle{a2}, y{a3}, top_extent{a0};
     constexpr Var<u16> top{a1};
     constexpr Var<s16> speed_before{v1};
 
     SECTION(0x8010D054) {
         BLOCK(0x8010D054, 11);
-        middle = part->y() - floor_height;
+        middle = part->y() - shallow_offset;
         y = player->y();
         if (y - half_thickness < middle) {
             IF (AT(0x8010D080, 11, y + s16(top = player->vertical_offset()) < middle - half_thickness),
@@ -142,7 +143,7 @@ Answer meet_as_floor() {
                 return done();
             BLOCK(0x8010D0C0, 8);
             player->y() = middle - half_thickness - top;
-            board->load_offset() = dz;
+            board->contact_dz() = dz;
             CALL(report_landing(player), 0x8010D0E0, 4);
             player->motion_x() = 0;
             CALL(resident_cos(part->roll()), 0x8010D0F0, 5);
@@ -154,12 +155,12 @@ Answer meet_as_floor() {
             return done();
         }
         BLOCK(0x8010D124, 14);
-        head_room = player->height() - player->vertical_offset();
-        if (y - head_room > middle + half_thickness) return done();
+        top_extent = player->height() - player->vertical_offset();
+        if (y - top_extent > middle + half_thickness) return done();
         BLOCK(0x8010D15C, 10);
         note_ceiling_bump();
         speed_before = player->vertical_speed();  // read before the new height is stored
-        player->y() = middle + half_thickness + head_room;
+        player->y() = middle + half_thickness + top_extent;
         if (speed_before < 0) {
             BLOCK(0x8010D184, 2);
             player->vertical_speed() = 0;
@@ -168,12 +169,12 @@ Answer meet_as_floor() {
     }
 }
 
-Answer meet_as_wall() {
+Answer wall_push_out() {
     constexpr Int middle{a2}, z{a3}, limit{v0};
 
     SECTION(0x8010D18C) {
         BLOCK(0x8010D18C, 10);
-        middle = part->z() + wall_depth;
+        middle = part->z() + steep_offset;
         z = player->z();
         if (z > middle) {
             BLOCK(0x8010D1B4, 14);
@@ -202,9 +203,9 @@ Answer meet_board() {
         if (!passed()) goto finish;
         JOIN(0x8010D04C, 2);
         if (is_wall()) {
-            RUN(0x8010D18C, 0x8010D244, meet_as_wall());
+            RUN(0x8010D18C, 0x8010D244, wall_push_out());
         } else {
-            RUN(0x8010D054, 0x8010D184, meet_as_floor());
+            RUN(0x8010D054, 0x8010D184, y_resolution());
         }
     finish:
         JOIN(0x8010D248, 10);
@@ -214,27 +215,27 @@ Answer meet_board() {
 
 // ---- a primary record ----
 
-constexpr Table<u8> aim_directions{0x8013FF48};  // byte angles
-constexpr int aim_mask = 7, aimed_straight = 8, straight_direction = 64, half_byte_turn = 128;
-constexpr int spin_speed = 2560, strong_spin_speed = 3584, stays_hanging = 512;
+constexpr Table<u8> direction_bytes{0x8013FF48};  // the direction byte table: byte angles
+constexpr int direction_mask = 7, fixed_reference_bit = 8, fixed_reference_angle = 64, half_byte_turn = 128;
+constexpr int board_speed = 2560, board_speed_5E = 3584, hung_argument = 512;
 
 constexpr Int hanging{s6}, middle{a2};
 
-bool crosses_floor() {
+bool crosses_slab_in_y() {
     const s32 dy_to_middle = primary->y() - middle;
     const s32 lead = half_thickness + primary->vertical_offset();
     return in_contact_window(dy_to_middle, lead, primary->height() + 2 * half_thickness);
 }
 
-bool crosses_wall() {
+bool crosses_slab_in_z() {
     const s32 dz_to_middle = primary->z() - middle;
     const s32 lead = half_thickness + primary->reach();
     return in_contact_window(dz_to_middle, lead, primary->half_82() + 2 * half_thickness);
 }
 
-/// Answers whether the primary record is in the board. One that may be placed and comes from below is hung
+/// Answers whether the primary record's extent meets the board. One that may be placed and comes from below is hung
 /// from it.
-Answer test_primary_hit() {
+Answer test_primary_overlap() {
     SECTION(0x8010D3C4) {
         JOIN(0x8010D3C4, 3);
         hanging = false;
@@ -248,7 +249,7 @@ Answer test_primary_hit() {
             RUN(0x8010D444, 0x8010D45C, divide_for_height());
             JOIN(0x8010D460, 15);
             middle = part->y() - s16(quotient());
-            if (!crosses_floor()) return done(false);
+            if (!crosses_slab_in_y()) return done(false);
             IF (AT(0x8010D49C, 4, !may_be_placed(primary)), OR(0x8010D4AC, 9, primary->y() <= middle))
                 return done(true);
             BLOCK(0x8010D4D0, 2);
@@ -265,7 +266,7 @@ Answer test_primary_hit() {
         WHEN(level) {
             BLOCK(0x8010D560, 13);
             middle = part->y();
-            if (!crosses_floor()) return done(false);
+            if (!crosses_slab_in_y()) return done(false);
             IF (AT(0x8010D594, 4, !may_be_placed(primary)), OR(0x8010D5A4, 4, primary->y() <= middle))
                 return done(true);
             BLOCK(0x8010D5B4, 1);
@@ -276,7 +277,7 @@ Answer test_primary_hit() {
         }
         if (is_wall()) {
             JOIN(0x8010D5E0, 6);
-            return done(crosses_wall());
+            return done(crosses_slab_in_z());
         }
         JOIN(0x8010D5B8, 3);
         primary->y() = middle + (primary->height() - primary->vertical_offset());
@@ -285,19 +286,19 @@ Answer test_primary_hit() {
     }
 }
 
-/// Finds the direction from the board's centre to the half that was hit, as a byte angle.
-Answer find_struck_arm(Var<u8> arm) {
+/// The board's angle as a byte angle, turned by a half turn on the side of the contact.
+Answer find_board_angle(Var<u8> board_angle) {
     constexpr Int along_board{v0};
 
     SECTION(0x8010D5F8) {
         BLOCK(0x8010D5F8, 7);
-        arm = to_byte_angle(part->roll());
+        board_angle = to_byte_angle(part->roll());
         along_board = dz;
         if (is_wall()) {
             IF (AT(0x8010D614, 3, rise > 0)) {
                 IF (AT(0x8010D620, 2, dy > 0)) {
                     BLOCK(0x8010D628, 2);
-                    arm += half_byte_turn;
+                    board_angle += half_byte_turn;
                 }
                 return done();
             }
@@ -307,31 +308,31 @@ Answer find_struck_arm(Var<u8> arm) {
         JOIN(0x8010D634, 2);
         if (along_board < 0) {
             BLOCK(0x8010D63C, 1);
-            arm += half_byte_turn;
+            board_angle += half_byte_turn;
         }
         return done();
     }
 }
 
-/// Sets the board turning the way that the primary record flies.
-Answer spin_board() {
-    constexpr Var<u8> arm{a1}, aim{v1}, direction{a0};
+/// The steering tail: sets the board's speed from the primary record's direction relative to the board.
+Answer steer_board() {
+    constexpr Var<u8> board_angle{a1}, direction_code{v1}, direction{a0};
     constexpr Int speed{a2};
 
     SECTION(0x8010D5F8) {
-        RUN(0x8010D5F8, 0x8010D63C, find_struck_arm(arm));
+        RUN(0x8010D5F8, 0x8010D63C, find_board_angle(board_angle));
         JOIN(0x8010D640, 5);
-        aim = primary->direction_code();
-        direction = straight_direction;
-        if (!(aim & aimed_straight)) {
+        direction_code = primary->direction_code();
+        direction = fixed_reference_angle;
+        if (!(direction_code & fixed_reference_bit)) {
             BLOCK(0x8010D654, 5);
-            direction = aim_directions[aim & aim_mask];
+            direction = direction_bytes[direction_code & direction_mask];
         }
         JOIN(0x8010D668, 7);
-        speed = primary->byte_5E() ? strong_spin_speed : spin_speed;
-        PASS(0x8010D684, 1, speed == strong_spin_speed);
+        speed = primary->byte_5E() ? board_speed_5E : board_speed;
+        PASS(0x8010D684, 1, speed == board_speed_5E);
         JOIN(0x8010D688, 3);
-        if (u8(direction - arm) < half_byte_turn) {
+        if (u8(direction - board_angle) < half_byte_turn) {
             BLOCK(0x8010D694, 2);
             board->speed() = speed;
         } else {
@@ -350,14 +351,14 @@ Answer primary_meets_board() {
         primary = a0, board = a1, part = a2;
         RUN(0x8010D2C4, 0x8010D3C0, measure_board(primary));
         if (!passed()) goto finish;
-        RUN(0x8010D3C4, 0x8010D5E0, test_primary_hit());
+        RUN(0x8010D3C4, 0x8010D5E0, test_primary_overlap());
         if (!passed()) goto finish;
-        RUN(0x8010D5F8, 0x8010D69C, spin_board());
+        RUN(0x8010D5F8, 0x8010D69C, steer_board());
         JOIN(0x8010D6A0, 2);
         PASS(0x8010D6A8, 4, hanging);
         PASS(0x8010D6B8, 3, !hanging);
         JOIN(0x8010D6C4, 2);
-        CALL(contact_response(primary, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
+        CALL(contact_response(primary, board, part, hanging ? hung_argument : 0), 0x8010D6CC, 2);
         end_walk();
     finish:
         JOIN(0x8010D6D4, 11);
@@ -365,15 +366,15 @@ Answer primary_meets_board() {
     }
 }
 
-// ---- the main actor's hand ----
+// ---- the main actor's second point ----
 
-constexpr int grip_length = 84, grip_inset = 30, grip_height = -32;
+constexpr int end_reach = 84, end_inset = 30, value_156 = -32;
 
-constexpr Local<s16> from_centre{16}, hand_depth{18}, hand_height{20};
+constexpr Local<s16> from_centre{16}, point_steep_offset{18}, point_shallow_offset{20};
 constexpr Local<u16> from_end{16};
 
 /// As test_span, but it leaves the distance in from_centre. RUN(first, first + 0x1C, ...).
-Answer test_hand_span(Var<s16> difference, Var<s16> span) {
+Answer test_point_span(Var<s16> difference, Var<s16> span) {
     SECTION(0) {
         BLOCK(0x00, 3);
         PASS(0x0C, 3, difference < 0);
@@ -384,71 +385,71 @@ Answer test_hand_span(Var<s16> difference, Var<s16> span) {
     }
 }
 
-/// Answers whether the hand is between the board's ends, and finds where the board passes it.
-Answer locate_board_at_hand() {
+/// Answers whether the second point is between the board's ends, and finds where the board passes it.
+Answer locate_board_at_point() {
     SECTION(0x8010D850) {
         JOIN(0x8010D850, 3);
         RUN(0x8010D85C, 0x8010D884, section::pass_short_tree_of_four(attitude));
         SELECT(attitude)
         WHEN(shallow) {
-            RUN(0x8010D88C, 0x8010D8A8, test_hand_span(dz, span_z));
+            RUN(0x8010D88C, 0x8010D8A8, test_point_span(dz, span_z));
             if (!passed()) return done(false);
             BLOCK(0x8010D8C0, 11);
             RUN(0x8010D8EC, 0x8010D904, divide_for_height());
             JOIN(0x8010D908, 5);
-            hand_height = quotient();
+            point_shallow_offset = quotient();
         }
         WHEN(steep) {
-            RUN(0x8010D91C, 0x8010D938, test_hand_span(dy, span_y));
+            RUN(0x8010D91C, 0x8010D938, test_point_span(dy, span_y));
             if (!passed()) return done(false);
             BLOCK(0x8010D950, 12);
             RUN(0x8010D980, 0x8010D998, divide_for_depth(-1));
             JOIN(0x8010D99C, 5);
-            hand_depth = quotient();
+            point_steep_offset = quotient();
         }
         WHEN(level) {
-            RUN(0x8010D9B0, 0x8010D9CC, test_hand_span(dz, span_z));
+            RUN(0x8010D9B0, 0x8010D9CC, test_point_span(dz, span_z));
             if (!passed()) return done(false);
             BLOCK(0x8010D9E4, 3);
-            hand_height = 0;
+            point_shallow_offset = 0;
         }
         WHEN(upright) {
-            RUN(0x8010D9F0, 0x8010DA0C, test_hand_span(dy, span_y));
+            RUN(0x8010D9F0, 0x8010DA0C, test_point_span(dy, span_y));
             if (!passed()) return done(false);
             BLOCK(0x8010DA24, 2);
-            hand_depth = 0;
+            point_steep_offset = 0;
         }
         return done(true);
     }
 }
 
-bool is_hand_in_board() {
+bool is_point_in_board() {
     const s32 point_y = player->probe_point_y();  // the probe point, then the board's middle line, then the depth
     const s32 middle_y = part->y();
-    const s32 depth = hand_height;
+    const s32 depth = point_shallow_offset;
     return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
 }
 
-bool is_hand_near_end() {
+bool is_point_near_end() {
     from_end = span_z - from_centre;
-    return from_end <= grip_length;
+    return from_end <= end_reach;
 }
 
-Answer take_hold_of_end() {
+Answer note_catch() {
     SECTION(0x8010DAB8) {
         BLOCK(0x8010DAB8, 8);
         board->contact() = true;
-        board->load_offset() = dz;
-        player->hold_height() = grip_height;
+        board->contact_dz() = dz;
+        player->hold_height() = value_156;
         if (dz > 0) {
             BLOCK(0x8010DAD8, 3);
-            player->hold_distance() = grip_inset - board->half_length();
+            player->hold_distance() = end_inset - board->half_length();
         } else {
             BLOCK(0x8010DAE4, 3);
-            player->hold_distance() = board->half_length() - grip_inset;
+            player->hold_distance() = board->half_length() - end_inset;
         }
         JOIN(0x8010DAF0, 11);
-        contact_linked_record_ptr = part;
+        caught_placement_ptr = part;
         selected_object_ptr = board;
         player->contact_code() = Hold::board_end;
         end_walk();
@@ -456,17 +457,17 @@ Answer take_hold_of_end() {
     }
 }
 
-/// Answers whether the main actor has caught the end of the board that it looks at.
+/// Answers whether the main actor's second point has caught an end of the board, on the side that its +0x147 selects.
 Answer catch_board_end() {
     ROUTINE(0x8010D700, 20) {
         frame_with_locals.open();
         player = a0, board = a1, part = a2;
         RUN(0x8010D750, 0x8010D84C, measure_board(player->probe_point()));
         if (!passed()) goto missed;
-        RUN(0x8010D850, 0x8010DA24, locate_board_at_hand());
+        RUN(0x8010D850, 0x8010DA24, locate_board_at_point());
         if (!passed()) goto missed;
         JOIN(0x8010DA2C, 2);
-        IF (is_wall(), OR(0x8010DA34, 10, !is_hand_in_board()), OR(0x8010DA5C, 9, !is_hand_near_end())) goto missed;
+        IF (is_wall(), OR(0x8010DA34, 10, !is_point_in_board()), OR(0x8010DA5C, 9, !is_point_near_end())) goto missed;
         IF (AT(0x8010DA80, 2, dz >= 0)) {
             IF (AT(0x8010DAA4, 5, !(player->side() & 1))) goto missed;
         } else IF (AT(0x8010DA88, 5, player->side() & 1)) {
@@ -474,7 +475,7 @@ Answer catch_board_end() {
             v0 = false;
             goto finish;
         }
-        RUN(0x8010DAB8, 0x8010DAF0, take_hold_of_end());
+        RUN(0x8010DAB8, 0x8010DAF0, note_catch());
         v0 = true;
         goto finish;
     missed:

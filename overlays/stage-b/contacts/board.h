@@ -1,4 +1,5 @@
-// A board that tilts about the x axis. Its part gives its centre and its tilt.
+// A board tilted about the x axis: the box object of the board contacts. Its placement record gives its centre and
+// its angle.
 #pragma once
 
 #include "overlays/stage-b/contacts/contacts.h"
@@ -8,7 +9,7 @@ namespace stage_b::contacts {
 struct Board : Actor {
     static constexpr int breadth = 600;  // from the centre toward smaller x
     static constexpr int half_thickness = 64;
-    FIELD(s16, load_offset, 0x60)  // where along z the main actor weighs on it
+    FIELD(s16, contact_dz, 0x60)  // the z difference at a landing or a catch
     FIELD(s16, half_length, 0x80)
     FIELD(s16, length, 0x82)
 };

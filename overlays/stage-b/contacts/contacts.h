@@ -79,6 +79,6 @@ struct ContactClass {
     enum : s32 { upper_side, top, lower_side, bottom };
 };
 
-constexpr int dull_strike = 5;
+constexpr int reaction_a3_5 = 5;  // the a3 that some cases pass to react_to_contact
 
 }  // namespace stage_b::contacts

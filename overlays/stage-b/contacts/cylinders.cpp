@@ -1,20 +1,21 @@
-// Solid cylinders. The main actor leaves one by the shortest way: sideways, onto its top or under its bottom.
+// The height-and-reach contact and the range-and-angle contacts. The main actor is put back outside the other by the
+// smaller penetration: sideways, on top of it or under it.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
 namespace {
 
-/// The object of the contact at a linked record's position.
-struct LinkedSolid : Actor {
-    enum Mode : u8 { plain_placement, mode_1, mode_2 };  // with state 23
-    enum Event : u8 { event_2 = 2, event_3 = 3 };        // of the second state-19 rule
-    FIELD(u8, mode_byte, 0x5E)
+/// The object record of the fullest range-and-angle contact, which is measured at its placement record.
+struct PlacementObject : Actor {
+    enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };  // 1 and 2 with state 23
+    enum Event : u8 { event_2 = 2, event_3 = 3 };              // of the second state-19 rule
+    FIELD(u8, value_5E, 0x5E)
     FIELD(u8, rule_select, 0x5F)  // 1 selects the first state-19 rule
     FIELD(s16, half_62, 0x62)     // 0 skips the state-23 rules
 };
 
-constexpr int step_height = 25;   // this little below the top, the main actor steps up
-constexpr int wall_height = 145;  // further below it, the side counts as a wall
+constexpr int landing_depth = 25;     // a vertical depth this small above the other lands the main actor at once
+constexpr int deep_push_depth = 145;  // a sideways push deeper than this in height sets the main actor's +0x60
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> object{s2};
@@ -68,7 +69,7 @@ Answer place_underneath(Centre centre, const Overlap& overlap) {
     }
 }
 
-// ---- a plain cylinder ----
+// ---- the height-and-reach contact ----
 
 constexpr Overlap cylinder{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .clearance = s4, .offset = s3};
 
@@ -76,7 +77,7 @@ Answer leave_cylinder() {
     constexpr Int cosine_part{s6};
 
     SECTION(0x8010C9F8) {
-        IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.in_height() <= step_height)) {
+        IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.in_height() <= landing_depth)) {
             BLOCK(0x8010CA18, 5);
             if (is_rising(player)) return done(ContactResult::none);
             BLOCK(0x8010CA2C, 4);
@@ -89,7 +90,7 @@ Answer leave_cylinder() {
                 place_beside(player, object, cosine_part, push_z);
             }
             JOIN(0x8010CB04, 2);
-            if (cylinder.in_height() > wall_height) {
+            if (cylinder.in_height() > deep_push_depth) {
                 BLOCK(0x8010CB0C, 3);
                 player->flag_60() = true;
             }
@@ -132,7 +133,7 @@ Answer height_and_reach_contact() {
     }
 }
 
-// ---- a cylinder measured from the placement record in a2 ----
+// ---- the range-and-angle contact at the placement record in a2 ----
 
 constexpr Ref<Part> part{s4};
 constexpr Overlap at_part{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
@@ -148,7 +149,7 @@ Answer leave_placement_cylinder() {
             JOIN(0x8010AB94, 4);
             CALL(measure_turn(player->facing()), 0x8010ABA4, 5);
             set_turn_code(player, v0);
-            if (at_part.in_height() > wall_height) {
+            if (at_part.in_height() > deep_push_depth) {
                 BLOCK(0x8010ABB8, 1);
                 player->flag_60() = true;
             }
@@ -188,9 +189,9 @@ Answer meet_at_placement() {
     }
 }
 
-// ---- a solid at a linked record's position ----
+// ---- the fullest range-and-angle contact, at the placement record, with its states ----
 
-constexpr Ref<LinkedSolid> solid{object};
+constexpr Ref<PlacementObject> placed{object};
 constexpr int no_contact = 0, rim_width = 3, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
 bool is_running() { return player->main_state() == Life::running; }
@@ -212,7 +213,7 @@ Answer push_out_sideways() {
         CALL(resident_turn_direction(a0, a1, 0), 0x8010B668, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010B670, 4);
-        if (solid->rule_select() == 1) {
+        if (placed->rule_select() == 1) {
             IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !in_state_19())) {
                 BLOCK(0x8010B6A0, 7);
                 set_state_19(player);
@@ -230,20 +231,20 @@ Answer push_out_sideways() {
         set_state_19(player);
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010B75C, 2);
-            v0 = LinkedSolid::event_2;
+            v0 = PlacementObject::event_2;
         } else {
             BLOCK(0x8010B764, 1);
-            v0 = LinkedSolid::event_3;
+            v0 = PlacementObject::event_3;
         }
         JOIN(0x8010B768, 1);
-        solid->event() = v0;
+        placed->event() = v0;
         return done();
     }
 }
 
-void set_mode(LinkedSolid::Mode mode_byte) {
+void set_value_5E(PlacementObject::Value5E value) {
     player->jump_phase() = JumpPhase::none;
-    solid->mode_byte() = mode_byte;
+    placed->value_5E() = value;
     player->airborne() = false;
     player->fall_speed() = 0;
 }
@@ -254,9 +255,9 @@ Answer place_vertically() {
         BLOCK(0x8010B788, 13);
         player->contact() = true;
         place_at_offset(part, at_part);
-        solid->contact() = true;
-        solid->speed() = player->speed();
-        IF (!solid->half_62(), OR(0x8010B7BC, 5, is_immovable(player)),
+        placed->contact() = true;
+        placed->speed() = player->speed();
+        IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(player)),
             OR(0x8010B7D0, 4, player->jump_phase() != JumpPhase::falling),
             OR(0x8010B7E0, 5, player->main_state() > Life::running))
             goto stand;
@@ -264,13 +265,13 @@ Answer place_vertically() {
         CALL(resident_80055844(), 0x8010B7FC, 2);
         if (v0 != 0) {
             BLOCK(0x8010B804, 6);
-            set_mode(LinkedSolid::mode_2);
+            set_value_5E(PlacementObject::value_5E_2);
         } else {
             IF (AT(0x8010B81C, 4, player->state() == MainActorState::state_23),
                 AND(0x8010B82C, 5, player->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010B840, 5);
-            set_mode(LinkedSolid::mode_1);
+            set_value_5E(PlacementObject::value_5E_1);
         }
         JOIN(0x8010B854, 3);
         enter_state(player, MainActorState::state_23);
@@ -278,13 +279,13 @@ Answer place_vertically() {
     stand:
         BLOCK(0x8010B860, 2);
         CALL(report_landing(player), 0x8010B868, 1);
-        solid->mode_byte() = LinkedSolid::plain_placement;
+        placed->value_5E() = PlacementObject::value_5E_0;
         return done();
     }
 }
 
 /// Answers no_contact, beside or on_top; the last also from underneath.
-Answer meet_linked_solid() {
+Answer meet_at_placement_with_states() {
     constexpr Frame part_frame{56, 16, s1, s7, ra, fp, s6, s5, s4, s3, s2, s0};
     ROUTINE(0x8010B45C, 33) {
         part_frame.open();
@@ -308,64 +309,67 @@ Answer meet_linked_solid() {
     }
 }
 
-// ---- a cushion: a cylinder with a soft middle ----
+// ---- the range-and-angle contact at the object's own position ----
 
-constexpr Overlap cushion{.dx = s3, .dz = s0, .distance = t0, .gap = a2, .clearance = a3, .offset = t1};
-constexpr int firm_rim = 100, stood_on = 1, fallen_on = 2, sinking_in = 14;
+constexpr Overlap at_own_position{.dx = s3, .dz = s0, .distance = t0, .gap = a2, .clearance = a3, .offset = t1};
+/// Within the contact radius less inner_margin, the vertical path sets the object's +0x29 to 1 or 2 and may set state
+/// 24.
+constexpr int inner_margin = 100, contact_value_1 = 1, contact_value_2 = 2, sub_state_14 = 14;
 
-void sink_into_cushion() {
+void enter_state_24() {
     const s16 speed = player->vertical_speed();
     player->contact() = true;
     player->jump_phase() = JumpPhase::none;
     player->vertical_speed() = 0;
     player->airborne() = false;
-    enter_state(player, MainActorState::state_24, sinking_in);
+    enter_state(player, MainActorState::state_24, sub_state_14);
     player->fall_speed() = -speed;
 }
 
-/// Answers whether it is an ordinary landing.
-Answer land_on_cushion() {
+/// The vertical path: answers whether it ends with resident_80022C78.
+Answer resolve_at_own_position() {
     SECTION(0x8010C240) {
         BLOCK(0x8010C240, 13);
-        place_at_offset(object, cushion);
-        if (cushion.sideways(player, object) <= firm_rim) return done(true);
+        place_at_offset(object, at_own_position);
+        if (at_own_position.sideways(player, object) <= inner_margin) return done(true);
         BLOCK(0x8010C274, 4);
         if (player->jump_phase() == JumpPhase::none) {
             BLOCK(0x8010C284, 6);
-            object->contact() = stood_on;
+            object->contact() = contact_value_1;
             if (player->state() != MainActorState::state_24) return done(true);
             BLOCK(0x8010C29C, 2);
             player->contact() = true;
             return done(false);
         }
         BLOCK(0x8010C2A4, 6);
-        object->contact() = fallen_on;
+        object->contact() = contact_value_2;
         if (player->main_state() > Life::running) return done(true);
         IF (AT(0x8010C2BC, 4, player->state() != MainActorState::state_24)) {
             BLOCK(0x8010C2CC, 12);
-            sink_into_cushion();
+            enter_state_24();
         }
         return done(false);
     }
 }
 
-Answer meet_cushion() {
+Answer meet_at_own_position() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
 
     ROUTINE(0x8010C03C, 28) {
         frame.open();
         player = a0, object = a1;
-        RUN(0x8010C0AC, 0x8010C0CC, test_overlap(player, object, object, cushion));
+        RUN(0x8010C0AC, 0x8010C0CC, test_overlap(player, object, object, at_own_position));
         if (verdict() != Separation::none) {
             v0 = true;  // what the failed test leaves; nobody reads it
             goto finish;
         }
         RUN(0x8010C10C, 0x8010C128,
-            section::choose_contact_side(player, object, cushion.gap, cushion.clearance, cushion.offset));
+            section::choose_contact_side(player, object, at_own_position.gap, at_own_position.clearance,
+                                         at_own_position.offset));
         JOIN(0x8010C138, 14);
-        if (leaves_sideways(cushion)) {
+        if (leaves_sideways(at_own_position)) {
             BLOCK(0x8010C170, 5);
-            CALL(measure_direction(cushion.dx, cushion.dz), 0x8010C184, 8);
+            CALL(measure_direction(at_own_position.dx, at_own_position.dz), 0x8010C184, 8);
             contact_angle = v0;
             if (!is_immovable(player)) {
                 BLOCK(0x8010C1A4, 2);
@@ -377,7 +381,7 @@ Answer meet_cushion() {
             CALL(measure_turn(player->facing()), 0x8010C220, 3);
             set_turn_code(player, v0);
         } else IF (AT(0x8010C22C, 5, !is_rising(player))) {
-            RUN(0x8010C240, 0x8010C2CC, land_on_cushion());
+            RUN(0x8010C240, 0x8010C2CC, resolve_at_own_position());
             if (!passed()) goto finish;
             BLOCK(0x8010C2FC, 2);
             CALL(report_landing(player), 0x8010C304);
@@ -388,21 +392,21 @@ Answer meet_cushion() {
     }
 }
 
-// ---- a disc: a cylinder that has no side ----
+// ---- the height-and-reach contact without its sideways push ----
 
 /// Answers a ContactResult.
-Answer meet_disc() {
+Answer vertical_height_and_reach_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> mover{s0};
-    constexpr Ref<Actor> disc{s1};
+    constexpr Ref<Actor> other{s1};
     constexpr Int gap{a0}, clearance{a1}, offset{a2};
 
     ROUTINE(0x8010A834, 24) {
         frame.open();
-        mover = a0, disc = a1;
-        CALL(measure_distance_between(disc, mover), 0x8010A894, 7);
-        IF (!within_reach(mover, disc, v0),
-            OR(0x8010A8B0, 16, !heights_overlap(mover, disc, gap = mover->y() - disc->y()))) {
+        mover = a0, other = a1;
+        CALL(measure_distance_between(other, mover), 0x8010A894, 7);
+        IF (!within_reach(mover, other, v0),
+            OR(0x8010A8B0, 16, !heights_overlap(mover, other, gap = mover->y() - other->y()))) {
             BLOCK(0x8010A8F0, 2);
             v0 = ContactResult::none;
             goto finish;
@@ -410,20 +414,20 @@ Answer meet_disc() {
         BLOCK(0x8010A8F8, 2);
         PASS(0x8010A900, 2, s16(gap) < 0);
         PASS(0x8010A908, 2, s16(gap) >= 0);
-        choose_contact_side(mover, disc, gap, clearance, offset);
+        choose_contact_side(mover, other, gap, clearance, offset);
         JOIN(0x8010A910, 4);
         if (s16(offset) > 0) {
             BLOCK(0x8010A958, 10);
             note_ceiling_bump();
-            place_at_height(mover, disc->y() + s16(offset));
+            place_at_height(mover, other->y() + s16(offset));
             RUN(0x8010A980, 0x8010A990, stop_rising(mover));
             v0 = ContactResult::underneath;
         } else IF (AT(0x8010A920, 5, is_rising(mover))) {
             v0 = ContactResult::none;
         } else {
             BLOCK(0x8010A934, 7);
-            disc->contact() = true;
-            place_at_height(mover, disc->y() + s16(offset));
+            other->contact() = true;
+            place_at_height(mover, other->y() + s16(offset));
             CALL(report_landing(mover), 0x8010A950, 2);
             v0 = ContactResult::on_top;
         }
@@ -437,8 +441,8 @@ Answer meet_disc() {
 }  // namespace stage_b::contacts
 
 BODY(stage_b, func_8010C8B4, contacts::height_and_reach_contact());
-BODY(stage_b, func_8010B45C, contacts::meet_linked_solid());
-BODY(stage_b, func_8010C03C, contacts::meet_cushion());
+BODY(stage_b, func_8010B45C, contacts::meet_at_placement_with_states());
+BODY(stage_b, func_8010C03C, contacts::meet_at_own_position());
 
 BODY(stage_b, func_8010A9A8, contacts::meet_at_placement());
 BODY(stage_e, func_8010C008, stage_b::contacts::meet_at_placement());
@@ -446,8 +450,8 @@ BODY(stage_h, func_80109808, stage_b::contacts::meet_at_placement());
 BODY(stage_j, func_801097FC, stage_b::contacts::meet_at_placement());
 BODY(stage_o, func_801097BC, stage_b::contacts::meet_at_placement());
 
-BODY(stage_b, func_8010A834, contacts::meet_disc());
-BODY(stage_e, func_8010BE94, stage_b::contacts::meet_disc());
-BODY(stage_h, func_80109694, stage_b::contacts::meet_disc());
-BODY(stage_j, func_80109688, stage_b::contacts::meet_disc());
-BODY(stage_o, func_80109648, stage_b::contacts::meet_disc());
+BODY(stage_b, func_8010A834, contacts::vertical_height_and_reach_contact());
+BODY(stage_e, func_8010BE94, stage_b::contacts::vertical_height_and_reach_contact());
+BODY(stage_h, func_80109694, stage_b::contacts::vertical_height_and_reach_contact());
+BODY(stage_j, func_80109688, stage_b::contacts::vertical_height_and_reach_contact());
+BODY(stage_o, func_80109648, stage_b::contacts::vertical_height_and_reach_contact());

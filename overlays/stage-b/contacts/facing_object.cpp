@@ -7,7 +7,7 @@ namespace stage_b::contacts {
 namespace {
 
 constexpr int no_contact = 0, rim_width = 20;
-constexpr int small_allowance = 36, full_allowance = 72;  // taken off the main actor's head and feet
+constexpr int small_allowance = 36, full_allowance = 72;  // the posture allowance, off each end of its window
 constexpr int small_rest_height = 55, full_rest_height = 110;
 
 constexpr Ref<MainActor> player{s0};
@@ -71,8 +71,9 @@ Answer start_backward_push() {
     }
 }
 
-/// Answers whether the main actor has been pushed off: it is when carried, when beaten, and on the rim.
-Answer push_off() {
+/// Answers whether the main actor is pushed sideways: it always is while its +0x78 is set or its +0x16E is 0, and
+/// otherwise within rim_width of the rim.
+Answer push_sideways() {
     SECTION(0x8010DCA4) {
         IF (player->byte_78(), OR(0x8010DCA4, 4, player->count_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
@@ -102,7 +103,8 @@ Answer push_off() {
     }
 }
 
-/// The landing may change the main actor's state, so its height is settled last.
+/// The landing: the main actor's rest height is settled after resident_80022C78 and resident_80054E24, by its +0x78,
+/// its state and its posture.
 Answer land() {
     constexpr Int footing{v1}, rest_height{a0}, y{v0};
 
@@ -150,7 +152,7 @@ Answer meet_facing_object() {
             v0 = no_contact;
             goto finish;
         }
-        RUN(0x8010DCA4, 0x8010DD90, push_off());
+        RUN(0x8010DCA4, 0x8010DD90, push_sideways());
         if (passed()) {
             v0 = ContactResult::beside;
         } else IF (AT(0x8010DDD4, 3, s16(offset) > 0)) {

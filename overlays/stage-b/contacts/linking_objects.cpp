@@ -108,12 +108,12 @@ Answer meet_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<LinkingObject> object{s2};
-    constexpr Int body_only{s0}, report_a3{a3};
+    constexpr Int fallback_mark{s0}, report_a3{a3};
 
     ROUTINE(0x8010C320, 12) {
         object_frame.open();
         player = a0, object = a1;
-        body_only = false;
+        fallback_mark = false;
         IF (contacts_stopped(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
         IF (AT(0x8010C364, 5, object->variant() & LinkingObject::plain_contact)) {
             BLOCK(0x8010C378, 2);
@@ -130,7 +130,7 @@ Answer meet_linking_object() {
             BLOCK(0x8010C3C4, 2);
             CALL(test_actor_contact(player, object), 0x8010C3CC, 2);
             if (v0 == 0) goto finish;
-            body_only = true;
+            fallback_mark = true;
         }
         IF (AT(0x8010C3D4, 5, player->flags() & ActorFlag::dealt_with)) {
             BLOCK(0x8010C3E8, 2);
@@ -140,7 +140,7 @@ Answer meet_linking_object() {
             RUN(0x8010C418, 0x8010C43C, push_out(player, object, 15));
             goto finish;
         }
-        IF (AT(0x8010C478, 2, !body_only), AND(0x8010C480, 4, object->hold_allowed())) {
+        IF (AT(0x8010C478, 2, !fallback_mark), AND(0x8010C480, 4, object->hold_allowed())) {
             IF (AT(0x8010C490, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010C4A0, 13);
             enter_held_state(player, object);
@@ -178,7 +178,7 @@ Answer primary_meets_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<PrimaryRecord> primary{s1};
     constexpr Ref<LinkingObject> object{s2};
-    constexpr Int body_only{s0}, held{v0};
+    constexpr Int fallback_mark{s0}, held{v0};
 
     STORES(0x8010C594, 0x8010C59C, 0x8010C5A4, 0x8010C5B0, 0x8010C6C0, 0x8010C6C4, 0x8010C6C8, 0x8010C6CC, 0x8010C6D0,
            0x8010C6DC, 0x8010C6F4);
@@ -187,14 +187,14 @@ Answer primary_meets_linking_object() {
         held = events_held;  // read before the frame's saves
         object_frame.save_from(0);
         primary = a0, object = a1;
-        body_only = false;
+        fallback_mark = false;
         if (held) goto finish;
         IF (AT(0x8010C5B4, 5, object->variant() & LinkingObject::plain_contact)) {
             BLOCK(0x8010C5C8, 2);
             CALL(test_actor_contact(primary, object), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C5D8, 4);
-            CALL(react_to_contact(primary, object, dull_strike), 0x8010C5E8, 2);
+            CALL(react_to_contact(primary, object, reaction_a3_5), 0x8010C5E8, 2);
             goto stop;
         }
         BLOCK(0x8010C5F0, 5);
@@ -203,12 +203,12 @@ Answer primary_meets_linking_object() {
             BLOCK(0x8010C60C, 2);
             CALL(test_actor_contact(primary, object), 0x8010C614, 2);
             if (v0 == 0) goto finish;
-            body_only = true;
+            fallback_mark = true;
         }
-        IF (AT(0x8010C61C, 2, body_only)) {
+        IF (AT(0x8010C61C, 2, fallback_mark)) {
             BLOCK(0x8010C6E0, 1);
         } else {
-            RUN(0x8010C624, 0x8010C6A4, test_carrying_primary(primary, primary_class_cases));
+            RUN(0x8010C624, 0x8010C6A4, test_linking_primary(primary, primary_class_cases));
             IF (passed(), AND(0x8010C6B0, 4, object->phase() == LinkingObject::linking_phase)) {
                 BLOCK(0x8010C6C0, 8);
                 link_pair(primary, object);

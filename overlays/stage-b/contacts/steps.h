@@ -20,7 +20,7 @@ inline Answer find_push(Ptr<Actor> mover, Ptr<Actor> other, Int cosine_part, u32
     }
 }
 
-/// Ends a jump that has met a ceiling. Blocks 4 and 1.
+/// After a placement under another record: clears a negative vertical speed while +0x145 is 1. Blocks 4 and 1.
 inline Answer stop_rising(Ptr<MainActor> player) {
     SECTION(0) {
         IF (player->jump_phase() == JumpPhase::rising, AND(0x00, 4, player->vertical_speed() < 0)) {
@@ -31,9 +31,10 @@ inline Answer stop_rising(Ptr<MainActor> player) {
     }
 }
 
-/// Answers whether a primary record is of the class that carries objects off. RUN(first, first + 0x80, ...).
-inline Answer test_carrying_primary(Ptr<PrimaryRecord> primary, Table<u32> class_cases) {
-    constexpr int class_mask = 15, strong_class = 8, carrying_class = 2;
+/// Answers whether a primary record is of class 2, the class that links the list record to it. RUN(first, first + 0x80,
+/// ...).
+inline Answer test_linking_primary(Ptr<PrimaryRecord> primary, Table<u32> class_cases) {
+    constexpr int class_mask = 15, class_bit_5E = 8, linking_class = 2;
     constexpr Int kind{v1}, class_bits{a0};
 
     SECTION(0) {
@@ -57,10 +58,10 @@ inline Answer test_carrying_primary(Ptr<PrimaryRecord> primary, Table<u32> class
         JOIN(0x68, 4);
         if (primary->byte_5E()) {
             BLOCK(0x78, 2);
-            class_bits |= strong_class;
+            class_bits |= class_bit_5E;
         }
         JOIN(0x80, 3);
-        return done((class_bits & class_mask) == carrying_class);
+        return done((class_bits & class_mask) == linking_class);
     }
 }
 

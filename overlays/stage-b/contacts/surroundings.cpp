@@ -1,4 +1,4 @@
-// What closes the contact pass: the limits of a room, or in the open the ground's triggers.
+// What closes the contact pass: the position limits, or the trigger checks on the record's trigger code (+0x6A).
 #include "game/stage_objects.h"
 #include "game/transform.h"
 #include "overlays/stage-b/contacts/contacts.h"
@@ -6,45 +6,46 @@
 namespace stage_b::contacts {
 namespace {
 
-// ---- in a room ----
+// ---- the position limits ----
 
-enum Room { gallery, walled_room };  // every other room has only its floor
+enum Mode { mode_0, mode_1 };  // of progress byte 0x800BF817; every other mode has only the floor limit
 
-constexpr int least_view_z = 8512, greatest_view_z = 9556, wall_foot_y = -11820, wall_z = 13690;
-constexpr int on_room_floor = 0x80;  // in the contact byte
+constexpr int least_point_z = 8512, greatest_point_z = 9556, wall_below_y = -11820, wall_z = 13690;
+constexpr int floor_limit_bit = 0x80;  // in the contact flag, once the floor limit has acted
 
-constexpr Ref<MainActor> visitor{s0};
+constexpr Ref<MainActor> record{s0};
 constexpr Int floor_y{a1};
 
 bool reaches_floor() {
-    floor_y = start_point_y - visitor->height_62();
-    return visitor->y() >= floor_y;
+    floor_y = start_point_y - record->height_62();
+    return record->y() >= floor_y;
 }
 
-Answer stand_on_floor() {
+Answer apply_floor_limit() {
     SECTION(0) {
         BLOCK(0x00, 3);
-        visitor->y() = floor_y;
-        CALL(report_landing(visitor), 0x0C, 4);
-        visitor->contact() |= on_room_floor;
+        record->y() = floor_y;
+        CALL(report_landing(record), 0x0C, 4);
+        record->contact() |= floor_limit_bit;
         return done();
     }
 }
 
-Answer limit_view() {
+/// Mode 0: the scratchpad point's z is held between two bounds.
+Answer hold_point_z() {
     constexpr Int z{v1}, arrived{v0};
 
     SECTION(0x8010AEE8) {
         BLOCK(0x8010AEE8, 7);
         z = view_origin->z();
-        if (z <= least_view_z) {
+        if (z <= least_point_z) {
             BLOCK(0x8010AF04, 3);
-            z = least_view_z;
+            z = least_point_z;
         } else {
             BLOCK(0x8010AF10, 2);
-            if (z < greatest_view_z) return done();
+            if (z < greatest_point_z) return done();
             BLOCK(0x8010AF18, 1);
-            z = greatest_view_z;
+            z = greatest_point_z;
         }
         JOIN(0x8010AF1C, 4);
         arrived = camera->arrived();  // read before the bound is stored
@@ -54,79 +55,80 @@ Answer limit_view() {
     }
 }
 
-Answer keep_within_room() {
+Answer apply_position_limits() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int room{v1};
+    constexpr Int mode{v1};
 
     STORES(0x8010AEAC, 0x8010AEC0, 0x8010AF1C, 0x8010AF28, 0x8010AF6C, 0x8010AF7C, 0x8010AFC0, 0x8010B000, 0x8010B010);
     ROUTINE(0x8010AEA8, 11) {
         frame.open();
-        visitor = a0;
-        room = entry_byte;
-        if (room == gallery) {
-            RUN(0x8010AEE8, 0x8010AF1C, limit_view());
-        } else IF (AT(0x8010AED4, 3, room == walled_room)) {
-            IF (AT(0x8010AF2C, 5, !is_rising(visitor))) {
-                IF (AT(0x8010AF40, 9, reaches_floor())) RUN(0x8010AF64, 0x8010AF70, stand_on_floor());
+        record = a0;
+        mode = entry_byte;
+        if (mode == mode_0) {
+            RUN(0x8010AEE8, 0x8010AF1C, hold_point_z());
+        } else IF (AT(0x8010AED4, 3, mode == mode_1)) {
+            IF (AT(0x8010AF2C, 5, !is_rising(record))) {
+                IF (AT(0x8010AF40, 9, reaches_floor())) RUN(0x8010AF64, 0x8010AF70, apply_floor_limit());
                 JOIN(0x8010AF80, 1);
             }
             JOIN(0x8010AF84, 4);
-            IF (!object_gate_byte, AND(0x8010AF94, 5, visitor->y() < wall_foot_y),
-                AND(0x8010AFA8, 5, visitor->z() > wall_z)) {
+            IF (!object_gate_byte, AND(0x8010AF94, 5, record->y() < wall_below_y),
+                AND(0x8010AFA8, 5, record->z() > wall_z)) {
                 BLOCK(0x8010AFBC, 2);
-                visitor->z() = wall_z;
+                record->z() = wall_z;
             }
         } else {
             BLOCK(0x8010AEE0, 2);
-            IF (AT(0x8010AFC4, 5, !is_rising(visitor)), AND(0x8010AFD8, 8, reaches_floor()))
-                RUN(0x8010AFF8, 0x8010B004, stand_on_floor());
+            IF (AT(0x8010AFC4, 5, !is_rising(record)), AND(0x8010AFD8, 8, reaches_floor()))
+                RUN(0x8010AFF8, 0x8010B004, apply_floor_limit());
         }
         JOIN(0x8010B014, 4);
         return frame.ret();
     }
 }
 
-// ---- in the open ----
+// ---- the trigger checks ----
 
-constexpr int surface_kind_mask = 0x0F00, pit_surface = 0x0700, trigger_flag = 0x8000;  // in surface_flags
-constexpr int section_with_exits = 7, first_pit_destination = 0x408, other_pit_destination = 0x402;
-constexpr int falling_out = 5, first_exposed_zone = 39, exposed_status = 0x0060;
+constexpr int code_kind_mask = 0x0F00, kind_7 = 0x0700, code_flag = 0x8000;          // in the trigger code
+constexpr int branch_7 = 7, selector_1_value = 0x408, other_selector_value = 0x402;  // 0x800BF871, 0x800BF83A
+constexpr int new_state = 5, least_byte_2A = 39, last_test_status = 0x0060;
 
-bool is_pit(s32 surface) { return (surface & surface_kind_mask) == pit_surface; }
+bool is_kind_7(s32 code) { return (code & code_kind_mask) == kind_7; }
 
-/// In this section the pits lead to another area.
-Answer leave_through_pit(Var<u16> surface) {
-    constexpr Int pit_number{s0};
+/// Where 0x800BF871 is 7, a code of kind 7 sets the gate and the progress bytes.
+Answer trigger_branch_7(Var<u16> code) {
+    constexpr Int selector{s0};
 
     SECTION(0x8010B070) {
         BLOCK(0x8010B070, 10);
         object_gate_byte = object_gate_2;
         transition_state = 2;
-        pit_number = surface >> 12;
+        selector = code >> 12;
         boundary_request = 3;
         CALL(resident_8005082C(0, 0, 0), 0x8010B098, 3);
-        if (pit_number == 1) {
+        if (selector == 1) {
             BLOCK(0x8010B0A4, 3);
-            boundary_request_code = first_pit_destination;
+            boundary_request_code = selector_1_value;
         } else {
             BLOCK(0x8010B0B0, 2);
-            boundary_request_code = other_pit_destination;
+            boundary_request_code = other_selector_value;
         }
         return done();
     }
 }
 
-void fall_into_pit(Ptr<MainActor> player) {
+/// Elsewhere, a flagged code of kind 7 puts the record into a new state.
+void enter_new_state(Ptr<MainActor> player) {
     player->flags() = ActorFlag::active | ActorFlag::dealt_with;
     player->main_state() = Life::state_2;
     player->surface_flags() = 0;
-    enter_state(player, falling_out);
+    enter_state(player, new_state);
 }
 
-Answer check_ground_triggers() {
+Answer check_triggers() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<MainActor> player{a0};
-    constexpr Var<u16> surface{a0};
+    constexpr Var<u16> code{a0};
 
     STORES(0x8010B02C, 0x8010B034, 0x8010B038, 0x8010B074, 0x8010B078, 0x8010B094, 0x8010B0AC, 0x8010B0B4, 0x8010B0CC,
            0x8010B0E4, 0x8010B0EC, 0x8010B0F4, 0x8010B0F8, 0x8010B0FC, 0x8010B104, 0x8010B150);
@@ -134,19 +136,19 @@ Answer check_ground_triggers() {
         frame.open();
         s1 = progress_flags;
         if (events_held) goto finish;
-        IF (AT(0x8010B04C, 4, area_section == section_with_exits)) {
+        IF (AT(0x8010B04C, 4, area_section == branch_7)) {
             BLOCK(0x8010B05C, 5);
-            surface = player->surface_flags();
-            if (is_pit(surface)) RUN(0x8010B070, 0x8010B0B0, leave_through_pit(surface));
-        } else IF (AT(0x8010B0B8, 5, player->surface_flags() & trigger_flag)) {
+            code = player->surface_flags();
+            if (is_kind_7(code)) RUN(0x8010B070, 0x8010B0B0, trigger_branch_7(code));
+        } else IF (AT(0x8010B0B8, 5, player->surface_flags() & code_flag)) {
             BLOCK(0x8010B0CC, 6);
             state_6_request_allowed = 0;
-            if (!is_pit(player->surface_flags())) goto finish;
+            if (!is_kind_7(player->surface_flags())) goto finish;
             BLOCK(0x8010B0E4, 9);
-            fall_into_pit(player);
+            enter_new_state(player);
         } else IF (AT(0x8010B108, 4, player->code_16A() != Footing::code_6),
-                   AND(0x8010B118, 5, player->status() & exposed_status), AND(0x8010B12C, 4, !player->byte_78()),
-                   AND(0x8010B13C, 5, player->zone() >= first_exposed_zone)) {
+                   AND(0x8010B118, 5, player->status() & last_test_status), AND(0x8010B12C, 4, !player->byte_78()),
+                   AND(0x8010B13C, 5, player->zone() >= least_byte_2A)) {
             BLOCK(0x8010B150, 1);
             progress_800BF819 = 4;
         }
@@ -159,5 +161,5 @@ Answer check_ground_triggers() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010AEA8, contacts::keep_within_room());
-BODY(stage_b, func_8010B024, contacts::check_ground_triggers());
+BODY(stage_b, func_8010AEA8, contacts::apply_position_limits());
+BODY(stage_b, func_8010B024, contacts::check_triggers());

@@ -1,5 +1,6 @@
-// The carrier actor: of its five parts the last four turn as it travels. Its arrival ride brings the main actor into
-// the area and throws it off; its departure ride takes it away again on request.
+// The carrier actor: of its five parts the last four, the rolling parts, turn as it travels. Its arrival ride brings
+// the main actor 800 units along +z and throws it on an arc; its departure ride, once the main actor boards it again,
+// rolls back along -z.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -17,8 +18,8 @@ struct Carrier : Actor {
 };
 
 constexpr int carrier_parts = 5, first_turning_part = 1, part_turn = 8;  // per unit of travel
-constexpr int run_up = 800, acceleration = 2, top_speed = 32, rolling_sound = 153, stopping_sound = 154;
-constexpr int landing_x = 5568, landing_y = -8259, landing_z = 3999;
+constexpr int run_up = 800, acceleration = 2, top_speed = 32, call_id_153 = 153, call_id_154 = 154;
+constexpr int arc_end_x = 5568, arc_end_y = -8259, arc_end_z = 3999;
 constexpr int flight_frames = 32, landing_frames = 6, departure_frames = 60;
 constexpr u16 destination = 0x0208;
 
@@ -45,11 +46,11 @@ void turn_parts(Ptr<Carrier> self, s32 direction) {
 }
 
 /// Once for each turn of the first turning part. The others are never folded back. RUN(first, first + 0x14, ...)
-Answer rattle(Ref<Carrier> self) {
+Answer call_on_full_turn(Ref<Carrier> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         self->part(first_turning_part)->roll() &= angle_mask;
-        CALL(play_sound(rolling_sound, 0, 0), 0x14, 2);
+        CALL(play_sound(call_id_153, 0, 0), 0x14, 2);
         return done();
     }
 }
@@ -68,7 +69,7 @@ void start_run_up(Ptr<Carrier> self) {
     camera->target()->y() = main_actor->y();
 }
 
-/// The carrier stops dead, and the main actor flies on towards the landing place.
+/// The carrier stops, and the main actor is thrown on the arc toward the point at its end.
 Answer throw_main_actor(Ref<Carrier> self) {
     constexpr Int distance{v0}, frames{v1};
 
@@ -76,20 +77,20 @@ Answer throw_main_actor(Ref<Carrier> self) {
         BLOCK(0x8011EDE0, 8);
         ++self->sub_state();
         self->z() = self->stop_z();
-        CALL(play_sound(stopping_sound, 0, 0), 0x8011EE00, 9);
+        CALL(play_sound(call_id_154, 0, 0), 0x8011EE00, 9);
         take_over_main_actor(state_33);
         CALL(change_main_actor_state(20, 4), 0x8011EE24, 8);
-        distance = (landing_x - main_actor->x()) * 256, frames = flight_frames;
+        distance = (arc_end_x - main_actor->x()) * 256, frames = flight_frames;
         RUN(0x8011EE44, 0x8011EE5C, checked_divide(distance, frames));
         JOIN(0x8011EE60, 15);
         self->throw_step()->x() = quotient();
         main_actor->contact() = 0;
         self->timer() = flight_frames;
-        distance = (landing_y - main_actor->y() - main_actor->vertical_offset()) * 256, frames = self->timer();
+        distance = (arc_end_y - main_actor->y() - main_actor->vertical_offset()) * 256, frames = self->timer();
         RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, frames));
         JOIN(0x8011EEB8, 8);
         self->throw_step()->y() = quotient();
-        distance = (landing_z - main_actor->z()) * 256, frames = self->timer();
+        distance = (arc_end_z - main_actor->z()) * 256, frames = self->timer();
         RUN(0x8011EED8, 0x8011EEF0, checked_divide(distance, frames));
         JOIN(0x8011EEF4, 8);
         self->throw_step()->z() = quotient();
@@ -108,7 +109,7 @@ Answer roll_in(Ref<Carrier> self) {
         JOIN(0x8011EF14, 34);
         main_actor->z() = self->z();
         turn_parts(self, -1);
-        if (self->part(first_turning_part)->roll() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, rattle(self));
+        if (self->part(first_turning_part)->roll() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, call_on_full_turn(self));
         return done();
     }
 }
@@ -239,7 +240,7 @@ Answer roll_out(Ref<Carrier> self) {
         JOIN(0x8011F2F0, 37);
         main_actor->z() = self->z() -= self->rolling_speed();
         turn_parts(self, 1);
-        if (self->part(first_turning_part)->roll() >= full_turn) RUN(0x8011F384, 0x8011F398, rattle(self));
+        if (self->part(first_turning_part)->roll() >= full_turn) RUN(0x8011F384, 0x8011F398, call_on_full_turn(self));
         return done();
     }
 }
@@ -261,7 +262,7 @@ Answer departure_body() {
             self->rolling_speed() = 0;
             self->timer() = departure_frames;
             self->sub_state() = Departure::rolling;
-            CALL(play_sound(rolling_sound, 0, 0), 0x8011F244, 2);
+            CALL(play_sound(call_id_153, 0, 0), 0x8011F244, 2);
         }
         WHEN(Departure::rolling) RUN(0x8011F24C, 0x8011F398, roll_out(self));
         WHEN(Departure::gone) {

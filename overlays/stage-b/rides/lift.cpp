@@ -18,7 +18,7 @@ enum LiftEventValue { event_value_4 = 4, event_value_5, event_value_6 };
 constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, first_pause = 40, second_pause = 30;
 
 constexpr Array<PartDescription> part_descriptions{0x80141428};
-constexpr Address camera_key = 0x8014143C;
+constexpr Address following_block = 0x8014143C;  // the block right after the set-up table
 constexpr Table<u32> activation_table{0x80109EF8};
 constexpr Routine activation{0x80120544}, arrival{0x801206DC}, departure{0x80120940};
 
@@ -55,7 +55,7 @@ Answer activation_body() {
                 ++self->sub_state();
             }
             JOIN(0x80120600, 5);
-            CALL(set_camera_key(camera, camera_key), 0x80120614, 2);
+            CALL(set_camera_key(camera, following_block), 0x80120614, 2);
         }
         CASE(0x8012061C, 13) {
             if (u16(self->shrinking_part()->scale_x() -= shrink_step) > shrunk_scale) goto finish;

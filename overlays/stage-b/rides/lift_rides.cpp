@@ -1,4 +1,5 @@
-// The lift's two rides: down into the area, and up and out of it.
+// The lift's two rides: the arrival ride, which carries the main actor 400 units in +y on the platform and then hands
+// it a new state, and the departure ride, which once triggered carries it in -y.
 #include "game/compare_tree.h"
 #include "overlays/stage-b/rides/lift.h"
 
@@ -7,45 +8,45 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int ride_speed = 10, descent_frames = 40, start_delay = 8, ascent_frames = 15;
-constexpr int arrival_section = 6, section_below = 5, lift_zone = 25;
-constexpr u16 destination = 0x0500;
+constexpr int ride_step = 10, arrival_runs = 40, start_delay = 8, departure_runs = 15;
+constexpr int arrival_section = 6, section_after_arrival = 5, ride_zone = 25;  // of 0x800BF871, and main_actor +0x2A
+constexpr u16 departure_code = 0x0500;                                         // for 0x800BF83A
 
-Call watch_main_actor() { return resident_8006CBA8(main_actor->position()); }
+Call pass_main_actor_position() { return resident_8006CBA8(main_actor->position()); }
 
 Call move_platform(Ptr<Lift> self, s32 step) {
     self->platform()->offset_y() += step;
     main_actor->y() += step;
-    return watch_main_actor();
+    return pass_main_actor_position();
 }
 
-bool clank_is_due() {
+bool periodic_call_due() {
     const u32 tick = run_pass_count;
     return divide_unsigned_by<10>(tick) * 10 == tick;
 }
 
-Call play_clank() { return play_sound(54, -9, -60); }
+Call periodic_call() { return play_sound(54, -9, -60); }
 
-constexpr int view_distance_on_ride = 1750, view_pitch_on_ride = 64;
+constexpr int ride_value_1F4 = 1750, ride_value_1F6 = 64;  // main_actor +0x1F4 and +0x1F6 while a ride starts
 
 // ---- the arrival ----
 
 struct Arrival {
-    enum : u8 { boarding, waiting, descending, alighting };
+    enum : u8 { placing, waiting, carrying, handing_over };
 };
 
-Answer start_at_top(Ref<Lift> self) {
+Answer place_main_actor(Ref<Lift> self) {
     SECTION(0x8012074C) {
         BLOCK(0x8012074C, 22);
         self->sub_state() = Arrival::waiting;
         self->timer() = start_delay;
-        self->platform()->offset_y() -= descent_frames * ride_speed;
+        self->platform()->offset_y() -= arrival_runs * ride_step;
         main_actor->x() = self->x();
         main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->vertical_offset();
         main_actor->z() = self->z();
-        CALL(watch_main_actor(), 0x801207A4, 11);
-        camera->distance() = view_distance_on_ride;
-        camera->pitch() = view_pitch_on_ride;
+        CALL(pass_main_actor_position(), 0x801207A4, 11);
+        camera->distance() = ride_value_1F4;
+        camera->pitch() = ride_value_1F6;
         camera->mode() = alternate_view;
         camera->heading() = quarter_turn;
         CALL(resident_8006E294(camera, camera->focus()), 0x801207D0, 2);
@@ -53,14 +54,14 @@ Answer start_at_top(Ref<Lift> self) {
     }
 }
 
-void let_main_actor_off(Ptr<Lift> self) {
+void hand_over_state(Ptr<Lift> self) {
     main_actor->state() = main_actor_released;
     main_actor->main_state() = 4;
     main_actor->sub_state() = 4;
     main_actor->step() = 0;
     object_gate_byte = 0;
     self->contact() = 0;
-    area_section = section_below;
+    area_section = section_after_arrival;
 }
 
 /// Answers whether it is over, or the main actor has come another way.
@@ -75,40 +76,40 @@ Answer arrival() {
         step = self->sub_state();
         RUN(0x80120708, 0x80120734, section::pass_wide_tree_of_four(step));
         SELECT(step)
-        WHEN(Arrival::boarding) {
+        WHEN(Arrival::placing) {
             BLOCK(0x8012073C, 4);
             over = true;
             if (area_section != arrival_section) goto finish;
-            RUN(0x8012074C, 0x801207D0, start_at_top(self));
+            RUN(0x8012074C, 0x801207D0, place_main_actor(self));
         }
         WHEN(Arrival::waiting) {
             BLOCK(0x801207D8, 8);
             if (--self->timer() == -1) {
                 BLOCK(0x801207F8, 5);
-                self->timer() = descent_frames;
-                self->sub_state() = Arrival::descending;
+                self->timer() = arrival_runs;
+                self->sub_state() = Arrival::carrying;
             }
         }
-        WHEN(Arrival::descending) {
+        WHEN(Arrival::carrying) {
             BLOCK(0x8012080C, 11);
-            CALL(move_platform(self, ride_speed), 0x80120838, 7);
+            CALL(move_platform(self, ride_step), 0x80120838, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x80120854, 14);
-                self->sub_state() = Arrival::alighting;
+                self->sub_state() = Arrival::handing_over;
                 camera->mode() = camera_follows;
                 snap_camera_to_main_actor();
             }
         }
-        WHEN(Arrival::alighting) {
+        WHEN(Arrival::handing_over) {
             BLOCK(0x8012088C, 15);
-            let_main_actor_off(self);
+            hand_over_state(self);
             CALL(play_sound(16, 14, -20), 0x801208C8, 2);
             over = true;
             goto finish;
         }
-        IF (AT(0x801208D0, 4, self->sub_state() != Arrival::boarding), AND(0x801208E0, 13, clank_is_due())) {
+        IF (AT(0x801208D0, 4, self->sub_state() != Arrival::placing), AND(0x801208E0, 13, periodic_call_due())) {
             BLOCK(0x80120914, 4);
-            CALL(play_clank(), 0x80120924);
+            CALL(periodic_call(), 0x80120924);
         }
         BLOCK(0x80120924, 1);
         over = false;
@@ -121,13 +122,14 @@ Answer arrival() {
 // ---- the departure ----
 
 struct Departure {
-    enum : u8 { awaiting_passenger, awaiting_announcement, ascending, leaving, gone, count };
+    enum : u8 { awaiting_trigger, awaiting_bytes, ascending, reporting, moving_on, count };
 };
 
-/// The main actor boards by walking past the platform's middle, where it is held.
-Answer await_passenger(Ref<Lift> self) {
+/// While the main actor's +0x2A is 25 and its z lies beyond the lift's, it is held at the lift's z; the ride is
+/// triggered once its contact flag is set and the gates are clear.
+Answer await_trigger(Ref<Lift> self) {
     SECTION(0x801209A4) {
-        IF (main_actor->zone() != lift_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
+        IF (main_actor->zone() != ride_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
         IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->busy()), OR(0x801209E0, 5, events_held),
@@ -136,17 +138,17 @@ Answer await_passenger(Ref<Lift> self) {
         BLOCK(0x80120A04, 5);
         s1 = main_actor->position(), s4 = object_gate_2;
         object_gate_byte = object_gate_2;
-        CALL(watch_main_actor(), 0x80120A18, 16);
+        CALL(pass_main_actor_position(), 0x80120A18, 16);
         s0 = quarter_turn;
         camera->mode() = alternate_view;
-        camera->distance() = view_distance_on_ride;
-        camera->pitch() = view_pitch_on_ride;
+        camera->distance() = ride_value_1F4;
+        camera->pitch() = ride_value_1F6;
         camera->heading() = quarter_turn;
-        self->timer() = ascent_frames;
+        self->timer() = departure_runs;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
         take_over_main_actor(state_33);
         main_actor->heading() = quarter_turn;
-        CALL(watch_main_actor(), 0x80120A78, 5);
+        CALL(pass_main_actor_position(), 0x80120A78, 5);
         if (lift_ride_progress == progress_done) {
             BLOCK(0x80120A8C, 2);
             self->sub_state() = Departure::ascending;
@@ -169,34 +171,34 @@ Answer departure() {
         frame.open();
         self = a0, s2 = main_actor;
         step = self->sub_state();
-        if (step >= Departure::count) goto clank;
+        if (step >= Departure::count) goto periodic;
         BLOCK(0x80120978, 7);
         JUMP(step_table[step])
-        CASE(0x80120994, 4) RUN(0x801209A4, 0x80120AA8, await_passenger(self));
+        CASE(0x80120994, 4) RUN(0x801209A4, 0x80120AA8, await_trigger(self));
         CASE(0x80120AB0, 5) {
-            IF (progress_800BF849, OR(0x80120AC4, 4, resident_800ED06D)) goto clank;
+            IF (progress_800BF849, OR(0x80120AC4, 4, resident_800ED06D)) goto periodic;
             BLOCK(0x80120AD4, 2);
             goto advance;
         }
         CASE(0x80120ADC, 11) {
-            CALL(move_platform(self, -ride_speed), 0x80120B08, 8);
-            if (--self->timer() != -1) goto clank;
+            CALL(move_platform(self, -ride_step), 0x80120B08, 8);
+            if (--self->timer() != -1) goto periodic;
             BLOCK(0x80120B28, 2);
             goto advance;
         }
         CASE(0x80120B30, 11) {
             transition_byte = 3;
-            make_boundary_request(destination);
+            make_boundary_request(departure_code);
         advance:
             JOIN(0x80120B5C, 5);
             ++self->sub_state();
         }
-        CASE(0x80120B70, 11) CALL(move_platform(self, -ride_speed), 0x80120B9C);
+        CASE(0x80120B70, 11) CALL(move_platform(self, -ride_step), 0x80120B9C);
         END_JUMP
-    clank:
-        IF (AT(0x80120B9C, 5, self->sub_state() >= Departure::ascending), AND(0x80120BB0, 14, clank_is_due())) {
+    periodic:
+        IF (AT(0x80120B9C, 5, self->sub_state() >= Departure::ascending), AND(0x80120BB0, 14, periodic_call_due())) {
             BLOCK(0x80120BE8, 3);
-            CALL(play_clank(), 0x80120BF4);
+            CALL(periodic_call(), 0x80120BF4);
         }
         BLOCK(0x80120BF4, 8);
         return frame.ret();

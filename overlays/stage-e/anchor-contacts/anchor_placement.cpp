@@ -1,13 +1,13 @@
 // A chain record that the resident test finds on an object is set at the object's anchor point: on a circle
-// around it, or only at its height, as the chain record's direction code says, and then rebounds.
+// around it, or only at its height, as the chain record's direction code says, and then takes the contact response.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
-constexpr int carried = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
+constexpr int placeable = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
 constexpr int place_manner = 0x200;
-constexpr u8 rebounded_far = 2;  // the chain record's event after a rebound that flies on
+constexpr u8 response_mark = 2;  // the chain record's event after a response whose bit 0x80 is set
 
 /// Where the chain record's direction code sets it: on the circle, on it only after a contact that answers 1, or at the
 /// height.
@@ -39,7 +39,7 @@ Answer place_at_anchor() {
         if (answer < 0) goto finish;
         meeting = answer;
         BLOCK(0x8010DF58, 4);
-        if (chain->placement_enable() != carried) goto rebound;
+        if (chain->placement_enable() != placeable) goto respond;
         BLOCK(0x8010DF68, 6);
         aim = chain->direction_code() >> 1;
         if (aim == circling_on_one) goto second_class;
@@ -80,12 +80,12 @@ Answer place_at_anchor() {
         JOIN(0x8010E078, 1);
     placed:
         JOIN(0x8010E07C, 1);
-    rebound:
+    respond:
         JOIN(0x8010E080, 3);
         CALL(contact_response(chain, object, object->part(0), place_manner), 0x8010E08C, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8010E098, 1);
-            chain->event() = rebounded_far;
+            chain->event() = response_mark;
         }
         JOIN(0x8010E09C, 4);
         object->event() = 1;

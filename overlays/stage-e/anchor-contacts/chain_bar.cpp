@@ -1,12 +1,13 @@
-// A chain record against a bar of the second list: within the bar's window it rebounds off the bar, and a
-// carried chain record low enough in x, on a bar that is not tilted too far, is first set on the bar's line.
+// A chain record against a bar of the second list: within the bar's window it takes the contact response, and a
+// chain record whose placement is enabled, low enough in x, on a bar that is not tilted too far, is first set on the
+// bar's line.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
 constexpr int window_lead = 0x40, window_margin = 0x80;
-constexpr int carried = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
+constexpr int placeable = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
 constexpr s16 farthest_set_x = 0x4AFF;
 constexpr s16 steepest_set_tilt = -0x7F;  // the bar's angle shifted up by 4, as signed
 constexpr int set_manner = 0x200;
@@ -80,21 +81,21 @@ Answer meet_chain_bar() {
         JOIN(0x8010D844, 2);
         if (limit + window_margin < window) goto finish;
         BLOCK(0x8010D84C, 4);
-        if (chain->placement_enable() != carried) goto rebound_as_it_is;
+        if (chain->placement_enable() != placeable) goto respond_as_it_is;
         BLOCK(0x8010D85C, 4);
-        if (chain->x() > farthest_set_x) goto rebound_as_it_is;
+        if (chain->x() > farthest_set_x) goto respond_as_it_is;
         BLOCK(0x8010D86C, 6);
-        if (s16(u16(bar->rotation_z()) << 4) < steepest_set_tilt) goto rebound_as_it_is;
+        if (s16(u16(bar->rotation_z()) << 4) < steepest_set_tilt) goto respond_as_it_is;
         BLOCK(0x8010D884, 5);
         manner = set_manner;
         JOIN(0x8010D898, 12);
         chain->y() = u16(point->y()) - (offset - window_lead) + (u16(chain->height()) - u16(chain->vertical_offset()));
-        goto rebound;
-    rebound_as_it_is:
+        goto respond;
+    respond_as_it_is:
         BLOCK(0x8010D8C8, 1);
         manner = 0;
         JOIN(0x8010D8CC, 2);
-    rebound:
+    respond:
         JOIN(0x8010D8D4, 2);
         CALL(contact_response(chain, bar, point, manner), 0x8010D8DC, 2);
         end_walk();

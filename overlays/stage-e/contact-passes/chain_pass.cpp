@@ -87,7 +87,7 @@ Answer chain_meets_first_list() {
                     answer = answer & ReactionAnswer::goes_on;
                     goto end_walk_of_record;
                 }
-                CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test is struck
+                CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test has the reaction
                     if (object->selector()) goto next;
                     BLOCK(0x8010F9FC, 3);
                     CALL(test_actor_contact(chain, object), 0x8010FA08, 2);
@@ -185,7 +185,7 @@ Answer meet_reference_or_link_body() {
             if (!answer) goto finish;
             BLOCK(0x8010D474, 2);
             missed_point = 1;
-            goto rebound_from_miss;
+            goto respond_from_miss;
         }
         BLOCK(0x8010D47C, 8);
         index = chain->kind();
@@ -225,9 +225,9 @@ Answer meet_reference_or_link_body() {
         }
         JOIN(0x8010D4FC, 3);
         code = reaction & class_bits;
-        if (code != linking_class) goto rebound;
+        if (code != linking_class) goto respond;
         BLOCK(0x8010D508, 4);
-        if (object->selector() != linking_selector) goto rebound;
+        if (object->selector() != linking_selector) goto respond;
         BLOCK(0x8010D518, 8);
         chain->flags() = left_out;
         chain->event() = left_out;
@@ -236,9 +236,9 @@ Answer meet_reference_or_link_body() {
         object->event() = left_out;
         object->parent() = chain;
         goto end_walk_of_record;
-    rebound:
+    respond:
         BLOCK(0x8010D538, 1);
-    rebound_from_miss:
+    respond_from_miss:
         JOIN(0x8010D53C, 3);
         CALL(contact_response(chain, object, 0, 0), 0x8010D548, 1);
     end_walk_of_record:

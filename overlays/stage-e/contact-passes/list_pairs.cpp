@@ -8,9 +8,9 @@ namespace {
 constexpr Table<u32> pair_cases{0x80109138};
 constexpr int first_pair_kind = 0x0C, last_pair_index = 0x14;
 constexpr int kind_left_out = 0x21;  // first-list records of this kind meet nothing here
-constexpr u8 taken_away = 2;         // first-list flags of a record that meets nothing
+constexpr u8 dealt_with = 2;         // first-list flags of a record that meets nothing
 constexpr u8 passed_over = 0x08;     // in the first-list flags, likewise
-constexpr int stood_on = 2;          // what resident_8002421C answers when the record ends up on the object
+constexpr int contact_answer = 2;    // the answer of resident_8002421C on which the record's +0x29 is set
 
 constexpr Routine push_out_of_bar{0x8010E8D8};
 
@@ -32,14 +32,14 @@ Answer first_list_meets_second_list() {
         BLOCK(0x8010F288, 3);
         if (!v1) goto finish;
         BLOCK(0x8010F294, 4);
-        s2 = scratchpad, s3 = stood_on, s5 = 1, s6 = pair_cases.address;
+        s2 = scratchpad, s3 = contact_answer, s5 = 1, s6 = pair_cases.address;
         do {
             JOIN(0x8010F2A4, 9);
             take_then_count(records, record, outer_pass_cursor);
             if (record->kind() == kind_left_out) goto next_record;
             BLOCK(0x8010F2C8, 4);
             record_flags = record->flags();
-            if (record_flags == taken_away) goto next_record;
+            if (record_flags == dealt_with) goto next_record;
             BLOCK(0x8010F2D8, 2);
             if (record_flags & passed_over) goto next_record;
             BLOCK(0x8010F2E0, 8);

@@ -10,18 +10,20 @@ constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0}
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
-constexpr Routine meet_disc{0x8010BE94}, meet_category_9{0x8010E4B0}, meet_guarded_placement{0x8010E6BC},
-    touch_ring_or_trigger{0x8010BB74};
+constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, meet_category_9{0x8010E4B0},
+    meet_guarded_placement{0x8010E6BC}, touch_ring_or_trigger{0x8010BB74};
 constexpr Routine meet_sloped_surface{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
-constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
+constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}, push_out_by_table{0x8010E0C4},
     push_out_or_pass_on{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
-constexpr int set_on_top = 2;                // what meet_anchor_cylinder answers when the mover stands on the object
-constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no surface flags
-constexpr u16 top_surface_flags = 0x8700;    // what standing on such an object makes of the ground
-constexpr u16 second_form_of_area_1 = 0x02;  // in area_bits: the object no longer marks the ground
+// The y rule of one case: a mover that meet_at_placement has set on top of the entry, and whose y is not below
+// lowest_rule_y, gets y_rule_value in its +0x6A, unless bit y_rule_stop_bit of area_bits is set.
+constexpr int set_on_top = 2;  // what meet_at_placement answers when it has set the mover on top
+constexpr s16 lowest_rule_y = -0x987;
+constexpr u16 y_rule_value = 0x8700;
+constexpr u16 y_rule_stop_bit = 0x02;
 
-constexpr int clinging_state = 0x0C;  // MainActor::contact_code that resolves a contact with force 4
+constexpr int contact_code_0C = 0x0C;  // MainActor::contact_code that has the contact class passed on with a3 = 4
 constexpr int first_low_variant = 3, low_variants = 2;
 
 constexpr Int answer{v0}, index{v1};
@@ -70,17 +72,17 @@ Answer main_actor_meets_second_list() {
                 CALL(resident_80020B08(mover, object), 0x8010F780, 2);
                 goto next;
             }
-            CASE(0x8010F788, 3) {  // standing on the object marks the ground, until the area has changed
+            CASE(0x8010F788, 3) {  // the y rule
                 CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
                 if (events_held != 0) goto next;
                 BLOCK(0x8010F7B0, 5);
-                if (area_bits & second_form_of_area_1) goto next;
+                if (area_bits & y_rule_stop_bit) goto next;
                 BLOCK(0x8010F7C4, 5);
-                if (mover->y() < lowest_marked_y) goto next;
+                if (mover->y() < lowest_rule_y) goto next;
                 BLOCK(0x8010F7D8, 2);
-                mover->surface_flags() = top_surface_flags;
+                mover->surface_flags() = y_rule_value;
                 goto next;
             }
             CASE(0x8010F7E0, 3) {
@@ -96,7 +98,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F818, 2) {
-                CALL(meet_disc(mover, object), 0x8010F820, 2);
+                CALL(vertical_height_and_reach_contact(mover, object), 0x8010F820, 2);
                 goto next;
             }
             CASE(0x8010F828, 2) {
@@ -161,7 +163,7 @@ Answer main_actor_meets_first_list() {
                 contact_class = answer;
                 if (contact_class < 0) goto next;
                 BLOCK(0x8010F504, 4);
-                if (actor->contact_code() == clinging_state) {
+                if (actor->contact_code() == contact_code_0C) {
                     BLOCK(0x8010F514, 3);
                     CALL(pass_on_contact_class(actor, object, contact_class, 4), 0x8010F520, 2);
                     goto next;
@@ -189,10 +191,10 @@ Answer main_actor_meets_first_list() {
                 goto next;
             }
             CASE(0x8010F5A0, 3) {
-                CALL(meet_from_above(actor, object), 0x8010F5AC, 2);
+                CALL(vertical_contact(actor, object), 0x8010F5AC, 2);
                 goto next;
             }
-            CASE(0x8010F5B4, 5) {  // a touch that is reported, outside the scenes that the progress byte marks
+            CASE(0x8010F5B4, 5) {  // reported with the byte angle, while bit 0x0200 of the status and 0x800BFAD6 let it
                 if (contacts_stopped(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
                 CALL(test_contact(actor, object), 0x8010F5D4, 2);

@@ -7,9 +7,9 @@ namespace {
 
 constexpr Routine test_cylinders{0x8010ED60};
 
-enum Selector : u8 { caught_kind = 1, touched_kind = 3 };
-constexpr int first_touched_variant = 3, touched_variants = 2;
-constexpr u8 taken_away = 2;  // what a caught record's flags and states become
+enum Selector : u8 { selector_1 = 1, selector_3 = 3 };  // the listed record's kind byte, which asks for a test
+constexpr int first_selector_3_variant = 3, selector_3_variants = 2;
+constexpr u8 dealt_with = 2;  // what a selector-1 record's flags and states become on answer 2
 
 /// The cylinder test's answers. Above and below are the record's side of the listed one: above is the smaller y.
 enum Meeting : s32 { apart = -1, sideways = 0, above = 2, below = 3 };
@@ -38,28 +38,28 @@ Answer meet_third_list() {
             if (!(listed->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010EF04, 4);
             kind = listed->kind();
-            if (kind == caught_kind) goto caught_test;
+            if (kind == selector_1) goto selector_1_test;
             BLOCK(0x8010EF14, 2);
-            if (kind == touched_kind) goto touched_test;
+            if (kind == selector_3) goto selector_3_test;
             BLOCK(0x8010EF1C, 2);
             goto next;
 
-        caught_test:
+        selector_1_test:
             BLOCK(0x8010EF24, 4);
             if (listed->variant() != 0) goto next;
             BLOCK(0x8010EF34, 2);
             CALL(test_cylinders(a0, listed), 0x8010EF3C, 4);
-            if (answer != above) goto tested;  // only a record that comes to lie above catches it
+            if (answer != above) goto tested;  // only answer 2 takes the listed record out
             BLOCK(0x8010EF4C, 5);
-            listed->flags() = taken_away;
-            listed->main_state() = taken_away;
-            listed->state() = taken_away;
+            listed->flags() = dealt_with;
+            listed->main_state() = dealt_with;
+            listed->state() = dealt_with;
             listed->sub_state() = 0;
             goto tested;
 
-        touched_test:
+        selector_3_test:
             BLOCK(0x8010EF60, 6);
-            if (u32(listed->variant() - first_touched_variant) >= touched_variants) goto next;
+            if (u32(listed->variant() - first_selector_3_variant) >= selector_3_variants) goto next;
             BLOCK(0x8010EF78, 2);
             CALL(test_cylinders(a0, listed), 0x8010EF80, 2);
             if (!answer) goto tested;

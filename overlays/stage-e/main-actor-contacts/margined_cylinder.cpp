@@ -8,7 +8,7 @@ namespace stage_e_contacts {
 namespace {
 
 constexpr u8 unnarrowed_state = 0x0F;              // MainActor::state: no margin
-constexpr int small_margin = 0x24, margin = 0x48;  // the second for the main actor at its full size
+constexpr int small_margin = 0x24, margin = 0x48;  // the first while the main actor's +0x17E is negative
 
 constexpr Local<s16> dx{0x10};
 constexpr Int answer{v0};

@@ -8,9 +8,9 @@ namespace {
 
 constexpr Table<u32> direction_cases{0x80109120};  // by the object's selector
 constexpr int direction_kinds = 5;
-constexpr u8 waiting = 2, struck = 6;  // an object's flags: a contact passed on turns 2 into 6
+constexpr u8 flags_2 = 2, flags_6 = 6;  // an object's flags: a contact passed on turns 2 into 6
 constexpr int passed_a3 = 2;
-constexpr int hold_code = 2, hold_a = 3, hold_b = 0x1E;  // what a held object is told
+constexpr int hand_over_code = 2, hand_over_n = 3, hand_over_a3 = 0x1E;  // the arguments of resident_8001FDB4
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
 
@@ -104,17 +104,17 @@ Answer push_out_or_pass_on() {
     pass_on:
         BLOCK(0x8010E300, 3);
         CALL(pass_on_contact_class(actor, object, meeting, passed_a3), 0x8010E30C, 4);
-        if (object->flags() != waiting) goto finish;
+        if (object->flags() != flags_2) goto finish;
         BLOCK(0x8010E31C, 1);
-        object->flags() = struck;
+        object->flags() = flags_6;
     finish:
         JOIN(0x8010E320, 6);
         return frame.ret();
     }
 }
 
-/// Pushes the main actor out of any object that it meets; selector 0 reports the contact, another may hold the object
-/// or turn the main actor away.
+/// Pushes the main actor out of any object that it meets; selector 0 reports the contact, another may hand the object
+/// over to resident_8001FDB4 or turn the main actor.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -146,7 +146,7 @@ Answer push_out_and_turn() {
         BLOCK(0x8010E444, 3);
         if (meeting >= 2) goto even_test;
         BLOCK(0x8010E450, 4);
-        CALL(hand_over_object(object, hold_code, hold_a, hold_b), 0x8010E460, 2);
+        CALL(hand_over_object(object, hand_over_code, hand_over_n, hand_over_a3), 0x8010E460, 2);
         goto finish;
     odd_test:
         BLOCK(0x8010E468, 1);

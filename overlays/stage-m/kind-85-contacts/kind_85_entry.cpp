@@ -83,7 +83,7 @@ Answer meet_kind_85_entry() {
             const u32 actor_y = u16(actor->y());
             depth = actor_offset + entry_offset + depth_lead - (entry_y - actor_y);
         }
-        if (landing_code != 0) goto word_set;
+        if (contact_flag_word != 0) goto word_set;
         BLOCK(0x8010AA3C, 6);
         contact_flag_byte = flag_without_word;
         if (actor->byte_78() != 0) goto damp;
@@ -92,13 +92,13 @@ Answer meet_kind_85_entry() {
         goto damp;
     word_set:
         BLOCK(0x8010AA6C, 4);
-        contact_flag_byte = u8(landing_code);
+        contact_flag_byte = u8(contact_flag_word);
 
     damp:
         BLOCK(0x8010AA7C, 10);
         speed = actor->speed();
         actor->speed() = speed - (s16(speed) >> 2);
-        if (landing_replaced == 0) goto drive;
+        if (alternative_placement == 0) goto drive;
         // Moved directly: the action code is left alone for this frame.
         BLOCK(0x8010AAA4, 9);
         {
@@ -135,7 +135,7 @@ Answer meet_kind_85_entry() {
         BLOCK(0x8010AB3C, 12);
         if (!is_switching_code(actor->pose())) goto count;
         BLOCK(0x8010AB6C, 7);
-        if (landing_code == 0) goto switch_state;
+        if (contact_flag_word == 0) goto switch_state;
         if (actor->jump_phase() != JumpPhase::rising) goto switch_state;
         BLOCK(0x8010AB88, 4);
         contact_flag_byte = flag_in_jump_phase;

@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address room_limits = 0x8010AEA8, triggers = 0x8010B024;
+constexpr Address position_limits = 0x8010AEA8, triggers = 0x8010B024;
 
 TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
     constexpr CaseWord start{0x80109A88, 8};
@@ -14,11 +14,11 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
     play({"stage-b-01", 0x80110608, {}, {{main_actor.u8(0), 8}, {gate, 1}, start(0x80110694)}},
          {
              {"beyond the table", {{main_actor.u8(0), 9}, {held, 1}}, {}, {first, second, actors, objects, rest}},
-             {"holding something", {start(0x80110668), {held, other}}, {}, {first, second, actors, rest}},
+             {"+0x158 holding a record", {start(0x80110668), {held, other}}, {}, {first, second, actors, rest}},
              {"no walks of its own", start(0x80110658), {}, {first, second, rest}},
              {"objects only", start(0x80110678), {}, {first, objects, rest}},
-             {"in a room", {entry_flag, 1}, {}, {first, rest, {room_limits, main_actor}}},
-             {"in the open", {gate, 0}, {}, {first, rest, {triggers, main_actor}}},
+             {"0x800BF816 set: the position limits", {entry_flag, 1}, {}, {first, rest, {position_limits, main_actor}}},
+             {"0x800BF816 clear: the trigger checks", {gate, 0}, {}, {first, rest, {triggers, main_actor}}},
              {.name = "foreign case", .given = start(nowhere), .calls = {first}, .result = nowhere, .exit = nowhere},
          });
 }
@@ -26,9 +26,9 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
 TEST(ContactPass, ClosesOnItsOwn) {
     play({"stage-b-01", 0x80110900, {mover}},
          {
-             {"in a room", {{entry_flag, 1}, {gate, 1}}, {}, {{room_limits, mover}}},
-             {"in the open", {}, {}, {{triggers, mover}}},
-             {"in a scene", {gate, 1}, {}, {}},
+             {"0x800BF816 set: the position limits", {{entry_flag, 1}, {gate, 1}}, {}, {{position_limits, mover}}},
+             {"0x800BF816 clear: the trigger checks", {}, {}, {{triggers, mover}}},
+             {"the gate byte set", {gate, 1}, {}, {}},
          });
 }
 

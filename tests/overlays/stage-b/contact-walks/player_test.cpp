@@ -1,4 +1,4 @@
-// The main actor against actors and objects, and the hit codes of list B of the second descriptor.
+// The main actor against the first and the second list, and the hits of list B of the second descriptor.
 #include "tests/overlays/stage-b/contact-walks/lists.h"
 
 namespace test::contacts {
@@ -18,17 +18,17 @@ const Scene over_objects = {
 TEST(PlayerOverActors, WalksTheList) {
     constexpr Address handler = 0x800205CC;
     const Values three = {actor_case(0x8010F2C4), listed(actor_list, {other, third, other})};
-    const Values character = {other.u8(0xC), 9};
+    const Values byte_0C_9 = {other.u8(0xC), 9};
     play(over_actors,
          {
              {"empty", {{mem.u8(0x1F800144), 0}, {cursor, 7}}, {}, {}, only({cursor, 0})},
              {"skips the inactive", three, {}, {{handler, with({cursor, 2})}, {handler, with({cursor, 0})}}},
              {"is ended by a handler", three, {handler, sets({cursor, 0})}, {handler}},
-             {"kind too low", {other.u8(2), 7}, {}, {}},
-             {"kind too high", {other.u8(2), 208}, {}, {}},
+             {"type too low", {other.u8(2), 7}, {}, {}},
+             {"type too high", {other.u8(2), 208}, {}, {}},
              {"no contact", actor_case(0x8010F724), {}, {}},
-             {"character", character, {}, {{0x8010DEF0, mover, other}}},
-             {"character, unnoticed", {character, {status, 0x8000}}, {}, {}},
+             {"byte +0xC at 9", byte_0C_9, {}, {{0x8010DEF0, mover, other}}},
+             {"byte +0xC at 9, with status bit 0x8000", {byte_0C_9, {status, 0x8000}}, {}, {}},
              {.name = "foreign case", .given = actor_case(nowhere), .exit = nowhere},
          });
 }
@@ -69,7 +69,7 @@ TEST(PlayerWalks, HandThePairOn) {
     }
 }
 
-TEST(PlayerOverActors, EntersState24OnABottomContact) {
+TEST(PlayerOverActors, EntersState24InTheEngagement) {
     const Values selector_1 = {
         actor_case(0x8010F2EC), listed(actor_list, {other, other}), {phase, 1}, {mover.s16(0x16E), 4}};
     const Answers bottom_contact = {classify, 3};
@@ -116,36 +116,48 @@ TEST(PlayerOverActors, EntersState0OnContact) {
     play({"stage-b-01", 0x80110A30, {mover, other}, both}, rows);
 }
 
-TEST(PlayerOverActors, ReactsByKind) {
-    const Values repeller = {actor_case(0x8010F4AC), {phase, 1}}, bomb = actor_case(0x8010F578);
-    const Values shrunk = {actor_case(0x8010F628), {mem.u8(0x800BFA0A), 2}}, spiked = actor_case(0x8010F6C0);
+TEST(PlayerOverActors, ActsByType) {
+    const Values state_19_case = {actor_case(0x8010F4AC), {phase, 1}}, deal_case = actor_case(0x8010F578);
+    const Values low_bits_2 = {actor_case(0x8010F628), {mem.u8(0x800BFA0A), 2}}, answer_2_case = actor_case(0x8010F6C0);
     play(over_actors,
          {
-             {"alerted", actor_case(0x8010F47C), {0x80023548, 1}, {{0x80023548, mover, other}}, only({phase, 1})},
-             {"repelled", repeller, {}, {{touch, mover, other}}, only(knocked_back())},
-             {"repelled already", {repeller, {mover.u8(5), 19}}, {}, {touch}, only()},
-             {"struck",
+             {"+0x5E set on an answer",
+              actor_case(0x8010F47C),
+              {0x80023548, 1},
+              {{0x80023548, mover, other}},
+              only({phase, 1})},
+             {"state 19 on contact", state_19_case, {}, {{touch, mover, other}}, only(state_19_set())},
+             {"in state 19 already", {state_19_case, {mover.u8(5), 19}}, {}, {touch}, only()},
+             {"reported and marked",
               actor_case(0x8010F528),
               {},
               {touch, {report_contact, mover, other, 1, 0}},
               only({hit_direction, {other.u8(0x2B), 1}})},
-             {"burst", bomb, {}, {touch, {report_contact, mover, other, 1, 0}}, only({hit_direction, retired(other)})},
-             {"burst on a guard", {bomb, {guarded, 1}}, {}, {touch}, only({hit_direction, retired(other)})},
-             {"lasting",
-              {bomb, {other.u8(0), 9}},
+             {"reported and dealt with",
+              deal_case,
+              {},
+              {touch, {report_contact, mover, other, 1, 0}},
+              only({hit_direction, retired(other)})},
+             {"0x800BFAD5 set: not reported",
+              {deal_case, {guarded, 1}},
+              {},
+              {touch},
+              only({hit_direction, retired(other)})},
+             {"bit 0x08: not dealt with",
+              {deal_case, {other.u8(0), 9}},
               {},
               {touch, {report_contact, mover, other, 1, 1}},
               only(hit_direction)},
-             {"intangible", {bomb, {status, 0x200}}, {}, {}},
-             {"round side", shrunk, {cylinder, 1}, {{cylinder, mover, other}}, only({slope, -768})},
-             {"round top", shrunk, {cylinder, 2}, {etc}, only({{slope, -256}, {footing, 10}})},
-             {"not round yet", {shrunk, {mem.u8(0x800BFA0A), 0x21}}, {cylinder, 2}, {etc}, only()},
-             {"on spikes",
-              spiked,
+             {"status bit 0x0200", {deal_case, {status, 0x200}}, {}, {}},
+             {"a sideways push", low_bits_2, {cylinder, 1}, {{cylinder, mover, other}}, only({slope, -768})},
+             {"another contact", low_bits_2, {cylinder, 2}, {etc}, only({{slope, -256}, {footing, 10}})},
+             {"low bits below 2", {low_bits_2, {mem.u8(0x800BFA0A), 0x21}}, {cylinder, 2}, {etc}, only()},
+             {"answer 2 is reported",
+              answer_2_case,
               {0x8001F054, 2},
               {0x8001F054, {report_contact, mover, other, 1, 1}},
               only(hit_direction)},
-             {"beside spikes", spiked, {0x8001F054, 1}, {0x8001F054}, only()},
+             {"another answer", answer_2_case, {0x8001F054, 1}, {0x8001F054}, only()},
          });
 }
 
@@ -166,14 +178,14 @@ TEST(PlayerOverObjects, TakesHoldOfARecord) {
         over_objects,
         {
             {"kinds out of range", {listed(object_list, {other, third}), active(other, 0), active(third, 102)}, {}, {}},
-            {"on top", code_8, {take_hold_test, 2}, {{take_hold_test, mover, other, part}, take_hold_test}, only()},
+            {"answer 2", code_8, {take_hold_test, 2}, {{take_hold_test, mover, other, part}, take_hold_test}, only()},
             {"another contact code", {code_8, {footing, 0}}, beside, {etc}, only()},
-            {"turned away",
+            {"turn code on the other side",
              {code_8, {turn_code, 3}},
              beside,
              {take_hold_test, take_hold_test},
              only({mover.s16(0x44), 5120})},
-            {"turned away, other side", {code_8, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
+            {"the other side of +0x147", {code_8, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
             {.name = "takes hold",
              .given = code_8,
              .answers = beside,
@@ -195,56 +207,57 @@ TEST(PlayerOverObjects, TakesHoldOfARecord) {
         });
 }
 
-TEST(PlayerOverObjects, MeetsAHatch) {
-    const Values hatch = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}}, inside = {hatch, {entry_flag, 1}};
+TEST(PlayerOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
+    const Values flag_case = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}},
+                 flag_case_816 = {flag_case, {entry_flag, 1}};
     const Rows rows = {
-        {"dealt with", {hatch, {other.u8(0), 3}}, {}, {}},
-        {"apart", hatch, {touch, 0}, {{touch, mover, other}}, only()},
-        {"outside", hatch, {}, {touch}, only({other.u8(0x29), 1})},
-        {"contact code 4", {inside, {hold, 4}}, {}, {touch}, only({other.u8(0x29), 1})},
-        {"held down", inside, {}, {touch}, only({y, 5})},
-        {"below it", {inside, {y, 6}}, {}, {touch}, only()},
+        {"dealt with", {flag_case, {other.u8(0), 3}}, {}, {}},
+        {"apart", flag_case, {touch, 0}, {{touch, mover, other}}, only()},
+        {"0x800BF816 clear", flag_case, {}, {touch}, only({other.u8(0x29), 1})},
+        {"contact code 4", {flag_case_816, {hold, 4}}, {}, {touch}, only({other.u8(0x29), 1})},
+        {"raised to the record's y", flag_case_816, {}, {touch}, only({y, 5})},
+        {"already below it", {flag_case_816, {y, 6}}, {}, {touch}, only()},
     };
     play(over_objects, rows);
     play({"stage-b-01", 0x8011076C, {mover, other}, {}, {touch, 1}}, rows);
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, rows);
-    // The handler reads the hatch's height before the main actor's, and the hatch's again for the store.
-    const Rows held = {{.name = "held down",
-                        .given = inside,
+    // The handler reads the record's y before the main actor's, and the record's again for the store.
+    const Rows held = {{.name = "raised to the record's y",
+                        .given = flag_case_816,
                         .accesses = {etc, load(other.s16(0x32)), load(y), load(other.u16(0x32)), store(y, 5), etc}}};
     play({"stage-b-01", 0x8011076C, {mover, other}, {}, {touch, 1}}, held);
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, held);
 }
 
-TEST(PlayerOverObjects, CopiesTheTurnCodeAndTakesTheCylindersSlope) {
+TEST(PlayerOverObjects, CopiesTheTurnCodeAndSetsValue142) {
     constexpr Address block = 0x8001EC3C;
-    const Values leaning = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
-    const Values leaning_back = {leaning, {turn_code, 3}, {side, 1}};
-    const Values shovable = object_case(0x8010F9DC), one_way = object_case(0x8010FB20),
+    const Values pose_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
+    const Values pose_198_side_1 = {pose_198, {turn_code, 3}, {side, 1}};
+    const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
                  cylinder_case = object_case(0x8010FA2C);
-    const auto slips = [](int to) { return only({{slope, to}, {footing, 10}}); };
+    const auto value_142 = [](int to) { return only({{slope, to}, {footing, 10}}); };
     play(over_objects,
          {
-             {"shoved",
-              {shovable, leaning_back},
+             {"the turn code copied",
+              {copy_case, pose_198_side_1},
               {block, 1},
               {{block, mover, other}},
               only({{other.u8(0x5F), 3}, {turn_code, 11}})},
-             {"looking away", {shovable, leaning, {side, 1}}, {block, 1}, {etc}, only()},
-             {"shoved its way",
-              {one_way, leaning},
+             {"+0x147 on the other side", {copy_case, pose_198, {side, 1}}, {block, 1}, {etc}, only()},
+             {"copied from side 0",
+              {side_0_case, pose_198},
               {block, 1},
               {etc},
               only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
-             {"not back", {one_way, leaning_back}, {block, 1}, {etc}, only({phase, 3})},
-             {"stood on", {one_way, leaning}, {block, 2}, {etc}, only()},
+             {"not from side 1", {side_0_case, pose_198_side_1}, {block, 1}, {etc}, only({phase, 3})},
+             {"answer 2", {side_0_case, pose_198}, {block, 2}, {etc}, only()},
              {"clear of the cylinder", cylinder_case, {cylinder, -1}, {{cylinder, mover, other}}, only()},
              {"one side", {cylinder_case, {turn_code, 3}}, {cylinder, 1}, {etc}, only({slope, 768})},
              {"the other", cylinder_case, {cylinder, 1}, {etc}, only({slope, -768})},
-             {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {cylinder}, slips(256)},
-             {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {cylinder}, slips(-256)},
-             {"turn test nonzero", cylinder_case, {turn, 1}, {cylinder, {turn, direction, facing, 1}}, slips(256)},
-             {"turn test zero", cylinder_case, {}, {cylinder, turn}, slips(-256)},
+             {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {cylinder}, value_142(256)},
+             {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {cylinder}, value_142(-256)},
+             {"turn test nonzero", cylinder_case, {turn, 1}, {cylinder, {turn, direction, facing, 1}}, value_142(256)},
+             {"turn test zero", cylinder_case, {}, {cylinder, turn}, value_142(-256)},
          });
 }
 

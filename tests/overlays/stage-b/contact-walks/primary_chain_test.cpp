@@ -19,8 +19,8 @@ const Scene over_objects = {"stage-b-01",
                             {},
                             {primary, listed(object_list, {other, other}), active(other, 101), {angle, direction}},
                             {fixed_angles(), {touch, 1}}};
-const Call touches = {touch, mover, other}, strikes = {strike, mover, other, 0, 0},
-           rebounds = {rebound, mover, other, 0, 0};
+const Call touches = {touch, mover, other}, reacts = {reaction_call, mover, other, 0, 0},
+           responds = {response_call, mover, other, 0, 0};
 
 TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
     constexpr Address handler = 0x800216B4;
@@ -29,13 +29,13 @@ TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
     const Rows rows = {
         {"both", two, {}, {first, first, second, second}},
         {"stopped for one primary record only", two, {handler, {sets(ended), sets({})}}, {first, second, second}},
-        {"marked", {two, {mover_mark, 2}}, {}, {second, second}},
+        {"the reaction, dealt with and marked", {two, {mover_mark, 2}}, {}, {second, second}},
         {"inactive", {two, {flags, 2}}, {}, {second, second}},
-        {"target dealt with", two, {handler, sets({other.u8(0), 2})}, {first}},
+        {"list record dealt with", two, {handler, sets({other.u8(0), 2})}, {first}},
         {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
         {"no entries", {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {cursor, 9}}, {}, {}, ended},
-        {"kind too low", {other.u8(2), 0}, {}, {}},
-        {"kind too high", {other.u8(2), 102}, {}, {}},
+        {"type too low", {other.u8(2), 0}, {}, {}},
+        {"type too high", {other.u8(2), 102}, {}, {}},
     };
     play(over_actors, rows);
     play(over_objects, rows);
@@ -79,99 +79,138 @@ TEST(PrimaryChainWalks, HandThePairOn) {
            {0x80110380, 0x8010A668}});
 }
 
-TEST(PrimaryChainOverActors, ReactByKind) {
+TEST(PrimaryChainOverActors, ActByType) {
     constexpr CaseWord by_primary{0x80109890, 10};
-    const Values by_type = actor_case(0x8010FD40), broken = {other.u8(0), 2};
-    play(over_actors,
-         {
-             {"by type, apart", by_type, {touch, 0}, {touches, touches}, only()},
-             {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
-             {"broken", {by_type, by_primary(0x8010FD88)}, {}, {touches, strikes}, only(broken)},
-             {"rebounds", {by_type, by_primary(0x8010FDA8)}, {}, {touches, rebounds}, only()},
-             {"marked", {by_type, by_primary(0x8010FDC4)}, {}, {touches, strikes}, only({broken, {mover_mark, 2}})},
-             {"goes through",
-              {by_type, by_primary(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
-              {},
-              {touches, strikes, touch, strike},
-              only({broken, {third.u8(0), 2}})},
-             {"asleep", actor_case(0x8010FE00), {}, {touches, {strike, mover, other, 0, 5}}, only()},
-             {"awake", {actor_case(0x8010FE00), {other.u8(0x5E), 1}}, {}, {touches, rebounds}, only()},
-             {"fixed",
-              {actor_case(0x8010FE3C), {other.u8(0), 5}},
-              {},
-              {touches, rebounds, touches, rebounds},
-              only({event, 4})},
-             {"loose", actor_case(0x8010FE3C), {strike, 0x7F}, {touches, strikes}, only()},
-             {"struck", actor_case(0x8010FE98), {}, {touches, strikes}, only({event, 2})},
-             {"struck in passing", actor_case(0x8010FE98), {strike, 0x80}, {touches, strikes, touches, strikes}},
-         });
-}
-
-TEST(PrimaryChainOverObjects, ReactByKind) {
-    constexpr Address springy = 0x8002313C;
-    const Values portable = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)};
+    const Values by_type = actor_case(0x8010FD40), dealt_with = {other.u8(0), 2};
     play(
-        over_objects,
+        over_actors,
         {
-            {"springy, apart", object_case(0x80110054), {}, {{springy, mover, other, part}, springy}, only()},
-            {"springy",
-             object_case(0x80110054),
-             {springy, 1},
-             {springy, {rebound, mover, other, part, 1024}},
-             only({{event, 1}, {other.u8(0x46), direction >> 4}})},
-            {"springy, charged", {object_case(0x80110054), {mover.u8(0x5E), 1}}, {springy, 1}, {etc}, {event, 0x81}},
-            {"soft", object_case(0x80110218), {}, {touches, strikes}, only()},
-            {"soft, marked", object_case(0x80110218), {strike, 0x80}, {touches, strikes}, only({mover_mark, 2})},
-            {.name = "carried off",
-             .given = portable,
-             .calls = {touches},
-             .stores =
-                 {begun, {flags, 2}, {mover.u8(4), {2, 2}}, {other.u32(0x10), mover}, {other.u8(4), {2, 0, 0}}, ended}},
-            {"not by this primary record", {portable, {mem.u8(0x8013FF3C + 10), 4}}, {}, {touches}, only()},
-            {"dull", object_case(0x80110314), {}, {touches, {strike, mover, other, 0, 5}}, only()},
-            {"hard", object_case(0x80110344), {}, {touches, rebounds}, only({event, 1})},
-            {"hard, in passing", object_case(0x80110344), {rebound, 0x80}, {touches, rebounds, touches, rebounds}},
+            {"by type, apart", by_type, {touch, 0}, {touches, touches}, only()},
+            {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
+            {"the reaction, dealt with", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(dealt_with)},
+            {"the response", {by_type, by_primary(0x8010FDA8)}, {}, {touches, responds}, only()},
+            {"the reaction, dealt with and marked",
+             {by_type, by_primary(0x8010FDC4)},
+             {},
+             {touches, reacts},
+             only({dealt_with, {mover_mark, 2}})},
+            {"the reaction, the walk going on",
+             {by_type, by_primary(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
+             {},
+             {touches, reacts, touch, reaction_call},
+             only({dealt_with, {third.u8(0), 2}})},
+            {"+0x5E at 0: the reaction",
+             actor_case(0x8010FE00),
+             {},
+             {touches, {reaction_call, mover, other, 0, 5}},
+             only()},
+            {"+0x5E set: the response", {actor_case(0x8010FE00), {other.u8(0x5E), 1}}, {}, {touches, responds}, only()},
+            {"fixed: the response and mark 4",
+             {actor_case(0x8010FE3C), {other.u8(0), 5}},
+             {},
+             {touches, responds, touches, responds},
+             only({event, 4})},
+            {"not fixed: the reaction", actor_case(0x8010FE3C), {reaction_call, 0x7F}, {touches, reacts}, only()},
+            {"mark 2", actor_case(0x8010FE98), {}, {touches, reacts}, only({event, 2})},
+            {"mark 2, the walk going on",
+             actor_case(0x8010FE98),
+             {reaction_call, 0x80},
+             {touches, reacts, touches, reacts}},
         });
 }
 
-TEST(PrimaryChainOverObjects, HitAPole) {
+TEST(PrimaryChainOverObjects, ActByType) {
+    constexpr Address part_contact = 0x8002313C;
+    const Values linking = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)};
+    play(
+        over_objects,
+        {
+            {"no contact at the placement record",
+             object_case(0x80110054),
+             {},
+             {{part_contact, mover, other, part}, part_contact},
+             only()},
+            {"the response with 0x400",
+             object_case(0x80110054),
+             {part_contact, 1},
+             {part_contact, {response_call, mover, other, part, 1024}},
+             only({{event, 1}, {other.u8(0x46), direction >> 4}})},
+            {"+0x5E set: mark 0x81",
+             {object_case(0x80110054), {mover.u8(0x5E), 1}},
+             {part_contact, 1},
+             {etc},
+             {event, 0x81}},
+            {"the reaction", object_case(0x80110218), {}, {touches, reacts}, only()},
+            {"the reaction's bit 0x80 marks the primary record",
+             object_case(0x80110218),
+             {reaction_call, 0x80},
+             {touches, reacts},
+             only({mover_mark, 2})},
+            {.name = "linked by class",
+             .given = linking,
+             .calls = {touches},
+             .stores =
+                 {begun, {flags, 2}, {mover.u8(4), {2, 2}}, {other.u32(0x10), mover}, {other.u8(4), {2, 0, 0}}, ended}},
+            {"another class", {linking, {mem.u8(0x8013FF3C + 10), 4}}, {}, {touches}, only()},
+            {"the reaction with 5",
+             object_case(0x80110314),
+             {},
+             {touches, {reaction_call, mover, other, 0, 5}},
+             only()},
+            {"the response, marked", object_case(0x80110344), {}, {touches, responds}, only({event, 1})},
+            {"the response, the walk going on",
+             object_case(0x80110344),
+             {response_call, 0x80},
+             {touches, responds, touches, responds}},
+        });
+}
+
+TEST(PrimaryChainOverObjects, PushesOutAndResponds) {
     constexpr Address test = 0x80022E04;
-    const Values pole = {object_case(0x801100AC), part_at_centre()}, clung_to = {pole, {main_actor.u32(0x158), other}};
-    const Values placeable = {pole, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
-    const Call rebounds_hard = {rebound, mover, other, part, 4608};
-    play(over_objects, {
-                           {"apart", pole, {}, {{test, mover, other, part}, test}, only()},
-                           {"clung to", clung_to, {test, 1}, {}},
-                           {"clung to, plain primary record",
-                            {clung_to, {mover.u8(2), 0}},
-                            {test, 1},
-                            {test, rebounds_hard},
-                            only({event, 1})},
-                           {"placed first",
-                            placeable,
-                            {test, 1},
-                            {test, {math::cos, 2000}, {math::sin, 2000}, rebounds_hard},
-                            only({pushed(), {event, 1}})},
-                           {"smooth",
-                            {placeable, {other.u8(3), 98}},
-                            {test, 1},
-                            {test, {rebound, mover, other, part, 0}},
-                            only({event, 1})},
-                           {"firm", {pole, {other.u8(3), 3}}, {{test, 1}, {rebound, 1}}, {test, rebound}, only()},
-                       });
+    const Values push_case = {object_case(0x801100AC), part_at_centre()},
+                 held = {push_case, {main_actor.u32(0x158), other}};
+    const Values placeable = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
+    const Call responds_0x1200 = {response_call, mover, other, part, 4608};
+    play(over_objects,
+         {
+             {"apart", push_case, {}, {{test, mover, other, part}, test}, only()},
+             {"the record that the main actor holds", held, {test, 1}, {}},
+             {"held, primary type 0", {held, {mover.u8(2), 0}}, {test, 1}, {test, responds_0x1200}, only({event, 1})},
+             {"pushed out first",
+              placeable,
+              {test, 1},
+              {test, {math::cos, 2000}, {math::sin, 2000}, responds_0x1200},
+              only({pushed(), {event, 1}})},
+             {"sub-kind 98 or more",
+              {placeable, {other.u8(3), 98}},
+              {test, 1},
+              {test, {response_call, mover, other, part, 0}},
+              only({event, 1})},
+             {"sub-kind 3",
+              {push_case, {other.u8(3), 3}},
+              {{test, 1}, {response_call, 1}},
+              {test, response_call},
+              only()},
+         });
 }
 
 TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
-    const Values broken = {other.u8(0), 2};
+    const Values dealt_with = {other.u8(0), 2};
     const auto check = [&](Address start, Address table, Address first_case) {
         const CaseWord reaction{table, 10};
         play({"stage-b-01", start, {mover, other}, active(mover, 10), {touch, 1}, {touch}},
              {
-                 {"breaks", reaction(first_case), {}, {strikes}, {}, any, {broken, ended}},
-                 {"breaks too", reaction(first_case + 0x20), {}, {strikes}, {}, any, {broken, ended}},
-                 {"rebounds", reaction(first_case + 0x40), {}, {rebounds}, {}, any, ended},
-                 {"is marked", reaction(first_case + 0x5C), {}, {strikes}, {}, any, {broken, {mover_mark, 2}, ended}},
-                 {"goes through", reaction(first_case + 0x88), {}, {strikes}, {}, any, broken},
+                 {"dealt with", reaction(first_case), {}, {reacts}, {}, any, {dealt_with, ended}},
+                 {"dealt with too", reaction(first_case + 0x20), {}, {reacts}, {}, any, {dealt_with, ended}},
+                 {"the response", reaction(first_case + 0x40), {}, {responds}, {}, any, ended},
+                 {"dealt with and marked",
+                  reaction(first_case + 0x5C),
+                  {},
+                  {reacts},
+                  {},
+                  any,
+                  {dealt_with, {mover_mark, 2}, ended}},
+                 {"the reaction, the walk going on", reaction(first_case + 0x88), {}, {reacts}, {}, any, dealt_with},
                  {"unknown primary record", {mover.u8(2), 11}, {}, {}, only()},
                  {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
              });
@@ -185,16 +224,16 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
          {
              {"apart", {}, {}, {touches}, only()},
              {.name = "by type, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
-             {"flag bit 0x08: the response only", {other.u8(0), 9}, {touch, 1}, {touches, rebounds}, only()},
+             {"flag bit 0x08: the response only", {other.u8(0), 9}, {touch, 1}, {touches, responds}, only()},
              {.name = "first entry",
               .given = midway,
-              .calls = {strikes},
-              .stores = {broken, ended},
+              .calls = {reacts},
+              .stores = {dealt_with, ended},
               .start = 0x8010E75C},
              {.name = "second entry",
               .given = midway,
-              .calls = {strikes},
-              .stores = {broken, ended},
+              .calls = {reacts},
+              .stores = {dealt_with, ended},
               .start = 0x8010E77C},
          });
 }
@@ -202,24 +241,26 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
 // Where the list of store instructions is known, every store takes its own as its mark. The three routines share
 // their reactions, each at its own distance from the first.
 TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
-    constexpr Place broken = other.u8(0);
+    constexpr Place dealt_with = other.u8(0);
     const auto check = [&](Address start, Address table, Address first, const std::vector<Address>& saves) {
         const CaseWord reaction{table, 10};
         play({"stage-b-01", start, {mover, other}, active(mover, 10), {touch, 1}},
              {
                  {.name = "breaks",
                   .given = reaction(first),
-                  .stores = {{broken, 2, marked(first + 0x1C)}, {cursor, 0, marked(first + 0x84)}}},
-                 {.name = "breaks too",
+                  .stores = {{dealt_with, 2, marked(first + 0x1C)}, {cursor, 0, marked(first + 0x84)}}},
+                 {.name = "dealt with too",
                   .given = reaction(first + 0x20),
-                  .stores = {{broken, 2, marked(first + 0x3C)}, {cursor, 0, marked(first + 0x84)}}},
-                 {.name = "rebounds", .given = reaction(first + 0x40), .stores = {cursor, 0, marked(first + 0x84)}},
+                  .stores = {{dealt_with, 2, marked(first + 0x3C)}, {cursor, 0, marked(first + 0x84)}}},
+                 {.name = "responds", .given = reaction(first + 0x40), .stores = {cursor, 0, marked(first + 0x84)}},
                  {.name = "is marked",
                   .given = reaction(first + 0x5C),
-                  .stores = {{broken, 2, marked(first + 0x74)},
+                  .stores = {{dealt_with, 2, marked(first + 0x74)},
                              {mover_mark, 2, marked(first + 0x78)},
                              {cursor, 0, marked(first + 0x84)}}},
-                 {.name = "goes through", .given = reaction(first + 0x88), .stores = {broken, 2, marked(first + 0xA0)}},
+                 {.name = "goes through",
+                  .given = reaction(first + 0x88),
+                  .stores = {dealt_with, 2, marked(first + 0xA0)}},
              });
         Machine machine("stage-b-01");
         machine.given({mover.u8(2), 11}).answer(touch, 1);
@@ -243,7 +284,7 @@ TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
                                    {other.u8(0), 2, marked(0x8010FDD8)},
                                    {mover_mark, 2, marked(0x8010FDE0)},
                                    {cursor, 0, marked(0x8010FDA4)}}}});
-    play(over_objects, {{.name = "carried off",
+    play(over_objects, {{.name = "linked by class",
                          .given = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},
                          .stores = {{cursor, 2, marked(0x8010FFE8)},
                                     {cursor, 1, marked(0x80110004)},
@@ -284,8 +325,8 @@ TEST(PrimaryReactions, ReboundFromAHardObject) {
     play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {touch, 1}},
          {
              {"apart", {}, {touch, 0}, {touches}, only()},
-             {"stopped", {}, {rebound, 0x7F}, {touches, rebounds}, only({{event, 1}, ended})},
-             {"flies on", {}, {rebound, 0x80}, {touches, rebounds}, only({event, 1})},
+             {"stopped", {}, {response_call, 0x7F}, {touches, responds}, only({{event, 1}, ended})},
+             {"flies on", {}, {response_call, 0x80}, {touches, responds}, only({event, 1})},
          });
 }
 

@@ -16,7 +16,7 @@ Scene board(Address start) {
             shallow};
 }
 
-TEST(Board, IsAFloorOrAWallToTheMainActor) {
+TEST(Board, PutsTheMainActorOnItUnderItOrBesideIt) {
     const auto landed = [](int new_y, int dz, int sine) {
         return Values{{y, new_y},
                       {other.s16(0x60), dz},
@@ -34,7 +34,7 @@ TEST(Board, IsAFloorOrAWallToTheMainActor) {
              {"outside the sweep in y", offset(0, 401), {}, {}, only()},
              {"past the end", offset(0, 100, 201), {}, {{math::cos, tilt}, {math::sin, tilt}}, only()},
              {"above", offset(0, -15, 200), {}, {etc}, only()},
-             {.name = "lands",
+             {.name = "a landing",
               .given = offset(-600, -14, 200),
               .calls = {etc, {land, mover, 50, with({other.u8(0x29), 0})}, {math::cos, tilt}, {math::sin, tilt}},
               .stores = landed(1986, 200, 1024)},
@@ -44,14 +44,14 @@ TEST(Board, IsAFloorOrAWallToTheMainActor) {
               .answers = level,
               .stores = landed(1886, 400, 0)},
              {"rising", {offset(0, 0), {jump_phase, 1}}, {}, {etc}, only()},
-             {"head bump",
+             {"on the underside",
               {offset(0, 64), {vertical_speed, -1}},
               {},
               {etc},
               only({{ceiling_bump, 4}, {y, 2134}, {vertical_speed, 0}})},
              {"below", offset(0, 135), {}, {etc}, only()},
-             {"before the wall", offset(0, 200, 100), steep, {etc}, only({z, 2964})},
-             {"behind the wall", offset(0, 200, 101), steep, {etc}, only({z, 3246})},
+             {"before a steep one", offset(0, 200, 100), steep, {etc}, only({z, 2964})},
+             {"behind a steep one", offset(0, 200, 101), steep, {etc}, only({z, 3246})},
              {"clear of it", offset(0, 200, 247), steep, {etc}, only()},
              {"past its end", offset(0, 201, 100), steep, {etc}, only()},
              {"upright", offset(0, 400, -135), upright, {etc}, only({z, 2864})},
@@ -65,60 +65,73 @@ TEST(Board, IsAFloorOrAWallToTheMainActor) {
 
 TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMainActorUnderneath) {
     play(board(0x8010CDB4),
-         {{.name = "head bump",
+         {{.name = "on the underside",
            .given = {offset(0, 64), {vertical_speed, -1}},
            .accesses = {etc, store(ceiling_bump, 4), load(vertical_speed), store(y), store(vertical_speed, 0), etc}}});
 }
 
-TEST(Board, IsSpunByAPrimaryRecord) {
-    constexpr Place aim = mover.u8(0x46);
-    const Values straight = {aim, 8}, placeable = {straight, {mover.u8(0x5F), 16}};
-    const auto spun = [](int speed) { return Values{{other.s16(0x44), speed}, {cursor, 0}}; };
-    const auto aimed = [&](int byte_angle) { return Values{{aim, 0x15}, {mem.u8(0x8013FF4D), byte_angle}}; };
-    play(
-        board(0x8010D270),
-        {
-            {"above", offset(0, -65, 100), {}, {math::cos, math::sin}, only()},
-            {"below", offset(0, 185, 100), {}, {math::cos, math::sin}, only()},
-            {"far arm", {offset(0, 184, 100), straight}, {}, {etc, {rebound, mover, other, part, 0}}, only(spun(2560))},
-            {"near arm, charged", {offset(0, 0, -1), straight, {mover.u8(0x5E), 1}}, {}, {etc}, only(spun(-3584))},
-            {"aimed", {offset(0, 0), aimed(0x20 + 127)}, {}, {etc}, spun(2560)},
-            {"aimed back", {offset(0, 0), aimed(0x20 + 128)}, {}, {etc}, spun(-2560)},
-            {"hung", {offset(0, 51, 100), placeable}, {}, {etc, {rebound, mover, other, part, 512}}, {y, 2120}},
-            {"hung on a level one", {offset(0, 1), placeable}, level, {etc, {rebound, any, any, any, 512}}, {y, 2070}},
-            {"not from above",
-             {offset(0, 50, 100), placeable},
-             {},
-             {etc, {rebound, any, any, any, 0}},
-             only(spun(2560))},
-            {"steep, lower arm", {offset(0, 100, 164), placeable}, steep, {etc}, only(spun(2560))},
-            {"steep, missed", offset(0, 100, 165), steep, {etc}, only()},
-            {"upright, upper arm", {offset(0, -1, -104), straight}, upright, {etc}, only(spun(-2560))},
-            {"the other way up", {offset(0, 1), straight}, {upright, {math::sin, -2048}}, {etc}, only(spun(-2560))},
-        });
+TEST(Board, TakesItsSpeedFromAPrimaryRecord) {
+    constexpr Place direction_code = mover.u8(0x46);
+    const Values straight = {direction_code, 8}, placeable = {straight, {mover.u8(0x5F), 16}};
+    const auto steered = [](int speed) { return Values{{other.s16(0x44), speed}, {cursor, 0}}; };
+    const auto by_table = [&](int byte_angle) {
+        return Values{{direction_code, 0x15}, {mem.u8(0x8013FF4D), byte_angle}};
+    };
+    play(board(0x8010D270),
+         {
+             {"above", offset(0, -65, 100), {}, {math::cos, math::sin}, only()},
+             {"below", offset(0, 185, 100), {}, {math::cos, math::sin}, only()},
+             {"the far half",
+              {offset(0, 184, 100), straight},
+              {},
+              {etc, {response_call, mover, other, part, 0}},
+              only(steered(2560))},
+             {"the near half, +0x5E set",
+              {offset(0, 0, -1), straight, {mover.u8(0x5E), 1}},
+              {},
+              {etc},
+              only(steered(-3584))},
+             {"by the direction table", {offset(0, 0), by_table(0x20 + 127)}, {}, {etc}, steered(2560)},
+             {"by the direction table, the other way", {offset(0, 0), by_table(0x20 + 128)}, {}, {etc}, steered(-2560)},
+             {"hung", {offset(0, 51, 100), placeable}, {}, {etc, {response_call, mover, other, part, 512}}, {y, 2120}},
+             {"hung on a level one",
+              {offset(0, 1), placeable},
+              level,
+              {etc, {response_call, any, any, any, 512}},
+              {y, 2070}},
+             {"not from above",
+              {offset(0, 50, 100), placeable},
+              {},
+              {etc, {response_call, any, any, any, 0}},
+              only(steered(2560))},
+             {"steep, the lower half", {offset(0, 100, 164), placeable}, steep, {etc}, only(steered(2560))},
+             {"steep, missed", offset(0, 100, 165), steep, {etc}, only()},
+             {"upright, the upper half", {offset(0, -1, -104), straight}, upright, {etc}, only(steered(-2560))},
+             {"the other way up", {offset(0, 1), straight}, {upright, {math::sin, -2048}}, {etc}, only(steered(-2560))},
+         });
 }
 
 TEST(Board, IsCaughtAtItsEnds) {
-    const auto hand = [](int dy, int dz, int looking) {
-        return Values{{mover.s16(0x14C), {1000, 2000 + dy, 3000 + dz}}, {side, looking}};
+    const auto second_point = [](int dy, int dz, int side_bit) {
+        return Values{{mover.s16(0x14C), {1000, 2000 + dy, 3000 + dz}}, {side, side_bit}};
     };
-    const auto caught = [](int dz, int distance) {
+    const auto at_end = [](int dz, int distance) {
         return Values{
             {other.u8(0x29), 1},         {other.s16(0x60), dz}, {mover.s16(0x156), -32}, {mover.s16(0x152), distance},
             {mem.u32(0x1F800084), part}, {selected, other},     {mover.u8(0x164), 8},    {cursor, 0}};
     };
     play(board(0x8010D700),
          {
-             {"far end", hand(58 + 64, 116, 1), {}, {etc}, {}, 1, caught(116, -370)},
-             {"near end", hand(-64, -200, 0), level, {etc}, {}, 1, caught(-200, 370)},
-             {"too low", hand(58 + 65, 116, 1), {}, {etc}, only(), 0},
-             {"too far in", hand(58, 115, 1), {}, {etc}, only(), 0},
-             {"past a level end", hand(0, 201, 1), level, {etc}, only(), 0},
-             {"looking away from the far end", hand(100, 200, 0), {}, {etc}, only(), 0},
-             {"looking away from the near end", hand(-100, -200, 1), {}, {etc}, only(), 0},
-             {"steep", hand(50, 100, 1), steep, {etc}, only(), 0},
-             {.name = "the hand, then the middle line, then the depth",
-              .given = hand(58 + 64, 116, 1),
+             {"far end", second_point(58 + 64, 116, 1), {}, {etc}, {}, 1, at_end(116, -370)},
+             {"near end", second_point(-64, -200, 0), level, {etc}, {}, 1, at_end(-200, 370)},
+             {"too low", second_point(58 + 65, 116, 1), {}, {etc}, only(), 0},
+             {"too far in", second_point(58, 115, 1), {}, {etc}, only(), 0},
+             {"past a level end", second_point(0, 201, 1), level, {etc}, only(), 0},
+             {"+0x147 on the other side at the far end", second_point(100, 200, 0), {}, {etc}, only(), 0},
+             {"+0x147 on the other side at the near end", second_point(-100, -200, 1), {}, {etc}, only(), 0},
+             {"steep", second_point(50, 100, 1), steep, {etc}, only(), 0},
+             {.name = "the second point, then the middle line, then the depth",
+              .given = second_point(58 + 64, 116, 1),
               .accesses = {etc, load(mover.s16(0x14E)), load(part.s16(0x30)), load(frame(56).s16(20)), etc}},
          });
 }

@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Place stood_on = other.u8(0x29);
+constexpr Place contact_flag = other.u8(0x29);
 const Values noted = {angle, direction}, on_top = {fine_y, 1800 << 16};
 const Values underneath = {{ceiling_bump, 4}, {fine_y, 2320 << 16}};
 const Values jumping = {{jump_phase, 1}, {vertical_speed, -9}};
@@ -28,17 +28,17 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
           {turn, direction, facing, 1}},
          only(beside),
          1},
-        {"deep enough for a wall", offset(200, -54), {}, {etc}, only({beside, {blocked, 1}}), 1},
+        {"deep enough for +0x60", offset(200, -54), {}, {etc}, only({beside, {flag_60, 1}}), 1},
         {"immovable", {offset(200, -55), {flags, 4}}, {}, {etc}, only({noted, {turn_code, 3}}), 1},
         {"nearer the side", offset(151, -150), {}, {etc}, only(beside), 1},
         {"equal depths",
          {offset(150, -150), {mover.u16(0x30), 77}},
          {},
-         {etc, {land, mover, with({stood_on, 1})}},
-         only({noted, {stood_on, 1}, on_top}),
+         {etc, {land, mover, with({contact_flag, 1})}},
+         only({noted, {contact_flag, 1}, on_top}),
          2},
         {"rising through the top", {offset(0, -150), jumping}, {}, {math::isqrt, math::atan2}, only(noted), -1},
-        {"head bump", {offset(0, 320), jumping}, {}, {etc}, only({noted, underneath, {vertical_speed, 0}}), 3},
+        {"under it, rising", {offset(0, 320), jumping}, {}, {etc}, only({noted, underneath, {vertical_speed, 0}}), 3},
         {"no plain jump", {offset(0, 300), jumping, {jump_phase, 3}}, {}, {etc}, only({noted, underneath}), 3},
         {"ceilings off", {offset(0, 300), {ceiling_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
@@ -77,20 +77,25 @@ TEST(Cylinder, ChoosesItsSideFromTheHeightTestsLoads) {
     play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
 }
 
-TEST(Cylinder, LetsTheMoverStepUp) {
+TEST(Cylinder, LandsAShallowDepthAtOnce) {
     play(around(other_at_centre(), 0x8010C8B4),
          {
-             {"a step", offset(200, -175), {}, {etc, {land, with({{ra, 0x8010CA3C}, {y, 1825}})}}, on_top, 2},
+             {"a depth of 25", offset(200, -175), {}, {etc, {land, with({{ra, 0x8010CA3C}, {y, 1825}})}}, on_top, 2},
              {"not while rising", {offset(200, -175), jumping}, {}, {etc}, only(noted), -1},
-             {"too high a step", offset(200, -174), {}, {etc}, pushed(), 1},
+             {"a depth of 26", offset(200, -174), {}, {etc}, pushed(), 1},
          });
 }
 
-TEST(Disc, HasOnlyATopAndABottom) {
+TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
     const Rows rows = {
         {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), -1},
         {"too high", offset(0, -201), {}, {math::isqrt}, only(), -1},
-        {"above", offset(200, -1), {}, {math::isqrt, {land, mover, with(on_top)}}, only({{stood_on, 1}, on_top}), 2},
+        {"above",
+         offset(200, -1),
+         {},
+         {math::isqrt, {land, mover, with(on_top)}},
+         only({{contact_flag, 1}, on_top}),
+         2},
         {"rising", {offset(0, -1), jumping}, {}, {math::isqrt}, only(), -1},
         {"below", {offset(0, 0), jumping, {ceiling_gate, 1}}, {}, {etc}, only({underneath, {vertical_speed, 0}}), 3},
     };
@@ -99,77 +104,84 @@ TEST(Disc, HasOnlyATopAndABottom) {
     play(around(other_at_centre(), 0x8010BE94, "stage-e-01"), rows);
 }
 
-TEST(LinkedSolid, PushesOutSidewaysWithTheState19Rules) {
+TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
     const Values running = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
-    const Values dashing = {running, {mover.u8(0x165), 1}, {ceiling_gate, 1}, {mover.s16(0x44), -0x1A01}};
-    const Values beside = {noted, pushed(), {blocked, 1}, {turn_code, 3}};
+    const Values fast = {running, {mover.u8(0x165), 1}, {ceiling_gate, 1}, {mover.s16(0x44), -0x1A01}};
+    const Values beside = {noted, pushed(), {flag_60, 1}, {turn_code, 3}};
     play(
         around(part_at_centre(), 0x8010B45C),
         {
             {"apart", offset(201, 0), {}, {math::isqrt}, only(), 0},
             {"on the rim", running, {}, {etc, {turn, direction, facing, 1}, {turn, -5, direction, 0}}, only(beside), 1},
-            {"first state-19 rule", {running, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, knocked_back()}), 1},
+            {"first state-19 rule", {running, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, state_19_set()}), 1},
             {"looking away", {running, {other.u8(0x5F), 1}}, {turn, {1, 0}}, {etc}, only(beside), 1},
             {"second state-19 rule",
-             dashing,
+             fast,
              {},
              {etc},
-             only({beside, knocked_back(), {angle, 0xD23}, {other.u8(0x2B), 3}}),
+             only({beside, state_19_set(), {angle, 0xD23}, {other.u8(0x2B), 3}}),
              1},
-            {"second rule, other side", dashing, {math::atan2, 0xBFF}, {etc}, {{angle, 0x7FF}, {other.u8(0x2B), 2}}},
-            {"too slow", {dashing, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
-            {"a speed without a magnitude", {dashing, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
-            {"another gate value", {dashing, {ceiling_gate, 2}}, {}, {etc}, only(beside)},
+            {"second rule, other side", fast, {math::atan2, 0xBFF}, {etc}, {{angle, 0x7FF}, {other.u8(0x2B), 2}}},
+            {"too slow", {fast, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
+            {"a speed without a magnitude", {fast, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
+            {"another gate value", {fast, {ceiling_gate, 2}}, {}, {etc}, only(beside)},
         });
 }
 
-TEST(LinkedSolid, PlacesVerticallyWithTheState23Rules) {
-    constexpr Address jump_button = 0x80055844;
+TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
+    constexpr Address picks_value_5E = 0x80055844;
     const Values falling = {
         offset(197, -197), {jump_phase, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
-    const Values landed = {noted, {mover.u8(0x29), 1}, on_top, {stood_on, 1}, {other.s16(0x44), 99}};
-    const auto bounced = [&](int height) {
-        return Values{landed,   {jump_phase, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
+    const Values snapped = {noted, {mover.u8(0x29), 1}, on_top, {contact_flag, 1}, {other.s16(0x44), 99}};
+    const auto state_23_set = [&](int height) {
+        return Values{snapped,  {jump_phase, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
                       state(23)};
     };
-    const Values stands = only({landed, {other.u8(0x5E), 0}});
+    const Values value_5E_0 = only({snapped, {other.u8(0x5E), 0}});
     play(around(part_at_centre(), 0x8010B45C),
          {
              {"rising", {falling, jumping}, {}, {etc}, only(noted), 0},
-             {"+0x62 at 0", {falling, {other.s16(0x62), 0}}, {}, {etc, math::atan2, {land, mover}}, stands, 2},
-             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, land}, stands, 2},
-             {"mode 2", falling, {jump_button, 1}, {etc, jump_button}, {}, 2, bounced(2)},
-             {"mode 1", {falling, state(23), {vertical_speed, 0x2C01}}, {}, {etc, jump_button}, {}, 2, bounced(1)},
-             {"comes to rest", {falling, state(23), {vertical_speed, 0x2C00}}, {}, {etc, jump_button, land}, stands, 2},
+             {"+0x62 at 0", {falling, {other.s16(0x62), 0}}, {}, {etc, math::atan2, {land, mover}}, value_5E_0, 2},
+             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, land}, value_5E_0, 2},
+             {"+0x5E at 2", falling, {picks_value_5E, 1}, {etc, picks_value_5E}, {}, 2, state_23_set(2)},
+             {"+0x5E at 1",
+              {falling, state(23), {vertical_speed, 0x2C01}},
+              {},
+              {etc, picks_value_5E},
+              {},
+              2,
+              state_23_set(1)},
+             {"state 23, not fast enough",
+              {falling, state(23), {vertical_speed, 0x2C00}},
+              {},
+              {etc, picks_value_5E, land},
+              value_5E_0,
+              2},
          });
 }
 
-TEST(Cushion, IsSoftInTheMiddle) {
+TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
     const Values falling = {offset(99, -190), {jump_phase, 2}, {vertical_speed, 700}};
     play(around(other_at_centre(), 0x8010C03C),
          {
              {"apart", offset(0, 321), {}, {math::isqrt}, only(), 1},
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 1},
-             {"beside", offset(190, -180), {}, {etc}, only({noted, pushed(), {blocked, 1}, {turn_code, 3}})},
+             {"beside", offset(190, -180), {}, {etc}, only({noted, pushed(), {flag_60, 1}, {turn_code, 3}})},
              {"rising", {falling, jumping}, {}, {math::isqrt}, only()},
-             {"on the rim", {falling, {x, 1100}}, {}, {math::isqrt, {land, mover}}, only(on_top)},
-             {"walked on", offset(99, -190), {}, {math::isqrt, land}, only({on_top, {stood_on, 1}})},
-             {"lain in",
+             {"beyond the inner margin", {falling, {x, 1100}}, {}, {math::isqrt, {land, mover}}, only(on_top)},
+             {"+0x145 at 0", offset(99, -190), {}, {math::isqrt, land}, only({on_top, {contact_flag, 1}})},
+             {"+0x145 at 0 in state 24",
               {offset(99, -190), state(24)},
               {},
               {math::isqrt},
-              only({on_top, {stood_on, 1}, {mover.u8(0x29), 1}})},
-             {"fallen on when beaten",
-              {falling, {mover.u8(4), 2}},
-              {},
-              {math::isqrt, land},
-              only({on_top, {stood_on, 2}})},
-             {"sinking already", {falling, state(24)}, {}, {math::isqrt}, only({on_top, {stood_on, 2}})},
-             {.name = "fallen on",
+              only({on_top, {contact_flag, 1}, {mover.u8(0x29), 1}})},
+             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {math::isqrt, land}, only({on_top, {contact_flag, 2}})},
+             {"in state 24 already", {falling, state(24)}, {}, {math::isqrt}, only({on_top, {contact_flag, 2}})},
+             {.name = "state 24 set",
               .given = falling,
               .calls = {math::isqrt},
               .stores = {on_top,
-                         {stood_on, 2},
+                         {contact_flag, 2},
                          {mover.u8(0x29), 1},
                          {jump_phase, 0},
                          {vertical_speed, 0},
@@ -180,10 +192,10 @@ TEST(Cushion, IsSoftInTheMiddle) {
 }
 
 TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
-    constexpr Address slide = 0x80054E24;
-    constexpr Place attached = mover.u8(0x78), health = mover.s16(0x16E), footing = mover.u8(0x16A);
+    constexpr Address resident_80054E24 = 0x80054E24;
+    constexpr Place byte_78 = mover.u8(0x78), count_16E = mover.s16(0x16E), side_code = mover.u8(0x16A);
     const Values off = only({pushed(), {mover.s16(0x44), 0}});
-    play(around({part_at_centre(), {other.s16(0x56), 3000}, {health, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
+    play(around({part_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
          {
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 0},
              {"above the narrowed window", offset(0, -129), {}, {math::isqrt}, only(), 0},
@@ -194,13 +206,13 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               {etc, {turn, direction, 3000, 0, with({ra, 0x8010DD2C})}, {math::cos, 5048}, {math::sin, 5048}},
               off,
               1},
-             {"beaten, in front",
-              {offset(0, 0), {health, 0}},
+             {"+0x16E at 0, on the heading side",
+              {offset(0, 0), {count_16E, 0}},
               {turn, 0},
               {etc, {turn, with({ra, 0x8010DCC8})}, {math::cos, 3000}, {math::sin, 3000}},
               off,
               1},
-             {"carried", {offset(0, 0), {attached, 1}}, {}, {etc}, off, 1},
+             {"+0x78 set", {offset(0, 0), {byte_78, 1}}, {}, {etc}, off, 1},
              {"underneath",
               {offset(180, 248), {vertical_speed, -1}, {y, 2200}},
               {},
@@ -208,31 +220,36 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               only({{ceiling_bump, 4}, {y, 2248}, {vertical_speed, 0}}),
               3},
              {"rising", {offset(0, -128), jumping}, {}, {etc, math::atan2}, only(), 0},
-             {"lands",
+             {"a landing",
               offset(0, -128),
               {},
-              {etc, {land, mover}, turn, {slide, mover, 0, 0}},
-              only({{footing, 3}, {y, 1740}}),
+              {etc, {land, mover}, turn, {resident_80054E24, mover, 0, 0}},
+              only({{side_code, 3}, {y, 1740}}),
               2},
-             {"lands small", {offset(0, -164), {status, 0x8000}}, {turn, 0}, {etc}, only({{footing, 2}, {y, 1795}}), 2},
-             {"slides on", {offset(0, -199), state(15)}, {}, {etc}, only({{footing, 3}, {y, 1800}}), 2},
-             {"taken up by the landing", offset(0, -100), {land, sets({attached, 1})}, {etc, land}, {y, 1800}, 2},
+             {"a landing with the small allowance",
+              {offset(0, -164), {status, 0x8000}},
+              {turn, 0},
+              {etc},
+              only({{side_code, 2}, {y, 1795}}),
+              2},
+             {"a landing in state 15", {offset(0, -199), state(15)}, {}, {etc}, only({{side_code, 3}, {y, 1800}}), 2},
+             {"+0x78 set by the landing", offset(0, -100), {land, sets({byte_78, 1})}, {etc, land}, {y, 1800}, 2},
          });
 }
 
 TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereItsTextDoes) {
-    constexpr Place health = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
+    constexpr Place count_16E = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
     const Accesses rim = {load(its_reach), load(reach)};
-    play(around({part_at_centre(), {other.s16(0x56), 3000}, {health, 4}}, 0x8010DB48),
+    play(around({part_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}}, 0x8010DB48),
          {
              {.name = "on the rim",
               .given = offset(181, 0),
-              .accesses = {etc, load(health), rim, etc, math::sin, load(reach), load(its_reach), load(part.u16(0x2C)),
-                           store(x), store(mover.u16(0x44)), load(part.u16(0x34)), store(z)}},
+              .accesses = {etc, load(count_16E), rim, etc, math::sin, load(reach), load(its_reach),
+                           load(part.u16(0x2C)), store(x), store(mover.u16(0x44)), load(part.u16(0x34)), store(z)}},
              {.name = "underneath",
               .given = {offset(180, 248), {vertical_speed, -1}},
-              .accesses = {etc, load(health), rim, store(ceiling_bump, 4), load(part.u16(0x30)), load(vertical_speed),
-                           store(y), store(vertical_speed, 0), etc}},
+              .accesses = {etc, load(count_16E), rim, store(ceiling_bump, 4), load(part.u16(0x30)),
+                           load(vertical_speed), store(y), store(vertical_speed, 0), etc}},
          });
 }
 
@@ -248,7 +265,7 @@ TEST(TaperedBlock, KeepsItsUnsignedReachesAndSumsTheFaceAfresh) {
 }
 
 TEST(TaperedBlock, PutsTheMoverBackOnItsFace) {
-    const auto on_face = [](int face) { return Values{{z, face}, {blocked, 1}, {turn_code, 2}, {other.u8(0x2B), 1}}; };
+    const auto on_face = [](int face) { return Values{{z, face}, {flag_60, 1}, {turn_code, 2}, {other.u8(0x2B), 1}}; };
     play(around({other_at_centre(), {other.s16(0x84), {750, 900}}}, 0x8010CBFC),
          {
              {.name = "out of reach", .given = offset(0, 0, 201), .stores = nothing},

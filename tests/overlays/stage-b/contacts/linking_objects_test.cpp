@@ -34,21 +34,21 @@ TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
     const Values measuring = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
     play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {classify, -1}}},
          {
-             {"body",
+             {"the plain contact",
               {status, 0x200},
               {classify, 2},
               {{classify, mover, other, 1}, {pass_on_class, mover, other, 2, 1}},
               only()},
-             {"intangible", {status, 0x200}, {}, {classify}, only()},
-             {"at rest", {other.u16(0x62), 0xFFF7}, {}, {classify}, only()},
+             {"status bit 0x0200", {status, 0x200}, {}, {classify}, only()},
+             {"+0x62 at 0xFFF7", {other.u16(0x62), 0xFFF7}, {}, {classify}, only()},
              {"out of reach", offset(141, 0), {}, {classify, math::isqrt}, only()},
              {"too high", offset(0, -101), {}, {classify, math::isqrt}, only()},
              {"too low", offset(0, 121), {}, {classify, math::isqrt}, only()},
-             {"hit",
+             {"a contact",
               offset(0, 120, 140),
               {},
               {etc, {math::atan2, -140, 0}, {report_contact, mover, other, 1, 0, with(hit_direction)}}},
-             {"guarded", {offset(0, -100), {guarded, 1}}, {}, {etc, math::atan2}, only(noted)},
+             {"0x800BFAD5 set", {offset(0, -100), {guarded, 1}}, {}, {etc, math::atan2}, only(noted)},
          });
 }
 
@@ -57,8 +57,8 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
     const Values hold_allowed = {other.s16(0x7E), 0x100};
     play({"stage-b-01", 0x8010C320, {mover, other}, linking, {fixed_angles(), {touch, 1}}},
          {
-             {"intangible", {status, 0x200}, {}, {}},
-             {"held elsewhere", {flags, 4}, {}, {}},
+             {"status bit 0x0200", {status, 0x200}, {}, {}},
+             {"flags at 4", {flags, 4}, {}, {}},
              {"plain contact",
               {other.u8(3), 0x80},
               {contact_test, 1},
@@ -69,12 +69,12 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
               {{test_linked_record, -1}, {touch, 0}},
               {{test_linked_record, mover, other, part, 1}, touch},
               only()},
-             {"just hit",
+             {"a contact, not held",
               {hold_allowed, {flags, 3}},
               {},
               {test_linked_record, touch, math::cos, math::sin},
               only(pushed())},
-             {.name = "held",
+             {.name = "the held state",
               .given = hold_allowed,
               .calls = {test_linked_record},
               .stores = {{request_allowed, 0},
@@ -83,13 +83,13 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
                          {other.u8(0x2B), 3},
                          {other.u32(0x10), mover},
                          {cursor, 0}}},
-             {"in a scene", {hold_allowed, {gate, 1}}, {}, {test_linked_record}, only()},
-             {"body only",
+             {"the gate byte set", {hold_allowed, {gate, 1}}, {}, {test_linked_record}, only()},
+             {"the fallback",
               hold_allowed,
               {test_linked_record, -1},
               {etc, {report_contact, mover, other, 1, 0}},
               only({hit_direction, pushed()})},
-             {"no hold allowed", {}, {}, {etc, report_contact}, only({hit_direction, pushed()})},
+             {"+0x7E at 0", {}, {}, {etc, report_contact}, only({hit_direction, pushed()})},
          });
 }
 
@@ -103,33 +103,33 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
                            {mover.u8(4), 2, marked(0x8010C6C8)},    {mover.u8(5), 2, marked(0x8010C6CC)},
                            {other.u8(0x2B), 2, marked(0x8010C6D0)}, {other.u32(0x10), mover, marked(0x8010C6DC)},
                            {cursor, 0, marked(0x8010C6F4)}};
-    const Calls rebounds = {etc, {rebound, mover, other, 0, 0}};
+    const Calls responds = {etc, {response_call, mover, other, 0, 0}};
     const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
     play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {touch, 1}},
          {
-             {.name = "locked",
+             {.name = "0x800BF80D set",
               .given = {events_held, 0x80},
               .calls = {},
               .holds = only(),
               .accesses = {load(events_held), save(s1), save(s2), save(s0), save(ra), etc}},
-             {"plain contact", {other.u8(3), 0x80}, {}, {touch, {strike, mover, other, 0, 5}}, stopped},
+             {"plain contact", {other.u8(3), 0x80}, {}, {touch, {reaction_call, mover, other, 0, 5}}, stopped},
              {"apart",
               {},
               {{test_linked_record, -1}, {touch, 0}},
               {{test_linked_record, mover, other, part, 1}, touch},
               only()},
-             {"body only", {}, {test_linked_record, -1}, rebounds, stopped},
+             {"the fallback", {}, {test_linked_record, -1}, responds, stopped},
              {.name = "linked", .calls = {test_linked_record}, .stores = linked},
-             {"another phase", {other.u8(0x5E), 1}, {}, rebounds, stopped},
-             {"charged", {mover.u8(0x5E), 1}, {}, rebounds, stopped},
-             {"another class", {class_byte, 1}, {}, rebounds, stopped},
-             {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, rebounds, stopped},
+             {"another phase", {other.u8(0x5E), 1}, {}, responds, stopped},
+             {"the primary record's +0x5E set", {mover.u8(0x5E), 1}, {}, responds, stopped},
+             {"another class", {class_byte, 1}, {}, responds, stopped},
+             {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, responds, stopped},
              {.name = "foreign case", .given = {class_case, nowhere}, .exit = nowhere},
          });
     Machine machine("stage-b-01");
     for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {
         machine.given({linking_phase, midway}).call(entry);
-        EXPECT_EQ(machine.count(rebound), entry != 0x8010C660) << std::hex << entry;
+        EXPECT_EQ(machine.count(response_call), entry != 0x8010C660) << std::hex << entry;
     }
 }
 

@@ -9,7 +9,7 @@ constexpr Record mover = record(0), other = record(1), part = record(2);
 
 constexpr Address turn = 0x80077768, land = 0x80022C78, touch = 0x80022F04, classify = 0x8001F40C,
                   contact_test = 0x8001F830, pass_on_class = 0x8001FF7C, report_contact = 0x80022D08,
-                  strike = 0x8001DC9C, rebound = 0x8001E860;
+                  reaction_call = 0x8001DC9C, response_call = 0x8001E860;
 
 constexpr Place angle = mem.s32(0x1F80009C), ceiling_gate = mem.u32(0x1F800098), ceiling_bump = mem.u8(0x1F800253),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183),
@@ -18,7 +18,7 @@ constexpr Place angle = mem.s32(0x1F80009C), ceiling_gate = mem.u32(0x1F800098),
 
 constexpr Place flags = mover.u8(0), x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36),
                 fine_y = mover.s32(0x30), vertical_speed = mover.s16(0x4A), turn_code = mover.u8(0x5F),
-                blocked = mover.u8(0x60), jump_phase = mover.u8(0x145), side = mover.u8(0x147),
+                flag_60 = mover.u8(0x60), jump_phase = mover.u8(0x145), side = mover.u8(0x147),
                 status = mover.u16(0x17E);
 
 constexpr int direction = 0x123, facing = 0x456;
@@ -38,7 +38,7 @@ inline Answers fixed_angles() { return {{math::atan2, direction}, {math::cos, 20
 inline Values pushed() { return {{x, 1100}, {z, 3051}}; }
 
 inline Values state(int state, int sub_state = 0) { return {mover.u8(5), {state, sub_state, 0}}; }
-inline Values knocked_back() { return {state(19), {mover.u8(0x2B), direction >> 4}}; }
+inline Values state_19_set() { return {state(19), {mover.u8(0x2B), direction >> 4}}; }
 inline Values retired(Record actor) { return {{actor.u8(0), 2}, {actor.u8(4), {2, 2, 0}}}; }
 
 /// For `stores`: none.

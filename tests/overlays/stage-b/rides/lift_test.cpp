@@ -40,7 +40,7 @@ TEST(Lift, Life) {
              only({{state, 1}, {contact, 0}, {visible, 1}})},
             {.name = "5 written", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {second_scale, 1024}}},
             {"activating", {life, {1, 1}}, {}, {{activation, self}, show, update_scaled}},
-            {"in service", {life, {1, 2}}, {}, {{departure, self}, show, update_scaled}},
+            {"the departure ride", {life, {1, 2}}, {}, {{departure, self}, show, update_scaled}},
         });
 }
 
@@ -76,19 +76,19 @@ TEST(Lift, ActivationShrinksTheSecondPartOnCue) {
 TEST(Lift, Arrival) {
     play({"stage-b-06", arrival, {self}, {built, {tick, 9}, position(self, 1, 1000, 3), {player.s16(0x84), 30}}},
          {
-             {"by another entrance", {tick, 0}, {}, {}, only(), 1},
-             {"starts at the top",
+             {"0x800BF871 not 6", {tick, 0}, {}, {}, only(), 1},
+             {"step 0 places the main actor",
               {{entrance, 6}, {tick, 20}},
               {},
               {{focus, player + 0x2C}, {0x8006E294, 0x800E8008, 0x800E8040}, {sound, 54, -9, -60}},
               only({{step, 1}, {timer, 8}, {platform_y, -400}, position(player, 1, 570, 3), ride_view}),
               0},
-             {"has waited", {step, 1}, {}, {}, only({{step, 2}, {timer, 40}})},
-             {"descends", {{step, 2}, {timer, 2}}, {}, {focus}, only({{timer, 1}, {platform_y, 10}, {player_y, 10}})},
-             {.name = "reaches the ground",
+             {"the wait ends", {step, 1}, {}, {}, only({{step, 2}, {timer, 40}})},
+             {"carries", {{step, 2}, {timer, 2}}, {}, {focus}, only({{timer, 1}, {platform_y, 10}, {player_y, 10}})},
+             {.name = "the last carrying run",
               .given = {{step, 2}, {timer, 1}, ride_view, position(player, 4, 5, 6)},
               .holds = {{step, 3}, {player.u8(0x1EC), 0}, position(player + 0x164, 4, 15, 6)}},
-             {"lets off",
+             {"hands over the state",
               {{step, 3}, {tick, 0}, {gate, 2}, {contact, 1}},
               {},
               {{sound, 16, 14, -20}},
@@ -99,14 +99,14 @@ TEST(Lift, Arrival) {
 
 TEST(Lift, Departure) {
     constexpr Place player_z = player.s16(0x36);
-    const Values aboard = {{player.u8(0x29), {1, 25}}, {player_z, 1}};
+    const Values trigger = {{player.u8(0x29), {1, 25}}, {player_z, 1}};
     play({"stage-b-06",
           departure,
           {self},
           {built, {mem.u32(0x80109F18), {0x80120994, 0x80120AB0, 0x80120ADC, 0x80120B30, 0x80120B70}}}},
          {
-             {"boarded",
-              aboard,
+             {"triggered",
+              trigger,
               {},
               {focus, {pose, player, 2, 6}, {focus, player + 0x2C}, {0x80040C00, 22}},
               only({{step, 1},
@@ -116,24 +116,24 @@ TEST(Lift, Departure) {
                     {player_z, 0},
                     {player.u8(4), {4, 33}},
                     {player.u16(0x56), 1024}})},
-             {"boarded again",
-              {aboard, {mem.u8(0x800BF8CA), 255}},
+             {"triggered with 0x800BF8CA at 255",
+              {trigger, {mem.u8(0x800BF8CA), 255}},
               {},
               {focus, pose, focus, {sound, 54, -9, -60}},
               {step, 2}},
-             {"only at the middle", {aboard, {player_z, 0}}, {}, {}, only()},
-             {"in another zone", {aboard, {player.u8(0x2A), 24}}, {}, {}, only()},
-             {"held in the air", {aboard, {player.u8(0x29), 0}}, {}, {}, only({player_z, 0})},
-             {"waits for a notice", {{step, 1}, {mem.u8(0x800BF849), 1}}, {}, {}, only()},
-             {"and for the display", {{step, 1}, {mem.u8(0x800ED06D), 1}}, {}, {}, only()},
+             {"z equal to the lift's", {trigger, {player_z, 0}}, {}, {}, only()},
+             {"+0x2A not 25", {trigger, {player.u8(0x2A), 24}}, {}, {}, only()},
+             {"contact flag clear", {trigger, {player.u8(0x29), 0}}, {}, {}, only({player_z, 0})},
+             {"waits for 0x800BF849", {{step, 1}, {mem.u8(0x800BF849), 1}}, {}, {}, only()},
+             {"and for 0x800ED06D", {{step, 1}, {mem.u8(0x800ED06D), 1}}, {}, {}, only()},
              {"starts", {step, 1}, {}, {sound}, only({step, 2})},
-             {"rises",
+             {"ascends",
               {{step, 2}, {tick, 1}},
               {},
               {focus},
               only({{timer, -1}, {step, 3}, {platform_y, -10}, {player_y, -10}})},
-             {.name = "leaves", .given = {step, 3}, .holds = only({{step, 4}, {exit_style, 3}, leaving(1280)})},
-             {"rises on", {step, 4}, {}, {focus, sound}, only({{platform_y, -10}, {player_y, -10}})},
+             {.name = "step 3 reports", .given = {step, 3}, .holds = only({{step, 4}, {exit_style, 3}, leaving(1280)})},
+             {"step 4 moves on", {step, 4}, {}, {focus, sound}, only({{platform_y, -10}, {player_y, -10}})},
          });
 }
 

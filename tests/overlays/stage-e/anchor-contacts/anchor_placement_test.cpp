@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
-constexpr Address placement = 0x8010DF24, meeting = 0x80020DB8, rebound = 0x8001E860, cosine = 0x80083F50,
+constexpr Address placement = 0x8010DF24, meeting = 0x80020DB8, response = 0x8001E860, cosine = 0x80083F50,
                   sine = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
                 aim = chain_record.u8(0x46), left = mem.u8(0x1F800182);
@@ -21,35 +21,39 @@ const Values given{{object.u32(0xC0), anchor},
                    {left, 5}};
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, at_height{{x, 0}, {y, 0x238}};
 
-TEST(AnchorPlacement, SetsTheStrikerByItsAim) {
+TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
     play({"stage-e-01", placement, {chain_record, object}, given, {{cosine, 4096}, {sine, 0}}},
          {
              {.name = "on the circle",
               .calls = {{meeting, chain_record, object, anchor},
                         {cosine, 0x900},
                         {sine, 0x900},
-                        {rebound, chain_record, object, anchor, 0x200}},
+                        {response, chain_record, object, anchor, 0x200}},
               .holds = {on_circle, {object.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {left, 0}},
               // the reach formed again after the sine; the anchor read afresh before each store
               .accesses = {etc, sine, load(chain_record.s16(0x80)), load(object.s16(0x80)), load(object.u32(0xC0)),
                            load(anchor.u16(0x2C)), store(x), load(object.u32(0xC0)), load(anchor.u16(0x34)), store(z),
                            load(object.u32(0xC0)), load(anchor.u16(0x30)), load(object.u16(0x86)),
                            load(object.u16(0x84)), store(y), etc}},
-             {"a rebound that flies on marks the chain_record", {}, {rebound, 0x80}, {etc}, {chain_record.u8(0x2B), 2}},
+             {"a response whose bit 0x80 is set marks the chain record",
+              {},
+              {response, 0x80},
+              {etc},
+              {chain_record.u8(0x2B), 2}},
              {"aim 1 too", {aim, 3}, {}, {etc}, on_circle},
              {"aim 2 after a meeting of 1", {aim, 4}, {meeting, 1}, {etc}, on_circle},
-             {"aim 2 after another at the height", {aim, 5}, {}, {meeting, rebound}, at_height},
+             {"aim 2 after another at the height", {aim, 5}, {}, {meeting, response}, at_height},
              {.name = "aim 3 at the height",
               .given = {aim, 6},
-              .calls = {meeting, rebound},
+              .calls = {meeting, response},
               .holds = at_height,
               .accesses = {etc, load(aim), load(chain_record.u16(0x84)), load(object.u32(0xC0)), load(anchor.u16(0x30)),
                            load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
-             {"aim 4 nowhere", {aim, 8}, {}, {meeting, rebound}, {{y, 0}, {object.u8(0x2B), 1}}},
-             {"only a carried chain_record is placed",
+             {"aim 4 nowhere", {aim, 8}, {}, {meeting, response}, {{y, 0}, {object.u8(0x2B), 1}}},
+             {"only a chain record whose placement is enabled is placed",
               {chain_record.u8(0x5F), 0},
               {},
-              {meeting, rebound},
+              {meeting, response},
               {{x, 0}, {left, 0}}},
              {"no meeting", {}, {meeting, -1}, {meeting}, {{object.u8(0x2B), 0}, {left, 5}}},
          });

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, react = 0x8001DC9C, rebound = 0x8001E860,
+constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, react = 0x8001DC9C, response = 0x8001E860,
                   linked_point = 0x8010CF68;
 constexpr Place chain_head = mem.u32(0x800F2738);
 constexpr Record chain = mover, later = third;
@@ -51,10 +51,10 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {first.s16(0x84), 0xB5},
               {},
               {{touch, chain, first}, {react, chain, first, 0, 3}, {touch, later, first}, react}},
-             {"an airborne object sends the record back",
+             {"+0xBF set: the other reaction",
               {{first.s16(0x84), 0xB5}, {first.u8(0xBF), 1}},
-              {rebound, 0x80},
-              {touch, {rebound, chain, first, 0, 0}, touch, rebound},
+              {response, 0x80},
+              {touch, {response, chain, first, 0, 0}, touch, response},
               {chain.u8(0x2B), 2}},
              {"an empty list still visits the chain", {mem.u16(actors.count), 0x100}, {}, {}, {left, 0}},
          });
@@ -62,7 +62,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
          {
              {"an object whose selector is 0", {}, {}, {touch, {react, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
-             {"set by the test ends the walk unstruck",
+             {"set by the test ends the walk without the reaction",
               {{left, 9}},
               {touch, sets({first.u8(0x5E), 1}, 1)},
               {touch},
@@ -91,17 +91,17 @@ TEST(ChainPass, PointObjectsReactRepelOrLink) {
              {"a moving record rebounds instead",
               {chain.u8(0x5E), 1},
               {},
-              {linked_point, {rebound, chain, first, 0, 0}},
+              {linked_point, {response, chain, first, 0, 0}},
               {{chain.u8(0), 0}, {left, 0}}},
-             {"kinds beyond the table rebound", {chain.u8(2), 11}, {}, {linked_point, rebound}, {chain.u8(0), 0}},
+             {"kinds beyond the table response", {chain.u8(2), 11}, {}, {linked_point, response}, {chain.u8(0), 0}},
              {"away from the point, a touch rebounds",
               {},
               {{linked_point, -1}, {touch, 1}},
-              {linked_point, {touch, chain, first}, rebound},
+              {linked_point, {touch, chain, first}, response},
               {left, 0}},
              {"and no touch leaves the walk going", {}, {linked_point, -1}, {linked_point, touch}, {left, 5}},
              {"a reacting variant", {first.u8(3), 0x80}, {touch, 1}, {touch, {react, chain, first, 0, 3}}, {left, 0}},
-             {"nothing in a scene", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
+             {"nothing while 0x800BF80D is set", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
          });
 }
 

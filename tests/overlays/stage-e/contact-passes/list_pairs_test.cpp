@@ -25,7 +25,7 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
               {},
               {{other_meeting, mover, second}, {bar, mover, third, part}, {plain_meeting, first, second}, bar},
               {{mover.u8(0x29), 0}, {outer_left, 0}, {left, 0}}},
-             {"standing on the object marks the record", {}, {other_meeting, 2}, {etc}, {mover.u8(0x29), 1}},
+             {"answer 2 sets the record's +0x29", {}, {other_meeting, 2}, {etc}, {mover.u8(0x29), 1}},
              {"a record of kind 0 is never marked", {}, {plain_meeting, 2}, {etc}, {first.u8(0x29), 0}},
              {"records of kind 0x21 are passed over", {mover.u8(2), 0x21}, {}, {plain_meeting, bar}},
              {.name = "and those set aside",

@@ -33,8 +33,8 @@ TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
              {"one unit lower", {actor.s16(0x32), -0x988}, {}, {anchor_cylinder}, {surface, 0}},
              {"met from the side", {}, {anchor_cylinder, 1}, {anchor_cylinder}, {surface, 0}},
              {"held below", {}, {anchor_cylinder, 3}, {anchor_cylinder}, {surface, 0}},
-             {"in a scene", {mem.s8(0x800BF80D), -1}, {}, {anchor_cylinder}, {surface, 0}},
-             {"once the area has changed", {mem.u16(0x800BFE56), 2}, {}, {anchor_cylinder}, {surface, 0}},
+             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {anchor_cylinder}, {surface, 0}},
+             {"bit 0x02 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {anchor_cylinder}, {surface, 0}},
          });
 }
 
@@ -92,7 +92,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {contact_test,
                {hit_notice, actor, 1},
                {report_contact, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
-             {"not while the hit is barred",
+             {"not while 0x800BFAD6 is set",
               {mem.u8(0x800BFAD6), 1},
               {contact_test, 1},
               {contact_test, hit_notice},

@@ -11,7 +11,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
           {mover},
           {listed(items_b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
          {
-             {"a caught record is taken away",
+             {"selector 1 with answer 2 takes the record out",
               {},
               {cylinders, 2},
               {{cylinders, mover, second}},
@@ -31,7 +31,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               {{cylinders, mover, third}},
               {third.u8(0x2B), 0},
               1},
-             {"a touched record is marked by any contact",
+             {"selector 3 marks the record on any answer but 0",
               {second.u8(0), 0},
               {cylinders, -1},
               {cylinders},

@@ -42,7 +42,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, direction, landing, turn, footing_step},
               {fine_y, 0xA00000}},
-             {"attached, only the height",
+             {"+0x78 set, only the height",
               {{actor.s16(0x32), 0xB0}, {actor.u8(0x78), 1}},
               {},
               {etc, direction, landing},
@@ -68,12 +68,12 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
 TEST(MarginedCylinder, TheMarginNarrowsTheMainActor) {
     play({"stage-e-01", cylinder, {actor, object, point}, {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}}, measured},
          {
-             {"small: the margin cancels on top",
+             {"+0x17E negative: the margin cancels on top",
               {actor.s16(0x17E), -1},
               {},
               {etc, direction, {landing, actor, -0x3C}, turn, footing_step},
               {fine_y, 0xA00000}},
-             {"full size: out of reach", {}, {}, {etc}, {fine_y, 0xD00000}},
+             {"the larger margin: out of reach", {}, {}, {etc}, {fine_y, 0xD00000}},
              {"state 0x0F: no margin",
               {actor.u8(5), 0x0F},
               {},

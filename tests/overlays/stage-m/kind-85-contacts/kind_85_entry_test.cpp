@@ -8,7 +8,7 @@ namespace {
 constexpr Record actor = record(0), entry = record(1);
 constexpr Address kind_85_entry = 0x8010A93C;
 constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, report_contact = 0x80022D08;
-constexpr Place landing_code = mem.u32(0x1F800090), landing_replaced = mem.u32(0x1F800094),
+constexpr Place contact_flag_word = mem.u32(0x1F800090), alternative_placement = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
                 gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), pose = actor.u8(0x46),
@@ -89,7 +89,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
              {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
              {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
              {"moved directly, by the depth in 16.16",
-              {{landing_replaced, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {pose, 19}},
+              {{alternative_placement, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {pose, 19}},
               {},
               {contact},
               {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
@@ -101,7 +101,7 @@ TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
          {
              {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{flag_byte, 1}}},
              {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {contact}, {{flag_byte, 1}}},
-             {"a code is copied", {landing_code, 0x1234}, {}, {contact}, {{flag_byte, 0x34}}},
+             {"a code is copied", {contact_flag_word, 0x1234}, {}, {contact}, {{flag_byte, 0x34}}},
              {"codes 19 to 21, 202, 229 and 230 change the pose",
               {pose, 21},
               {},
@@ -113,12 +113,12 @@ TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
              {"22 does not", {pose, 22}, {}, {contact, sound}, {}},
              {"18 neither", {pose, 18}, {}, {contact, sound}, {}},
              {"with a code while rising, only the flag",
-              {{pose, 19}, {landing_code, 5}, {phase, 1}},
+              {{pose, 19}, {contact_flag_word, 5}, {phase, 1}},
               {},
               {contact},
               {{flag_byte, 4}}},
              {"with a code while falling, the pose",
-              {{pose, 19}, {landing_code, 5}, {phase, 2}},
+              {{pose, 19}, {contact_flag_word, 5}, {phase, 2}},
               {},
               {contact, {change_state, actor, 18, 4}},
               {{flag_byte, 5}}},

@@ -1,32 +1,34 @@
-// The main actor meets an object from above: the object's height span is widened for the test, and a contact slows
-// the main actor, lowers its vertical speed within bounds (or its height, on ground that the scratchpad marks) and
-// may change its state. Objects of one variant only nudge it up by a sixteenth of the overlap.
+// The vertical contact handler of the main actor contact pass. On its widened path the listed record's extents are
+// widened for the test, and a contact damps the main actor's speed, lowers its vertical speed within bounds (or its y,
+// while alternative_placement is set) and may make the state step. Records of one variant take the short path, which
+// only moves the main actor's y by a sixteenth of the overlap.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
 namespace {
 
-constexpr u8 nudging_variant = 8;
-constexpr u16 wide_reach = 0x0040;  // in MainActor::status: the span is widened by the larger margin
+constexpr u8 short_path_variant = 8;
+constexpr u16 wider_margin_bit = 0x0040;  // in MainActor::status: the extents are widened by the larger margin
 constexpr int margin = 200, wide_margin = 400;
 constexpr int overlap_lead = 0x12C;
 constexpr s16 highest_speed = 0x280, lowest_speed = -0x3E00, lowest_deep_speed = -0x2800;
 constexpr s16 deep_overlap = 0x1F4;
-constexpr int landing_sound = 0x25;
-constexpr int first_landing_pose = 0x13, landing_poses = 3;
-constexpr u8 more_landing_poses[] = {0xCA, 0xE5, 0xE6};
-constexpr int landed_state = 0x12, landed_sub_state = 4;
-constexpr u8 plain_landing = 1, rising_landing = 4;  // what contact_flag_byte is told
+constexpr int call_code = 0x25;
+// The values of +0x46 that lead to the state step, and the state it asks for.
+constexpr int first_step_value = 0x13, step_values = 3;
+constexpr u8 more_step_values[] = {0xCA, 0xE5, 0xE6};
+constexpr int step_state = 0x12, step_sub_state = 4;
+constexpr u8 plain_contact_flag = 1, flag_in_place_of_step = 4;  // what contact_flag_byte is told
 
 constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0}, widened_height{v0};
 
-/// Takes a quarter of the main actor's speed away, rounding toward minus infinity.
-void slow_down(Ptr<MainActor> actor) {
+/// Damps the main actor's speed by a quarter, rounding toward minus infinity.
+void damp_speed(Ptr<MainActor> actor) {
     const u16 v = actor->speed();
     actor->speed() = v - (s16(v) >> 2);
 }
 
-Answer meet_from_above() {
+Answer vertical_contact() {
     constexpr Frame frame{0x28, 0x10, s0, s2, ra, s4, s3, s1};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> object{s1};
@@ -39,14 +41,14 @@ Answer meet_from_above() {
         BLOCK(0x8010D944, 4);
         if (progress_800BF80A != 0) goto finish;
         BLOCK(0x8010D954, 4);
-        if (object->variant() == nudging_variant) {
+        if (object->variant() == short_path_variant) {
             BLOCK(0x8010D964, 2);
             CALL(test_actor_contact(actor, object), 0x8010D96C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D974, 4);
-            if (landing_replaced != 0) goto finish;
+            if (alternative_placement != 0) goto finish;
             BLOCK(0x8010D984, 23);
-            slow_down(actor);
+            damp_speed(actor);
             actor->fine_y() += (s32(u16(actor->height()) - u16(actor->vertical_offset()) + u16(object->height())
                                     - u16(object->vertical_offset()) + u16(object->y()) - u16(actor->y()))
                                 << 16)
@@ -55,11 +57,11 @@ Answer meet_from_above() {
             goto finish;
         }
 
-        BLOCK(0x8010D9E0, 5);  // the span widened for the test, and given back after it
+        BLOCK(0x8010D9E0, 5);  // the extents widened for the test, and given back after it
         saved_top = u16(object->vertical_offset()), saved_height = u16(object->height());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
-            if (actor->status() & wide_reach) {
+            if (actor->status() & wider_margin_bit) {
                 BLOCK(0x8010DA08, 4);
                 object->vertical_offset() = saved_top + wide_margin;
                 widened_height = saved_height + wide_margin;
@@ -83,20 +85,20 @@ Answer meet_from_above() {
             const u16 object_y = object->y();
             overlap = actor_offset + object_offset + overlap_lead - (object_y - u16(actor->y()));
         }
-        if (landing_code != 0) {
+        if (contact_flag_word != 0) {
             BLOCK(0x8010DA78, 3);
-            contact_flag_byte = at<u8>(landing_code.address);
-            goto slow;
+            contact_flag_byte = at<u8>(contact_flag_word.address);
+            goto damp;
         }
         BLOCK(0x8010DA84, 6);
-        contact_flag_byte = plain_landing;
-        if (actor->byte_78() != 0) goto slow;
+        contact_flag_byte = plain_contact_flag;
+        if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010DA9C, 4);
-        CALL(play_sound(landing_sound, 0, 0), 0x8010DAAC, 1);
-    slow:
+        CALL(play_sound(call_code, 0, 0), 0x8010DAAC, 1);
+    damp:
         JOIN(0x8010DAB0, 7);
-        slow_down(actor);
-        if (landing_replaced != 0) {
+        damp_speed(actor);
+        if (alternative_placement != 0) {
             BLOCK(0x8010DACC, 8);
             actor->fall_speed() = 0;
             actor->vertical_speed() = 0;
@@ -128,26 +130,26 @@ Answer meet_from_above() {
     bounded:
         JOIN(0x8010DB48, 6);
         pose = actor->pose();
-        if (u32(pose - first_landing_pose) < landing_poses) goto landing_pose;
+        if (u32(pose - first_step_value) < step_values) goto step_value;
         BLOCK(0x8010DB60, 4);
-        if (pose == more_landing_poses[0]) goto landing_pose;
+        if (pose == more_step_values[0]) goto step_value;
         BLOCK(0x8010DB70, 2);
-        if (pose == more_landing_poses[1]) goto landing_pose;
+        if (pose == more_step_values[1]) goto step_value;
         BLOCK(0x8010DB78, 2);
-        if (pose != more_landing_poses[2]) goto give_back;
+        if (pose != more_step_values[2]) goto give_back;
         BLOCK(0x8010DB80, 1);
-    landing_pose:
+    step_value:
         JOIN(0x8010DB84, 4);
-        if (landing_code == 0) goto change_state;
+        if (contact_flag_word == 0) goto change_state;
         BLOCK(0x8010DB94, 4);
-        if (actor->jump_phase() == 1) goto rising;
+        if (actor->jump_phase() == 1) goto flag_instead;
     change_state:
         BLOCK(0x8010DBA4, 4);
-        CALL(resident_object_change_state(actor, landed_state, landed_sub_state), 0x8010DBB4, 2);
+        CALL(resident_object_change_state(actor, step_state, step_sub_state), 0x8010DBB4, 2);
         goto give_back;
-    rising:
+    flag_instead:
         BLOCK(0x8010DBBC, 2);
-        contact_flag_byte = rising_landing;
+        contact_flag_byte = flag_in_place_of_step;
     give_back:
         JOIN(0x8010DBC4, 1);
         object->vertical_offset() = saved_top;
@@ -162,4 +164,4 @@ Answer meet_from_above() {
 }  // namespace
 }  // namespace stage_e_contacts
 
-BODY(stage_e, func_8010D90C, stage_e_contacts::meet_from_above());
+BODY(stage_e, func_8010D90C, stage_e_contacts::vertical_contact());

@@ -1,4 +1,6 @@
-// Contacts that move a walking actor. Unlike the main actor's, its extent runs from y - top downward.
+// The contacts of the walks over the first list that move the record in a0: the push-out of two records, the
+// contact with an inclined surface and the placement around an offset point. Their windows take the moved record's
+// extent toward larger y first.
 #include "overlays/stage-b/contact-walks/walkers.h"
 #include "overlays/stage-b/contacts/board.h"
 #include "overlays/stage-b/contacts/steps.h"
@@ -7,56 +9,56 @@ namespace stage_b::contacts {
 namespace {
 
 struct Anchor : OffsetObject {
-    FIELD(u8, keeps_behind, 0x5F)
+    FIELD(u8, opposite_side, 0x5F)  // nonzero: the record is placed half a turn from its own heading
 };
 
 constexpr int turning_category = 2;
-constexpr int on_floor = 1, under_ceiling = 0x80;  // in the walker's contact byte
+constexpr int on_smaller_y_face = 1, on_larger_y_face = 0x80;  // in the moved record's contact flag
 
-// The heights are read in the order of the sums: the walker's y first, then the other's y and what comes with it.
+// The heights are read in the order of the sums: the mover's y first, then the other's y and what comes with it.
 
-s32 foot_room(Ptr<Actor> walker) {
-    const s32 height = walker->height();
-    return height - walker->vertical_offset();
+s32 larger_y_extent(Ptr<Actor> mover) {
+    const s32 height = mover->height();
+    return height - mover->vertical_offset();
 }
 
-bool window_holds(Ptr<Actor> walker, Ptr<Actor> other, s32 dy) {
+bool window_holds(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     const s32 other_offset = other->vertical_offset();
-    const s32 lead = other_offset + foot_room(walker);
-    const s32 walker_height = walker->height();
-    return in_contact_window(dy, lead, walker_height + other->height());
+    const s32 lead = other_offset + larger_y_extent(mover);
+    const s32 mover_height = mover->height();
+    return in_contact_window(dy, lead, mover_height + other->height());
 }
 
-bool extents_overlap(Ptr<Actor> walker, Ptr<Actor> other) {
-    const s32 walker_y = walker->y();
-    return window_holds(walker, other, walker_y - other->y());
+bool extents_overlap(Ptr<Actor> mover, Ptr<Actor> other) {
+    const s32 mover_y = mover->y();
+    return window_holds(mover, other, mover_y - other->y());
 }
 
-/// Moves the first actor straight out of the second, and answers whether it had to.
+/// Moves the first record straight out of the second, and answers whether it had to.
 Answer push_actors_apart_body() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
-    constexpr Ref<PathActor> walker{s1};
+    constexpr Ref<PathActor> mover{s1};
     constexpr Ref<Actor> other{s2};
     constexpr Var<s16> dx{s3}, dz{s0};
 
     ROUTINE(0x8010E554, 26) {
         frame.open();
-        walker = a0, other = a1;
-        dx = walker->x() - other->x();
-        dz = walker->z() - other->z();
+        mover = a0, other = a1;
+        dx = mover->x() - other->x();
+        dz = mover->z() - other->z();
         CALL(measure_distance(dx, dz), 0x8010E5BC, 7);
-        IF (within_reach(walker, other, v0), AND(0x8010E5D8, 17, extents_overlap(walker, other))) {
+        IF (within_reach(mover, other, v0), AND(0x8010E5D8, 17, extents_overlap(mover, other))) {
             BLOCK(0x8010E61C, 3);
             CALL(measure_direction(dx, dz), 0x8010E628, 6);
             s0 = scratchpad;
             contact_angle = v0;
-            if (walker->category() == turning_category) {
+            if (mover->category() == turning_category) {
                 BLOCK(0x8010E640, 4);
-                CALL(measure_walker_turn(walker), 0x8010E650, 2);
-                set_turn_code(walker, v0);
+                CALL(measure_mover_turn(mover), 0x8010E650, 2);
+                set_turn_code(mover, v0);
             }
             JOIN(0x8010E658, 3);
-            RUN(0x8010E664, 0x8010E688, push_out(walker, other, 14));
+            RUN(0x8010E664, 0x8010E688, push_out(mover, other, 14));
             v0 = true;
         } else {
             v0 = false;
@@ -76,73 +78,74 @@ s32 offset_z(Ptr<Anchor> anchor) {
     return z + anchor->offset_z();
 }
 
-bool point_extents_overlap(Ptr<Actor> walker, Ptr<Anchor> anchor) {
-    const s32 walker_y = walker->y();
+bool point_extents_overlap(Ptr<Actor> mover, Ptr<Anchor> anchor) {
+    const s32 mover_y = mover->y();
     const s32 anchor_y = anchor->y();
-    return window_holds(walker, anchor, walker_y - (anchor_y + anchor->offset_y()));
+    return window_holds(mover, anchor, mover_y - (anchor_y + anchor->offset_y()));
 }
 
-/// Moves the walker along its own path out of a cylinder at the anchor's offset. Answers 0 when they are apart.
+/// Moves the record along its own heading out of a cylinder at the anchor's offset point. Answers 0 when they are
+/// apart.
 Answer keep_off_point() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
-    constexpr Ref<PathActor> walker{s2};
+    constexpr Ref<PathActor> mover{s2};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Var<s16> angle{s0};
     constexpr Int z{v0};
 
     ROUTINE(0x8010E814, 27) {
         frame.open();
-        walker = a0, anchor = a1;
+        mover = a0, anchor = a1;
         {
-            const s32 walker_x = walker->x();
-            const s32 dx = walker_x - offset_x(anchor);
-            const s32 walker_z = walker->z();
-            const s32 dz = walker_z - offset_z(anchor);
+            const s32 mover_x = mover->x();
+            const s32 dx = mover_x - offset_x(anchor);
+            const s32 mover_z = mover->z();
+            const s32 dz = mover_z - offset_z(anchor);
             a0 = sum_of_squares(s16(dx), s16(dz));
         }
         CALL(resident_isqrt(a0), 0x8010E880, 7);
-        IF (!within_reach(walker, anchor, v0), OR(0x8010E89C, 18, !point_extents_overlap(walker, anchor))) {
+        IF (!within_reach(mover, anchor, v0), OR(0x8010E89C, 18, !point_extents_overlap(mover, anchor))) {
             BLOCK(0x8010E8E4, 2);
             v0 = 0;
             goto finish;
         }
-        IF (AT(0x8010E8EC, 4, anchor->keeps_behind())) {
+        IF (AT(0x8010E8EC, 4, anchor->opposite_side())) {
             BLOCK(0x8010E908, 4);
-            angle = walker->path_heading() + half_turn;
+            angle = mover->path_heading() + half_turn;
         } else {
             BLOCK(0x8010E8FC, 3);
-            angle = walker->path_heading();
+            angle = mover->path_heading();
         }
         JOIN(0x8010E918, 3);
         CALL(resident_cos(angle), 0x8010E924, 9);
         a0 = angle;  // before push_x takes its register
-        push_x = along_reach(walker, anchor, v0);
+        push_x = along_reach(mover, anchor, v0);
         CALL(resident_sin(a0), 0x8010E948, 19);
-        push_z = along_reach(walker, anchor, v0);
-        walker->x() = anchor->x() + anchor->offset_x() + push_x;
-        walker->z() = z = u16(anchor->z()) + anchor->offset_z() - push_z;
+        push_z = along_reach(mover, anchor, v0);
+        mover->x() = anchor->x() + anchor->offset_x() + push_x;
+        mover->z() = z = u16(anchor->z()) + anchor->offset_z() - push_z;
     finish:
         JOIN(0x8010E994, 6);
         return frame.ret();
     }
 }
 
-// ---- a tilting board, which to a walker is a floor however steep it stands ----
+// ---- the inclined surface: a slab about the placement record's point, whose level changes along z ----
 
-constexpr Ref<Actor> walker{s2};
+constexpr Ref<Actor> mover{s2};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> part{s4};
 constexpr Local<s32> slab_height{16};  // above its centre
 
-/// Answers whether the walker is over or under the board, and finds the board's height there.
+/// Answers whether the moved record lies within the slab's windows, and finds the slab's level there.
 Answer locate_slab() {
     constexpr Var<s16> dz{s1}, run{s0}, rise{a1};
     constexpr Int dividend{v0};
 
     SECTION(0x8010E31C) {
-        IF (!within_breadth(walker->x() - part->x()),
-            OR(0x8010E31C, 10, !within_sweep(board, s5 = dz = walker->z() - part->z())),
-            OR(0x8010E344, 9, !within_sweep(board, walker->y() - part->y())))
+        IF (!within_breadth(mover->x() - part->x()),
+            OR(0x8010E31C, 10, !within_sweep(board, s5 = dz = mover->z() - part->z())),
+            OR(0x8010E344, 9, !within_sweep(board, mover->y() - part->y())))
             return done(false);
         BLOCK(0x8010E368, 3);
         CALL(resident_cos(part->roll()), 0x8010E374, 7);
@@ -171,34 +174,34 @@ Answer locate_slab() {
     }
 }
 
-/// Stops a walker that moves toward one of the board's faces on that face.
+/// Stops a record that moves toward one of the slab's faces on that face.
 Answer meet_slab() {
     constexpr Frame frame{56, 24, s2, s4, ra, s5, s3, s1, s0};
     constexpr Int middle{a0}, y{a1}, resting_y{v1};
 
     ROUTINE(0x8010E2D0, 19) {
         frame.open();
-        walker = a0, board = a1, part = a2;
+        mover = a0, board = a1, part = a2;
         RUN(0x8010E31C, 0x8010E450, locate_slab());
         if (!passed()) goto finish;
         JOIN(0x8010E45C, 9);
-        y = walker->y();
+        y = mover->y();
         middle = part->y() - slab_height;
         if (y - Board::half_thickness < middle) {
             BLOCK(0x8010E480, 12);
-            resting_y = middle - Board::half_thickness - foot_room(walker);
-            IF (y < resting_y, OR(0x8010E4B0, 4, walker->vertical_speed() < 0)) goto finish;
+            resting_y = middle - Board::half_thickness - larger_y_extent(mover);
+            IF (y < resting_y, OR(0x8010E4B0, 4, mover->vertical_speed() < 0)) goto finish;
             BLOCK(0x8010E4C0, 8);
-            walker->contact() = on_floor;
+            mover->contact() = on_smaller_y_face;
         } else {
             BLOCK(0x8010E4E0, 9);
-            resting_y = middle + Board::half_thickness + walker->vertical_offset();
-            IF (y > resting_y, OR(0x8010E504, 4, walker->vertical_speed() >= 0)) goto finish;
+            resting_y = middle + Board::half_thickness + mover->vertical_offset();
+            IF (y > resting_y, OR(0x8010E504, 4, mover->vertical_speed() >= 0)) goto finish;
             BLOCK(0x8010E514, 6);
-            walker->contact() = under_ceiling;
+            mover->contact() = on_larger_y_face;
         }
         JOIN(0x8010E52C, 1);
-        walker->y() = resting_y;
+        mover->y() = resting_y;
     finish:
         JOIN(0x8010E530, 9);
         return frame.ret();

@@ -1,16 +1,17 @@
-// Loose items against the one kind of actor that minds them.
+// The pairing walk of the third list against the first: records of types 0 and 4, and of type 1 with subtype 1, are
+// handed with every active first-list record of type 8 to resident_8002423C.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
 namespace {
 
-enum ItemKind { plain_item = 0, varied_item = 1, second_plain_item = 4 };
-constexpr int minded_variant = 1, minding_kind = 8;
+enum OuterType { type_0 = 0, type_1 = 1, type_4 = 4 };  // the third-list types that are paired
+constexpr int type_1_subtype = 1, inner_type = 8;
 
-constexpr Ref<Actor> item{s1};
+constexpr Ref<Actor> outer{s1};
 
 /// Answers whether there were any. It reads the list's count before its address. RUN(first, first + 0x58, ...).
-Answer offer_to_actors() {
+Answer pair_with_first_list() {
     constexpr Entry entry{s0};
 
     SECTION(0) {
@@ -18,38 +19,38 @@ Answer offer_to_actors() {
         if (!begin_list_a(entry, actor_lists, object_pass_cursor, ListStart::count_first)) return done(false);
         do {
             BLOCK(0x18, 9);
-            RUN(0x3C, 0x58, visit_next(entry, item, minding_kind, resident_8002423C));
+            RUN(0x3C, 0x58, visit_next(entry, outer, inner_type, resident_8002423C));
         } while (passed());
         return done(true);
     }
 }
 
-Answer offer_by_kind() {
+Answer pair_by_type() {
     constexpr Int kind{v1};
 
     SECTION(0x8010E174) {
         BLOCK(0x8010E174, 4);
-        kind = item->kind();
-        PASS(0x8010E184, 2, kind != varied_item);
-        PASS(0x8010E18C, 2, kind < varied_item);
-        PASS(0x8010E194, 2, kind < plain_item);
-        PASS(0x8010E19C, 2, kind > varied_item);
-        PASS(0x8010E1A4, 2, kind > varied_item && kind != second_plain_item);
+        kind = outer->kind();
+        PASS(0x8010E184, 2, kind != type_1);
+        PASS(0x8010E18C, 2, kind < type_1);
+        PASS(0x8010E194, 2, kind < type_0);
+        PASS(0x8010E19C, 2, kind > type_1);
+        PASS(0x8010E1A4, 2, kind > type_1 && kind != type_4);
         SELECT(kind)
-        WHEN(varied_item) {
-            IF (AT(0x8010E1AC, 4, item->variant() != minded_variant)) return done();
-            RUN(0x8010E1BC, 0x8010E214, offer_to_actors());
+        WHEN(type_1) {
+            IF (AT(0x8010E1AC, 4, outer->variant() != type_1_subtype)) return done();
+            RUN(0x8010E1BC, 0x8010E214, pair_with_first_list());
             PASS(0x8010E224, 2, passed());
         }
-        WHEN(plain_item, second_plain_item) {
-            RUN(0x8010E22C, 0x8010E284, offer_to_actors());
+        WHEN(type_0, type_4) {
+            RUN(0x8010E22C, 0x8010E284, pair_with_first_list());
             PASS(0x8010E294, 1, passed());
         }
         return done();
     }
 }
 
-Answer walk_items_over_actors() {
+Answer walk_third_list_over_actors() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Entry entry{s3};
 
@@ -59,11 +60,11 @@ Answer walk_items_over_actors() {
         frame.open();
         if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto finish;
         BLOCK(0x8010E144, 3);
-        s2 = scratchpad, s4 = minding_kind, s5 = scratchpad, s6 = scratchpad;
+        s2 = scratchpad, s4 = inner_type, s5 = scratchpad, s6 = scratchpad;
         do {
             JOIN(0x8010E150, 9);
-            take_next(entry, item, outer_pass_cursor);
-            if (!(item->flags() & ActorFlag::dealt_with)) RUN(0x8010E174, 0x8010E294, offer_by_kind());
+            take_next(entry, outer, outer_pass_cursor);
+            if (!(outer->flags() & ActorFlag::dealt_with)) RUN(0x8010E174, 0x8010E294, pair_by_type());
             JOIN(0x8010E298, 4);
         } while (outer_pass_cursor != 0);
     finish:
@@ -75,4 +76,4 @@ Answer walk_items_over_actors() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010E0FC, contacts::walk_items_over_actors());
+BODY(stage_b, func_8010E0FC, contacts::walk_third_list_over_actors());

@@ -1,33 +1,35 @@
-// Objects that the main actor can take hold of. The resident program classifies the contact; each kind then reacts.
+// The contact reactions on the resident contact class: resident_8001F40C classifies the contact, and each member
+// then hands the object over, places the main actor in y, pairs the two or pushes the main actor out.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
 namespace {
 
-struct LooseObject : Actor {
-    FIELD(u8, rolling, 0x46)
-    FIELD(u8, shove, 0x5E)  // the main actor's turn code
+struct PairingObject : Actor {
+    FIELD(u8, pairing, 0x46)    // nonzero selects the pairing
+    FIELD(u8, turn_copy, 0x5E)  // the main actor's turn code
 };
 
-constexpr int hold_frames = 30;
+constexpr int hand_over_a3 = 30;
 
 constexpr Int contact_class{v1};
 constexpr Var<u16> status{v1};
 
-Call hand_over(Ptr<Actor> object, s32 code, s32 grip) { return hand_over_object(object, code, grip, hold_frames); }
-bool takes_hold(Ptr<MainActor> player) { return player->contact_mode() == 1; }
-bool is_from_above() { return contact_class < ContactClass::lower_side; }
+Call hand_over(Ptr<Actor> object, s32 code, s32 n) { return hand_over_object(object, code, n, hand_over_a3); }
+bool hands_over(Ptr<MainActor> player) { return player->contact_mode() == 1; }
+bool is_class_0_or_1() { return contact_class < ContactClass::lower_side; }
 
-/// Puts the main actor on the object. The landing call finds the first of the two tops in a1.
-Call land_on(Ptr<MainActor> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s16> second_top) {
+/// The y placement: the main actor's y becomes the object's less both +0x84 extents. The call finds the first of the
+/// two extents in a1.
+Call place_in_y(Ptr<MainActor> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s16> second_top) {
     constexpr Var<u16> top{a1};
     top = first_top;
     player->y() = object->y() - (top + second_top);
     return report_landing(player);
 }
 
-/// An object that is solid only while it is idle.
-Answer meet_idle_object() {
+/// The member that reacts only while the object's +0 is 1.
+Answer react_while_active() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> object{s2};
@@ -38,7 +40,7 @@ Answer meet_idle_object() {
         CALL(classify_contact(player, object, 0), 0x8010B18C, 3);
         contact_class = v0;
         IF (contact_class < 0, OR(0x8010B198, 4, object->flags() != ActorFlag::active)) goto finish;
-        IF (AT(0x8010B1A8, 4, takes_hold(player)), AND(0x8010B1B8, 3, is_from_above())) {
+        IF (AT(0x8010B1A8, 4, hands_over(player)), AND(0x8010B1B8, 3, is_class_0_or_1())) {
             IF (AT(0x8010B1C4, 5, player->status() & MainStatus::bit_8000)) {
                 BLOCK(0x8010B1D8, 2);
                 CALL(resident_8001F054(player, object), 0x8010B1E0, 2);
@@ -56,7 +58,7 @@ Answer meet_idle_object() {
             set_turn_code(player, v0);
         } else IF (AT(0x8010B2AC, 2, contact_class == ContactClass::top), AND(0x8010B2B4, 5, !is_rising(player))) {
             BLOCK(0x8010B2C8, 7);
-            CALL(land_on(player, object, object->vertical_offset(), player->vertical_offset()), 0x8010B2E4);
+            CALL(place_in_y(player, object, object->vertical_offset(), player->vertical_offset()), 0x8010B2E4);
         }
     finish:
         BLOCK(0x8010B2E4, 6);
@@ -64,17 +66,17 @@ Answer meet_idle_object() {
     }
 }
 
-/// An object that cannot be stood on. If the caller says so, a touch dislodges it from where it is fixed.
-Answer meet_fixed_object() {
+/// The member with the reset flag: with it, an object whose +0 is 5 is reset; every class not handed over pushes out.
+Answer react_with_reset() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<MainActor> player{s2};
     constexpr Ref<Actor> object{s1};
-    constexpr Int dislodges{s0};
+    constexpr Int reset_flag{s0};
     constexpr int fixed = ActorFlag::active | ActorFlag::immovable;
 
     ROUTINE(0x8010B2FC, 12) {
         frame.open();
-        player = a0, object = a1, dislodges = a2;
+        player = a0, object = a1, reset_flag = a2;
         status = player->status();
         if (status & MainStatus::stops_contacts) goto finish;
         IF (AT(0x8010B32C, 3, status & MainStatus::bit_8000)) {
@@ -88,13 +90,13 @@ Answer meet_fixed_object() {
         CALL(classify_contact(player, object, 1), 0x8010B368, 3);
         contact_class = v0;
         if (contact_class < 0) goto finish;
-        IF (AT(0x8010B374, 4, takes_hold(player)), AND(0x8010B384, 2, is_from_above())) {
+        IF (AT(0x8010B374, 4, hands_over(player)), AND(0x8010B384, 2, is_class_0_or_1())) {
             BLOCK(0x8010B38C, 4);
             CALL(hand_over(object, 2, 16), 0x8010B39C, 4);
             object_gate_byte = object_gate_2;
             goto finish;
         }
-        IF (AT(0x8010B3AC, 2, dislodges), AND(0x8010B3B4, 4, object->flags() == fixed)) {
+        IF (AT(0x8010B3AC, 2, reset_flag), AND(0x8010B3B4, 4, object->flags() == fixed)) {
             BLOCK(0x8010B3C4, 5);
             object->flags() = ActorFlag::active;
             object->main_state() = Life::state_2;
@@ -109,8 +111,8 @@ Answer meet_fixed_object() {
     }
 }
 
-/// A rolling object knocks the main actor back, and breaks.
-Answer run_over(Ptr<MainActor> player, Ptr<LooseObject> object) {
+/// The pairing: the main actor takes state 19, and the object is dealt with.
+Answer pair_up(Ptr<MainActor> player, Ptr<PairingObject> object) {
     SECTION(0x8010BAF0) {
         IF (AT(0x8010BAF0, 4, player->main_state() == Life::running)) {
             IF (AT(0x8010BB00, 4, player->state() != MainActorState::state_19)) {
@@ -126,8 +128,9 @@ Answer run_over(Ptr<MainActor> player, Ptr<LooseObject> object) {
     }
 }
 
-/// Pushes the main actor out, and tells both when it is leaning into the object.
-Answer shove(Ptr<MainActor> player, Ptr<LooseObject> object) {
+/// Pushes the main actor out and turns it, with the turn code copied to the object; bit 0x08 is added to both when
+/// the turn code's bit 0 equals +0x147 and +0x46 is 198.
+Answer push_out_and_turn(Ptr<MainActor> player, Ptr<PairingObject> object) {
     constexpr Int cosine_part{s1}, turn_code{a0};
 
     SECTION(0x8010BBA4) {
@@ -138,22 +141,22 @@ Answer shove(Ptr<MainActor> player, Ptr<LooseObject> object) {
         player->z() = object->z() - push_z;
         CALL(measure_turn(player->facing()), 0x8010BC1C, 8);
         set_turn_code(player, v0);
-        object->shove() = v0 + TurnCode::sideways;
+        object->turn_copy() = v0 + TurnCode::sideways;
         turn_code = player->turn_code();
         IF (faces_contact(player, turn_code), AND(0x8010BC3C, 4, player->pose() == flag_copy_pose)) {
             BLOCK(0x8010BC4C, 5);
             player->turn_code() = turn_code | TurnCode::bit_08;
-            object->shove() |= TurnCode::bit_08;
+            object->turn_copy() |= TurnCode::bit_08;
         }
         return done();
     }
 }
 
-/// An object that can be shoved along. During a scene any touch breaks it.
-Answer meet_loose_object() {
+/// The member with the pairing. While the gate byte is set, any contact deals with the object.
+Answer react_with_pairing() {
     constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
     constexpr Ref<MainActor> player{s2};
-    constexpr Ref<LooseObject> object{s3};
+    constexpr Ref<PairingObject> object{s3};
 
     ROUTINE(0x8010BA18, 12) {
         frame.open();
@@ -171,20 +174,20 @@ Answer meet_loose_object() {
         contact_class = v0;
         if (contact_class < 0) goto finish;
         s4 = 1;
-        IF (AT(0x8010BA88, 4, takes_hold(player)), AND(0x8010BA98, 2, is_from_above())) {
+        IF (AT(0x8010BA88, 4, hands_over(player)), AND(0x8010BA98, 2, is_class_0_or_1())) {
             BLOCK(0x8010BAA0, 4);
             CALL(hand_over(object, 1, 3), 0x8010BAB0, 2);
             goto finish;
         }
         IF (AT(0x8010BAB8, 5, contacts_stopped(player)), OR(0x8010BACC, 5, is_immovable(player))) goto finish;
-        IF (AT(0x8010BAE0, 4, object->rolling())) {
-            RUN(0x8010BAF0, 0x8010BB2C, run_over(player, object));
+        IF (AT(0x8010BAE0, 4, object->pairing())) {
+            RUN(0x8010BAF0, 0x8010BB2C, pair_up(player, object));
         } else IF (AT(0x8010BB58, 3, contact_class == ContactClass::top)) {
             IF (AT(0x8010BB64, 5, is_rising(player))) goto finish;
             BLOCK(0x8010BB78, 7);
-            CALL(land_on(player, object, player->vertical_offset(), object->vertical_offset()), 0x8010BB94, 2);
+            CALL(place_in_y(player, object, player->vertical_offset(), object->vertical_offset()), 0x8010BB94, 2);
         } else IF (AT(0x8010BB9C, 2, contact_class & ContactClass::lower_side)) {
-            RUN(0x8010BBA4, 0x8010BC4C, shove(player, object));
+            RUN(0x8010BBA4, 0x8010BC4C, push_out_and_turn(player, object));
         }
     finish:
         JOIN(0x8010BC60, 8);
@@ -192,8 +195,8 @@ Answer meet_loose_object() {
     }
 }
 
-/// An object whose sides and bottom act as a wall.
-Answer meet_heavy_object() {
+/// The member that places the main actor in y as a whole word, after the call.
+Answer react_with_word_placement() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> object{s2};
@@ -212,7 +215,7 @@ Answer meet_heavy_object() {
         CALL(classify_contact(player, object, 0), 0x8010BCDC, 3);
         contact_class = v0;
         if (contact_class < 0) goto finish;
-        IF (AT(0x8010BCE8, 4, takes_hold(player)), AND(0x8010BCF8, 3, is_from_above())) {
+        IF (AT(0x8010BCE8, 4, hands_over(player)), AND(0x8010BCF8, 3, is_class_0_or_1())) {
             BLOCK(0x8010BD04, 4);
             CALL(hand_over(object, s16(0x8004), 16), 0x8010BD14, 2);
         } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::top)) {
@@ -239,7 +242,7 @@ Answer meet_heavy_object() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010B168, contacts::meet_idle_object());
-BODY(stage_b, func_8010B2FC, contacts::meet_fixed_object());
-BODY(stage_b, func_8010BA18, contacts::meet_loose_object());
-BODY(stage_b, func_8010BC80, contacts::meet_heavy_object());
+BODY(stage_b, func_8010B168, contacts::react_while_active());
+BODY(stage_b, func_8010B2FC, contacts::react_with_reset());
+BODY(stage_b, func_8010BA18, contacts::react_with_pairing());
+BODY(stage_b, func_8010BC80, contacts::react_with_word_placement());

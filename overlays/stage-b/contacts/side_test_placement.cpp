@@ -1,6 +1,5 @@
 // The contact placement with its side test: it marks a record as met or close, records a side code when the record
 // lies at right angles to the main actor's heading, and puts the main actor back onto the circle of the two reaches.
-// And the search for one record near the main actor.
 #include "game/side_turn.h"
 #include "overlays/stage-b/contacts/steps.h"
 
@@ -12,7 +11,6 @@ enum ContactMark : u8 { met_mark = 1, close_mark = 2 };  // in the record's even
 constexpr int range_factor = 4, close_margin = 80;
 using side_turn::minus_side_code, side_turn::minus_side_byte, side_turn::plus_side_code, side_turn::plus_side_byte,
     side_turn::side_tolerance;
-constexpr int first_searched_type = 23, second_searched_type = 73;
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> other{s2};
@@ -105,83 +103,8 @@ Answer meet_category_9() {
     }
 }
 
-// ---- the search for a nearby one ----
-
-constexpr Entry entry{s1};
-constexpr Ref<Actor> candidate{s0}, seeker{s3};
-
-Answer search_characters() {
-    SECTION(0x8010C758) {
-        BLOCK(0x8010C758, 1);
-        do {
-            JOIN(0x8010C75C, 9);
-            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == own_contact_category),
-                AND(0x8010C790, 4, candidate->kind() == first_searched_type)) {
-                BLOCK(0x8010C7A0, 6);
-                CALL(test_within_radius(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
-                if (v0 != 0) {
-                    BLOCK(0x8010C7C0, 5);
-                    selected_object_ptr = candidate;
-                    end_walk();
-                    candidate->event() = close_mark;
-                }
-                JOIN(0x8010C7D4, 1);
-            }
-            JOIN(0x8010C7D8, 4);
-        } while (object_pass_cursor != 0);
-        return done();
-    }
-}
-
-Answer search_objects() {
-    SECTION(0x8010C820) {
-        do {
-            BLOCK(0x8010C820, 9);
-            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == second_searched_type)) {
-                BLOCK(0x8010C854, 5);
-                CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010C868, 2);
-                if (v0 != 0) {
-                    BLOCK(0x8010C870, 3);
-                    end_walk();
-                    selected_object_ptr = candidate;
-                }
-                JOIN(0x8010C87C, 1);
-            }
-            JOIN(0x8010C880, 4);
-        } while (object_pass_cursor != 0);
-        return done();
-    }
-}
-
-/// Answers the first one that is near the main actor, or 0.
-Answer find_nearby() {
-    constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
-    constexpr Int count{v1}, found{v0};
-
-    ROUTINE(0x8010C710, 18) {
-        frame.open();
-        entry = actor_lists->list_b();
-        count = actor_lists->count_b();
-        selected_object_ptr = nullptr;
-        object_pass_cursor = count;
-        seeker = main_actor;
-        if (count != 0) RUN(0x8010C758, 0x8010C7D8, search_characters());
-        BLOCK(0x8010C7E8, 5);
-        if ((found = selected_object_ptr) == 0) {
-            BLOCK(0x8010C7FC, 9);
-            if (begin_list_b(entry, object_lists)) RUN(0x8010C820, 0x8010C880, search_objects());
-            BLOCK(0x8010C890, 2);
-            found = selected_object_ptr;
-        }
-        JOIN(0x8010C898, 7);
-        return frame.ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_b::contacts
-
-BODY(stage_b, func_8010C710, contacts::find_nearby());
 
 BODY(stage_b, func_8010AC8C, contacts::meet_guarded_placement());
 BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_guarded_placement());

@@ -13,7 +13,7 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
         play({module, start, {mover, other}, scene, {fixed_angles(), {in_range, 1}, {math::atan2, facing}}},
              {
                  {"out of range", {}, {in_range, 0}, {{in_range, mover, other, 640}}, only()},
-                 {"intangible", {status, 0x200}, {}, {etc}, {mark, !flag}},
+                 {"status bit 0x0200", {status, 0x200}, {}, {etc}, {mark, !flag}},
                  {.name = "to the left",
                   .answers = {math::atan2, (facing - 1024 - 255) & 4095},
                   .calls = {in_range, {math::atan2, -40, 30}},
@@ -22,7 +22,7 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
                   .answers = {math::atan2, facing + 1024 + 255},
                   .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {progress_byte, 0x43}}},
                  {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
-                 {"close, in a scene", {{distance, 280}, {gate, 1}}, {}, {in_range}, only({mark, 2})},
+                 {"close, with the gate byte set", {{distance, 280}, {gate, 1}}, {}, {in_range}, only({mark, 2})},
                  {"touching",
                   {distance, 200},
                   {},
@@ -51,35 +51,6 @@ TEST(ContactPlacement, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
         play({module, start, {mover, other}, scene, {fixed_angles(), {in_range, 1}, {math::atan2, facing}}},
              {{.name = "touching", .accesses = order}});
     }
-}
-
-TEST(ContactPlacement, IsSearchedForInTheFirstListFirst) {
-    constexpr Record list = record(3), object = record(4), main_actor{0x800E7E80};
-    const Values lists = {{list.u32(0), {other, other, object, object}},
-                          {mem.u32(0x1F800140), list},
-                          {mem.u8(0x1F800146), 2},
-                          {mem.u32(0x1F80014C), list + 8},
-                          {mem.u8(0x1F800152), 2},
-                          {other.u8(0), {1, 0, 23}},
-                          {other.u8(0xC), 9},
-                          {other.s16(0x80), 10},
-                          {object.u8(0), {1, 0, 73}},
-                          {object.s16(0x80), 7},
-                          {selected, 99}};
-    const Call first_list = {in_range, main_actor, other, 30}, second_list = {in_range, main_actor, object, 14};
-    play({"stage-b-01", 0x8010C710, {}, lists, {in_range, 1}},
-         {
-             {"from the first list", {}, {}, {first_list}, only({{selected, other}, {mark, 2}}), other},
-             {"from the second list", {other.u8(0xC), 8}, {}, {second_list}, only({selected, object}), object},
-             {"none near",
-              {},
-              {in_range, 0},
-              {first_list, first_list, second_list, second_list},
-              only({selected, 0}),
-              0},
-             {"none active", {{other.u8(0), 2}, {object.u8(0), 2}}, {}, {}, {}, 0},
-             {"empty lists", {{mem.u8(0x1F800146), 0}, {mem.u8(0x1F800152), 0}}, {}, {}, only({selected, 0}), 0},
-         });
 }
 
 }  // namespace
