@@ -43,7 +43,7 @@ void fresh_path_block() {
     self->further_offset() = 0;
     self->path_cursor() = path_element_table[0];
     self->path_speed() = start_path_speed;
-    self->path_flags() = PathFlag::on_lane_a;
+    self->path_flags() = PathFlag::first_timing;
     self->path_point()->x() = 0;
     self->path_point()->y() = 0;
     self->path_point()->z() = 0;

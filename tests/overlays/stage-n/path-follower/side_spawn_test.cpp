@@ -3,18 +3,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), thrown = record(1), element = record(2);
+constexpr Record self = record(0), thrown = record(1), node = record(2);
 constexpr Address alloc = 0x800310F4, rand = 0x8009A450;
 
-// The actor at (1000, 2000, 3000), turned by rows (100 200 300) (400 500 600) (700 800 900); its element's
+// The actor at (1000, 2000, 3000), turned by rows (100 200 300) (400 500 600) (700 800 900); its node's
 // orientation, rows stored back to front, has column 0 = (1000, -2000, 3000) and column 2 = (-800, 1600, 2400).
 const Values scene{{self.u8(4), 1},
                    {self.s16(0x2E), 1000},
                    {self.s16(0x32), 2000},
                    {self.s16(0x36), 3000},
                    {self.s16(0x98), {100, 200, 300, 400, 500, 600, 700, 800, 900}},
-                   {self.u32(0x60), element},
-                   {element.s16(16), {-800, 0, 1000, 1600, 0, -2000, 2400, 0, 3000}}};
+                   {self.u32(0x60), node},
+                   {node.s16(16), {-800, 0, 1000, 1600, 0, -2000, 2400, 0, 3000}}};
 // f = 769, u = 15873; the fourth draw makes the lateral term 64 or -64 by the side.
 const Answers draws{{alloc, thrown}, {rand, {0x100, 0x100, 0x100, 0x8000}}};
 const Calls asked{{alloc, 1024, -40}, rand, rand, rand, rand};
