@@ -208,7 +208,7 @@ Answer drive_event_object() {
     choose:
         BLOCK(0x8010B734, 5);
         v1 = area_number.address;
-        if (appearance_stage != 0) goto choose_sequence;
+        if (progress_800BFA41 != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
         self->main_state() = playing_event;
         sub_object = self->part_1();

@@ -33,7 +33,7 @@ enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_announcement }
 
 constexpr s32 model_bank = 12, model = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
-constexpr u8 appearing_stage = 6, level_step = 8, shown = 2;
+constexpr u8 appearance_start = 6, level_step = 8, shown = 2;
 constexpr s16 appearing_camera_heading = 1280;
 constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
@@ -345,7 +345,7 @@ Answer appear() {
 
     await_stage:
         BLOCK(0x8010C5B8, 5);
-        if (appearance_stage != appearing_stage) goto not_yet;
+        if (progress_800BFA41 != appearance_start) goto not_yet;
         BLOCK(0x8010C5CC, 31);
         self->sub_step() = lowering_levels;
         view = camera;
