@@ -28,7 +28,7 @@ struct IndexedObject : Actor {
     FIELD(u8, first_level, 0x18)
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
-    FIELD(s16, home_y, 0x60)  // where the drop ends
+    FIELD(s16, home_y, 0x60)  // where the arrival's move ends
 };
 
 /// Entries by index: the a2 of resident_80051B70 at set-up, the offset of the object's flag byte (and the a0 of
