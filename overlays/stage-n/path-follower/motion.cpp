@@ -1,6 +1,6 @@
 // The path follower's two motion workers, one run each: on lane A the follower rides the path, leans into its turns,
-// loses and gains speed and throws records aside; where the path drops away it leaves for lane B, where it falls until
-// it meets that lane's point and lands back on lane A. The second worker, which the update driver picks once two
+// loses and gains speed and spawns records beside it; where the path drops away it leaves for lane B, where it falls
+// until it meets that lane's point and lands back on lane A. The second worker, which the update driver picks once two
 // progress bytes are both 255, pulls and damps the lean harder and slows more; otherwise both run the same code.
 #include "game/maths.h"
 #include "game/resident.h"
@@ -11,7 +11,7 @@
 namespace stage_n::path_follower {
 namespace {
 
-constexpr Routine throw_aside{0x8010C678};
+constexpr Routine spawn_beside{0x8010C678};
 // The pivot's height, as the pivot shift takes it: the y offset of the second part template, pushed out by a margin.
 constexpr Cell<s16> template_y = part_template_table[1]->offset_y();
 constexpr s32 margin_y = 23;
@@ -354,14 +354,14 @@ Answer move_follower() {
         BLOCK(0x8010D5A8, 4);
         self->path_flags() |= PathFlag::positive_lean;
         side = -side_offset;
-        goto throw_to_side;
+        goto spawn_to_side;
     negative_side:
         BLOCK(0x8010D5B8, 3);
         self->path_flags() |= PathFlag::negative_lean;
         side = side_offset;
-    throw_to_side:
+    spawn_to_side:
         JOIN(0x8010D5C4, 3);
-        CALL(throw_aside(self, side), 0x8010D5D0, 4);
+        CALL(spawn_beside(self, side), 0x8010D5D0, 4);
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010D5E0, 10);
         {
@@ -378,8 +378,8 @@ Answer move_follower() {
         BLOCK(0x8010D620, 5);
         if (!(self->path_flags() & PathFlag::action)) goto counted;
         BLOCK(0x8010D634, 2);
-        CALL(throw_aside(self, side_offset), 0x8010D63C, 3);
-        CALL(throw_aside(self, -side_offset), 0x8010D648, 9);
+        CALL(spawn_beside(self, side_offset), 0x8010D63C, 3);
+        CALL(spawn_beside(self, -side_offset), 0x8010D648, 9);
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
         if (self->frame_count() & 3) goto slowed;
         BLOCK(0x8010D66C, 3);
@@ -453,16 +453,16 @@ Answer move_follower_second() {
         BLOCK(0x8010DD58, 4);
         self->path_flags() |= PathFlag::positive_lean;
         side = -side_offset;
-        goto throw_to_side;
+        goto spawn_to_side;
     negative_side:
         BLOCK(0x8010DD68, 3);
         self->path_flags() |= PathFlag::negative_lean;
         side = side_offset;
-    throw_to_side:
+    spawn_to_side:
         JOIN(0x8010DD74, 4);
         held_side = side;
-        CALL(throw_aside(self, held_side), 0x8010DD84, 3);
-        CALL(throw_aside(self, held_side), 0x8010DD90, 4);
+        CALL(spawn_beside(self, held_side), 0x8010DD84, 3);
+        CALL(spawn_beside(self, held_side), 0x8010DD90, 4);
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010DDA0, 10);
         {
@@ -479,10 +479,10 @@ Answer move_follower_second() {
         BLOCK(0x8010DDE0, 5);
         if (!(self->path_flags() & PathFlag::action)) goto counted;
         BLOCK(0x8010DDF4, 2);
-        CALL(throw_aside(self, side_offset), 0x8010DDFC, 3);
-        CALL(throw_aside(self, -side_offset), 0x8010DE08, 3);
-        CALL(throw_aside(self, side_offset), 0x8010DE14, 3);
-        CALL(throw_aside(self, -side_offset), 0x8010DE20, 9);
+        CALL(spawn_beside(self, side_offset), 0x8010DDFC, 3);
+        CALL(spawn_beside(self, -side_offset), 0x8010DE08, 3);
+        CALL(spawn_beside(self, side_offset), 0x8010DE14, 3);
+        CALL(spawn_beside(self, -side_offset), 0x8010DE20, 9);
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
         if (self->frame_count() & 3) goto slowed;
         BLOCK(0x8010DE44, 3);
