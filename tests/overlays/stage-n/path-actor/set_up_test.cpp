@@ -110,7 +110,7 @@ TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
           {self},
           scene_data() + companion,
           {alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
-         {{"follower copy", {}, {}, {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part}, holds}});
+         {{"companion", {}, {}, {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part}, holds}});
 }
 
 TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
@@ -168,7 +168,7 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
     const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
                           {side_effect, {first_attached, second_attached}}};
     play({"stage-n", set_up, {self}, scene_data() + companion, answers},
-         {{.name = "follower copy", .stores = order + common_end}});
+         {{.name = "companion", .stores = order + common_end}});
     play({"stage-n", set_up, {self}, scene_data() + lead, answers},
          {{.name = "lead", .stores = lead_order + common_end}});
 }
