@@ -1,6 +1,6 @@
 // The follower's departing copy: made by the path follower's behaviour with its position and
-// transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
-// scene that it belongs to has ended.
+// transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until two
+// shared flag bytes both read 2.
 #include "overlays/stage-n/path-follower/follower_copy.h"
 
 #include "game/compare_tree.h"
