@@ -814,9 +814,10 @@ inline constexpr Cell<u8> progress_800BFA3F{0x800BFA3F};
 /// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the typed object of type 0 lets
 /// the main actor out from 3 on.
 inline constexpr Cell<u8> progress_800BFA40{0x800BFA40};
-/// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
-/// index, and the table-dispatched object appears at 6; the event object spawns and takes main state 4 while it is 0.
-inline constexpr Cell<u8> appearance_stage{0x800BFA41};
+/// Stage Q: a progress byte that its objects wait on. The indexed object's first phase waits for it to equal the
+/// object's index_wait_table entry, the table-dispatched object's appearance starts when it reads 6, and the event
+/// object spawns and takes main state 4 while it is 0.
+inline constexpr Cell<u8> progress_800BFA41{0x800BFA41};
 /// Stage A's ordered sequence: 2 × (k + 1) while it is the turn of the sequence-gated object's variant k, bit 7 once
 /// it is complete. The follower objects drop at 2, 4 and 6, the turning object and the multi-kind actor wait for
 /// 129 to 133, and the step routines of the variant handlers write 0x82 to 0x85.

@@ -19,6 +19,7 @@ namespace stage_h::state_actor {
 /// aim-and-spawn state reads it as the progress count that lets it spawn.
 struct StatusRecord : Record {
     FIELD(u16, status_word, 0x02)
+    FIELD(u16, motion_word, 0x02)  // stage J's name
 };
 
 /// A record that the warp hands the area's two actors to: their word +0x40.
@@ -31,8 +32,9 @@ struct LinkHolder : Record {
 /// +0x4C: the factors of the horizontal step); the flag bytes +0x29 and +0x5F and the word +0x38 have their roles'
 /// names here.
 struct StateActor : Actor {
-    FIELD(u8, frame_flag, 0x01)  // nonzero: the closing resident calls of the frame run
-    FIELD(u8, level, 0x03)       // from stage_h_level, 0 when that is 9 or more
+    FIELD(u8, frame_flag, 0x01)         // nonzero: the closing resident calls of the frame run
+    FIELD(u8, frame_update_flag, 0x01)  // stage J's name
+    FIELD(u8, level, 0x03)              // from stage_h_level, 0 when that is 9 or more
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, running_state, 0x05)  // during set-up, the set-up step; in the first run, its phase
     FIELD(u8, state_count, 0x07)    // the counter of the current state: the dash counts its dashes here
@@ -42,27 +44,33 @@ struct StateActor : Actor {
     FIELD(u8, cleared_1B, 0x1B)      // only cleared, at set-up
     FIELD(u8, floor_flag, 0x29)      // cleared after every state step; the floor probes leave their finding here
     FIELD(u8, skip_countdown, 0x2B)  // while nonzero, a running frame skips the state step
+    FIELD(u8, hold_frames, 0x2B)     // stage J's name
     FIELD(Ptr<StatusRecord>, status_record, 0x38)
-    FIELD(u8, release_selector, 0x46)  // 12 picks the other release motion
-    FIELD(u8, path_end_flag, 0x47)     // 1 once the path walk has taken its last point
-    FIELD(u8, wall_flag, 0x5F)         // 0, or 2 + the side that was taken when a wall was met
-    FIELD(u8, blocked_side, 0x5F)      // stage J's name
+    FIELD(Ptr<StatusRecord>, motion_ptr, 0x38)  // stage J's name
+    FIELD(u8, release_selector, 0x46)           // 12 picks the other release motion
+    FIELD(u8, path_end_flag, 0x47)              // 1 once the path walk has taken its last point
+    FIELD(u8, cleared_47, 0x47)                 // stage J's: only cleared, at set-up
+    FIELD(u8, wall_flag, 0x5F)                  // 0, or 2 + the side that was taken when a wall was met
+    FIELD(u8, blocked_side, 0x5F)               // stage J's name
     FIELD(u16, base_direction, 0x60)
     FIELD(u16, axis_angle, 0x60)  // stage J's name
     FIELD(s16, pattern_value, 0x64)
     FIELD(s16, next_pattern, 0x64)  // stage J's name
     FIELD(u16, saved_x, 0x64)       // stage M's path sequence
     FIELD(u16, pattern_cursor, 0x66)
+    FIELD(u16, pattern_step, 0x66)       // stage J's name
     FIELD(u16, saved_y, 0x66)            // stage M's path sequence
     FIELD(s16, cleared_68, 0x68)         // only cleared, with the pattern fields
     FIELD(u16, saved_z, 0x68)            // stage M's path sequence
     FIELD(s16, path_index, 0x6A)         // the next point of the path walk; -1 once it is finished
     FIELD(s16, view_offset_angle, 0x6A)  // stage J's name
     FIELD(s16, aimed_pitch, 0x6C)
+    FIELD(s16, rush_pitch, 0x6C)       // stage J's name
     FIELD(s16, run_counter, 0x6E)      // 5 at set-up; the chooser takes its second list once it falls below the limit
     FIELD(s16, remaining_count, 0x6E)  // stage J's name
     FIELD(s8, wait_count, 0x70)
     FIELD(s16, destination, 0x72)   // the warp point last chosen; -1 while none is
+    FIELD(s16, spot_index, 0x72)    // stage J's name
     FIELD(u8, motion_signal, 0x79)  // stage J's name for the finish byte: 1 when the motion signals
     FIELD(u32, state_table, 0x7C)
     FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against

@@ -61,19 +61,26 @@ inline constexpr Routine test_cone{0x80117864};
 
 namespace stage_j::state_machine {
 
-/// Stage J's state machine actor is of stage H's state actor's family. Its axis and its reversal, the blocked side,
-/// the next pattern, the motion signal, the view offset angle and the remaining count have stage J's names beside
-/// stage H's there; the actor's own cells that stage J names apart are declared here, over the same offsets.
+/// Stage J's state machine actor is of stage H's state actor's family. Its frame update flag, hold frames, motion
+/// pointer, axis and its reversal, blocked side, next pattern, pattern step, view offset angle, rush pitch, remaining
+/// count, spot index and motion signal have stage J's names beside stage H's there; the actor's own cells that stage J
+/// names apart from game/'s Actor are declared here, over the same offsets.
 struct StateMachineActor : stage_h::state_actor::StateActor {
-    FIELD(s16, state_timer, 0x40)  // Actor::timer
-    FIELD(s16, move_speed, 0x44)   // Actor::speed
-    FIELD(u8, contact_flag, 0x5E)  // Actor::selector
-    FIELD(s16, body_radius, 0x80)  // Actor::reach
-    FIELD(s16, height_low, 0x84)   // Actor::vertical_offset
-    FIELD(s16, height_high, 0x86)  // Actor::height
+    FIELD(s16, state_timer, 0x40)           // Actor::timer
+    FIELD(s16, move_speed, 0x44)            // Actor::speed
+    FIELD(s16, move_dir_x, 0x48)            // Actor::motion_x
+    FIELD(s16, move_dir_z, 0x4C)            // Actor::motion_z
+    FIELD(u8, contact_flag, 0x5E)           // Actor::selector
+    FIELD(s16, body_radius, 0x80)           // Actor::reach
+    FIELD(s16, outer_radius, 0x82)          // Actor::half_82
+    FIELD(s16, height_low, 0x84)            // Actor::vertical_offset
+    FIELD(s16, height_high, 0x86)           // Actor::height
+    NESTED(ShortVector, model_scale, 0xB8)  // Actor::scale; 4096 is the normal size
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
     FIELD(s16, jump_elevation, 0x70)
+    /// The three tint bytes from +0x18 (StateActor's levels), 128 normal.
+    Cell<u8> tint(int i) const { return Cell<u8>{address + 0x18 + i, base_mask}; }
 };
 
 /// What a wall probe that hits leaves in `blocked_side`, over the side.

@@ -1,5 +1,5 @@
-// Stage N's records that publish the data of a block in overlay data through their pointer pair, and the attachment
-// among them, which rides on a path actor.
+// Stage N's records that publish the data of a block in overlay data through their pointer pair, and the parent
+// attachment among them, which rides on a path follower.
 #pragma once
 
 #include "game/actor.h"
@@ -21,9 +21,9 @@ struct DataObject : EffectActor {
     FIELD(u16, block_second_half, 0x46)
 };
 
-/// One of the two records that ride on the lead path actor: each is placed on it only while its mask shares a bit
-/// with the actor's path flags, at its offset along the actor's third axis.
-struct Attachment : DataObject {
+/// One of the two records that ride on the lead path follower: each is placed on it only while its mask shares a bit
+/// with the follower's path flags, at its offset along the follower's third axis.
+struct ParentAttachment : DataObject {
     FIELD(u32, placement_mask, 0x50)     // against the parent's path flags
     FIELD(s32, third_axis_offset, 0x54)  // along the parent's third axis
 };

@@ -1,6 +1,7 @@
-// Stage N's path actor: it rides a chain of path elements in the overlay's data, along either of two lanes, with a
-// lean, a speed and a camera that follows it, and carries the main actor. Its departing copy (the follower copy) and
-// the parent of an attachment share the layout.
+// Stage N's path actor: it rides a chain of path elements in the overlay's data, by either of their two timings, with
+// a lean, a speed and a camera that follows it, and carries the main actor. The routines of its update, camera and
+// motion call it the path follower, its elements path nodes and the two timings lanes A and B. Its departing copy (the
+// follower copy) and the parent of an attachment share the layout.
 #pragma once
 
 #include "game/actor.h"
@@ -14,6 +15,7 @@ namespace stage_n {
 struct PathFlag {
     enum : u8 {
         on_lane_a = 0x01,      // clear: on lane B
+        first_timing = 0x01,   // the path actor's routines' name: clear, it walks by the second timing
         positive_lean = 0x02,  // the side of an excessive lean this run; both are raised by the action
         negative_lean = 0x04,
         action = 0x08,      // an action button is held this run
@@ -32,9 +34,12 @@ struct ElementOrientation : Record {
     FIELD(s16, m22, 12)
     FIELD(s16, m20, 16)
 };
+/// The follower's routines call it the node orientation.
+using NodeOrientation = ElementOrientation;
 
-/// One 48-byte element of the path: a point with its rotation. Each carries, per lane, the length of the segment to
-/// the next element; a lane ends at the first element whose marker word for it is 0.
+/// One 48-byte element of the path: a point with its rotation. Each carries, per timing, the duration of the interval
+/// to the next element; a timing ends at the first element whose end word for it is 0. The follower's routines call
+/// the timings lanes, their end words markers and their durations lengths.
 struct PathElement : Record {
     static constexpr u32 size = 48;
     FIELD(s16, x, 0x00)
@@ -47,13 +52,21 @@ struct PathElement : Record {
         return Cell<s16>{address + 0x10 + 6 * row + 2 * column, base_mask};
     }
     NESTED(ElementOrientation, orientation, 0x10)
-    FIELD(u32, lane_a_marker, 0x24)
-    FIELD(s16, lane_a_length, 0x26)
-    FIELD(u32, lane_b_marker, 0x28)
-    FIELD(s16, lane_b_length, 0x2A)
+    FIELD(u32, first_end_word, 0x24)
+    FIELD(u32, lane_a_marker, 0x24)  // the follower's name
+    FIELD(s16, first_duration, 0x26)
+    FIELD(s16, lane_a_length, 0x26)  // the follower's name
+    FIELD(u32, second_end_word, 0x28)
+    FIELD(u32, lane_b_marker, 0x28)  // the follower's name
+    FIELD(s16, second_duration, 0x2A)
+    FIELD(s16, lane_b_length, 0x2A)  // the follower's name
 };
+/// The follower's routines call an element a path node.
+using PathNode = PathElement;
 
+// The path actor's routines call the table of elements path_element_table, the follower's path_node_table.
 inline constexpr Array<PathElement> path_element_table{0x80111B48};
+inline constexpr Array<PathNode> path_node_table{0x80111B48};
 
 /// A point that the path walks leave: x, y, z and the distance that remains in its segment.
 struct PathPoint : Record {
@@ -64,8 +77,9 @@ struct PathPoint : Record {
     FIELD(s16, remaining, 6)
 };
 /// In PathElement::flags: the element carries no orientation, so a walk toward it keeps the caller's rotation. The
-/// one-shot lean and lane test reads the same bit as a mark on the element.
+/// follower's routines read the same bit as the node's mark.
 inline constexpr u16 no_orientation = 0x8000;
+inline constexpr u16 node_mark = no_orientation;
 
 /// An actor record that rides the element chain, with a path block from +0x60 and a transform from +0x98. Not
 /// game's ::PathActor, which follows the ground's paths and keeps other words at +0x60.
@@ -76,7 +90,8 @@ struct PathActor : Actor {
     FIELD(s16, vertical_step, 0x4A)  // of the last frame
 
     // The path block.
-    FIELD(Ptr<PathElement>, path_cursor, 0x60)  // the element whose segment it is on; 0: the first
+    FIELD(Ptr<PathElement>, path_cursor, 0x60)  // the element whose interval it is in; 0: the first
+    FIELD(Ptr<PathNode>, current_node, 0x60)    // the follower's name: the node whose segment it is on
     NESTED(PathPoint, path_point, 0x64)         // the point on the path that the lane A walk gives back
     FIELD(s16, segment_distance, 0x6A)          // already covered within the current element's segment
     FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
@@ -95,6 +110,9 @@ struct PathActor : Actor {
     FIELD(u16, translation_y, 0xB0)
     FIELD(u16, translation_z, 0xB4)
 };
+
+/// The follower's routines call the path actor the path follower.
+using PathFollower = PathActor;
 
 /// Where the path block starts in a path actor; some routines hold its address and reach the words from there.
 inline constexpr u32 path_block_offset = 0x60;

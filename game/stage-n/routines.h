@@ -13,29 +13,30 @@ using psx::Routine;
 
 /// (actor): the lead path actor's behaviour routine, which the set-up recognises the lead actor by.
 inline constexpr Routine path_actor_behaviour{0x8010B37C};
-/// (actor): the follower copy's behaviour routine.
-inline constexpr Routine companion_behaviour{0x8010E590};
+/// (actor): the behaviour routine of the follower copy, the path actor's companion.
+inline constexpr Routine follower_copy_behaviour{0x8010E590};
 /// (actor): parts, path block and, for the lead actor, its registration; keeps the caller's s registers.
 inline constexpr Routine set_up_path_actor{0x8010BDEC};
-/// (actor): a path actor's step of one frame, from its behaviour routine: steering, motion along the path, and the
-/// camera.
-inline constexpr Routine update_path_actor{0x8010E160};
-/// (actor): places the camera that follows it.
-inline constexpr Routine place_path_camera{0x8010C948};
-/// (actor): the pad steering of its running state.
-inline constexpr Routine steer_path_actor{0x8010CF6C};
-/// (actor): the two motion workers; the second runs while first_rule_selector and second_rule_selector both
+/// (follower): the path follower's update of one frame, from its behaviour routine: steering, motion along the path,
+/// and the camera.
+inline constexpr Routine update_follower{0x8010E160};
+/// (follower): places the camera that follows it.
+inline constexpr Routine place_follower_camera{0x8010C948};
+/// (follower): the pad steering of its running state.
+inline constexpr Routine steer_follower{0x8010CF6C};
+/// (follower): the two motion workers; the second runs while first_rule_selector and second_rule_selector both
 /// hold 255.
-inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_second{0x8010D988};
+inline constexpr Routine move_follower{0x8010D1F4}, move_follower_second{0x8010D988};
 
-/// (start element or 0, signed distance, 8-byte point, 32-byte transform): the element whose lane A segment holds
-/// the point; writes the point and the transform's translation, and its rotation unless the next element is marked.
+/// (start element or 0, signed time offset, 8-byte point, 32-byte transform): the element whose interval of the first
+/// timing holds the time; writes the point and the transform's translation, and its rotation unless the later element
+/// carries no orientation. The follower's routines call it the lane A path walk.
 inline constexpr Routine query_path_first_timing{0x8010C060};
-/// The same along lane B.
+/// The same by the second timing: the follower's lane B path walk.
 inline constexpr Routine query_path_second_timing{0x8010C36C};
 
 inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, the one that carries the main actor
-/// Its low three bits are the path phase (0 to 5, 7 from the follower copy's start); the routines that set it leave the
+/// Its low three bits are the path phase (0 to 5, 7 from the companion's start); the routines that set it leave the
 /// other bits alone. The status display takes the same bits as its message selector (0: no message).
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};
 /// The follower sequence and the departing follower copy write the same bits as a zone code.

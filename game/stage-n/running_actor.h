@@ -1,5 +1,5 @@
-// The main actor as stage N runs it: a timed run on the back of the path actor that carries it, with a small hop of
-// its own, and the finish sequence after it.
+// The main actor as stage N runs it: a timed run in which a small hop-and-pose machine follows the linked path actor,
+// and the finish sequence after it.
 #pragma once
 
 #include "game/main_actor.h"

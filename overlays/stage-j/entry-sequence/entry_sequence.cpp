@@ -1,6 +1,6 @@
-// The entry sequence of stage J's state actor: the first part (stage H's script at this overlay's address), then a
-// walk along a recorded path, one point a frame, with a spin and a turn to the reference point on the way, after which
-// the record goes back to the driver and the sequence is marked as played.
+// The entry sequence of stage J's state machine actor: the first part (stage H's script at this overlay's address),
+// then a walk along a recorded path, one point a frame, with a spin and a turn to the reference point on the way, after
+// which the record goes back to the driver and the sequence is marked as played.
 #include "game/path_step.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -32,10 +32,10 @@ constexpr u16 spin_step = 256;
 constexpr int first_effect = 2819, second_effect = 2820, effect_bias = 0, turn_step = 128;
 constexpr s8 motion_end_wait = 2;
 
-/// a0: the state actor.
+/// a0: the state machine actor.
 Answer run_entry_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Ref<StateActor> self{s1};
+    constexpr Ref<stage_h::state_actor::StateActor> self{s1};
     constexpr Int finished{s2}, step{v1}, heading{a0};
 
     STORES(0x8010F718, 0x8010F720, 0x8010F724, 0x8010F728, 0x8010F7B4, 0x8010F7C0, 0x8010F7CC, 0x8010F7D8, 0x8010F7FC,
@@ -59,7 +59,7 @@ Answer run_entry_sequence() {
 
         // Once the path is far enough on, start the two effects.
         CASE(0x8010F830, 5) {
-            self->frame_flag() = 1;
+            self->frame_update_flag() = 1;
             if (self->path_index() <= effects_after) goto frame_end;
             BLOCK(0x8010F844, 3);
             CALL(spawn_effect(first_effect, effect_bias), 0x8010F850, 3);

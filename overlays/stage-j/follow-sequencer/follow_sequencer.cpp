@@ -1,6 +1,6 @@
 // A record that steps the follow point through a short sequence: it primes the follow range, waits for a follow
-// mode, eases the follow point behind the main actor while the mode lasts, and after a short delay clears a running
-// object scene and waits again.
+// mode, eases the follow point behind the main actor while the mode lasts, and after a short delay clears two progress
+// bytes, where the second is set, and waits again.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/main_actor.h"

@@ -45,7 +45,7 @@ inline Answer capture_reaction() {
         WHEN(take_reach) {
             BLOCK(0x8010DCB8, 8);
             reacting->body_radius() = reach;
-            reacting->half_82() = width;
+            reacting->outer_radius() = width;
             if (area_number != tall_area) goto low_reach;
             BLOCK(0x8010DCD8, 4);
             reacting->height_low() = tall_top;

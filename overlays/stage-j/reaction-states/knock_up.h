@@ -57,7 +57,7 @@ inline Answer knock_up_reaction() {
             goto directed;
         by_hold_angle:
             BLOCK(0x8010D970, 4);
-            a1 = u32(reacting->skip_countdown()) << 4;
+            a1 = u32(reacting->hold_frames()) << 4;
             CALL(resident_turn_direction(s16(reacting->axis_angle()), a1, 0), 0x8010D980, 2);
             if (v0 == 0) goto forward;
         backward:
@@ -83,9 +83,9 @@ inline Answer knock_up_reaction() {
             reacting->vertical_speed() = rise_speed;
             if (s16(rise_speed) <= 0) goto risen;
             BLOCK(0x8010D9E4, 9);
-            reacting->third_level() = full_tint;
-            reacting->second_level() = full_tint;
-            reacting->first_level() = full_tint;
+            reacting->tint(2) = full_tint;
+            reacting->tint(1) = full_tint;
+            reacting->tint(0) = full_tint;
             reacting->sub_state() = reacting->sub_state() + 1;
             reacting->flags_0D() = reacting->flags_0D() | falling_mark;
         risen:
@@ -128,16 +128,16 @@ inline Answer knock_up_reaction() {
             JOIN(0x8010DC14, 2);
             CALL(resident_80041AC0(reacting), 0x8010DC1C, 3);
             CALL(resident_8004130C(reacting, 0), 0x8010DC28, 8);
-            // The fade ends only on a level of exactly 0.
-            tint = u8(reacting->first_level() - fade_step);
-            reacting->first_level() = tint;
-            reacting->third_level() = tint;
-            reacting->second_level() = tint;
+            // The fade ends only on a tint of exactly 0.
+            tint = u8(reacting->tint(0) - fade_step);
+            reacting->tint(0) = tint;
+            reacting->tint(2) = tint;
+            reacting->tint(1) = tint;
             if (u8(tint) != 0) return continue_at(reaction_frame_end);
             BLOCK(0x8010DC48, 10);
-            reacting->frame_flag() = held_frame;
+            reacting->frame_update_flag() = held_frame;
             reacting->flags() = given_back_flags;
-            reacting->skip_countdown() = 0;
+            reacting->hold_frames() = 0;
             reacting->main_state() = active_main_state;
             reacting->state_timer() = given_back_frames;
             CALL(moved(choose_state)(reacting), 0x8010DC70, 4);

@@ -18,7 +18,7 @@ struct ReactionTarget : MainActor {
 inline constexpr Ref<StateMachineActor> reacting{s2};
 inline constexpr Ref<ReactionTarget> target{s3};
 
-/// The reactions' three fading levels, full at 128; the frame flag of 2 holds back the frame's closing calls.
+/// The reactions' three tint bytes, full at 128; a frame update flag of 2 holds back the frame's closing calls.
 inline constexpr u8 full_tint = 128, held_frame = 2;
 /// Bit of `flags_0D` that a falling jump sets.
 inline constexpr u8 falling_mark = 2;

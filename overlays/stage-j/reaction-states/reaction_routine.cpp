@@ -52,14 +52,14 @@ Answer reaction_dispatch(Address reaction_table, Address spin_table) {
 
     frame_end:
         JOIN(0x8010E540, 5);
-        flag = reacting->frame_flag();
+        flag = reacting->frame_update_flag();
         reacting->contact_flag() = 0;
         reacting->floor_flag() = 0;
         reacting->blocked_side() = 0;
         if (flag != 0) goto leave;
         BLOCK(0x8010E554, 2);
         CALL(resident_80077E7C(reacting), 0x8010E55C, 4);
-        reacting->frame_flag() = 1;
+        reacting->frame_update_flag() = 1;
         CALL(resident_8004190C(reacting), 0x8010E56C, 2);
         CALL(resident_800518FC(reacting), 0x8010E574);
     leave:

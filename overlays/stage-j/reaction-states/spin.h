@@ -21,7 +21,8 @@ constexpr u32 spin_steps = 10;
 
 constexpr u8 spinning = 4, timed_out = 8, reset_flags = 10;
 constexpr s16 reach = 100, width = 200, top = 100, height = 200;
-constexpr u8 scene_on = 1, spin_trigger = 2;
+constexpr u8 raised_at_set_up = 1;  // in two progress bytes
+constexpr u8 trigger_set = 2;       // in the trigger byte, which game/ names follow_mode_byte
 constexpr s32 turn_step = 128;
 constexpr s32 spin_motion = 6, spin_blend = 4;
 constexpr s16 walk_speed = 64, walk_frames = 90;
@@ -39,7 +40,7 @@ constexpr u8 fade_step = 8;
 /// The area whose last remaining count signals the wait at the end of a hop.
 constexpr u8 signal_area = 14;
 constexpr s16 last_count = 1;
-constexpr u8 gate_closed = 2;
+constexpr u8 signal_gate = 2;  // in object_gate_byte on the area's signal
 constexpr s32 wait_started = 1, wait_released = 128;
 /// The slow-down brakes to this speed, and stops the spin within this window either side of 0.
 constexpr s16 slow_speed = 16, braking = 8;
@@ -64,20 +65,21 @@ inline Answer spin_reaction(Address step_table) {
         BLOCK(0x8010DEC0, 7);
         JUMP(Table<u32>{step_table}[step])
         CASE(0x8010DEDC, 25) {
-            // Set-up: the reach, the scene bytes, a turn toward the anchor point and the walk's start.
+            // Set-up: the extents, the progress bytes, the trigger byte, a turn toward the anchor point and the walk's
+            // start.
             rush_flag = 0;
             reacting->flags() = spinning;
-            reacting->half_82() = width;
+            reacting->outer_radius() = width;
             reacting->height_high() = height;
-            reacting->skip_countdown() = 0;
+            reacting->hold_frames() = 0;
             reacting->body_radius() = reach;
             reacting->height_low() = top;
-            progress_800BF841 = scene_on;
-            objects_held = scene_on;
+            progress_800BF841 = raised_at_set_up;
+            objects_held = raised_at_set_up;
             a1 = anchor_point->x();
             {
                 const s32 z = anchor_point->z();
-                follow_mode_byte = spin_trigger;
+                follow_mode_byte = trigger_set;
                 a2 = z;
             }
             CALL(heading_to_point(reacting + 0x2C, a1, a2), 0x8010DF40, 5);
@@ -116,7 +118,7 @@ inline Answer spin_reaction(Address step_table) {
                 reacting->x() = u16(reacting->x()) + along;
                 reacting->z() = u16(reacting->z()) + (s32(0u - u32(product)) >> 12);
             }
-            if (reacting->skip_countdown() != 0) goto followed;
+            if (reacting->hold_frames() != 0) goto followed;
             BLOCK(0x8010E05C, 5);
             CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E070);
         followed:
@@ -141,11 +143,11 @@ inline Answer spin_reaction(Address step_table) {
         }
         CASE(0x8010E0B4, 9) {
             // Shrink, widening the view offset.
-            scale = u16(reacting->scale_x()) - scale_step;
-            reacting->scale_x() = scale;
+            scale = u16(reacting->model_scale()->x()) - scale_step;
+            reacting->model_scale()->x() = scale;
             if (s16(scale) >= smallest_scale) goto shrunk;
             BLOCK(0x8010E0D8, 1);
-            reacting->scale_x() = smallest_scale;
+            reacting->model_scale()->x() = smallest_scale;
         shrunk:
             JOIN(0x8010E0DC, 5);
             offset = reacting->view_offset_angle();
@@ -156,9 +158,9 @@ inline Answer spin_reaction(Address step_table) {
         widen:
             JOIN(0x8010E0F4, 11);
             magnitude = magnitude + view_widening;
-            scale = reacting->scale_x();
-            reacting->scale_y() = scale;
-            reacting->scale_z() = scale;
+            scale = reacting->model_scale()->x();
+            reacting->model_scale()->y() = scale;
+            reacting->model_scale()->z() = scale;
             reacting->rotation_z() = (u16(reacting->rotation_z()) + spin_step) & angle_mask;
             if (s16(magnitude) <= widest_view_offset) goto widened;
             BLOCK(0x8010E120, 1);
@@ -179,10 +181,10 @@ inline Answer spin_reaction(Address step_table) {
         }
         CASE(0x8010E154, 11) {
             // Restore the whole scale.
-            reacting->frame_flag() = held_frame;
-            reacting->scale_x() = whole_scale;
-            reacting->scale_y() = whole_scale;
-            reacting->scale_z() = whole_scale;
+            reacting->frame_update_flag() = held_frame;
+            reacting->model_scale()->x() = whole_scale;
+            reacting->model_scale()->y() = whole_scale;
+            reacting->model_scale()->z() = whole_scale;
             CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E180, 2);
             return continue_at(reaction_frame_end);
         }
@@ -228,9 +230,9 @@ inline Answer spin_reaction(Address step_table) {
                 reacting->vertical_speed() = value;
                 if (s16(value) <= 0) goto move;
                 BLOCK(0x8010E274, 11);
-                reacting->third_level() = full_tint;
-                reacting->second_level() = full_tint;
-                reacting->first_level() = full_tint;
+                reacting->tint(2) = full_tint;
+                reacting->tint(1) = full_tint;
+                reacting->tint(0) = full_tint;
                 reacting->step() = reacting->step() + 1;
                 reacting->flags_0D() = reacting->flags_0D() | falling_mark;
                 goto move;
@@ -238,12 +240,12 @@ inline Answer spin_reaction(Address step_table) {
             WHEN(2) {
                 BLOCK(0x8010E2A0, 10);
                 {
-                    const u8 faded = u8(reacting->first_level() - fade_step);
+                    const u8 faded = u8(reacting->tint(0) - fade_step);
                     time = u16(reacting->state_timer()) - 1;
                     reacting->state_timer() = time;
-                    reacting->first_level() = faded;
-                    reacting->third_level() = faded;
-                    reacting->second_level() = faded;
+                    reacting->tint(0) = faded;
+                    reacting->tint(2) = faded;
+                    reacting->tint(1) = faded;
                 }
                 if (u16(time) != 0) goto keep_falling;
 
@@ -256,7 +258,7 @@ inline Answer spin_reaction(Address step_table) {
                 BLOCK(0x8010E2F4, 4);
                 if (reacting->remaining_count() != last_count) goto land;
                 BLOCK(0x8010E304, 5);
-                object_gate_byte = gate_closed;
+                object_gate_byte = signal_gate;
                 area_signal = wait_started;
                 v0 = awaiting_signal;
                 goto jump_ended;
@@ -302,8 +304,8 @@ inline Answer spin_reaction(Address step_table) {
         }
         CASE(0x8010E3BC, 5) {
             // The first exit: back to the active states' first one, from its fourth step, facing heading 0.
-            reacting->skip_countdown() = 0;
-            reacting->frame_flag() = held_frame;
+            reacting->hold_frames() = 0;
+            reacting->frame_update_flag() = held_frame;
             CALL(moved(choose_state)(reacting), 0x8010E3D0, 13);
             reacting->state_timer() = given_back_frames;
             reacting->main_state() = active_main_state;
@@ -352,8 +354,8 @@ inline Answer spin_reaction(Address step_table) {
         CASE(0x8010E4D8, 9) {
             // The second exit: back to the active states' first one, from its first step.
             follow_mode_byte = 0;
-            reacting->frame_flag() = held_frame;
-            reacting->skip_countdown() = 0;
+            reacting->frame_update_flag() = held_frame;
+            reacting->hold_frames() = 0;
             reacting->flags() = reset_flags;
             CALL(moved(choose_state)(reacting), 0x8010E4FC, 4);
             reacting->main_state() = active_main_state;
@@ -367,7 +369,7 @@ inline Answer spin_reaction(Address step_table) {
         }
         CASE(0x8010E51C, 7) {
             // Wait for the area's signal.
-            reacting->frame_flag() = held_frame;
+            reacting->frame_update_flag() = held_frame;
             v0 = landed;
             if (area_signal != wait_released) return continue_at(reaction_frame_end);
             BLOCK(0x8010E538, 2);

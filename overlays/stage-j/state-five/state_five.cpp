@@ -1,5 +1,5 @@
-// State 5 of stage J's state actor: it turns to a fixed point of the stage, plays a motion with a sound and an effect
-// at another record's point, then waits facing the reference point, ready to meet the main actor.
+// State 5 of stage J's state machine actor: it turns to a fixed point of the stage, plays a motion with a sound and an
+// effect at another record's point, then waits facing the reference point, ready to meet the main actor.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -11,18 +11,16 @@ namespace stage_j::state_five {
 namespace {
 
 using stage_h::state_actor::RunningState;
-using stage_h::state_actor::StateActor;
 
-/// The record whose halves at +0x2C, +0x30 and +0x34 place the effect.
-struct EffectSource : Record {
+/// The record whose halves at +0x2C, +0x30 and +0x34 give the point of the effect.
+struct PointRecord : Record {
     FIELD(u16, x, 0x2C)
     FIELD(u16, y, 0x30)
     FIELD(u16, z, 0x34)
 };
 
-/// StateActor's `timer` is the state timer.
-struct StateFiveActor : StateActor {
-    FIELD(Ptr<EffectSource>, effect_source, 0xDC)
+struct StateFiveActor : state_machine::StateMachineActor {
+    FIELD(Ptr<PointRecord>, point_record, 0xDC)
 };
 
 enum Step : u8 { turning_to_spot, awaiting_motion_mark, awaiting_signal, settling, waiting_for_contact };
@@ -37,13 +35,13 @@ using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int spot_motion = 12, still_motion = 0, motion_blend = 6;
 constexpr int sound = 134, sound_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
 
-/// a0: the state actor.
+/// a0: the state machine actor.
 Answer turn_to_point_state() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
     constexpr Int target{s0}, held{v0}, step{v1}, heading{v0};
     constexpr LocalRecord<ShortVector> effect_point{16};
-    constexpr Ref<EffectSource> source{v0};
+    constexpr Ref<PointRecord> source{v0};
 
     STORES(0x8010EAA8, 0x8010EAB0, 0x8010EAB8, 0x8010EB20, 0x8010EB48, 0x8010EB80, 0x8010EB94, 0x8010EBA8, 0x8010EBC0,
            0x8010EBF0, 0x8010EBFC, 0x8010EC0C, 0x8010EC24, 0x8010EC30, 0x8010EC54, 0x8010EC64, 0x8010EC68, 0x8010EC70,
@@ -77,15 +75,15 @@ Answer turn_to_point_state() {
 
         // Once the motion reaches its mark: the sound, and the effect at the source's point.
         CASE(0x8010EB54, 6) {
-            if (self->status_record()->status_word() != motion_mark) goto finish;
+            if (self->motion_ptr()->motion_word() != motion_mark) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
             CALL(play_sound(sound, sound_second, sound_third), 0x8010EB84, 16);
-            source = self->effect_source();
+            source = self->point_record();
             effect_point->x() = source->x();
-            source = self->effect_source();
+            source = self->point_record();
             effect_point->y() = source->y();
-            source = self->effect_source();
+            source = self->point_record();
             effect_point->z() = source->z();
             CALL(spawn_effect_at_point(effect, effect_point, effect_bias), 0x8010EBC4, 2);
             goto finish;
@@ -97,15 +95,15 @@ Answer turn_to_point_state() {
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
             CALL(change_actor_motion(self, still_motion, motion_blend), 0x8010EBF4, 3);
-            self->timer() = settle_frames;
+            self->state_timer() = settle_frames;
             goto finish;
         }
 
         // Settle facing the reference point.
         CASE(0x8010EC00, 7) {
-            if (--self->timer() != 0) goto face;
+            if (--self->state_timer() != 0) goto face;
             BLOCK(0x8010EC1C, 6);
-            self->timer() = wait_frames;
+            self->state_timer() = wait_frames;
             ++self->sub_state();
             goto turn;
         }
@@ -126,7 +124,7 @@ Answer turn_to_point_state() {
             goto finish;
         count_down:
             BLOCK(0x8010EC74, 7);
-            if (--self->timer() != 0) goto face;
+            if (--self->state_timer() != 0) goto face;
             BLOCK(0x8010EC90, 4);
             if (self->next_pattern() == repeat_pattern) goto restart;
             BLOCK(0x8010ECA0, 1);

@@ -1,11 +1,6 @@
 // The state machine actor's driver: the set-up, which hands the record to the entry sequence until that has played,
 // the active frame with its two built-in states (overlap and rest) and the table of the others, and the hand-overs of
 // main states 2 and 3.
-//
-// The record is game/'s StateActor, some of whose fields play other roles on this stage: `first_level` to
-// `third_level` are the tint bytes, `skip_countdown` the hold frames, `selector` the contact flag, `pattern_cursor`
-// the pattern step, `path_index` the view offset angle, `aimed_pitch` the rush pitch, `run_counter` the remaining count
-// and `timer` the state timer; the blocked side, the axis, its reverse and the next pattern have stage J's names there.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-h/state_actor.h"
@@ -15,11 +10,9 @@
 namespace stage_j::state_machine {
 namespace {
 
-using stage_h::state_actor::full_level;
 using stage_h::state_actor::Lifecycle;
 using stage_h::state_actor::running_state_count;
 using stage_h::state_actor::SetUpStep;
-using stage_h::state_actor::StateActor;
 
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109164};
@@ -31,22 +24,23 @@ constexpr Address part_table = 0x8011BDD8;
 
 /// The extents that the overlap test reads, written at set-up and on every active frame.
 constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_high = 270;
-constexpr s16 starting_count = 3;
+constexpr s16 starting_count = 3;  // the remaining count on activation
+constexpr u8 normal_tint = stage_h::state_actor::full_level;
 
 /// The entry sequence, which plays before the actor first becomes active: bit 1 of the progress byte once it has
 /// played, the state table and the sequence that it starts from.
 constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
-/// The effect record made at set-up, which is given the actor as its parent, and the behaviour of the ground marker
-/// that follows the actor.
+/// The effect record made at set-up, which is given the actor as its parent, and the behaviour routine of the child
+/// actor that the set-up makes.
 constexpr s32 attached_effect = 2817, attached_bias = -30;
 constexpr Routine follow_parent_on_ground{0x8010E590};
 
-constexpr Ref<StateActor> self{s0};
+constexpr Ref<StateMachineActor> self{s0};
 
-/// The set-up's first stage: the model, the extents, the two companion records, and the choice between the entry
-/// sequence and the activation.
-Answer set_up_model_and_companions() {
+/// The set-up's first stage: the model, the extents, the effect record and the child actor, and the choice between the
+/// entry sequence and the activation.
+Answer set_up_model_and_child() {
     constexpr Ref<Actor> effect{v0};
 
     SECTION(0x8010F2B8) {
@@ -55,22 +49,22 @@ Answer set_up_model_and_companions() {
         CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8010F2D4, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010F2DC, 26);
-        self->reach() = body_radius;
-        self->half_82() = outer_radius;
-        self->vertical_offset() = height_low;
-        self->height() = height_high;
+        self->body_radius() = body_radius;
+        self->outer_radius() = outer_radius;
+        self->height_low() = height_low;
+        self->height_high() = height_high;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->path_end_flag() = 0;
-        self->timer() = 0;
+        self->cleared_47() = 0;
+        self->state_timer() = 0;
         self->floor_flag() = 0;
-        self->selector() = 0;
-        self->frame_flag() = 0;
-        self->third_level() = full_level;
-        self->second_level() = full_level;
-        self->first_level() = full_level;
+        self->contact_flag() = 0;
+        self->frame_update_flag() = 0;
+        self->tint(2) = normal_tint;
+        self->tint(1) = normal_tint;
+        self->tint(0) = normal_tint;
         self->flags_0D() |= 1;
         CALL(spawn_effect(attached_effect, attached_bias), 0x8010F344, 2);
         if (v0 == 0) goto effect_attached;
@@ -127,7 +121,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x8010F2B0, 2);
         goto leave;
     first_stage:
-        RUN(0x8010F2B8, 0x8010F41C, set_up_model_and_companions());
+        RUN(0x8010F2B8, 0x8010F41C, set_up_model_and_child());
         goto leave;
     second_stage:
         RUN(0x8010F424, 0x8010F480, state_driver::start_running(self, starting_count));

@@ -1,5 +1,6 @@
-// The main actor's destination request: while no scene holds it back, a pending request puts the main actor into the
-// state that it asks for and fills the destination from a row of the stage's destination table, chosen by zone and x.
+// The main actor's destination request: unless the object gate or a progress byte holds it back, a pending request puts
+// the main actor into the state that it asks for and fills the destination from a row of the stage's destination table,
+// chosen by zone and x.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resident.h"

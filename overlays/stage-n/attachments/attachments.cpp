@@ -1,6 +1,6 @@
 // Two records that publish the data of a block in overlay data through their pointer pair: the attachment, which
-// rides on its parent (a path actor) at a fixed offset in the parent's own axes while the parent's flag byte shares a
-// bit with its mask, and a free-standing one that stays where it was put.
+// rides on its parent (a path follower) at a fixed offset in the parent's own axes while the parent's flag byte shares
+// a bit with its mask, and a free-standing one that stays where it was put.
 #include "game/services.h"
 #include "game/stage-n/attachment.h"
 #include "game/stage-n/path_actor.h"
@@ -27,8 +27,8 @@ void copy_block_halves(const Object& self, Ptr<ObjectDataBlock> block) {
 /// a0: the attachment. No result.
 Answer ride_on_parent() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Attachment> self{a1};
-    constexpr Ref<PathActor> parent{a2};
+    constexpr Ref<ParentAttachment> self{a1};
+    constexpr Ref<PathFollower> parent{a2};
     constexpr Int path_block{a3};
 
     ROUTINE(0x80111158, 9) {

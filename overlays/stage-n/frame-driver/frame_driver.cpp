@@ -146,9 +146,10 @@ Answer drive_frame() {
         if (hop == falling) goto fall;
         if (hop != riding) goto land;
 
-        // Riding: it leaves for a hop where the carrier is off lane A or on a marked element.
+        // Riding: it leaves for a hop where the carrier walks by the second timing or stands on an element without
+        // orientation.
         BLOCK(0x801091A4, 4);
-        if (!(linked->path_flags() & PathFlag::on_lane_a)) goto leave_riding;
+        if (!(linked->path_flags() & PathFlag::first_timing)) goto leave_riding;
         BLOCK(0x801091B4, 13);
         element = linked->path_cursor();
         if (element->flags() & no_orientation) goto leave_riding;
@@ -200,7 +201,7 @@ Answer drive_frame() {
     land:
         BLOCK(0x80109350, 6);
         actor->hop_height() = rest_height;
-        if (!(linked->path_flags() & PathFlag::on_lane_a)) goto advance;
+        if (!(linked->path_flags() & PathFlag::first_timing)) goto advance;
         BLOCK(0x80109368, 6);
         element = linked->path_cursor();
         if (element->flags() & no_orientation) goto advance;

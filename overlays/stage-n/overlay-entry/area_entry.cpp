@@ -1,5 +1,5 @@
-// The entry routine that the stage step calls for area 3: the three-entry menu runs once a pass until it answers, and
-// the second and third answers start the run again or leave the area.
+// The entry routine that the stage step calls for area 3: the three-entry choice runs once a pass until it answers, and
+// the second and third answers are recorded in progress bytes before the step is reset.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -12,8 +12,9 @@ namespace {
 enum EntryStep : u16 { opening, choosing };
 enum Choice { undecided, answer_1, answer_2, answer_3 };
 
-constexpr u8 changing_screen = 2, leaving_exit = 3, run_not_beaten = 3;
-constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, with 4 for the byte 0x800BF871
+/// What the third answer writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
+constexpr u8 third_transition = 2, third_request = 3, third_result = 3;
+constexpr u16 third_request_code = 0x0104;
 
 constexpr Routine run_menu{0x80111484};
 
@@ -56,11 +57,11 @@ Answer entry_routine() {
         BLOCK(0x801118E8, 2);
         if (choice == answer_3) {
             BLOCK(0x801118F0, 15);
-            transition_state = changing_screen;
+            transition_state = third_transition;
             events_held = 0;
-            boundary_request = leaving_exit;
-            boundary_request_code = leaving_destination;
-            sequence_selector = run_not_beaten;
+            boundary_request = third_request;
+            boundary_request_code = third_request_code;
+            sequence_selector = third_result;
             object_gate_byte = object_gate_2;
             // The step is counted on here and reset with the others below.
             modes = mode_record_ptr;

@@ -1,6 +1,6 @@
 // The lead path actor's life: its set-up with the markers, the run along the path in sub-states (events as z passes
-// the thresholds, the wait at the markers for the finish, the settling), the hand-over to a follower copy when the run
-// is aborted, and the release.
+// the thresholds, the wait at the markers for the finish, the settling), the hand-over to the companion path actor when
+// the run is aborted, and the release.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -9,15 +9,18 @@
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-n/path-actor/follower_copy.h"
 #include "overlays/stage-n/path-actor/markers.h"
+#include "overlays/stage-n/path-follower/follower_copy.h"
 
 namespace stage_n::path_actor {
 namespace {
 
+/// The companion path actor, which the follower's routines call the follower copy.
+using Companion = path_follower::FollowerCopy;
+
 enum PathLife : u8 { setting_up, running, handing_over, ending };
 
-/// The follower copy is made once, and then the actor only steps along.
+/// The companion is made once, and then the actor only steps along.
 enum HandOver : u8 { spawn_pending, following };
 
 // The run's sub-states, each an entry of the sub-state table: the start, five thresholds of z, the wait at the
@@ -41,7 +44,7 @@ constexpr s32 threshold_sound_third = 15, finish_sound = 138, finish_sound_third
 constexpr u32 finished_phase = 5;
 constexpr s16 settled_speed = 960;
 
-/// The follower copy: a record of the resident pool, which rides the path in the actor's place.
+/// The companion: a record of the resident pool, which rides the path in the actor's place.
 constexpr s32 copy_pool = 3, copy_category = 4, copy_kind = 38;
 constexpr s8 no_run_control = 2;  // in events_held, the run request
 
@@ -65,16 +68,16 @@ void settle_path_block() {
     self->path_speed() = speed + ((settled_speed - speed) >> 6);
 }
 
-/// The follower copy takes the actor's place and transform, and becomes the main actor's linked actor.
-void link_follower_copy(Ptr<FollowerCopy> follower_copy) {
-    follower_copy->behaviour() = companion_behaviour;
-    follower_copy->parent() = main_actor;
-    main_actor->parent() = follower_copy;
-    follower_copy->x() = self->x();
-    follower_copy->y() = self->y();
-    follower_copy->z() = self->z();
-    follower_copy->variant() = self->outcome();
-    self->transform()->copy_to(follower_copy->transform());
+/// The companion takes the actor's place and transform, and becomes the main actor's linked actor.
+void link_companion(Ptr<Companion> companion) {
+    companion->behaviour() = follower_copy_behaviour;
+    companion->parent() = main_actor;
+    main_actor->parent() = companion;
+    companion->x() = self->x();
+    companion->y() = self->y();
+    companion->z() = self->z();
+    companion->variant() = self->outcome();
+    self->transform()->copy_to(companion->transform());
 }
 
 /// a0: the actor. Nothing is answered.
@@ -82,7 +85,7 @@ Answer path_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{v1}, step{v1};
     constexpr Var<s16> steering{v0};
-    constexpr Ref<FollowerCopy> follower_copy{v0};
+    constexpr Ref<Companion> companion{v0};
 
     ROUTINE(0x8010B37C, 10) {
         frame.open();
@@ -108,7 +111,7 @@ Answer path_actor_behaviour_body() {
 
     run:
         JOIN(0x8010B400, 2);
-        CALL(update_path_actor(self), 0x8010B408, 5);
+        CALL(update_follower(self), 0x8010B408, 5);
         step = self->state();
         if (step >= substate_count) goto end_test;
         BLOCK(0x8010B41C, 7);
@@ -198,16 +201,16 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B624, 7);
         CALL(resident_actor_alloc(0, copy_pool, copy_category, copy_kind), 0x8010B640, 2);
         // The game writes through a refused record; this spawn waits for the next call instead.
-        if (!follower_copy) goto leave;
+        if (!companion) goto leave;
         BLOCK(0x8010B648, 33);
-        link_follower_copy(follower_copy);
+        link_companion(companion);
         self->visible() = 1;
         CALL(resident_80077EBC(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);
         self->state() = self->state() + 1;
     follow:
         JOIN(0x8010B6E4, 2);
-        CALL(update_path_actor(self), 0x8010B6EC, 5);
+        CALL(update_follower(self), 0x8010B6EC, 5);
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B700, 4);
         if (events_held != no_run_control) goto leave;

@@ -16,7 +16,7 @@ constexpr u8 touched_marker_state = 2;
 /// The markers are tested on the first two calls after the path actor entered an element.
 constexpr s32 tested_calls = 2;
 constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's status
-constexpr u32 touch_range = 150;             // on lane B the measure counts a quarter
+constexpr u32 touch_range = 150;             // by the second timing the measure counts a quarter
 
 // What the test leaves for other routines.
 constexpr Cell<Ptr<PathElement>> last_marker_element{0x8011BB50};
@@ -143,7 +143,7 @@ Answer touch_markers_body() {
         BLOCK(0x8010BA5C, 19);
         CALL(vector_length(square_of_distance()), 0x8010BAA8, 5);
         measure = v0 & 0xFFFF;
-        if (lead->path_flags() & PathFlag::on_lane_a) goto in_measure;
+        if (lead->path_flags() & PathFlag::first_timing) goto in_measure;
         BLOCK(0x8010BABC, 1);
         measure = u32(measure) >> 2;
     in_measure:

@@ -43,7 +43,7 @@ void fresh_path_block() {
     self->further_offset() = 0;
     self->path_cursor() = path_element_table[0];
     self->path_speed() = start_path_speed;
-    self->path_flags() = PathFlag::on_lane_a;
+    self->path_flags() = PathFlag::first_timing;
     self->path_point()->x() = 0;
     self->path_point()->y() = 0;
     self->path_point()->z() = 0;
@@ -52,7 +52,7 @@ void fresh_path_block() {
     self->vertical_step() = 0;
 }
 
-void attach(Ptr<Attachment> record, u32 mask, s32 offset) {
+void attach(Ptr<ParentAttachment> record, u32 mask, s32 offset) {
     record->placement_mask() = mask;
     record->third_axis_offset() = offset;
     record->parent() = self;
@@ -62,7 +62,7 @@ void attach(Ptr<Attachment> record, u32 mask, s32 offset) {
 Answer set_up_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<Part> part{v0};
-    constexpr Ref<Attachment> effect{v0};
+    constexpr Ref<ParentAttachment> effect{v0};
     constexpr Int slot{v1}, left{v0};
 
     ROUTINE(0x8010BDEC, 26) {

@@ -18,11 +18,11 @@ Cell<s16> coordinate(Ptr<PathPoint> point, int axis) {
 }
 
 Cell<s16> duration(Ptr<PathElement> element, bool second_timing) {
-    return second_timing ? element->lane_b_length() : element->lane_a_length();
+    return second_timing ? element->second_duration() : element->first_duration();
 }
 
 Cell<u32> end_word(Ptr<PathElement> element, bool second_timing) {
-    return second_timing ? element->lane_b_marker() : element->lane_a_marker();
+    return second_timing ? element->second_end_word() : element->first_end_word();
 }
 
 constexpr Ref<PathElement> element{a0}, next{v1};
@@ -52,7 +52,7 @@ Answer query_path(bool second_timing) {
     forward:
         BLOCK(0x8010C078, 5);
         next = element + PathElement::size;
-        end = next->lane_a_marker();
+        end = next->first_end_word();
         if (end == 0) {
             if (second_timing) goto end_test;
             goto from_first;

@@ -1,6 +1,7 @@
 // Stage Q's event object, a three-part object under a driver of its own. The shared routines set it up; then, by
-// the stage's progress, it either waits shut or draws the main actor in, or it plays the stage's event: it takes the
-// main actor, runs a state table, and marks the stage's progress when the table has run out.
+// progress_800BFA41, it either spawns a record at its position and plays its four-phase event sequence (it takes the
+// main actor, runs a state table, and marks progress bytes when the table has run out), or takes mode 1, in which it
+// moves the main actor through draw_in, or mode 0, its waiting branch.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
@@ -34,20 +35,20 @@ constexpr u8 playing_event = 4;
 enum SetUpStep : u8 { preparing, checking, choosing };
 
 /// Phases of the event, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
-enum EventPhase : u8 { waiting_for_screen, taking_main_actor, starting_script, running_script };
+enum EventPhase : u8 { awaiting_transition_state, taking_main_actor, starting_script, running_script };
 enum TakingStep : u8 { handing_over, awaiting_main_actor };
 
-/// The object's parameters, as check_activation and draw_in read them.
-constexpr u8 destination_area = 15;
+/// The object's parameters, as check_activation and draw_in read them; the first goes to +0xBF shifted by 4.
+constexpr u8 parameter_bf = 15;
 constexpr s16 object_listed_id = 28, object_matched_section = 99;
 
 /// What the event spawns at the object, 800 units lower in z.
 constexpr s32 event_effect = 2563, event_effect_bias = -60;
 constexpr s16 event_effect_depth = 800;
 
-/// The low five bits of grey_object_bits: once all are set the object starts by drawing the main actor in.
-constexpr u8 five_objects = 0x1F;
-/// The kind by which the contact walks find the object once it waits shut.
+/// The low five bits of indexed_object_bits: when all are set the object takes mode 1, which moves the main actor.
+constexpr u8 five_bits = 0x1F;
+/// The kind that the waiting branch gives the object, by which the contact walks find it.
 constexpr u8 waiting_kind = 31;
 
 /// The state in which the event holds the main actor, under main state 4, and the pose that it gives it.
@@ -61,7 +62,7 @@ constexpr u8 event_choices = 0x1E;
 constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
-    self->destination() = destination_area << 4;
+    self->destination() = parameter_bf << 4;
     self->listed_id() = object_listed_id;
     self->part_0_heading() = quarter_turn;
     const u8 step = self->state();
@@ -71,7 +72,7 @@ void set_parameters() {
 }
 
 /// Both linked sub-objects turn half round; `sub_object` holds the first.
-void stand_open(Ref<Part> sub_object) {
+void turn_sub_objects_half_round(Ref<Part> sub_object) {
     sub_object->heading() = half_turn;
     sub_object = self->part_2();
     sub_object->heading() = half_turn;
@@ -103,7 +104,7 @@ Answer play_event_body() {
         if (phase == taking_main_actor) goto take_main_actor;
         RUN(0x8010B4F4, 0x8010B520, section::pass_wide_tree_of_four(phase));
         SELECT(phase)
-        WHEN(waiting_for_screen) {
+        WHEN(awaiting_transition_state) {
             BLOCK(0x8010B528, 5);
             if (transition_state != 0) goto not_ended;
             BLOCK(0x8010B53C, 6);
@@ -128,7 +129,7 @@ Answer play_event_body() {
             s0 = area_number.address;
             grey_mode_flag = 1;
             CALL(resident_80042310(), 0x8010B630, 6);
-            self->sub_state() = waiting_for_screen;
+            self->sub_state() = awaiting_transition_state;
             choice_bits |= event_choices;
             ended = true;
             goto close;
@@ -203,17 +204,17 @@ Answer drive_event_object() {
         CALL(check_activation(self, part_seeds), 0x8010B72C, 2);
         goto finish;
 
-        // While the stage's story has not begun, the event plays; after it, the object waits shut, or draws the main
-        // actor in once the five objects have been taken.
+        // While progress_800BFA41 is 0 the event plays, after a spawn at the object; else the object takes mode 1 when
+        // the low five bits of indexed_object_bits are all set, and mode 0 when not.
     choose:
         BLOCK(0x8010B734, 5);
         v1 = area_number.address;
-        if (appearance_stage != 0) goto choose_sequence;
+        if (progress_800BFA41 != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
         self->main_state() = playing_event;
         sub_object = self->part_1();
         self->state() = 0;
-        stand_open(sub_object);
+        turn_sub_objects_half_round(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
         effect_point->x() = self->x();
         effect_point->y() = self->y();
@@ -223,13 +224,13 @@ Answer drive_event_object() {
         goto started;
     choose_sequence:
         BLOCK(0x8010B7A0, 5);
-        if ((grey_object_bits & five_objects) != five_objects) goto wait_shut;
+        if ((indexed_object_bits & five_bits) != five_bits) goto mode_0;
         BLOCK(0x8010B7B4, 8);
         sub_object = self->part_1();
         start_sequence(self, drawing_in);
-        stand_open(sub_object);
+        turn_sub_objects_half_round(sub_object);
         goto started;
-    wait_shut:
+    mode_0:
         BLOCK(0x8010B7D4, 3);
         start_sequence(self, opening);
     started:
@@ -238,7 +239,7 @@ Answer drive_event_object() {
         goto finish;
 
         // ---- running ----
-        // Here the opening only marks the object waiting, with the kind by which the contact walks take it up.
+        // Here mode 0 only marks the object waiting, with the kind by which the contact walks take it up.
         BLOCK(0x8010B7E8, 4);
         sequence = self->sequence();
         a0 = 1;

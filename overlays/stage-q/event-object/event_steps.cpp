@@ -1,7 +1,7 @@
 // The steps of stage Q's event, which its state table calls with the acting record in a0. Each answers 1 once its step
 // is done and 0 to be called again next frame; a step of several frames keeps its phase in script_step and counts
-// frames in timer. They place the camera, raise, replace and end the effects that the event spawns, and swing a pair
-// of linked parts shut.
+// frames in timer. They place the camera, raise, replace and end the effects that the event spawns, and turn a pair
+// of linked parts until the first one's heading is 0.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
@@ -252,32 +252,32 @@ Answer lift_past_record() {
     }
 }
 
-/// (record): swings the first linked part's heading down and the second's up by 64 a frame; once the first is at 0,
+/// (record): turns the first linked part's heading down and the second's up by 64 a frame; once the first is at 0,
 /// plays a sound and is done.
-Answer swing_parts_shut() {
-    constexpr s16 swing_step = 64;
-    constexpr s32 shut_sound = 24, shut_sound_second = -12;
+Answer turn_linked_parts() {
+    constexpr s16 turn_step = 64;
+    constexpr s32 end_sound = 24, end_sound_second = -12;
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Ref<Part> closing{a1}, opening{a0};
+    constexpr Ref<Part> first_part{a1}, second_part{a0};
     constexpr Int heading{v0}, turned{v1}, answer{v0};
 
     ROUTINE(0x8010BC9C, 8) {
         frame.open();
-        closing = self->part(1);
-        heading = closing->heading();
-        turned = u16(closing->heading());
-        if (heading == 0) goto shut;
+        first_part = self->part(1);
+        heading = first_part->heading();
+        turned = u16(first_part->heading());
+        if (heading == 0) goto ended;
         BLOCK(0x8010BCBC, 8);
-        closing->heading() = turned - swing_step;
-        opening = self->part(2);
-        turned = u16(opening->heading());
-        opening->heading() = turned + swing_step;
+        first_part->heading() = turned - turn_step;
+        second_part = self->part(2);
+        turned = u16(second_part->heading());
+        second_part->heading() = turned + turn_step;
         answer = 0;
         goto finish;
-    shut:
+    ended:
         BLOCK(0x8010BCDC, 4);
-        CALL(play_sound(shut_sound, shut_sound_second, 0), 0x8010BCEC, 1);
+        CALL(play_sound(end_sound, end_sound_second, 0), 0x8010BCEC, 1);
         answer = 1;
     finish:
         JOIN(0x8010BCF0, 4);
@@ -294,4 +294,4 @@ BODY(stage_q, func_8010B9CC, stage_q::event_steps::focus_on_main_actor({stage_ob
 BODY(stage_q, func_8010BA24, stage_q::event_steps::lift_then_spawn());
 BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_with_shake());
 BODY(stage_q, func_8010BBFC, stage_q::event_steps::lift_past_record());
-BODY(stage_q, func_8010BC9C, stage_q::event_steps::swing_parts_shut());
+BODY(stage_q, func_8010BC9C, stage_q::event_steps::turn_linked_parts());

@@ -20,7 +20,7 @@ constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
 /// The contact routines of kind 101 for the main actor and for a chain record.
 constexpr Routine touch_ring_or_trigger{0x80109078}, strike_post{0x801091CC};
-constexpr int scene_trigger_kind = 101;
+constexpr int kind_101 = 101;
 
 constexpr Routine walker_meets_objects{0x80109398}, chain_meets_objects{0x801095B8};
 
@@ -92,7 +92,7 @@ Answer walker_meets_objects_body() {
             goto next;
         upper_kinds:
             BLOCK(0x80109434, 3);
-            if (kind == scene_trigger_kind) goto scene_trigger;
+            if (kind == kind_101) goto kind_101_contact;
             BLOCK(0x80109440, 2);
             if (kind < 102) goto middle_kinds;
             BLOCK(0x80109448, 2);
@@ -123,7 +123,7 @@ Answer walker_meets_objects_body() {
             BLOCK(0x801094AC, 3);
             CALL(resident_80023764(walker, object), 0x801094B8, 2);
             goto next;
-        scene_trigger:
+        kind_101_contact:
             BLOCK(0x801094C0, 3);
             CALL(touch_ring_or_trigger(walker, object), 0x801094CC, 2);
             goto next;
@@ -176,20 +176,20 @@ Answer chain_meets_objects_body() {
 
                 // The kinds, as the compiled tree tests them.
                 BLOCK(0x80109654, 4);
-                if ((kind = object->kind()) == 31) goto solid;
+                if ((kind = object->kind()) == 31) goto kinds_18_31_103;
                 BLOCK(0x80109664, 2);
                 if (kind < 32) goto lower_kinds;
                 BLOCK(0x8010966C, 2);
-                if (kind == scene_trigger_kind) goto post;
+                if (kind == kind_101) goto kind_101_chain;
                 BLOCK(0x80109674, 2);
-                if (kind == far_noticing_kind) goto solid;
+                if (kind == far_noticing_kind) goto kinds_18_31_103;
                 BLOCK(0x8010967C, 2);
                 goto next_object;
             lower_kinds:
                 BLOCK(0x80109684, 3);
                 if (kind == 12) goto kind_12;
                 BLOCK(0x80109690, 2);
-                if (kind == 18) goto solid;
+                if (kind == 18) goto kinds_18_31_103;
                 BLOCK(0x80109698, 2);
                 goto next_object;
 
@@ -197,11 +197,11 @@ Answer chain_meets_objects_body() {
                 BLOCK(0x801096A0, 2);
                 CALL(resident_80023618(chain_record, object), 0x801096A8, 2);
                 goto next_object;
-            post:
+            kind_101_chain:
                 BLOCK(0x801096B0, 2);
                 CALL(strike_post(chain_record, object), 0x801096B8, 2);
                 goto next_object;
-            solid:
+            kinds_18_31_103:
                 BLOCK(0x801096C0, 3);
                 CALL(resident_800216B4(chain_record, object, 0), 0x801096CC, 1);
 

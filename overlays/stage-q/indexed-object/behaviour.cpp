@@ -15,7 +15,7 @@ constexpr s16 reach = 280, extent_82 = 560, top = 370, height = 370;
 constexpr Ref<IndexedObject> self{s1};
 
 /// An object whose bit is set goes to state 3 at once. The others call resident_80051B70, take their extents, and
-/// start by the progress bytes: in the arrival while appearance_stage is 0, else in the flag wait, or past it when
+/// start by the progress bytes: in the arrival while progress_800BFA41 is 0, else in the flag wait, or past it when
 /// their flag byte is set, and then with their companion.
 Answer set_up() {
     constexpr Int progress{s0}, index{a1}, state{v1};
@@ -50,7 +50,7 @@ Answer set_up() {
         self->contact() = 0;
         self->home_y() = 0;
         self->main_state() = state + 1;
-        v0 = appearance_stage;
+        v0 = progress_800BFA41;
         if (v0 == 0) {
             BLOCK(0x8010C3D0, 2);
             self->phase() = arriving;

@@ -28,11 +28,11 @@ struct IndexedObject : Actor {
     FIELD(u8, first_level, 0x18)
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
-    FIELD(s16, home_y, 0x60)  // where the drop ends
+    FIELD(s16, home_y, 0x60)  // where the arrival's move ends
 };
 
 /// Entries by index: the a2 of resident_80051B70 at set-up, the offset of the object's flag byte (and the a0 of
-/// resident_80040B48), and the value of appearance_stage that the arrival waits for.
+/// resident_80040B48), and the value of progress_800BFA41 that the arrival waits for.
 inline constexpr Table<s16> index_arg_table{0x8010E38C}, index_flag_table{0x8010E398}, index_wait_table{0x8010E3A4};
 
 /// Set in flags_0D while the arrival moves the object.

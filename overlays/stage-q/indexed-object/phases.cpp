@@ -50,7 +50,7 @@ void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
     point->z() = self->z();
 }
 
-/// Phase 0: waits until progress byte appearance_stage holds the object's wait value, moves it to its home y with a
+/// Phase 0: waits until progress byte progress_800BFA41 holds the object's wait value, moves it to its home y with a
 /// rising speed, and counts down. Answers 1 once the countdown is over.
 Answer arrive() {
     constexpr Frame frame{40, 32, s0, ra};
@@ -69,7 +69,7 @@ Answer arrive() {
         WHEN(awaiting_value) {
             BLOCK(0x8010C064, 12);
             self->visible() = 0;
-            v1 = appearance_stage;
+            v1 = progress_800BFA41;
             v0 = index_wait_table[self->index()];
             if (v1 != v0) goto not_yet;
             BLOCK(0x8010C094, 33);

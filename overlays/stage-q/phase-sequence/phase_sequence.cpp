@@ -1,7 +1,8 @@
 // A fixed sequence of ten phases that a record runs one step per call. It turns to a quarter turn, raises a level
-// until the progress mark has come to its count_16E, makes the calls that its options ask for, and, where it asks for a
-// load, runs five sub-phases that make a linked record, start the load and wait for it; then it turns to its heading
-// source and hands itself back to the resident program.
+// until progress_800BF87D has come to its count_16E, makes the calls that its options ask for, and, where bit 0x200 of
+// its bits_17E asks for it, runs five sub-phases that make a linked record, call resident_80044CD4 with an entry of a
+// resident table until it answers and wait on two bytes; then it turns to its heading source and hands itself back to
+// the resident program.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -11,22 +12,22 @@ namespace {
 /// The record that the sequence runs on.
 struct SequenceRecord : Actor {
     FIELD(u8, phase, 0x06)                  // indexes sequence_phase_table
-    FIELD(u8, sub_phase, 0x07)              // of the load phase; indexes sequence_subphase_table
-    FIELD(Ptr<Actor>, linked_record, 0x10)  // made by the load phase, or 0
+    FIELD(u8, sub_phase, 0x07)              // of the sub-sequence phase; indexes sequence_subphase_table
+    FIELD(Ptr<Actor>, linked_record, 0x10)  // made by the sub-sequence, or 0
     TABLE(u8, level, 0x18)                  // three bytes that rise together, the first leading
     FIELD(u8, flag_6E, 0x6E)                // nonzero: resident_8004BEC4 runs as the sequence begins
-    FIELD(u8, number_6F, 0x6F)              // cleared as the load begins
+    FIELD(u8, number_6F, 0x6F)              // cleared as the sub-sequence begins
     FIELD(s16, target_heading, 0x7C)
     FIELD(u16, heading_source, 0x140)  // the heading that the last turn goes to
     FIELD(s16, count_16E, 0x16E)       // the level phase waits for progress_800BF87D to come to it
     FIELD(u8, options, 0x174)
-    FIELD(u16, load_request, 0x17E)
+    FIELD(u16, bits_17E, 0x17E)
 };
 
 // ---- the phases ----
 
-/// The phases and the load's sub-phases go on at the blocks of this routine that these tables of the stage's data
-/// name; each completed one moves to the next number.
+/// The phases and the sub-sequence's sub-phases go on at the blocks of this routine that these tables of the stage's
+/// data name; each completed one moves to the next number.
 constexpr Table<u32> sequence_phase_table{0x80108FC0}, sequence_subphase_table{0x80108FE8};
 constexpr u32 phase_count = 10, sub_phase_count = 5;
 
@@ -48,11 +49,11 @@ constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 /// What the level phase has seen: it ends once it has seen both.
 enum LevelPhaseVerdict : s32 { count_reached = 1, level_reached = 2, level_phase_over = 3 };
 
-// The load.
-constexpr u16 loads_something = 0x200, load_entry_bits = 0x0F;  // in `load_request`
+// The sub-sequence.
+constexpr u16 runs_sub_sequence = 0x200, entry_bits = 0x0F;  // in `bits_17E`
 constexpr int linked_kind = 30, link_sound = 55, link_sound_second = 22, link_sound_third = 30;
-constexpr int loaded_id = 68;
-constexpr u32 load_unit_shift = 11;  // 2048 bytes
+constexpr int last_call_value = 68;  // for resident_8004ED94
+constexpr u32 entry_shift = 11;      // of the entry's first word
 
 constexpr Ref<SequenceRecord> self{s1};
 constexpr Int next_count{v0}, turned{v0}, answer{v0}, phase_read{v0}, sub_phase_read{v0};
@@ -84,12 +85,13 @@ bool still_counting() {
     return counting;
 }
 
-/// The load that the request names, from load_table: where it begins and how long it is.
-void choose_load() {
+/// The arguments of resident_80044CD4 from the entry of the resident table that bits_17E names: its first word
+/// shifted right and the difference of its two words.
+void choose_entry() {
     a0 = resource_ptr_table[47];
-    const u32 entry = load_table + 8 * u32(self->load_request() & load_entry_bits);
+    const u32 entry = load_table + 8 * u32(self->bits_17E() & entry_bits);
     const u32 begins = at<u32>(entry), ends = at<u32>(entry + 4);
-    a1 = begins >> load_unit_shift, a2 = ends - begins;
+    a1 = begins >> entry_shift, a2 = ends - begins;
 }
 
 Answer run_sequence() {
@@ -215,15 +217,15 @@ Answer run_sequence() {
             goto advance_read_phase;
         }
         CASE(0x80109A60, 5) {
-            // The load, in five sub-phases.
+            // The sub-sequence, in five sub-phases.
             if (u32(sub_phase = self->sub_phase()) >= sub_phase_count) goto finish;
             BLOCK(0x80109A74, 7);
             JUMP_OUT(sequence_subphase_table[sub_phase])
             CASE(0x80109A90, 4) {
-                // Makes the linked record, or, with nothing to load, ends the load phase at once.
+                // Makes the linked record, or, without bit 0x200 in bits_17E, ends the sub-sequence at once.
                 if (still_counting()) goto count_down;
                 BLOCK(0x80109AA0, 5);
-                if (!(self->load_request() & loads_something)) {
+                if (!(self->bits_17E() & runs_sub_sequence)) {
                     phase_read = self->phase();
                     goto advance_read_phase;
                 }
@@ -263,7 +265,7 @@ Answer run_sequence() {
                 goto finish;
             }
             CASE(0x80109B64, 16) {
-                choose_load();
+                choose_entry();
                 CALL(resident_80044CD4(a0, a1, a2), 0x80109BA4, 2);
                 if (answer == 0) goto finish;
             next_sub_phase:
@@ -275,7 +277,7 @@ Answer run_sequence() {
                 goto finish;
             }
             CASE(0x80109BC0, 5) {
-                // Once the load has finished, the linked record goes on and the record shows again.
+                // Once the scratchpad byte is set, the linked record goes on and the record's +1 is set again.
                 if (!callback_done) goto finish;
                 BLOCK(0x80109BD4, 4);
                 linked = self->linked_record();
@@ -287,7 +289,7 @@ Answer run_sequence() {
                 JOIN(0x80109BEC, 2);
                 CALL(resident_80057FD4(self), 0x80109BF4, 5);
                 self->visible() = 1;
-                CALL(resident_8004ED94(loaded_id, 65), 0x80109C08, 3);
+                CALL(resident_8004ED94(last_call_value, 65), 0x80109C08, 3);
                 phase_read = self->phase();
                 self->sub_phase() = 0;
                 goto advance_read_phase;

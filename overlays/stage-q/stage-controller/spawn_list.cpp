@@ -1,5 +1,6 @@
 // Spawns the actors of one of stage Q's spawn lists, each placed where its entry says, with the entry's variant and
-// behaviour routine; an entry of a taken object stays out, and the entry of a room says where the room lies.
+// behaviour routine. By its spawn mode an entry first copies its position into progress_flags, or stays out while
+// the bit of indexed_object_bits that its variant numbers is set.
 #include "game/progress.h"
 #include "game/stage_set_up.h"
 
@@ -10,8 +11,8 @@ using namespace stage_set_up;
 
 constexpr Table<u32> spawn_list_table{0x8010E044};
 
-/// SpawnEntry::test of stage Q's lists; any other value spawns as `always` does.
-enum SpawnTest : u8 { always, marks_the_room, unless_taken };
+/// The spawn mode in SpawnEntry::test of stage Q's lists; any other value spawns as `always` does.
+enum SpawnMode : u8 { always, copy_position, unless_bit_set };
 
 constexpr Ref<StageController> owner{s2};
 constexpr Int list_number{s4};
@@ -20,7 +21,7 @@ constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry'
 /// a0: the owner, a1: the list number. The number indexes the table unchecked.
 Answer spawn_stage_list_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Int test{v1}, taken{v0};
+    constexpr Int mode{v1}, bits{v0};
 
     // The frame's saves are taken to open the routine, right after sp is lowered.
     STORES(0x80109EB0, 0x80109EB4, 0x80109EB8, 0x80109EBC, 0x80109EC0, 0x80109EC4, 0x80109EC8, 0x80109EE4, 0x80109F5C,
@@ -40,16 +41,16 @@ Answer spawn_stage_list_body() {
             IF (list_number != base_list, AND(0x80109F18, 5, owner->spawned_count() >= StageController::most_children))
                 goto next;
             BLOCK(0x80109F2C, 4);
-            test = entry->test();
-            if (test == marks_the_room) goto mark_room;
+            mode = entry->test();
+            if (mode == copy_position) goto copy;
             BLOCK(0x80109F3C, 2);
-            if (test == always) goto spawn;
+            if (mode == always) goto spawn;
             BLOCK(0x80109F44, 2);
-            if (test == unless_taken) goto by_bit;
-            BLOCK(0x80109F4C, 2);  // any other test
+            if (mode == unless_bit_set) goto by_bit;
+            BLOCK(0x80109F4C, 2);  // any other mode
             goto spawn;
 
-        mark_room:
+        copy:
             BLOCK(0x80109F54, 9);
             start_point_x = u16(entry->position()->x());
             start_point_y = u16(entry->position()->y());
@@ -58,8 +59,8 @@ Answer spawn_stage_list_body() {
 
         by_bit:
             BLOCK(0x80109F78, 7);
-            taken = grey_object_bits;
-            if (taken >> (entry->variant() & 31) & 1) goto next;
+            bits = indexed_object_bits;
+            if (bits >> (entry->variant() & 31) & 1) goto next;
 
         spawn:
             RUN(0x80109F94, 0x8010A004, spawn_entry(owner, list_number, entry, Ref<Actor>{v1}));

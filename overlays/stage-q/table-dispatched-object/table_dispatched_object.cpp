@@ -1,6 +1,7 @@
 // The table-dispatched object: a stage object whose state picks one of five case blocks through a table in overlay
-// data. It appears once the stage has come far enough, starts the stage's scripted scene on a contact, marks itself
-// finished in an event that runs while the main actor's number_6F is 18, and plays a second script.
+// data. It appears once progress_800BFA41 reads 6, starts a state table on a contact and writes 1 to
+// progress_800BFA40, sets its bit in indexed_object_bits in an event that runs while the main actor's number_6F is 18,
+// and plays a second state table.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-q/routines.h"
@@ -25,28 +26,28 @@ constexpr u32 case_count = 5;
 /// Values of `appearance_phase`, in the appearance block.
 enum AppearancePhase : u8 { taking_model, appearing };
 /// Values of `sub_step` in the appearance routine.
-enum AppearanceStep : u8 { awaiting_stage, lowering_levels };
+enum AppearanceStep : u8 { awaiting_progress, lowering_levels };
 /// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_script, playing_script };
 /// Values of `sub_step` in the event block.
-enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_announcement };
+enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_resident_answer };
 
 constexpr s32 model_bank = 12, model = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
-constexpr u8 appearing_stage = 6, level_step = 8, shown = 2;
+constexpr u8 appearance_start = 6, level_step = 8, shown = 2;
 constexpr s16 appearing_camera_heading = 1280;
 constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
-/// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
-constexpr s32 contact_event = 50;  // progress_800BF8E6
+/// What the contact hands resident_80040B48 while progress_800BF8E6 is 0, and the event resident_80040C00.
+constexpr s32 contact_event = 50;
 constexpr s32 contact_start_a1 = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
 
 /// The main actor's number_6F for which the event runs.
 constexpr u8 event_number = 18;
-constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
-constexpr s32 burst_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
+constexpr s32 event_effect = 55, event_effect_bias = -32, model_call_value = 1792, model_call_mode = 8;
+constexpr s32 model_call_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
 
 /// What the event block hands on to, and the second script's block, by their states.
 constexpr u8 after_event = 4, after_second_script = 3;
@@ -108,8 +109,8 @@ Answer appearance_block() {
 
 // ---- the contact ----
 
-/// The contact block: a contact while nothing holds the actors still and the scene has not begun starts the first
-/// script after resident_80042354. Every frame shows the object.
+/// The contact block: a contact while nothing holds the actors and progress_800BFA40 is 0 starts the first state
+/// table after resident_80042354. Every frame shows the object.
 Answer contact_block() {
     constexpr Int step{s1}, one{s2}, progress{s1};
 
@@ -134,16 +135,16 @@ Answer contact_block() {
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
         progress = area_number.address;
-        if (progress_800BF8E6 != 0) goto announced;
+        if (progress_800BF8E6 != 0) goto called;
         BLOCK(0x8010C80C, 2);
         CALL(resident_80040B48(contact_event), 0x8010C814);
-    announced:
+    called:
         BLOCK(0x8010C814, 4);
         if (progress_800BFA40 != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
         ++self->sub_step();
         CALL(resident_80042354(1, contact_start_a1), 0x8010C83C, 2);
-        progress_800BFA40 = one;  // the scene has begun
+        progress_800BFA40 = one;
         goto frame_end;
 
     start_script:
@@ -190,8 +191,9 @@ void fall_back(Int one) {
     self->contact() = 0;
 }
 
-/// The event: the object's task is finished and its bit set among the finished indexed objects, the camera watches
-/// it burst, and once the actors are free again and the announcement is over the camera is given back.
+/// The event: resident_80040C00, the object's bit set in indexed_object_bits, the camera turned to it with a row of
+/// effect calls; once the actors are free again resident_80042354, and once resident_80042728 answers, the camera
+/// given back.
 Answer event_block() {
     constexpr Int step{v1}, one{s1}, progress{a1};
     constexpr LocalRecord<Position> point{16};
@@ -215,7 +217,7 @@ Answer event_block() {
             CALL(resident_800517F8(self), 0x8010C920, 2);
             return done();
         }
-        WHEN(awaiting_announcement) goto await_announcement;
+        WHEN(awaiting_resident_answer) goto await_resident_answer;
         return done();
 
     run_event:
@@ -223,19 +225,20 @@ Answer event_block() {
         self->sub_step() = one;
         CALL(resident_80040C00(contact_event), 0x8010C934, 9);
         progress = area_number.address;
-        v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
+        v1 = indexed_object_bits;
         v1 = v1 | 1 << (self->index() & 31);
-        grey_object_bits = v1;
+        indexed_object_bits = v1;
         CALL(resident_8006E1C0(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
-        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010C9AC, 6);
-        CALL(resident_80027144(self->part(0)->model(), point, burst_speed, burst_style), 0x8010C9C4, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8010C9D4, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010C9EC, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8010C9FC, 4);
+        CALL(spawn_effect_at(event_effect, word(point), event_effect_bias), 0x8010C9AC, 6);
+        CALL(resident_80027144(self->part(0)->model(), point, model_call_value, model_call_mode), 0x8010C9C4, 4);
+        CALL(play_sound(model_call_sound, 0, 0), 0x8010C9D4, 6);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), model_call_value, model_call_mode), 0x8010C9EC,
+             4);
+        CALL(play_sound(model_call_sound, 0, 0), 0x8010C9FC, 4);
         CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();
 
@@ -243,11 +246,11 @@ Answer event_block() {
         BLOCK(0x8010CA14, 5);
         if (objects_held != 0) return done();
         BLOCK(0x8010CA28, 4);
-        self->sub_step() = awaiting_announcement;
+        self->sub_step() = awaiting_resident_answer;
         CALL(resident_80042354(1, contact_start_a1), 0x8010CA38, 2);
         return done();
 
-    await_announcement:
+    await_resident_answer:
         BLOCK(0x8010CA40, 2);
         CALL(resident_80042728(), 0x8010CA48, 2);
         if (v0 == 0) return done();
@@ -326,7 +329,7 @@ Answer behave() {
 
 // ---- the appearance routine ----
 
-/// Waits for the stage to reach the object's appearance, turns the camera to it, then lowers its three levels from
+/// Waits for progress_800BFA41 to read 6, turns the camera to it, then lowers its three levels from
 /// full by a step a frame until the first no longer reads negative as a signed byte. Answers 1 then.
 Answer appear() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -337,7 +340,7 @@ Answer appear() {
         frame.open();
         self = a0;
         step = self->sub_step();
-        if (step == awaiting_stage) goto await_stage;
+        if (step == awaiting_progress) goto await_stage;
         BLOCK(0x8010C5A8, 2);
         if (step == lowering_levels) goto lower_levels;
         BLOCK(0x8010C5B0, 2);
@@ -345,7 +348,7 @@ Answer appear() {
 
     await_stage:
         BLOCK(0x8010C5B8, 5);
-        if (appearance_stage != appearing_stage) goto not_yet;
+        if (progress_800BFA41 != appearance_start) goto not_yet;
         BLOCK(0x8010C5CC, 31);
         self->sub_step() = lowering_levels;
         view = camera;

@@ -1,7 +1,8 @@
 // The stage's typed object, which its type sets up from tables in overlay data. The object of type 0 also runs a
-// sequence of its own: it starts swinging at set-up, lets a short wait pass, and once the swing is done and the main
-// actor touches it, it swings onto the stage's exit, or refuses with a call of resident_8004ED94 while the stage's
-// progress is too low.
+// sequence of its own: a timed wait, then the waits on resident_80072F14 and on a contact of the object and the main
+// actor; with progress_800BFA40 at 3 or more it sets object_gate_byte to 2 and, once resident_80072E60 answers,
+// writes three progress values, else it makes two calls and waits for the contact to end with bit 0 of the main
+// actor's +0x147 at the object's placement byte.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
@@ -21,38 +22,40 @@ struct SetUpPair : Record {
     FIELD(u8, placed, 1)
 };
 
-/// Per type: where the main actor touches the object, the side it comes from, and the object's contact cylinder.
+/// Per type: a point, the placement byte that the sequence compares with bit 0 of the main actor's +0x147, and two
+/// extents, which go whole and halved to the record's four extents.
 struct TypePlacementRecord : Record {
     static constexpr u32 size = 12;
-    FIELD(u16, trigger_x, 0)
-    FIELD(u16, trigger_y, 2)
-    FIELD(u16, trigger_z, 4)
-    FIELD(u8, side, 6)
-    FIELD(u16, width, 8)
-    FIELD(u16, height, 10)
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u8, placement_byte, 6)
+    FIELD(u16, first_extent, 8)
+    FIELD(u16, second_extent, 10)
 };
 
 constexpr Address set_up_pairs = 0x8010E160;
 constexpr Array<TypePlacementRecord> placements{0x8010E164};
 constexpr s32 model_bank = 12;
-constexpr u8 child_flag = 0x80;  // in spawn_flags
-constexpr s16 standing_open = -1024;
+constexpr u8 set_up_bit = 0x80;  // in spawn_flags
+constexpr s16 type_0_value_50 = -1024;
 
 constexpr Routine type_0_sequence{0x8010A3EC};
 
 /// The sequence's bodies, one word per step.
 constexpr Table<u32> sequence_bodies{0x80108FFC};
 constexpr u32 sequence_length = 7;
-/// The steps that the bodies set by number; which body each number runs is the table's.
-constexpr u8 refusing_step = 5, leaving_step = 6, after_refusal_step = 3;
+/// The steps that the bodies set by number: below the progress, after resident_80072E60's answer, and at the end of
+/// the two-stage body; which body each number runs is the table's.
+constexpr u8 below_progress_step = 5, answered_step = 6, after_two_stages_step = 3;
 constexpr u16 wait_frames = 15;
-/// Below this stage progress the object refuses the main actor.
-constexpr u8 progress_to_leave = 3;
-constexpr u16 exit_to = 0x0120;  // area 1, section 32
-constexpr s32 refusal_id = 52, refusal_third = 15;
+/// From this value of progress_800BFA40 on, the contact body advances; below it, it sets below_progress_step.
+constexpr u8 progress_to_advance = 3;
+constexpr u16 request_value = 0x0120;  // for make_boundary_request
+constexpr s32 first_call_value = 52, first_call_sound = 15;
 
-/// The refusal's own steps, in sub_state.
-enum Refusal : u8 { refusal_shown, refusal_waits };
+/// The two stages of the two-stage body, in sub_state.
+enum TwoStages : u8 { first_stage, second_stage };
 
 constexpr Ref<KindTableObject> self{s0};
 
@@ -72,24 +75,24 @@ Ptr<TypePlacementRecord> placement() { return placements[self->variant()]; }
 void apply_placement() {
     self->zone() = one;
     {
-        const u16 x = placement()->trigger_x();
+        const u16 x = placement()->x();
         self->offset_x() = x - u16(self->x());
     }
-    self->offset_y() = placement()->trigger_y();
+    self->offset_y() = placement()->y();
     {
-        const u16 z = placement()->trigger_z();
+        const u16 z = placement()->z();
         self->offset_z() = z - u16(self->z());
     }
-    self->sequence_parameter() = placement()->side();
+    self->sequence_parameter() = placement()->placement_byte();
     // Each extent is read once: its half comes from the value just stored whole.
-    const u16 width = placement()->width();
-    self->half_82() = width;
+    const u16 first = placement()->first_extent();
+    self->half_82() = first;
     const Ptr<TypePlacementRecord> place = placement();
-    self->reach() = half(width);
-    const u16 height = place->height();
+    self->reach() = half(first);
+    const u16 second = place->second_extent();
     self->flags() = one;
-    self->height() = height;
-    self->vertical_offset() = half(height);
+    self->height() = second;
+    self->vertical_offset() = half(second);
 }
 
 /// Sets the object up on its first run, and waits while no part record is free; then runs the sequence of the
@@ -122,7 +125,7 @@ Answer run_object_step() {
         self->turning_offset() = 0;
         ++self->main_state();
         self->base_heading() = self->heading();
-        self->spawn_flags() |= child_flag;
+        self->spawn_flags() |= set_up_bit;
         if (pair_for(self->variant())->placed()) {
             BLOCK(0x8010A6A0, 61);
             apply_placement();
@@ -133,7 +136,7 @@ Answer run_object_step() {
         BLOCK(0x8010A7A4, 6);
         self->approach_mode() = 0;
         self->claim_sound() = one;
-        self->turning_offset() = standing_open;
+        self->turning_offset() = type_0_value_50;
         CALL(resident_80072EFC(self), 0x8010A7BC, 3);
         self->flags() = ActorFlag::dealt_with;
         goto finish;
@@ -170,7 +173,7 @@ constexpr Ref<MainActor> player{a0};
 /// One step of the sequence a run, from the step's body in the table; 7 and beyond do nothing.
 Answer run_type_0_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, next{v0}, refusal{v1}, answer{v0};
+    constexpr Int step{v1}, next{v0}, stage{v1}, answer{v0};
 
     STORES(0x8010A438, 0x8010A450, 0x8010A484, 0x8010A4EC, 0x8010A4F8, 0x8010A514, 0x8010A524, 0x8010A52C, 0x8010A534,
            0x8010A540, 0x8010A564, 0x8010A5B4, 0x8010A5C4);
@@ -184,13 +187,13 @@ Answer run_type_0_sequence() {
         JUMP_OUT(sequence_bodies[step])
         END_JUMP
 
-        // ---- the wait begins ----
+        // ---- the timer is set ----
         BLOCK(0x8010A430, 5);
         self->timer() = wait_frames;
         next = self->state() + 1;
         goto set_step;
 
-        // ---- it passes, once the timer has gone past 0 ----
+        // ---- the countdown, which advances once the timer has gone past 0 ----
         BLOCK(0x8010A444, 8);
         {
             const u16 left = u16(self->timer() - 1);
@@ -201,7 +204,7 @@ Answer run_type_0_sequence() {
         next = self->state() + 1;
         goto set_step;
 
-        // ---- the swing is done, and the object is met again ----
+        // ---- advances once resident_80072F14 answers ----
         BLOCK(0x8010A470, 2);
         CALL(resident_80072F14(self), 0x8010A478, 2);
         if (answer == 0) goto finish;
@@ -210,7 +213,7 @@ Answer run_type_0_sequence() {
         next = self->state() + 1;
         goto set_step;
 
-        // ---- the main actor touches it: it opens, or it refuses ----
+        // ---- a contact of both, with the main actor's +0x17B clear: advances, or below the progress sets 5 ----
         BLOCK(0x8010A490, 4);
         if (!self->contact()) goto finish;
         BLOCK(0x8010A4A0, 4);
@@ -218,56 +221,57 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A4B0, 4);
         if (player->busy()) goto finish;
         BLOCK(0x8010A4C0, 5);
-        if (progress_800BFA40 < progress_to_leave) goto refuse;
+        if (progress_800BFA40 < progress_to_advance) goto below_progress;
         BLOCK(0x8010A4D4, 10);
         ++self->state();
         object_gate_byte = object_gate_2;
         CALL(play_sound(23, 0, 15), 0x8010A4FC, 2);
         goto finish;
 
-        // ---- once it stands open, the main actor leaves the area through it ----
+        // ---- once resident_80072E60 answers: the three progress values ----
         BLOCK(0x8010A504, 2);
         CALL(resident_80072E60(self), 0x8010A50C, 2);
         {
-            const bool open = answer != 0;
-            next = leaving_step;
-            if (!open) goto finish;
+            const bool answered = answer != 0;
+            next = answered_step;
+            if (!answered) goto finish;
         }
         BLOCK(0x8010A514, 12);
         self->state() = next;
         transition_byte = 0;
-        stage_objects::make_boundary_request(exit_to);
+        stage_objects::make_boundary_request(request_value);
         goto finish;
 
-        // ---- the refusal: resident_8004ED94, then it waits for the main actor to step away on its side ----
+        // ---- two stages: resident_8004ED94 and a sound, then the wait for the contact to end on the placement byte
+        // ----
         BLOCK(0x8010A544, 4);
-        refusal = self->sub_state();
-        if (refusal == refusal_waits) goto wait_after_refusal;
+        stage = self->sub_state();
+        if (stage == second_stage) goto second;
         BLOCK(0x8010A554, 2);
-        if (refusal >= 2) goto finish;
+        if (stage >= 2) goto finish;
         BLOCK(0x8010A55C, 2);
-        if (refusal != refusal_shown) goto finish;
+        if (stage != first_stage) goto finish;
         BLOCK(0x8010A564, 4);
-        self->sub_state() = refusal_waits;
-        CALL(resident_8004ED94(refusal_id, 65), 0x8010A574, 4);
-        CALL(play_sound_25(refusal_third), 0x8010A584, 2);
+        self->sub_state() = second_stage;
+        CALL(resident_8004ED94(first_call_value, 65), 0x8010A574, 4);
+        CALL(play_sound_25(first_call_sound), 0x8010A584, 2);
         goto finish;
-    wait_after_refusal:
+    second:
         BLOCK(0x8010A58C, 4);
         if (self->contact()) goto finish;
         BLOCK(0x8010A59C, 6);
         {
-            const u8 side = player->side() & 1;
-            if (side != self->sequence_parameter()) goto finish;
+            const u8 bit = player->side() & 1;
+            if (bit != self->sequence_parameter()) goto finish;
         }
         BLOCK(0x8010A5B4, 2);
-        self->sub_state() = refusal_shown;
-        next = after_refusal_step;
+        self->sub_state() = first_stage;
+        next = after_two_stages_step;
         goto set_step;
 
-    refuse:
+    below_progress:
         BLOCK(0x8010A5BC, 2);
-        next = refusing_step;
+        next = below_progress_step;
     set_step:
         JOIN(0x8010A5C4, 1);
         self->state() = next;

@@ -11,7 +11,7 @@ constexpr Address behaviour = 0x801179C0, attach = 0x80051B70, cos = 0x80083F50,
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C), spin = model.u16(8),
-                met_bits = mem.u8(0x800BFA1A), scene = mem.u8(0x800BF841), engage_flag = mem.u8(0x1F800246),
+                met_bits = mem.u8(0x800BFA1A), progress_841 = mem.u8(0x800BF841), engage_flag = mem.u8(0x1F800246),
                 gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
 
 TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
@@ -112,8 +112,8 @@ TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
               {},
               Calls{{cos, 8}, {sin, 8}, {face, self}} + tail,
               only({{x, 6000}, {z, 4450}, {orbit, 16}, {published, {6000, 2, 4450}}})},
-             {"not during a scene",
-              {{sub_state, 1}, {scene, 1}},
+             {"not while 0x800BF841 is set",
+              {{sub_state, 1}, {progress_841, 1}},
               {face, shifted},
               Calls{{face, self}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address ease = 0x8010B474, watch = 0x8006E3F4, close = 0x8006EA00, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(3), heading = self.u16(0x56), flags = self.u8(0x64), delay = self.u16(0x68),
                 mode = mem.u8(0x1F800246), setting = mem.u8(0x800BF821), range = mem.u16(0x1F8000EE),
-                held = mem.u8(0x800BF809), scene = mem.u8(0x800BF841);
+                held = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841);
 
 const Values primed{{setting, 2}, {heading, 0}, {range, 0xF736}};
 const Calls followed{{ease, self, main_actor, 0}, {watch, self, self + 0x38}};
@@ -32,11 +32,11 @@ TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
              {"counts the delay", {{step, 3}, {delay, 5}}, {}, {}, only({delay, 4})},
              {"a run-out delay wraps", {{step, 3}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},
              {"back to waiting", {{step, 3}, {delay, 1}, {held, 1}}, {}, {}, only({{delay, 0}, {step, 1}})},
-             {"ends a running scene",
-              {{step, 3}, {delay, 1}, {held, 1}, {scene, 4}},
+             {"clears both bytes where the second is set",
+              {{step, 3}, {delay, 1}, {held, 1}, {progress_841, 4}},
               {},
               {},
-              only({{delay, 0}, {step, 1}, {held, 0}, {scene, 0}})},
+              only({{delay, 0}, {step, 1}, {held, 0}, {progress_841, 0}})},
              {"no step of its own", {step, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Address dispatch = 0x8010D88C, frame_tail = 0x8010E540, submit = 0x80077E7C, animate = 0x8004190C,
                   update_model = 0x800518FC;
-constexpr Place frame_flag = self.u8(1), kind = self.u8(5);
+constexpr Place frame_update_flag = self.u8(1), kind = self.u8(5);
 constexpr Place contact_flag = self.u8(0x5E), floor_flag = self.u8(0x29), blocked_side = self.u8(0x5F);
 
 // Every reaction kind names a word of the table; the tail's own address shows the re-entry there.
@@ -15,17 +15,17 @@ const Values table{mem.u32(0x801090CC),
                     0x80120020, 0x80120024, frame_tail, 0x8012002C}};
 const Values busy{{contact_flag, 1}, {floor_flag, 0x81}, {blocked_side, 3}};
 const Values cleared{{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}};
-const Calls closing{{submit, self}, {animate, self, with({frame_flag, 1})}, {update_model, self}};
+const Calls closing{{submit, self}, {animate, self, with({frame_update_flag, 1})}, {update_model, self}};
 
 TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
     play({"stage-j-01", dispatch, {self, other}, table + busy},
          {
-             {"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_flag, 1}})},
-             {"kind 255", {kind, 255}, {}, closing, only(cleared + Values{{frame_flag, 1}})},
+             {"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})},
+             {"kind 255", {kind, 255}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})},
              {.name = "the tail's stores, in order",
               .given = {kind, 12},
-              .stores = {{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}, {frame_flag, 1}}},
-             {"a held frame only clears", {{kind, 200}, {frame_flag, 2}}, {}, {}, only(cleared)},
+              .stores = {{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}, {frame_update_flag, 1}}},
+             {"a held frame only clears", {{kind, 200}, {frame_update_flag, 2}}, {}, {}, only(cleared)},
          });
 }
 
@@ -45,7 +45,7 @@ TEST(ReactionDispatch, AKindLeavesToItsTableWord) {
 
 TEST(ReactionDispatch, ATableWordNamingTheTailRunsOnlyTheTail) {
     play({"stage-j-01", dispatch, {self, other}, table + busy},
-         {{"kind 10", {kind, 10}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
+         {{"kind 10", {kind, 10}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})}});
 }
 
 // Stage L's copy reads its own reaction table; its frame end lies at the same distance from its entry.
@@ -58,7 +58,7 @@ TEST(ReactionDispatch, StageLsCopyLeavesToItsOwnTableWord) {
            .holds = only({{v0, 0x8012000C}, {s2, self}, {s3, other}}),
            .exit = 0x8012000C}});
     play({"stage-l-01", entry, {self, other}, busy},
-         {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
+         {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})}});
 }
 
 // Stage-h-02 holds stage H's copy whole, at 0x8010FE34, with its own table.
@@ -71,7 +71,7 @@ TEST(ReactionDispatch, StageHsWholeCopyLeavesToItsOwnTableWord) {
            .holds = only({{v0, 0x8012000C}, {v1, 0x8010912C + 4 * 3}, {s2, self}, {s3, other}}),
            .exit = 0x8012000C}});
     play({"stage-h-02", entry, {self, other}, busy},
-         {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
+         {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})}});
 }
 
 }  // namespace

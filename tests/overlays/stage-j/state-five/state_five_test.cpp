@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), motion = record(1), source = record(2);
 constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x8010C094, heading_to = 0x800782B0,
                   approach = 0x800776F8, motion_change = 0x80041768, sound = 0x80074590, effect = 0x80031220;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), timer = self.u16(0x40), heading = self.u16(0x56),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
                 pattern = self.s16(0x64);
 
 const Values set_up{{mem.u32(0x8010914C), {0x8010EAEC, 0x8010EB54, 0x8010EBCC, 0x8010EC00, 0x8010EC34}},
@@ -52,29 +52,40 @@ TEST(StateFive, TurnsToTheSpotThenPlaysItsMotion) {
               {{sub_state, 2}, {self.u8(0x79), 1}},
               {},
               {{motion_change, self, 0, 6}},
-              only({{sub_state, 3}, {timer, 6}})},
+              only({{sub_state, 3}, {state_timer, 6}})},
          });
 }
 
 TEST(StateFive, SettlesThenWaitsForTheMainActor) {
-    play(
-        {"stage-j-01", state_five, {self}, set_up, turning},
-        {
-            {"settles", {{sub_state, 3}, {timer, 4}}, {}, faces_reference, only({faced, {timer, 3}})},
-            {"settled", {{sub_state, 3}, {timer, 1}}, {}, faces_reference, only({faced, {timer, 70}, {sub_state, 4}})},
-            {"a timer of 0 wraps", {{sub_state, 3}, {timer, 0}}, {}, faces_reference, only({faced, {timer, 65535}})},
-            {"waits", {{sub_state, 4}, {timer, 9}}, {}, {{overlaps, self}, faces_reference}, only({faced, {timer, 8}})},
-            {"gives up, back to the first state",
-             {{sub_state, 4}, {timer, 1}, {pattern, 3}},
-             {},
-             {overlaps, faces_reference},
-             only({faced, {timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
-            {"gives up, and plays this state once more",
-             {{sub_state, 4}, {timer, 1}, {pattern, 2}},
-             {},
-             {overlaps, faces_reference},
-             only({faced, {timer, 0}, {sub_state, 0}, {pattern, 0}})},
-        });
+    play({"stage-j-01", state_five, {self}, set_up, turning},
+         {
+             {"settles", {{sub_state, 3}, {state_timer, 4}}, {}, faces_reference, only({faced, {state_timer, 3}})},
+             {"settled",
+              {{sub_state, 3}, {state_timer, 1}},
+              {},
+              faces_reference,
+              only({faced, {state_timer, 70}, {sub_state, 4}})},
+             {"a state_timer of 0 wraps",
+              {{sub_state, 3}, {state_timer, 0}},
+              {},
+              faces_reference,
+              only({faced, {state_timer, 65535}})},
+             {"waits",
+              {{sub_state, 4}, {state_timer, 9}},
+              {},
+              {{overlaps, self}, faces_reference},
+              only({faced, {state_timer, 8}})},
+             {"gives up, back to the first state",
+              {{sub_state, 4}, {state_timer, 1}, {pattern, 3}},
+              {},
+              {overlaps, faces_reference},
+              only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
+             {"gives up, and plays this state once more",
+              {{sub_state, 4}, {state_timer, 1}, {pattern, 2}},
+              {},
+              {overlaps, faces_reference},
+              only({faced, {state_timer, 0}, {sub_state, 0}, {pattern, 0}})},
+         });
 }
 
 TEST(StateFive, ContactSendsItToStateOne) {
@@ -83,7 +94,7 @@ TEST(StateFive, ContactSendsItToStateOne) {
     play({"stage-j-01", state_five, {self}, set_up + Values{{self.u8(7), 9}}, {overlaps, 1}},
          {
              {"while turning to the spot", {sub_state, 0}, {}, reacts, only(met)},
-             {"while waiting", {{sub_state, 4}, {timer, 9}}, {}, reacts, only(met)},
+             {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, reacts, only(met)},
              {"over what the chooser wrote",
               {sub_state, 4},
               {chooser, sets({{state, 3}, {sub_state, 0}, {pattern, 4}})},

@@ -65,7 +65,7 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
 TEST(StageJDestinationRequest, TheRequestWaits) {
     play({"stage-j-01", request, {actor}, pending}, {
                                                         {"while the gate is shut", {gate, 3}, {}, {}, only(), 3},
-                                                        {"while a scene holds", {lock, 0x90}, {}, {}, only(), -0x70},
+                                                        {"while 0x800BF80D holds", {lock, 0x90}, {}, {}, only(), -0x70},
                                                         {"with no request pending", {word, 0x7FFF}, {}, {}, only(), 2},
                                                     });
 }

@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = 
                 countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84), kept = self.u32(0x14),
                 touched = self.u8(0x2B);
 constexpr Place carrier_life = carrier.u8(4), carrier_step = carrier.u8(5), carrier_vertical = carrier.s16(0x4A),
-                lane = carrier.u8(0x72), lean = carrier.s16(0x76);
+                timing_flag = carrier.u8(0x72), lean = carrier.s16(0x76);
 constexpr Place cursor = mem.u8(0x800BF808), run_request = mem.u8(0x800BF80D), finished = mem.u8(0x800BF80E),
                 transition = mem.u8(0x800BF80F), clock_seen = mem.u8(0x800BF81E), boundary_request = mem.u8(0x800BF839),
                 exit_to = mem.u16(0x800BF83A), rule_x = mem.u8(0x800BF907), rule_y = mem.u8(0x800BF909),
@@ -80,8 +80,8 @@ TEST(FrameDriver, SetUp) {
 
 TEST(FrameDriver, HopMachine) {
     // The run control is skipped: only the hop is seen.
-    const Values riding_on{{life, 1}, {boundary_request, 1}, {carrier_life, 1}, {carrier_step, 6}, {lane, 1}, {lean, 2},
-                           {pose, 0}};
+    const Values riding_on{
+        {life, 1}, {boundary_request, 1}, {carrier_life, 1}, {carrier_step, 6}, {timing_flag, 1}, {lean, 2}, {pose, 0}};
     const Calls animate{{advance, self}};
     play(
         {"stage-n", driver, {self}, linked + riding_on},
@@ -99,7 +99,11 @@ TEST(FrameDriver, HopMachine) {
              {},
              pose_change(311) + animate,
              only({height, 96})},
-            {"riding off lane A leaves for a hop", {{hop, 0}, {lane, 0xFE}}, {}, animate, only({hop, 1})},
+            {"riding by the second timing leaves for a hop",
+             {{hop, 0}, {timing_flag, 0xFE}},
+             {},
+             animate,
+             only({hop, 1})},
             {"riding on a marked element leaves for a hop",
              {{hop, 0}, {element.u16(6), 0x8000}},
              {},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), requested = record(1), follower_copy = record(2), main_actor{0x800E7E80};
+constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
 constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
                   step = 0x8010E160, request = 0x8007E038, sound = 0x80074590, alloc = 0x80072DDC, show = 0x80077EBC,
                   after_show = 0x80051300, release = 0x8007A624;
@@ -158,7 +158,7 @@ TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
          });
 }
 
-TEST(PathActorBehaviour, HandsOverToAFollowerCopyOnce) {
+TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
     const Values placed{{self.s16(0x2E), 11},
                         {self.s16(0x32), -22},
                         {self.s16(0x36), 33},
@@ -168,17 +168,16 @@ TEST(PathActorBehaviour, HandsOverToAFollowerCopyOnce) {
          {
              {"spawned, and the step still runs",
               {},
-              {alloc, follower_copy},
+              {alloc, companion},
               {{alloc, 0, 3, 4, 38}, {show, self, with({visible, 1})}, {after_show, self}, {step, self}},
-              only({{follower_copy.u32(0x1C), 0x8010E590},
-                    {follower_copy.u32(0x10), main_actor},
-                    {main_actor.u32(0x10), follower_copy},
-                    {follower_copy.s16(0x2E), 11},
-                    {follower_copy.s16(0x32), -22},
-                    {follower_copy.s16(0x36), 33},
-                    {follower_copy.u8(3), 5},
-                    {follower_copy.u32(0x98),
-                     {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}},
+              only({{companion.u32(0x1C), 0x8010E590},
+                    {companion.u32(0x10), main_actor},
+                    {main_actor.u32(0x10), companion},
+                    {companion.s16(0x2E), 11},
+                    {companion.s16(0x32), -22},
+                    {companion.s16(0x36), 33},
+                    {companion.u8(3), 5},
+                    {companion.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}},
                     {visible, 1},
                     {sub, 1}})},
              {.name = "no record: nothing is written through 0 and the spawn waits",
@@ -205,20 +204,20 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
               .stores = {{phase, 0xA8}, {requested.u8(4), 2}, {main_sub, 7}, {phase, 0xAC}, {sub, 5}}},
          });
     const Values words{self.u32(0x98), {1, 2, 3, 4, 5, 6, 7, 8}};
-    Values order{{follower_copy.u32(0x1C), 0x8010E590},
-                 {follower_copy.u32(0x10), main_actor},
-                 {main_actor.u32(0x10), follower_copy},
-                 {follower_copy.s16(0x2E), 11},
-                 {follower_copy.s16(0x32), -22},
-                 {follower_copy.s16(0x36), 33},
-                 {follower_copy.u8(3), 5}};
-    for (int i = 0; i < 8; ++i) order += Values{follower_copy.u32(0x98 + 4 * i), i + 1};
+    Values order{{companion.u32(0x1C), 0x8010E590},
+                 {companion.u32(0x10), main_actor},
+                 {main_actor.u32(0x10), companion},
+                 {companion.s16(0x2E), 11},
+                 {companion.s16(0x32), -22},
+                 {companion.s16(0x36), 33},
+                 {companion.u8(3), 5}};
+    for (int i = 0; i < 8; ++i) order += Values{companion.u32(0x98 + 4 * i), i + 1};
     order += Values{{visible, 1}, {sub, 1}};
     play({"stage-n",
           behaviour,
           {self},
           words + Values{{self.s16(0x2E), {11}}, {self.s16(0x32), -22}, {self.s16(0x36), 33}, {self.u8(7), 5}},
-          {alloc, follower_copy}},
+          {alloc, companion}},
          {{.name = "the hand-over", .given = {{state, 2}, {sub, 0}}, .stores = order}});
 }
 

@@ -11,7 +11,7 @@ constexpr Place behaviour = self.u32(0x1C), actor_ptr = mem.u32(0x1F800208), pha
                 switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
 
 const Values lead{behaviour, 0x8010B37C};
-const Values follower_copy{behaviour, 0x8010E590};
+const Values companion{behaviour, 0x8010E590};
 
 /// Template i holds the halves 100·i + 1 to 100·i + 7; the data block's three offsets; the two effect records.
 Values scene_data() {
@@ -88,7 +88,7 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
 
 TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTheModelSwitches) {
     const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
-    play({"stage-n", set_up, {self}, scene_data() + follower_copy, answers},
+    play({"stage-n", set_up, {self}, scene_data() + companion, answers},
          {
              {.name = "both done",
               .given = {{switch_a, 0xFF}, {switch_b, 0xFF}},
@@ -102,15 +102,15 @@ TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTheModelSwitches) {
          });
 }
 
-TEST(PathActorSetUp, GivesTheFollowerCopyOnlyItsPartsAndPathBlock) {
+TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
     Values holds = fresh_path_block + Values{{actor_ptr, 0x12345678}, {phase, 0xFF}};
     for (int n = -1; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0xEEEEEEEE};
     play({"stage-n",
           set_up,
           {self},
-          scene_data() + follower_copy,
+          scene_data() + companion,
           {alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
-         {{"follower copy", {}, {}, {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part}, holds}});
+         {{"companion", {}, {}, {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part}, holds}});
 }
 
 TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
@@ -167,8 +167,8 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
     lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
     const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
                           {side_effect, {first_attached, second_attached}}};
-    play({"stage-n", set_up, {self}, scene_data() + follower_copy, answers},
-         {{.name = "follower copy", .stores = order + common_end}});
+    play({"stage-n", set_up, {self}, scene_data() + companion, answers},
+         {{.name = "companion", .stores = order + common_end}});
     play({"stage-n", set_up, {self}, scene_data() + lead, answers},
          {{.name = "lead", .stores = lead_order + common_end}});
 }

@@ -150,16 +150,16 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
                                                     });
 }
 
-TEST(EventSteps, SwingThePartsShut) {
+TEST(EventSteps, TurnTheLinkedPartsUntilTheFirstIsAt0) {
     play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), first}, {self.u32(0xC8), second_sub_object}}},
          {
-             {"swings",
+             {"turns",
               {{first.u16(0x0A), 2048}, {second_sub_object.u16(0x0A), 2048}},
               {},
               {},
               only({{first.u16(0x0A), 1984}, {second_sub_object.u16(0x0A), 2112}}),
               0},
-             {"shut", {first.u16(0x0A), 0}, {}, {{sound, 24, -12, 0}}, only(), 1},
+             {"the first at 0", {first.u16(0x0A), 0}, {}, {{sound, 24, -12, 0}}, only(), 1},
          });
 
     Machine machine("stage-q-01");

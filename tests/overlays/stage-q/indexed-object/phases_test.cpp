@@ -13,7 +13,7 @@ constexpr Place visible = self.u8(1), index = self.u8(3), state = self.u8(4), st
                 event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), event = self.u8(0x2B),
                 fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
                 home_y = self.u16(0x60), top = self.s16(0x84);
-constexpr Place appearance = mem.u8(0x800BFA41), scene = mem.u8(0x800BFA40);
+constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
 // The camera's record behind the main actor.
 constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
                 distance = mem.u16(0x800E8074), pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078),
@@ -24,34 +24,38 @@ const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
 // ---- the arrival ----
 
 TEST(IndexedObjectArrival, WaitsForItsTurn) {
-    play(
-        {"stage-q-01", arrive, {self}, {{index, 2}, {visible, 1}}},
-        {
-            {"before its turn", {{appearance, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({visible, 0}), 0},
-            {"an entry beyond a byte never comes",
-             {{appearance, 5}, {mem.s16(0x8010E3A8), 0x105}},
-             {},
-             {},
-             only({visible, 0}),
-             0},
-            {"nor does a negative one", {{appearance, 0xFB}, {mem.s16(0x8010E3A8), -5}}, {}, {}, only({visible, 0}), 0},
-            {"at its turn it is lifted and the camera looks where it will land",
-             {{appearance, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
-             {},
-             {},
-             only({{visible, 0},
-                   {self.u8(0x18), {255, 255, 255}},
-                   {flags_0D, 0x83},
-                   {speed, 0},
-                   {step, 1},
-                   {home_y, 2000},
-                   {y, 1400},
-                   {focus_x, 1000},
-                   {focus_y, 2003},  // half of -7 is -3
-                   {focus_z, 3000}}),
-             0},
-            {"an unknown step does nothing", {step, 3}, {}, {}, only(), 0},
-        });
+    play({"stage-q-01", arrive, {self}, {{index, 2}, {visible, 1}}},
+         {
+             {"before its turn", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({visible, 0}), 0},
+             {"an entry beyond a byte never comes",
+              {{progress_a41, 5}, {mem.s16(0x8010E3A8), 0x105}},
+              {},
+              {},
+              only({visible, 0}),
+              0},
+             {"nor does a negative one",
+              {{progress_a41, 0xFB}, {mem.s16(0x8010E3A8), -5}},
+              {},
+              {},
+              only({visible, 0}),
+              0},
+             {"at its turn it is lifted and the camera looks where it will land",
+              {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
+              {},
+              {},
+              only({{visible, 0},
+                    {self.u8(0x18), {255, 255, 255}},
+                    {flags_0D, 0x83},
+                    {speed, 0},
+                    {step, 1},
+                    {home_y, 2000},
+                    {y, 1400},
+                    {focus_x, 1000},
+                    {focus_y, 2003},  // half of -7 is -3
+                    {focus_z, 3000}}),
+              0},
+             {"an unknown step does nothing", {step, 3}, {}, {}, only(), 0},
+         });
 }
 
 TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
@@ -137,9 +141,9 @@ TEST(IndexedObjectFlag, ATaskNumberBelowZeroReadsBelowTheTasks) {
 TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
     play({"stage-q-01", timed_event, {self}, {placed, {top, 100}, {mem.s16(0x801003F8), 300}}},
          {
-             {"not yet", {scene, 1}, {}, {}, only()},
+             {"not yet", {progress_a40, 1}, {}, {}, only()},
              {"the camera turns to it",
-              {scene, 2},
+              {progress_a40, 2},
               {},
               {{resident_8006E1C0, 2, 1}, {sound, 45, -17, 20, with({a3, 0x800E8008})}},
               only({{event_step, 1},
@@ -150,7 +154,7 @@ TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
                     {focus_x, 1000},
                     {focus_y, 1950},
                     {focus_z, 3000}})},
-             {"an unknown step does nothing", {{event_step, 3}, {scene, 2}}, {}, {}, only()},
+             {"an unknown step does nothing", {{event_step, 3}, {progress_a40, 2}}, {}, {}, only()},
          });
 }
 
@@ -176,10 +180,10 @@ TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
 }
 
 TEST(IndexedObjectEvent, EndsTheSceneAfterTheSecondCountdown) {
-    play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {visible, 1}, {scene, 2}}},
+    play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {visible, 1}, {progress_a40, 2}}},
          {
              {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {visible, 0}})},
-             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {scene, 3}, {visible, 0}})},
+             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {visible, 0}})},
          });
 }
 

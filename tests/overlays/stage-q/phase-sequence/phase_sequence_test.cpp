@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address sequence = 0x801097C8, animate = 0x80076D68, flag_call = 0x8004BEC4, approach = 0x800776F8,
-                  pulse = 0x80049E54, sound = 0x80074590, call = 0x80058304, prepare_load = 0x80067EF4,
-                  wait_for_resident = 0x8001CF2C, make = 0x800310F4, load = 0x80044CD4, end_load = 0x80057FD4,
+                  pulse = 0x80049E54, sound = 0x80074590, call = 0x80058304, call_67EF4 = 0x80067EF4,
+                  wait_for_resident = 0x8001CF2C, make = 0x800310F4, call_44CD4 = 0x80044CD4, call_57FD4 = 0x80057FD4,
                   resident_8004ED94 = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
 constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
                 flags_0D = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
-                request = self.u16(0x17E);
+                bits_17E = self.u16(0x17E);
 constexpr Place ready = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
                 busy = mem.u16(0x801FE0E0), callback_done = mem.u8(0x1F80019B);
 
@@ -60,7 +60,7 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
          });
 }
 
-TEST(StageQPhaseSequence, PulsesUntilTheMarkComesToItsCountWhileTheLevelRises) {
+TEST(StageQPhaseSequence, PulsesUntilProgress87DComesToItsCountWhileTheLevelRises) {
     const Values waiting{{count_16E, 5}, {mark_87D, 4}};
     const Values over = Values{{sub_phase, 0}, {timer, 20}, {phase, 3}};
     play(in_phase(2, waiting + Values{{sub_phase, 9}, {timer, 0x10}}),
@@ -115,18 +115,18 @@ TEST(StageQPhaseSequence, MakesTheCallsThatItsOptionsAskFor) {
          });
 }
 
-TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
-    const Values load_table{{mem.u32(0x800FB170 + 3 * 8), {0x12800, 0x13000}}, {mem.u32(0x800ED014), 0x80123456}};
-    const Values requested{{request, 0x0203}, {number_6F, 3}, {mark_88F, 9}, {linked.u8(0x28), 0x01}};
-    play(in_phase(6, load_table + requested),
+TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBytes) {
+    const Values entry_table{{mem.u32(0x800FB170 + 3 * 8), {0x12800, 0x13000}}, {mem.u32(0x800ED014), 0x80123456}};
+    const Values asked{{bits_17E, 0x0203}, {number_6F, 3}, {mark_88F, 9}, {linked.u8(0x28), 0x01}};
+    play(in_phase(6, entry_table + asked),
          {
              {"beyond the sub-phases", {sub_phase, 5}, {}, {}, only()},
              {"counting", {timer, 2}, {}, {}, only({timer, 1})},
-             {"nothing to load", {request, 0x01FF}, {}, {}, only({phase, 7})},
+             {"without bit 0x200", {bits_17E, 0x01FF}, {}, {}, only({phase, 7})},
              {"makes the linked record",
               {},
               {make, linked},
-              {{prepare_load, self}, {wait_for_resident}, {animate, self}, {make, 30, 0}, {sound, 55, 22, 30}},
+              {{call_67EF4, self}, {wait_for_resident}, {animate, self}, {make, 30, 0}, {sound, 55, 22, 30}},
               only({{number_6F, 0},
                     {mark_88F, 0},
                     {linked.u8(0x28), 0x81},
@@ -138,20 +138,27 @@ TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
              {"once counted out", {{sub_phase, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"waits for the resident program", {{sub_phase, 2}, {busy, 1}}, {}, {wait_for_resident}, only()},
              {"which is free", {sub_phase, 2}, {}, {}, only({sub_phase, 3})},
-             {"starts the load", {sub_phase, 3}, {load, 1}, {{load, 0x80123456, 0x25, 0x800}}, only({sub_phase, 4})},
-             {"by the low four bits", {{sub_phase, 3}, {request, 0xFFF3}}, {load, 1}, {{load, any, 0x25, 0x800}}},
-             {"until it is started", {sub_phase, 3}, {load, 0}, {load}, only()},
-             {"waits for the load", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
+             {"resident_80044CD4 answers",
+              {sub_phase, 3},
+              {call_44CD4, 1},
+              {{call_44CD4, 0x80123456, 0x25, 0x800}},
+              only({sub_phase, 4})},
+             {"by the low four bits",
+              {{sub_phase, 3}, {bits_17E, 0xFFF3}},
+              {call_44CD4, 1},
+              {{call_44CD4, any, 0x25, 0x800}}},
+             {"until it answers", {sub_phase, 3}, {call_44CD4, 0}, {call_44CD4}, only()},
+             {"waits for the scratchpad byte", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
          });
-    const Values loaded{{sub_phase, 4}, {callback_done, 1}, {linked.u8(4), {7, 7}}};
-    play(in_phase(6, loaded),
+    const Values byte_set{{sub_phase, 4}, {callback_done, 1}, {linked.u8(4), {7, 7}}};
+    play(in_phase(6, byte_set),
          {
-             {"once loaded, the linked record goes on",
+             {"once the byte is set, the linked record goes on",
               {linked_at, linked},
               {},
-              {{end_load, self}, {resident_8004ED94, 68, 65}},
+              {{call_57FD4, self}, {resident_8004ED94, 68, 65}},
               only({{linked.u8(4), {2, 0}}, {visible, 1}, {sub_phase, 0}, {phase, 7}})},
-             {"without one", {}, {}, {end_load, resident_8004ED94}, only({{visible, 1}, {sub_phase, 0}, {phase, 7}})},
+             {"without one", {}, {}, {call_57FD4, resident_8004ED94}, only({{visible, 1}, {sub_phase, 0}, {phase, 7}})},
          });
 }
 

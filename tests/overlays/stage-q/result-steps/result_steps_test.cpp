@@ -44,46 +44,46 @@ TEST(CameraStep, ThenReportsWhetherTheCameraHasArrived) {
          });
 }
 
-// ---- the scene step ----
+// ---- the state table step ----
 
-constexpr Address scene_step = 0x8010CBB0;
+constexpr Address table_step = 0x8010CBB0;
 constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   install_table = 0x80040CDC, run_table = 0x80041098;
-constexpr Address scene_table = 0x8010E3B0;
+constexpr Address contact_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), contact = self.u8(0x29), table_status = self.u8(0x70);
-constexpr Place held = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), scene_stage = mem.u8(0x800BFA40);
+constexpr Place held = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), progress_a40 = mem.u8(0x800BFA40);
 
-TEST(SceneStep, WaitsForContactWhileNothingHoldsTheScene) {
+TEST(StateTableStep, WaitsForContactWhileNothingHoldsTheActors) {
     const Values free{{sub_state, 0}, {contact, 1}};
-    play({"stage-q-01", scene_step, {self}, free},
+    play({"stage-q-01", table_step, {self}, free},
          {
              {"held", {held, 1}, {}, {}, only(), 0},
              {"untouched", {contact, 0}, {}, {}, only(), 0},
-             // The open task is announced even when the begun scene then stops the step.
-             {"scene begun", {scene_stage, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},
-             {"task taken, scene begun", {{progress, 255}, {scene_stage, 1}}, {}, {}, only(), 0},
+             // resident_80040B48 is called even when progress_800BFA40 then stops the step.
+             {"progress_800BFA40 set", {progress_a40, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},
+             {"both progress bytes set", {{progress, 255}, {progress_a40, 1}}, {}, {}, only(), 0},
              {"begins",
               {},
               {},
-              {{resident_80040B48, 50}, {resident_80042354, 1, 4, with({{sub_state, 1}, {scene_stage, 0}})}},
-              only({{sub_state, 1}, {scene_stage, 1}}),
+              {{resident_80040B48, 50}, {resident_80042354, 1, 4, with({{sub_state, 1}, {progress_a40, 0}})}},
+              only({{sub_state, 1}, {progress_a40, 1}}),
               0},
-             {"begins, task taken",
+             {"begins, progress_800BF8E6 set",
               {progress, 255},
               {},
               {{{resident_80042354, 1, 4}}},
-              only({{sub_state, 1}, {scene_stage, 1}}),
+              only({{sub_state, 1}, {progress_a40, 1}}),
               0},
          });
 }
 
-TEST(SceneStep, HandsTheTableAndRunsItToItsEnd) {
-    play({"stage-q-01", scene_step, {self}},
+TEST(StateTableStep, HandsTheTableAndRunsItToItsEnd) {
+    play({"stage-q-01", table_step, {self}},
          {
              {"hands the table",
               {sub_state, 1},
               {},
-              {{install_table, self, 0, scene_table, with({sub_state, 2})}},
+              {{install_table, self, 0, contact_table, with({sub_state, 2})}},
               only({{sub_state, 2}, {table_status, 1}}),
               0},
              {"running", {{sub_state, 2}, {table_status, 1}}, {}, {{{run_table, self}}}, only(), 0},

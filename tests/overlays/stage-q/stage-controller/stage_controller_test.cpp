@@ -6,11 +6,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(10), first = record(1), second = record(2);
-constexpr Address spawn = 0x80109EAC, palettes = 0x8010A060, alloc = 0x80072DDC, upload = 0x80081218;
-constexpr Place life = self.u8(4), count = self.s16(8), start_point = mem.s16(0x800BF810), taken = mem.u8(0x800BFA3D);
+constexpr Address spawn = 0x80109EAC, rectangles = 0x8010A060, alloc = 0x80072DDC, upload = 0x80081218;
+constexpr Place life = self.u8(4), count = self.s16(8), start_point = mem.s16(0x800BF810),
+                indexed_bits = mem.u8(0x800BFA3D);
 constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
 
-TEST(StageQStageController, SetsUpOnceThenStepsThePalettes) {
+TEST(StageQStageController, SetsUpOnceThenStepsTheRectangleAnimation) {
     for (const char* module : holders) {
         SCOPED_TRACE(module);
         play({module, 0x8010A188, {self}},
@@ -18,9 +19,9 @@ TEST(StageQStageController, SetsUpOnceThenStepsThePalettes) {
                  {"sets up",
                   {},
                   {},
-                  {{spawn, self, 0, with({life, 1})}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+                  {{spawn, self, 0, with({life, 1})}, {rectangles, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
                   only({life, 1})},
-                 {"running", {life, 1}, {}, {{palettes, 1}}, only()},
+                 {"running", {life, 1}, {}, {{rectangles, 1}}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
                  {"beyond", {life, 4}, {}, {}, only()},
@@ -37,8 +38,8 @@ Values entry(int i, std::array<int, 4> bytes, std::array<int, 3> at, int mode, u
             {e.u32(12), behaviour}};
 }
 
-// List 2: a plain entry, a room's, one that waits on bit 3 of the taken bits (variant 35, taken modulo 32), one with
-// an unknown mode, and one that waits on bit 9, which the byte cannot hold.
+// List 2: a plain entry, one that copies its position, one that waits on bit 3 of the indexed bits (variant 35, taken
+// modulo 32), one with an unknown mode, and one that waits on bit 9, which the byte cannot hold.
 const Values spawn_scene =
     Values{{mem.u32(0x8010E044 + 4 * 2), list}} + entry(0, {1, 2, 3, 4}, {-5, 6, 7}, 0, 0x8010A188)
     + entry(1, {4, 5, 6, 0}, {100, -200, 300}, 1, 0x80120000) + entry(2, {7, 8, 9, 35}, {0, 0, 0}, 2, 0x80120004)
@@ -66,23 +67,26 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
                             {record(4).u32(0x1C), 0x80120008},
                             {record(5).u8(3), 9},
                             {record(5).u32(0x1C), 0x8012000C}};
-    play(
-        {"stage-q-01",
-         spawn,
-         {self, 2},
-         spawn_scene + fill(first, 0x60, 0xEE) + fill(second, 0x60, 0xEE),
-         {alloc, {first, second, record(3), record(4), record(5)}}},
-        {
-            {"every entry",
-             {count, 9},
-             {},
-             allocations(true),
-             only(placed + listed + the_others + Values{{start_point, {100, -200, 300}}})},
-            {"bit 3 taken", {taken, 0x08}, {}, allocations(false), {{count, 4}}},
-            {"the other bits keep nothing out", {taken, 0xF7}, {}, allocations(true), {{count, 5}}},
-            // The room is noted before the allocation, and a failed one lists nothing.
-            {"no room for any", {}, {alloc, 0}, allocations(true), only({{count, 0}, {start_point, {100, -200, 300}}})},
-        });
+    play({"stage-q-01",
+          spawn,
+          {self, 2},
+          spawn_scene + fill(first, 0x60, 0xEE) + fill(second, 0x60, 0xEE),
+          {alloc, {first, second, record(3), record(4), record(5)}}},
+         {
+             {"every entry",
+              {count, 9},
+              {},
+              allocations(true),
+              only(placed + listed + the_others + Values{{start_point, {100, -200, 300}}})},
+             {"bit 3 set", {indexed_bits, 0x08}, {}, allocations(false), {{count, 4}}},
+             {"the other bits keep nothing out", {indexed_bits, 0xF7}, {}, allocations(true), {{count, 5}}},
+             // The position is copied before the allocation, and a failed one lists nothing.
+             {"no record for any",
+              {},
+              {alloc, 0},
+              allocations(true),
+              only({{count, 0}, {start_point, {100, -200, 300}}})},
+         });
 }
 
 TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
@@ -93,8 +97,8 @@ TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
          });
 }
 
-TEST(StageQSpawnList, FifteenAtMostAndNoRoomNotedPastThem) {
-    // Seventeen plain entries, the sixteenth a room's.
+TEST(StageQSpawnList, FifteenAtMostAndNoPositionCopiedPastThem) {
+    // Seventeen plain entries, the sixteenth one that copies its position.
     const Values scene{{mem.u32(0x8010E044 + 4), list},
                        fill(list, 16 * 17, 0),
                        {list.u8(16 * 15 + 10), 1},
@@ -113,11 +117,11 @@ TEST(StageQSpawnList, FifteenAtMostAndNoRoomNotedPastThem) {
 constexpr Record timers{0x8010E5FC}, last{0x8010E0DC + 12 * 8}, script = record(11);
 constexpr Address frames = 0x80150000;
 
-TEST(StageQPaletteAnimation, StepsItsNineChannels) {
+TEST(StageQRectangleAnimation, StepsItsNineChannels) {
     const Values scene{fill(timers, 9, 2), {last.u32(0), {script, frames, xy(320, 497)}}, {script.u8(0), {3, 9}}};
     const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 8}};
     play(
-        {"stage-q-02", palettes, {1}, scene},
+        {"stage-q-02", rectangles, {1}, scene},
         {
             {"reset", {a0, 0}, {}, {}, only(fill(timers, 9, 0))},
             {"counts down", {}, {}, {}, only(fill(timers, 9, 1))},
@@ -131,12 +135,12 @@ TEST(StageQPaletteAnimation, StepsItsNineChannels) {
         });
 }
 
-TEST(StageQPaletteAnimation, AfterAResetEveryChannelFires) {
+TEST(StageQRectangleAnimation, AfterAResetEveryChannelFires) {
     Machine machine("stage-q-01");
     machine.given({fill(timers, 9, 5), {script.u8(0), {0, 1}}});
     for (int i = 0; i < 9; ++i) machine.given({{mem.u32(0x8010E0DC + 12 * i), {script, frames}}});
-    machine.call(palettes, 0);
-    machine.call(palettes, 1);
+    machine.call(rectangles, 0);
+    machine.call(rectangles, 1);
     EXPECT_EQ(machine.count(upload), 9);
     EXPECT_THAT(machine, Holds({{mem.u32(0x8010E0DC), script + 2}, {last.u32(0), script + 2}, fill(timers, 9, 1)}));
 }

@@ -7,16 +7,16 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
 constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
                   resident_80042354 = 0x80042354, set_state_table = 0x80040CDC, run_script = 0x80041098,
-                  resident_80042310 = 0x80042310, visibility = 0x8007778C, finish = 0x80040C00,
-                  resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8, spawn_effect = 0x8003116C, burst = 0x80027144,
-                  sound = 0x80074590, announcement_over = 0x80042728, resident_8006E1E4 = 0x8006E1E4,
-                  release = 0x8007A624;
+                  resident_80042310 = 0x80042310, visibility = 0x8007778C, resident_80040C00 = 0x80040C00,
+                  resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8, spawn_effect = 0x8003116C,
+                  model_call = 0x80027144, sound = 0x80074590, resident_80042728 = 0x80042728,
+                  resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 script = self.u8(0x70), top = self.s16(0x84);
-constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
-                scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
+constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), indexed_bits = mem.u8(0x800BFA3D),
+                progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second script,
 /// in the order of the routine's blocks.
@@ -53,7 +53,7 @@ TEST(TableDispatchedObject, DispatchesAndAppears) {
 /// Every frame of the contact block ends so.
 const Calls shown{{show, self, with({visible, 1})}, {matrix, self}};
 
-TEST(TableDispatchedObject, ContactStartsTheScene) {
+TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     const Values touched{{state, 1}, {contact, 1}, {event, 4}};
     play({"stage-q-01", entry, {self}, cases},
          {
@@ -63,18 +63,18 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
               {},
               shown,
               only({{visible, 1}, {contact, 0}, {event, 0}})},
-             {"touched: the task is announced and the scene begins",
+             {"touched: resident_80040B48, and the state table starts",
               touched,
               {},
               {{resident_80040B48, 50}, {resident_80042354, 1, 4}, shown},
-              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
-             {"an announced task is not announced again",
+              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
+             {"with progress_800BF8E6 set, no resident_80040B48",
               touched + Values{contact_progress, 2},
               {},
               {resident_80042354, shown},
-              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
-             {"a scene that has begun is not begun again",
-              touched + Values{scene, 2},
+              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
+             {"with progress_800BFA40 set, nothing starts",
+              touched + Values{progress_a40, 2},
               {},
               {{resident_80040B48, 50}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}})},
@@ -93,11 +93,11 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
          });
 }
 
-TEST(TableDispatchedObject, TheEventNeedsTheItem) {
+TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
     const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
     play({"stage-q-01", entry, {self}, cases},
          {
-             {"without it the object falls back to running",
+             {"at 17 the object falls back to running",
               without,
               {},
               {{visibility, self}},
@@ -110,7 +110,7 @@ TEST(TableDispatchedObject, TheEventNeedsTheItem) {
          });
 }
 
-TEST(TableDispatchedObject, TheEventFinishesTheTask) {
+TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
     const auto point = halves({any, 1000, any, 1950, any, 3000});
     play({"stage-q-01",
           entry,
@@ -118,47 +118,47 @@ TEST(TableDispatchedObject, TheEventFinishesTheTask) {
           cases + placed + Values{{state, 2}, {number_6F, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
              {"the event",
-              {{index, 3}, {done_bits, 0x21}},
+              {{index, 3}, {indexed_bits, 0x21}},
               {},
-              {{finish, 50},
+              {{resident_80040C00, 50},
                {resident_8006E1C0, 8, 0x800BF870},
                {focus, point},
                {spawn_effect, 55, point, -32},
-               {burst, 0x80123450, point, 1792, 8},
+               {model_call, 0x80123450, point, 1792, 8},
                {sound, 12, 0, 0},
-               {burst, 0x80123450, self + 0x2C, 1792, 8},
+               {model_call, 0x80123450, self + 0x2C, 1792, 8},
                {sound, 12, 0, 0},
                {sound, 45, -12, 20}},
-              only({{step, 1}, {done_bits, 0x29}})},
+              only({{step, 1}, {indexed_bits, 0x29}})},
          });
 }
 
 TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
-    const Values event{{state, 2}, {number_6F, 18}, {done_bits, 0x80}};
+    const Values event{{state, 2}, {number_6F, 18}, {indexed_bits, 0x80}};
     play({"stage-q-01", entry, {self}, cases + event},
          {
-             {.name = "index 6", .given = {index, 6}, .holds = {done_bits, 0xC0}},
-             {.name = "index 8 sets none", .given = {index, 8}, .holds = {done_bits, 0x80}},
-             {.name = "index 33 sets bit 1 again", .given = {index, 33}, .holds = {done_bits, 0x82}},
+             {.name = "index 6", .given = {index, 6}, .holds = {indexed_bits, 0xC0}},
+             {.name = "index 8 sets none", .given = {index, 8}, .holds = {indexed_bits, 0x80}},
+             {.name = "index 33 sets bit 1 again", .given = {index, 33}, .holds = {indexed_bits, 0x82}},
          });
 }
 
-TEST(TableDispatchedObject, TheEventHandsOnOnceTheAnnouncementIsOver) {
+TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 2}},
          {
              {"the actors are held", {{step, 1}, {frozen, 1}}, {}, {}, only()},
-             {"the scene begins", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
-             {"the announcement goes on", {step, 2}, {}, {announcement_over}, only()},
-             {"it is over",
+             {"the actors are free: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
+             {"no answer yet", {step, 2}, {}, {resident_80042728}, only()},
+             {"answered",
               {{step, 2}, {phase, 1}},
-              {announcement_over, 1},
-              {announcement_over, resident_8006E1E4},
+              {resident_80042728, 1},
+              {resident_80042728, resident_8006E1E4},
               only({{state, 4}, {phase, 0}, {step, 0}})},
              {"an unknown step does nothing", {step, 3}, {}, {}, only()},
          });
 }
 
-TEST(TableDispatchedObject, TheSecondScript) {
+TEST(TableDispatchedObject, TheSecondStateTable) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 4}},
          {
              {"is installed", {}, {}, {{set_state_table, self, 0, 0x8010E3FC}}, only({{step, 1}, {script, 1}})},
@@ -175,9 +175,9 @@ TEST(TableDispatchedObject, TheSecondScript) {
 // ---- the appearance routine ----
 
 const Rows appearance_rows{
-    {"before the stage reaches it", {appearance, 5}, {}, {}, only(), 0},
+    {"before progress_800BFA41 reads 6", {progress_a41, 5}, {}, {}, only(), 0},
     {"it starts at 6",
-     placed + Values{{appearance, 6}, {flags_0D, 0x40}},
+     placed + Values{{progress_a41, 6}, {flags_0D, 0x40}},
      {},
      {{sound, 56, 18, 0}},
      only({{step, 1},
@@ -188,10 +188,10 @@ const Rows appearance_rows{
            {mem.u16(0x800E8046), 1950},
            {mem.u16(0x800E804A), 3000}}),
      0},
-    {"an unknown step does nothing", {{step, 2}, {appearance, 6}}, {}, {}, only(), 0},
+    {"an unknown step does nothing", {{step, 2}, {progress_a41, 6}}, {}, {}, only(), 0},
 };
 
-TEST(TableDispatchedObjectAppearance, StartsAtItsStage) {
+TEST(TableDispatchedObjectAppearance, StartsAtProgress6) {
     play({"stage-q-01", appear, {self}}, appearance_rows);
     play({"stage-q-04", appear, {self}}, appearance_rows);
 }

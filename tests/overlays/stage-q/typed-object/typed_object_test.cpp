@@ -5,16 +5,17 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
-constexpr Address attach = 0x80051B70, start_swing = 0x80072EFC, visibility = 0x8007778C, matrix = 0x800517F8,
-                  release = 0x8007A624, swing_shut = 0x80072F14, swing_open = 0x80072E60, sound = 0x80074590,
+constexpr Address attach = 0x80051B70, call_72EFC = 0x80072EFC, visibility = 0x8007778C, matrix = 0x800517F8,
+                  release = 0x8007A624, call_72F14 = 0x80072F14, call_72E60 = 0x80072E60, sound = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 spawn_flags = self.u8(0x28), contact = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
-                byte_46 = self.u8(0x46), swing = self.u16(0x50), heading = self.u16(0x56),
-                shut_heading = self.u16(0x5A), side = self.u8(0x5F), byte_bf = self.u8(0xBF);
-constexpr Place main_contact = mem.u8(0x800E7EA9), main_side = mem.u8(0x800E7FC7), main_busy = mem.u8(0x800E7FFB),
+                byte_46 = self.u8(0x46), word_50 = self.u16(0x50), heading = self.u16(0x56),
+                heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_bf = self.u8(0xBF);
+constexpr Place main_contact = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_busy = mem.u8(0x800E7FFB),
                 progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236),
-                transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A);
+                transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839),
+                request_value = mem.u16(0x800BF83A);
 
 /// The set-up pair and the placement of a type, with the record's position and heading.
 Values type_tables(int t, int placed) {
@@ -33,13 +34,13 @@ Values type_tables(int t, int placed) {
 /// The placement that those tables give: the halves go toward zero.
 const Values placed = {{zone, 1},
                        {self.u16(0x60), {50, 0xFFEC, 0xFED4}},
-                       {side, 1},
+                       {placement_byte, 1},
                        {self.u16(0x82), 0xFFFD},
                        {self.u16(0x80), 0xFFFF},
                        {flags, 1},
                        {self.u16(0x86), 7},
                        {self.u16(0x84), 3}};
-const Values set_up = {{byte_bf, 1}, {swing, 0}, {life, 1}, {shut_heading, 77}, {spawn_flags, 0x80}, {contact, 0}};
+const Values set_up = {{byte_bf, 1}, {word_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {contact, 0}};
 
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", step, {self}},
@@ -47,19 +48,19 @@ TEST(TypedObject, SetsItselfUpByItsType) {
              {"no part record is free", type_tables(3, 1), {attach, 1}, {{attach, self, 12, 33}}, only()},
              {"with a placement", type_tables(3, 1), {}, {{attach, self, 12, 33}}, only({set_up, placed})},
              {"without one", type_tables(3, 0), {}, {attach}, only(set_up)},
-             {.name = "type 0 also starts its swing",
+             {.name = "type 0 also calls resident_80072EFC",
               .given = {type_tables(0, 1), {byte_46, 1}},
-              .calls = {attach, {start_swing, self}},
+              .calls = {attach, {call_72EFC, self}},
               .stores = {{byte_bf, 1},
-                         {swing, 0},
+                         {word_50, 0},
                          {life, 1},
-                         {shut_heading, 77},
+                         {heading_copy, 77},
                          {spawn_flags, 0x80},
                          {zone, 1},
                          {self.u16(0x60), 50},
                          {self.u16(0x62), 0xFFEC},
                          {self.u16(0x64), 0xFED4},
-                         {side, 1},
+                         {placement_byte, 1},
                          {self.u16(0x82), 0xFFFD},
                          {self.u16(0x80), 0xFFFF},
                          {flags, 1},
@@ -68,7 +69,7 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {contact, 0},
                          {self.u8(0x46), 0},
                          {byte_bf, 1},
-                         {swing, 0xFC00},
+                         {word_50, 0xFC00},
                          {flags, 2}}},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {{life, 2}, {contact, 1}}, {}, {}, only()},
@@ -92,14 +93,14 @@ Row touched_with_progress(int value, int next) {
     return {"", {at_the_object, {progress, value}}, {}, {etc}, only({{state, next}, {gate, any}})};
 }
 
-TEST(TypedObjectSequence, WaitsShutsAndLetsTheMainActorOut) {
+TEST(TypedObjectSequence, StepsThroughItsBodies) {
     play({"stage-q-01", sequence, {self}, {bodies}},
          {
-             {"the wait begins", {}, {}, {}, only({{timer, 15}, {state, 1}})},
+             {"the timer is set", {}, {}, {}, only({{timer, 15}, {state, 1}})},
              {"counts down", {{state, 1}, {timer, 3}}, {}, {}, only({timer, 2})},
              {"has counted past 0", {{state, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {state, 2}})},
-             {"still swinging", {state, 2}, {}, {{swing_shut, self}}, only()},
-             {"shut", {state, 2}, {swing_shut, 1}, {swing_shut}, only({{flags, 1}, {state, 3}})},
+             {"no answer yet", {state, 2}, {}, {{call_72F14, self}}, only()},
+             {"answered", {state, 2}, {call_72F14, 1}, {call_72F14}, only({{flags, 1}, {state, 3}})},
              {"touched", at_the_object, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
              {"not touched", {at_the_object, {contact, 0}}, {}, {}, only()},
              {"the main actor touches nothing", {at_the_object, {main_contact, 0}}, {}, {}, only()},
@@ -107,24 +108,24 @@ TEST(TypedObjectSequence, WaitsShutsAndLetsTheMainActorOut) {
              touched_with_progress(0, 5),
              touched_with_progress(2, 5),
              touched_with_progress(255, 4),
-             {"still opening", {state, 4}, {}, {{swing_open, self}}, only()},
-             {.name = "open",
+             {"no answer yet", {state, 4}, {}, {{call_72E60, self}}, only()},
+             {.name = "answered: the three progress values",
               .given = {{state, 4}, {style, 9}},
-              .answers = {swing_open, 1},
-              .calls = {swing_open},
-              .stores = {{state, 6}, {style, 0}, {transition, 2}, {boundary_request, 1}, {exit_to, 0x0120}}},
+              .answers = {call_72E60, 1},
+              .calls = {call_72E60},
+              .stores = {{state, 6}, {style, 0}, {transition, 2}, {boundary_request, 1}, {request_value, 0x0120}}},
              {"beyond the table", {state, 7}, {}, {}, only()},
              {"far beyond it", {state, 255}, {}, {}, only()},
          });
 }
 
-TEST(TypedObjectSequence, RefusesUntilTheMainActorStepsAway) {
-    play({"stage-q-01", sequence, {self}, {bodies, {state, 5}, {side, 1}}},
+TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceTheContactEndsAtThePlacementByte) {
+    play({"stage-q-01", sequence, {self}, {bodies, {state, 5}, {placement_byte, 1}}},
          {
-             {"the refusal", {}, {}, {{resident_8004ED94, 52, 65}, {sound, 25, 0, 15}}, only({sub_state, 1})},
-             {"still touched", {{sub_state, 1}, {contact, 1}, {main_side, 1}}, {}, {}, only()},
-             {"on its side", {{sub_state, 1}, {main_side, 3}}, {}, {}, only({{sub_state, 0}, {state, 3}})},
-             {"on the other side", {{sub_state, 1}, {main_side, 2}}, {}, {}, only()},
+             {"the first stage", {}, {}, {{resident_8004ED94, 52, 65}, {sound, 25, 0, 15}}, only({sub_state, 1})},
+             {"still touched", {{sub_state, 1}, {contact, 1}, {main_147, 1}}, {}, {}, only()},
+             {"at the placement byte", {{sub_state, 1}, {main_147, 3}}, {}, {}, only({{sub_state, 0}, {state, 3}})},
+             {"off the placement byte", {{sub_state, 1}, {main_147, 2}}, {}, {}, only()},
              {"past its steps", {sub_state, 2}, {}, {}, only()},
          });
 }

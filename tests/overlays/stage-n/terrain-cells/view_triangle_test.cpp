@@ -16,7 +16,7 @@ Answers tilted(s32 angle, s32 sine) {
     return {{sin_, [angle, sine](Machine& m) { return m[a0] == u32(angle) ? sine : 0; }}, {cos_, 4096}};
 }
 
-TEST(ViewWedge, BuildsTheWedgeInCells) {
+TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
     // 1000 and 2000 lie in cells 32 and 33; the far corners 16000 ahead, at z 18000, in cell 49.
     play({"stage-n", list_cells, {list}, {{origin_x, 1000}, {origin_z, 2000}, {count, 9}}},
          {

@@ -1,7 +1,7 @@
-// The path actor's departing copy: made by the path actor's behaviour with its position and
-// transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
-// scene that it belongs to has ended.
-#include "overlays/stage-n/path-actor/follower_copy.h"
+// The follower's departing copy: made by the path follower's behaviour with its position and
+// transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until two
+// shared flag bytes both read 2.
+#include "overlays/stage-n/path-follower/follower_copy.h"
 
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -12,7 +12,7 @@
 #include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
 constexpr s32 departure_sound = 140, departure_sound_third = 20;
@@ -27,7 +27,7 @@ s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
 s32 grown(s16 speed) { return speed + (speed >> 5); }
 
 /// a0: the follower copy, once a frame.
-Answer companion_behaviour() {
+Answer follower_copy_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FollowerCopy> self{s0};
     constexpr Int one{s1}, path_block{s2}, state{v1}, axis{v1}, gate{v0};
@@ -142,6 +142,6 @@ Answer companion_behaviour() {
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010E590, stage_n::path_actor::companion_behaviour());
+BODY(stage_n, func_8010E590, stage_n::path_follower::follower_copy_behaviour());

@@ -11,7 +11,7 @@ constexpr Address show = 0x80077EBC, settle = 0x80051300, camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
 constexpr Place state = self.u8(4), visible = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
-constexpr Place element = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
+constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
 constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
 constexpr Place decided = mem.u8(0x800BF80D), switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
 
@@ -20,31 +20,31 @@ const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xC8), part2},
                       {self.u32(0xCC), part3},
                       {self.u32(0xD0), part4}};
-// Running, past the first elements, the one-shot test already decided.
-const Values running = parts + Values{{state, 1}, {element, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
+// Running, past the first nodes, the one-shot test already decided.
+const Values running = parts + Values{{state, 1}, {current_node, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
 // What the routine keeps in its saved registers while it runs.
 const Argument kept = with({{s1, self}, {s0, self + 0x60}, {s2, 0x800BF808}});
 
-TEST(PathActorUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
+TEST(PathFollowerUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
     const Values moving = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xFE}};
     const Values reset = {{speed, 2256}, {lean, 0}, {lean_rate, 0}, {steering, 0}, {flags, 0xF1}, {frames, 42}};
     play({"stage-n", update, {self}, running + moving},
          {
-             {"the third element resets, and puts it on lane A", {element, node2}, {}, {etc}, reset},
-             {"no element yet resets", {element, 0}, {}, {etc}, reset},
+             {"the third node resets, and puts it on lane A", {current_node, node2}, {}, {etc}, reset},
+             {"no node yet resets", {current_node, 0}, {}, {etc}, reset},
              {.name = "the reset sets lane A on the byte that the start left, without reading it again",
-              .given = {element, node2},
+              .given = {current_node, node2},
               .holds = reset,
               .accesses = {etc, store(steering, 0), store(flags, 0xF1), load(state), etc}},
              {"the fourth does not",
-              {element, node3},
+              {current_node, node3},
               {},
               {etc},
               {{speed, 3000}, {lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xF0}, {frames, 42}}},
          });
 }
 
-TEST(PathActorUpdate, RunsItsStepsInOrder) {
+TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
     play({"stage-n", update, {self}, running}, {
                                                    {"running: steering, worker, shown, settled, camera",
                                                     {},
@@ -63,7 +63,7 @@ TEST(PathActorUpdate, RunsItsStepsInOrder) {
                                                });
 }
 
-TEST(PathActorUpdate, CoastsOutsideTheRunningState) {
+TEST(PathFollowerUpdate, CoastsOutsideTheRunningState) {
     // What the worker finds shows the decay before the speed bounds act.
     const auto at_worker = [](Values values) { return Calls{{worker, self, with(values)}, etc}; };
     play({"stage-n", update, {self}, running + Values{{state, 0}}},
@@ -82,7 +82,7 @@ TEST(PathActorUpdate, CoastsOutsideTheRunningState) {
          });
 }
 
-TEST(PathActorUpdate, TheSwitchTasksPickTheWorkerAndItsBounds) {
+TEST(PathFollowerUpdate, TheSwitchTasksPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
     const Values both_set = {{switch_a, 255}, {switch_b, 255}};
     play({"stage-n", update, {self}, running},
@@ -104,12 +104,12 @@ TEST(PathActorUpdate, TheSwitchTasksPickTheWorkerAndItsBounds) {
          });
 }
 
-TEST(PathActorUpdate, DecidesTheOneShotTestOnce) {
-    const Values undecided = {{decided, 0}, {outcome, 0xEE}, {element, node9}, {flags, 1}, {distance, 300}};
-    const Place element_flags = mem.u16(node9 + 6);
+TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
+    const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, node9}, {flags, 1}, {distance, 300}};
+    const Place node_flags = mem.u16(node9 + 6);
     const Calls no_walk = {steer, worker, show, settle, camera};
     const Answers behind_flagged = {walk, node3}, behind_plain = {walk, node2};
-    const Values flagged_nodes = {{element_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
+    const Values flagged_nodes = {{node_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
     play({"stage-n", update, {self}, running + undecided},
          {
              {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
@@ -117,26 +117,22 @@ TEST(PathActorUpdate, DecidesTheOneShotTestOnce) {
              {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
              {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
              {"decided: no test", {{lean, 2000}, {decided, 1}}, {}, no_walk, {outcome, 0xEE}},
-             {"lane B is not tested",
-              {{flags, 0}, {element_flags, 0x8000}},
-              {},
-              no_walk,
-              {{outcome, 0xEE}, {decided, 0}}},
-             {"a plain element under it", {}, {}, no_walk, {decided, 0}},
+             {"lane B is not tested", {{flags, 0}, {node_flags, 0x8000}}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
+             {"a plain node under it", {}, {}, no_walk, {decided, 0}},
              {"flagged here and 1000 behind",
               flagged_nodes,
               behind_flagged,
               {steer, worker, {walk, node9, -700, frame(72) + 48, frame(72) + 16}, show, settle, camera},
               {{outcome, 1}, {decided, 1}}},
              {"flagged here only",
-              {element_flags, 0x8000},
+              {node_flags, 0x8000},
               behind_plain,
               {steer, worker, walk, etc},
               {{outcome, 0xEE}, {decided, 0}}},
          });
 }
 
-TEST(PathActorUpdate, TakesItsPositionAndSpinsFourParts) {
+TEST(PathFollowerUpdate, TakesItsPositionAndSpinsFourParts) {
     const Values translation = {{self.u32(0xAC), 0x12345678}, {self.u32(0xB0), 0xFFFFFF00}, {self.u32(0xB4), 7}};
     play({"stage-n", update, {self}, running + translation},
          {

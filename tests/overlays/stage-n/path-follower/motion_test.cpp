@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), start = record(1), reached = record(2);
-constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, throw_aside = 0x8010C678,
+constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, spawn_beside = 0x8010C678,
                   lean_matrix = 0x80051794, turn_matrix = 0x80084D10, combine = 0x80084250, face = 0x80084EB0,
                   jolt = 0x800521F4, sound = 0x80074590;
 constexpr Address standard = 0x8010D1F4, heavy = 0x8010D988;
@@ -44,7 +44,7 @@ Calls ride(const Calls& sides) {
 }
 
 // Turn 200: the rate gains 488 and 24 (the other worker 585 and 28), loses 56 (68) to the pull, 3 to friction and
-// a quarter (3/8) to damping. An excessive lean of 197 costs 8 (13) of speed and throws to the negative side; both
+// a quarter (3/8) to damping. An excessive lean of 197 costs 8 (13) of speed and spawns to the negative side; both
 // distance counts roll over.
 TEST(Motion, RidesLeansAndSlowsOnLaneA) {
     const Values common{
@@ -53,12 +53,12 @@ TEST(Motion, RidesLeansAndSlowsOnLaneA) {
     play({"stage-n", standard, {self}, riding, path}, {{"the standard worker",
                                                         {},
                                                         {},
-                                                        ride({{{throw_aside, self, -160}}}),
+                                                        ride({{{spawn_beside, self, -160}}}),
                                                         common + Values{{rate, 460}, {speed, 1981}}}});
     play({"stage-n", heavy, {self}, riding, path}, {{"the heavy worker",
                                                      {},
                                                      {},
-                                                     ride({{throw_aside, self, -160}, {throw_aside, self, -160}}),
+                                                     ride({{spawn_beside, self, -160}, {spawn_beside, self, -160}}),
                                                      common + Values{{rate, 439}, {speed, 1976}}}});
 }
 
@@ -117,13 +117,13 @@ TEST(Motion, ActionThrowsBothWaysAndSlows) {
     const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
     const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
     const Calls before{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
-    const Calls both{{throw_aside, self, 160}, {throw_aside, self, -160}};
+    const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
     const Calls sounded{{sound, 130, 0, -65}};
     play({"stage-n", standard, {self}, acting + Values{self.u16(0x40), 8}, level},
          {{"on a fourth frame with a sound", {}, {}, before + both + sounded, {{flags, 0x0F}, {speed, 1968}}},
           {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
     play({"stage-n", heavy, {self}, acting + Values{self.u16(0x40), 8}, level},
-         {{"the heavy worker throws twice each way",
+         {{"the heavy worker spawns twice each way",
            {},
            {},
            before + both + both + sounded,
@@ -154,7 +154,7 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
 }
 
 // Lane B: speed 1600, 20 into the stretch, falling at 160 from y 4000; the walk gives the point (700, y, 900) with
-// 33 left and an element whose lane B angle is 1524.
+// 33 left and an current_node whose lane B angle is 1524.
 TEST(Motion, FallsAlongLaneBAndLands) {
     const Values falling{{self.u8(4), 1},
                          {flags, 0x10},

@@ -1,4 +1,4 @@
-// Lists the ground cells under a wedge that opens from the camera along the view, moved back as the view tilts. The
+// Lists the ground cells under a triangle that opens from the camera along the view, pulled back as the view tilts. The
 // grid's cells are 1024 units wide, and world 0 lies at cell 32.
 #include "game/cell_list.h"
 #include "game/game.h"

@@ -1,15 +1,15 @@
-// A staged behaviour of the path actor: each call runs its update and steps a four-stage sequence by the z that the
+// A staged behaviour of the path follower: each call runs its update and steps a four-stage sequence by the z that the
 // update has just placed: it wakes a partner record on the way, publishes a path phase for the stretch of z that the
-// actor is in, and puts the actor into its departing state once the one-shot lean and lane test has decided.
+// actor is in, and puts the follower into its departing state once the one-shot lean and lane test has decided.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
-/// The stages, in PathActor::sub_state. The sequence only advances.
+/// The stages, in PathFollower::sub_state. The sequence only advances.
 struct Stage {
     enum : u8 { start, approach, crossing, waiting };
 };
@@ -29,10 +29,10 @@ constexpr u32 crossing_phase = 4;
 
 constexpr u8 departing = 2;  // the main state that the last stage sets
 
-/// a0: the path actor. Its update of the frame, then the stage's step.
+/// a0: the path follower. Its update of the frame, then the stage's step.
 Answer run_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<PathActor> self{s0};
+    constexpr Ref<PathFollower> self{s0};
     constexpr Int next_state{s1}, stage{v1}, phase{v0}, z{v1};
 
     STORES(0x8010E498, 0x8010E4C0, 0x8010E4D4, 0x8010E4EC, 0x8010E500, 0x8010E510, 0x8010E538, 0x8010E54C, 0x8010E558,
@@ -67,7 +67,7 @@ Answer run_sequence() {
 
     approach:
         BLOCK(0x8010E49C, 2);
-        CALL(update_path_actor(self), 0x8010E4A4, 8);
+        CALL(update_follower(self), 0x8010E4A4, 8);
         phase = zone_code_word & ~path_phase_mask;
         zone_code_word = phase;
         z = self->z();
@@ -100,7 +100,7 @@ Answer run_sequence() {
 
     crossing:
         BLOCK(0x8010E514, 2);
-        CALL(update_path_actor(self), 0x8010E51C, 8);
+        CALL(update_follower(self), 0x8010E51C, 8);
         phase = zone_code_word & ~path_phase_mask;
         zone_code_word = phase;
         if (self->z() < crossed_z) goto still_crossing;
@@ -116,7 +116,7 @@ Answer run_sequence() {
     waiting:
         // Sets the state again at every call while events_held stays set.
         BLOCK(0x8010E55C, 2);
-        CALL(update_path_actor(self), 0x8010E564, 5);
+        CALL(update_follower(self), 0x8010E564, 5);
         if (events_held == 0) goto done;
         BLOCK(0x8010E578, 1);
         self->main_state() = next_state;
@@ -127,6 +127,6 @@ Answer run_sequence() {
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010E434, stage_n::path_actor::run_sequence());
+BODY(stage_n, func_8010E434, stage_n::path_follower::run_sequence());

@@ -1,25 +1,25 @@
-// The path actor's steering from the controller: the stick or the left and right buttons set a value of -7 to 7, which
-// returns toward 0 a short while after the buttons are let go, and an action button raises a flag for the run.
+// The path follower's steering from the controller: the stick or the left and right buttons set a value of -7 to 7,
+// which returns toward 0 a short while after the buttons are let go, and an action button raises a flag for the run.
 #include "game/input.h"
 #include "game/stage-n/path_actor.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
-/// Values of PathActor::last_direction.
+/// Values of PathFollower::last_direction.
 enum Steer : u8 { no_direction = 1, to_left = 2, to_right = 3 };
 
 constexpr s32 steering_limit = 7;
 constexpr s32 gentle_push = 10001;  // below it, as x² + (y/2)², the stick steps by 1, else by 2
 constexpr s16 release_wait = 3;
-constexpr u8 stick_states_from = 5;  // the actor's states 5 and 6 listen to the stick
+constexpr u8 stick_states_from = 5;  // the follower's states 5 and 6 listen to the stick
 
-constexpr Ref<PathActor> self{a3};
+constexpr Ref<PathFollower> self{a3};
 constexpr Int stick_x{v0}, stick_y{v1}, push{a2}, value{v1}, direction{v0}, flags{v0};
 constexpr Int buttons_now{a0}, previous{v1}, delay{v1};
 
 /// Called in main state 1 by the update driver.
-Answer steer_path_actor() {
+Answer steer_follower() {
     ROUTINE(0x8010CF6C, 5) {
         self = a0;
         a1 = a0 + 0x60;
@@ -179,6 +179,6 @@ Answer steer_path_actor() {
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010CF6C, path_actor::steer_path_actor());
+BODY(stage_n, func_8010CF6C, path_follower::steer_follower());

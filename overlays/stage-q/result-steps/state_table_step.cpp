@@ -1,25 +1,25 @@
-// A step of a scripted event that plays the event scene through the acting record: it waits until the record is
-// touched while nothing holds the actors or has begun the scene, begins the scene, hands the record its state table
-// and runs that table to its end. It answers 1 on the call that finishes, else 0.
+// A step of a scripted event that runs a state table on the acting record: it waits until the record is touched while
+// nothing holds the actors and progress_800BFA40 is 0, calls resident_80042354 and writes 1 there, hands the record its
+// state table and runs that table to its end. It answers 1 on the call that finishes, else 0.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-q/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_q::scene_step {
+namespace stage_q::state_table_step {
 namespace {
 
 using namespace stage_objects;
 
 /// Values of the record's sub-state: any other value makes the step answer 0 and do nothing.
-enum SceneStep : u8 { waiting_for_contact, handing_script, running_script };
+enum TableStep : u8 { waiting_for_contact, handing_script, running_script };
 
-constexpr s32 scene_announcement = 50;
+constexpr s32 contact_call_value = 50;  // for resident_80040B48 while progress_800BF8E6 is 0
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 4;
 
 /// a0: the record. 1 on the call whose script step finds the table at its end, else 0.
-Answer play_scene() {
+Answer run_state_table_step() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
     constexpr Int step{s0}, area_base{s0}, one{s2};
@@ -41,13 +41,14 @@ Answer play_scene() {
         if (objects_held != 0) goto not_finished;
         BLOCK(0x8010CC14, 4);
         if (self->contact() == 0) goto not_finished;
-        // Announced on every such call while the task is open, even on those that the scene's stage then stops.
+        // resident_80040B48 on every such call while progress_800BF8E6 is 0, even on those that progress_800BFA40 then
+        // stops.
         BLOCK(0x8010CC24, 5);
         area_base = area_number.address;
-        if (progress_800BF8E6 != 0) goto test_scene_stage;
+        if (progress_800BF8E6 != 0) goto test_progress;
         BLOCK(0x8010CC38, 2);
-        CALL(resident_80040B48(scene_announcement), 0x8010CC40);
-    test_scene_stage:
+        CALL(resident_80040B48(contact_call_value), 0x8010CC40);
+    test_progress:
         BLOCK(0x8010CC40, 4);
         if (progress_800BFA40 != 0) goto not_finished;
         BLOCK(0x8010CC50, 6);
@@ -83,6 +84,6 @@ Answer play_scene() {
 }
 
 }  // namespace
-}  // namespace stage_q::scene_step
+}  // namespace stage_q::state_table_step
 
-BODY(stage_q, func_8010CBB0, stage_q::scene_step::play_scene());
+BODY(stage_q, func_8010CBB0, stage_q::state_table_step::run_state_table_step());

@@ -1,20 +1,20 @@
-// The path actor's update of one frame: its steering or coasting, its move along the path with the speed bounds of
+// The path follower's update of one frame: its steering or coasting, its move along the path with the speed bounds of
 // the worker that moved it, the one-shot lean and lane test, its placement and part spin, and at last its camera.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
-constexpr Address last_start_element = path_element_table.address + 2 * PathElement::size;  // the first three reset it
+constexpr Address last_start_node = path_node_table.address + 2 * PathNode::size;  // the first three reset it
 constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
 constexpr s32 second_top_speed = 13584, top_speed = 6784;
 
-constexpr Ref<PathActor> self{s1};
+constexpr Ref<PathFollower> self{s1};
 constexpr Int path_block{s0}, progress{s2};
-constexpr Ref<PathElement> element{v0};
+constexpr Ref<PathNode> node{v0};
 constexpr Int speed{v1}, bound{v0};
 constexpr Int flags{v0};  // the flags byte as the run's start left it, for the reset
 constexpr LocalRecord<PathPoint> test_point{48};
@@ -58,7 +58,7 @@ Answer run_motion_worker() {
         BLOCK(0x8010E264, 4);
         if (first_rule_selector != 255) goto first_worker;
         BLOCK(0x8010E274, 2);
-        CALL(move_path_actor_second(self), 0x8010E27C, 6);
+        CALL(move_follower_second(self), 0x8010E27C, 6);
         speed = self->path_speed();
         if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E294, 3);
@@ -69,7 +69,7 @@ Answer run_motion_worker() {
 
     first_worker:
         BLOCK(0x8010E2A8, 2);
-        CALL(move_path_actor(self), 0x8010E2B0, 6);
+        CALL(move_follower(self), 0x8010E2B0, 6);
         speed = self->path_speed();
         if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E2C8, 3);
@@ -87,7 +87,7 @@ Answer run_motion_worker() {
     }
 }
 
-/// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor and
+/// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the follower and
 /// under the lane A point behind it decides 1. Either way events_held keeps the decision, and the test is not made
 /// again.
 Answer test_lean_and_lane() {
@@ -103,13 +103,12 @@ Answer test_lean_and_lane() {
         BLOCK(0x8010E318, 5);
         if (!(self->path_flags() & PathFlag::on_lane_a)) return done();
         BLOCK(0x8010E32C, 7);
-        a0 = self->path_cursor();
-        // The bit without orientation serves the test as the element's mark.
-        if (!(a0.as<PathElement>()->flags() & no_orientation)) return done();
+        a0 = self->current_node();
+        if (!(a0.as<PathNode>()->flags() & node_mark)) return done();
         BLOCK(0x8010E348, 4);
         CALL(query_path_first_timing(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform),
              0x8010E358, 5);
-        if (!(element->flags() & no_orientation)) return done();
+        if (!(node->flags() & node_mark)) return done();
         BLOCK(0x8010E36C, 1);
         self->outcome() = 1;
     decided:
@@ -119,8 +118,8 @@ Answer test_lean_and_lane() {
     }
 }
 
-/// One frame of the path actor. On the first three elements its speed, lean and steering start afresh.
-Answer update_path_actor() {
+/// One frame of the path follower. On the first three nodes its speed, lean and steering start afresh.
+Answer update_follower() {
     constexpr Frame frame{72, 56, s1, s0, ra, s2};
 
     STORES(0x8010E248, 0x8010E310, 0x8010E36C, 0x8010E370);
@@ -132,7 +131,7 @@ Answer update_path_actor() {
         flags = self->path_flags() & u8(~PathFlag::frame_bits);
         self->path_flags() = flags;
         ++self->frame_count();
-        if (u32(self->path_cursor()) > last_start_element) goto reset_done;
+        if (u32(self->current_node()) > last_start_node) goto reset_done;
         BLOCK(0x8010E1B0, 7);
         self->path_speed() = start_path_speed;
         self->lean() = 0;
@@ -145,7 +144,7 @@ Answer update_path_actor() {
             RUN(0x8010E1EC, 0x8010E24C, coast());
         } else {
             BLOCK(0x8010E1DC, 2);
-            CALL(steer_path_actor(self), 0x8010E1E4, 2);
+            CALL(steer_follower(self), 0x8010E1E4, 2);
         }
         RUN(0x8010E250, 0x8010E2D8, run_motion_worker());
         RUN(0x8010E2E0, 0x8010E370, test_lean_and_lane());
@@ -168,12 +167,12 @@ Answer update_path_actor() {
         }
         BLOCK(0x8010E40C, 2);
         CALL(resident_80051300(self), 0x8010E414, 2);
-        CALL(place_path_camera(self), 0x8010E41C, 6);
+        CALL(place_follower_camera(self), 0x8010E41C, 6);
         return frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010E160, stage_n::path_actor::update_path_actor());
+BODY(stage_n, func_8010E160, stage_n::path_follower::update_follower());

@@ -8,25 +8,29 @@ constexpr Address lean_and_lane = 0x8010E834, path_end = 0x8010E820, walk = 0x80
 constexpr Address node_at(u32 i) { return 0x80111B48 + 48 * i; }
 constexpr Address here = node_at(9), behind = node_at(8);
 
-constexpr Place outcome = self.u8(7), element = self.u32(0x60), distance = self.s16(0x6A), lean = self.s16(0x6E);
+constexpr Place outcome = self.u8(7), current_node = self.u32(0x60), distance = self.s16(0x6A), lean = self.s16(0x6E);
 constexpr Place flags = self.u8(0x72), decided = mem.s8(0x800BF80D);
 constexpr Place here_flags = mem.u16(here + 6), behind_flags = mem.u16(behind + 6);
 
-const Values undecided = {{decided, 0}, {outcome, 0xEE}, {element, here}, {distance, 300}, {flags, 0xF1}};
+const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, here}, {distance, 300}, {flags, 0xF1}};
 const Values both_marked = {{here_flags, 0x8000}, {behind_flags, 0x8000}};
 const Values left_alone = {{outcome, 0xEE}, {decided, 0}};
 
-TEST(PathActorLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
+TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
     play({"stage-n", lean_and_lane, {self}, undecided},
          {
              {"682 is within", {lean, 682}, {}, {}, only()},
              {"-682 is within", {lean, -682}, {}, {}, only()},
              {"683 leans too far", {lean, 683}, {}, {}, only({{outcome, 0}, {decided, 1}})},
              {"-683 too", {lean, -683}, {}, {}, only({{outcome, 0}, {decided, 1}})},
-             {"decided: nothing is read further", {{decided, 1}, {lean, 2000}, {element, 0xDEAD0000}}, {}, {}, only()},
+             {"decided: nothing is read further",
+              {{decided, 1}, {lean, 2000}, {current_node, 0xDEAD0000}},
+              {},
+              {},
+              only()},
              {"decided, read as signed", {{decided, -128}, {lean, 2000}}, {}, {}, only()},
              {"lane B is not tested", both_marked + Values{{flags, 0xF0}}, {}, {}, only()},
-             {"a plain element under it", {behind_flags, 0x8000}, {}, {}, only()},
+             {"a plain node under it", {behind_flags, 0x8000}, {}, {}, only()},
              {"marked here and 1000 behind",
               both_marked + Values{{here_flags, 0xFFFF}},
               {walk, behind},
@@ -37,14 +41,14 @@ TEST(PathActorLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
          });
 }
 
-TEST(PathActorPathEnd, ComparesTheElementWithTheLastOfTheRunUnsigned) {
+TEST(PathFollowerPathEnd, ComparesTheElementWithTheLastOfTheRunUnsigned) {
     play({"stage-n", path_end, {self}},
          {
-             {"element 832", {element, node_at(832)}, {}, {}, only({v1, node_at(832)}), 0},
-             {"element 833", {element, node_at(833)}, {}, {}, only({v1, node_at(833)}), 1},
-             {"one byte past 832", {element, node_at(832) + 1}, {}, {}, {}, 1},
-             {"none yet", {element, 0}, {}, {}, only({v1, 0}), 0},
-             {"above the sign bit's half", {element, 0xFFFFFFFF}, {}, {}, {}, 1},
+             {"node 832", {current_node, node_at(832)}, {}, {}, only({v1, node_at(832)}), 0},
+             {"node 833", {current_node, node_at(833)}, {}, {}, only({v1, node_at(833)}), 1},
+             {"one byte past 832", {current_node, node_at(832) + 1}, {}, {}, {}, 1},
+             {"none yet", {current_node, 0}, {}, {}, only({v1, 0}), 0},
+             {"above the sign bit's half", {current_node, 0xFFFFFFFF}, {}, {}, {}, 1},
          });
 }
 

@@ -1,6 +1,6 @@
-// Stage Q's camera routine: it notes in which of three zones the main actor's x lies, and while the main actor stands
-// on ground zone 2 it steers the camera itself instead: the camera's target follows the main actor, its y held at a
-// bound, and the view glides toward one fixed point.
+// Stage Q's position update of a record: it notes in which of three zones the main actor's x lies, and while the main
+// actor's byte +0x2A is 2 it copies the main actor's position instead, its y held at a bound, into the record's target
+// for resident_8006E3F4, and tries resident_8006CEC4 with a fixed vector.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/main_actor.h"
@@ -9,24 +9,24 @@
 namespace stage_q::small_routines {
 namespace {
 
-struct AreaCamera : Camera {};
+struct UpdatedRecord : Camera {};
 
 /// Where the main actor's x lies: below the lower bound, at the upper bound or past it, or between them.
 enum XZone : u8 { between_bounds = 0, past_upper_bound = 2, below_lower_bound = 3 };
 constexpr s16 lower_bound = 2300, upper_bound = 4301;
 
-constexpr u8 steered_zone = 2;  // of the main actor
-constexpr u8 area_steers = 0x80;
+constexpr u8 copying_zone = 2;  // of the main actor
+constexpr u8 copying_bit = 0x80;
 /// The target's y is held at this or below.
 constexpr s16 highest_y = -920;
-constexpr s16 watched_x = 1921, watched_y = -1280, watched_z = 1689;
-constexpr s32 glide_speed = 224;
+constexpr s16 fixed_x = 1921, fixed_y = -1280, fixed_z = 1689;
+constexpr s32 fixed_vector_step = 224;
 
-/// a0: the camera.
-Answer steer_area_camera() {
+/// a0: the record.
+Answer update_position() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr LocalRecord<Position> watched{16};  // only the upper halves are written
-    constexpr Ref<AreaCamera> self{s0};
+    constexpr LocalRecord<Position> fixed_vector{16};  // only the upper halves are written
+    constexpr Ref<UpdatedRecord> self{s0};
     constexpr Ref<MainActor> actor{a1};
     constexpr Int mode{v0}, x{v1}, y{v1}, arrived{v0};
 
@@ -35,11 +35,11 @@ Answer steer_area_camera() {
     ROUTINE(0x80109D04, 14) {
         frame.open();
         self = a0;
-        mode = self->mode() & ~area_steers;
+        mode = self->mode() & ~copying_bit;
         self->x_zone() = between_bounds;
         self->mode() = mode;
         actor = main_actor;
-        if (actor->zone() == steered_zone) goto steer;
+        if (actor->zone() == copying_zone) goto copy;
 
         BLOCK(0x80109D3C, 5);
         x = actor->x();
@@ -54,9 +54,9 @@ Answer steer_area_camera() {
         self->x_zone() = past_upper_bound;
         goto finish;
 
-    steer:
+    copy:
         BLOCK(0x80109D6C, 6);
-        self->mode() = mode | area_steers;
+        self->mode() = mode | copying_bit;
         y = actor->y();
         if (y >= highest_y) goto held;
         BLOCK(0x80109D84, 2);
@@ -70,10 +70,10 @@ Answer steer_area_camera() {
         self->target()->x() = u16(actor->x());
         self->target()->z() = u16(actor->z());
         CALL(resident_8006E3F4(self, self->target()), 0x80109DAC, 11);
-        watched->x() = watched_x;
-        watched->y() = watched_y;
-        watched->z() = watched_z;
-        CALL(move_view_towards(view_origin, watched, glide_speed), 0x80109DD8, 2);
+        fixed_vector->x() = fixed_x;
+        fixed_vector->y() = fixed_y;
+        fixed_vector->z() = fixed_z;
+        CALL(move_view_towards(view_origin, fixed_vector, fixed_vector_step), 0x80109DD8, 2);
         if (arrived == 0) goto finish;
         BLOCK(0x80109DE0, 1);
         self->arrived() = CameraArrived::fully;
@@ -87,4 +87,4 @@ Answer steer_area_camera() {
 }  // namespace
 }  // namespace stage_q::small_routines
 
-BODY(stage_q, func_80109D04, stage_q::small_routines::steer_area_camera());
+BODY(stage_q, func_80109D04, stage_q::small_routines::update_position());

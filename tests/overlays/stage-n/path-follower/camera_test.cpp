@@ -9,7 +9,7 @@ constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, length = 0x80077FB0;
 constexpr Address node3 = 0x80111BD8;
 
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), vertical_step = self.s16(0x4A);
-constexpr Place element = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C), flags = self.u8(0x72);
+constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C), flags = self.u8(0x72);
 constexpr Place m00 = self.s16(0x98), m10 = self.s16(0x9E), m20 = self.s16(0xA4);
 constexpr Place target_x = mem.s16(0x800E8042), target_y = mem.s16(0x800E8046), target_z = mem.s16(0x800E804A);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_y = mem.s16(0x1F8000D6), camera_z = mem.s16(0x1F8000DA);
@@ -25,17 +25,9 @@ Answers walk_to(Address walk, s32 px, s32 py, s32 pz, s32 measured = 0) {
 
 TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
     // Facing +x: the goal starts 200 behind the actor on x; the target lies 600 ahead on z.
-    const Values actor = {{x, 1000},
-                          {y, -500},
-                          {z, 2000},
-                          {m00, 4096},
-                          {element, node3},
-                          {distance, 100},
-                          {speed, 160},
-                          {flags, 1},
-                          {height, -400},
-                          {ring_index, 7},
-                          {slot(7), {1200, 0xFED4, 1800}}};
+    const Values actor = {
+        {x, 1000},    {y, -500},  {z, 2000},      {m00, 4096},     {current_node, node3},          {distance, 100},
+        {speed, 160}, {flags, 1}, {height, -400}, {ring_index, 7}, {slot(7), {1200, 0xFED4, 1800}}};
     const Values placed = {{target_x, 1000},
                            {target_y, -500},
                            {target_z, 2600},
@@ -75,7 +67,7 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
     play({"stage-n",
           place_camera,
           {self},
-          {{x, 800}, {z, 800}, {element, node3}, {flags, 1}, {height, -400}},
+          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {height, -400}},
           walk_to(walk_a, 800, 0, 800)},
          {
              {"the far point is the actor less 1 on each axis",
@@ -88,8 +80,8 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
 
 TEST(PathCamera, StretchesOfLaneA) {
     // The actor at the origin facing nowhere; the target at (400, 800, 1600); the ring still empty.
-    const Values actor = {{element, node3}, {flags, 1}, {height, -400}};
-    const auto at = [](int index) { return Values{element, node(index)}; };
+    const Values actor = {{current_node, node3}, {flags, 1}, {height, -400}};
+    const auto at = [](int index) { return Values{current_node, node(index)}; };
     const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
     const Values lowered = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
     const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
@@ -138,9 +130,9 @@ TEST(PathCamera, StretchesOfLaneA) {
 }
 
 TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
-    const Values actor = {{element, node3}, {distance, 100}, {speed, 160},    {flags, 0},
-                          {height, -400},   {ring_index, 2}, {lift, 40},      {vertical_step, 160},
-                          {target_x, 100},  {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
+    const Values actor = {{current_node, node3}, {distance, 100}, {speed, 160},    {flags, 0},
+                          {height, -400},        {ring_index, 2}, {lift, 40},      {vertical_step, 160},
+                          {target_x, 100},       {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
     play({"stage-n", place_camera, {self}, actor, walk_to(walk_b, 400, 800, 1600)},
          {
              {"a quarter for the target, an eighth for the camera, each camera half written twice",
@@ -175,8 +167,8 @@ TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
 }
 
 TEST(PathCamera, TheLiftHalvesTowardItsGoalRoundingTowardZero) {
-    const Values lane_a = {{element, node3}, {flags, 1}};
-    const Values lane_b = {{element, node3}, {flags, 0}};
+    const Values lane_a = {{current_node, node3}, {flags, 1}};
+    const Values lane_b = {{current_node, node3}, {flags, 0}};
     play({"stage-n", place_camera, {self}, {}, {}},
          {
              {"goal -1 leaves 0", lane_a + Values{speed, 16}, {}, {etc}, {lift, 0}},

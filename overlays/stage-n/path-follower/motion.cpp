@@ -1,17 +1,17 @@
-// The path actor's two motion workers, one run each: on lane A the actor rides the path, leans into its turns, loses
-// and gains speed and throws records aside; where the path drops away it leaves for lane B, where it falls until it
-// meets that lane's point and lands back on lane A. The second worker, which the update driver picks once two progress
-// bytes are both 255, pulls and damps the lean harder and slows more; otherwise both run the same code.
+// The path follower's two motion workers, one run each: on lane A the follower rides the path, leans into its turns,
+// loses and gains speed and spawns records beside it; where the path drops away it leaves for lane B, where it falls
+// until it meets that lane's point and lands back on lane A. The second worker, which the update driver picks once two
+// progress bytes are both 255, pulls and damps the lean harder and slows more; otherwise both run the same code.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
-constexpr Routine throw_aside{0x8010C678};
+constexpr Routine spawn_beside{0x8010C678};
 // The pivot's height, as the pivot shift takes it: the y offset of the second part template, pushed out by a margin.
 constexpr Cell<s16> template_y = part_template_table[1]->offset_y();
 constexpr s32 margin_y = 23;
@@ -30,11 +30,11 @@ constexpr Frame frame{152, 128, s3, s1, ra, s4, s2, s0};
 constexpr LocalRecord<Matrix> work{16}, lean_matrix{48}, lane_b_scratch{80};
 constexpr LocalRecord<PathPoint> lane_b_point{112};
 
-constexpr Ref<PathActor> self{s3};
+constexpr Ref<PathFollower> self{s3};
 constexpr Int start_y{s4}, shaped_lean{s2}, lean_before{s0}, held_side{s0};
 constexpr Int answer{v0}, heading{v0}, turn{v1}, lean_now{a3}, rate_term{a1}, side{a1};
 constexpr Var<s16> count{v0}, eased{v0}, jolt{v0}, magnitude{v1};
-constexpr Ref<PathElement> reached{v0};
+constexpr Ref<PathNode> reached{v0};
 
 /// What differs between the two workers.
 struct Handling {
@@ -57,10 +57,10 @@ Answer ride_lane_a() {
             const s16 distance = self->segment_distance();
             self->segment_distance() = distance + (self->path_speed() >> 4);
         }
-        a0 = self->path_cursor();
+        a0 = self->current_node();
         a1 = self->segment_distance();
         CALL(query_path_first_timing(a0, a1, a2, work), 0x8010D29C, 6);
-        self->path_cursor() = answer;
+        self->current_node() = answer;
         v1 = self->lean();
         if (v1 < -lean_shaping_range) goto plain_lean;
         BLOCK(0x8010D2B4, 2);
@@ -181,7 +181,7 @@ Answer settle_lean_rate(const Handling& handling) {
 }
 
 /// Counts the run's distance for the running sound, then leaves lane A where the path drops away faster than the
-/// actor's last step, and puts the transform back in the actor.
+/// actor's last step, and puts the transform back in the follower.
 Answer count_and_leave_lane_a() {
     SECTION(0x8010D688) {
         JOIN(0x8010D688, 4);
@@ -234,10 +234,10 @@ Answer fall_along_lane_b() {
             const s16 distance = self->segment_distance();
             self->segment_distance() = distance + (self->path_speed() >> 4);
         }
-        a0 = self->path_cursor();
+        a0 = self->current_node();
         a1 = self->segment_distance();
         CALL(query_path_second_timing(a0, a1, a2, a3), 0x8010D800, 16);
-        self->path_cursor() = reached;
+        self->current_node() = reached;
         {
             const Ptr<Matrix> rotation = self->transform();
             rotation->element(2, 2) = fixed_one;
@@ -305,7 +305,7 @@ bool open_run() {
     return v0 & PathFlag::on_lane_a;
 }
 
-Answer move_path_actor() {
+Answer move_follower() {
     ROUTINE(0x8010D1F4, 14) {
         if (!open_run()) goto lane_b;
         RUN(0x8010D22C, 0x8010D3B4, ride_lane_a());
@@ -354,14 +354,14 @@ Answer move_path_actor() {
         BLOCK(0x8010D5A8, 4);
         self->path_flags() |= PathFlag::positive_lean;
         side = -side_offset;
-        goto throw_to_side;
+        goto spawn_to_side;
     negative_side:
         BLOCK(0x8010D5B8, 3);
         self->path_flags() |= PathFlag::negative_lean;
         side = side_offset;
-    throw_to_side:
+    spawn_to_side:
         JOIN(0x8010D5C4, 3);
-        CALL(throw_aside(self, side), 0x8010D5D0, 4);
+        CALL(spawn_beside(self, side), 0x8010D5D0, 4);
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010D5E0, 10);
         {
@@ -378,8 +378,8 @@ Answer move_path_actor() {
         BLOCK(0x8010D620, 5);
         if (!(self->path_flags() & PathFlag::action)) goto counted;
         BLOCK(0x8010D634, 2);
-        CALL(throw_aside(self, side_offset), 0x8010D63C, 3);
-        CALL(throw_aside(self, -side_offset), 0x8010D648, 9);
+        CALL(spawn_beside(self, side_offset), 0x8010D63C, 3);
+        CALL(spawn_beside(self, -side_offset), 0x8010D648, 9);
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
         if (self->frame_count() & 3) goto slowed;
         BLOCK(0x8010D66C, 3);
@@ -400,7 +400,7 @@ Answer move_path_actor() {
     }
 }
 
-Answer move_path_actor_second() {
+Answer move_follower_second() {
     ROUTINE(0x8010D988, 14) {
         if (!open_run()) goto lane_b;
         RUN(0x8010D9C0, 0x8010DB48, ride_lane_a());
@@ -453,16 +453,16 @@ Answer move_path_actor_second() {
         BLOCK(0x8010DD58, 4);
         self->path_flags() |= PathFlag::positive_lean;
         side = -side_offset;
-        goto throw_to_side;
+        goto spawn_to_side;
     negative_side:
         BLOCK(0x8010DD68, 3);
         self->path_flags() |= PathFlag::negative_lean;
         side = side_offset;
-    throw_to_side:
+    spawn_to_side:
         JOIN(0x8010DD74, 4);
         held_side = side;
-        CALL(throw_aside(self, held_side), 0x8010DD84, 3);
-        CALL(throw_aside(self, held_side), 0x8010DD90, 4);
+        CALL(spawn_beside(self, held_side), 0x8010DD84, 3);
+        CALL(spawn_beside(self, held_side), 0x8010DD90, 4);
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010DDA0, 10);
         {
@@ -479,10 +479,10 @@ Answer move_path_actor_second() {
         BLOCK(0x8010DDE0, 5);
         if (!(self->path_flags() & PathFlag::action)) goto counted;
         BLOCK(0x8010DDF4, 2);
-        CALL(throw_aside(self, side_offset), 0x8010DDFC, 3);
-        CALL(throw_aside(self, -side_offset), 0x8010DE08, 3);
-        CALL(throw_aside(self, side_offset), 0x8010DE14, 3);
-        CALL(throw_aside(self, -side_offset), 0x8010DE20, 9);
+        CALL(spawn_beside(self, side_offset), 0x8010DDFC, 3);
+        CALL(spawn_beside(self, -side_offset), 0x8010DE08, 3);
+        CALL(spawn_beside(self, side_offset), 0x8010DE14, 3);
+        CALL(spawn_beside(self, -side_offset), 0x8010DE20, 9);
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
         if (self->frame_count() & 3) goto slowed;
         BLOCK(0x8010DE44, 3);
@@ -504,7 +504,7 @@ Answer move_path_actor_second() {
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010D1F4, path_actor::move_path_actor());
-BODY(stage_n, func_8010D988, path_actor::move_path_actor_second());
+BODY(stage_n, func_8010D1F4, path_follower::move_follower());
+BODY(stage_n, func_8010D988, path_follower::move_follower_second());

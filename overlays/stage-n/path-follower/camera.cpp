@@ -1,32 +1,32 @@
-// The camera that follows the path actor. It looks at a point ahead on the actor's lane and starts each frame where
-// the actor was eight frames before, raised by the camera height; from there it is drawn part of the way toward a
-// goal: on lane A a point beside the actor, away from the target, on lane B the target itself.
+// The camera that follows the path follower. It looks at a point ahead on the follower's lane and starts each frame
+// where the follower was eight frames before, raised by the camera height; from there it is drawn part of the way
+// toward a goal: on lane A a point beside the follower, away from the target, on lane B the target itself.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 #include "game/transform.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
-constexpr s32 look_ahead = 1000;  // path units past the actor where the target lies
+constexpr s32 look_ahead = 1000;  // path units past the follower where the target lies
 constexpr s32 look_behind = -1500;
-constexpr s32 side_reach = -200;   // how far the goal lies from the actor along its first column
+constexpr s32 side_reach = -200;   // how far the goal lies from the follower along its first column
 constexpr s32 away_reach = -1000;  // the point that the goal leans toward, away from the target
 constexpr u32 ring_mask = 7;       // the ring holds the last eight positions
 
-// Stretches of lane A, by element address (both ends held): the camera follows more slowly, and the target is
+// Stretches of lane A, by node address (both ends held): the camera follows more slowly, and the target is
 // pulled toward the goal.
 constexpr u32 first_slow_from = 0x80114F98, first_slow_to = 0x80115568;
 constexpr u32 second_slow_from = 0x80117548, second_slow_to = 0x80117908;
-// Elements 253 to 263 lower the goal.
+// Nodes 253 to 263 lower the goal.
 constexpr s32 lowered_from = 253, lowered_count = 11;
 
-constexpr Ref<PathActor> self{s5};
+constexpr Ref<PathFollower> self{s5};
 constexpr Int path_block{s7}, base{fp}, reach{s2}, slot{s0};
 constexpr Ref<Camera> target_base{s1};
 constexpr Int goal_x{s4}, goal_y{s3}, goal_z{s6};
-constexpr Int speed_step{t3}, element{v1}, length{v1}, dividend{v0}, away_x{t0}, away_y{t1}, away_z{t2};
+constexpr Int speed_step{t3}, node{v1}, length{v1}, dividend{v0}, away_x{t0}, away_y{t1}, away_z{t2};
 constexpr LocalRecord<ShortVector> ahead{56}, behind{16};
 constexpr LocalRecord<Matrix> ahead_transform{64}, behind_transform{24};
 constexpr Local<s32> lift_goal{96};
@@ -56,16 +56,16 @@ s32 squared_distance_to_ahead() {
     return sum;
 }
 
-/// The element's index in the path table, by the multiply-free division by 48 that the game makes.
-s32 element_index(u32 address) { return s32((address - path_element_table.address) * 0xAAAAAAABu) >> 4; }
+/// The node's index in the path table, by the multiply-free division by 48 that the game makes.
+s32 node_index(u32 address) { return s32((address - path_node_table.address) * 0xAAAAAAABu) >> 4; }
 
-/// Lane A: the target lies on the path ahead; the goal beside the actor, leaning away from the target outside the
+/// Lane A: the target lies on the path ahead; the goal beside the follower, leaning away from the target outside the
 /// slow stretches.
 Answer follow_on_lane_a() {
     SECTION(0x8010C9A8) {
         BLOCK(0x8010C9A8, 7);
         lift_goal = -speed_step;
-        CALL(query_path_first_timing(self->path_cursor(), base + speed_step + look_ahead, ahead, ahead_transform),
+        CALL(query_path_first_timing(self->current_node(), base + speed_step + look_ahead, ahead, ahead_transform),
              0x8010C9C4, 31);
         target()->x() = ahead->x();
         {
@@ -83,15 +83,15 @@ Answer follow_on_lane_a() {
             goal_z = z + (mul(self->transform()->element(2, 0), reach) >> 12);
         }
         goal_y = self->y();
-        element = self->path_cursor();
-        if (u32(element) < first_slow_from) goto second_stretch;
+        node = self->current_node();
+        if (u32(node) < first_slow_from) goto second_stretch;
         BLOCK(0x8010CA40, 4);
-        if (u32(element) <= first_slow_to) goto pull_target;
+        if (u32(node) <= first_slow_to) goto pull_target;
     second_stretch:
         BLOCK(0x8010CA50, 3);
-        if (u32(element) < second_slow_from) goto lean_away;
+        if (u32(node) < second_slow_from) goto lean_away;
         BLOCK(0x8010CA5C, 3);
-        if (u32(element) > second_slow_to) goto lean_away;
+        if (u32(node) > second_slow_to) goto lean_away;
 
     pull_target:
         BLOCK(0x8010CA68, 20);
@@ -148,7 +148,7 @@ Answer follow_on_lane_a() {
     look_behind_walk:
         JOIN(0x8010CC28, 5);
         // Nothing that this walk leaves is read; it is still made.
-        CALL(query_path_first_timing(self->path_cursor(), base + look_behind, behind, behind_transform), 0x8010CC3C,
+        CALL(query_path_first_timing(self->current_node(), base + look_behind, behind, behind_transform), 0x8010CC3C,
              37);
         slot = follow_history_index;
         {
@@ -158,20 +158,20 @@ Answer follow_on_lane_a() {
             camera_block->y() = y + s16(camera_height_offset);
             camera_block->z() = earlier->z();
         }
-        element = self->path_cursor();
-        if (u32(element_index(element) - lowered_from) < u32(lowered_count)) {
+        node = self->current_node();
+        if (u32(node_index(node) - lowered_from) < u32(lowered_count)) {
             BLOCK(0x8010CCD0, 1);
             goal_y = goal_y + reach;
         }
         JOIN(0x8010CCD4, 3);
-        if (u32(element) < first_slow_from) goto second_slow;
+        if (u32(node) < first_slow_from) goto second_slow;
         BLOCK(0x8010CCE0, 4);
-        if (u32(element) <= first_slow_to) goto slow_follow;
+        if (u32(node) <= first_slow_to) goto slow_follow;
     second_slow:
         BLOCK(0x8010CCF0, 3);
-        if (u32(element) < second_slow_from) goto follow;
+        if (u32(node) < second_slow_from) goto follow;
         BLOCK(0x8010CCFC, 3);
-        if (u32(element) > second_slow_to) goto beyond_second_slow;
+        if (u32(node) > second_slow_to) goto beyond_second_slow;
 
     slow_follow:
         BLOCK(0x8010CD08, 19);
@@ -198,7 +198,7 @@ Answer follow_on_lane_a() {
 Answer follow_on_lane_b() {
     SECTION(0x8010CDA8) {
         BLOCK(0x8010CDA8, 5);
-        CALL(query_path_second_timing(self->path_cursor(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
+        CALL(query_path_second_timing(self->current_node(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
         {
             const s32 x = target()->x();
             target()->x() = drawn_toward(x, ahead->x(), 2);
@@ -249,7 +249,7 @@ Answer place_camera() {
             RUN(0x8010CDA8, 0x8010CDBC, follow_on_lane_b());
         }
 
-        // Both lanes: the ring takes the actor's position, and the lift eases halfway to its goal.
+        // Both lanes: the ring takes the follower's position, and the lift eases halfway to its goal.
         JOIN(0x8010CED8, 37);
         {
             const Ptr<FollowSlot> entry = follow_history[slot];
@@ -266,6 +266,6 @@ Answer place_camera() {
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010C948, stage_n::path_actor::place_camera());
+BODY(stage_n, func_8010C948, stage_n::path_follower::place_camera());

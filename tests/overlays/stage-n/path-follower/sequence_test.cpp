@@ -18,7 +18,7 @@ Values phase_written(u32 code) {
     return code ? Values{{phase, other_bits}, {phase, other_bits | code}} : Values{{phase, other_bits}};
 }
 
-TEST(PathActorSequence, TheApproachPublishesAPhaseForEachStretchOfZ) {
+TEST(PathFollowerSequence, TheApproachPublishesAPhaseForEachStretchOfZ) {
     const Calls driver = {{update, self, with({ra, 0x8010E4A4})}};
     play({"stage-n", sequence, {self}, approaching},
          {
@@ -36,7 +36,7 @@ TEST(PathActorSequence, TheApproachPublishesAPhaseForEachStretchOfZ) {
          });
 }
 
-TEST(PathActorSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheApproach) {
+TEST(PathFollowerSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheApproach) {
     play({"stage-n", sequence, {self}, {{stage, 0}, {phase, other_bits}}},
          {
              {.name = "in the middle stretch: its phase at once",
@@ -59,7 +59,7 @@ TEST(PathActorSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheApproach) {
          });
 }
 
-TEST(PathActorSequence, TheCrossingLastsUpTo2674) {
+TEST(PathFollowerSequence, TheCrossingLastsUpTo2674) {
     const Calls driver = {{update, self, with({ra, 0x8010E51C})}};
     play({"stage-n", sequence, {self}, {{stage, 2}, {phase, other_bits | 1}}},
          {
@@ -72,7 +72,7 @@ TEST(PathActorSequence, TheCrossingLastsUpTo2674) {
          });
 }
 
-TEST(PathActorSequence, TheLastStageDepartsOnceTheTestHasDecided) {
+TEST(PathFollowerSequence, TheLastStageDepartsOnceTheTestHasDecided) {
     const Calls driver = {{update, self, with({ra, 0x8010E564})}};
     play({"stage-n", sequence, {self}, {{stage, 3}, {main_state, 1}, {phase, 5}}},
          {

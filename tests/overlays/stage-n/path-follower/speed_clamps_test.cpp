@@ -18,7 +18,7 @@ struct Case {
     bool stored;
 };
 
-TEST(PathActorSpeedClamps, HoldTheSpeedBetweenTheStartAndTheTopSpeed) {
+TEST(PathFollowerSpeedClamps, HoldTheSpeedBetweenTheStartAndTheTopSpeed) {
     for (const Clamp& clamp : {Clamp{"6784", 0x8010E8F4, 6784}, Clamp{"13584", 0x8010E92C, 13584}}) {
         SCOPED_TRACE(clamp.name);
         const s32 top = clamp.top;
@@ -38,7 +38,7 @@ TEST(PathActorSpeedClamps, HoldTheSpeedBetweenTheStartAndTheTopSpeed) {
     }
 }
 
-TEST(PathActorSpeedClamps, TheUpperBodiesStoreOnlyWhenTheFlagIsClear) {
+TEST(PathFollowerSpeedClamps, TheUpperBodiesStoreOnlyWhenTheFlagIsClear) {
     for (const Address entry : {0x8010E918u, 0x8010E950u}) {
         const s32 top = entry == 0x8010E918 ? 6784 : 13584;
         play({"stage-n", entry, {}, {{a0, self + 0x60}, {speed, 100}}},

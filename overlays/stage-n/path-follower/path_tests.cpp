@@ -1,22 +1,23 @@
-// Two tests of where the path actor stands on its path: the one-shot lean and lane test, the same decision as the
+// Two tests of where the follower stands on its path: the one-shot lean and lane test, the same decision as the
 // update makes inline, and whether it has passed the path's end.
 #include "game/progress.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
 constexpr u32 decided_offset = 0x05;  // of events_held from progress_flags, which the test keeps in a register
-constexpr Address last_run_element = path_element_table.address + 832 * PathElement::size;  // the run ends past it
+constexpr Address last_run_node = path_node_table.address + 832 * PathNode::size;  // the run ends past it
 
-/// Once events_held is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor
-/// and under the lane A point behind it decides 1. The outcome goes to the actor, and events_held keeps the decision.
+/// Once events_held is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the follower
+/// and under the lane A point behind it decides 1. The outcome goes to the follower, and events_held keeps the
+/// decision.
 Answer test_lean_and_lane() {
     constexpr Frame frame{72, 56, s0, s1, ra};
-    constexpr Ref<PathActor> self{s0};
+    constexpr Ref<PathFollower> self{s0};
     constexpr Int progress{s1};
-    constexpr Ref<PathElement> element{v0};
+    constexpr Ref<PathNode> node{v0};
     constexpr LocalRecord<PathPoint> test_point{48};
     constexpr LocalRecord<Matrix> test_transform{16};
 
@@ -36,13 +37,12 @@ Answer test_lean_and_lane() {
         BLOCK(0x8010E884, 5);
         if (!(self->path_flags() & PathFlag::on_lane_a)) goto done;
         BLOCK(0x8010E898, 7);
-        a0 = self->path_cursor();
-        // The bit without orientation serves the test as the element's mark.
-        if (!(a0.as<PathElement>()->flags() & no_orientation)) goto done;
+        a0 = self->current_node();
+        if (!(a0.as<PathNode>()->flags() & node_mark)) goto done;
         BLOCK(0x8010E8B4, 4);
         CALL(query_path_first_timing(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform),
              0x8010E8C4, 5);
-        if (!(element->flags() & no_orientation)) goto done;
+        if (!(node->flags() & node_mark)) goto done;
         BLOCK(0x8010E8D8, 1);
         self->outcome() = 1;
     decided:
@@ -54,21 +54,21 @@ Answer test_lean_and_lane() {
     }
 }
 
-/// a0: a record of the path actor's layout. v0 = 1 when its element lies past the run's last, compared as addresses;
-/// v1 = the element.
+/// a0: a record of the path follower's layout. v0 = 1 when its node lies past the run's last, compared as addresses;
+/// v1 = the node.
 Answer path_end_reached() {
-    constexpr Ref<PathActor> self{a0};
-    constexpr Int element{v1};
+    constexpr Ref<PathFollower> self{a0};
+    constexpr Int node{v1};
 
     ROUTINE(0x8010E820, 5) {
-        element = self->path_cursor();
-        v0 = last_run_element < u32(element) ? 1 : 0;
+        node = self->current_node();
+        v0 = last_run_node < u32(node) ? 1 : 0;
         return ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010E834, stage_n::path_actor::test_lean_and_lane());
-BODY(stage_n, func_8010E820, stage_n::path_actor::path_end_reached());
+BODY(stage_n, func_8010E834, stage_n::path_follower::test_lean_and_lane());
+BODY(stage_n, func_8010E820, stage_n::path_follower::path_end_reached());

@@ -1,11 +1,11 @@
-// What the path actor throws off to one side as it leans or acts: a record of the resident program's kind 1024, put
-// beside the actor in its own axes and sent off along its element's orientation with a random spread.
+// What the path follower spawns to one side as it leans or acts: a record of the resident program's kind 1024, put
+// beside the follower in its own axes and sent off along its node's orientation with a random spread.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
 #include "game/stage-n/path_actor.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
 /// The new record from its position on.
@@ -18,18 +18,18 @@ struct ThrownPlacement : Record {
     FIELD(s16, vector_z, 0xC)
 };
 
-constexpr s32 thrown_kind = 1024, thrown_bias = -40;
+constexpr s32 spawned_kind = 1024, spawned_bias = -40;
 constexpr s32 behind = -110;  // along the first axis; 192 (as 3 >> 6) along the second, the side along the third
 constexpr s32 forward_base = 768, lift_base = 0x3E00, lift_factor = 13, spread_centre = 64;
 
-constexpr Ref<PathActor> self{s0};
+constexpr Ref<PathFollower> self{s0};
 constexpr Int side{s4}, forward{s2}, lift{s0}, lateral{v1}, answer{v0};
 constexpr Ref<Matrix> rotation{s1};
 constexpr Ref<ThrownPlacement> placed{s1};
-constexpr Ref<ElementOrientation> axes{s3};
-constexpr Ref<Actor> thrown{t0};
+constexpr Ref<NodeOrientation> axes{s3};
+constexpr Ref<Actor> spawned{t0};
 
-/// One coordinate of the position: the actor's, plus the offset (-110, 192, side) turned by the row.
+/// One coordinate of the position: the follower's, plus the offset (-110, 192, side) turned by the row.
 s32 beside(s32 base, s32 row) {
     const s32 across = mul(rotation->element(row, 2), side) >> 12;
     const s32 back = mul(rotation->element(row, 0), behind) >> 12;
@@ -43,8 +43,8 @@ void push_along(Cell<s16> coordinate, s32 axis, int shift, s32 factor) {
     coordinate = coordinate + term;
 }
 
-/// a0 the actor, a1 the side offset (the callers pass 160 or -160).
-Answer throw_aside() {
+/// a0 the follower, a1 the side offset (the callers pass 160 or -160).
+Answer spawn_beside() {
     constexpr Frame frame{40, 16, s0, s4, s1, ra, s3, s2};
 
     STORES(0x8010C7C0, 0x8010C7C4, 0x8010C7DC, 0x8010C84C, 0x8010C86C, 0x8010C8A0, 0x8010C8AC, 0x8010C8D4, 0x8010C8FC,
@@ -54,10 +54,10 @@ Answer throw_aside() {
         self = a0;
         side = a1;
         s1 = a0 + 0x98;
-        v1 = self->path_cursor();
+        v1 = self->current_node();
         s3 = v1 + 16;
-        CALL(spawn_effect(thrown_kind, thrown_bias), 0x8010C6B4, 3);
-        thrown = answer;
+        CALL(spawn_effect(spawned_kind, spawned_bias), 0x8010C6B4, 3);
+        spawned = answer;
         if (answer == 0) goto leave;
         BLOCK(0x8010C6C0, 4);
         if (self->main_state() != Life::running) goto leave;
@@ -67,7 +67,7 @@ Answer throw_aside() {
             const s32 x = beside(self->x(), 0);
             const s32 y = beside(self->y(), 1);
             const s32 z = beside(self->z(), 2);
-            placed = thrown + 0x2C;
+            placed = spawned + 0x2C;
             placed->x() = x;
             placed->y() = y;
             placed->z() = z;
@@ -115,6 +115,6 @@ Answer throw_aside() {
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010C678, path_actor::throw_aside());
+BODY(stage_n, func_8010C678, path_follower::spawn_beside());

@@ -3,20 +3,20 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), thrown = record(1), element = record(2);
+constexpr Record self = record(0), spawned = record(1), node = record(2);
 constexpr Address alloc = 0x800310F4, rand = 0x8009A450;
 
-// The actor at (1000, 2000, 3000), turned by rows (100 200 300) (400 500 600) (700 800 900); its element's
+// The actor at (1000, 2000, 3000), turned by rows (100 200 300) (400 500 600) (700 800 900); its node's
 // orientation, rows stored back to front, has column 0 = (1000, -2000, 3000) and column 2 = (-800, 1600, 2400).
 const Values scene{{self.u8(4), 1},
                    {self.s16(0x2E), 1000},
                    {self.s16(0x32), 2000},
                    {self.s16(0x36), 3000},
                    {self.s16(0x98), {100, 200, 300, 400, 500, 600, 700, 800, 900}},
-                   {self.u32(0x60), element},
-                   {element.s16(16), {-800, 0, 1000, 1600, 0, -2000, 2400, 0, 3000}}};
+                   {self.u32(0x60), node},
+                   {node.s16(16), {-800, 0, 1000, 1600, 0, -2000, 2400, 0, 3000}}};
 // f = 769, u = 15873; the fourth draw makes the lateral term 64 or -64 by the side.
-const Answers draws{{alloc, thrown}, {rand, {0x100, 0x100, 0x100, 0x8000}}};
+const Answers draws{{alloc, spawned}, {rand, {0x100, 0x100, 0x100, 0x8000}}};
 const Calls asked{{alloc, 1024, -40}, rand, rand, rand, rand};
 
 TEST(SideSpawn, PlacesAndLaunchesTheNewRecord) {
@@ -26,17 +26,17 @@ TEST(SideSpawn, PlacesAndLaunchesTheNewRecord) {
               {},
               {},
               asked,
-              only({{thrown.s16(0x2C), {1017, 2035, 3053}}, {thrown.s16(0x34), {9, -71, 39}}})},
+              only({{spawned.s16(0x2C), {1017, 2035, 3053}}, {spawned.s16(0x34), {9, -71, 39}}})},
              {"to the left, the spread mirrored",
               {a1, -160},
               {},
               asked,
-              only({{thrown.s16(0x2C), {994, 1988, 2982}}, {thrown.s16(0x34), {12, -78, 30}}})},
+              only({{spawned.s16(0x2C), {994, 1988, 2982}}, {spawned.s16(0x34), {12, -78, 30}}})},
              {"side 0 counts as the right and adds no side offset",
               {a1, 0},
               {},
               asked,
-              only({{thrown.s16(0x2C), {1006, 2012, 3018}}, {thrown.s16(0x34), {9, -71, 39}}})},
+              only({{spawned.s16(0x2C), {1006, 2012, 3018}}, {spawned.s16(0x34), {9, -71, 39}}})},
              {"nothing made", {}, {alloc, 0}, {{alloc, 1024, -40}}, only()},
              {"made, but the actor is not running", {self.u8(4), 2}, {}, {{alloc, 1024, -40}}, only()},
          });

@@ -88,18 +88,19 @@ TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
 
 TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
     const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
-    play({"stage-n", depart, {self}, running},
-         {
-             {"held", {gate, 2}, {}, {}, only()},
-             {"held, the scene over", {{gate, 255}, {object_gate, 2}, {events_held, 2}}, {}, {}, only({state, 3})},
-             {"moving, the scene over",
-              {{object_gate, 2}, {events_held, 2}},
-              {},
-              {show, settle},
-              {{state, 3}, {velocity, 103}}},
-             {"only the gate byte", {{object_gate, 2}, {events_held, 1}}, {}, {show, settle}, {state, 1}},
-             {"only events_held", {{object_gate, 3}, {events_held, 2}}, {}, {show, settle}, {state, 1}},
-         });
+    play(
+        {"stage-n", depart, {self}, running},
+        {
+            {"held", {gate, 2}, {}, {}, only()},
+            {"held, both flag bytes at 2", {{gate, 255}, {object_gate, 2}, {events_held, 2}}, {}, {}, only({state, 3})},
+            {"moving, both flag bytes at 2",
+             {{object_gate, 2}, {events_held, 2}},
+             {},
+             {show, settle},
+             {{state, 3}, {velocity, 103}}},
+            {"only the gate byte", {{object_gate, 2}, {events_held, 1}}, {}, {show, settle}, {state, 1}},
+            {"only events_held", {{object_gate, 3}, {events_held, 2}}, {}, {show, settle}, {state, 1}},
+        });
 }
 
 TEST(PathFollowerCopy, HandsItselfBackInState3AndIdlesOtherwise) {

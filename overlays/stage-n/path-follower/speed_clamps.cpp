@@ -1,17 +1,17 @@
-// The path actor's speed clamps: each holds its speed between the start speed and a top speed, the lower bound in
+// The path follower's speed clamps: each holds its speed between the start speed and a top speed, the lower bound in
 // one body and the upper in a second, which the first jumps to. They are the bounds that the update applies after
 // each of its two motion workers.
 #include "game/stage-n/path_actor.h"
 
-namespace stage_n::path_actor {
+namespace stage_n::path_follower {
 namespace {
 
-/// The clamps reach the speed through the path block, the part of the record from +0x60 on: PathActor::path_speed.
+/// The clamps reach the speed through the path block, the part of the record from +0x60 on: PathFollower::path_speed.
 struct PathBlock : Record {
     FIELD(s16, speed, 0x0C)
 };
 
-/// a0: the path actor. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
+/// a0: the path follower. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
 /// at or, when it was already above the start speed, the top speed.
 Answer clamp_speed(s32 top_speed) {
     constexpr Ref<PathBlock> block{a0};
@@ -44,7 +44,7 @@ Answer clamp_speed(s32 top_speed) {
 }
 
 }  // namespace
-}  // namespace stage_n::path_actor
+}  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010E8F4, stage_n::path_actor::clamp_speed(6784));
-BODY(stage_n, func_8010E92C, stage_n::path_actor::clamp_speed(13584));
+BODY(stage_n, func_8010E8F4, stage_n::path_follower::clamp_speed(6784));
+BODY(stage_n, func_8010E92C, stage_n::path_follower::clamp_speed(13584));
