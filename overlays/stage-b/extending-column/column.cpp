@@ -1,4 +1,5 @@
-// The column's life. It stands twice, once for each section, and steers a main actor that climbs from one to the other.
+// The extending column's life: its set-up in the normal or the extended form, which may bind the main actor to part 0,
+// and its behaviours, which a table chooses by +5.
 #include "overlays/stage-b/extending-column/column.h"
 
 #include "game/compare_tree.h"
@@ -6,34 +7,35 @@
 namespace stage_b_column {
 namespace {
 
-enum Variant { upper_column = 98, lower_column };
-enum State { growing, awaiting_climber, leading_up, idle, arriving_above, arriving_below, state_count };
+enum Variant { type_98 = 98, type_99 };
+/// Which behaviour each index selects is the table's content; these are the values that the routine writes.
+enum Behaviour { behaviour_0, behaviour_1, behaviour_2, behaviour_3, behaviour_4, behaviour_5, behaviour_count };
 
-constexpr int column_parts = 2, upper_section = 7, section_from_above = 8, climbing_state = 4;
-constexpr int exit_height = -11200, release_height = -9700, stepping_off_frames = 5;
+constexpr int column_parts = 2, section_7 = 7, section_8 = 8, bound_state = 4;
+constexpr int exit_height = -11200, release_height = -9700, wait_frames = 5;
 constexpr u16 destination = 0x0407;
 
 constexpr Array<PartPlacement> part_places{0x80141454};
-constexpr Table<u32> state_table{0x80109F2C};
+constexpr Table<u32> behaviour_table{0x80109F2C};
 constexpr Routine opening_sequence{0x801227D0};
 
 constexpr Ref<ExtendingColumn> self{s2};
 
 // ---- setting up ----
 
-/// Answers whether this is the column of the current section, and there are parts for it.
-Answer test_presence() {
+/// Answers whether the type test and the object stack's count let it be set up.
+Answer test_type_and_stack() {
     constexpr Int variant{v1};
 
     SECTION(0x801229D8) {
         BLOCK(0x801229D8, 4);
         variant = self->variant();
-        if (variant == upper_column) {
-            IF (AT(0x801229E8, 5, area_section != upper_section)) {
+        if (variant == type_98) {
+            IF (AT(0x801229E8, 5, area_section != section_7)) {
                 BLOCK(0x801229FC, 2);
                 return done(false);
             }
-        } else IF (AT(0x80122A04, 2, variant == lower_column), AND(0x80122A0C, 5, area_section == upper_section)) {
+        } else IF (AT(0x80122A04, 2, variant == type_99), AND(0x80122A0C, 5, area_section == section_7)) {
             goto absent;
         }
         BLOCK(0x80122A20, 7);
@@ -76,9 +78,9 @@ Answer build() {
     }
 }
 
-/// The main actor enters the section already clinging to part 0.
-void attach_main_actor() {
-    main_actor->state() = climbing_state;
+/// The binding: the main actor in state 4, with part 0 as its parent.
+void bind_main_actor() {
+    main_actor->state() = bound_state;
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
     main_actor->parent() = self->part_0();
@@ -91,7 +93,7 @@ void attach_main_actor() {
     self->contact() = 1;
 }
 
-Answer start_grown() {
+Answer set_up_extended() {
     constexpr Int variant{v1};
 
     SECTION(0x80122B98) {
@@ -99,19 +101,19 @@ Answer start_grown() {
         CALL(set_part_model(self->part_0(), models_12, part_0_model), 0x80122BA4, 4);
         CALL(set_part_model(self->part_1(), models_12, part_1_model), 0x80122BB4, 14);
         self->part_0()->scale_y() = INT16_MAX;
-        set_extents(self, grown_reach, grown_reach, grown_height, grown_height);
-        self->state() = awaiting_climber;
-        self->kind() = climbable_kind;
+        set_extents(self, extended_reach, extended_reach, extended_height, extended_height);
+        self->state() = behaviour_1;
+        self->kind() = extended_kind;
         CALL(resident_80051844(self), 0x80122BEC, 4);
         variant = self->variant();
-        if (variant == upper_column) {
+        if (variant == type_98) {
             BLOCK(0x80122BFC, 27);
-            attach_main_actor();
-            self->state() = arriving_above;
-        } else IF (AT(0x80122C68, 2, variant == lower_column), AND(0x80122C70, 4, area_section == section_from_above)) {
+            bind_main_actor();
+            self->state() = behaviour_4;
+        } else IF (AT(0x80122C68, 2, variant == type_99), AND(0x80122C70, 4, area_section == section_8)) {
             BLOCK(0x80122C80, 27);
-            attach_main_actor();
-            self->state() = arriving_below;
+            bind_main_actor();
+            self->state() = behaviour_5;
             self->sub_state() = 0;
         }
         return done();
@@ -120,15 +122,15 @@ Answer start_grown() {
 
 Answer set_up() {
     SECTION(0x801229D8) {
-        RUN(0x801229D8, 0x80122A40, test_presence());
+        RUN(0x801229D8, 0x80122A40, test_type_and_stack());
         if (!passed()) {
             self->main_state() = Life::released;
             return done();
         }
         RUN(0x80122A48, 0x80122AAC, build());
         BLOCK(0x80122B48, 7);
-        if (progress_800BF9B4 & has_grown) {
-            RUN(0x80122B98, 0x80122C80, start_grown());
+        if (progress_800BF9B4 & extended) {
+            RUN(0x80122B98, 0x80122C80, set_up_extended());
         } else {
             BLOCK(0x80122B64, 3);
             CALL(set_part_model(self->part_0(), models_12, start_model), 0x80122B70, 10);
@@ -145,32 +147,32 @@ Answer set_up() {
 
 // ---- running ----
 
-/// Steers the main actor down until it lets go, and then a few steps aside.
-Answer lead_down() {
-    enum Step { sliding, stepping_off };
+/// Waits while the main actor is in its bound state, then counts five frames down.
+Answer wait_for_main_actor() {
+    enum Step { watching, counting_down };
     constexpr Int step{v1};
 
     SECTION(0x80122E24) {
         step = self->sub_state();
-        PASS(0x80122E24, 2, step != sliding);
-        PASS(0x80122E2C, 2, step > stepping_off);
+        PASS(0x80122E24, 2, step != watching);
+        PASS(0x80122E2C, 2, step > counting_down);
         SELECT(step)
-        WHEN(sliding) {
+        WHEN(watching) {
             BLOCK(0x80122E34, 7);
             substitute_input_bits = Pad::down;
-            if (main_actor->state() == climbing_state) return done();
+            if (main_actor->state() == bound_state) return done();
             BLOCK(0x80122E50, 5);
-            self->timer() = stepping_off_frames;
-            self->sub_state() = stepping_off;
+            self->timer() = wait_frames;
+            self->sub_state() = counting_down;
         }
-        WHEN(stepping_off) {
+        WHEN(counting_down) {
             BLOCK(0x80122E64, 8);
             substitute_input_bits = Pad::right;
             if (--self->timer() != 0) return done();
             BLOCK(0x80122E84, 3);
             object_gate_byte = 0;
-            self->state() = awaiting_climber;
-            self->sub_state() = sliding;
+            self->state() = behaviour_1;
+            self->sub_state() = watching;
         }
         return done();
     }
@@ -183,15 +185,15 @@ Answer run() {
         BLOCK(0x80122CF8, 8);
         CALL(test_height_gap(self, view_target->y()), 0x80122D18, 5);
         state = self->state();
-        if (state >= state_count) goto show;
+        if (state >= behaviour_count) goto show;
         BLOCK(0x80122D2C, 7);
-        JUMP(state_table[state])
+        JUMP(behaviour_table[state])
         CASE(0x80122D48, 2) {
             CALL(opening_sequence(self), 0x80122D50, 2);
             goto show;
         }
         CASE(0x80122D58, 4) {
-            IF (self->variant() == lower_column, AND(0x80122D68, 4, self->contact())) {
+            IF (self->variant() == type_99, AND(0x80122D68, 4, self->contact())) {
                 BLOCK(0x80122D78, 5);
                 ++self->state();
             }
@@ -210,10 +212,10 @@ Answer run() {
             if (main_actor->y() < release_height) {
                 BLOCK(0x80122E00, 5);
                 object_gate_byte = 0;
-                self->state() = idle;
+                self->state() = behaviour_3;
             }
         }
-        CASE(0x80122E14, 4) RUN(0x80122E24, 0x80122E84, lead_down());
+        CASE(0x80122E14, 4) RUN(0x80122E24, 0x80122E84, wait_for_main_actor());
         ALSO(0x80122EBC);
         END_JUMP
         JOIN(0x80122E90, 11);
@@ -230,7 +232,7 @@ Answer run() {
     }
 }
 
-Answer column() {
+Answer extending_column() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int life{v1};
 
@@ -254,4 +256,4 @@ Answer column() {
 }  // namespace
 }  // namespace stage_b_column
 
-BODY(stage_b, func_8012296C, stage_b_column::column());
+BODY(stage_b, func_8012296C, stage_b_column::extending_column());

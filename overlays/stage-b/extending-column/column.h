@@ -1,5 +1,5 @@
-// The extending column actor: it grows from its start model into a tall column of part 0, with part 1 on top. The main
-// actor climbs it to reach the section above.
+// The extending column actor: part 0 is a column whose vertical scale the opening sequence grows, part 1 rides on top
+// of it. Set up in its extended form, it can bind the main actor to part 0.
 #pragma once
 
 #include "game/stage-b/assets.h"
@@ -18,8 +18,8 @@ struct ExtendingColumn : Actor {
 
 enum Model { start_model = 46, part_0_model = 48, part_1_model };
 
-inline constexpr u8 has_grown = 0x20;  // in progress_800BF9B4
-inline constexpr int climbable_kind = 1, grown_reach = 48, grown_height = 4032;
+inline constexpr u8 extended = 0x20;  // in progress_800BF9B4
+inline constexpr int extended_kind = 1, extended_reach = 48, extended_height = 4032;
 
 inline void place_part_1_on_top(Ptr<ExtendingColumn> self) {
     constexpr s32 part_0_length = 508;

@@ -1,4 +1,4 @@
-// How the extending column opens: a scene when the main actor first comes by, and later the growth itself.
+// How the extending column opens: the trigger steps when the main actor comes within range, and the extension.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "overlays/stage-b/extending-column/column.h"
@@ -6,49 +6,49 @@
 namespace stage_b_column {
 namespace {
 
-constexpr int column_event = 111;  // its byte is extending_column_progress
-constexpr int sprouting_effect = 1293, growth_effect = 1294, creak_sound = 56, effect_height = 200;
-constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
+constexpr int opening_cue = 111;  // its byte is extending_column_progress
+constexpr int start_effect = 1293, growth_effect = 1294, tick_sound = 56, effect_height = 200;
+constexpr int first_wait_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
 
-constexpr Address discovery_script = 0x80141464;
+constexpr Address trigger_state_table = 0x80141464;
 constexpr Routine extension{0x8012259C};
 
-constexpr Frame scene_frame{32, 16, s0, s1, ra};
+constexpr Frame sequence_frame{32, 16, s0, s1, ra};
 constexpr Int finished{v0};
 
-// ---- the growth ----
+// ---- the extension ----
 
-enum GrowthStep { awaiting_order, sprouting, rising, awaiting_announcement };
+enum ExtensionStep { awaiting_trigger, first_wait, growth, finishing };
 
-Answer sprout(Ref<ExtendingColumn> self) {
+Answer start_extension(Ref<ExtendingColumn> self) {
     constexpr LocalRecord<Position> spot{16};
 
     SECTION(0x80122600) {
         BLOCK(0x80122600, 13);
-        self->step() = sprouting;
-        self->timer() = sprouting_frames;
+        self->step() = first_wait;
+        self->timer() = first_wait_frames;
         spot->x() = self->x();
         spot->y() = self->y() - effect_height;
         spot->z() = self->z();
-        CALL(spawn_effect_at(sprouting_effect, word(spot), effect_bias), 0x80122634, 4);
+        CALL(spawn_effect_at(start_effect, word(spot), effect_bias), 0x80122634, 4);
         CALL(set_part_model(self->part_0(), models_12, part_0_model), 0x80122644, 4);
         CALL(set_part_model(self->part_1(), models_12, part_1_model), 0x80122654, 12);
         self->part_0()->scale_y() = first_scale;
-        progress_800BF9B4 |= has_grown;
+        progress_800BF9B4 |= extended;
         self->counter() = 0;
         self->opening_trigger() = false;
         return done();
     }
 }
 
-void become_climbable(Ptr<ExtendingColumn> self) {
+void take_extended_sizes(Ptr<ExtendingColumn> self) {
     object_gate_byte = 0;
-    self->reach() = grown_reach;
-    self->half_82() = grown_reach;
+    self->reach() = extended_reach;
+    self->half_82() = extended_reach;
     self->contact() = 0;
-    self->kind() = climbable_kind;
-    self->vertical_offset() = grown_height;
-    self->height() = grown_height;
+    self->kind() = extended_kind;
+    self->vertical_offset() = extended_height;
+    self->height() = extended_height;
 }
 
 /// Answers whether it is over.
@@ -63,11 +63,11 @@ Answer extension_body() {
         step = self->step();
         RUN(0x801225C0, 0x801225E8, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(awaiting_order) {
+        WHEN(awaiting_trigger) {
             BLOCK(0x801225F0, 4);
-            if (self->opening_trigger()) RUN(0x80122600, 0x80122654, sprout(self));
+            if (self->opening_trigger()) RUN(0x80122600, 0x80122654, start_extension(self));
         }
-        WHEN(sprouting) {
+        WHEN(first_wait) {
             BLOCK(0x80122684, 8);
             if (--self->timer() == -1) {
                 BLOCK(0x801226A4, 8);
@@ -75,33 +75,33 @@ Answer extension_body() {
                 ++self->step();
                 CALL(spawn_effect_at(growth_effect, word(self->position()), effect_bias), 0x801226C4, 2);
             }
-            goto creak;
+            goto tick;
         }
-        WHEN(rising) {
+        WHEN(growth) {
             BLOCK(0x801226CC, 8);
             if (--self->timer() == -1) {
                 BLOCK(0x801226EC, 2);
-                CALL(resident_80040C00(column_event), 0x801226F4, 5);
+                CALL(resident_80040C00(opening_cue), 0x801226F4, 5);
                 ++self->step();
             } else {
                 BLOCK(0x80122708, 6);
                 self->part_0()->scale_y() += growth_step;
             }
-        creak:
+        tick:
             JOIN(0x80122720, 5);
             if ((self->counter() & 15) == 0) {
                 BLOCK(0x80122734, 3);
-                CALL(play_sound(creak_sound, 0, 0), 0x80122740);
+                CALL(play_sound(tick_sound, 0, 0), 0x80122740);
             }
             BLOCK(0x80122740, 5);
             ++self->counter();
         }
-        WHEN(awaiting_announcement) {
+        WHEN(finishing) {
             BLOCK(0x80122754, 2);
             CALL(resident_80042728(), 0x8012275C, 2);
             if (finished) {
                 BLOCK(0x80122764, 11);
-                become_climbable(self);
+                take_extended_sizes(self);
                 finished = true;
                 goto finish;
             }
@@ -115,13 +115,13 @@ Answer extension_body() {
     }
 }
 
-// ---- the discovery ----
+// ---- the trigger steps ----
 
 constexpr Ref<ExtendingColumn> self{s1};
 
-/// Leaves in `finished` whether the scene has played.
-Answer discover() {
-    enum Step { awaiting_main_actor, starting_script, playing_script };
+/// Leaves in `finished` whether the state table has played to its end.
+Answer trigger_steps() {
+    enum Step { awaiting_main_actor, starting_table, playing_table };
     constexpr Int step{s0}, is_near{v0}, is_free{v0};
 
     SECTION(0x80122F2C) {
@@ -139,13 +139,13 @@ Answer discover() {
             ++self->step();
             CALL(resident_80042354(1, 1), 0x80122F9C, 2);
         }
-        WHEN(starting_script) {
+        WHEN(starting_table) {
             BLOCK(0x80122FA4, 7);
-            self->step() = playing_script;
-            CALL(resident_object_set_state_table(self, 0, discovery_script), 0x80122FC0, 2);
+            self->step() = playing_table;
+            CALL(resident_object_set_state_table(self, 0, trigger_state_table), 0x80122FC0, 2);
             self->sequence_status() = SequenceStatus::started;
         }
-        WHEN(playing_script) {
+        WHEN(playing_table) {
             BLOCK(0x80122FC8, 2);
             CALL(resident_80041098(self), 0x80122FD0, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto unfinished;
@@ -161,23 +161,23 @@ Answer discover() {
     }
 }
 
-Answer discovery() {
+Answer trigger_steps_routine() {
     ROUTINE(0x80122F08, 9) {
-        scene_frame.open();
+        sequence_frame.open();
         self = a0;
-        RUN(0x80122F2C, 0x80122FF0, discover());
+        RUN(0x80122F2C, 0x80122FF0, trigger_steps());
         JOIN(0x80122FF4, 5);
-        return scene_frame.ret();
+        return sequence_frame.ret();
     }
 }
 
-/// The discovery, unless that has begun the task already, and then the growth.
+/// The trigger steps while extending_column_progress is 0, and then the extension.
 Answer opening_sequence() {
-    enum Stage { choosing, discovering, growing };
+    enum Stage { choosing, triggering, extending };
     constexpr Int stage{v1};
 
     ROUTINE(0x801227D0, 9) {
-        scene_frame.open();
+        sequence_frame.open();
         self = a0;
         stage = self->sub_state();
         RUN(0x801227F4, 0x80122818, section::pass_tree_of_three(stage));
@@ -186,15 +186,15 @@ Answer opening_sequence() {
             BLOCK(0x80122820, 4);
             if (extending_column_progress == 0) {
                 BLOCK(0x80122830, 2);
-                self->sub_state() = discovering;
+                self->sub_state() = triggering;
             } else {
                 BLOCK(0x80122838, 2);
-                self->sub_state() = growing;
+                self->sub_state() = extending;
             }
         }
-        WHEN(discovering) {
+        WHEN(triggering) {
             BLOCK(0x80122840, 4);
-            RUN(0x80122850, 0x80122914, discover());
+            RUN(0x80122850, 0x80122914, trigger_steps());
             JOIN(0x80122918, 2);
             if (finished) {
                 BLOCK(0x80122920, 5);
@@ -202,7 +202,7 @@ Answer opening_sequence() {
                 self->step() = 0;
             }
         }
-        WHEN(growing) {
+        WHEN(extending) {
             BLOCK(0x80122934, 2);
             CALL(extension(self), 0x8012293C, 2);
             if (finished) {
@@ -213,7 +213,7 @@ Answer opening_sequence() {
             }
         }
         JOIN(0x80122958, 5);
-        return scene_frame.ret();
+        return sequence_frame.ret();
     }
 }
 
@@ -222,4 +222,4 @@ Answer opening_sequence() {
 
 BODY(stage_b, func_8012259C, stage_b_column::extension_body());
 BODY(stage_b, func_801227D0, stage_b_column::opening_sequence());
-BODY(stage_b, func_80122F08, stage_b_column::discovery());
+BODY(stage_b, func_80122F08, stage_b_column::trigger_steps_routine());

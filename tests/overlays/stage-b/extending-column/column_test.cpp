@@ -3,17 +3,17 @@
 namespace test::objects {
 namespace {
 
-constexpr Address column = 0x8012296C, scene = 0x801227D0, growth = 0x8012259C;
+constexpr Address column = 0x8012296C, opening = 0x801227D0, extension = 0x8012259C;
 constexpr Place part_0_scale = part.u16(0x3A), part_1_y = second_part.s16(2), inner_step = self.u8(7);
 const Values built = {self.u32(0xC0), {part, second_part}};
-const Values climbable = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
+const Values extended_sizes = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
 
 TEST(ExtendingColumn, SetUp) {
-    const Values grown = {{object_bits, 0x20},
-                          {player.u8(0x147), 1},
-                          {player.s16(0x80), 30},
-                          {player.s16(0x32), 100},
-                          {part.s16(0x30), 500}};
+    const Values extended_bit = {{object_bits, 0x20},
+                                 {player.u8(0x147), 1},
+                                 {player.s16(0x80), 30},
+                                 {player.s16(0x32), 100},
+                                 {part.s16(0x30), 500}};
     const Values clinging = {{contact, 1},
                              {player.u8(5), 4},
                              {player.u32(0x10), part},
@@ -23,7 +23,7 @@ TEST(ExtendingColumn, SetUp) {
                              {player.u8(0x164), 1}};
     play({"stage-b-03", column, {self}, {{free_parts, 2}, {variant, 99}}, {new_part, {part, second_part}}},
          {
-             {"at its start model",
+             {"normal form",
               {{mem.s16(0x8014145C), {1, 2, 3, 4}}, {second_part.u32(0x40), 9}, {self.u8(0xBF), 1}},
               {},
               {new_part, new_part, {set_model, part, 12, 46}},
@@ -37,98 +37,103 @@ TEST(ExtendingColumn, SetUp) {
                     {part.u16(0x38), {4096, 4096, 4096}},
                     {second_part.u16(0), {2, 3, 4, 1}},
                     {second_part.u16(0x38), {4096, 4096, 4096, 0, 0}}})},
-             {"grown",
-              grown,
+             {"extended form",
+              extended_bit,
               {},
               {etc, {set_model, part, 12, 48}, {set_model, second_part, 12, 49}, {update_scaled, self}},
-              {climbable, {part_0_scale, 0x7FFF}, {state, 1}, {player.u8(5), 0}}},
-             {.name = "climbed from below",
-              .given = {grown, {variant, 98}, {entrance, 7}},
+              {extended_sizes, {part_0_scale, 0x7FFF}, {state, 1}, {player.u8(5), 0}}},
+             {.name = "extended, type 98 bound",
+              .given = {extended_bit, {variant, 98}, {entrance, 7}},
               .holds = {clinging, {state, 4}}},
-             {.name = "climbed from above",
-              .given = {grown, {entrance, 8}, {step, 1}},
+             {.name = "extended, type 99 bound",
+              .given = {extended_bit, {entrance, 8}, {step, 1}},
               .holds = {clinging, {state, {5, 0}}}},
-             {"the upper one, below", {variant, 98}, {}, {}, only({life, 3})},
-             {"the lower one, above", {entrance, 7}, {}, {}, only({life, 3})},
+             {"type 98 outside section 7", {variant, 98}, {}, {}, only({life, 3})},
+             {"type 99 in section 7", {entrance, 7}, {}, {}, only({life, 3})},
              {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
          });
 }
 
-TEST(ExtendingColumn, SteersTheClimber) {
+TEST(ExtendingColumn, RunsItsBehaviours) {
     constexpr Address seen = 0x800778E4;
     constexpr Place input = mem.u16(0x1F800190), player_y = player.s16(0x32);
     const Values part_1_on_top = {part_1_y, -4064};
-    play(
-        {"stage-b-03",
-         column,
-         {self},
-         {built,
-          {variant, {99, 1}},
-          {gate, 2},
-          {part_0_scale, 0x7FFF},
-          {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
-        {
-            {"growing",
-             {{visible, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
-             {},
-             {{seen, self, -4}, {scene, self}, {update_scaled, self}},
-             only({self.u8(0x5F), 0})},
-            {"taken hold of", {{state, 1}, {contact, 1}}, {}, {seen}, only({{state, 2}, part_1_on_top})},
-            {"leads up", {{state, 2}, {player_y, -11200}}, {}, {seen}, only({input, 16})},
-            {"leads out",
-             {{state, 2}, {player_y, -11201}},
-             {},
-             {seen, resident_8005082C},
-             only({{input, 16}, leaving(1031, 3)})},
-            {"only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
-            {"idle", {state, 3}, {}, {seen}, only()},
-            {.name = "comes up", .given = {{state, 4}, {player_y, -9700}}, .holds = only({{input, 16}, part_1_on_top})},
-            {.name = "has come up", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
-            {.name = "slides down",
-             .given = {{state, 5}, {player.u8(5), 4}},
-             .holds = only({{input, 64}, part_1_on_top})},
-            {.name = "lets go", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
-            {.name = "steps off",
-             .given = {{state, {5, 1}}, {timer, 1}},
-             .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
-        });
+    play({"stage-b-03",
+          column,
+          {self},
+          {built,
+           {variant, {99, 1}},
+           {gate, 2},
+           {part_0_scale, 0x7FFF},
+           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
+         {
+             {"opening sequence",
+              {{visible, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
+              {},
+              {{seen, self, -4}, {opening, self}, {update_scaled, self}},
+              only({self.u8(0x5F), 0})},
+             {"touch count", {{state, 1}, {contact, 1}}, {}, {seen}, only({{state, 2}, part_1_on_top})},
+             {"height exit, not yet", {{state, 2}, {player_y, -11200}}, {}, {seen}, only({input, 16})},
+             {"height exit",
+              {{state, 2}, {player_y, -11201}},
+              {},
+              {seen, resident_8005082C},
+              only({{input, 16}, leaving(1031, 3)})},
+             {"height exit only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
+             {"behaviour 3", {state, 3}, {}, {seen}, only()},
+             {.name = "height release, not yet",
+              .given = {{state, 4}, {player_y, -9700}},
+              .holds = only({{input, 16}, part_1_on_top})},
+             {.name = "height release", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
+             {.name = "waits while the main actor is bound",
+              .given = {{state, 5}, {player.u8(5), 4}},
+              .holds = only({{input, 64}, part_1_on_top})},
+             {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
+             {.name = "counted down",
+              .given = {{state, {5, 1}}, {timer, 1}},
+              .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
+         });
 }
 
-TEST(ExtendingColumn, IsDiscoveredInAScene) {
-    constexpr Address near = 0x8002300C, at_ease = 0x8005308C, run_script = 0x80041098, alone = 0x80122F08;
+TEST(ExtendingColumn, RunsItsTriggerSteps) {
+    constexpr Address near = 0x8002300C, at_ease = 0x8005308C, run_table = 0x80041098, alone = 0x80122F08;
     const Values played = {{inner_step, 2}, {self.u8(0x70), 255}};
-    for (const Address routine : {scene, alone})
+    for (const Address routine : {opening, alone})
         play({"stage-b-03", routine, {self}, {{step, 1}, {extents, 80}}},
              {
-                 {"nobody near", {}, {}, {{near, player, self, 168}}, only()},
-                 {"not at ease", {}, {near, 1}, {near, at_ease}, only()},
-                 {"begins", {}, {{near, 1}, {at_ease, 1}}, {near, at_ease, {0x80042354, 1, 1}}, only({inner_step, 1})},
-                 {"starts the script",
+                 {"out of range", {}, {}, {{near, player, self, 168}}, only()},
+                 {"resident test says no", {}, {near, 1}, {near, at_ease}, only()},
+                 {"first step passed",
+                  {},
+                  {{near, 1}, {at_ease, 1}},
+                  {near, at_ease, {0x80042354, 1, 1}},
+                  only({inner_step, 1})},
+                 {"starts the state table",
                   {inner_step, 1},
                   {},
                   {{0x80040CDC, self, 0, 0x80141464}},
                   only({{inner_step, 2}, {self.u8(0x70), 1}})},
-                 {"plays it", {inner_step, 2}, {run_script, 1}, {{run_script, self}}, only(), 0},
+                 {"plays the table", {inner_step, 2}, {run_table, 1}, {{run_table, self}}, only(), 0},
              });
-    play({"stage-b-03", scene, {self}},
+    play({"stage-b-03", opening, {self}},
          {
-             {.name = "played alone", .given = played, .holds = only(), .result = 1, .start = alone},
-             {"played", {{step, 1}, played}, {}, {run_script, 0x80042310}, only({step, {2, 0}})},
-             {"unknown", {}, {}, {}, only({step, 1})},
-             {"known", {mem.u8(0x800BF923), 1}, {}, {}, only({step, 2})},
-             {"growing", {step, {2, 3}}, {}, {{growth, self}}, only()},
-             {"grown", {step, {2, 3}}, {growth, 1}, {growth}, only({state, {1, 0, 0}})},
+             {.name = "played, as a routine of its own", .given = played, .holds = only(), .result = 1, .start = alone},
+             {"table over", {{step, 1}, played}, {}, {run_table, 0x80042310}, only({step, {2, 0}})},
+             {"progress byte clear", {}, {}, {}, only({step, 1})},
+             {"progress byte set", {mem.u8(0x800BF923), 1}, {}, {}, only({step, 2})},
+             {"extending", {step, {2, 3}}, {}, {{extension, self}}, only()},
+             {"extended", {step, {2, 3}}, {extension, 1}, {extension}, only({state, {1, 0, 0}})},
          });
 }
 
-TEST(ExtendingColumn, GrowsWhenOrdered) {
+TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     constexpr Address announced = 0x80042728;
     Machine machine("stage-b-06");
     machine.given({built, position(self, 1, 2, 3), {part_0_scale, 4096}, {gate, 2}});
     int creaks = 0;
     const auto run = [&](int frames) {
         while (frames--) {
-            EXPECT_EQ(machine.call(growth, self), 0);
+            EXPECT_EQ(machine.call(extension, self), 0);
             creaks += machine.count(sound);
         }
     };
@@ -147,8 +152,8 @@ TEST(ExtendingColumn, GrowsWhenOrdered) {
     run(1);
     EXPECT_THAT(machine, Holds({{part_0_scale, 16512}, {part_1_y, -2048}, {gate, 2}}));
     EXPECT_EQ(creaks, 6);
-    EXPECT_EQ(machine.answer(announced, 1).call(growth, self), 1);
-    EXPECT_THAT(machine, Holds({climbable, {gate, 0}}));
+    EXPECT_EQ(machine.answer(announced, 1).call(extension, self), 1);
+    EXPECT_THAT(machine, Holds({extended_sizes, {gate, 0}}));
 }
 
 }  // namespace
