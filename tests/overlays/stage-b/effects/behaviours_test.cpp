@@ -5,21 +5,22 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, beam = 0x8013BB98, falling = 0x8013BCD0,
-                  slow_whirl = 0x8013C050, fast_whirl = 0x8013C18C, cover = 0x8013CE14, ripple = 0x8013D040;
+                  slow_whirl = 0x8013C050, fast_whirl = 0x8013C18C, cover = 0x8013CE14,
+                  growing_line_effect = 0x8013D040;
 constexpr Address resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624,
                   random_number = 0x8009A450, sine = 0x80083E80, cosine = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
 
 TEST(Effects, AreReleasedAtTheirEnd) {
-    for (const Address start : {burst, cluster, beam, falling, slow_whirl, fast_whirl, cover, ripple}) {
+    for (const Address start : {burst, cluster, beam, falling, slow_whirl, fast_whirl, cover, growing_line_effect}) {
         SCOPED_TRACE(start);
         const Scene scene = {"stage-b-01", start, {self}};
         play(scene, {{"released", {life, 3}, {}, {{release, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}});
         if (start != beam && start != cover) play(scene, {{"ending", {life, 2}, {}, {{release, self}}, only()}});
     }
-    // The widening ripple tests its state against 1 in a0, keeping the record in s1.
-    play({"stage-b-01", ripple, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
+    // The growing routine of the line effect tests its state against 1 in a0, keeping the record in s1.
+    play({"stage-b-01", growing_line_effect, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
 }
 
 TEST(Burst, ThrowsSevenPointsOutward) {
@@ -228,15 +229,15 @@ TEST(Cover, HidesTheMarkedFacesAndFades) {
     play({"stage-e-11", 0x8012EB1C, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF916));
 }
 
-TEST(Ripple, Widens) {
-    constexpr Place size = self.s16(0x50);
-    play({"stage-b-01", ripple, {self}},
+TEST(LineEffect, GrowsByItsStep) {
+    constexpr Place level = self.s16(0x50);
+    play({"stage-b-01", growing_line_effect, {self}},
          {
              {.name = "sets up",
-              .calls = {{resident_test, self, with({size, 20})}},
-              .stores = {{size, 20}, {life, 1}, {self.s16(0x52), 10}, {size, 30}}},
-             {"widest", {{life, 1}, {size, {190, 10}}}, {}, {resident_test}, only({size, 200})},
-             {"ends", {{life, 1}, {size, {191, 10}}}, {}, {resident_test}, only({{size, 201}, {life, 2}})},
+              .calls = {{resident_test, self, with({level, 20})}},
+              .stores = {{level, 20}, {life, 1}, {self.s16(0x52), 10}, {level, 30}}},
+             {"largest", {{life, 1}, {level, {190, 10}}}, {}, {resident_test}, only({level, 200})},
+             {"ends", {{life, 1}, {level, {191, 10}}}, {}, {resident_test}, only({{level, 201}, {life, 2}})},
          });
 }
 

@@ -1,5 +1,5 @@
-// A state-machine actor that, once set up, hands its vector at +0x88 to the resident program on every run while the
-// main actor's byte +0x6E is 0, until the progress byte reaches 2.
+// The state-machine actor that its spawner makes as kind 18: once set up, it hands its vector at +0x88 to the resident
+// program on every run while the main actor's byte +0x6E is 0, until the progress byte reaches 2.
 #include "game/stage-b/assets.h"
 
 namespace {

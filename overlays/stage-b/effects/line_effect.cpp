@@ -1,4 +1,5 @@
-// A ripple: a ring of lines with a shadow, which widens and fades.
+// A line effect: the path through fifteen points, drawn as lines and as a copy of them moved a little, which grows
+// and fades.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -7,22 +8,23 @@ namespace {
 using namespace effects;
 
 struct Growth : Record {
-    FIELD(s16, size, 0)  // 256 draws the points as they are
-    FIELD(s16, speed, 2)
+    FIELD(s16, size, 0)   // the drawer's name; 256 draws the points as they are
+    FIELD(s16, level, 0)  // the growing routine's name
+    FIELD(s16, step, 2)
 };
 
-struct Ripple : EffectActor {
+struct LineEffect : EffectActor {
     NESTED(Growth, growth, 0x50)
 };
 
-constexpr s32 first_size = 20;
+constexpr s32 first_size = 20, first_level = first_size;
 
-Answer widen() {
+Answer grow() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
-    constexpr Ref<Ripple> self{s1};
+    constexpr Ref<LineEffect> self{s1};
     constexpr Ref<Growth> growth{s0};
     constexpr Int state{v1};
-    constexpr s32 speed = 10, last_size = 200;
+    constexpr s32 first_step = 10, last_level = 200;
 
     ROUTINE(0x8013D040, 9) {
         frame.open();
@@ -35,13 +37,13 @@ Answer widen() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8013D094, 4);
-                growth->size() = first_size;
+                growth->level() = first_level;
                 self->main_state() = Life::running;
-                growth->speed() = speed;
+                growth->step() = first_step;
             }
             JOIN(0x8013D0A4, 2);
             CALL(resident_8002B278(self), 0x8013D0AC, 10);
-            if ((growth->size() += growth->speed()) > last_size) {
+            if ((growth->level() += growth->step()) > last_level) {
                 BLOCK(0x8013D0D4, 2);
                 self->main_state() = Life::state_2;
             }
@@ -57,7 +59,7 @@ Answer widen() {
 
 // ---- drawing ----
 
-/// How far a ripple grows until it is black, as the multiplier and the shift that divide by that.
+/// How far a line effect grows until it is black, as the multiplier and the shift that divide by that.
 struct FadeLength {
     s32 multiplier, shift;
 };
@@ -65,9 +67,9 @@ constexpr FadeLength fades_in_200{reciprocal(200, 31), 6}, fades_in_500{reciproc
 
 constexpr s32 piece_count = 7, first_grey = 128;
 /// The high half of prim_buffer_ptr's address, which the game leaves in v0.
-constexpr s32 adding_page = 0x35, subtracting_page = 0x55, shadow_x = 2, shadow_y = 1;
+constexpr s32 adding_page = 0x35, subtracting_page = 0x55, copy_dx = 2, copy_dy = 1;
 
-constexpr Ref<Ripple> self{fp};
+constexpr Ref<LineEffect> self{fp};
 constexpr Int next_packet{s3}, points{s4}, colour{s7};
 constexpr Ref<PolylinePacket> line{next_packet};
 constexpr Local<s32> projection_flags{0x18}, slot{0x1C};
@@ -79,23 +81,23 @@ void fill_line() {
     line->terminator() = gpu::polyline_end;
 }
 
-/// The shadow's copy of the line, moved a little: the first two x are read before the colour is stored, and the last
+/// The copy of the line, moved 2 right and 1 down: the first two x are read before the colour is stored, and the last
 /// two y both before either is stored back.
-void fill_shadow_line() {
+void fill_moved_line() {
     t4 = next_packet;
     store_points(line);
     const s16 x0 = line->corner(0)->point()->x();
     const s16 x1 = line->corner(1)->point()->x();
     line->colour() = colour;
     line->terminator() = gpu::polyline_end;
-    line->corner(0)->point()->x() = s16(x0 + shadow_x);
-    line->corner(1)->point()->x() = s16(x1 + shadow_x);
-    line->corner(2)->point()->x() += shadow_x;
-    line->corner(0)->point()->y() += shadow_y;
+    line->corner(0)->point()->x() = s16(x0 + copy_dx);
+    line->corner(1)->point()->x() = s16(x1 + copy_dx);
+    line->corner(2)->point()->x() += copy_dx;
+    line->corner(0)->point()->y() += copy_dy;
     const s16 y1 = line->corner(1)->point()->y();
     const s16 y2 = line->corner(2)->point()->y();
-    line->corner(1)->point()->y() = s16(y1 + shadow_y);
-    line->corner(2)->point()->y() = s16(y2 + shadow_y);
+    line->corner(1)->point()->y() = s16(y1 + copy_dy);
+    line->corner(2)->point()->y() = s16(y2 + copy_dy);
 }
 
 /// Adds the view's translation to the work matrix's: x as one sum, then y and z with all four terms read first.
@@ -119,7 +121,7 @@ void link_into_slot() {
     next_packet = word(next_packet) + P::size;
 }
 
-/// Two lines through three of the ring's points.
+/// Two lines through three of the path's points.
 Answer draw_piece() {
     constexpr Int depth{v0}, bias{v1}, flags{t4};
 
@@ -146,7 +148,7 @@ Answer draw_piece() {
         s0 = tag_length<ModePacket>;
         link_into_slot<ModePacket>();
 
-        fill_shadow_line();
+        fill_moved_line();
         link_into_slot<PolylinePacket>();
         CALL(fill_mode_packet(next_packet, subtracting_page), 0x8013C74C, 11);
         link_into_slot<ModePacket>();
@@ -154,8 +156,8 @@ Answer draw_piece() {
     }
 }
 
-/// The ring has fifteen points; each piece starts on the last of the piece before.
-Answer draw_ripple(Address line_effect_points, FadeLength fade) {
+/// The path has fifteen points; each piece starts on the last of the piece before.
+Answer draw_line_effect(Address line_effect_points, FadeLength fade) {
     constexpr Frame frame{0x48, 0x20, fp, ra, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Int size{v1}, product_high{t0}, sign{v0}, piece{s6};
 
@@ -211,6 +213,6 @@ Answer draw_ripple(Address line_effect_points, FadeLength fade) {
 
 }  // namespace
 
-BODY(stage_b, func_8013D040, widen());
-BODY(stage_b, func_8013C2EC, draw_ripple(0x801442E0, fades_in_200));
-BODY(stage_l, func_801117CC, draw_ripple(0x80126B8C, fades_in_500));
+BODY(stage_b, func_8013D040, grow());
+BODY(stage_b, func_8013C2EC, draw_line_effect(0x801442E0, fades_in_200));
+BODY(stage_l, func_801117CC, draw_line_effect(0x80126B8C, fades_in_500));

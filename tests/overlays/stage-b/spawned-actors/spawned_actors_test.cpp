@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), body = record(2), hand = record(3), packet = record(4),
+constexpr Record self = record(0), parent = record(1), body = record(2), second_part = record(3), packet = record(4),
                  table = record(8), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), visible = self.u8(1),
                 entry_flag = mem.u8(0x800BF816);
@@ -14,15 +14,15 @@ Values at(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
 }
 
-const Values hanging = {{self.u32(0x10), parent}, {parent.u32(0xC0), body},          {parent.u8(1), 1},
-                        at(parent, 10, 20, 30),   {body.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
+const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), body},          {parent.u8(1), 1},
+                          at(parent, 10, 20, 30),   {body.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
 const Answers turned = {turn, sets({behind(a2).s16(0), {1, 2, 3}})};
 const Row released{"released", {life, 3}, {}, {{release, self}}};
 
-TEST(Attachments, AreSpawned) {
+TEST(SpawnedActors, AreSpawned) {
     constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
     const auto runs_as = [](Address behaviour) { return Values{self.u32(0x1C), behaviour}; };
-    const Values marked = {self.u8(0x28), 0x85}, attached = {{variant, 0xFF}, {self.u32(0x10), parent}},
+    const Values marked = {self.u8(0x28), 0x85}, with_parent = {{variant, 0xFF}, {self.u32(0x10), parent}},
                  kind_18 = {self.u8(2), {18, 0}};
     const struct {
         const char* module;
@@ -30,8 +30,8 @@ TEST(Attachments, AreSpawned) {
         Calls calls;
         Values stores;
     } spawners[] = {
-        {"stage-b-01", 0x8011BDFC, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011B958), attached}},
-        {"stage-b-01", 0x8011BF00, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011BB48), attached}},
+        {"stage-b-01", 0x8011BDFC, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011B958), with_parent}},
+        {"stage-b-01", 0x8011BF00, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011BB48), with_parent}},
         {"stage-b-01", 0x8011C364, {{alloc, parent, 0, 3, 39}}, {runs_as(0x8011BF60), {state, 0xFF}, marked}},
         {"stage-b-01", 0x8011C31C, {{alloc, parent, 1, 3, 40}}, {runs_as(0x8011C3BC), marked}},
         {"stage-b-01", 0x8011B79C, {{alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x8011B674), marked}},
@@ -76,7 +76,7 @@ TEST(StateMachineActor, HandsOnItsVector) {
 }
 
 TEST(LineEndpoint, KeepsItsPoints) {
-    play({"stage-b-01", 0x8011B958, {self}, {hanging, {mem.s16(0x1F8000C0), {7, 7, 7, 0, 8, 8, 8}}}, turned},
+    play({"stage-b-01", 0x8011B958, {self}, {on_parent, {mem.s16(0x1F8000C0), {7, 7, 7, 0, 8, 8, 8}}}, turned},
          {
              {"variant 0 fixed point",
               {},
@@ -167,7 +167,7 @@ TEST(PulsingPart, RidesAndPulses) {
     play({"stage-b-01",
           0x8011BB48,
           {self},
-          {hanging,
+          {on_parent,
            {life, 1},
            {mem.s16(0x1F8000C0), {7, 7, 7}},
            {mem.u32(0x80109E4C), {0x8011BC88, 0x8011BCA4, 0x8011BCB8, 0x8011BCD8, 0x8011BCF8}}},
@@ -209,10 +209,10 @@ TEST(PulsingPart, RidesAndPulses) {
          });
 }
 
-TEST(Companion, LastsWhileTheRoomDoes) {
+TEST(Companion, LastsWhileTheProgressByteIsSet) {
     constexpr Address animate = 0x80077B5C, add_base = 0x8011C31C, carry = 0x8011C204;
     constexpr Place timer = self.u16(0x40), toggle = self.u16(0x42);
-    play({"stage-b-01", 0x8011BF60, {self}, {hanging, {entry_flag, 1}}},
+    play({"stage-b-01", 0x8011BF60, {self}, {on_parent, {entry_flag, 1}}},
          {
              {.name = "sets up at rest",
               .given = {state, 2},
@@ -256,26 +256,30 @@ TEST(Companion, FliesToItsRestingPlace) {
     EXPECT_THAT(machine, Holds({{state, 2}, at(self, 4400 + 96, -6800 - 128 + 16, 9401 - 32)}));
 }
 
-TEST(Companion, StaysInTheCarriersHands) {
+TEST(Companion, StaysBetweenTheCarriersParts) {
     constexpr Address sin = 0x80083E80, cos = 0x80083F50;
-    play({"stage-b-01", 0x8011C204, {self}, {hanging, {hand.s32(0x2C), {-103, 0, 1}}}, {{cos, 4096}, {sin, 2048}}},
+    play({"stage-b-01",
+          0x8011C204,
+          {self},
+          {on_parent, {second_part.s32(0x2C), {-103, 0, 1}}},
+          {{cos, 4096}, {sin, 2048}}},
          {
              {"main actor",
-              {{main_actor.u32(0xD0), body}, {main_actor.u32(0xDC), hand}, {main_actor.s16(0x56), -5}},
+              {{main_actor.u32(0xD0), body}, {main_actor.u32(0xDC), second_part}, {main_actor.s16(0x56), -5}},
               {},
               {{cos, -5}, {sin, -5}},
               only(at(self, -2, -70, 151))},
              {"parent",
-              {{self.u8(6), 1}, {parent.u32(0xCC), body}, {parent.u32(0xD8), hand}, {parent.s16(0x56), 9}},
+              {{self.u8(6), 1}, {parent.u32(0xCC), body}, {parent.u32(0xD8), second_part}, {parent.s16(0x56), 9}},
               {},
               {{cos, 9}, {sin, 9}},
               only(at(self, 59, -70, 120))},
          });
 }
 
-TEST(Companion, BaseStaysUnderIt) {
+TEST(Companion, SecondActorFollowsIt) {
     const Values under = at(self, 10, 225, 30);
-    play({"stage-b-01", 0x8011C3BC, {self}, {hanging, {entry_flag, 1}}},
+    play({"stage-b-01", 0x8011C3BC, {self}, {on_parent, {entry_flag, 1}}},
          {
              {"sets up",
               {self.u16(0x54), {9, 9, 9}},

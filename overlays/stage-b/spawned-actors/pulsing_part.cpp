@@ -2,12 +2,12 @@
 // sine whose phase depends on the variant. When the parent ends, it leaves a new record at its place.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
-#include "overlays/stage-b/attachments/attachment.h"
+#include "overlays/stage-b/spawned-actors/child_actor.h"
 
 namespace {
 
 using namespace stage_b_assets;
-using namespace stage_b_attachments;
+using namespace stage_b_child_actors;
 
 struct PulsingPart : SpriteActor {
     FIELD(u8, red, 0x18)
@@ -156,7 +156,7 @@ Answer pulsing_part_behaviour_body() {
     }
 }
 
-Answer spawn_pulsing_part() { return spawn_attachment(pulsing_part_behaviour); }
+Answer spawn_pulsing_part() { return spawn_child_actor(pulsing_part_behaviour); }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
 
-namespace stage_b_attachments {
+namespace stage_b_child_actors {
 
 /// turned = `offset` as the part is rotated, without its translation.
 inline Call turn_with_part(Ptr<Part> part, Ptr<ShortVector> offset, Ptr<ShortVector> turned) {
@@ -12,7 +12,7 @@ inline Call turn_with_part(Ptr<Part> part, Ptr<ShortVector> offset, Ptr<ShortVec
 }
 
 /// Takes the parent and the variant, and returns the new actor or 0.
-inline Answer spawn_attachment(Routine behaviour) {
+inline Answer spawn_child_actor(Routine behaviour) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s1}, child{v0};
     constexpr Int variant{s0};
@@ -35,4 +35,4 @@ inline Answer spawn_attachment(Routine behaviour) {
     }
 }
 
-}  // namespace stage_b_attachments
+}  // namespace stage_b_child_actors

@@ -2,11 +2,11 @@
 // them. The two children that one parent has lie on opposite sides of it.
 #include "game/compare_tree.h"
 #include "game/draw.h"
-#include "overlays/stage-b/attachments/attachment.h"
+#include "overlays/stage-b/spawned-actors/child_actor.h"
 
 namespace {
 
-using namespace stage_b_attachments;
+using namespace stage_b_child_actors;
 
 struct LineEndpoint : Actor {
     NESTED(ShortVector, fixed_point, 0x60)
@@ -184,7 +184,7 @@ Answer draw_endpoints() {
     }
 }
 
-Answer spawn_line_endpoint() { return spawn_attachment(line_endpoint_behaviour); }
+Answer spawn_line_endpoint() { return spawn_child_actor(line_endpoint_behaviour); }
 
 }  // namespace
 

@@ -7,24 +7,24 @@ namespace {
 
 using namespace effects;
 
-struct CloudPoint : ShortVector {
+struct EffectPoint : ShortVector {
     FIELD(s16, y_speed, 6)       // in a burst
     FIELD(u16, random_value, 6)  // in a cluster: 128 to 383, stored at set-up and read by none of these
 };
 
-struct Cloud : EffectActor {
-    FIELD(u8, spread, 0x07)    // a cluster's: the higher, the slower
-    FIELD(u32, word_34, 0x34)  // the drawer's second argument of each point's call; 0 draws nothing
-    FIELD(u32, word_38, 0x38)  // copied to word_34 on every run frame; 0 ends the run
+struct PointEffect : EffectActor {
+    FIELD(u8, spread_counter, 0x07)  // a cluster's: the higher, the slower
+    FIELD(u32, word_34, 0x34)        // the drawer's second argument of each point's call; 0 draws nothing
+    FIELD(u32, word_38, 0x38)        // copied to word_34 on every run frame; 0 ends the run
     FIELD(u16, start_angle, 0x4C)
     FIELD(s16, point_count, 0x4E)
-    ARRAY(CloudPoint, point, 0x50)
+    ARRAY(EffectPoint, point, 0x50)
 };
 
 constexpr Int state{v1}, random{v0};
 
 /// False once word_38 is 0.
-bool copy_word_38(Ptr<Cloud> cloud) { return (cloud->word_34() = cloud->word_38()) != 0; }
+bool copy_word_38(Ptr<PointEffect> effect) { return (effect->word_34() = effect->word_38()) != 0; }
 
 // ---- seven points that move outward on seven directions, each by its own y speed ----
 
@@ -32,8 +32,8 @@ namespace burst {
 
 constexpr s32 point_count = 7, y_speed_step = 4, y_speed_base = -80;
 
-constexpr Ref<Cloud> self{s5};
-constexpr Cursor<CloudPoint> point{s2};
+constexpr Ref<PointEffect> self{s5};
+constexpr Cursor<EffectPoint> point{s2};
 constexpr Int index{s3};
 
 /// A negative z spills into the speed, which then starts at -1 for all points.
@@ -132,8 +132,8 @@ namespace cluster {
 constexpr s32 point_count = 3, rise_speed = 3, least_value = 128;
 constexpr u8 spread_overflow = 0x80;
 
-constexpr Ref<Cloud> self{s2};
-constexpr Cursor<CloudPoint> point{s1};
+constexpr Ref<PointEffect> self{s2};
+constexpr Cursor<EffectPoint> point{s1};
 constexpr Int index{s3}, centre_x{s4}, centre_y{s5}, centre_z{s6};
 
 void read_centre() {
@@ -178,12 +178,12 @@ Answer spread() {
     SECTION(0x8013BA48) {
         JOIN(0x8013BA48, 2);
         CALL(resident_rand(), 0x8013BA50, 6);
-        self->spread() += random >> 10;
+        self->spread_counter() += random >> 10;
         CALL(resident_8002B278(self), 0x8013BA68, 5);
         answer = v0;
-        if (self->spread() & spread_overflow) {
+        if (self->spread_counter() & spread_overflow) {
             BLOCK(0x8013BA7C, 2);
-            self->spread() -= spread_overflow;
+            self->spread_counter() -= spread_overflow;
         } else {
             BLOCK(0x8013BA84, 4);
             if (!copy_word_38(self)) {
@@ -198,7 +198,7 @@ Answer spread() {
             }
         }
         JOIN(0x8013BAB8, 15);
-        shift = self->spread()++ >> 1;
+        shift = self->spread_counter()++ >> 1;
         read_centre();
         index = 0;
         do {
@@ -240,7 +240,7 @@ Answer run() {
 
 namespace point_chain {
 
-constexpr Ref<Cloud> self{s0};
+constexpr Ref<PointEffect> self{s0};
 constexpr Int index{s2};
 
 /// Whether the answer stops the chain; both ways leave the index in v0's high half.
@@ -267,7 +267,7 @@ Answer draw_points() {
     constexpr Address factor_table = 0x8010A49C;
     constexpr u32 most_points = 8;
     constexpr LocalTable<u8> factors{0x10};  // in 256ths
-    constexpr Cursor<CloudPoint> point{s1};
+    constexpr Cursor<EffectPoint> point{s1};
     constexpr Int word_34{s4}, stop{v0}, product{a2};
 
     STORES(0x8013C9D4, 0x8013C9E0, 0x8013C9E4, 0x8013C9E8, 0x8013C9EC, 0x8013C9F0, 0x8013C9F4, 0x8013CA0C, 0x8013CA10,

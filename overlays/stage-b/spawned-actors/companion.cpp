@@ -1,5 +1,5 @@
-// A small companion that is carried in a room, thrown to its resting place and left there, and the base under it.
-// Both last only for as long as the main actor stays in the room.
+// The carried companion actor: carried between two parts of a carrier, flown in an arc to a fixed resting point, or
+// resting there; and the second actor that follows it. Both last only while progress byte 0x800BF816 is set.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
@@ -23,7 +23,7 @@ enum FlightState { taking_off, under_way };
 constexpr s32 rest_x = 4500, rest_y = -6915, rest_z = 9400;
 constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
 constexpr int first_pose = 8, second_pose = 9, pose_frames = 15;
-constexpr int above_hands = 170, base_below = 205, base_model = 50;
+constexpr int above_parts = 170, raise_y = 205, second_model = 50;
 
 constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x8011C3BC};
 constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
@@ -162,12 +162,12 @@ Answer companion_behaviour_body() {
     }
 }
 
-/// Puts it above the middle of the carrier's hands, a little off along the carrier's heading.
+/// Puts it 170 up from the midpoint of two of the carrier's parts, shifted along the carrier's heading.
 Answer carry_step_body() {
     constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Companion> load{s2};
     constexpr Ref<Actor> carrier{v1};
-    constexpr Ref<Part> one_hand{a1}, other_hand{a2};
+    constexpr Ref<Part> first_part{a1}, second_part{a2};
     constexpr Int setback{s0}, heading{s1}, cosine{v0}, sine{v0};
 
     ROUTINE(0x8011C204, 10) {
@@ -177,20 +177,20 @@ Answer carry_step_body() {
         if (!load->carried_by_parent()) {
             BLOCK(0x8011C22C, 6);
             carrier = main_actor;
-            one_hand = carrier->part(4);
-            other_hand = carrier->part(7);
+            first_part = carrier->part(4);
+            second_part = carrier->part(7);
             setback = 1;
         } else {
             BLOCK(0x8011C244, 4);
             carrier = load->parent();
-            one_hand = carrier->part(3);
-            other_hand = carrier->part(6);
+            first_part = carrier->part(3);
+            second_part = carrier->part(6);
         }
         JOIN(0x8011C254, 27);
         heading = carrier->heading();
-        load->x() = (one_hand->world_x() + other_hand->world_x()) / 2;
-        load->y() = (one_hand->world_y() + other_hand->world_y()) / 2 - above_hands;
-        load->z() = (one_hand->world_z() + other_hand->world_z()) / 2;
+        load->x() = (first_part->world_x() + second_part->world_x()) / 2;
+        load->y() = (first_part->world_y() + second_part->world_y()) / 2 - above_parts;
+        load->z() = (first_part->world_z() + second_part->world_z()) / 2;
         CALL(resident_cos(heading), 0x8011C2C0, 10);
         load->x() -= fixed_mul(setback, cosine);
         CALL(resident_sin(heading), 0x8011C2E8, 13);
@@ -220,7 +220,7 @@ Answer spawn_companion() {
     }
 }
 
-// ---- the base ----
+// ---- the second actor ----
 
 /// Takes the companion, and returns its second actor or 0.
 Answer spawn_second_actor_body() {
@@ -245,49 +245,49 @@ Answer spawn_second_actor_body() {
 
 Answer parent_following_behaviour_body() {
     constexpr Frame own_frame{32, 16, s0, ra, s1};
-    constexpr Ref<Actor> base{s0}, parent{s1};
+    constexpr Ref<Actor> follower{s0}, parent{s1};
     constexpr Int life{v1}, no_room{v0}, parent_z{v0};
 
     ROUTINE(0x8011C3BC, 10) {
         own_frame.open();
-        base = a0;
-        life = base->main_state();
-        parent = base->parent();
+        follower = a0;
+        life = follower->main_state();
+        parent = follower->parent();
         RUN(0x8011C3E4, 0x8011C410, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
-            CALL(resident_80051B70(base, models_12, base_model), 0x8011C424, 2);
+            CALL(resident_80051B70(follower, models_12, second_model), 0x8011C424, 2);
             if (no_room) goto finish;
             BLOCK(0x8011C42C, 16);
-            life = base->main_state();  // read before the angles are cleared
-            clear_rotation(base);
-            base->main_state() = life + 1;
-            base->x() = parent->x();
-            base->y() = parent->y() + base_below;
-            base->z() = parent->z();
+            life = follower->main_state();  // read before the angles are cleared
+            clear_rotation(follower);
+            follower->main_state() = life + 1;
+            follower->x() = parent->x();
+            follower->y() = parent->y() + raise_y;
+            follower->z() = parent->z();
             goto follow;
         }
         WHEN(Life::running) {
         follow:
             JOIN(0x8011C46C, 5);
-            a0 = base;  // readied for the matrix update, and left there when the room is left
+            a0 = follower;  // readied for the matrix update, and left there when the progress byte is 0
             if (!entry_flag) {
                 BLOCK(0x8011C480, 3);
-                base->main_state() = Life::released;
+                follower->main_state() = Life::released;
                 goto finish;
             }
             BLOCK(0x8011C48C, 12);
-            base->x() = parent->x();
-            base->y() = parent->y() + base_below;
-            parent_z = parent->z();  // read before the base is made visible
-            base->visible() = true;
-            base->z() = parent_z;
-            CALL(resident_800517F8(base), 0x8011C4BC, 2);
+            follower->x() = parent->x();
+            follower->y() = parent->y() + raise_y;
+            parent_z = parent->z();  // read before the follower is made visible
+            follower->visible() = true;
+            follower->z() = parent_z;
+            CALL(resident_800517F8(follower), 0x8011C4BC, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011C4C4, 2);
-            CALL(release_actor(base), 0x8011C4CC);
+            CALL(release_actor(follower), 0x8011C4CC);
         }
     finish:
         BLOCK(0x8011C4CC, 5);
