@@ -1,4 +1,5 @@
-// A spin actor's attack: it faces the main actor, curls up with a hop, dashes past, brakes, and uncurls in a last jump.
+// The spin actor's spin attack: a facing check with an optional half turn, a run-up that spins it up and hops, a
+// dash, a braking phase, and a final spinning jump.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
@@ -90,13 +91,13 @@ Answer hop() {
     SECTION(0x801344D4) {
         BLOCK(0x801344D4, 2);
         CALL(ground_step(self, keep_spin), 0x801344DC, 3);
-        CALL(start_motion(self, curling_motion), 0x801344E8, 3);
-        CALL(copy_shape(self, curled_shape), 0x801344F4, 17);
+        CALL(set_parts(self, part_set_2), 0x801344E8, 3);
+        CALL(copy_shape(self, shape_1), 0x801344F4, 17);
         start_jump(self);
         self->timer() = 0;
         self->move_speed() = 0;
         self->spin_speed() = hop_spin;
-        self->struck_target() = false;
+        self->state_5E() = false;
         self->air_state() = rising;
         self->flags() |= ActorFlag::immovable;
         CALL(play_sound(hop_sound, 0, 0), 0x80134538, 2);
@@ -128,7 +129,7 @@ Answer run_up() {
                 self->step() = revving;
             } else IF (AT(0x8013456C, 4, self->motion_ended() == 1)) {
                 BLOCK(0x8013457C, 2);
-                CALL(start_motion(self, curled_motion), 0x80134584, 2);
+                CALL(set_parts(self, part_set_3), 0x80134584, 2);
                 self->spin_speed() = 0;
             }
         }
@@ -146,7 +147,7 @@ Answer run_up() {
                 self->timer() = time_left - 1;
             } else IF (AT(0x801345D0, 4, self->motion_ended() == 1)) {
                 BLOCK(0x801345E0, 2);
-                CALL(start_motion(self, dashing_motion), 0x801345E8);
+                CALL(set_parts(self, part_set_5), 0x801345E8);
             next_step:
                 BLOCK(0x801345E8, 5);
                 ++self->step();
@@ -173,7 +174,7 @@ Answer run_up() {
 
 constexpr Int contact{s2};
 
-/// It goes into its recoil state as if by a hit from the way that it was going.
+/// It goes into its recoil state with the angle byte taken from the way that it was going.
 Answer crash() {
     constexpr Int facing{v1};
 
@@ -186,10 +187,10 @@ Answer crash() {
         self->sub_state() = 0;
         if (facing == 1) {
             BLOCK(0x801346C8, 7);
-            self->hit_direction() = (self->path_heading() >> 8) ^ 0x80;
+            self->angle_byte() = (self->ground_heading() >> 8) ^ 0x80;
         } else {
             BLOCK(0x801346E4, 5);
-            self->hit_direction() = self->path_heading() >> 8;
+            self->angle_byte() = self->ground_heading() >> 8;
         }
         return done();
     }
@@ -254,7 +255,7 @@ Answer dash() {
         JOIN(0x8013469C, 3);
         if (contact & blocked) {
             RUN(0x801346A8, 0x801346E4, crash());
-        } else IF (AT(0x801346F8, 4, self->struck_target())) {
+        } else IF (AT(0x801346F8, 4, self->state_5E())) {
             BLOCK(0x80134708, 8);
             self->sub_state() = attack_final_jump;
             self->step() = 0;
@@ -284,7 +285,7 @@ Answer brake() {
 
 /// Spins up to two more turns in the air. Passes once it has landed upright.
 Answer final_jump() {
-    enum Step { leaping, curled, uncurled };
+    enum Step { jump_step_0, jump_step_1, jump_step_2 };
     constexpr int cool_down_frames = 120;
     constexpr Int upright{s1};
 
@@ -292,24 +293,24 @@ Answer final_jump() {
         step = self->step();
         RUN(0x80134864, 0x80134888, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(leaping) {
+        WHEN(jump_step_0) {
             BLOCK(0x80134890, 2);
             CALL(ground_step(self, keep_spin), 0x80134898, 3);
-            CALL(start_motion(self, curled_motion), 0x801348A4, 15);
+            CALL(set_parts(self, part_set_3), 0x801348A4, 15);
             start_jump(self);
             self->spin_speed() = fastest_spin;
             const u16 angle = self->spin_angle();  // both are read before the stores that follow
             const u8 step_now = self->step();
-            self->struck_target() = false;
+            self->state_5E() = false;
             self->air_state() = rising;
             self->spin_angle() = s16(angle - 2 * full_turn);
             self->step() = u8(step_now + 1);
         }
-        WHEN(curled, uncurled) {
-            IF (step == curled, AND(0x801348E0, 4, self->motion_ended() == 1)) {
+        WHEN(jump_step_1, jump_step_2) {
+            IF (step == jump_step_1, AND(0x801348E0, 4, self->motion_ended() == 1)) {
                 BLOCK(0x801348F0, 4);
-                self->step() = uncurled;
-                CALL(start_motion(self, uncurling_motion), 0x80134900);
+                self->step() = jump_step_2;
+                CALL(set_parts(self, part_set_4), 0x80134900);
             }
             BLOCK(0x80134900, 8);
             if ((self->spin_angle() += self->spin_speed()) >= 0) {
@@ -322,9 +323,9 @@ Answer final_jump() {
             IF (!answer, OR(0x8013493C, 2, !upright)) return done(false);
             BLOCK(0x80134944, 3);
             self->air_state() = on_ground;
-            CALL(copy_shape(self, standing_shape), 0x80134950, 6);
+            CALL(copy_shape(self, shape_0), 0x80134950, 6);
             self->flags() &= ~ActorFlag::immovable;
-            CALL(start_motion(self, walking_motion), 0x80134968, 5);
+            CALL(set_parts(self, part_set_1), 0x80134968, 5);
             self->cool_down() = cool_down_frames;
             self->state() = roaming;
             self->sub_state() = 0;

@@ -39,7 +39,7 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
             self->heading() = ref_heading;
         }
         JOIN(0x80135180, last_count);
-        self->path_heading() = ref_heading;
+        self->ground_heading() = ref_heading;
         self->turn_target() = self->heading();
         return done();
     }

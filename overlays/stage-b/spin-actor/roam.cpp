@@ -95,7 +95,7 @@ Answer choose_pastime() {
         draw = random & 15;
         if (draw < 2) {
             BLOCK(0x80134154, 2);
-            CALL(start_motion(self, standing_motion), 0x8013415C, 2);
+            CALL(set_parts(self, part_set_0), 0x8013415C, 2);
             return go_on_to(standing);
         }
         BLOCK(0x80134164, 3);
@@ -193,7 +193,7 @@ Answer roam() {
             CALL(ground_step(self, follow_slope), 0x80134194, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801341B0, 2);
-            CALL(start_motion(self, walking_motion), 0x801341B8, 2);
+            CALL(set_parts(self, part_set_1), 0x801341B8, 2);
             self->sub_state() = deciding;
         }
         CASE(0x801341C0, 3) {  // turning

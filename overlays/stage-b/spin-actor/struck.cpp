@@ -1,48 +1,49 @@
-// A spin actor that has been hit: it is knocked onto its back and recovers, or it is thrown and bursts.
+// The spin actor's recoil and launch states: a spinning jump whose spin runs down, a wait and a return to the spin
+// attack; and a straight flight along the heading until the resident program stops it.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
 namespace {
 
-struct Struck : SpinActor {
-    FIELD(s16, spin_left, 0x40)  // until it lies on its back
-    FIELD(s16, spin_rate, 0x42)
+struct Recoiling : SpinActor {
+    FIELD(s16, spin_down_budget, 0x40)  // then the wait counter
+    FIELD(s16, spin_down_step, 0x42)
 };
 
-/// The states that a burning hit gives it.
-enum BurntState { burnt_recoil = 5, burnt_throw = 8 };
+/// The states in which the set-up makes its extra call.
+enum ExtraCallState { recoil_with_extra_call = 5, launch_with_extra_call = 8 };
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<Struck> self{s0};
+constexpr Ref<Recoiling> self{s0};
 constexpr Int phase{v1};
 /// The sub-state as each phase's last block reads it, for the common step to the next phase.
 constexpr Int finished_phase{v0};
 
-/// Hands resident_80077E20 the byte triple of a burning hit.
+/// The set-up's extra call: resident_80077E20 with the byte triple 240, 80, 80.
 Call pass_triple() { return resident_80077E20(self, 240, 80, 80); }
 
-Call measure_hit_side(s32 heading, s32 mode) {
-    return resident_turn_direction(from_byte_angle(self->hit_direction()), heading, mode);
+Call turn_direction_from_angle_byte(s32 heading, s32 mode) {
+    return resident_turn_direction(from_byte_angle(self->angle_byte()), heading, mode);
 }
 
 // ---- the recoil ----
 
-Answer flinch() {
-    constexpr int struck_flags = ActorFlag::active | ActorFlag::dealt_with;
+Answer set_up_recoil() {
+    constexpr int extra_call_flags = ActorFlag::active | ActorFlag::dealt_with;
     constexpr Int heading{v0};
 
     SECTION(0x801349E4) {
-        CALL(start_motion(self, recoil_motion), 0x801349E4, 3);
-        CALL(copy_shape(self, recoil_shape), 0x801349F0, 4);
+        CALL(set_parts(self, part_set_6), 0x801349E4, 3);
+        CALL(copy_shape(self, shape_2), 0x801349F0, 4);
         if (self->visible()) {
             BLOCK(0x80134A00, 3);
             CALL(play_sound(cry_sound, 0, 0), 0x80134A0C);
         }
         BLOCK(0x80134A0C, 4);
-        IF (self->flags() == struck_flags, AND(0x80134A1C, 5, !(self->flags_1B() & end_held))) {
+        IF (self->flags() == extra_call_flags, AND(0x80134A1C, 5, !(self->flags_1B() & end_delay))) {
             BLOCK(0x80134A30, 4);
             CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
-            self->flags_1B() |= end_held;
+            self->flags_1B() |= end_delay;
         }
         JOIN(0x80134A50, 2);
         CALL(resident_80049760(self), 0x80134A58, 4);
@@ -62,27 +63,27 @@ Answer flinch() {
     }
 }
 
-Answer tumble_away() {
-    constexpr int knock_speed = 0x800, knock_spin = 0x100;
-    constexpr Int side{v0}, speed{v0}, hit_state{v1};
+Answer set_off() {
+    constexpr int recoil_speed = 0x800, recoil_spin = 0x100;
+    constexpr Int side{v0}, speed{v0}, state_read{v1};
 
     SECTION(0x80134AA4) {
         JOIN(0x80134AA4, 11);
         self->air_state() = rising;
         start_jump(self);
-        CALL(measure_hit_side(ref_heading, 1), 0x80134AD0, 2);
-        speed = side ? knock_speed : -knock_speed;
+        CALL(turn_direction_from_angle_byte(ref_heading, 1), 0x80134AD0, 2);
+        speed = side ? recoil_speed : -recoil_speed;
         PASS(0x80134AD8, 1, speed < 0);
         JOIN(0x80134ADC, 6);
         self->move_speed() = speed;
-        CALL(measure_hit_side(self->heading(), 1), 0x80134AF4, 2);
-        speed = side ? -knock_spin : knock_spin;
+        CALL(turn_direction_from_angle_byte(self->heading(), 1), 0x80134AF4, 2);
+        speed = side ? -recoil_spin : recoil_spin;
         PASS(0x80134AFC, 1, speed > 0);
         JOIN(0x80134B00, 5);
         self->spin_speed() = speed;
-        hit_state = self->state();  // read before the hit direction is cleared
-        self->hit_direction() = 0;
-        if (hit_state == burnt_recoil) {
+        state_read = self->state();  // read before the angle byte is cleared
+        self->angle_byte() = 0;
+        if (state_read == recoil_with_extra_call) {
             BLOCK(0x80134B14, 5);
             CALL(pass_triple(), 0x80134B28);
         }
@@ -92,24 +93,24 @@ Answer tumble_away() {
     }
 }
 
-/// Passes on landing, having worked out how much further it has to roll.
-Answer tumble() {
-    constexpr Int past_back{v1};
+/// Passes on contact, having worked out the spin-down budget and step.
+Answer start_spin_down() {
+    constexpr Int budget{v1};
 
     SECTION(0x80134B50) {
         self->spin_angle() -= self->spin_speed();
         CALL(motion_step(self, keep_spin), 0x80134B50, 3);
         if (!(answer & supported)) return done(false);
         BLOCK(0x80134B5C, 4);
-        past_back = (self->spin_angle() + half_turn) & angle_mask;
+        budget = (self->spin_angle() + half_turn) & angle_mask;
         if (self->spin_speed() > 0) {
             BLOCK(0x80134B6C, 7);
-            self->spin_left() = past_back;
-            self->spin_rate() = self->spin_speed();
+            self->spin_down_budget() = budget;
+            self->spin_down_step() = self->spin_speed();
         } else {
             BLOCK(0x80134B88, 8);
-            self->spin_left() = full_turn - past_back;
-            self->spin_rate() = -self->spin_speed();
+            self->spin_down_budget() = full_turn - budget;
+            self->spin_down_step() = -self->spin_speed();
         }
         JOIN(0x80134BA8, 3);
         finished_phase = self->sub_state();
@@ -117,27 +118,27 @@ Answer tumble() {
     }
 }
 
-/// Passes once it lies on its back.
-Answer roll_out() {
-    constexpr int stun_frames = 100;
-    constexpr Int spin_left{v1};
+/// Passes once the budget is used up.
+Answer spin_down() {
+    constexpr int wait_calls = 100;
+    constexpr Int spin_down_budget{v1};
 
     SECTION(0x80134BC0) {
         CALL(motion_step(self, keep_spin), 0x80134BC0, 10);
         {
             // Both differences are worked out before either is stored.
             const u16 angle = self->spin_angle(), spin_speed = self->spin_speed();
-            const u16 left = self->spin_left(), spin_rate = self->spin_rate();
-            spin_left = s16(left - spin_rate);
-            self->spin_left() = spin_left;
+            const u16 left = self->spin_down_budget(), spin_down_step = self->spin_down_step();
+            spin_down_budget = s16(left - spin_down_step);
+            self->spin_down_budget() = spin_down_budget;
             self->spin_angle() = s16(angle - spin_speed);
         }
-        if (spin_left > 0) return done(false);
+        if (spin_down_budget > 0) return done(false);
         BLOCK(0x80134BE8, 7);
         finished_phase = self->sub_state();
         self->spin_angle() = half_turn;
         self->move_speed() = 0;
-        self->timer() = stun_frames;
+        self->timer() = wait_calls;
         return done(true);
     }
 }
@@ -154,14 +155,14 @@ Answer recoil_wait() {
         } else IF (AT(0x80134C2C, 3, answer & supported)) {
             BLOCK(0x80134C38, 5);
             ++self->sub_state();
-            CALL(start_motion(self, curling_motion), 0x80134C4C, 2);
+            CALL(set_parts(self, part_set_2), 0x80134C4C, 2);
         }
         return done();
     }
 }
 
-/// Once it has curled up, the attack's last jump puts it back on its feet.
-Answer recover() {
+/// Once +0x68 is 1, hands the record back to the spin attack's sub-state 5.
+Answer end_recoil() {
     constexpr Int flags{v0};
 
     SECTION(0x80134C6C) {
@@ -173,8 +174,8 @@ Answer recover() {
         self->sub_state() = attack_final_jump;
         self->step() = 0;
         self->flags_0D() = 0;
-        self->flags_1B() = flags & ~end_held;
-        CALL(copy_shape(self, curled_shape), 0x80134C9C, 2);
+        self->flags_1B() = flags & ~end_delay;
+        CALL(copy_shape(self, shape_1), 0x80134C9C, 2);
         self->flags() = usual_flags;
         return done();
     }
@@ -192,23 +193,23 @@ Answer recoil() {
         BLOCK(0x801349BC, 7);
         JUMP(spin_recoil_table[phase])
         CASE(0x801349D8, 3) {
-            RUN(0x801349E4, 0x80134A98, flinch());
-            RUN(0x80134AA4, 0x80134B28, tumble_away());
+            RUN(0x801349E4, 0x80134A98, set_up_recoil());
+            RUN(0x80134AA4, 0x80134B28, set_off());
             goto next_phase;
         }
         CASE(0x80134B34, 7) {
-            RUN(0x80134B50, 0x80134BA8, tumble());
+            RUN(0x80134B50, 0x80134BA8, start_spin_down());
             if (passed()) goto next_phase;
         }
         CASE(0x80134BB4, 3) {
-            RUN(0x80134BC0, 0x80134BE8, roll_out());
+            RUN(0x80134BC0, 0x80134BE8, spin_down());
             if (!passed()) goto finish;
         next_phase:
             JOIN(0x80134C04, 2);
             self->sub_state() = finished_phase + 1;
         }
         CASE(0x80134C0C, 3) RUN(0x80134C18, 0x80134C54, recoil_wait());
-        CASE(0x80134C5C, 4) RUN(0x80134C6C, 0x80134C9C, recover());
+        CASE(0x80134C5C, 4) RUN(0x80134C6C, 0x80134C9C, end_recoil());
         END_JUMP
     finish:
         JOIN(0x80134CA4, 4);
@@ -216,25 +217,25 @@ Answer recoil() {
     }
 }
 
-// ---- the throw ----
+// ---- the launch ----
 
-/// It flies forward or backward along its heading, whichever is away from the hit.
+/// It flies forward or backward along its heading, as resident_turn_direction answers for the angle byte.
 Answer launch() {
-    constexpr int thrown_model = 7, lift = -0x200, throw_speed = 0x1000;
-    constexpr Int backward{v0}, dir_z{v0}, seen{v1}, thrown_state{v1};
+    constexpr int launch_model = 7, lift = -0x200, launch_speed = 0x1000;
+    constexpr Int backward{v0}, dir_z{v0}, seen{v1}, launch_state_read{v1};
 
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
         seen = self->visible();  // read before the effect flag is cleared
-        self->flags_1B() &= ~end_held;
+        self->flags_1B() &= ~end_delay;
         if (seen) {
             BLOCK(0x80134CF8, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
-        CALL(set_part_model(self->part(1), model_bank, thrown_model), 0x80134D18, 3);
-        CALL(start_motion(self, thrown_motion), 0x80134D24, 5);
-        CALL(measure_hit_side(self->heading(), 0), 0x80134D38, 2);
+        CALL(set_part_model(self->part(1), model_bank, launch_model), 0x80134D18, 3);
+        CALL(set_parts(self, part_set_8), 0x80134D24, 5);
+        CALL(turn_direction_from_angle_byte(self->heading(), 0), 0x80134D38, 2);
         if (backward) {
             BLOCK(0x80134D40, 3);
             CALL(resident_cos(self->heading()), 0x80134D4C, 5);
@@ -250,10 +251,10 @@ Answer launch() {
         }
         JOIN(0x80134D8C, 9);
         self->dir_z() = dir_z;
-        thrown_state = self->state();  // read before the lift and the speed are stored
+        launch_state_read = self->state();  // read before the lift and the speed are stored
         self->dir_y() = lift;
-        self->move_speed() = throw_speed;
-        if (thrown_state == burnt_throw) {
+        self->move_speed() = launch_speed;
+        if (launch_state_read == launch_with_extra_call) {
             BLOCK(0x80134DB0, 4);
             CALL(pass_triple(), 0x80134DC0);
         }
@@ -277,13 +278,13 @@ void fly_on() {
 }
 
 Answer fly() {
-    constexpr int pull = 48, steepest = 4096, impact_reach = 128, cue_sound = 27;
+    constexpr int pull = 48, steepest = 4096, stop_reach = 128, cue_sound = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
         fly_on();
         CALL(resident_8004766C(self), 0x80134E3C, 4);
-        CALL(touch_test(self, impact_reach, 0), 0x80134E4C, 2);
+        CALL(touch_test(self, stop_reach, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);
             if (self->visible()) {
