@@ -33,7 +33,7 @@ Answer charge() {
             }
             BLOCK(0x801267A8, 10);
             s1 = own_fields(self);
-            RUN(0x801267D0, 0x801267D0, start_motion(self, Motion::run, 0));
+            RUN(0x801267D0, 0x801267D0, start_motion(self, Motion::motion_7, 0));
             JOIN(0x80126804, 5);
             self->counter() = frames;
             ++self->step();
@@ -65,7 +65,7 @@ constexpr int ground_pull = 20;  // the fall speed that keeps it on a slope
 Answer wind_up() {
     SECTION(0x80126AB0) {
         s1 = own_fields(self);
-        RUN(0x80126AB0, 0x80126AB0, start_motion(self, Motion::wind_up, 5));
+        RUN(0x80126AB0, 0x80126AB0, start_motion(self, Motion::motion_21, 5));
         JOIN(0x80126AE4, 17);
         self->fall_speed() = ground_pull;
         self->forward_speed() = 0;
@@ -79,7 +79,7 @@ Answer wind_up() {
         self->forward_speed() = 0;
         self->heading() += half_turn;
         self->rotation_z() = -self->rotation_z();
-        RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::swing_round, 0));
+        RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::motion_22, 0));
         JOIN(0x80126BC8, 4);
         self->counter() = 14;
         ++self->step();
@@ -93,7 +93,7 @@ Answer await_take_off() {
         if (self->counter()-- > 0) return done();
         BLOCK(0x80126BFC, 11);
         s1 = own_fields(self);
-        RUN(0x80126C28, 0x80126C28, start_motion(self, Motion::leap, 3));
+        RUN(0x80126C28, 0x80126C28, start_motion(self, Motion::motion_23, 3));
         JOIN(0x80126C5C, 8);
         self->fall_speed() = -31;
         self->forward_speed() = -7020;
@@ -126,7 +126,7 @@ Answer land() {
         self->fall_speed() = ground_pull;
         self->counter() = 30;
         s1 = own_fields(self);
-        RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::skid, 4));
+        RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
         JOIN(0x80126E5C, 19);
         CALL(effect_call(self), 0x80126EA8, 6);
         ++self->step();
@@ -152,7 +152,7 @@ Answer skid() {
         self->counter() = 10;
         self->fall_speed() = ground_pull;
         s1 = own_fields(self);
-        RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::get_up, 5));
+        RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
         JOIN(0x80126FC0, 10);
         ++self->step();
         self->forward_speed() = -self->forward_speed() >> 5;
@@ -223,7 +223,7 @@ Answer hop() {
         outcome = Outcome::going_on;
         if (self->step() == 0) {
             BLOCK(0x80127114, 10);
-            RUN(0x8012713C, 0x8012713C, start_motion(self, Motion::stand, 2));
+            RUN(0x8012713C, 0x8012713C, start_motion(self, Motion::motion_0, 2));
             JOIN(0x80127170, 6);
             self->forward_speed() = 0;
             self->fall_speed() = -30;

@@ -8,7 +8,7 @@ enum CarryMode { flying, forming };
 
 constexpr Routine spawn_projectile{0x8013E284};  // (mode, actor, position, direction): the record, or 0
 constexpr u32 sub_state_count = 5;
-constexpr TimedMotion hurling{Motion::hurl, 30, 40}, summoning{Motion::summon, 8, 81};
+constexpr TimedMotion motion_3_for_40{Motion::motion_3, 30, 40}, motion_10_for_81{Motion::motion_10, 8, 81};
 
 constexpr Ref<Kind13Actor> self{s0};
 constexpr Int sub_state{v1};
@@ -51,7 +51,7 @@ Answer launch_carried() {
         }
         CASE(0x80127348, 4) CALL(turn_to_player(self), 0x80127358, 2);
         CASE(0x80127360, 4) {
-            CALL(hold_motion(self, hurling), 0x80127370, 6);
+            CALL(run_timed_motion(self, motion_3_for_40), 0x80127370, 6);
             if (!self->motion_record()->half_04()) goto finish;
             BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
@@ -59,9 +59,9 @@ Answer launch_carried() {
             self->cue() = Cue::launch;
             ++self->sub_state();
         }
-        CASE(0x8012742C, 4) CALL(hold_motion(self, hurling), 0x8012743C, 2);
+        CASE(0x8012742C, 4) CALL(run_timed_motion(self, motion_3_for_40), 0x8012743C, 2);
         CASE(0x80127444, 4) {
-            CALL(hold_motion(self, quick_recovery), 0x80127454, 4);
+            CALL(run_timed_motion(self, motion_13_for_20), 0x80127454, 4);
             if (over) enter_state(self, State::patrolling);
         }
         END_JUMP
@@ -92,7 +92,7 @@ Answer summon() {
         }
         BLOCK(0x801274E4, 5);
         carry_part->model() = 0;
-        CALL(hold_motion(self, summoning), 0x801274F8, 7);
+        CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
         if (self->timer()-- > 0) return done();
         BLOCK(0x80127514, 4);
         CALL(spawn_projectile(forming, self, self->position(), 0), 0x80127524, 5);
@@ -111,7 +111,7 @@ Answer take_carried() {
     constexpr u8 giving_up = 4;
 
     SECTION(0x80127548) {
-        CALL(hold_motion(self, summoning), 0x80127548, 14);
+        CALL(run_timed_motion(self, motion_10_for_81), 0x80127548, 14);
         if (self->timer()-- <= 0 || !self->companion()) {
             self->sub_state() = giving_up;
             return done();
@@ -121,13 +121,13 @@ Answer take_carried() {
         self->companion()->main_state() = Life::released;
         self->carry_part()->model() = self->carry_word();
         ++self->sub_state();
-        if (self->current_motion() == Motion::take_carried) {
+        if (self->current_motion() == Motion::motion_12) {
             self->step() = 0;
             return done();
         }
         self->step() = 0;
-        CALL(switch_motion(self, Motion::take_carried, 0), 0x801275D4, 13);
-        fit_to_motion(self, Motion::take_carried);
+        CALL(switch_motion(self, Motion::motion_12, 0), 0x801275D4, 13);
+        fit_to_motion(self, Motion::motion_12);
         return done();
     }
 }
@@ -147,11 +147,11 @@ Answer rearm() {
         CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, summon());
         CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, take_carried());
         CASE(0x8012760C, 4) {
-            CALL(hold_motion(self, {Motion::take_carried, 0, 20}), 0x8012761C, 8);
+            CALL(run_timed_motion(self, {Motion::motion_12, 0, 20}), 0x8012761C, 8);
             if (over) go_to_next_sub_state();
         }
         CASE(0x8012763C, 4) {
-            CALL(hold_motion(self, {Motion::recover, 30, 40}), 0x8012764C, 4);
+            CALL(run_timed_motion(self, {Motion::motion_13, 30, 40}), 0x8012764C, 4);
             if (over) enter_state(self, State::patrolling);
         }
         END_JUMP

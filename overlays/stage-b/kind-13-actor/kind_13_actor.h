@@ -1,5 +1,6 @@
-// The state-machine actor of kind 13: it patrols a path, launches the object that it carries, charges, and curls up
-// into a catcher.
+// The state-machine actor of kind 13: a state selector over fifteen states of timed motions, waits, jumps, turns and
+// launches, a shared state step that reports contact and landing, and a second mode with a turning sequence and a
+// knock-out fall.
 // This is its record and the steps that its routines have in common.
 #pragma once
 
@@ -83,34 +84,35 @@ struct Cue {
     enum : u8 { none, footstep, launch };
 };
 
+/// Entries of the motion table at 0x80144F14 that the routines start.
 struct Motion {
     enum : u8 {
-        stand = 0,
-        jump = 2,
-        hurl = 3,
-        sprawl = 4,
-        run = 7,
-        turn = 8,
-        brace = 9,
-        summon = 10,
-        take_carried = 12,
-        recover = 13,
-        look_around = 14,
-        pant = 15,
-        first_daze = 17,
-        crawl = 19,
-        second_daze = 20,
-        wind_up = 21,
-        swing_round = 22,
-        leap = 23,
-        skid = 24,
-        get_up = 25,
-        first_gesture = 26,
-        second_gesture = 27,
-        idle = 28,
-        fidget = 29,
-        pause = 30,
-        walk = 31,
+        motion_0 = 0,
+        motion_2 = 2,
+        motion_3 = 3,
+        motion_4 = 4,
+        motion_7 = 7,
+        motion_8 = 8,
+        motion_9 = 9,
+        motion_10 = 10,
+        motion_12 = 12,
+        motion_13 = 13,
+        motion_14 = 14,
+        motion_15 = 15,
+        motion_17 = 17,
+        motion_19 = 19,
+        motion_20 = 20,
+        motion_21 = 21,
+        motion_22 = 22,
+        motion_23 = 23,
+        motion_24 = 24,
+        motion_25 = 25,
+        motion_26 = 26,
+        motion_27 = 27,
+        motion_28 = 28,
+        motion_29 = 29,
+        motion_30 = 30,
+        motion_31 = 31,
     };
 };
 
@@ -250,16 +252,17 @@ inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 blend) {
     return blend ? resident_80077CFC(self, motions, motion, blend) : start_animation(self, motions, motion);
 }
 
-/// Follows switch_motion. Only crawling and bracing differ from standing.
-inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::stand) {
-    if (motion == Motion::crawl) {
+/// Follows switch_motion. Only motions 19 and 9 differ from motion 0.
+inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) {
+    if (motion == Motion::motion_19) {
         set_extents(self, 90, 180, 140, 200);
     } else {
         set_extents(self, 80, 160, 140, 240);
     }
     self->motion_marks(0) = 0;
     self->motion_marks(1) = 0;
-    self->flag_half() = (self->flag_half() & ~FlagHalf::motion_9) | (motion == Motion::brace ? FlagHalf::motion_9 : 0);
+    self->flag_half() =
+        (self->flag_half() & ~FlagHalf::motion_9) | (motion == Motion::motion_9 ? FlagHalf::motion_9 : 0);
 }
 
 /// Starts a motion, a constant or a view, unless it is playing. Its only block is the call's return, of 13.
@@ -278,11 +281,11 @@ struct TimedMotion {
     u8 motion, blend, frames;
 };
 
-inline Call hold_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
+inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
     return routine::play_timed_motion(self, timed.motion, timed.blend << 8 | timed.frames);
 }
 
-inline constexpr TimedMotion quick_recovery{Motion::recover, 15, 20};
+inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};
 
 /// Turns around within the present state, and goes on in its sub-state 2, as check_facing does when no turn is needed.
 inline Call turn_to_player(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
@@ -292,9 +295,9 @@ inline void choose_gesture(Ptr<Kind13Actor> self) {
     const Ptr<Part> carry_part = self->carry_part();
     self->sub_state_and_step() = 1;
     const u8 state = carry_part->model() ? u8(self->state()) : u8(State::idling);
-    self->chosen_motion() = state == State::first_gesture    ? Motion::first_gesture
-                            : state == State::second_gesture ? Motion::second_gesture
-                                                             : Motion::idle;
+    self->chosen_motion() = state == State::first_gesture    ? Motion::motion_26
+                            : state == State::second_gesture ? Motion::motion_27
+                                                             : Motion::motion_28;
 }
 
 // ---- effects ----

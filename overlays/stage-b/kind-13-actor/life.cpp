@@ -128,7 +128,7 @@ Answer set_up() {
         stand_on_path();
         RUN(0x80124220, 0x801242E0, enter_first_state());
         self->first_variant() = self->variant();
-        CALL(switch_motion(self, Motion::stand, 0), 0x80124304, 27);
+        CALL(switch_motion(self, Motion::motion_0, 0), 0x80124304, 27);
         take_shape();
         if (stage_in_plain_form()) {
             BLOCK(0x80124370, 3);

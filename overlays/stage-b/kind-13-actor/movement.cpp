@@ -123,7 +123,7 @@ Answer sprawl() {
 
     ROUTINE(0x80127E44, 5) {
         frame.open();
-        CALL(routine::change_motion(a0, Motion::sprawl, 4), 0x80127E58, 4);
+        CALL(routine::change_motion(a0, Motion::motion_4, 4), 0x80127E58, 4);
         return frame.ret();
     }
 }

@@ -19,9 +19,9 @@ Answer set_out() {
         CALL(resident_rand(), 0x80125F34, 20);
         self->timer() = durations[v0 & 15];
         if (stage_in_plain_form()) {
-            RUN(0x80125F94, 0x80125F94, start_motion(self, Motion::crawl, 8));
+            RUN(0x80125F94, 0x80125F94, start_motion(self, Motion::motion_19, 8));
         } else {
-            RUN(0x80125FE4, 0x80125FE4, start_motion(self, Motion::walk, 8));
+            RUN(0x80125FE4, 0x80125FE4, start_motion(self, Motion::motion_31, 8));
         }
         JOIN(0x80126018, 6);
         self->motion()->z() = 0;
@@ -126,10 +126,10 @@ Answer pause() {
             CALL(resident_rand(), 0x8012633C, 24);
             {
                 const u8 plan = self->step() = plans[v0 & 15];
-                self->chosen_motion() = plan == then_fidget ? Motion::fidget : Motion::pause;
+                self->chosen_motion() = plan == then_fidget ? Motion::motion_29 : Motion::motion_30;
             }
             self->timer() = frames;
-            RUN(0x801263A4, 0x801263A4, start_motion(self, Motion::pause, 8));
+            RUN(0x801263A4, 0x801263A4, start_motion(self, Motion::motion_30, 8));
             JOIN(0x801263D8, 1);
             self->forward_speed() = 0;
         }
@@ -242,7 +242,7 @@ Answer turn_around() {
         if (step > awaiting_cue) goto count;
         if (step == stopping) {
             BLOCK(0x8012654C, 10);
-            RUN(0x80126574, 0x80126574, start_motion(self, Motion::turn, 3));
+            RUN(0x80126574, 0x80126574, start_motion(self, Motion::motion_8, 3));
             JOIN(0x801265A8, 4);
             self->forward_speed() = 0;
             ++self->step();
@@ -252,7 +252,7 @@ Answer turn_around() {
         BLOCK(0x801265D0, 18);
         self->flag_half() ^= FlagHalf::mirrored;
         self->heading() += half_turn;
-        RUN(0x80126618, 0x80126618, start_motion(self, Motion::recover, 0));
+        RUN(0x80126618, 0x80126618, start_motion(self, Motion::motion_13, 0));
         JOIN(0x8012664C, 21);
         ++self->step();
         CALL(effect_call(self), 0x801266A0);

@@ -189,7 +189,7 @@ Answer look_around() {
         WHEN(first_part) {
         look:
             JOIN(0x80127ACC, 4);
-            CALL(hold_motion(self, {Motion::look_around, 8, 45}), 0x80127ADC, 3);
+            CALL(run_timed_motion(self, {Motion::motion_14, 8, 45}), 0x80127ADC, 3);
             if (!over) return done();
             BLOCK(0x80127AE8, 2);
             CALL(resident_rand(), 0x80127AF0, 5);
@@ -213,7 +213,7 @@ Answer gesture() {
             choose_gesture(self);
         }
         JOIN(0x80127B84, 4);
-        CALL(hold_motion(self, {self->chosen_motion(), 8, 50}), 0x80127B94, 2);
+        CALL(run_timed_motion(self, {self->chosen_motion(), 8, 50}), 0x80127B94, 2);
         return end_state_if_over();
     }
 }
@@ -231,7 +231,7 @@ Answer attack() {
         CASE(0x80127BDC, 4) CALL(routine::charge(self, leaping_distance, top_speed), 0x80127BEC, 2);
         CASE(0x80127BF4, 2) CALL(routine::leap(self), 0x80127BFC, 2);
         CASE(0x80127C04, 4) {
-            CALL(hold_motion(self, {Motion::pant, 8, 60}), 0x80127C14, 2);
+            CALL(run_timed_motion(self, {Motion::motion_15, 8, 60}), 0x80127C14, 2);
             return end_state_if_over();
         }
         WHEN(facing_step) return continue_at(facing_step);
@@ -252,11 +252,11 @@ Answer brace() {
         WHEN(first_part) return continue_at(turning_step);
         WHEN(second_part) {
             BLOCK(0x80127C80, 4);
-            CALL(hold_motion(self, {Motion::brace, 15, 25}), 0x80127C90, 2);
+            CALL(run_timed_motion(self, {Motion::motion_9, 15, 25}), 0x80127C90, 2);
         }
         WHEN(third_part) {
             BLOCK(0x80127C98, 3);
-            CALL(hold_motion(self, quick_recovery), 0x80127CA4, 2);
+            CALL(run_timed_motion(self, motion_13_for_20), 0x80127CA4, 2);
             return end_state_if_over();
         }
         return done();
@@ -351,7 +351,7 @@ Answer idle(Ref<Kind13Actor> actor) {
             choose_gesture(actor);
         }
         JOIN(0x8012772C, 4);
-        CALL(hold_motion(actor, {actor->chosen_motion(), 8, 90}), 0x8012773C, 3);
+        CALL(run_timed_motion(actor, {actor->chosen_motion(), 8, 90}), 0x8012773C, 3);
         if (!over) return done();
         BLOCK(0x80127748, 2);
         CALL(resident_rand(), 0x80127750, 3);

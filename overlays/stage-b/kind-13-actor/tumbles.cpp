@@ -107,7 +107,7 @@ s32 align_for_take_off() {
 Answer start_tumble() {
     SECTION(0x80124F64) {
         BLOCK(0x80124F64, 10);
-        RUN(0x80124F8C, 0x80124F8C, start_motion(self, Motion::jump, 8));
+        RUN(0x80124F8C, 0x80124F8C, start_motion(self, Motion::motion_2, 8));
         JOIN(0x80124FC0, 28);
         self->forward_speed() = align_for_take_off();
         self->fall_speed() = take_off_fall_speed;
@@ -142,7 +142,7 @@ Answer tumble_up() {
         CALL(measure_flight(), 0x8012520C, 17);
         somersault(v0);
         s1 = own_fields(self);
-        RUN(0x80125250, 0x80125250, start_motion(self, Motion::sprawl, 11));
+        RUN(0x80125250, 0x80125250, start_motion(self, Motion::motion_4, 11));
         return done();
     }
 }
@@ -199,7 +199,7 @@ Answer start_rebound() {
     SECTION(0x8012565C) {
         BLOCK(0x8012565C, 2);
         CALL(routine::follow_ground(self), 0x80125664, 12);
-        RUN(0x80125694, 0x80125694, start_motion(self, Motion::jump, 8));
+        RUN(0x80125694, 0x80125694, start_motion(self, Motion::motion_2, 8));
         JOIN(0x801256C8, 10);
         self->forward_speed() = -take_off_speed;
         self->fall_speed() = take_off_fall_speed;
@@ -295,7 +295,7 @@ Answer lie_dazed() {
         if (step == stirring) goto stir;
         if (step == collapsing) {
             BLOCK(0x80125BF0, 10);
-            RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::sprawl, 3));
+            RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::motion_4, 3));
             JOIN(0x80125C4C, 4);
             self->counter() = frames;
             self->rotation_z() = 0;
@@ -310,7 +310,7 @@ Answer lie_dazed() {
         }
         BLOCK(0x80125C84, 2);
         CALL(resident_rand(), 0x80125C8C, 14);
-        motion = v0 & 0x8000 ? Motion::first_daze : Motion::second_daze;
+        motion = v0 & 0x8000 ? Motion::motion_17 : Motion::motion_20;
         if (self->current_motion() != motion) {
             CALL(switch_motion(self, motion, 8), 0x80125CC8, 13);
             fit_to_motion(self);
