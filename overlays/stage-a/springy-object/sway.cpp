@@ -1,7 +1,7 @@
 // The springy object sways to and fro after it is struck.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "overlays/stage-a/springy/springy.h"
+#include "overlays/stage-a/springy-object/springy.h"
 
 using namespace springy;
 

@@ -15,7 +15,7 @@ constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode
 constexpr Place scale_x = part.u16(0x38), scale_y = part.u16(0x3A), swing = part.s16(0x0C);
 const Values linked{self.u32(0xC0), part};
 
-TEST(Springy, RunsTheRoutinesOfItsState) {
+TEST(SpringyObject, RunsTheRoutinesOfItsState) {
     play({"stage-a", 0x8011C754, {self}, {{life, 1}, {contact, 1}}},
          {
              {"set-up", {life, 0}, {}, {{0x8011C890, self}}},
@@ -32,7 +32,7 @@ TEST(Springy, RunsTheRoutinesOfItsState) {
          });
 }
 
-TEST(Springy, IsSetUpOnTheGround) {
+TEST(SpringyObject, IsSetUpOnTheGround) {
     play({"stage-a",
           0x8011C890,
           {self},
@@ -59,17 +59,17 @@ TEST(Springy, IsSetUpOnTheGround) {
          });
 }
 
-TEST(Springy, ShattersAndIsCounted) {
-    constexpr Address burst = 0x80027144, event = 0x80040B48;
+TEST(SpringyObject, EndsAndIsCounted) {
+    constexpr Address resident_80027144 = 0x80027144, event = 0x80040B48;
     constexpr Place count = mem.u8(0x800BFA31);
     play({"stage-a", 0x8011C9C4, {self}, {linked, {part.u32(0x40), 77}, {count, 9}}},
          {
              {"the tenth",
               {},
               {},
-              {{burst, 77, self + 0x2C, 2560, -32732},
+              {{resident_80027144, 77, self + 0x2C, 2560, -32732},
                {sound, 12, 0, 0},
-               {burst, 77, self + 0x2C, 2560, 44},
+               {resident_80027144, 77, self + 0x2C, 2560, 44},
                sound,
                {event, 127},
                {0x8004ED94, 110, 65}},
@@ -81,9 +81,9 @@ TEST(Springy, ShattersAndIsCounted) {
 }
 
 // The set-up reads the drawn part's address before its first store, again for the second scale, and with the main
-// state for the last; the shattering reads the height and the drawn_part before it lowers the object, and both counts
+// state for the last; the ending reads the height and the drawn_part before it lowers the object, and both counts
 // before it stores either.
-TEST(Springy, ReadsInTheOrderOfItsSteps) {
+TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0);
     play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
          {{.name = "set up",
@@ -96,12 +96,12 @@ TEST(Springy, ReadsInTheOrderOfItsSteps) {
            .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(self.u16(0x56)),
                         store(self.u16(0x58)), update}}});
     play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
-         {{.name = "shattered",
+         {{.name = "ended",
            .accesses = {etc, sound, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
                         load(part.u32(0x40)), 0x80027144, etc, load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)),
                         store(mem.u8(0x800BFA31), 4), store(mem.u8(0x800BF9CD), 2), etc}}});
     play({"stage-b-01", 0x8011D280, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
-         {{.name = "shattered in area B",
+         {{.name = "ended in stage B",
            .accesses = {etc, load(mem.u8(0x800BF9CC)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
                         store(mem.u8(0x800BF9CC), 0x40), etc}}});
 }
@@ -114,7 +114,7 @@ std::vector<Address> store_marks(const Machine& machine) {
     return marks;
 }
 
-TEST(Springy, MarksEachStoreWithItsOwnInstruction) {
+TEST(SpringyObject, MarksEachStoreWithItsOwnInstruction) {
     Machine machine("stage-a");
     machine.given({fill(self, 0xC0, 0xEE), linked, {life, 0}}).answer(0x80048750, 1);
     machine.call(0x8011C890, self);
@@ -130,7 +130,7 @@ TEST(Springy, MarksEachStoreWithItsOwnInstruction) {
                                                           0x8011CA6C, 0x8011CA80}));
 }
 
-TEST(Springy, StageBsRunsItsOwnRoutines) {
+TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
     constexpr Address hop = 0x8011D354, sway = 0x8011CA8C;
     play({"stage-b-26", 0x8011CF80, {self}, {{life, 1}, {contact, 1}, {mem.u8(0x800BF873), 1}}},
          {
@@ -142,8 +142,8 @@ TEST(Springy, StageBsRunsItsOwnRoutines) {
          });
 }
 
-TEST(Springy, StageBsDropsToTheGroundAndHasItsOwnFlag) {
-    constexpr Address probe = 0x80048894, burst = 0x80027144;
+TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
+    constexpr Address probe = 0x80048894, resident_80027144 = 0x80027144;
     play({"stage-b-26", 0x8011D13C, {self}, {linked, {mem.u16(0x1F8001A0), {7, 0xF123, 9}}}},
          {
              {"over ground",
@@ -153,8 +153,8 @@ TEST(Springy, StageBsDropsToTheGroundAndHasItsOwnFlag) {
               {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
              {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
              {"no part", {}, {attach, 1}, {attach}, only()},
-             {.name = "shatters",
-              .calls = {{burst, any, any, 2560, 36}, etc},
+             {.name = "ends",
+              .calls = {{resident_80027144, any, any, 2560, 36}, etc},
               .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),
               .result = 3,
               .start = 0x8011D280},
@@ -171,7 +171,7 @@ constexpr Copy copies[] = {
     {"stage-z-01", 0x8012761C, 0x8013EED8, 0x801279B4, 0x80127E30, 0x80127F18, 0x80127F7C},
 };
 
-TEST(Springy, PulsesUntilItIsPressed) {
+TEST(SpringyObject, PulsesUntilItIsPressed) {
     for (const Copy& copy : copies)
         play({copy.modules, copy.rest, {self}, {amplitude, 2}},
              {
@@ -194,7 +194,7 @@ TEST(Springy, PulsesUntilItIsPressed) {
              });
 }
 
-TEST(Springy, OscillatesBetweenClosingBounds) {
+TEST(SpringyObject, OscillatesBetweenClosingBounds) {
     const Values swinging{linked,
                           {state, 3},
                           {amplitude, 100},
@@ -246,7 +246,7 @@ TEST(Springy, OscillatesBetweenClosingBounds) {
 
 // The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
 // drawn_part's address, the step and the scale in turn, and the centre and the amplitude twice.
-TEST(Springy, OscillatesInTheOrderOfItsSteps) {
+TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
     const Accesses bound{load(centre), load(amplitude), load(drawn_part), load(scale_y), load(amplitude), load(centre)};
     for (const Copy& copy : copies) {
@@ -265,7 +265,7 @@ TEST(Springy, OscillatesInTheOrderOfItsSteps) {
     }
 }
 
-TEST(Springy, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
+TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
     for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
         SCOPED_TRACE(modules);
         const bool split = std::string(modules) == "stage-b-01";
@@ -279,7 +279,7 @@ TEST(Springy, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
     }
 }
 
-TEST(Springy, StaysDownUnderAWeight) {
+TEST(SpringyObject, StaysDownUnderAWeight) {
     const struct {
         const char* modules;
         Address held, start;
@@ -295,7 +295,7 @@ TEST(Springy, StaysDownUnderAWeight) {
              });
 }
 
-TEST(Springy, StartsAnOscillationByStrength) {
+TEST(SpringyObject, StartsAnOscillationByStrength) {
     const auto set = [](int step, int decay, int centre, int reach) {
         return only(
             {{self.s16(0x4E), {step, step}}, {self.s16(0x4A), decay}, {self.u16(0x74), centre}, {amplitude, reach}});
@@ -323,7 +323,7 @@ TEST(Springy, StartsAnOscillationByStrength) {
 
 // Strength 2 reads each step before the store that comes before it; the extents read the y scale after their
 // first two stores.
-TEST(Springy, StepsReadInTheOrderOfTheirInstructions) {
+TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
     const Accesses rebound{load(self.u16(0x66)),  store(self.s16(0x4A), 64), load(self.s16(0x50)),
                            store(amplitude),      load(self.s16(0x4E)),      store(self.s16(0x74)),
                            store(self.s16(0x50)), store(self.s16(0x4E))};
@@ -340,12 +340,12 @@ TEST(Springy, StepsReadInTheOrderOfTheirInstructions) {
                         store(part.s16(0x14), 32)}}});
 }
 
-TEST(Springy, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
+TEST(SpringyObject, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
     play({"stage-z-01", 0x80127E6C, {}, {{a1, 3}, {a2, self}, {v0, 2}}},
          {{"too strong", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
 }
 
-TEST(Springy, APressAtSpeedStartsAHop) {
+TEST(SpringyObject, APressAtSpeedStartsAHop) {
     play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), 1}}},
          {
              {"not pressed", {contact, 0}, {}, {}, only(), 0},
@@ -356,14 +356,14 @@ TEST(Springy, APressAtSpeedStartsAHop) {
          });
 }
 
-TEST(Springy, ExtentsFollowItsScale) {
+TEST(SpringyObject, ExtentsFollowItsScale) {
     const Values huge{linked, {scale_x, {65535, 65535}}};
     play({"stage-a", 0x8011CCAC, {self}, huge},
          {{"mirrored", {}, {}, {}, only({{self.u16(0x80), {2047, 4094, 4399, 8798}}, {v1, 65535}}), 8798}});
     play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
 }
 
-TEST(Springy, AHitStartsASway) {
+TEST(SpringyObject, AHitStartsASway) {
     constexpr Address reward = 0x8004CBD8, turn = 0x80077768;
     const Values starting{{self.s16(0x76), 1}, {hit, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
@@ -393,7 +393,7 @@ TEST(Springy, AHitStartsASway) {
 // The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether
 // it is in view before it clears the hit, and each reversal reads both values before it stores either; a swing reads
 // the drawn_part, the speed and the swing value in that order, and the limit twice.
-TEST(Springy, SwaysInTheOrderOfItsSteps) {
+TEST(SpringyObject, SwaysInTheOrderOfItsSteps) {
     constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
     const Values starting{{stage, 1}, {hit, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     for (const auto& [modules, entry] : {std::pair{"stage-a", sway}, std::pair{"stage-b-01", Address{0x8011CA8C}}}) {
@@ -412,7 +412,7 @@ TEST(Springy, SwaysInTheOrderOfItsSteps) {
 
 // A frame without a request returns the stage plus one from its delay slot; a swing leaves the whole sum of speed and
 // acceleration in v1 and the limit that it tested in a2.
-TEST(Springy, ASwayLeavesItsRegisters) {
+TEST(SpringyObject, ASwayLeavesItsRegisters) {
     constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
     play(
         {"stage-a", sway, {self}, linked},
@@ -423,7 +423,7 @@ TEST(Springy, ASwayLeavesItsRegisters) {
         });
 }
 
-TEST(Springy, ASwayDiesAway) {
+TEST(SpringyObject, ASwayDiesAway) {
     Machine machine("stage-a");
     machine.given({linked, {hit, 1}, {self.s16(0x76), 1}}).call(sway, self);
     std::vector<s64> swings;
@@ -439,7 +439,7 @@ TEST(Springy, ASwayDiesAway) {
 
 // The hop leaves the velocity as it loaded it in a0, and the event byte in v0, or the drawn part once an event has
 // ended the hop.
-TEST(Springy, AHopLeavesItsVelocityAndTheEvent) {
+TEST(SpringyObject, AHopLeavesItsVelocityAndTheEvent) {
     const Rows rows{
         {"adding", {{hop_mode, 1}, {part.s16(0x14), 0xFFE8}}, {}, {}, {{a0, 0xFFE8}, {v1, part}, {a1, self}}, 0},
         {"hit", {{hop_mode, 2}, {part.s16(0x14), 32}, {hit, 4}}, {}, {}, {{a0, 32}, {swing, 0}}, part},
@@ -451,7 +451,7 @@ TEST(Springy, AHopLeavesItsVelocityAndTheEvent) {
     play({"stage-z-01", 0x80127D70, {self}, linked}, rows);
 }
 
-TEST(Springy, AHopLastsNineFramesUnlessItIsHit) {
+TEST(SpringyObject, AHopLastsNineFramesUnlessItIsHit) {
     Machine machine("stage-a");
     machine.given({linked, {hop_mode, 2}, {part.s16(0x14), 32}});
     for (const int expected : {-32, -56, -72, -80, -80, -72, -56, -32, 0}) {

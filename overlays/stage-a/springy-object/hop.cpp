@@ -1,5 +1,5 @@
 // The springy object hops when something lands on it at speed.
-#include "overlays/stage-a/springy/springy.h"
+#include "overlays/stage-a/springy-object/springy.h"
 
 using namespace springy;
 

@@ -1,20 +1,21 @@
-// The springy object's life: set-up, the frame's work, and its end in two bursts of fragments.
+// The springy object's life: set-up, the frame's work, and its ending: two calls of resident_80027144 at its position,
+// a progress bit and a count.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/springy/springy.h"
+#include "overlays/stage-a/springy-object/springy.h"
 
 using namespace springy;
 
 namespace {
 
 constexpr int model_bank = 12, model = 103, linked_scale_model = 34, linked_scale_flags_0B = 15;
-constexpr int sound_12 = 12, upper_half = 150, fragment_speed = 2560;
+constexpr int sound_12 = 12, upper_half = 150, a2_value = 2560;
 constexpr int break_event = 127, count_for_call = 10, count_id = 110;
 
 /// An overlay's copies of the object's routines.
 struct Routines {
-    Routine set_up, shatter, rest, oscillate, stay_held, hop, sway, fit_extents;
+    Routine set_up, ending, rest, oscillate, stay_held, hop, sway, fit_extents;
 };
 constexpr Routines in_stage_a{{0x8011C890}, {0x8011C9C4}, {0x8011C148}, {0x8011C4BC},
                               {0x8011C974}, {0x8011CA98}, {0x8011C260}, {0x8011CCAC}};
@@ -86,7 +87,7 @@ Answer springy_object() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011C868, 2);
-            CALL(in_stage_a.shatter(self), 0x8011C870, 2);
+            CALL(in_stage_a.ending(self), 0x8011C870, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011C878, 2);
@@ -100,7 +101,8 @@ Answer springy_object() {
     }
 }
 
-/// Stage B's is left behind by a collapsed mound, and moves in grey mode too.
+/// Stage B's linked-scale actor, whose state 1 runs its sub-state and the two common steps whatever grey_mode_flag
+/// holds.
 Answer linked_scale_behaviour() {
     constexpr Ref<Springy> self{s0};
     constexpr Int life{v1}, in_view{v0};
@@ -129,7 +131,7 @@ Answer linked_scale_behaviour() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011D07C, 2);
-            CALL(in_stage_b.shatter(self), 0x8011D084, 2);
+            CALL(in_stage_b.ending(self), 0x8011D084, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011D08C, 2);
@@ -239,14 +241,14 @@ Answer set_up_linked_scale_actor() {
     }
 }
 
-struct Breakage {
-    s32 lower_burst_style;
+struct Ending {
+    s32 first_a3;
     Cell<u8> flags;  // where it is remembered
-    u8 broken_flag;
+    u8 flag_bit;
 };
 
-/// Breaks it up at two heights, and counts it unless the event is refused.
-Answer shatter_object(Breakage breakage) {
+/// Hands its model word to resident_80027144 at two heights, and counts it unless the event is refused.
+Answer end_object(Ending ending) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Springy> self{s1};
     constexpr Ref<Position> position{s0};
@@ -259,8 +261,7 @@ Answer shatter_object(Breakage breakage) {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->drawn_part()->model(), position, fragment_speed, breakage.lower_burst_style),
-             0x8011C9F4, 4);
+        CALL(resident_80027144(self->drawn_part()->model(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
         CALL(play_sound(sound_12, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
@@ -268,20 +269,20 @@ Answer shatter_object(Breakage breakage) {
             self->y() = y - upper_half;
             a0 = drawn_part->model();
         }
-        CALL(resident_80027144(a0, position, fragment_speed, 44), 0x8011CA28, 4);
+        CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
         CALL(play_sound(sound_12, 0, 0), 0x8011CA38, 2);
         CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
             // Both are addressed from area_number's address, which stays in a0.
             base = area_number.address;
-            flags = breakage.flags;
+            flags = ending.flags;
             count = springy_count;
-            flags |= breakage.broken_flag;
+            flags |= ending.flag_bit;
             count += 1;
             springy_count = count;
             count &= 0xFF;
-            breakage.flags = flags;
+            ending.flags = flags;
             if (count >= count_for_call) {
                 BLOCK(0x8011CA70, 3);
                 CALL(resident_8004ED94(count_id, 65), 0x8011CA7C);
@@ -299,8 +300,8 @@ Answer shatter_object(Breakage breakage) {
 
 BODY(stage_a, func_8011C754, springy_object());
 BODY(stage_a, func_8011C890, set_up_object());
-BODY(stage_a, func_8011C9C4, shatter_object({-32732, springy_flags, 0x02}));
+BODY(stage_a, func_8011C9C4, end_object({-32732, springy_flags, 0x02}));
 
 BODY(stage_b, func_8011CF80, linked_scale_behaviour());
 BODY(stage_b, func_8011D13C, set_up_linked_scale_actor());
-BODY(stage_b, func_8011D280, shatter_object({36, linked_scale_flags, 0x40}));
+BODY(stage_b, func_8011D280, end_object({36, linked_scale_flags, 0x40}));

@@ -1,5 +1,5 @@
 // The leaves that the springy object's states share.
-#include "overlays/stage-a/springy/springy.h"
+#include "overlays/stage-a/springy-object/springy.h"
 
 using namespace springy;
 

@@ -1,6 +1,6 @@
 // The springy object's states: it rests, oscillates into a squash when it is pressed, stays down, and springs back.
 #include "game/main_actor_contact.h"
-#include "overlays/stage-a/springy/springy.h"
+#include "overlays/stage-a/springy-object/springy.h"
 
 using namespace springy;
 
