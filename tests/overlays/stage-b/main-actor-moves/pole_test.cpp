@@ -48,8 +48,8 @@ TEST(Pole, ASwingEndsPastHalfATurn) {
          });
     play({"stage-b-01", cling, {self, held, 0, 0}, {swinging, {self.u32(0x10), anchor}}},
          {
-             {"under way", {}, {}, {animate, {travel, self, held, 69}}, {heading, -48}},
-             {"ended", {rate, 49}, {}, {animate, {travel, self, held, 133}}, ended},
+             {"under way", {}, {}, {resident_80076D68, {travel, self, held, 69}}, {heading, -48}},
+             {"ended", {rate, 49}, {}, {resident_80076D68, {travel, self, held, 133}}, ended},
          });
 }
 
@@ -107,15 +107,15 @@ TEST(Pole, ASlipperyOneLetsTheMainActorDown) {
              {"takes hold",
               {},
               {},
-              {0x80063098, animate, {travel, self, held, 69}},
+              {0x80063098, resident_80076D68, {travel, self, held, 69}},
               only({round_the_part(), {self.u8(0x160), 0}})},
              {"swung",
               {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
               {},
               {{change_state, self, 41, 4}},
               {swing_begun, {self.u8(0x5E), 0}}},
-             {"slips", {step, 3}, {}, {slips, {sound, 39, -3, -70}, animate}},
-             {"quietly", {{step, 3}, {tick, 2}}, {}, {slips, animate}},
+             {"slips", {step, 3}, {}, {slips, {sound, 39, -3, -70}, resident_80076D68}},
+             {"quietly", {{step, 3}, {tick, 2}}, {}, {slips, resident_80076D68}},
              {"nothing held",
               {{step, 4}, {self.u32(0x158), 0}},
               {},
@@ -138,41 +138,42 @@ TEST(Pole, AClimbableOneFollowsTheInput) {
     const Values table{mem.u32(0x80109C5C),
                        {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}},
         rests{{step, 3}, {counter, 8}, {timer, 90}};
-    const Calls waits{{await_input, self, held}, animate};
-    play({"stage-b-01",
-          cling,
-          {self, held, 0, 0},
-          {holding(), table, masks, {status, 0x40}},
-          {},
-          {math::sin, math::cos}},
-         {
-             {"takes hold", {}, {}, {0x80063098, animate}},
-             {"swings, in the plain form", {{step, 1}, {status, 0}, {areas, 0x10}}, {}, {0x80063158, animate}},
-             {"comes to rest",
-              {{step, 2}, {counter, 9}},
-              {},
-              {{change_state, self, 41, 4}, waits},
-              {{step, 3}, {timer, 89}, {counter, 0}}},
-             {"glances",
-              {{step, 3}, {timer, 1}},
-              {random, 1},
-              {random, {change_state, self, 39, 0}, waits},
-              {{step, 4}, {timer, 90}}},
-             {"the other way", {{step, 3}, {timer, 1}}, {random, 2}, {random, {change_state, self, 40, 0}, waits}},
-             {"rests again",
-              {{step, 4}, {timer, 1}},
-              {random, 7},
-              {random, {change_state, self, 41, 4}, waits},
-              {rests, {timer, 180}}},
-             {"up", {{step, 5}, {buttons, up}}, {}, {animate, {sound, 39, -5, -70}, climbs}},
-             {"down", {{step, 5}, {buttons, down}}, {}, {animate, {sound, 39, -3, -70}, descends}},
-             {"stops", {step, 5}, {}, {animate, {change_state, self, 41, 4}}, rests},
-             {"leans on", {{step, 6}, {buttons, left}}, {}, {animate}, {step, 6}},
-             {"leans back", {step, 6}, {}, {{change_state, self, 169, 0}}, rests},
-             {"swings from a lean", {{step, 6}, {buttons, left}, {side, 1}}, {}, swings, swing_begun},
-             {"climbs from a lean", {{step, 6}, {buttons, up}}, {}, climbs, {step, 5}},
-             {"descends from a lean", {{step, 6}, {buttons, down}}, {}, descends, {step, 5}},
-         });
+    const Calls waits{{await_input, self, held}, resident_80076D68};
+    play(
+        {"stage-b-01",
+         cling,
+         {self, held, 0, 0},
+         {holding(), table, masks, {status, 0x40}},
+         {},
+         {math::sin, math::cos}},
+        {
+            {"takes hold", {}, {}, {0x80063098, resident_80076D68}},
+            {"swings, in the plain form", {{step, 1}, {status, 0}, {areas, 0x10}}, {}, {0x80063158, resident_80076D68}},
+            {"comes to rest",
+             {{step, 2}, {counter, 9}},
+             {},
+             {{change_state, self, 41, 4}, waits},
+             {{step, 3}, {timer, 89}, {counter, 0}}},
+            {"glances",
+             {{step, 3}, {timer, 1}},
+             {random, 1},
+             {random, {change_state, self, 39, 0}, waits},
+             {{step, 4}, {timer, 90}}},
+            {"the other way", {{step, 3}, {timer, 1}}, {random, 2}, {random, {change_state, self, 40, 0}, waits}},
+            {"rests again",
+             {{step, 4}, {timer, 1}},
+             {random, 7},
+             {random, {change_state, self, 41, 4}, waits},
+             {rests, {timer, 180}}},
+            {"up", {{step, 5}, {buttons, up}}, {}, {resident_80076D68, {sound, 39, -5, -70}, climbs}},
+            {"down", {{step, 5}, {buttons, down}}, {}, {resident_80076D68, {sound, 39, -3, -70}, descends}},
+            {"stops", {step, 5}, {}, {resident_80076D68, {change_state, self, 41, 4}}, rests},
+            {"leans on", {{step, 6}, {buttons, left}}, {}, {resident_80076D68}, {step, 6}},
+            {"leans back", {step, 6}, {}, {{change_state, self, 169, 0}}, rests},
+            {"swings from a lean", {{step, 6}, {buttons, left}, {side, 1}}, {}, swings, swing_begun},
+            {"climbs from a lean", {{step, 6}, {buttons, up}}, {}, climbs, {step, 5}},
+            {"descends from a lean", {{step, 6}, {buttons, down}}, {}, descends, {step, 5}},
+        });
 }
 
 TEST(Pole, TheHeldObjectDecidesTheManner) {
@@ -192,11 +193,12 @@ TEST(Pole, ASlowingSwingEndsOnTheFirstPath) {
     for (const int angle : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
         machine.call(0x80113FA4, self);
         // The sine call finds the cosine's product with the hold distance in a1.
-        EXPECT_THAT(machine, Called({{math::cos, angle + 2048}, {math::sin, angle + 2048, 2048 * 100}, animate}));
+        EXPECT_THAT(machine,
+                    Called({{math::cos, angle + 2048}, {math::sin, angle + 2048, 2048 * 100}, resident_80076D68}));
     }
     EXPECT_THAT(machine, Holds(round_the_part()));
     machine.call(0x80113FA4, self);
-    EXPECT_THAT(machine, Called({animate}));
+    EXPECT_THAT(machine, Called({resident_80076D68}));
     EXPECT_THAT(machine, Holds({{flags, 3},
                                 {state, {4, 0, 0}},
                                 {heading, 3072},

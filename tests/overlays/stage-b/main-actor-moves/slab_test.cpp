@@ -50,7 +50,7 @@ TEST(Slab, IsLetGoOfByAButtonOrTooSteepATilt) {
             {"hangs",
              {{tilt, -512}, {buttons, 0x20}},
              {},
-             {{0x800635D4, self, 1}, animate, {place, self, held}},
+             {{0x800635D4, self, 1}, resident_80076D68, {place, self, held}},
              only(loaded),
              0},
             {"too steep", {tilt, -513}, {}, {etc, {place, with({roll, 9})}}, {roll, 0}, 64},

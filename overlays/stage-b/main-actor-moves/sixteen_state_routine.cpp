@@ -1,21 +1,22 @@
-// The main actor in the power of another actor: held, thrown, or set on a mount and thrown off again.
-// Where a sub-state does not end by itself, that actor moves it on.
+// The sixteen-state record routine: its states hand the record to the resident object-state routines with fixed state
+// codes, run a vertical motion until a resident routine reports its end, place the record beside its parent, spawn two
+// companion records, and end in main state 23. Where a state does not move on by itself, +6 is written elsewhere.
 #include "overlays/stage-b/main-actor-moves/moves.h"
 
 namespace stage_b_moves {
 namespace {
 
-enum SubState { about_to_be_thrown = 3, dismounting = 11, sub_states = 16 };
-enum Pose { standing_pose = 2, airborne_pose = 18, crouching_pose = 22, held_pose = 113 };
-constexpr int untouchable = ActorFlag::active | ActorFlag::dealt_with, carried = 8;  // its flags
+enum HandlerState { state_3 = 3, state_11 = 11, state_count = 16 };
+enum StateCode { code_2 = 2, code_18 = 18, code_22 = 22, code_113 = 113 };
+constexpr int flags_3 = ActorFlag::active | ActorFlag::dealt_with, flags_bit_3 = 8;  // in its flags
 
-constexpr Table<u32> sub_state_cases{0x80109C7C};
+constexpr Table<u32> state_table{0x80109C7C};
 constexpr Routine spawn_nine_kind_actor{0x8011B4F0}, spawn_variant_4_catcher{0x8012C724};
 
 constexpr Ref<MainActor> self{s2};
 
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
-Answer stop_acting(int count) {
+Answer calls_of_states_0_3_7(int count) {
     SECTION(0) {
         self->byte_146() = 0;
         CALL(resident_80054198(self), 0x00, 2);
@@ -24,12 +25,12 @@ Answer stop_acting(int count) {
     }
 }
 
-// ---- the throw ----
+// ---- states 4 to 6: the vertical motion ----
 
-/// The sub-state as read before the step that raises it.
+/// The state as read before the step that raises it.
 constexpr Int step_before{v1};
 
-Answer take_off() {
+Answer state_4() {
     SECTION(0x80113AF0) {
         self->fall_speed() = -16384;
         if (!stage_in_plain_form()) {
@@ -37,7 +38,7 @@ Answer take_off() {
             CALL(spawn_nine_kind_actor(self), 0x80113AF8, 1);
         }
         JOIN(0x80113AFC, 3);
-        CALL(resident_object_change_state(self, standing_pose, 4), 0x80113B08, 5);
+        CALL(resident_object_change_state(self, code_2, 4), 0x80113B08, 5);
         self->side() = 0;
         self->speed() = 2560;
         CALL(resident_800551C4(self), 0x80113B1C, 4);
@@ -47,9 +48,9 @@ Answer take_off() {
     }
 }
 
-/// Leaves the new fall speed in v0. Blocks 3, 3, 2, `count`: RUN(first, first + 0x20, ...).
-Answer tumble(int count) {
-    constexpr int gravity = 768, spin = 256;
+/// Leaves the new vertical speed in v0. Blocks 3, 3, 2, `count`: RUN(first, first + 0x20, ...).
+Answer vertical_step(int count) {
+    constexpr int speed_step = 768, angle_step = 256;
 
     SECTION(0) {
         CALL(resident_800541F4(self, 1), 0x00, 3);
@@ -57,120 +58,120 @@ Answer tumble(int count) {
         CALL(resident_80054650(self, 0), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, count);
         {  // both are read before either is stored
-            const u16 roll = self->rotation_z();
-            const s16 speed = self->fall_speed() + gravity;
+            const u16 angle_58 = self->rotation_z();
+            const s16 speed = self->fall_speed() + speed_step;
             self->fall_speed() = speed;
-            self->rotation_z() = roll + spin;
+            self->rotation_z() = angle_58 + angle_step;
             v0 = speed;
         }
         return done();
     }
 }
 
-void fall() { self->fine_y() += self->fall_speed() * 256; }
+void add_speed_to_y() { self->fine_y() += self->fall_speed() * 256; }
 
-Answer fly_up() {
-    constexpr Int fall_speed{v0};
+Answer state_5() {
+    constexpr Int speed{v0};
 
     SECTION(0x80113B38) {
-        RUN(0x80113B38, 0x80113B58, tumble(8));
-        if (fall_speed > 0) {
+        RUN(0x80113B38, 0x80113B58, vertical_step(8));
+        if (speed > 0) {
             BLOCK(0x80113B78, 7);
-            self->flags() = untouchable;
+            self->flags() = flags_3;
             self->jump_phase() = JumpPhase::falling;
             ++self->sub_state();
         }
         JOIN(0x80113B94, 6);
-        fall();
+        add_speed_to_y();
         return done();
     }
 }
 
-/// Answers whether the main actor has hit the ground.
-Answer come_down() {
-    constexpr int fastest = 14336;
-    constexpr Int fall_speed{v0};
+/// Answers whether resident_8005444C has reported the motion's end.
+Answer state_6() {
+    constexpr int fastest_speed = 14336;
+    constexpr Int speed{v0};
 
     SECTION(0x80113BB8) {
-        RUN(0x80113BB8, 0x80113BD8, tumble(10));
-        if (fall_speed > fastest) {
+        RUN(0x80113BB8, 0x80113BD8, vertical_step(10));
+        if (speed > fastest_speed) {
             BLOCK(0x80113C00, 2);
-            self->fall_speed() = fastest;
+            self->fall_speed() = fastest_speed;
         }
         JOIN(0x80113C08, 7);
-        fall();
+        add_speed_to_y();
         CALL(resident_8005444C(self), 0x80113C24, 2);
         return done(v0 != 0);
     }
 }
 
-// ---- the mount ----
+// ---- state 10: beside the parent, then at a fixed place ----
 
-constexpr int mount_x = 4350, mount_y = -11626, mount_z = 15683;
+constexpr int place_x = 4350, place_y = -11626, place_z = 15683;
 
-/// Without a free actor for the mount, the main actor is simply let go.
-Answer mount() {
-    constexpr int carried_view = 20;
+/// Without a companion record from spawn_variant_4_catcher, the record goes back to main state 0.
+Answer state_10_sub_state_2() {
+    constexpr int follow_mode = 20;
 
     SECTION(0x80113DE4) {
         BLOCK(0x80113DE4, 8);
-        self->x() = mount_x;
-        self->y() = mount_y;
+        self->x() = place_x;
+        self->y() = place_y;
         self->visible() = true;
-        self->z() = mount_z;
+        self->z() = place_z;
         CALL(resident_80053D90(self), 0x80113E04, 3);
         self->side() = 1;
         CALL(resident_80054198(self), 0x80113E10, 2);
         CALL(resident_80055284(self), 0x80113E18, 4);
-        CALL(resident_object_change_state(self, standing_pose, 0), 0x80113E28, 2);
+        CALL(resident_object_change_state(self, code_2, 0), 0x80113E28, 2);
         CALL(spawn_variant_4_catcher(self), 0x80113E30, 2);
         if (!v0) {
             BLOCK(0x80113E38, 8);
-            self->flags() = untouchable;
+            self->flags() = flags_3;
             self->timer_172() = 30;
             set_state(self, standing);
         } else {
             BLOCK(0x80113E58, 8);
-            self->flags() = carried;
-            self->sub_state() = dismounting;
+            self->flags() = flags_bit_3;
+            self->sub_state() = state_11;
             self->timer_172() = 0;
-            camera->area_state() = carried_view;
+            camera->area_state() = follow_mode;
         }
         return done();
     }
 }
 
-Answer descend_to_mount() {
-    enum Step { holding_on, sinking, mounting };
+Answer state_10() {
+    enum Step { sub_state_0, sub_state_1, sub_state_2 };
     constexpr Int step{v1}, heading{v0};
-    constexpr Ref<Part> anchor{s1};
+    constexpr Ref<Part> parent{s1};
 
     SECTION(0x80113D08) {
         step = self->step();
         s0 = 1;
         RUN(0x80113D08, 0x80113D2C, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(holding_on) {
+        WHEN(sub_state_0) {
             BLOCK(0x80113D34, 2);
             CALL(run_motion_step(self), 0x80113D3C, 7);
-            heading = self->heading();  // read before the anchor
-            anchor = self->anchor();
-            RUN(0x80113D58, 0x80113D80, place_round_anchor(self, anchor, 14, nullptr, &heading));
-            place_at_hold_height(self, anchor);
+            heading = self->heading();  // read before the parent
+            parent = self->anchor();
+            RUN(0x80113D58, 0x80113D80, place_round_anchor(self, parent, 14, nullptr, &heading));
+            place_at_hold_height(self, parent);
         }
-        WHEN(sinking) {
+        WHEN(sub_state_1) {
             BLOCK(0x80113DB8, 9);
-            if ((self->y() += 64) >= mount_y) {
+            if ((self->y() += 64) >= place_y) {
                 BLOCK(0x80113DDC, 2);
-                self->y() = mount_y;
+                self->y() = place_y;
             }
         }
-        WHEN(mounting) RUN(0x80113DE4, 0x80113E58, mount());
+        WHEN(sub_state_2) RUN(0x80113DE4, 0x80113E58, state_10_sub_state_2());
         return done();
     }
 }
 
-Answer crouch() {
+Answer state_11_step() {
     SECTION(0x80113E84) {
         CALL(resident_80055E28(self, 1), 0x80113E84, 2);
         CALL(resident_80055D5C(self), 0x80113E8C, 3);
@@ -179,23 +180,24 @@ Answer crouch() {
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x80113EB0, 5);
         self->rotation_z() = 0;
-        CALL(resident_object_change_state(self, crouching_pose, 3), 0x80113EC4, 2);
+        CALL(resident_object_change_state(self, code_22, 3), 0x80113EC4, 2);
         return done();
     }
 }
 
-/// Springs off when the crouch has played through, and higher if the player helps. Answers whether it has.
-Answer spring_off() {
-    constexpr int springing = 23, spring_sound = 15, cry_sound = 37;
-    constexpr Int played_through{v0}, boost{v1};
+/// Moves to main state 23 once resident_80076D68 answers 1, with +0x4A lowered when resident_80055844 answers. Answers
+/// whether it has.
+Answer state_12() {
+    constexpr int main_state_23 = 23, sound_15 = 15, sound_37 = 37;
+    constexpr Int motion_answer{v0}, reduction{v1};
 
     SECTION(0x80113ED8) {
         CALL(resident_80055E28(self, 1), 0x80113ED8, 2);
         CALL(resident_80055D5C(self), 0x80113EE0, 2);
         CALL(run_motion_step(self), 0x80113EE8, 4);
-        if (played_through != 1) return done(false);
+        if (motion_answer != 1) return done(false);
         BLOCK(0x80113EF8, 6);
-        set_state(self, springing, 1);
+        set_state(self, main_state_23, 1);
         self->jump_phase() = JumpPhase::rising;
         self->fall_speed() = 0;
         CALL(resident_80055844(), 0x80113F10, 2);
@@ -203,23 +205,23 @@ Answer spring_off() {
             BLOCK(0x80113F18, 4);
             if (self->fast_mode()) {
                 BLOCK(0x80113F28, 3);
-                boost = 2048;
+                reduction = 2048;
             } else {
                 BLOCK(0x80113F34, 3);
-                boost = 1024;
+                reduction = 1024;
             }
             JOIN(0x80113F40, 2);
-            self->vertical_speed() -= boost;
+            self->vertical_speed() -= reduction;
         }
         JOIN(0x80113F48, 3);
-        CALL(play_sound(spring_sound, 0, 0), 0x80113F54, 4);
-        CALL(play_sound(cry_sound, 0, 0), 0x80113F64, 4);
-        CALL(resident_object_change_state(self, airborne_pose, 4), 0x80113F74, 4);
+        CALL(play_sound(sound_15, 0, 0), 0x80113F54, 4);
+        CALL(play_sound(sound_37, 0, 0), 0x80113F64, 4);
+        CALL(resident_object_change_state(self, code_18, 4), 0x80113F74, 4);
         return done(true);
     }
 }
 
-Answer captured() {
+Answer sixteen_state_routine() {
     constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Int sub_state{v1}, pose{a1};
     constexpr Address cases_page = 0x80110000;
@@ -235,48 +237,48 @@ Answer captured() {
         full_frame.open();
         self = a0;
         sub_state = self->sub_state();
-        v0 = cases_page;  // readied for the table; a sub-state past it returns with this
-        if (sub_state >= sub_states) goto finish;
+        v0 = cases_page;  // readied for the table; a state past it returns with this
+        if (sub_state >= state_count) goto finish;
         BLOCK(0x80113A20, 7);
-        sub_state = sub_state_cases.address + sub_state * 4;  // the jump leaves the sub-state's slot in v1
+        sub_state = state_table.address + sub_state * 4;  // the jump leaves the state's slot in v1
         JUMP((Cell<u32>{u32(sub_state)}), v0)
-        CASE(0x80113A3C, 3) {  // seized
-            RUN(0x80113A48, 0x80113A50, stop_acting(3));
-            pose = held_pose;
+        CASE(0x80113A3C, 3) {  // state 0
+            RUN(0x80113A48, 0x80113A50, calls_of_states_0_3_7(3));
+            pose = code_113;
             goto next_in_pose;
         }
-        CASE(0x80113A5C, 3) {  // dropped and hurt
+        CASE(0x80113A5C, 3) {  // state 1
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
             {  // the flags are read before the timer is cleared
                 const u8 flags = self->flags();
                 self->timer_172() = 0;
-                self->flags() = flags | carried;
+                self->flags() = flags | flags_bit_3;
             }
             CALL(resident_80056D44(self, 0), 0x80113A84, 2);
         }
-        CASE(0x80113A8C, 7) {  // dropped unhurt
-            self->flags() = untouchable;
+        CASE(0x80113A8C, 7) {  // state 2
+            self->flags() = flags_3;
             self->timer_172() = 20;
             CALL(resident_80056D44(self, 0), 0x80113AA8, 2);
         }
-        CASE(0x80113AB0, 3) {  // about to be thrown
-            RUN(0x80113ABC, 0x80113AC4, stop_acting(3));
-            pose = airborne_pose;
+        CASE(0x80113AB0, 3) {  // state 3
+            RUN(0x80113ABC, 0x80113AC4, calls_of_states_0_3_7(3));
+            pose = code_18;
             goto next_in_pose;
         }
         CASE(0x80113AD0, 8) {
-            RUN(0x80113AF0, 0x80113B1C, take_off());
+            RUN(0x80113AF0, 0x80113B1C, state_4());
             goto next;
         }
-        CASE(0x80113B2C, 3) RUN(0x80113B38, 0x80113B94, fly_up());
+        CASE(0x80113B2C, 3) RUN(0x80113B38, 0x80113B94, state_5());
         CASE(0x80113BAC, 3) {
-            RUN(0x80113BB8, 0x80113C24, come_down());
+            RUN(0x80113BB8, 0x80113C24, state_6());
             if (!passed()) goto finish;
             BLOCK(0x80113C2C, 7);
-            self->flags() = untouchable;
+            self->flags() = flags_3;
             IF (progress_800BFE55, OR(0x80113C48, 4, progress_800BFAD5)) {
                 BLOCK(0x80113C84, 2);
-                self->sub_state() = about_to_be_thrown;
+                self->sub_state() = state_3;
                 goto finish;
             }
             BLOCK(0x80113C58, 6);
@@ -287,9 +289,9 @@ Answer captured() {
             JOIN(0x80113C74, 4);
             self->sub_state() = step_before + 1;
         }
-        CASE(0x80113C8C, 3) {  // getting up
-            RUN(0x80113C98, 0x80113CA0, stop_acting(2));
-            pose = standing_pose;
+        CASE(0x80113C8C, 3) {  // state 7
+            RUN(0x80113C98, 0x80113CA0, calls_of_states_0_3_7(2));
+            pose = code_2;
         next_in_pose:
             JOIN(0x80113CA8, 5);
             ++self->sub_state();
@@ -302,15 +304,15 @@ Answer captured() {
             self->step() = 0;
             ++self->sub_state();
             ENTRY(0x80113CF8, 4);
-            RUN(0x80113D08, 0x80113E58, descend_to_mount());
+            RUN(0x80113D08, 0x80113E58, state_10());
         }
         ALSO(0x80113CF8);
         CASE(0x80113E78, 3) {
-            RUN(0x80113E84, 0x80113EC4, crouch());
+            RUN(0x80113E84, 0x80113EC4, state_11_step());
             goto end_move;
         }
         CASE(0x80113ECC, 3) {
-            RUN(0x80113ED8, 0x80113F74, spring_off());
+            RUN(0x80113ED8, 0x80113F74, state_12());
             if (passed()) CALL(resident_800538E0(self, self->position(), 0), 0x80113F84);
         end_move:
             BLOCK(0x80113F84, 2);
@@ -327,4 +329,4 @@ Answer captured() {
 }  // namespace
 }  // namespace stage_b_moves
 
-BODY(stage_b, func_801139F4, stage_b_moves::captured());
+BODY(stage_b, func_801139F4, stage_b_moves::sixteen_state_routine());
