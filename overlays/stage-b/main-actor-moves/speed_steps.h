@@ -1,30 +1,30 @@
-// The steps that all of the main actor's slides are made of.
+// The steps that the record routines which move a record by its speed share.
 #pragma once
 
 #include "overlays/stage-b/main-actor-moves/moves.h"
 
 namespace stage_b_moves {
 
-inline constexpr int top_slide_speed = 9216;
+inline constexpr int speed_limit = 9216;
 
 /// A speed on its way from one block to the next, and the size of one that `brake` has reduced.
 inline constexpr Int new_speed{v0}, braked_speed{a0};
 
-inline Call play_slide_start() { return play_sound(130, 0, 0); }
+inline Call play_sound_130() { return play_sound(130, 0, 0); }
 
-inline void leave_the_air(Ptr<MainActor> self) {
+inline void clear_bytes_145_146(Ptr<MainActor> self) {
     self->jump_phase() = 0;
     self->byte_146() = 0;
 }
 
 /// Repeats the sound on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
-inline Answer keep_hissing(Ref<MainActor> self) {
-    constexpr int hiss_sound = 131, pause = 12;
+inline Answer repeat_sound_131(Ref<MainActor> self) {
+    constexpr int sound_131 = 131, pause = 12;
 
     SECTION(0) {
         if (self->timer()++ >= pause) {
             BLOCK(0x00, 4);
-            CALL(play_sound(hiss_sound, 0, 0), 0x10, 1);
+            CALL(play_sound(sound_131, 0, 0), 0x10, 1);
             self->timer() = 0;
         }
         return done();
@@ -32,7 +32,7 @@ inline Answer keep_hissing(Ref<MainActor> self) {
 }
 
 /// Blocks 2, 2, `count`: RUN(first, first + 0x10, ...).
-inline Answer glide(Ref<MainActor> self, s32 mode, int count) {
+inline Answer motion_calls(Ref<MainActor> self, s32 mode, int count) {
     SECTION(0) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
@@ -75,7 +75,7 @@ inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
 }
 
 /// Blocks 2, 1: RUN(first, first + 8, ...).
-inline Answer look_along_speed(Ref<MainActor> self) {
+inline Answer side_from_speed(Ref<MainActor> self) {
     SECTION(0) {
         if (self->speed() >= 0) {
             BLOCK(0x00, 2);
@@ -93,13 +93,13 @@ inline Answer limit_speed(Ref<MainActor> self) {
     constexpr Int speed{v1};
 
     SECTION(0) {
-        if ((speed = self->speed()) > top_slide_speed) {
+        if ((speed = self->speed()) > speed_limit) {
             BLOCK(0x00, 2);
-            new_speed = top_slide_speed;
+            new_speed = speed_limit;
         } else {
             BLOCK(0x08, 2);
-            if (speed >= -top_slide_speed) return done();
-            new_speed = -top_slide_speed;
+            if (speed >= -speed_limit) return done();
+            new_speed = -speed_limit;
         }
         BLOCK(0x10, 1);
         self->speed() = new_speed;
@@ -129,8 +129,8 @@ inline Answer brake(Ref<MainActor> self, s32 amount) {
     }
 }
 
-/// A contact mode below 2 ends on landing. Blocks 5, 1: RUN(first, first + 0x14, ...).
-inline Answer land(Ref<MainActor> self) {
+/// After resident_8005314C, a contact mode below 2 is cleared. Blocks 5, 1: RUN(first, first + 0x14, ...).
+inline Answer after_resident_8005314C(Ref<MainActor> self) {
     SECTION(0) {
         CALL(resident_8005314C(self), 0x00, 5);
         if (self->contact_mode() < 2) {
