@@ -1,4 +1,4 @@
-// What the main actor's special moves in this area share.
+// What the large-record motion routines of this stage share.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -8,13 +8,13 @@
 
 namespace stage_b_moves {
 
-/// Values of the main actor's `state`.
-enum PlayerState { standing = 0, walking = 1, jumping = 2, clinging = 4 };
+/// Values of the record's main state +5.
+enum MainState { main_state_0 = 0, main_state_1 = 1, main_state_2 = 2, main_state_4 = 4 };
 
-inline constexpr int clinging_pose = 41;
-inline constexpr int direction_held = 2;  // in steering and flags_14A
-inline constexpr int firm_ground = 0x80;  // in contact
-inline constexpr int ground_pull = 8;     // added to y before a probe, so that it follows the ground downhill
+inline constexpr int code_41 = 41;
+inline constexpr int bit_1_of_14A = 2;      // in steering and flags_14A
+inline constexpr int contact_bit_7 = 0x80;  // in contact
+inline constexpr int y_step = 8;            // added to y before resident_8005444C
 
 inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},
     full_frame{32, 16, s0, s1, s2, ra};
@@ -29,12 +29,12 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
     self->step() = 0;
 }
 
-// ---- holding on to an upright part ----
+// ---- placement round the parent ----
 
-/// Puts the main actor at its hold distance from the part's axis, looking at it. It takes s0, and leaves each product
-/// in `product` where the game copies it there, so that the sine call finds the first.
-/// Blocks 10, `count`: RUN(first, first + 0x28, ...).
-/// `heading`, where given, is the register that holds the new heading already, so it is not read again.
+/// Puts the record at its distance +0x152 from the parent, on the circle of its heading plus a half turn. It takes s0,
+/// and leaves each product in `product` where the game copies it there, so that the sine call finds the first. Blocks
+/// 10, `count`: RUN(first, first + 0x28, ...). `heading`, where given, is the register that holds the new heading
+/// already, so it is not read again.
 inline Answer place_round_anchor(Ref<MainActor> self, Ref<Part> anchor, int count, const Int* product = nullptr,
                                  const Int* heading = nullptr) {
     constexpr Var<s16> angle{s0};

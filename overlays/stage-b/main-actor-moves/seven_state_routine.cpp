@@ -180,7 +180,7 @@ Answer object_step() {
         CALL(resident_80055FBC(self, self->flags_14A()), 0x18, 3);
         CALL(resident_80056B48(self, 0), 0x24, 2);
         CALL(resident_80055D5C(self), 0x2C, 5);
-        self->y() += ground_pull;
+        self->y() += y_step;
         CALL(resident_8005444C(self), 0x40, 2);
         return done();
     }
@@ -203,7 +203,7 @@ Answer leave_path() {
     SECTION(0) {
         BLOCK(0x00, 5);
         pose = self->pose();  // read before the stores
-        self->state() = walking;
+        self->state() = main_state_1;
         self->sub_state() = 0;
         if (pose == set_up_state) {
             BLOCK(0x14, 3);
@@ -258,7 +258,7 @@ Answer handler_80112B98() {
         RUN(0x80112C5C, 0x80112C70, may_go_on());
         if (!passed()) goto finish;
         BLOCK(0x80112C78, 5);
-        if (self->flags_14A() & direction_held) {
+        if (self->flags_14A() & bit_1_of_14A) {
             BLOCK(0x80112C8C, 2);
             CALL(run_motion_step(self), 0x80112C94, 5);
             if (object_gate_byte) goto finish;
@@ -276,7 +276,7 @@ Answer handler_80112B98() {
         }
     finish:
         BLOCK(0x80112D58, 5);
-        if (self->contact() & firm_ground) {
+        if (self->contact() & contact_bit_7) {
             RUN(0x80112D6C, 0x80112D7C, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112D84, 2);
@@ -303,7 +303,7 @@ Answer handler_80112DA0() {
         RUN(0x80112E34, 0x80112E48, may_go_on());
         if (!passed()) goto finish;
         BLOCK(0x80112E50, 5);
-        if (self->flags_14A() & direction_held) {
+        if (self->flags_14A() & bit_1_of_14A) {
             BLOCK(0x80112E64, 2);
             CALL(run_motion_step(self), 0x80112E6C, 5);
             if (self->run_counter() < second_threshold) goto finish;
@@ -326,7 +326,7 @@ Answer handler_80112DA0() {
         }
     finish:
         BLOCK(0x80112F00, 5);
-        IF (self->contact() & firm_ground, AND(0x80112F14, 4, self->sub_state() != state_3)) {
+        IF (self->contact() & contact_bit_7, AND(0x80112F14, 4, self->sub_state() != state_3)) {
             RUN(0x80112F24, 0x80112F34, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112F3C, 2);
@@ -479,7 +479,7 @@ Answer seven_state_routine() {
             {
                 const u16 y = self->y();
                 touching = self->contact();  // read before y is stored
-                self->y() = y + ground_pull;
+                self->y() = y + y_step;
             }
             if (!touching) {
                 BLOCK(0x80113074, 2);
@@ -505,7 +505,7 @@ Answer seven_state_routine() {
         END_JUMP
         JOIN(0x80113084, 2);
         CALL(resident_80056C00(self, step_argument), 0x8011308C, 4);
-        IF (self->state() == standing, AND(0x8011309C, 4, self->contact())) {
+        IF (self->state() == main_state_0, AND(0x8011309C, 4, self->contact())) {
             BLOCK(0x801130AC, 3);
             state_6_request_allowed = 1;
         }

@@ -129,7 +129,7 @@ Answer state_10_sub_state_2() {
             BLOCK(0x80113E38, 8);
             self->flags() = flags_3;
             self->timer_172() = 30;
-            set_state(self, standing);
+            set_state(self, main_state_0);
         } else {
             BLOCK(0x80113E58, 8);
             self->flags() = flags_bit_3;
@@ -300,7 +300,7 @@ Answer sixteen_state_routine() {
         CASE(0x80113CC4, 2) CALL(run_motion_step(self), 0x80113CCC, 2);
         CASE(0x80113CD4, 5) {
             self->byte_146() = 0;
-            CALL(resident_object_change_state(self, clinging_pose, 4), 0x80113CE8, 8);
+            CALL(resident_object_change_state(self, code_41, 4), 0x80113CE8, 8);
             self->step() = 0;
             ++self->sub_state();
             ENTRY(0x80113CF8, 4);

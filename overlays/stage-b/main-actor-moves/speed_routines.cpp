@@ -51,7 +51,7 @@ void feed_accumulator() {
     self->accumulator() = accumulated + growth;
 }
 
-void end_motion(PlayerState state) {
+void end_motion(MainState state) {
     self->code_16A() = 0;
     self->flags_177() = 0;
     set_state(self, state);
@@ -161,7 +161,7 @@ Answer test_end(SpeedRoutine routine) {
         {
             const u8 flags = self->flags_177();
             a0 = self->speed() >> 4;  // the growth, which the jump test finds in a0
-            v1 = self->contact() & firm_ground;
+            v1 = self->contact() & contact_bit_7;
             self->flags_177() = flags | flag_177_bit_0;
             v0 = u16(self->accumulator()) + s32(a0);
             self->accumulator() = v0;
@@ -171,7 +171,7 @@ Answer test_end(SpeedRoutine routine) {
         CALL(resident_80055824(), 0x80115018, 2);
         if (v0) {
             BLOCK(0x80115020, 7);
-            end_motion(jumping);
+            end_motion(main_state_2);
             CALL(resident_800551C4(self), 0x8011503C, 2);
             return done(false);
         }
@@ -185,7 +185,7 @@ Answer test_end(SpeedRoutine routine) {
         IF (AT(0x80115064, 4, self->speed() == 0), OR(0x80115074, 4, (turn_code = self->turn_code()) != 0),
             AND(0x80115084, 4, (turn_code & 1) == self->side())) {
             BLOCK(0x80115094, 6);
-            end_motion(standing);
+            end_motion(main_state_0);
             return done(true);
         }
         return done(false);
@@ -200,7 +200,7 @@ Answer state_2_step(SpeedRoutine routine) {
         RUN(0x80114D58, 0x80114DF8, speed_from_controller_bits(routine));
         JOIN(0x80114DFC, 2);
         RUN(0x80114E04, 0x80114E14, motion_calls(self, 1, 5));
-        self->y() += ground_pull;
+        self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114E28, 5);
         RUN(0x80114E3C, 0x80114F98, apply_input_rule());
         JOIN(0x80114F9C, 5);
@@ -251,7 +251,7 @@ Answer state_1_move() {
             CALL(resident_80054650(self, 0), 0x80114B70, 2);
         }
         JOIN(0x80114B88, 5);
-        raised = self->y() + ground_pull;  // read before the speed
+        raised = self->y() + y_step;  // read before the speed
         speed = self->speed();
         PASS(0x80114B9C, 1, speed < 0);
         JOIN(0x80114BA0, 6);
@@ -303,7 +303,7 @@ Answer run_state_1() {
         RUN(0x80114BF8, 0x80114C44, grow_speed());
         JOIN(0x80114C48, 2);
         CALL(resident_8005444C(self), 0x80114C50, 5);
-        if (self->contact() & firm_ground) {
+        if (self->contact() & contact_bit_7) {
             BLOCK(0x80114C64, 2);
             self->counter() = 0;
             RUN(0x80114C6C, 0x80114C80, after_resident_8005314C(self));

@@ -93,7 +93,7 @@ Answer follow_58() {
         }
         JOIN(0x80114254, 3);
         RUN(0x80114260, 0x80114270, motion_calls(self, 0, 5));
-        self->y() += ground_pull;
+        self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114284, 3);
         CALL(resident_80056C00(self, 1), 0x80114290, 4);
         IF (self->contact(), AND(0x801142A0, 4, self->slope() == 0)) {
@@ -112,7 +112,7 @@ Answer follow_142() {
         RUN(0x801142E4, 0x801142F4, repeat_sound_131(self));
         JOIN(0x801142F8, 3);
         RUN(0x80114304, 0x80114314, motion_calls(self, 0, 5));
-        self->y() += ground_pull;
+        self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114328, 10);
         if ((self->speed() += 4 * self->slope()) > least_speed) {
             BLOCK(0x80114350, 2);
@@ -176,7 +176,7 @@ Answer run() {
             if (v0 != still_playing) {
                 BLOCK(0x801144D0, 4);
                 self->code_16A() = 0;
-                set_state(self, standing);
+                set_state(self, main_state_0);
             }
         }
         END_JUMP_WITH_WORD
@@ -209,7 +209,7 @@ Answer start() {
             self->vertical_speed() = 0;
             self->fall_speed() = 0;
             self->airborne() = 0;
-            self->y() = y + ground_pull;
+            self->y() = y + y_step;
         }
         CALL(resident_8005444C(self), 0x8011459C, 4);
         v0 = self->slope();  // for choose_start_speed, read before the contact byte is cleared
@@ -222,7 +222,7 @@ Answer start() {
         {
             const u8 side = self->side(), old_sub_state = self->sub_state();  // both before the stores
             self->timer() = 0;
-            self->steering() = self->flags_14A() = side + direction_held;
+            self->steering() = self->flags_14A() = side + bit_1_of_14A;
             self->sub_state() = old_sub_state + 1;
         }
         return done();
@@ -234,7 +234,7 @@ Answer move_y_by_speed() {
     constexpr Int speed{v0}, in_contact{a1}, height{v1};
 
     SECTION(0x801146A0) {
-        height = self->y() + ground_pull;  // the height is read before the speed
+        height = self->y() + y_step;  // the height is read before the speed
         speed = self->speed();
         PASS(0x801146A0, 1, speed < 0);
         JOIN(0x801146A4, 9);
@@ -244,7 +244,7 @@ Answer move_y_by_speed() {
         if (!self->contact()) {
             BLOCK(0x801146D8, 6);
             in_contact = false;
-            height = self->y() - ground_pull;
+            height = self->y() - y_step;
             speed = self->speed();
             PASS(0x801146F0, 1, speed < 0);
             JOIN(0x801146F4, 9);
@@ -315,7 +315,7 @@ Answer moving_state() {
             if (v0) {
                 BLOCK(0x80114800, 3);
                 self->code_16A() = 0;
-                self->state() = jumping;
+                self->state() = main_state_2;
                 return done(true);
             }
             BLOCK(0x8011480C, 5);
@@ -370,7 +370,7 @@ Answer run() {
             if (v0 != still_playing) {
                 BLOCK(0x8011498C, 2);
                 self->code_16A() = 0;
-                self->state() = standing;
+                self->state() = main_state_0;
             hand_back:
                 JOIN(0x80114994, 2);
                 self->sub_state() = 0;
