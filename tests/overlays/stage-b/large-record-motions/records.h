@@ -1,9 +1,9 @@
-// What the tests of the main actor's moves share.
+// What the tests of the large-record motion routines share.
 #pragma once
 
 #include "tests/support/machine.h"
 
-namespace test::moves {
+namespace test::motions {
 
 inline constexpr Record self = record(0), held = record(1), anchor = record(2);
 
@@ -34,4 +34,4 @@ inline Values holding() {
 inline Answers trigonometry() { return {{math::cos, 2048}, {math::sin, -1024}}; }
 inline Values round_the_part() { return {{x, 1050}, {y, 2040}, {z, 3025}}; }
 
-}  // namespace test::moves
+}  // namespace test::motions

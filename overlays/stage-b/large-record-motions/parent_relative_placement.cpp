@@ -1,9 +1,9 @@
 // The parent-relative placement: a record placed from its parent's position and angles, an angle of a second record,
 // two local offsets and a reach; and the two drivers that place it each frame and answer a code from the parent's tilt
 // or from input_bits.
-#include "overlays/stage-b/main-actor-moves/moves.h"
+#include "overlays/stage-b/large-record-motions/motions.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 namespace {
 
 struct PlacedRecord : MainActor {
@@ -176,12 +176,12 @@ Answer placement_driver_if_typed(Routine place) {
 }
 
 }  // namespace
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions
 
-BODY(stage_b, func_80115534, stage_b_moves::place_relative_to_parent());
-BODY(stage_d, func_8010B42C, stage_b_moves::place_relative_to_parent());
-BODY(stage_o, func_8010BF40, stage_b_moves::place_relative_to_parent());
-BODY(stage_b, func_80116114, stage_b_moves::placement_driver(Routine{0x80115534}));
-BODY(stage_o, func_8010CCCC, stage_b_moves::placement_driver(Routine{0x8010BF40}));
-BODY(stage_b, func_801161EC, stage_b_moves::placement_driver_if_linked(Routine{0x80115534}));
-BODY(stage_o, func_8010CDA4, stage_b_moves::placement_driver_if_typed(Routine{0x8010BF40}));
+BODY(stage_b, func_80115534, stage_b_motions::place_relative_to_parent());
+BODY(stage_d, func_8010B42C, stage_b_motions::place_relative_to_parent());
+BODY(stage_o, func_8010BF40, stage_b_motions::place_relative_to_parent());
+BODY(stage_b, func_80116114, stage_b_motions::placement_driver(Routine{0x80115534}));
+BODY(stage_o, func_8010CCCC, stage_b_motions::placement_driver(Routine{0x8010BF40}));
+BODY(stage_b, func_801161EC, stage_b_motions::placement_driver_if_linked(Routine{0x80115534}));
+BODY(stage_o, func_8010CDA4, stage_b_motions::placement_driver_if_typed(Routine{0x8010BF40}));

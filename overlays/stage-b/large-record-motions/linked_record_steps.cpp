@@ -1,9 +1,9 @@
 // The linked record step routine and its driver: a record coupled to its linked record (+0x158) and placed relative to
 // its parent, through a direct dispatch of four steps or a table dispatch of seven; its count and input check, its
 // short step routines, and the circular placement routine.
-#include "overlays/stage-b/main-actor-moves/moves.h"
+#include "overlays/stage-b/large-record-motions/motions.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 namespace {
 
 // `turn_rate` is the step of a half turn. `counter` is how far the half turn has come, or the count of the input check.
@@ -574,11 +574,11 @@ Answer circular_placement() {
 }
 
 }  // namespace
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions
 
-BODY(stage_b, func_801131E0, stage_b_moves::count_and_check_input());
-BODY(stage_b, func_801133CC, stage_b_moves::linked_record_step());
-BODY(stage_b, func_80113FA4, stage_b_moves::circular_placement());
-BODY(stage_b, func_80115EF0, stage_b_moves::linked_record_driver());
-BODY(stage_b, func_80115FE0, stage_b_moves::direct_step_3_requests());
-BODY(stage_b, func_8011604C, stage_b_moves::half_turn_step());
+BODY(stage_b, func_801131E0, stage_b_motions::count_and_check_input());
+BODY(stage_b, func_801133CC, stage_b_motions::linked_record_step());
+BODY(stage_b, func_80113FA4, stage_b_motions::circular_placement());
+BODY(stage_b, func_80115EF0, stage_b_motions::linked_record_driver());
+BODY(stage_b, func_80115FE0, stage_b_motions::direct_step_3_requests());
+BODY(stage_b, func_8011604C, stage_b_motions::half_turn_step());

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-b/main-actor-moves/player.h"
+#include "tests/overlays/stage-b/large-record-motions/records.h"
 
-namespace test::moves {
+namespace test::motions {
 namespace {
 
 constexpr Address resident_80054E24 = 0x80054E24, resident_80055824 = 0x80055824;
@@ -341,4 +341,4 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
 }
 
 }  // namespace
-}  // namespace test::moves
+}  // namespace test::motions

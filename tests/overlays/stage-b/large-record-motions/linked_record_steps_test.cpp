@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-b/main-actor-moves/player.h"
+#include "tests/overlays/stage-b/large-record-motions/records.h"
 
-namespace test::moves {
+namespace test::motions {
 namespace {
 
 constexpr Address travel = 0x80062A30, count_and_check = 0x801131E0, step_routine = 0x801133CC;
@@ -236,4 +236,4 @@ TEST(CircularPlacement, ReadsWhereItsCodeDoes) {
 }
 
 }  // namespace
-}  // namespace test::moves
+}  // namespace test::motions

@@ -1,8 +1,8 @@
 // The five-state and four-state record routines: the speed follows +0x58 or +0x142, the vertical speed rises and
 // moves the y position, and a final state waits on resident_80076D68 before the record is handed back.
-#include "overlays/stage-b/main-actor-moves/speed_steps.h"
+#include "overlays/stage-b/large-record-motions/speed_steps.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 namespace {
 
 enum StateCode { code_102 = 102, code_105 = 105 };
@@ -385,7 +385,7 @@ Answer run() {
 
 }  // namespace four_state
 }  // namespace
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions
 
-BODY(stage_b, func_8011411C, stage_b_moves::five_state::run());
-BODY(stage_b, func_801144FC, stage_b_moves::four_state::run());
+BODY(stage_b, func_8011411C, stage_b_motions::five_state::run());
+BODY(stage_b, func_801144FC, stage_b_motions::four_state::run());

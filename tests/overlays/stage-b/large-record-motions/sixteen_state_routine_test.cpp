@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "tests/overlays/stage-b/main-actor-moves/player.h"
+#include "tests/overlays/stage-b/large-record-motions/records.h"
 #include "tests/support/scripted_host.h"
 
-namespace test::moves {
+namespace test::motions {
 namespace {
 
 constexpr Place vertical_speed = self.s16(0x50), timer_172 = self.s16(0x172), jump_phase = self.u8(0x145),
@@ -210,4 +210,4 @@ TEST(SixteenStateRoutine, MarksEachStoreWithItsInstruction) {
 }
 
 }  // namespace
-}  // namespace test::moves
+}  // namespace test::motions

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-b/main-actor-moves/player.h"
+#include "tests/overlays/stage-b/large-record-motions/records.h"
 
-namespace test::moves {
+namespace test::motions {
 namespace {
 
 constexpr Address alloc = 0x8007A980, steering = 0x801129C0, answer_80055390 = 0x80055390, other_move = 0x800558B4;
@@ -255,4 +255,4 @@ TEST(SevenStateRoutine, TheSpawnerReadsItsFlagsBeforeItsKind) {
 }
 
 }  // namespace
-}  // namespace test::moves
+}  // namespace test::motions

@@ -1,8 +1,8 @@
 // The seven-state actor routine with its spawn, and the turn table steering that it calls. Its run counter moves it
 // on at 91 and at 111 runs, and one of its handlers counts presses until five have come within ten runs of each other.
-#include "overlays/stage-b/main-actor-moves/moves.h"
+#include "overlays/stage-b/large-record-motions/motions.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 namespace {
 
 struct SevenStateActor : MainActor {
@@ -516,8 +516,8 @@ Answer seven_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions
 
-BODY(stage_b, func_801129C0, stage_b_moves::turn_table_steering());
-BODY(stage_b, func_80112B50, stage_b_moves::seven_state_routine());
-BODY(stage_b, func_80115F8C, stage_b_moves::behaviour_record_spawner());
+BODY(stage_b, func_801129C0, stage_b_motions::turn_table_steering());
+BODY(stage_b, func_80112B50, stage_b_motions::seven_state_routine());
+BODY(stage_b, func_80115F8C, stage_b_motions::behaviour_record_spawner());

@@ -1,8 +1,8 @@
 // The three-state and two-state speed routines: a record moved by its speed along a direction pair, the speed grown or
 // following the signed input, changed from controller bits and clamped, until the resident tests end the motion.
-#include "overlays/stage-b/main-actor-moves/speed_steps.h"
+#include "overlays/stage-b/large-record-motions/speed_steps.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 namespace {
 
 struct SpeedRoutine {
@@ -399,7 +399,7 @@ Answer two_state_speed_routine() {
 }
 
 }  // namespace
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions
 
-BODY(stage_b, func_801149B8, stage_b_moves::three_state_speed_routine());
-BODY(stage_b, func_801150C4, stage_b_moves::two_state_speed_routine());
+BODY(stage_b, func_801149B8, stage_b_motions::three_state_speed_routine());
+BODY(stage_b, func_801150C4, stage_b_motions::two_state_speed_routine());

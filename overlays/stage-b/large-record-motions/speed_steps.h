@@ -1,9 +1,9 @@
 // The steps that the record routines which move a record by its speed share.
 #pragma once
 
-#include "overlays/stage-b/main-actor-moves/moves.h"
+#include "overlays/stage-b/large-record-motions/motions.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 
 inline constexpr int speed_limit = 9216;
 
@@ -141,4 +141,4 @@ inline Answer after_resident_8005314C(Ref<MainActor> self) {
     }
 }
 
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-b/main-actor-moves/player.h"
+#include "tests/overlays/stage-b/large-record-motions/records.h"
 
-namespace test::moves {
+namespace test::motions {
 namespace {
 
 constexpr Place tilt = anchor.s16(0xC);
@@ -82,4 +82,4 @@ TEST(ParentRelativePlacement, DriversAnswerTheInputBitsOrTheTilt) {
 }
 
 }  // namespace
-}  // namespace test::moves
+}  // namespace test::motions

@@ -6,7 +6,7 @@
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 
 /// Values of the record's main state +5.
 enum MainState { main_state_0 = 0, main_state_1 = 1, main_state_2 = 2, main_state_4 = 4 };
@@ -62,4 +62,4 @@ inline void place_at_hold_height(Ptr<MainActor> self, Ptr<Part> anchor) {
     self->y() = y + self->hold_height();
 }
 
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions

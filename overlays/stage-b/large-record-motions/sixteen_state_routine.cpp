@@ -1,9 +1,9 @@
 // The sixteen-state record routine: its states hand the record to the resident object-state routines with fixed state
 // codes, run a vertical motion until a resident routine reports its end, place the record beside its parent, spawn two
 // companion records, and end in main state 23. Where a state does not move on by itself, +6 is written elsewhere.
-#include "overlays/stage-b/main-actor-moves/moves.h"
+#include "overlays/stage-b/large-record-motions/motions.h"
 
-namespace stage_b_moves {
+namespace stage_b_motions {
 namespace {
 
 enum HandlerState { state_3 = 3, state_11 = 11, state_count = 16 };
@@ -327,6 +327,6 @@ Answer sixteen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_b_moves
+}  // namespace stage_b_motions
 
-BODY(stage_b, func_801139F4, stage_b_moves::sixteen_state_routine());
+BODY(stage_b, func_801139F4, stage_b_motions::sixteen_state_routine());
