@@ -1,4 +1,5 @@
-// Two turning columns that fade in, grow taller and fade out again.
+// The shrink-and-regrow pulse effect actor and its quicker sibling among the small timed handlers: a level lowered to 0
+// and raised back to 0x1000 while a turn value and counters advance, and the drawer of their fixed models.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-b/effects/model_effect.h"
@@ -6,59 +7,59 @@
 namespace stage_b_effects {
 namespace {
 
-struct WhirlLook : Record {
-    FIELD(s16, fade, 0)  // 4096 is black
-    FIELD(s16, texture_phase, 2)
-    FIELD(s16, height, 4)  // eight times its scale
+struct PulseLevels : Record {
+    FIELD(s16, level, 0)  // 4096 is black
+    FIELD(s16, step_counter, 2)
+    FIELD(s16, frame_timer, 4)  // the counter of the quicker one
 };
 
-struct Whirl : EffectActor {
-    FIELD(u8, attribute, 0x29)
+struct PulseEffect : EffectActor {
+    FIELD(u8, byte_29, 0x29)
     FIELD(s16, heading, 0x4A)
-    NESTED(WhirlLook, look, 0x50)
+    NESTED(PulseLevels, levels, 0x50)
 };
 
-enum State { starting, appearing, vanishing };
-constexpr s32 fade_step = fixed_one / 10;
+enum State { starting, lowering, raising };
+constexpr s32 level_step = fixed_one / 10;
 
 constexpr Frame frame{0x18, 0x10, ra};
-constexpr Ref<Whirl> self{a0};
-constexpr Ref<WhirlLook> look{a2};
-constexpr Int life{v1}, state{a1}, fade{v1};
+constexpr Ref<PulseEffect> self{a0};
+constexpr Ref<PulseLevels> levels{a2};
+constexpr Int life{v1}, state{a1}, level{v1};
 
 void clear_motion() {
-    self->attribute() = 0;
+    self->byte_29() = 0;
     self->rotation()->xy_word() = 0;
     self->rotation()->z_word() = 0;
 }
 
 void start() {
-    look->fade() = fixed_one;
-    look->texture_phase() = 0;
-    look->height() = 0;
-    self->state() = appearing;
+    levels->level() = fixed_one;
+    levels->step_counter() = 0;
+    levels->frame_timer() = 0;
+    self->state() = lowering;
 }
 
-/// The last step overshoots, to a little brighter than the model's own colours.
-Answer fade_in() {
+/// The last step passes below 0.
+Answer lower_level() {
     SECTION(0) {
         BLOCK(0x00, 4);
-        fade = look->fade();
-        if (fade > 0) {
+        level = levels->level();
+        if (level > 0) {
             BLOCK(0x10, 1);
-            look->fade() = fade - fade_step;
+            levels->level() = level - level_step;
         }
         return done();
     }
 }
 
-Answer fade_out() {
+Answer raise_level() {
     SECTION(0) {
         BLOCK(0x00, 5);
-        fade = look->fade();
-        if (fade < fixed_one) {
+        level = levels->level();
+        if (level < fixed_one) {
             BLOCK(0x14, 2);
-            look->fade() = fade + fade_step;
+            levels->level() = level + level_step;
         } else {
             BLOCK(0x1C, 1);
             self->main_state() = Life::state_2;
@@ -67,10 +68,10 @@ Answer fade_out() {
     }
 }
 
-// ---- the slow one ----
+// ---- the pulse effect actor ----
 
-Answer turn_slowly() {
-    constexpr s32 growth = 6, turn_speed = 34, vanishing_height = 128;
+Answer run_pulse() {
+    constexpr s32 timer_step = 6, turn_speed = 34, timer_limit = 128;
 
     SECTION(0x8013C0AC) {
         BLOCK(0x8013C0AC, 4);
@@ -81,29 +82,29 @@ Answer turn_slowly() {
             BLOCK(0x8013C0E4, 5);
             start();
         }
-        WHEN(appearing) {
-            RUN(0x8013C0F8, 0x8013C108, fade_in());
+        WHEN(lowering) {
+            RUN(0x8013C0F8, 0x8013C108, lower_level());
             JOIN(0x8013C10C, 5);
-            if (look->height() >= vanishing_height) {
+            if (levels->frame_timer() >= timer_limit) {
                 BLOCK(0x8013C120, 2);
-                self->state() = vanishing;
+                self->state() = raising;
             }
         }
-        WHEN(vanishing) {
-            RUN(0x8013C128, 0x8013C144, fade_out());
+        WHEN(raising) {
+            RUN(0x8013C128, 0x8013C144, raise_level());
         }
         JOIN(0x8013C148, 9);
-        look->height() += growth;
+        levels->frame_timer() += timer_step;
         self->heading() += turn_speed;
         CALL(resident_8002B278(self), 0x8013C16C, 2);
         return done();
     }
 }
 
-Answer run_slow_whirl() {
+Answer pulse_effect() {
     ROUTINE(0x8013C050, 6) {
         frame.open();
-        look = self->look();
+        levels = self->levels();
         life = self->main_state();
         RUN(0x8013C068, 0x8013C090, section::pass_long_effect_tree(life));
         SELECT(life)
@@ -113,7 +114,7 @@ Answer run_slow_whirl() {
             self->state_word() = Life::running;
         }
         WHEN(Life::running) {
-            RUN(0x8013C0AC, 0x8013C16C, turn_slowly());
+            RUN(0x8013C0AC, 0x8013C16C, run_pulse());
         }
         WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013C174, 2);
@@ -124,10 +125,10 @@ Answer run_slow_whirl() {
     }
 }
 
-// ---- the fast one, whose texture streams ----
+// ---- the quicker one, whose step counter wraps at 32 ----
 
-Answer turn_fast() {
-    constexpr s32 growth = 9, turn_speed = full_turn / 10, vanishing_height = 384, phase_step = 2, phase_mask = 31;
+Answer run_quick_pulse() {
+    constexpr s32 timer_step = 9, turn_speed = full_turn / 10, timer_limit = 384, phase_step = 2, phase_mask = 31;
 
     SECTION(0x8013C1F0) {
         BLOCK(0x8013C1F0, 5);
@@ -142,30 +143,30 @@ Answer turn_fast() {
             BLOCK(0x8013C230, 5);
             start();
         }
-        WHEN(appearing) {
-            RUN(0x8013C244, 0x8013C254, fade_in());
+        WHEN(lowering) {
+            RUN(0x8013C244, 0x8013C254, lower_level());
             JOIN(0x8013C258, 9);
-            if ((look->height() += growth) >= vanishing_height) {
+            if ((levels->frame_timer() += timer_step) >= timer_limit) {
                 BLOCK(0x8013C27C, 2);
-                self->state() = vanishing;
+                self->state() = raising;
             }
         }
-        WHEN(vanishing) {
-            RUN(0x8013C284, 0x8013C2A0, fade_out());
+        WHEN(raising) {
+            RUN(0x8013C284, 0x8013C2A0, raise_level());
             JOIN(0x8013C2A4, 4);
-            look->height() += growth;
+            levels->frame_timer() += timer_step;
         }
         JOIN(0x8013C2B4, 6);
-        look->texture_phase() = (look->texture_phase() + phase_step) & phase_mask;
+        levels->step_counter() = (levels->step_counter() + phase_step) & phase_mask;
         CALL(resident_8002B278(self), 0x8013C2CC, 2);
         return done();
     }
 }
 
-Answer run_fast_whirl() {
+Answer quick_pulse_effect() {
     ROUTINE(0x8013C18C, 6) {
         frame.open();
-        look = self->look();
+        levels = self->levels();
         life = self->main_state();
         a1 = 1;
         RUN(0x8013C1A4, 0x8013C1CC, section::pass_long_effect_tree(life));
@@ -178,7 +179,7 @@ Answer run_fast_whirl() {
             self->sub_state() = 0;
         }
         WHEN(Life::running) {
-            RUN(0x8013C1F0, 0x8013C2CC, turn_fast());
+            RUN(0x8013C1F0, 0x8013C2CC, run_quick_pulse());
         }
         WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013C2D4, 2);
@@ -189,28 +190,28 @@ Answer run_fast_whirl() {
     }
 }
 
-/// `base_scale` holds a byte each for x, y and z; the whirl's height takes the place of y.
-Answer draw_whirl(Address model, Address base_scale) {
+/// `base_vector` holds three bytes in overlay data; byte 1 is replaced by the frame timer shifted right by 3.
+Answer draw_pulse_effect(Address model, Address base_vector) {
     constexpr Frame drawer_frame{0x20, 0x18, s0, ra};
-    constexpr LocalTable<u8> scale{0x10};
-    constexpr Ref<WhirlLook> kept_look{s0};
+    constexpr LocalTable<u8> stack_vector{0x10};
+    constexpr Ref<PulseLevels> kept_levels{s0};
     constexpr s32 depth_bias = -30;
 
     STORES(0x8013CCEC, 0x8013CCF8, 0x8013CD0C, 0x8013CD10, 0x8013CD14, 0x8013CD44, 0x8013CD4C);
     ROUTINE(0x8013CCDC, 29) {
         drawer_frame.open();
-        kept_look = self->look();
+        kept_levels = self->levels();
         a3 = scratchpad;
-        t3 = base_scale;
-        copy_cells<u8>(word(scale), base_scale, 3);
+        t3 = base_vector;
+        copy_cells<u8>(word(stack_vector), base_vector, 3);
         t0 = t1 = t2 = 0;  // the far colour's, left for the set-up call
         fade_toward_black();
-        v1 = kept_look->fade();              // both are read before either is stored
-        v0 = u16(kept_look->height()) >> 3;  // loaded zero-extended
+        v1 = kept_levels->level();                  // both are read before either is stored
+        v0 = u16(kept_levels->frame_timer()) >> 3;  // loaded zero-extended
         draw_param = v1;
-        scale[1] = v0;
-        CALL(place_spun_effect(self->position(), scale, self->rotation()), 0x8013CD50, 6);
-        CALL(draw_effect_model(model, depth_bias, kept_look->texture_phase()), 0x8013CD68, 4);
+        stack_vector[1] = v0;
+        CALL(place_spun_effect(self->position(), stack_vector, self->rotation()), 0x8013CD50, 6);
+        CALL(draw_effect_model(model, depth_bias, kept_levels->step_counter()), 0x8013CD68, 4);
         return drawer_frame.ret();
     }
 }
@@ -218,7 +219,7 @@ Answer draw_whirl(Address model, Address base_scale) {
 }  // namespace
 }  // namespace stage_b_effects
 
-BODY(stage_b, func_8013C050, stage_b_effects::run_slow_whirl());
-BODY(stage_b, func_8013C18C, stage_b_effects::run_fast_whirl());
-BODY(stage_b, func_8013CCDC, stage_b_effects::draw_whirl(0x80143660, 0x8010A4CC));
-BODY(stage_b, func_8013CD78, stage_b_effects::draw_whirl(0x80143930, 0x8010A4D0));
+BODY(stage_b, func_8013C050, stage_b_effects::pulse_effect());
+BODY(stage_b, func_8013C18C, stage_b_effects::quick_pulse_effect());
+BODY(stage_b, func_8013CCDC, stage_b_effects::draw_pulse_effect(0x80143660, 0x8010A4CC));
+BODY(stage_b, func_8013CD78, stage_b_effects::draw_pulse_effect(0x80143930, 0x8010A4D0));
