@@ -55,7 +55,7 @@ enum PartSet {
     part_set_8,
 };
 
-/// What the motion step answers, unless that is -1 for deadly ground.
+/// What the motion step answers, unless that is -1 for surface class 7.
 enum Contact { ground_contact = 0x01, object_contact = 0x02, supported = 0x03, blocked = 0x10 };
 
 /// The window in which the range test looks, and what it answers.

@@ -5,7 +5,7 @@
 namespace stage_b::spin_actor {
 namespace {
 
-/// (actor, Motion). A motion's first frame names the models of the two parts; only those that change are set.
+/// (actor, PartSet). The table entry names the part selection of the two parts; only those that change are set.
 Answer set_parts_body() {
     constexpr Address motions = 0x80145770;
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
