@@ -7,7 +7,7 @@ constexpr Address attach = 0x800519E0, on_path = 0x8004766C, read_ground = 0x800
                   animate = 0x80076D68, alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
 
-TEST(Kind13Actor, IsFlungOutOfItsSource) {
+TEST(Kind13Actor, IsSpawnedFromItsSource) {
     play({"stage-b-18", 0x80127D70, {self, 1, 1}, {{self.u32(0x2C), {11, 22, 33}}, {zone, 9}}},
          {
              {"spawned",
@@ -101,7 +101,7 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
          });
 }
 
-TEST(Kind13Actor, IsShakenSeizedOrFlungAway) {
+TEST(Kind13Actor, RunsItsSecondMode) {
     constexpr Address sprawl = 0x80127E44, change = 0x80127EF0, travel = 0x80127FE8, probe = 0x800495DC,
                       vanish = 0x800315D4, hopper = 0x80139CBC, shatter = 0x80080750;
     play({"stage-b-01",
@@ -162,7 +162,7 @@ TEST(Kind13Actor, IsShakenSeizedOrFlungAway) {
          });
 }
 
-TEST(Kind13Actor, FollowsTheGround) {
+TEST(Kind13Actor, RunsTheSharedStateStep) {
     constexpr Address walls = 0x80045CAC, probe = 0x80049250;
     constexpr Place surface = mem.u16(0x1F8001A6);
     play(

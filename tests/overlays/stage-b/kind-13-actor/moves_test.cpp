@@ -11,7 +11,7 @@ int frames_of(Machine& machine, Address routine, Arguments... arguments) {
     return frames;
 }
 
-TEST(Kind13Actor, Patrols) {
+TEST(Kind13Actor, WaitsARandomTime) {
     play({"stage-b-01", patrol, {self}, {standing, {step, 2}, {timer, 5}, {mem.u8(0x801418D7), 50}}},
          {
              {"sets out",
@@ -40,7 +40,7 @@ TEST(Kind13Actor, Patrols) {
          });
 }
 
-TEST(Kind13Actor, HoldsAMotion) {
+TEST(Kind13Actor, PlaysATimedMotion) {
     play({"stage-b-01", timed, {self, 9, 0x0F19}, {standing, {speed, 5}}},
          {
              {"braces",
@@ -80,7 +80,7 @@ TEST(Kind13Actor, StatesLastTheirTime) {
     }
 }
 
-TEST(Kind13Actor, TurnsToThePlayer) {
+TEST(Kind13Actor, TurnsToFaceRefPosition) {
     play({"stage-b-01", facing, {self}, {standing, {step, 7}, {mem.s16(0x1F800160), {-4, 5, 6}}}},
          {
              {"abeam", {}, {bearing, 3072}, {ground, {bearing, self + 0x2C, -4, 6}}, only({{sub, 2}, {step, 0}}), 0},
@@ -105,7 +105,7 @@ TEST(Kind13Actor, TurnsToThePlayer) {
          });
 }
 
-TEST(Kind13Actor, Somersaults) {
+TEST(Kind13Actor, RunsTheFirstJump) {
     constexpr Address mark = 0x800331D8;
     play({"stage-b-01", tumble, {self}, standing, {math::sin, 100}},
          {
@@ -142,7 +142,7 @@ TEST(Kind13Actor, Somersaults) {
          });
 }
 
-TEST(Kind13Actor, Rebounds) {
+TEST(Kind13Actor, RunsTheSecondJump) {
     play({"stage-b-01", rebound, {self}, {standing, {heading, 2048}, {roll, 9}}, {math::sin, 100}},
          {
              {"takes off",
@@ -161,7 +161,7 @@ TEST(Kind13Actor, Rebounds) {
          });
 }
 
-TEST(Kind13Actor, Charges) {
+TEST(Kind13Actor, RunsTheAcceleratingTravelStep) {
     play({"stage-b-01", charge, {self, 768, 7680}, standing, {range, 768}},
          {
              {"sets off",
@@ -183,7 +183,7 @@ TEST(Kind13Actor, Charges) {
          });
 }
 
-TEST(Kind13Actor, Leaps) {
+TEST(Kind13Actor, RunsTheJumpSequence) {
     play(
         {"stage-b-01",
          leap,
@@ -227,7 +227,7 @@ TEST(Kind13Actor, Leaps) {
         });
 }
 
-TEST(Kind13Actor, Hops) {
+TEST(Kind13Actor, RunsTheArc) {
     play({"stage-b-01", hop, {self}, {standing, {motion, 5}, {step, 1}}},
          {
              {"takes off",

@@ -60,7 +60,7 @@ TEST(Kind13Actor, GoesFromStateToState) {
         });
 }
 
-TEST(Kind13Actor, StationedIdlesBetweenThrows) {
+TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
     play({"stage-b-01",
           0x80127670,
           {self},
@@ -76,7 +76,7 @@ TEST(Kind13Actor, StationedIdlesBetweenThrows) {
          });
 }
 
-TEST(Kind13Actor, ChoosesItsActionByRange) {
+TEST(Kind13Actor, ChoosesTheNextStateByRange) {
     Values tables;
     for (int table = 0; table < 7; ++table) tables = tables + Values{mem.u8(0x80141864 + 16 * table + 5), 10 + table};
     play({"stage-b-01", choose, {self}, {standing, tables, {carries, 1}}, {dice, 0x1500}},
@@ -91,7 +91,7 @@ TEST(Kind13Actor, ChoosesItsActionByRange) {
          });
 }
 
-TEST(Kind13Actor, ThrowsOnTheCue) {
+TEST(Kind13Actor, LaunchSequenceSpawnsOnTheStatus) {
     play(
         {"stage-b-01",
          hurl,
@@ -110,7 +110,7 @@ TEST(Kind13Actor, ThrowsOnTheCue) {
         });
 }
 
-TEST(Kind13Actor, SpawnsANewCarriedObject) {
+TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
     constexpr Place forming = self.u32(0x14);
     play({"stage-b-01",
           rearm,
@@ -138,7 +138,7 @@ TEST(Kind13Actor, SpawnsANewCarriedObject) {
          });
 }
 
-TEST(Kind13Actor, RearmsReadingItsSubStateBeforeItsOtherStores) {
+TEST(Kind13Actor, CarrySequenceReadsItsSubStateBeforeItsOtherStores) {
     constexpr Place forming = self.u32(0x14);
     play(
         {"stage-b-01",

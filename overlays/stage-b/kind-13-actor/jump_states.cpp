@@ -1,4 +1,4 @@
-// An actor is knocked off its feet: the somersault after a blow, the rebound from a wall, and the daze after either.
+// The two jump state routines and the pause that follows a jump.
 #include "game/compare_tree.h"
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
@@ -24,9 +24,9 @@ void start_frame(const Frame& flight_frame) {
 
 /// The vertical step: the speed is read again for the test, which it passes before it is raised.
 void fall() {
-    self->y() += self->fall_speed();
-    const s16 speed = self->fall_speed();
-    if (speed < terminal_speed) self->fall_speed() = speed + gravity;
+    self->y() += self->vertical_speed();
+    const s16 speed = self->vertical_speed();
+    if (speed < terminal_speed) self->vertical_speed() = speed + gravity;
 }
 
 /// Slows a flight toward least_air_speed; the rebound leaves a forward flight alone.
@@ -79,7 +79,7 @@ void touch_down() {
 /// Passes when the bounce is over: on the ground, or when its time is up. RUN(first, first + 0x8C, ...).
 Answer end_bounce() {
     SECTION(0) {
-        CALL(routine::follow_ground(self), 0x00, 12);
+        CALL(routine::shared_state_step(self), 0x00, 12);
         if (--self->counter() != -1 && !self->landed()) return done(false);
         BLOCK(0x30, 4);
         if (self->landed()) {
@@ -91,12 +91,12 @@ Answer end_bounce() {
     }
 }
 
-// ---- the somersault ----
+// ---- the first jump ----
 
 /// Brings the flag_half into line with the heading. An actor that this turns around flies backward.
 s32 align_for_take_off() {
     const u16 heading = self->heading();
-    const s32 deviation = (heading - self->path_heading()) & angle_mask;
+    const s32 deviation = (heading - self->reference_heading()) & angle_mask;
     const bool against_path = is_between(deviation, quarter_turn + 1, 3 * quarter_turn - 1);
     const u16 flag_half = self->flag_half();
     if (against_path == bool(flag_half & FlagHalf::mirrored)) return take_off_speed;
@@ -110,7 +110,7 @@ Answer start_tumble() {
         RUN(0x80124F8C, 0x80124F8C, start_motion(self, Motion::motion_2, 8));
         JOIN(0x80124FC0, 28);
         self->forward_speed() = align_for_take_off();
-        self->fall_speed() = take_off_fall_speed;
+        self->vertical_speed() = take_off_fall_speed;
         self->timer() = flight_frames;
         self->rotation_z() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
@@ -119,7 +119,7 @@ Answer start_tumble() {
             self->flags_1B() |= end_held;
         }
         JOIN(0x80125060, 2);
-        CALL(routine::follow_ground(self), 0x80125068, 4);
+        CALL(routine::shared_state_step(self), 0x80125068, 4);
         ++self->step();
         return done();
     }
@@ -135,8 +135,8 @@ Answer tumble_up() {
         s1 = quarter_turn;
         CALL(measure_flight(), 0x801251B4, 6);
         somersault(v0);
-        CALL(routine::follow_ground(self), 0x801251CC, 4);
-        if (self->fall_speed() < 0) return done();
+        CALL(routine::shared_state_step(self), 0x801251CC, 4);
+        if (self->vertical_speed() < 0) return done();
         BLOCK(0x801251DC, 12);
         ++self->step();
         CALL(measure_flight(), 0x8012520C, 17);
@@ -155,11 +155,11 @@ Answer tumble_down() {
         count_flight();
         CALL(measure_flight(), 0x80125378, 7);
         somersault(v0);
-        CALL(routine::follow_ground(self), 0x80125394, 4);
+        CALL(routine::shared_state_step(self), 0x80125394, 4);
         if (!self->landed()) return done();
         BLOCK(0x801253A4, 34);
-        self->fall_speed() = 0;
-        self->fall_speed() = -14;
+        self->vertical_speed() = 0;
+        self->vertical_speed() = -14;
         self->counter() = 7;
         touch_down();
         CALL(effect_call(self), 0x80125434, 2);
@@ -168,7 +168,7 @@ Answer tumble_down() {
 }
 
 /// Answers whether the actor has come to rest.
-Answer tumble() {
+Answer first_jump() {
     constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
 
     ROUTINE(0x80124F04, 11) {
@@ -193,16 +193,16 @@ Answer tumble() {
     }
 }
 
-// ---- the rebound: always backward, and upright, though the flight is measured all the same ----
+// ---- the second jump: always backward, with the flight timer measured all the same ----
 
 Answer start_rebound() {
     SECTION(0x8012565C) {
         BLOCK(0x8012565C, 2);
-        CALL(routine::follow_ground(self), 0x80125664, 12);
+        CALL(routine::shared_state_step(self), 0x80125664, 12);
         RUN(0x80125694, 0x80125694, start_motion(self, Motion::motion_2, 8));
         JOIN(0x801256C8, 10);
         self->forward_speed() = -take_off_speed;
-        self->fall_speed() = take_off_fall_speed;
+        self->vertical_speed() = take_off_fall_speed;
         self->rotation_z() = 0;
         self->timer() = flight_frames;
         ++self->step();
@@ -220,8 +220,8 @@ Answer rebound_up() {
         s1 = quarter_turn;
         CALL(measure_flight(), 0x80125808, 3);
         self->rotation_z() = 0;
-        CALL(routine::follow_ground(self), 0x80125814, 4);
-        if (self->fall_speed() < 0) return done();
+        CALL(routine::shared_state_step(self), 0x80125814, 4);
+        if (self->vertical_speed() < 0) return done();
         BLOCK(0x80125824, 12);
         ++self->step();
         CALL(measure_flight(), 0x80125854, 2);
@@ -231,7 +231,7 @@ Answer rebound_up() {
 }
 
 /// Answers whether the actor has come to rest. It bounces in the very frame in which it lands.
-Answer rebound() {
+Answer second_jump() {
     constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
 
     ROUTINE(0x80125600, 10) {
@@ -249,12 +249,12 @@ Answer rebound() {
             count_flight();
             CALL(measure_flight(), 0x8012594C, 3);
             self->rotation_z() = 0;
-            CALL(routine::follow_ground(self), 0x80125958, 4);
+            CALL(routine::shared_state_step(self), 0x80125958, 4);
             if (!self->landed()) goto finish;
             BLOCK(0x80125968, 34);
             self->counter() = 14;
-            self->fall_speed() = 0;
-            self->fall_speed() = -28;
+            self->vertical_speed() = 0;
+            self->vertical_speed() = -28;
             touch_down();
             CALL(effect_call(self), 0x801259F8);
         }
@@ -275,10 +275,10 @@ Answer rebound() {
     }
 }
 
-// ---- the daze ----
+// ---- the pause that follows a jump ----
 
 /// Answers whether the actor may get up. One that was struck lies for twice as long.
-Answer lie_dazed() {
+Answer pause_after_jump() {
     enum Step { collapsing, lying, stirring };
     constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
     constexpr int frames = 90;
@@ -331,6 +331,6 @@ Answer lie_dazed() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124F04, kind_13_actor::tumble());
-BODY(stage_b, func_80125600, kind_13_actor::rebound());
-BODY(stage_b, func_80125B94, kind_13_actor::lie_dazed());
+BODY(stage_b, func_80124F04, kind_13_actor::first_jump());
+BODY(stage_b, func_80125600, kind_13_actor::second_jump());
+BODY(stage_b, func_80125B94, kind_13_actor::pause_after_jump());

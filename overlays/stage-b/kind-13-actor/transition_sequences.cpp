@@ -1,4 +1,4 @@
-// The carry sequence: the actor launches its carried object, and spawns a new one.
+// The launch sequence and the carry sequence of the transition routines.
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
 namespace stage_b::kind_13_actor {
@@ -29,7 +29,7 @@ Call launch() {
     return spawn_projectile(flying, self, hand, direction);
 }
 
-Answer launch_carried() {
+Answer launch_sequence() {
     constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr Table<u32> steps{0x80109FC0};
 
@@ -44,7 +44,7 @@ Answer launch_carried() {
         CASE(0x80127320, 6) {
             if (carries_model(self)) {
                 BLOCK(0x80127338, 2);
-                CALL(routine::check_facing(self), 0x80127340, 2);
+                CALL(routine::facing_test(self), 0x80127340, 2);
             } else {
                 enter_state(self, State::rearming);
             }
@@ -55,8 +55,8 @@ Answer launch_carried() {
             if (!self->motion_record()->half_04()) goto finish;
             BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
-            self->carry_part()->model() = 0;
-            self->cue() = Cue::launch;
+            self->gate_record()->model() = 0;
+            self->step_event() = StepEvent::launch;
             ++self->sub_state();
         }
         CASE(0x8012742C, 4) CALL(run_timed_motion(self, motion_3_for_40), 0x8012743C, 2);
@@ -80,18 +80,18 @@ void go_to_next_sub_state() {
 
 Answer summon() {
     constexpr int delay = 25, patience = 90;
-    constexpr Ref<Part> carry_part{v1};
+    constexpr Ref<Part> gate_record{v1};
 
     SECTION(0x801274E4) {
-        carry_part = self->carry_part();
+        gate_record = self->gate_record();
         self->sub_state_and_step() = 1;
         self->timer() = delay;
-        if (carry_part->model()) {
+        if (gate_record->model()) {
             enter_state(self, State::patrolling);
             return done();
         }
         BLOCK(0x801274E4, 5);
-        carry_part->model() = 0;
+        gate_record->model() = 0;
         CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
         if (self->timer()-- > 0) return done();
         BLOCK(0x80127514, 4);
@@ -119,7 +119,7 @@ Answer take_carried() {
         if (!over) return done();
         BLOCK(0x80127588, 19);
         self->companion()->main_state() = Life::released;
-        self->carry_part()->model() = self->carry_word();
+        self->gate_record()->model() = self->saved_word();
         ++self->sub_state();
         if (self->current_motion() == Motion::motion_12) {
             self->step() = 0;
@@ -132,7 +132,7 @@ Answer take_carried() {
     }
 }
 
-Answer rearm() {
+Answer carry_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109FD8};
 
@@ -164,5 +164,5 @@ Answer rearm() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_801272D8, kind_13_actor::launch_carried());
-BODY(stage_b, func_80127478, kind_13_actor::rearm());
+BODY(stage_b, func_801272D8, kind_13_actor::launch_sequence());
+BODY(stage_b, func_80127478, kind_13_actor::carry_sequence());

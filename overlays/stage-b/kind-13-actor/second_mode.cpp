@@ -1,4 +1,5 @@
-// An actor that is struck: it tumbles and gets up again, is held, or ends in its knock-out sequence.
+// The second mode: a turning sequence that hands the actor back to main state 1, a prepare step, and a knock-out
+// sequence.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
@@ -19,7 +20,7 @@ constexpr Ref<Kind13Actor> self{s0};
 void get_up() {
     self->flags() = ActorFlag::active;
     self->flags_1B() &= ~end_held;
-    self->hit_direction() = 0;
+    self->direction_byte() = 0;
     enter_state(self, State::starting);
     self->flags_0D() &= ~tinted;
 }
@@ -29,7 +30,7 @@ Answer tumble_and_get_up() {
     constexpr Int stage{v1}, over{v0}, out_of_bounds{v0};
 
     SECTION(0x801246C8) {
-        if ((self->state_word() & state_and_sub_state) == state_word_of(0, Struck::scorched, hit)) {
+        if ((self->state_word() & state_and_sub_state) == state_word_of(0, SecondMode::second_mode_5, hit)) {
             BLOCK(0x801246C8, 4);
             CALL(resident_80077E20(self, 255, 48, 48), 0x801246D8);
         }
@@ -41,8 +42,8 @@ Answer tumble_and_get_up() {
         WHEN(hit) {
             BLOCK(0x80124714, 19);
             {
-                const s32 origin = from_byte_angle(self->hit_direction()) - half_turn;
-                set_mirrored(self, !are_opposed(origin, self->path_heading()));
+                const s32 origin = from_byte_angle(self->direction_byte()) - half_turn;
+                set_mirrored(self, !are_opposed(origin, self->reference_heading()));
             }
             CALL(play_sound(cry_sound, 0, 0), 0x80124768, 4);
             next_sub_state(self);
@@ -51,7 +52,7 @@ Answer tumble_and_get_up() {
         WHEN(tumbling) {
         tumble:
             JOIN(0x80124778, 2);
-            CALL(routine::tumble(self), 0x80124780, 3);
+            CALL(routine::first_jump(self), 0x80124780, 3);
             if (s16(over)) {
                 BLOCK(0x8012478C, 5);
                 next_sub_state(self);
@@ -59,14 +60,14 @@ Answer tumble_and_get_up() {
         }
         WHEN(dazed) {
             BLOCK(0x801247A0, 2);
-            CALL(routine::lie_dazed(self), 0x801247A8, 3);
+            CALL(routine::pause_after_jump(self), 0x801247A8, 3);
             if (s16(over)) {
                 BLOCK(0x801247B4, 10);
                 get_up();
             }
         }
         JOIN(0x801247DC, 2);
-        CALL(routine::is_out_of_bounds(self), 0x801247E4, 4);
+        CALL(routine::leave_test(self), 0x801247E4, 4);
         if (out_of_bounds) defeat(self);
         return done();
     }
@@ -77,7 +78,7 @@ Answer be_seized() {
         if (self->sub_state() != 0) return done();
         BLOCK(0x80124804, 2);
         CALL(resident_80026100(8), 0x8012480C, 2);
-        CALL(routine::sprawl(self), 0x80124814, 4);
+        CALL(routine::start_motion_4(self), 0x80124814, 4);
         CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
         self->vertical_offset() = 50;
         self->height() = 90;
@@ -94,32 +95,32 @@ Answer knock_out() {
 
     SECTION(0x80124880) {
         BLOCK(0x80124880, 7);
-        self->state() = Struck::defeated;
+        self->state() = SecondMode::second_mode_2;
         SELECT(self->sub_state())
         WHEN(launching) {
             BLOCK(0x801248A4, 2);
-            CALL(routine::sprawl(self), 0x801248AC, 4);
+            CALL(routine::start_motion_4(self), 0x801248AC, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x801248BC, 5);
-            CALL(resident_turn_direction(from_byte_angle(self->hit_direction()), self->path_heading(), 0), 0x801248D0,
-                 15);
+            CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->reference_heading(), 0),
+                 0x801248D0, 15);
             set_mirrored(self, !from_behind);
             self->forward_speed() = launch_speed;
-            self->fall_speed() = launch_fall_speed;
+            self->vertical_speed() = launch_fall_speed;
             self->landed() = false;
             self->sub_state() = falling;
             return done(true);
         }
         WHEN(falling) {
             BLOCK(0x80124914, 2);
-            CALL(routine::travel_on(self), 0x8012491C, 10);
-            self->y() += self->fall_speed();
+            CALL(routine::travel_step(self), 0x8012491C, 10);
+            self->y() += self->vertical_speed();
             self->rotation_z() += roll_step;
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
                 CALL(touch_test(self, 50, 100), 0x80124954, 2);
                 if (!touched_down) {
                     BLOCK(0x80124970, 10);
-                    if ((self->fall_speed() += gravity) > terminal_speed) self->fall_speed() = terminal_speed;
+                    if ((self->vertical_speed() += gravity) > terminal_speed) self->vertical_speed() = terminal_speed;
                     return done(true);
                 }
             }
@@ -132,7 +133,7 @@ Answer knock_out() {
     }
 }
 
-Answer run_struck() {
+Answer second_mode() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int state{v1}, taken{v0}, in_view{v0};
 
@@ -184,4 +185,4 @@ Answer run_struck() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124660, kind_13_actor::run_struck());
+BODY(stage_b, func_80124660, kind_13_actor::second_mode());

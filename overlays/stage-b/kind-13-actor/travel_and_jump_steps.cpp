@@ -1,5 +1,5 @@
-// The actor goes for the main actor: the charge, the leap that ends it, and the hop before it curls up.
-// Each answers an Outcome, and acts on it.
+// The accelerating travel step, the jump sequence step and the arc state routine. Each answers an Outcome, and acts on
+// it.
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
 namespace stage_b::kind_13_actor {
@@ -8,7 +8,7 @@ namespace {
 constexpr Ref<Kind13Actor> self{s0};
 
 /// Gathers speed until the main actor is nearer than a1, for at most 60 frames. a2 is the top speed.
-Answer charge() {
+Answer accelerating_travel() {
     enum Step { starting, running };
     constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
     constexpr int frames = 60, effect_period = 8;
@@ -57,7 +57,7 @@ Answer charge() {
     }
 }
 
-// ---- the leap ----
+// ---- the jump sequence ----
 
 constexpr int ground_pull = 20;  // the fall speed that keeps it on a slope
 
@@ -67,12 +67,12 @@ Answer wind_up() {
         s1 = own_fields(self);
         RUN(0x80126AB0, 0x80126AB0, start_motion(self, Motion::motion_21, 5));
         JOIN(0x80126AE4, 17);
-        self->fall_speed() = ground_pull;
+        self->vertical_speed() = ground_pull;
         self->forward_speed() = 0;
         self->counter() = 35;
         ++self->step();
         ease_speed(self, 1280, 6);
-        CALL(routine::follow_ground(self), 0x80126B28, 6);
+        CALL(routine::shared_state_step(self), 0x80126B28, 6);
         if (!self->motion_record()->half_04()) return done();
         BLOCK(0x80126B40, 21);
         self->flag_half() ^= FlagHalf::mirrored;
@@ -89,13 +89,13 @@ Answer wind_up() {
 
 Answer await_take_off() {
     SECTION(0x80126BE0) {
-        CALL(routine::follow_ground(self), 0x80126BE0, 7);
+        CALL(routine::shared_state_step(self), 0x80126BE0, 7);
         if (self->counter()-- > 0) return done();
         BLOCK(0x80126BFC, 11);
         s1 = own_fields(self);
         RUN(0x80126C28, 0x80126C28, start_motion(self, Motion::motion_23, 3));
         JOIN(0x80126C5C, 8);
-        self->fall_speed() = -31;
+        self->vertical_speed() = -31;
         self->forward_speed() = -7020;
         ++self->step();  // two steps on: one that has swung round skips the rise
         ++self->step();
@@ -106,7 +106,7 @@ Answer await_take_off() {
 void rise() {
     constexpr int drag = 256, least_speed = -2560;
 
-    self->fall_speed() += gravity;
+    self->vertical_speed() += gravity;
     const s16 speed = self->forward_speed();
     if (speed >= 0) return;
     const s16 slowed = s16(speed + drag);
@@ -115,15 +115,15 @@ void rise() {
 }
 
 void plunge() {
-    const s16 speed = self->fall_speed() += gravity;
-    if (speed < terminal_speed) self->fall_speed() = speed + gravity;
+    const s16 speed = self->vertical_speed() += gravity;
+    if (speed < terminal_speed) self->vertical_speed() = speed + gravity;
 }
 
 Answer land() {
     SECTION(0x80126DE4) {
         BLOCK(0x80126DE4, 17);
         self->forward_speed() = -5120;
-        self->fall_speed() = ground_pull;
+        self->vertical_speed() = ground_pull;
         self->counter() = 30;
         s1 = own_fields(self);
         RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
@@ -150,7 +150,7 @@ Answer skid() {
         if (self->counter()-- > 0) return done(false);
         BLOCK(0x80126F50, 15);
         self->counter() = 10;
-        self->fall_speed() = ground_pull;
+        self->vertical_speed() = ground_pull;
         s1 = own_fields(self);
         RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
         JOIN(0x80126FC0, 10);
@@ -160,7 +160,7 @@ Answer skid() {
     }
 }
 
-Answer leap() {
+Answer jump_sequence() {
     constexpr Frame frame{56, 32, s0, ra, s3, s2, s1};
     constexpr u32 step_count = 7;
     constexpr Table<u32> steps{0x80109FA0};
@@ -171,7 +171,7 @@ Answer leap() {
         self = a0;
         s2 = own_fields(self);
         outcome = Outcome::going_on;
-        self->y() += self->fall_speed();
+        self->y() += self->vertical_speed();
         step = self->step();
         if (word(step) >= step_count) goto move;
         BLOCK(0x80126A60, 8);
@@ -181,20 +181,20 @@ Answer leap() {
         CASE(0x80126C7C, 28) {
             rise();
             if (is_blocked(self)) outcome = Outcome::hit_wall;
-            CALL(routine::follow_ground(self), 0x80126D20, 7);
-            if (self->fall_speed() >= 0) ++self->step();
+            CALL(routine::shared_state_step(self), 0x80126D20, 7);
+            if (self->vertical_speed() >= 0) ++self->step();
         }
         CASE(0x80126D44, 22) {
             plunge();
             if (is_blocked(self)) outcome = Outcome::hit_wall;
-            CALL(routine::follow_ground(self), 0x80126DD4, 4);
+            CALL(routine::shared_state_step(self), 0x80126DD4, 4);
             if (!self->landed()) goto move;
             RUN(0x80126DE4, 0x80126EA8, land());
-            CALL(routine::follow_ground(self), 0x80126EC0);
+            CALL(routine::shared_state_step(self), 0x80126EC0);
         }
         CASE(0x80126EC0, 10) {
             RUN(0x80126EE8, 0x80126FC0, skid());
-            if (passed()) CALL(routine::follow_ground(self), 0x80126FE8);
+            if (passed()) CALL(routine::shared_state_step(self), 0x80126FE8);
         }
         CASE(0x80126FE8, 8) {
             if (self->counter()-- <= 0) outcome = Outcome::finished;
@@ -209,9 +209,9 @@ Answer leap() {
     }
 }
 
-// ---- the hop ----
+// ---- the arc ----
 
-Answer hop() {
+Answer arc() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int fastest_fall = 20, roll_step = 136;
     constexpr Int outcome{s2}, met{v0};
@@ -226,15 +226,15 @@ Answer hop() {
             RUN(0x8012713C, 0x8012713C, start_motion(self, Motion::motion_0, 2));
             JOIN(0x80127170, 6);
             self->forward_speed() = 0;
-            self->fall_speed() = -30;
+            self->vertical_speed() = -30;
             ++self->step();
         }
         JOIN(0x80127188, 27);
-        self->y() += self->fall_speed();
+        self->y() += self->vertical_speed();
         travel(self);
-        CALL(routine::follow_ground(self), 0x80127224, 28);
+        CALL(routine::shared_state_step(self), 0x80127224, 28);
         outcome = met & Met::wall ? Outcome::hit_wall : met & Met::ground ? Outcome::finished : Outcome::going_on;
-        if ((self->fall_speed() += gravity) >= fastest_fall) self->fall_speed() = fastest_fall;
+        if ((self->vertical_speed() += gravity) >= fastest_fall) self->vertical_speed() = fastest_fall;
         self->rotation_z() += roll_step;
         act_on_outcome(self, outcome);
         BLOCK(0x801272B8, 8);
@@ -245,6 +245,6 @@ Answer hop() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80126718, kind_13_actor::charge());
-BODY(stage_b, func_80126A20, kind_13_actor::leap());
-BODY(stage_b, func_801270EC, kind_13_actor::hop());
+BODY(stage_b, func_80126718, kind_13_actor::accelerating_travel());
+BODY(stage_b, func_80126A20, kind_13_actor::jump_sequence());
+BODY(stage_b, func_801270EC, kind_13_actor::arc());

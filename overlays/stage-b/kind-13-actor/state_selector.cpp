@@ -1,10 +1,10 @@
-// What a running actor does next: the state machines of the roaming and the stationed kind.
+// The state selector with its next-state choice, and the state step of variant 128.
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
 namespace stage_b::kind_13_actor {
 namespace {
 
-// ---- choosing an action ----
+// ---- the next-state choice ----
 
 /// Sixteen states to draw from.
 struct ActionTable : Record {
@@ -26,7 +26,7 @@ Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw
 }
 
 /// Answers a state, or 0 when the main actor is out of reach.
-Answer choose_action() {
+Answer next_state_choice() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<Kind13Actor> self{s2};
     constexpr Int action{s0}, draw{s1}, carries{v1};
@@ -57,7 +57,7 @@ Answer choose_action() {
     }
 }
 
-// ---- the roaming actor ----
+// ---- the state selector ----
 
 enum SubState { entering, first_part, second_part, third_part };
 
@@ -82,7 +82,7 @@ void begin_sub_state() {
 }
 
 /// Enters the state afresh on every frame that the table sends here, so the patrol then draws a new duration.
-Answer patrol() {
+Answer random_wait_case() {
     constexpr int at_either_wall = 2;
     constexpr Var<s16> end{v0}, distance{v0}, action{v0};
 
@@ -91,11 +91,11 @@ Answer patrol() {
         begin_sub_state();
         if (sub_state != first_part) return done();
         JOIN(0x80127850, 2);
-        CALL(routine::patrol(self), 0x80127858, 10);
+        CALL(routine::random_wait(self), 0x80127858, 10);
         SELECT(end)
         WHEN(PatrolEnd::alone) {
             BLOCK(0x80127898, 8);
-            if (--self->patrols_left() > 0) {
+            if (--self->far_wait_countdown() > 0) {
                 BLOCK(0x801278D0, 2);
                 enter_state(self, State::pausing);
                 return done();
@@ -103,7 +103,7 @@ Answer patrol() {
             BLOCK(0x801278B8, 2);
             enter_state(self, State::resting);
             CALL(resident_rand(), 0x801278C0, 4);
-            self->patrols_left() = (v0 >> 8) & 3;
+            self->far_wait_countdown() = (v0 >> 8) & 3;
         }
         WHEN(at_either_wall, PatrolEnd::at_wall) {
             BLOCK(0x8012788C, 3);
@@ -112,7 +112,7 @@ Answer patrol() {
         WHEN(PatrolEnd::near_player) {
             BLOCK(0x801278D8, 8);
             CALL(measure_range(self), 0x801278F8, 21);
-            CALL(routine::choose_action(self, classify_range(distance)), 0x8012795C, 8);
+            CALL(routine::next_state_choice(self, classify_range(distance)), 0x8012795C, 8);
             enter_state(self, action ? +action : +State::resting);
         }
         return done();
@@ -130,9 +130,9 @@ Answer fall_over() {
         }
         JOIN(0x801279BC, 6);
         if (self->state() == State::tumbling) {
-            CALL(routine::tumble(self), 0x801279D4, 2);
+            CALL(routine::first_jump(self), 0x801279D4, 2);
         } else {
-            CALL(routine::rebound(self), 0x801279E4);
+            CALL(routine::second_jump(self), 0x801279E4);
         }
         BLOCK(0x801279E4, 3);
         if (!over) return done();
@@ -140,7 +140,7 @@ Answer fall_over() {
         self->sub_state_and_step() = second_part;
     lie:
         JOIN(0x801279F8, 2);
-        CALL(routine::lie_dazed(self), 0x80127A00, 1);
+        CALL(routine::pause_after_jump(self), 0x80127A00, 1);
         v0 <<= 16;
         JOIN(0x80127A04, 2);  // patrol_if_over
         if (v0) {
@@ -151,12 +151,12 @@ Answer fall_over() {
     }
 }
 
-Answer pause() {
+Answer two_motion_pause_case() {
     SECTION(0x80127A3C) {
         begin_sub_state();
         if (sub_state != first_part) return done();
         JOIN(0x80127A3C, 2);
-        CALL(routine::pause(self), 0x80127A44, 2);
+        CALL(routine::two_motion_pause(self), 0x80127A44, 2);
         return end_state_if_over();
     }
 }
@@ -171,7 +171,7 @@ Answer pause_and_turn() {
             self->sub_state_and_step() = first_part;
         }
         JOIN(0x80127A70, 2);
-        CALL(routine::pause(self), 0x80127A78, 5);
+        CALL(routine::two_motion_pause(self), 0x80127A78, 5);
         if (over) self->sub_state_and_step() = second_part;
         return done();
     }
@@ -213,7 +213,7 @@ Answer gesture() {
             choose_gesture(self);
         }
         JOIN(0x80127B84, 4);
-        CALL(run_timed_motion(self, {self->chosen_motion(), 8, 50}), 0x80127B94, 2);
+        CALL(run_timed_motion(self, {self->kept_motion(), 8, 50}), 0x80127B94, 2);
         return end_state_if_over();
     }
 }
@@ -228,8 +228,8 @@ Answer attack() {
         if (word(sub_state) >= step_count) return done();
         BLOCK(0x80127BC0, 7);
         JUMP(steps[sub_state])
-        CASE(0x80127BDC, 4) CALL(routine::charge(self, leaping_distance, top_speed), 0x80127BEC, 2);
-        CASE(0x80127BF4, 2) CALL(routine::leap(self), 0x80127BFC, 2);
+        CASE(0x80127BDC, 4) CALL(routine::accelerating_travel(self, leaping_distance, top_speed), 0x80127BEC, 2);
+        CASE(0x80127BF4, 2) CALL(routine::jump_sequence(self), 0x80127BFC, 2);
         CASE(0x80127C04, 4) {
             CALL(run_timed_motion(self, {Motion::motion_15, 8, 60}), 0x80127C14, 2);
             return end_state_if_over();
@@ -273,7 +273,7 @@ Answer curl_up() {
         SELECT(stage = self->sub_state())
         WHEN(entering) {
             BLOCK(0x80127CFC, 2);  // facing_step
-            CALL(routine::check_facing(self), 0x80127D04, 2);
+            CALL(routine::facing_test(self), 0x80127D04, 2);
         }
         WHEN(first_part) {
             BLOCK(0x80127D0C, 4);  // turning_step
@@ -281,7 +281,7 @@ Answer curl_up() {
         }
         WHEN(second_part) {
             BLOCK(0x80127D24, 2);
-            CALL(routine::hop(self), 0x80127D2C, 2);
+            CALL(routine::arc(self), 0x80127D2C, 2);
         }
         WHEN(third_part) {
             BLOCK(0x80127D34, 2);
@@ -295,7 +295,7 @@ Answer curl_up() {
     }
 }
 
-Answer run_state() {
+Answer state_selector() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr u32 state_count = 15;
     constexpr Table<u32> state_handlers{0x8010A028};
@@ -309,16 +309,16 @@ Answer run_state() {
         if (word(state) >= state_count) goto resume_patrol;
         BLOCK(0x80127800, 8);
         JUMP_OUT(state_handlers[state])
-        CASE(0x80127820, 10) RUN(0x80127850, 0x8012795C, patrol());
+        CASE(0x80127820, 10) RUN(0x80127850, 0x8012795C, random_wait_case());
         CASE(0x8012797C, 8) RUN(0x801279B8, 0x80127A0C, fall_over());
-        CASE(0x80127A14, 6) RUN(0x80127A3C, 0x80127A44, pause());
+        CASE(0x80127A14, 6) RUN(0x80127A3C, 0x80127A44, two_motion_pause_case());
         CASE(0x80127A4C, 6) RUN(0x80127A6C, 0x80127A78, pause_and_turn());
         CASE(0x80127A8C, 6) RUN(0x80127AB8, 0x80127B10, look_around());
         CASE(0x80127B18, 6) RUN(0x80127B38, 0x80127B94, gesture());
-        CASE(0x80127B9C, 2) CALL(routine::rearm(self), 0x80127BA4, 2);
+        CASE(0x80127B9C, 2) CALL(routine::carry_sequence(self), 0x80127BA4, 2);
         CASE(0x80127BAC, 5) RUN(0x80127BC0, 0x80127C14, attack());
         CASE(0x80127C1C, 9) RUN(0x80127C5C, 0x80127CA4, brace());
-        CASE(0x80127CAC, 2) CALL(routine::launch_carried(self), 0x80127CB4, 2);
+        CASE(0x80127CAC, 2) CALL(routine::launch_sequence(self), 0x80127CB4, 2);
         CASE(0x80127CBC, 9) {
             RUN(0x80127CFC, 0x80127D44, curl_up());
             if (passed()) goto finish;
@@ -335,7 +335,7 @@ Answer run_state() {
     }
 }
 
-// ---- the stationed actor ----
+// ---- the state step of variant 128 ----
 
 /// Idles, then throws, rearms or draws another state.
 Answer idle(Ref<Kind13Actor> actor) {
@@ -351,7 +351,7 @@ Answer idle(Ref<Kind13Actor> actor) {
             choose_gesture(actor);
         }
         JOIN(0x8012772C, 4);
-        CALL(run_timed_motion(actor, {actor->chosen_motion(), 8, 90}), 0x8012773C, 3);
+        CALL(run_timed_motion(actor, {actor->kept_motion(), 8, 90}), 0x8012773C, 3);
         if (!over) return done();
         BLOCK(0x80127748, 2);
         CALL(resident_rand(), 0x80127750, 3);
@@ -368,7 +368,7 @@ Answer idle(Ref<Kind13Actor> actor) {
     }
 }
 
-Answer run_stationed() {
+Answer variant_128_state_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u32 state_count = 14;
     constexpr Table<u32> state_handlers{0x80109FF0};  // from state 1 on
@@ -383,8 +383,8 @@ Answer run_stationed() {
         if (word(index) < state_count) {
             BLOCK(0x80127698, 8);
             JUMP_OUT(state_handlers[index])
-            CASE(0x801277AC, 2) CALL(routine::rearm(actor), 0x801277B4, 2);
-            CASE(0x801277BC, 2) CALL(routine::launch_carried(actor), 0x801277C4);
+            CASE(0x801277AC, 2) CALL(routine::carry_sequence(actor), 0x801277B4, 2);
+            CASE(0x801277BC, 2) CALL(routine::launch_sequence(actor), 0x801277C4);
             END_JUMP
         } else {
             RUN(0x801276B8, 0x80127780, idle(actor));
@@ -397,6 +397,6 @@ Answer run_stationed() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124BD0, kind_13_actor::choose_action());
-BODY(stage_b, func_80127670, kind_13_actor::run_stationed());
-BODY(stage_b, func_801277D4, kind_13_actor::run_state());
+BODY(stage_b, func_80124BD0, kind_13_actor::next_state_choice());
+BODY(stage_b, func_80127670, kind_13_actor::variant_128_state_step());
+BODY(stage_b, func_801277D4, kind_13_actor::state_selector());

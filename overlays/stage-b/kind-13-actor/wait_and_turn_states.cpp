@@ -1,4 +1,4 @@
-// The actor's quiet states: walking, pausing, holding a motion and turning around.
+// The facing test, the timed motion, the random wait, the two-motion pause and the turn-around state routine.
 #include "game/compare_tree.h"
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 constexpr Ref<Kind13Actor> self{s0};
 
-// ---- walking ----
+// ---- the random wait ----
 
 enum PatrolStep { starting, setting_out, walking };
 
@@ -42,7 +42,7 @@ void set_pace() {
     }
     const u16 pace = self->motion_record()->half_04();
     self->forward_speed() = pace;
-    if (pace & 1) self->cue() = Cue::footstep;
+    if (pace & 1) self->step_event() = StepEvent::status_bit_0;
 }
 
 Answer walk(Int end) {
@@ -69,7 +69,7 @@ Answer walk(Int end) {
 }
 
 /// Walks for a random time. Answers a PatrolEnd.
-Answer patrol() {
+Answer random_wait() {
     constexpr Frame frame{56, 32, s0, s2, s3, ra, s1};
     constexpr Int end{s2}, step{v1}, met{v0};
 
@@ -106,10 +106,10 @@ Answer patrol() {
     }
 }
 
-// ---- standing ----
+// ---- the two-motion pause and the timed motion ----
 
 /// Pauses once or twice, as a table has it. Answers whether the pause is over.
-Answer pause() {
+Answer two_motion_pause() {
     enum Plan { last_pause = 1, then_fidget, then_pause_again };  // in the step byte
     constexpr Frame frame{40, 16, s0, s3, ra, s2, s1};
     constexpr Table<u8> plans{0x801418F4};
@@ -126,7 +126,7 @@ Answer pause() {
             CALL(resident_rand(), 0x8012633C, 24);
             {
                 const u8 plan = self->step() = plans[v0 & 15];
-                self->chosen_motion() = plan == then_fidget ? Motion::motion_29 : Motion::motion_30;
+                self->kept_motion() = plan == then_fidget ? Motion::motion_29 : Motion::motion_30;
             }
             self->timer() = frames;
             RUN(0x801263A4, 0x801263A4, start_motion(self, Motion::motion_30, 8));
@@ -140,7 +140,7 @@ Answer pause() {
                 over = true;
             } else {
                 BLOCK(0x80126418, 11);
-                second_motion = self->chosen_motion();
+                second_motion = self->kept_motion();
                 RUN(0x80126444, 0x80126444, start_motion(self, second_motion, 8));
                 BLOCK(0x801264B8, 4);
                 self->timer() = frames;
@@ -197,10 +197,10 @@ Answer play_timed_motion() {
     }
 }
 
-// ---- turning ----
+// ---- the facing test and the turn-around ----
 
 /// Goes on by one sub-state, and answers 1, if the actor has its back to the main actor; else by two.
-Answer check_facing() {
+Answer facing_test() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Kind13Actor> actor{s1};
     constexpr Int direction{v0}, must_turn{v1};
@@ -208,14 +208,14 @@ Answer check_facing() {
     ROUTINE(0x80124E18, 6) {
         frame.open();
         actor = a0;
-        CALL(routine::follow_ground(actor), 0x80124E30, 7);
+        CALL(routine::shared_state_step(actor), 0x80124E30, 7);
         must_turn = false;
         a0 = actor->position();  // readied for the heading, and left there when the main actor goes unnoticed
         if (!player_is_unnoticed()) {
             BLOCK(0x80124E4C, 7);
             s0 = own_fields(actor);
             CALL(find_player_direction(actor), 0x80124E68, 15);
-            must_turn = are_opposed(actor->path_heading(), direction);
+            must_turn = are_opposed(actor->reference_heading(), direction);
             must_turn ^= is_mirrored(actor);
         }
         BLOCK(0x80124EC4, 16);
@@ -278,8 +278,8 @@ Answer turn_around() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124E18, kind_13_actor::check_facing());
+BODY(stage_b, func_80124E18, kind_13_actor::facing_test());
 BODY(stage_b, func_80125D5C, kind_13_actor::play_timed_motion());
-BODY(stage_b, func_80125ECC, kind_13_actor::patrol());
-BODY(stage_b, func_801262F4, kind_13_actor::pause());
+BODY(stage_b, func_80125ECC, kind_13_actor::random_wait());
+BODY(stage_b, func_801262F4, kind_13_actor::two_motion_pause());
 BODY(stage_b, func_801264FC, kind_13_actor::turn_around());
