@@ -66,7 +66,7 @@ void count_flight() {
 Call measure_flight() { return resident_sin(quarter_turn - 46 * self->timer()); }
 
 /// Two somersaults in all.
-void somersault(s32 progress) { self->rotation_z() = -2 * u32(progress); }
+void turn_angle_58(s32 progress) { self->rotation_z() = -2 * u32(progress); }
 
 /// One that was knocked out is not pushed about once it is down.
 void touch_down() {
@@ -134,13 +134,13 @@ Answer tumble_up() {
         count_flight();
         s1 = quarter_turn;
         CALL(measure_flight(), 0x801251B4, 6);
-        somersault(v0);
+        turn_angle_58(v0);
         CALL(routine::shared_state_step(self), 0x801251CC, 4);
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x801251DC, 12);
         ++self->step();
         CALL(measure_flight(), 0x8012520C, 17);
-        somersault(v0);
+        turn_angle_58(v0);
         s1 = own_fields(self);
         RUN(0x80125250, 0x80125250, start_motion(self, Motion::motion_4, 11));
         return done();
@@ -154,7 +154,7 @@ Answer tumble_down() {
         fall();
         count_flight();
         CALL(measure_flight(), 0x80125378, 7);
-        somersault(v0);
+        turn_angle_58(v0);
         CALL(routine::shared_state_step(self), 0x80125394, 4);
         if (!self->landed()) return done();
         BLOCK(0x801253A4, 34);

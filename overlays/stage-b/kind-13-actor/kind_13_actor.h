@@ -290,7 +290,7 @@ inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
 inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};
 
 /// Turns around within the present state, and goes on in its sub-state 2, as check_facing does when no turn is needed.
-inline Call turn_to_player(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
+inline Call turn_to_ref_position(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
 
 /// Begins sub-state 1 with the gesture that goes with the state.
 inline void choose_gesture(Ptr<Kind13Actor> self) {

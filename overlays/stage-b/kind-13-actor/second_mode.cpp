@@ -7,8 +7,8 @@
 namespace stage_b::kind_13_actor {
 namespace {
 
-enum Shaken { hit, tumbling, dazed };
-enum Defeat { launching, falling };
+enum TurningStep { turning_0, turning_1, turning_2 };
+enum KnockOutStep { knock_out_0, knock_out_1 };
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_handlers{0x80109F70};
@@ -30,7 +30,7 @@ Answer tumble_and_get_up() {
     constexpr Int stage{v1}, over{v0}, out_of_bounds{v0};
 
     SECTION(0x801246C8) {
-        if ((self->state_word() & state_and_sub_state) == state_word_of(0, SecondMode::second_mode_5, hit)) {
+        if ((self->state_word() & state_and_sub_state) == state_word_of(0, SecondMode::second_mode_5, turning_0)) {
             BLOCK(0x801246C8, 4);
             CALL(resident_80077E20(self, 255, 48, 48), 0x801246D8);
         }
@@ -39,7 +39,7 @@ Answer tumble_and_get_up() {
         s2 = 1;
         RUN(0x801246E8, 0x8012470C, section::pass_tree_of_three(stage));
         SELECT(stage)
-        WHEN(hit) {
+        WHEN(turning_0) {
             BLOCK(0x80124714, 19);
             {
                 const s32 origin = from_byte_angle(self->direction_byte()) - half_turn;
@@ -49,7 +49,7 @@ Answer tumble_and_get_up() {
             next_sub_state(self);
             goto tumble;
         }
-        WHEN(tumbling) {
+        WHEN(turning_1) {
         tumble:
             JOIN(0x80124778, 2);
             CALL(routine::first_jump(self), 0x80124780, 3);
@@ -58,7 +58,7 @@ Answer tumble_and_get_up() {
                 next_sub_state(self);
             }
         }
-        WHEN(dazed) {
+        WHEN(turning_2) {
             BLOCK(0x801247A0, 2);
             CALL(routine::pause_after_jump(self), 0x801247A8, 3);
             if (s16(over)) {
@@ -97,7 +97,7 @@ Answer knock_out() {
         BLOCK(0x80124880, 7);
         self->state() = SecondMode::second_mode_2;
         SELECT(self->sub_state())
-        WHEN(launching) {
+        WHEN(knock_out_0) {
             BLOCK(0x801248A4, 2);
             CALL(routine::start_motion_4(self), 0x801248AC, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x801248BC, 5);
@@ -107,10 +107,10 @@ Answer knock_out() {
             self->forward_speed() = launch_speed;
             self->vertical_speed() = launch_fall_speed;
             self->landed() = false;
-            self->sub_state() = falling;
+            self->sub_state() = knock_out_1;
             return done(true);
         }
-        WHEN(falling) {
+        WHEN(knock_out_1) {
             BLOCK(0x80124914, 2);
             CALL(routine::travel_step(self), 0x8012491C, 10);
             self->y() += self->vertical_speed();

@@ -263,7 +263,7 @@ Answer brace() {
     }
 }
 
-/// Faces the main actor, hops, and gives its place to a catcher.
+/// Faces ref_position, runs the arc, and spawns a record in its place through spawn_variant_3_catcher.
 Answer curl_up() {
     constexpr Routine spawn_variant_3_catcher{0x8012C658};
     constexpr Int stage{s0}, replaced{v0};
@@ -277,7 +277,7 @@ Answer curl_up() {
         }
         WHEN(first_part) {
             BLOCK(0x80127D0C, 4);  // turning_step
-            CALL(turn_to_player(self), 0x80127D1C, 2);
+            CALL(turn_to_ref_position(self), 0x80127D1C, 2);
         }
         WHEN(second_part) {
             BLOCK(0x80127D24, 2);
@@ -337,7 +337,7 @@ Answer state_selector() {
 
 // ---- the state step of variant 128 ----
 
-/// Idles, then throws, rearms or draws another state.
+/// Holds a timed motion, then runs the launch or the carry sequence, or draws another state.
 Answer idle(Ref<Kind13Actor> actor) {
     constexpr Table<u8> next_states{0x80141904};
 

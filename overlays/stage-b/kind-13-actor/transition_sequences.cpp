@@ -49,7 +49,7 @@ Answer launch_sequence() {
                 enter_state(self, State::rearming);
             }
         }
-        CASE(0x80127348, 4) CALL(turn_to_player(self), 0x80127358, 2);
+        CASE(0x80127348, 4) CALL(turn_to_ref_position(self), 0x80127358, 2);
         CASE(0x80127360, 4) {
             CALL(run_timed_motion(self, motion_3_for_40), 0x80127370, 6);
             if (!self->motion_record()->half_04()) goto finish;

@@ -134,8 +134,8 @@ Answer land() {
     }
 }
 
-/// Passes when the skid is over, and the actor starts to get up.
-Answer skid() {
+/// Passes when the slowing phase is over, and the next motion starts.
+Answer slow_down() {
     constexpr int effect_period = 4;
     constexpr Var<u16> left{a0};
 
@@ -193,7 +193,7 @@ Answer jump_sequence() {
             CALL(routine::shared_state_step(self), 0x80126EC0);
         }
         CASE(0x80126EC0, 10) {
-            RUN(0x80126EE8, 0x80126FC0, skid());
+            RUN(0x80126EE8, 0x80126FC0, slow_down());
             if (passed()) CALL(routine::shared_state_step(self), 0x80126FE8);
         }
         CASE(0x80126FE8, 8) {

@@ -278,7 +278,7 @@ TEST(Effects, AreSpawnedAndHandedOn) {
                                                .stores = {{life, 1, marked(0x8013CC0C)},
                                                           {self.u8(6), 9, marked(0x8013CC14)},
                                                           {self.u32(0x1C), 0x80032918, marked(0x8013CC24)}}}});
-    // The second whirl drawer is the first one's code further on, and its marks move with it.
+    // The second pulse effect drawer is the first one's code further on, and its marks move with it.
     for (const auto& [drawer, mark] : {std::pair{0x8013CCDC, 0x8013CD44}, {0x8013CD78, 0x8013CDE0}}) {
         play({"stage-b-01", drawer, {self}}, {{.name = "faded", .stores = {{mem.s32(0x1F800090), any, marked(mark)}}}});
     }
