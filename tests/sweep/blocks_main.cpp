@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr char usage[] =
     "usage: blocks [--modules DIR] FOLDER... | MODULE ADDRESS...\n"
-    "  FOLDER   a folder of routines, such as overlays/stage-a/springy or flow: the exports of its BODY lines\n"
+    "  FOLDER   a folder of routines, such as overlays/stage-a/springy-object or flow: the exports of its BODY lines\n"
     "  MODULE ADDRESS   one export, such as stage-a 8011ECE4\n";
 
 struct Module {

@@ -9,23 +9,23 @@ using namespace effects;
 
 /// What the behaviours keep a register on.
 struct Look : Record {
-    FIELD(u32, scale, 0)  // a byte each for x, y and z, from the lowest
-    FIELD(s16, fade, 4)   // 4096 is black
-    FIELD(s16, animation_step, 6)
-    FIELD(s32, wanted_size, 8)  // in 256ths; another actor sets it
+    FIELD(u32, shade_word, 0)  // a byte each, from the lowest; its address is the drawers' set-up vector
+    FIELD(s16, fade_level, 4)  // 4096 is black
+    FIELD(s16, animation_counter, 6)
+    FIELD(s32, shade_source, 8)  // bits 8 to 23 are read; another party sets it
 };
 
 struct ModelEffect : EffectActor {
-    FIELD(u8, texture_phase, 0x29)
-    FIELD(u8, thickness, 0x2B)
+    FIELD(u8, cycle_counter, 0x29)
+    FIELD(u8, byte_fade_level, 0x2B)
     FIELD(u32, model, 0x3C)
-    FIELD(u16, palette_step, 0x44)
+    FIELD(u16, half_44, 0x44)
     FIELD(s16, heading, 0x4A)
-    FIELD(u16, spin, 0x4E)  // a fourth angle, for the drawer that repeats the model
+    FIELD(u16, copy_angle, 0x4E)  // stepped by 0x200 for each copy of the drawer that repeats the model
     NESTED(Look, look, 0x50)
 };
 
-constexpr u32 packed_scale(u32 x, u32 y, u32 z) { return x | y << 8 | z << 16; }
+constexpr u32 packed_bytes(u32 first, u32 second, u32 third) { return first | second << 8 | third << 16; }
 
 /// Takes a twenty-first frame to reach black.
 inline constexpr s32 slow_fade = fixed_one / 20;

@@ -1,4 +1,4 @@
-// Effects that carry a model of their own: a beam, a thing that falls on the main actor, and their drawers.
+// The shade-cycling and fading effect actor, the falling and fading effect actor, and the drawers of their own models.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-b/effects/model_effect.h"
@@ -9,32 +9,33 @@ namespace {
 constexpr Ref<ModelEffect> self{s0};
 constexpr Ref<Look> look{s1};
 
-// ---- a beam, five times as tall as wide, whose texture streams along it until it is told to fade ----
+// ---- the shade-cycling effect: its shade word rebuilt from the shade source, and a fade once another party sets
+// state 2 ----
 
-namespace beam {
+namespace shade_cycling {
 
-constexpr Address beam_model = 0x801433FC;
-constexpr s32 first_size = 16, phase_step = 4, phase_period = 80;
+constexpr Address data_address = 0x801433FC;
+constexpr s32 first_shade = 16, cycle_step = 4, cycle_period = 80;
 
-constexpr u32 scale_for(s32 size) { return packed_scale(size, 5 * size, size); }
+constexpr u32 shade_for(s32 size) { return packed_bytes(size, 5 * size, size); }
 
 void set_up() {
-    look->scale() = scale_for(first_size);
-    self->model() = beam_model;
-    self->palette_step() = 0;
-    self->texture_phase() = 0;
-    look->fade() = 0;
+    look->shade_word() = shade_for(first_shade);
+    self->model() = data_address;
+    self->half_44() = 0;
+    self->cycle_counter() = 0;
+    look->fade_level() = 0;
     self->main_state() = Life::running;
 }
 
-Answer shine(Int state) {
+Answer run_frame(Int state) {
     constexpr Int answer{v0}, phase{v1};
 
     SECTION(0x8013BC18) {
         BLOCK(0x8013BC18, 3);
         if (state == Life::state_2) {
             BLOCK(0x8013BC24, 9);
-            if ((look->fade() += slow_fade) >= fixed_one) {
+            if ((look->fade_level() += slow_fade) >= fixed_one) {
                 BLOCK(0x8013BC48, 2);
                 self->main_state() = Life::released;
                 return done();
@@ -44,11 +45,11 @@ Answer shine(Int state) {
         CALL(resident_8002B278(self), 0x8013BC58, 2);
         if (!answer) return done();
         BLOCK(0x8013BC60, 19);
-        look->scale() = scale_for(s16(look->wanted_size() >> 8));
-        phase = self->texture_phase() += phase_step;
-        if (phase >= phase_period) {
+        look->shade_word() = shade_for(s16(look->shade_source() >> 8));
+        phase = self->cycle_counter() += cycle_step;
+        if (phase >= cycle_period) {
             BLOCK(0x8013BCAC, 2);
-            self->texture_phase() = phase - phase_period;
+            self->cycle_counter() = phase - cycle_period;
         }
         return done();
     }
@@ -70,7 +71,7 @@ Answer run() {
             set_up();
         }
         WHEN(Life::running, Life::state_2) {
-            RUN(0x8013BC18, 0x8013BCAC, shine(state));
+            RUN(0x8013BC18, 0x8013BCAC, run_frame(state));
         }
         WHEN(Life::released) {
             BLOCK(0x8013BCB4, 2);
@@ -81,35 +82,35 @@ Answer run() {
     }
 }
 
-}  // namespace beam
+}  // namespace shade_cycling
 
-// ---- something that falls past the main actor and flattens on the floor ----
+// ---- the falling effect: down past the main actor's y, down to the floor level, then a fade ----
 
 namespace falling {
 
-enum State { above_main_actor, above_floor, flattening };
+enum State { to_main_actor, to_floor, fading };
 
-/// The first variant hides the main actor as it passes, and tells it through its step how far the fall has come.
-constexpr int leading = 0, turned_further = 2;
-enum MainActorStep { covered = 1, landed = 2 };
+/// Variant 0 writes the main actor's bytes +1 and +7, raises the periodic effect and makes the wrap call.
+constexpr int variant_0 = 0, variant_2 = 2;
+enum MainActorStep7 { step_7_first = 1, step_7_second = 2 };
 
 constexpr Address animation_table = 0x8010A4A4;
 constexpr s32 animation_length = 10, animation_sound = 0x88;
 constexpr s32 fall_speed = 64, floor_y = -11596;
-constexpr s32 full_size = 0x30, flattening_speed = 4, flat = 8;
-constexpr s32 splash_effect = 0x506, splash_bias = -50, splash_period = 8;
+constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
+constexpr s32 effect_0x506 = 0x506, effect_bias = -50, effect_period = 8;
 
 constexpr LocalTable<u32> models{0x10};
 
-bool leads() { return self->variant() == leading; }
+bool is_variant_0() { return self->variant() == variant_0; }
 
-Call splash() {
-    constexpr LocalRecord<Position> spot{0x38};
+Call raise_effect() {
+    constexpr LocalRecord<Position> effect_position{0x38};
 
-    spot->x() = self->x();
-    spot->y() = self->y();
-    spot->z() = self->z();
-    return spawn_effect_at(splash_effect, word(spot), splash_bias);
+    effect_position->x() = self->x();
+    effect_position->y() = self->y();
+    effect_position->z() = self->z();
+    return spawn_effect_at(effect_0x506, word(effect_position), effect_bias);
 }
 
 Answer set_up() {
@@ -117,12 +118,12 @@ Answer set_up() {
 
     SECTION(0x8013BD7C) {
         BLOCK(0x8013BD7C, 12);
-        self->palette_step() = 0;
-        self->texture_phase() = 0;
-        look->scale() = packed_scale(full_size, full_size, full_size);
-        look->fade() = 0;
-        look->animation_step() = 0;
-        self->thickness() = full_size;
+        self->half_44() = 0;
+        self->cycle_counter() = 0;
+        look->shade_word() = packed_bytes(first_fade_level, first_fade_level, first_fade_level);
+        look->fade_level() = 0;
+        look->animation_counter() = 0;
+        self->byte_fade_level() = first_fade_level;
         self->rotation()->x() = 0;
         self->rotation()->z() = 0;
         variant = self->variant();
@@ -133,7 +134,7 @@ Answer set_up() {
         PASS(0x8013BDD0, 2, variant > 2);
         PASS(0x8013BDD8, 3, variant > 3);
         if (variant <= 3) {
-            if (variant != turned_further) {
+            if (variant != variant_2) {
                 BLOCK(0x8013BDE4, 3);
                 angle = 3 * quarter_turn;
             } else {
@@ -154,10 +155,10 @@ Answer fall_to_main_actor() {
         BLOCK(0x8013BE44, 10);
         if ((self->y() += fall_speed) <= main_actor->y()) return done();
         BLOCK(0x8013BE6C, 4);
-        if (leads()) {
+        if (is_variant_0()) {
             BLOCK(0x8013BE7C, 2);
             main_actor->visible() = false;
-            main_actor->step() = covered;
+            main_actor->step() = step_7_first;
         }
         JOIN(0x8013BE84, 5);
         ++self->state();
@@ -171,33 +172,33 @@ Answer fall_to_floor() {
         if ((self->y() += fall_speed) < floor_y) return done();
         BLOCK(0x8013BEBC, 5);
         ++self->state();
-        if (leads()) {
+        if (is_variant_0()) {
             BLOCK(0x8013BED0, 10);
-            CALL(splash(), 0x8013BEF8, 3);
-            main_actor->step() = landed;
+            CALL(raise_effect(), 0x8013BEF8, 3);
+            main_actor->step() = step_7_second;
         }
         return done();
     }
 }
 
-Answer flatten() {
+Answer fade() {
     SECTION(0x8013BF04) {
-        IF (AT(0x8013BF04, 4, leads()), AND(0x8013BF14, 5, frame_counter % splash_period == 0)) {
+        IF (AT(0x8013BF04, 4, is_variant_0()), AND(0x8013BF14, 5, frame_counter % effect_period == 0)) {
             BLOCK(0x8013BF28, 10);
-            CALL(splash(), 0x8013BF50);
+            CALL(raise_effect(), 0x8013BF50);
         }
         BLOCK(0x8013BF50, 7);
-        if ((self->thickness() -= flattening_speed) == flat) {
+        if ((self->byte_fade_level() -= fade_step) == last_fade_level) {
             BLOCK(0x8013BF6C, 4);
-            if (!leads()) {
+            if (!is_variant_0()) {
                 BLOCK(0x8013BF7C, 10);
-                CALL(splash(), 0x8013BFA4);
+                CALL(raise_effect(), 0x8013BFA4);
             }
             BLOCK(0x8013BFA4, 3);
             self->main_state() = Life::state_2;
         }
         JOIN(0x8013BFB0, 5);
-        look->scale() = packed_scale(full_size, self->thickness(), full_size);
+        look->shade_word() = packed_bytes(first_fade_level, self->byte_fade_level(), first_fade_level);
         return done();
     }
 }
@@ -210,27 +211,27 @@ Answer fall() {
         state = self->state();
         RUN(0x8013BE1C, 0x8013BE3C, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(above_main_actor) {
+        WHEN(to_main_actor) {
             RUN(0x8013BE44, 0x8013BE84, fall_to_main_actor());
         }
-        WHEN(above_floor) {
+        WHEN(to_floor) {
             RUN(0x8013BE98, 0x8013BEF8, fall_to_floor());
         }
-        WHEN(flattening) {
-            RUN(0x8013BF04, 0x8013BFB0, flatten());
+        WHEN(fading) {
+            RUN(0x8013BF04, 0x8013BFB0, fade());
         }
 
         JOIN(0x8013BFC4, 9);
-        if (++look->animation_step() >= animation_length) {
+        if (++look->animation_counter() >= animation_length) {
             BLOCK(0x8013BFE8, 5);
-            look->animation_step() = 0;
-            if (leads()) {
+            look->animation_counter() = 0;
+            if (is_variant_0()) {
                 BLOCK(0x8013BFFC, 3);
                 CALL(play_sound(animation_sound, 0, 0), 0x8013C008);
             }
         }
         BLOCK(0x8013C008, 8);
-        self->model() = models[look->animation_step()];
+        self->model() = models[look->animation_counter()];
         CALL(resident_8002B278(self), 0x8013C028, 2);
         return done();
     }
@@ -273,25 +274,25 @@ Answer run() {
 
 Call place_own_model() { return place_spun_effect(self->position(), self->look(), self->rotation()); }
 Call draw_own_model() {
-    return draw_effect_model(self->model(), self->palette_step(), self->depth_bias(), self->texture_phase());
+    return draw_effect_model(self->model(), self->half_44(), self->depth_bias(), self->cycle_counter());
 }
 
-Answer draw_once() {
+Answer draw_own_model_once() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
 
     STORES(0x8013CBA0, 0x8013CBB8, 0x8013CBDC);
     ROUTINE(0x8013CB9C, 17) {
         frame.open();
         self = a0;
-        set_fade(self->look()->fade());
+        set_fade(self->look()->fade_level());
         CALL(place_own_model(), 0x8013CBE0, 6);
         CALL(draw_own_model(), 0x8013CBF8, 4);
         return frame.ret();
     }
 }
 
-/// Eight copies, evenly spread around the fourth angle.
-Answer draw_all_round() {
+/// Eight copies, copy_angle stepped by an eighth of a turn after each.
+Answer draw_eight_copies() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Int drawn{s1};
 
@@ -299,14 +300,14 @@ Answer draw_all_round() {
     ROUTINE(0x8013CB08, 16) {
         frame.open();
         self = a0;
-        set_fade(self->look()->fade());
+        set_fade(self->look()->fade_level());
         drawn = 0;
         do {
             JOIN(0x8013CB48, 3);
             CALL(place_own_model(), 0x8013CB54, 6);
             ++drawn;
             CALL(draw_own_model(), 0x8013CB6C, 7);
-            self->spin() += eighth_turn;
+            self->copy_angle() += eighth_turn;
             // The loop test's delay slot readies the next copy's position, and the return leaves it.
             a0 = word(self->position());
         } while ((v0 = drawn < full_turn / eighth_turn) != 0);  // the test stays in v0 for the next set-up call
@@ -318,7 +319,7 @@ Answer draw_all_round() {
 }  // namespace
 }  // namespace stage_b_effects
 
-BODY(stage_b, func_8013BB98, stage_b_effects::beam::run());
+BODY(stage_b, func_8013BB98, stage_b_effects::shade_cycling::run());
 BODY(stage_b, func_8013BCD0, stage_b_effects::falling::run());
-BODY(stage_b, func_8013CB08, stage_b_effects::draw_all_round());
-BODY(stage_b, func_8013CB9C, stage_b_effects::draw_once());
+BODY(stage_b, func_8013CB08, stage_b_effects::draw_eight_copies());
+BODY(stage_b, func_8013CB9C, stage_b_effects::draw_own_model_once());

@@ -1,5 +1,6 @@
-// The state-machine actor of kind 13: it patrols a path, launches the object that it carries, charges, and curls up
-// into a catcher.
+// The state-machine actor of kind 13: a state selector over fifteen states of timed motions, waits, jumps, turns and
+// launches, a shared state step that reports contact and landing, and a second mode with a turning sequence and a
+// knock-out fall.
 // This is its record and the steps that its routines have in common.
 #pragma once
 
@@ -14,34 +15,33 @@ using stage_b_assets::stage_in_plain_form;
 
 struct Kind13Actor : Actor {
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, landed, 0x29)          // for this frame only
-    FIELD(u8, spin_time, 0x2B)       // while it is running
-    FIELD(u8, hit_direction, 0x2B)   // once it is struck; 256 to the turn
-    FIELD(u8, wanted_side, 0x46)     // from its spawner, until the set-up
-    FIELD(u8, current_motion, 0x46)  // from then on
-    FIELD(s16, forward_speed, 0x4E)  // scales `motion`
-    FIELD(s16, fall_speed, 0x50)     // whole units
-    FIELD(u8, wall_side, 0x5F)       // WallSide; for this frame only
-    FIELD(s16, path_heading, 0x60)
+    FIELD(u8, landed, 0x29)           // for this frame only
+    FIELD(u8, spin_time, 0x2B)        // while it is running
+    FIELD(u8, direction_byte, 0x2B)   // in the second mode; 256 to the turn
+    FIELD(u8, facing_request, 0x46)   // from its spawner, until the set-up
+    FIELD(u8, current_motion, 0x46)   // from then on
+    FIELD(s16, forward_speed, 0x4E)   // scales `motion`
+    FIELD(s16, vertical_speed, 0x50)  // whole units
+    FIELD(u8, contact_side, 0x5F)     // ContactSide; for this frame only
+    FIELD(s16, reference_heading, 0x60)
     FIELD(u16, flag_half, 0x62)
-    FIELD(s8, patrols_left, 0x64)  // until it rests
-    FIELD(u8, first_variant, 0x66)
-    FIELD(u8, cue, 0x67)  // Cue; for this frame only
-    FIELD(u16, surface_flags, 0x68)
-    FIELD(s16, surface_height, 0x6A)
-    FIELD(u32, carry_word, 0x6C)
-    FIELD(s8, blink_time, 0x70)
-    FIELD(u8, chosen_motion, 0x71)
-    TABLE(u16, motion_marks, 0x7C)  // two; every new motion clears them
-    FIELD(Ptr<Part>, carry_part,
-          0xFC)  // its last part, which has no model while the actor is without its carried object
+    FIELD(s8, far_wait_countdown, 0x64)
+    FIELD(u8, variant_copy, 0x66)
+    FIELD(u8, step_event, 0x67)  // StepEvent; for this frame only
+    FIELD(u16, ground_result_68, 0x68)
+    FIELD(s16, ground_result_6A, 0x6A)
+    FIELD(u32, saved_word, 0x6C)
+    FIELD(s8, blink_countdown, 0x70)
+    FIELD(u8, kept_motion, 0x71)
+    TABLE(u16, motion_marks, 0x7C)       // two; every motion start clears them
+    FIELD(Ptr<Part>, gate_record, 0xFC)  // a further record whose word +0x40 gates several states
 };
 
 struct Variant {
     enum : u8 {
-        stationed = 128,  // blinks into being, and stays where it is
-        knocked_out,      // these two are flung out of a catcher that bursts
-        shaken_out,
+        blinking_start = 128,  // run_stationed replaces the selector
+        second_mode_129,       // these two start in the second mode
+        second_mode_130,
     };
 };
 
@@ -63,58 +63,59 @@ struct State {
     };
 };
 
-/// The states of one that is struck.
-struct Struck {
-    enum : u8 { shaken = 0, defeated = 2, scorched = 5 };
+/// Values of the state byte in the second mode, as far as its routines name them.
+struct SecondMode {
+    enum : u8 { second_mode_0 = 0, second_mode_2 = 2, second_mode_5 = 5 };
 };
 
 struct FlagHalf {
     enum : u16 {
-        mirrored = 1,  // it faces and travels against path_heading
+        mirrored = 1,  // it faces and travels against reference_heading
         motion_9 = 8,
     };
 };
 
-struct WallSide {
-    enum : u8 { none = 0, met_mirrored = 2, met_unmirrored = 3 };
+struct ContactSide {
+    enum : u8 { none = 0, side_2 = 2, side_3 = 3 };
 };
 
-struct Cue {
-    enum : u8 { none, footstep, launch };
+struct StepEvent {
+    enum : u8 { none, status_bit_0, launch };
 };
 
+/// Entries of the motion table at 0x80144F14 that the routines start.
 struct Motion {
     enum : u8 {
-        stand = 0,
-        jump = 2,
-        hurl = 3,
-        sprawl = 4,
-        run = 7,
-        turn = 8,
-        brace = 9,
-        summon = 10,
-        take_carried = 12,
-        recover = 13,
-        look_around = 14,
-        pant = 15,
-        first_daze = 17,
-        crawl = 19,
-        second_daze = 20,
-        wind_up = 21,
-        swing_round = 22,
-        leap = 23,
-        skid = 24,
-        get_up = 25,
-        first_gesture = 26,
-        second_gesture = 27,
-        idle = 28,
-        fidget = 29,
-        pause = 30,
-        walk = 31,
+        motion_0 = 0,
+        motion_2 = 2,
+        motion_3 = 3,
+        motion_4 = 4,
+        motion_7 = 7,
+        motion_8 = 8,
+        motion_9 = 9,
+        motion_10 = 10,
+        motion_12 = 12,
+        motion_13 = 13,
+        motion_14 = 14,
+        motion_15 = 15,
+        motion_17 = 17,
+        motion_19 = 19,
+        motion_20 = 20,
+        motion_21 = 21,
+        motion_22 = 22,
+        motion_23 = 23,
+        motion_24 = 24,
+        motion_25 = 25,
+        motion_26 = 26,
+        motion_27 = 27,
+        motion_28 = 28,
+        motion_29 = 29,
+        motion_30 = 30,
+        motion_31 = 31,
     };
 };
 
-/// Bits of the answer of routine::follow_ground.
+/// Bits of the answer of routine::shared_state_step.
 struct Met {
     enum : s32 { ground = 1, wall = 2 };
 };
@@ -124,7 +125,7 @@ struct Outcome {
     enum : s32 { hit_wall = -1, going_on, finished };
 };
 
-/// What routine::patrol answers.
+/// What routine::random_wait answers.
 struct PatrolEnd {
     enum : s32 { not_yet = 0, alone = 1, at_wall = 3, near_player = 4 };
 };
@@ -137,23 +138,26 @@ inline constexpr int gravity = 4, terminal_speed = 60;
 
 /// answer_one answers 1 whatever the actor.
 namespace routine {
-inline constexpr Routine set_up{0x8012415C}, run_struck{0x80124660}, follow_ground{0x80124A08},
-    choose_action{0x80124BD0}, check_facing{0x80124E18}, tumble{0x80124F04}, rebound{0x80125600}, lie_dazed{0x80125B94},
-    play_timed_motion{0x80125D5C}, patrol{0x80125ECC}, pause{0x801262F4}, turn_around{0x801264FC}, charge{0x80126718},
-    leap{0x80126A20}, hop{0x801270EC}, launch_carried{0x801272D8}, rearm{0x80127478}, run_stationed{0x80127670},
-    run_state{0x801277D4}, is_out_of_bounds{0x80127E14}, answer_one{0x80127E3C}, sprawl{0x80127E44},
-    face_player{0x80127E68}, change_motion{0x80127EF0}, travel_on{0x80127FE8}, keep_in_zone{0x8012807C};
+inline constexpr Routine set_up{0x8012415C}, second_mode{0x80124660}, shared_state_step{0x80124A08},
+    next_state_choice{0x80124BD0}, facing_test{0x80124E18}, first_jump{0x80124F04}, second_jump{0x80125600},
+    pause_after_jump{0x80125B94}, play_timed_motion{0x80125D5C}, random_wait{0x80125ECC}, two_motion_pause{0x801262F4},
+    turn_around{0x801264FC}, accelerating_travel{0x80126718}, jump_sequence{0x80126A20}, arc{0x801270EC},
+    launch_sequence{0x801272D8}, carry_sequence{0x80127478}, variant_128_state_step{0x80127670},
+    state_selector{0x801277D4}, leave_test{0x80127E14}, answer_one{0x80127E3C}, start_motion_4{0x80127E44},
+    facing_from_ref_position{0x80127E68}, change_motion{0x80127EF0}, travel_step{0x80127FE8}, depth_clamp{0x8012807C};
 }  // namespace routine
 
 /// Most routines keep this in a register as the base of the actor's own fields.
-inline Address own_fields(Ptr<Kind13Actor> self) { return self->path_heading().address; }
+inline Address own_fields(Ptr<Kind13Actor> self) { return self->reference_heading().address; }
 
 // ---- states ----
 
 constexpr u32 state_word_of(u8 life, u32 state, u8 sub_state = 0) { return life | state << 8 | sub_state << 16; }
 
 inline void enter_state(Ptr<Kind13Actor> self, s32 state) { self->state_word() = state_word_of(Life::running, state); }
-inline void defeat(Ptr<Kind13Actor> self) { self->state_word() = state_word_of(Life::state_2, Struck::defeated); }
+inline void defeat(Ptr<Kind13Actor> self) {
+    self->state_word() = state_word_of(Life::state_2, SecondMode::second_mode_2);
+}
 
 inline void next_sub_state(Ptr<Kind13Actor> self) {
     self->step() = 0;
@@ -169,7 +173,7 @@ inline void act_on_outcome(Ptr<Kind13Actor> self, s32 outcome) {
     }
 }
 
-inline bool carries_model(Ptr<Kind13Actor> self) { return self->carry_part()->model() != 0; }
+inline bool carries_model(Ptr<Kind13Actor> self) { return self->gate_record()->model() != 0; }
 
 // ---- facing and moving ----
 
@@ -185,8 +189,8 @@ constexpr bool are_opposed(s32 first, s32 second) {
 
 /// A wall that follow_ground has just met does not count until the actor has turned around.
 inline bool is_blocked(Ptr<Kind13Actor> self) {
-    const u8 side = self->wall_side();
-    return side != WallSide::none && (side == WallSide::met_unmirrored) == is_mirrored(self);
+    const u8 side = self->contact_side();
+    return side != ContactSide::none && (side == ContactSide::side_3) == is_mirrored(self);
 }
 
 /// Moves along the motion factors, backward or forward as `backward` says once the position is loaded.
@@ -219,7 +223,7 @@ inline void ease_speed(Ptr<Kind13Actor> self, s32 target, int shift) {
 /// Pushes the actor into the ground, so that it keeps to a slope on the way down.
 inline Call hug_ground(Ptr<Kind13Actor> self) {
     self->y() += 40;
-    return routine::follow_ground(self);
+    return routine::shared_state_step(self);
 }
 
 // ---- the main actor ----
@@ -250,16 +254,17 @@ inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 blend) {
     return blend ? resident_80077CFC(self, motions, motion, blend) : start_animation(self, motions, motion);
 }
 
-/// Follows switch_motion. Only crawling and bracing differ from standing.
-inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::stand) {
-    if (motion == Motion::crawl) {
+/// Follows switch_motion. Only motions 19 and 9 differ from motion 0.
+inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) {
+    if (motion == Motion::motion_19) {
         set_extents(self, 90, 180, 140, 200);
     } else {
         set_extents(self, 80, 160, 140, 240);
     }
     self->motion_marks(0) = 0;
     self->motion_marks(1) = 0;
-    self->flag_half() = (self->flag_half() & ~FlagHalf::motion_9) | (motion == Motion::brace ? FlagHalf::motion_9 : 0);
+    self->flag_half() =
+        (self->flag_half() & ~FlagHalf::motion_9) | (motion == Motion::motion_9 ? FlagHalf::motion_9 : 0);
 }
 
 /// Starts a motion, a constant or a view, unless it is playing. Its only block is the call's return, of 13.
@@ -278,23 +283,23 @@ struct TimedMotion {
     u8 motion, blend, frames;
 };
 
-inline Call hold_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
+inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
     return routine::play_timed_motion(self, timed.motion, timed.blend << 8 | timed.frames);
 }
 
-inline constexpr TimedMotion quick_recovery{Motion::recover, 15, 20};
+inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};
 
 /// Turns around within the present state, and goes on in its sub-state 2, as check_facing does when no turn is needed.
-inline Call turn_to_player(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
+inline Call turn_to_ref_position(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
 
 /// Begins sub-state 1 with the gesture that goes with the state.
 inline void choose_gesture(Ptr<Kind13Actor> self) {
-    const Ptr<Part> carry_part = self->carry_part();
+    const Ptr<Part> gate_record = self->gate_record();
     self->sub_state_and_step() = 1;
-    const u8 state = carry_part->model() ? u8(self->state()) : u8(State::idling);
-    self->chosen_motion() = state == State::first_gesture    ? Motion::first_gesture
-                            : state == State::second_gesture ? Motion::second_gesture
-                                                             : Motion::idle;
+    const u8 state = gate_record->model() ? u8(self->state()) : u8(State::idling);
+    self->kept_motion() = state == State::first_gesture    ? Motion::motion_26
+                          : state == State::second_gesture ? Motion::motion_27
+                                                           : Motion::motion_28;
 }
 
 // ---- effects ----

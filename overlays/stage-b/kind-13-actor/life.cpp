@@ -30,13 +30,13 @@ Answer spawn_state_machine_actor() {
         if (child) {
             BLOCK(0x80127DB0, 19);
             child->behaviour() = state_machine_behaviour;
-            child->variant() = word(unhurt) + Variant::knocked_out;
+            child->variant() = word(unhurt) + Variant::second_mode_129;
             child->parent() = nullptr;
             child->companion() = nullptr;
             child->fine_x() = source->fine_x();
             child->fine_y() = source->fine_y();
             child->fine_z() = source->fine_z();
-            child->wanted_side() = side;
+            child->facing_request() = side;
             child->zone() = source->zone();
         }
         JOIN(0x80127DFC, 6);
@@ -50,11 +50,11 @@ void stand_on_path() {
     self->rotation_x() = 0;
     self->heading() = ref_heading;
     self->rotation_z() = ground_slope;
-    self->path_heading() = ref_heading;
-    self->patrols_left() = 0;
+    self->reference_heading() = ref_heading;
+    self->far_wait_countdown() = 0;
     self->flag_half() = 0;
     self->flags() = ActorFlag::active;
-    self->wall_side() = WallSide::none;
+    self->contact_side() = ContactSide::none;
     self->flags_1B() &= ~end_held;
 }
 
@@ -63,25 +63,25 @@ Answer enter_first_state() {
 
     SECTION(0x80124220) {
         SELECT(variant = self->variant())
-        WHEN(Variant::stationed) {
+        WHEN(Variant::blinking_start) {
             BLOCK(0x80124220, 19);
-            set_mirrored(self, !self->wanted_side());
-            self->blink_time() = blink_frames;
+            set_mirrored(self, !self->facing_request());
+            self->blink_countdown() = blink_frames;
             self->flags() |= blinking;
             CALL(resident_80077E20(self, 32, 48, 255), 0x8012426C, 2);
             first_state = state_word_of(Life::running, State::idling);
         }
-        WHEN(Variant::knocked_out, Variant::shaken_out) {
+        WHEN(Variant::second_mode_129, Variant::second_mode_130) {
             BLOCK(0x80124274, 21);
-            self->flags() = ActorFlag::active | (variant == Variant::knocked_out ? ActorFlag::dealt_with : 0);
-            set_mirrored(self, self->wanted_side());
-            self->blink_time() = 0;
-            first_state = state_word_of(Life::state_2, Struck::shaken, 1);
+            self->flags() = ActorFlag::active | (variant == Variant::second_mode_129 ? ActorFlag::dealt_with : 0);
+            set_mirrored(self, self->facing_request());
+            self->blink_countdown() = 0;
+            first_state = state_word_of(Life::state_2, SecondMode::second_mode_0, 1);
         }
         else {
             BLOCK(0x801242D0, 2);
-            CALL(routine::face_player(self), 0x801242D8, 2);
-            self->blink_time() = 0;
+            CALL(routine::facing_from_ref_position(self), 0x801242D8, 2);
+            self->blink_countdown() = 0;
             first_state = state_word_of(Life::running, State::starting);
         }
         JOIN(0x801242E0, 9);
@@ -98,11 +98,11 @@ void take_shape() {
     self->half_82() = 112;
     self->vertical_offset() = 140;
     self->forward_speed() = 0;
-    self->fall_speed() = 0;
+    self->vertical_speed() = 0;
     self->height() = 240;
     self->motion_marks(0) = 0;
     self->motion_marks(1) = 0;
-    self->carry_word() = self->carry_part()->model();
+    self->saved_word() = self->gate_record()->model();
 }
 
 Answer set_up() {
@@ -127,12 +127,12 @@ Answer set_up() {
         CALL(resident_80049674(self), 0x801241C0, 24);
         stand_on_path();
         RUN(0x80124220, 0x801242E0, enter_first_state());
-        self->first_variant() = self->variant();
-        CALL(switch_motion(self, Motion::stand, 0), 0x80124304, 27);
+        self->variant_copy() = self->variant();
+        CALL(switch_motion(self, Motion::motion_0, 0), 0x80124304, 27);
         take_shape();
         if (stage_in_plain_form()) {
             BLOCK(0x80124370, 3);
-            self->carry_part()->model() = 0;
+            self->gate_record()->model() = 0;
         }
     finish:
         JOIN(0x8012437C, 6);
@@ -141,7 +141,7 @@ Answer set_up() {
 }
 
 /// Answers whether that mirrors the actor.
-Answer face_player() {
+Answer facing_from_ref_position() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int direction{v0};
 
@@ -150,7 +150,7 @@ Answer face_player() {
         self = a0;
         s1 = own_fields(self);
         CALL(find_player_direction(self), 0x80127E98, 22);
-        const bool mirrored = are_opposed(self->path_heading(), direction);
+        const bool mirrored = are_opposed(self->reference_heading(), direction);
         set_mirrored(self, mirrored);
         return frame.ret(mirrored);
     }
@@ -165,7 +165,7 @@ Answer blink() {
     SECTION(0x80124410) {
         BLOCK(0x80124410, 6);
         left = left - 1;
-        self->blink_time() = left;
+        self->blink_countdown() = left;
         if (left == 0) {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
@@ -202,16 +202,16 @@ Answer act() {
         CALL(routine::answer_one(self), 0x80124540, 2);
         if (!awake) goto forget_frame;
         BLOCK(0x80124548, 6);
-        if (self->variant() == Variant::stationed) {
-            CALL(routine::run_stationed(self), 0x80124560, 2);
+        if (self->variant() == Variant::blinking_start) {
+            CALL(routine::variant_128_state_step(self), 0x80124560, 2);
         } else {
-            CALL(routine::run_state(self), 0x80124570);
+            CALL(routine::state_selector(self), 0x80124570);
         }
         BLOCK(0x80124570, 2);
         CALL(stage_b_test_visibility_by_zone(self), 0x80124578, 2);
         if (!in_view) goto forget_frame;
         BLOCK(0x80124580, 4);
-        if (self->cue() == Cue::launch) {
+        if (self->step_event() == StepEvent::launch) {
             BLOCK(0x80124590, 3);
             CALL(play_sound(throw_sound, 0, 0), 0x8012459C);
         }
@@ -222,8 +222,8 @@ Answer act() {
     forget_frame:
         JOIN(0x801245E0, 3);
         self->landed() = false;
-        self->wall_side() = WallSide::none;
-        self->cue() = Cue::none;
+        self->contact_side() = ContactSide::none;
+        self->step_event() = StepEvent::none;
         return done();
     }
 }
@@ -234,7 +234,7 @@ Answer run() {
 
     SECTION(0x80124400) {
         BLOCK(0x80124400, 4);
-        blink_left = self->blink_time();
+        blink_left = self->blink_countdown();
         if (blink_left > 0) {
             RUN(0x80124410, 0x80124474, blink());
         } else {
@@ -257,7 +257,7 @@ Answer run() {
             RUN(0x80124538, 0x801245E0, act());
         }
         JOIN(0x801245EC, 2);
-        CALL(routine::is_out_of_bounds(self), 0x801245F4, 4);
+        CALL(routine::leave_test(self), 0x801245F4, 4);
         if (out_of_bounds) defeat(self);
         return done(true);
     }
@@ -284,11 +284,11 @@ Answer state_machine_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x80124604, 2);
-            CALL(routine::run_struck(self), 0x8012460C, 2);
+            CALL(routine::second_mode(self), 0x8012460C, 2);
             CALL(run_motion_step(self), 0x80124614);
         keep_in_zone:
             BLOCK(0x80124614, 2);
-            CALL(routine::keep_in_zone(self), 0x8012461C, 2);
+            CALL(routine::depth_clamp(self), 0x8012461C, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80124624, 8);
@@ -307,7 +307,7 @@ Answer state_machine_behaviour_body() {
 
 // ---- bounds ----
 
-Answer is_out_of_bounds() {
+Answer leave_test() {
     constexpr Ref<Kind13Actor> actor{a0};
     constexpr int last_zone = 25, nearest_z = 4033;
 
@@ -321,7 +321,7 @@ Answer is_out_of_bounds() {
     }
 }
 
-Answer keep_in_zone() {
+Answer depth_clamp() {
     constexpr Ref<Kind13Actor> actor{a0};
     constexpr int walled_zone = 15, wall_z = 4854;
 
@@ -341,6 +341,6 @@ Answer keep_in_zone() {
 BODY(stage_b, func_8012415C, kind_13_actor::set_up());
 BODY(stage_b, func_80124394, kind_13_actor::state_machine_behaviour_body());
 BODY(stage_b, func_80127D70, kind_13_actor::spawn_state_machine_actor());
-BODY(stage_b, func_80127E14, kind_13_actor::is_out_of_bounds());
-BODY(stage_b, func_80127E68, kind_13_actor::face_player());
-BODY(stage_b, func_8012807C, kind_13_actor::keep_in_zone());
+BODY(stage_b, func_80127E14, kind_13_actor::leave_test());
+BODY(stage_b, func_80127E68, kind_13_actor::facing_from_ref_position());
+BODY(stage_b, func_8012807C, kind_13_actor::depth_clamp());

@@ -1,4 +1,4 @@
-// How an actor keeps to the ground, travels and changes its motion.
+// The shared state step, the motion start and the travel step.
 #include "game/stage_objects.h"
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
@@ -15,21 +15,21 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
         CALL(probe_for_ground(self, 0, probe_depth), 0x80124AB0, 4);
         if (found & 1) {
             BLOCK(0x80124AC0, 9);
-            self->surface_flags() = ground_flags;
-            self->surface_height() = ground_height;
+            self->ground_result_68() = ground_flags;
+            self->ground_result_6A() = ground_height;
             self->landed() = true;
             CALL(resident_80049674(self), 0x80124AE4, 14);
-            self->path_heading() = ref_heading;
+            self->reference_heading() = ref_heading;
             met |= Met::ground;
             self->rotation_z() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
         } else if (found) {
             BLOCK(0x80124B24, 9);
-            self->surface_flags() = ground_flags;
-            self->surface_height() = ground_height;
+            self->ground_result_68() = ground_flags;
+            self->ground_result_6A() = ground_height;
         } else {
             BLOCK(0x80124B48, 2);
             CALL(resident_80049760(self), 0x80124B50, 4);
-            self->path_heading() = ref_heading;
+            self->reference_heading() = ref_heading;
         }
         JOIN(0x80124B60, 7);
         if (ground_flags & deadly) defeat(self);
@@ -38,7 +38,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
 }
 
 /// Ends every move: finds walls and the ground, and turns the actor along its path. Answers the bits of Met.
-Answer follow_ground() {
+Answer shared_state_step() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr int wall_reach = 80, wall_height = -30;
     constexpr Ref<Kind13Actor> self{s1};
@@ -56,13 +56,13 @@ Answer follow_ground() {
         if (wall == 1) {
             BLOCK(0x80124A58, 9);
             met = Met::wall;
-            self->wall_side() = is_mirrored(self) ? WallSide::met_mirrored : WallSide::met_unmirrored;
+            self->contact_side() = is_mirrored(self) ? ContactSide::side_2 : ContactSide::side_3;
         }
         JOIN(0x80124A7C, 4);
         if (self->landed()) {
             BLOCK(0x80124A8C, 2);
             CALL(resident_80049760(self), 0x80124A94, 3);
-            self->path_heading() = ref_heading;
+            self->reference_heading() = ref_heading;
         } else {
             RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));
         }
@@ -77,7 +77,7 @@ Answer follow_ground() {
     }
 }
 
-Answer travel_on() {
+Answer travel_step() {
     constexpr Ref<Kind13Actor> self{a0};
 
     ROUTINE(0x80127FE8, 5) {
@@ -118,12 +118,12 @@ Answer change_motion() {
     }
 }
 
-Answer sprawl() {
+Answer start_motion_4() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80127E44, 5) {
         frame.open();
-        CALL(routine::change_motion(a0, Motion::sprawl, 4), 0x80127E58, 4);
+        CALL(routine::change_motion(a0, Motion::motion_4, 4), 0x80127E58, 4);
         return frame.ret();
     }
 }
@@ -131,7 +131,7 @@ Answer sprawl() {
 }  // namespace
 }  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124A08, kind_13_actor::follow_ground());
-BODY(stage_b, func_80127E44, kind_13_actor::sprawl());
+BODY(stage_b, func_80124A08, kind_13_actor::shared_state_step());
+BODY(stage_b, func_80127E44, kind_13_actor::start_motion_4());
 BODY(stage_b, func_80127EF0, kind_13_actor::change_motion());
-BODY(stage_b, func_80127FE8, kind_13_actor::travel_on());
+BODY(stage_b, func_80127FE8, kind_13_actor::travel_step());

@@ -12,7 +12,7 @@ struct Variant : Record {
     FIELD(u8, zone, 0)
 };
 
-constexpr int ending_state_count = 12, thrown = 2;
+constexpr int ending_state_count = 12, launching = 2;
 constexpr Array<Variant> spin_class_table{0x80141E1C};
 constexpr Table<u32> spin_state2_table{0x8010A25C};
 
@@ -35,7 +35,7 @@ Answer set_up() {
             self->contact() = 0;
             self->turn_code() = 0;
             self->hold_counter() = 0;
-            self->struck_target() = false;
+            self->state_5E() = false;
             self->air_state() = on_ground;
             self->zone() = spin_class_table[variant]->zone();
         }
@@ -45,7 +45,7 @@ Answer set_up() {
             self->work(index) = 0;
         } while (++index <= last_cleared);
         BLOCK(0x80133B3C, 3);
-        CALL(copy_shape(self, standing_shape), 0x80133B48, 8);
+        CALL(copy_shape(self, shape_0), 0x80133B48, 8);
         s1 = resource_ptr_table.address;
         CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
         if (v0) {
@@ -59,13 +59,13 @@ Answer set_up() {
         if (stage_in_plain_form()) {
             BLOCK(0x80133B98, 4);
             self->flags() = usual_flags;
-            CALL(start_motion(self, walking_motion), 0x80133BA8, 4);
+            CALL(set_parts(self, part_set_1), 0x80133BA8, 4);
             self->counter() = 0;
             self->state() = roaming;
         } else {
             BLOCK(0x80133BB8, 4);
             self->flags() = usual_flags | ActorFlag::immovable;
-            CALL(start_motion(self, standing_motion), 0x80133BC8);
+            CALL(set_parts(self, part_set_0), 0x80133BC8);
         }
         BLOCK(0x80133BC8, 9);
         self->part(0)->heading() = -quarter_turn;
@@ -73,7 +73,7 @@ Answer set_up() {
         CALL(resident_80041194(self, 0, 1, 0), 0x80133BEC, 3);
         CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
         self->turn_phase() = not_turning;
-        self->first_facing() = self->facing_flag();
+        self->facing_copy() = self->facing_flag();
         return done();
     }
 }
@@ -143,15 +143,16 @@ Answer recoil_state() {
     }
 }
 
-/// The main actor carries it upside down and back to front.
-Answer be_held() {
+/// Table case 0x80133D80: on its first call sets part set 7 and the sound, and on every call turns the heading half
+/// round with spin_angle at 2048.
+Answer turn_about() {
     SECTION(0x80133D88) {
         CALL(run_motion_step(self), 0x80133D88, 4);
         self->motion_ended() = v0;
         if (self->sub_state() == 0) {
             BLOCK(0x80133D98, 6);
-            self->flags_1B() &= ~end_held;
-            CALL(start_motion(self, held_motion), 0x80133DB0, 2);
+            self->flags_1B() &= ~end_delay;
+            CALL(set_parts(self, part_set_7), 0x80133DB0, 2);
             CALL(resident_80026100(8), 0x80133DB8, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x80133DC8, 4);
             ++self->sub_state();
@@ -173,7 +174,7 @@ Answer suffer() {
             BLOCK(0x80133D10, 7);
             JUMP(spin_state2_table[state])
             CASE(0x80133D2C, 5) RUN(0x80133D40, 0x80133D78, recoil_state());
-            CASE(0x80133D80, 2) RUN(0x80133D88, 0x80133DD8, be_held());
+            CASE(0x80133D80, 2) RUN(0x80133D88, 0x80133DD8, turn_about());
             CASE(0x80133DF4, 4) {
                 CALL(test_for_end(self, 0, 1), 0x80133E04, 2);
                 if (v0) {
@@ -182,7 +183,7 @@ Answer suffer() {
                     return done(false);
                 }
                 BLOCK(0x80133E14, 4);
-                self->state() = thrown;
+                self->state() = launching;
                 ENTRY(0x80133E1C, 2);
                 CALL(launch_state(self), 0x80133E24);
             }
@@ -224,9 +225,9 @@ Answer behave() {
         WHEN(Life::released) {
             BLOCK(0x80133E44, 5);
             flags_1B = self->flags_1B();
-            if (flags_1B & end_held) {  // the end waits a frame
+            if (flags_1B & end_delay) {  // skips one call
                 BLOCK(0x80133E58, 2);
-                self->flags_1B() = flags_1B & ~end_held;
+                self->flags_1B() = flags_1B & ~end_delay;
             } else {
                 BLOCK(0x80133E60, 2);
                 CALL(release_actor(self), 0x80133E68);

@@ -1,4 +1,4 @@
-// How a spin actor moves along its path and keeps to the ground.
+// The spin actor's motion and ground steps.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
@@ -39,7 +39,7 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
             self->heading() = ref_heading;
         }
         JOIN(0x80135180, last_count);
-        self->path_heading() = ref_heading;
+        self->ground_heading() = ref_heading;
         self->turn_target() = self->heading();
         return done();
     }
@@ -133,10 +133,10 @@ Answer meet_walls() {
     }
 }
 
-/// Fails on deadly ground.
+/// Fails on the surface class 7, which ends the actor.
 Answer find_support() {
     enum Found { plain_floor = 1, special_floor = 2 };
-    constexpr int deadly_surface = 7;
+    constexpr int ending_surface_class = 7;
     constexpr Int found{v0};
 
     SECTION(0x80135030) {
@@ -147,7 +147,7 @@ Answer find_support() {
             contact |= ground_contact;
         } else IF (AT(0x80135060, 2, found == special_floor)) {
             BLOCK(0x80135068, 6);
-            if ((ground_flags >> 8 & 15) == deadly_surface) {
+            if ((ground_flags >> 8 & 15) == ending_surface_class) {
                 BLOCK(0x80135080, 3);
                 self->main_state() = Life::released;
                 return done(false);
@@ -184,7 +184,7 @@ Answer fall_or_land() {
     }
 }
 
-/// (actor, keep_spin): Contact bits, or -1 if deadly ground has ended the actor.
+/// (actor, keep_spin): Contact bits, or -1 if surface class 7 has ended the actor.
 Answer motion_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int keeps_spin{s3};

@@ -1,18 +1,19 @@
-// A spin actor stands, turns and walks at random, and may attack once it has cooled down.
+// The spin actor's roam state: it stands, turns about and walks at random, and once its cool-down timer has run out
+// and ref_position is within the range test, turns, walks or switches to the spin attack.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
 namespace {
 
-struct Roamer : SpinActor {
+struct Roaming : SpinActor {
     FIELD(s16, cool_down, 0x42)
 };
 
-enum Phase { deciding, choosing, standing, turning, walking, dropping, phase_count };
+enum Phase { deciding, choosing, standing, turning, walking, stepping, phase_count };
 constexpr int walk_speed = 0x600, turn_rate = 128;
 constexpr Table<u32> spin_roam_table{0x8010A28C};
 
-constexpr Ref<Roamer> self{s1};
+constexpr Ref<Roaming> self{s1};
 constexpr Int random{v0};
 
 /// A section that passes has left here the phase to go on with.
@@ -33,8 +34,9 @@ void start_walking() {
     self->step() = 0;
 }
 
-/// Passes if it makes for the main actor or attacks. The odds are in sixteenths, and depend on the range.
-Answer mind_main_actor() {
+/// Passes if it turns or walks towards ref_position, or starts the spin attack. The odds are in sixteenths, and depend
+/// on the range.
+Answer test_ref_position() {
     constexpr Int approach_below{s0}, attack_below{s2}, range{v1}, draw{v1};
 
     SECTION(0x8013405C) {
@@ -80,7 +82,7 @@ Answer mind_main_actor() {
     }
 }
 
-Answer choose_pastime() {
+Answer choose_case() {
     constexpr Int draw{v1}, length{v0};
 
     SECTION(0x80134118) {
@@ -95,7 +97,7 @@ Answer choose_pastime() {
         draw = random & 15;
         if (draw < 2) {
             BLOCK(0x80134154, 2);
-            CALL(start_motion(self, standing_motion), 0x8013415C, 2);
+            CALL(set_parts(self, part_set_0), 0x8013415C, 2);
             return go_on_to(standing);
         }
         BLOCK(0x80134164, 3);
@@ -182,10 +184,10 @@ Answer roam() {
         BLOCK(0x80134034, 7);
         JUMP(spin_roam_table[phase])
         CASE(0x80134050, 3) {  // deciding
-            RUN(0x8013405C, 0x80134104, mind_main_actor());
+            RUN(0x8013405C, 0x80134104, test_ref_position());
             if (passed()) goto finish;
             BLOCK(0x80134110, 2);  // choosing
-            RUN(0x80134118, 0x80134178, choose_pastime());
+            RUN(0x80134118, 0x80134178, choose_case());
             if (passed()) goto change_phase;
         }
         ALSO(0x80134110);
@@ -193,7 +195,7 @@ Answer roam() {
             CALL(ground_step(self, follow_slope), 0x80134194, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801341B0, 2);
-            CALL(start_motion(self, walking_motion), 0x801341B8, 2);
+            CALL(set_parts(self, part_set_1), 0x801341B8, 2);
             self->sub_state() = deciding;
         }
         CASE(0x801341C0, 3) {  // turning
@@ -211,7 +213,7 @@ Answer roam() {
             RUN(0x8013420C, 0x80134314, walk());
             if (passed()) goto change_phase;
         }
-        CASE(0x8013431C, 3) {  // dropping
+        CASE(0x8013431C, 3) {  // stepping
             CALL(motion_step(self, keep_spin), 0x80134328, 3);
             if (!answer) goto finish;
             next_phase = walking;

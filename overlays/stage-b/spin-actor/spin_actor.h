@@ -1,4 +1,5 @@
-// The spin actor: an enemy that roams its path, and curls up to dash at the main actor.
+// The spin actor: it waits, roams, and makes its spin attack once ref_position comes within range; in main state 2 it
+// recoils or is launched.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -13,10 +14,10 @@ using stage_b_assets::stage_in_plain_form;
 
 struct SpinActor : Actor {
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, hold_counter, 0x2B)   // while it runs
-    FIELD(u8, hit_direction, 0x2B)  // once it is hit; 256 to the turn
+    FIELD(u8, hold_counter, 0x2B)  // while it runs
+    FIELD(u8, angle_byte, 0x2B)    // in main state 2; 256 to the turn
     FIELD(s16, move_speed, 0x44)
-    FIELD(u8, first_facing, 0x47)
+    FIELD(u8, facing_copy, 0x47)
     FIELD(s16, dir_x, 0x48)
     FIELD(s16, dir_y, 0x4A)  // in the air, its vertical speed
     FIELD(s16, dir_z, 0x4C)
@@ -24,37 +25,37 @@ struct SpinActor : Actor {
     FIELD(s16, gravity, 0x50)
     FIELD(s16, spin_speed, 0x52)
     FIELD(s16, spin_angle, 0x58)
-    FIELD(u8, struck_target, 0x5E)
-    FIELD(u16, path_heading, 0x60)
+    FIELD(u8, state_5E, 0x5E)
+    FIELD(u16, ground_heading, 0x60)
     TABLE(u16, work, 0x60)  // all from here to 0x70
     FIELD(s16, motion_ended, 0x68)
     FIELD(s16, part_select, 0x6A)  // the models of the two parts: bits 0-3 and 4-15
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, turn_phase, 0x6E)
-    FIELD(u8, facing_flag, 0xBE)  // 1: it looks against its path
+    FIELD(u8, facing_flag, 0xBE)  // 1: the heading taken from the ground is the opposite one
     FIELD(u8, air_state, 0xBF)
 };
 
 /// Its states while it runs.
 enum State { waking, roaming, attacking };
-constexpr int attack_final_jump = 5;  // the attack's sub-state that uncurls it
+constexpr int attack_final_jump = 5;  // the attack's sub-state of the final spinning jump
 
 enum TurnPhase { not_turning = -1, turn_requested, turn_under_way };
 enum AirState { on_ground, rising, falling };
-enum Shape : s32 { standing_shape, curled_shape, recoil_shape };
-enum Motion {
-    standing_motion,
-    walking_motion,
-    curling_motion,
-    curled_motion,
-    uncurling_motion,
-    dashing_motion,
-    recoil_motion,
-    held_motion,
-    thrown_motion,
+enum Shape : s32 { shape_0, shape_1, shape_2 };
+enum PartSet {
+    part_set_0,
+    part_set_1,
+    part_set_2,
+    part_set_3,
+    part_set_4,
+    part_set_5,
+    part_set_6,
+    part_set_7,
+    part_set_8,
 };
 
-/// What the motion step answers, unless that is -1 for deadly ground.
+/// What the motion step answers, unless that is -1 for surface class 7.
 enum Contact { ground_contact = 0x01, object_contact = 0x02, supported = 0x03, blocked = 0x10 };
 
 /// The window in which the range test looks, and what it answers.
@@ -62,14 +63,14 @@ enum Window { wide_window, narrow_window };
 enum Range { out_of_range, close_by, far_off };
 
 constexpr int lowest_z = 6653;     // its path ends here
-constexpr int end_held = 0x40;     // in flags_1B: the end clears it and waits a frame
+constexpr int end_delay = 0x40;    // in flags_1B: main state 3 clears it and skips one call
 constexpr int usual_flags = 0x11;  // with ActorFlag::immovable while it is buried or spins
 constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
 
 /// With `keep_spin` the ground's slope does not set spin_angle.
 constexpr int follow_slope = 0, keep_spin = 1;
 constexpr Routine motion_step{0x80134EBC}, ground_step{0x80135570};
-constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, copy_shape{0x80135300}, must_turn{0x80135340},
+constexpr Routine set_parts{0x801351B8}, test_range{0x80135250}, copy_shape{0x80135300}, must_turn{0x80135340},
     half_turn_step{0x801353C8}, start_jittered_effect{0x801354B8};
 
 /// Most of those answer in a halfword.

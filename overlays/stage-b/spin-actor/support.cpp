@@ -5,8 +5,8 @@
 namespace stage_b::spin_actor {
 namespace {
 
-/// (actor, Motion). A motion's first frame names the models of the two parts; only those that change are set.
-Answer start_motion_body() {
+/// (actor, PartSet). The table entry names the part selection of the two parts; only those that change are set.
+Answer set_parts_body() {
     constexpr Address motions = 0x80145770;
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpinActor> self{s0};
@@ -219,7 +219,7 @@ Answer start_jittered_effect_body() {
 }  // namespace
 }  // namespace stage_b::spin_actor
 
-BODY(stage_b, func_801351B8, spin_actor::start_motion_body());
+BODY(stage_b, func_801351B8, spin_actor::set_parts_body());
 BODY(stage_b, func_80135250, spin_actor::test_range_body());
 BODY(stage_b, func_80135300, spin_actor::copy_shape_body());
 BODY(stage_b, func_80135340, spin_actor::must_turn_body());

@@ -1,22 +1,23 @@
-// A spin actor lies hidden in the ground until the main actor comes near. It starts effects, may burrow to and fro, and
-// then attacks.
+// The spin actor's wake state: it waits until ref_position comes within the range test, then runs a short wake-up
+// sequence (a 60-call pause with effects, then up to two 60-call moves, forward and back) and hands over to the spin
+// spin_attack_start.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
 namespace {
 
-struct Sleeper : SpinActor {
-    FIELD(s16, on_way_back, 0x40)
-    FIELD(s16, time_left, 0x42)
+struct Waking : SpinActor {
+    FIELD(s16, second_move, 0x40)
+    FIELD(s16, calls_left, 0x42)
 };
 
-enum Phase { asleep, stirring };
-enum Step { pausing, burrowing };
-constexpr int step_frames = 60, burrow_speed = 0x1000;
+enum Phase { waiting, waking_up };
+enum Step { pause, move };
+constexpr int step_calls = 60, move_speed_value = 0x1000;
 
-constexpr Ref<Sleeper> self{s0};
+constexpr Ref<Waking> self{s0};
 
-Answer stir() {
+Answer wake_up() {
     constexpr Int step{s2};
 
     SECTION(0x80133EE4) {
@@ -27,40 +28,40 @@ Answer stir() {
         }
         BLOCK(0x80133F00, 4);
         step = self->step();
-        PASS(0x80133F10, 2, step != pausing);
-        PASS(0x80133F18, 2, step > burrowing);
+        PASS(0x80133F10, 2, step != pause);
+        PASS(0x80133F18, 2, step > move);
         SELECT(step)
-        WHEN(pausing) {
+        WHEN(pause) {
             BLOCK(0x80133F20, 7);
-            if (--self->time_left() == 0) goto emerge;
+            if (--self->calls_left() == 0) goto to_spin_attack;
             BLOCK(0x80133F3C, 2);
             CALL(test_range(self, narrow_window), 0x80133F44, 3);
             if (answer == out_of_range) return done();
             BLOCK(0x80133F50, 8);
-            self->time_left() = step_frames;
-            self->on_way_back() = false;
-            self->move_speed() = burrow_speed;
+            self->calls_left() = step_calls;
+            self->second_move() = false;
+            self->move_speed() = move_speed_value;
             ++self->step();
         }
-        WHEN(burrowing) {
+        WHEN(move) {
             BLOCK(0x80133F70, 2);
             CALL(motion_step(self, keep_spin), 0x80133F78, 7);
-            if (--self->time_left() != 0) return done();
+            if (--self->calls_left() != 0) return done();
             BLOCK(0x80133F94, 4);
-            if (self->on_way_back()) goto attack;
+            if (self->second_move()) goto spin_attack_start;
             BLOCK(0x80133FA4, 3);
             CALL(test_range(self, narrow_window), 0x80133FB0, 3);
-            if (answer == out_of_range) goto emerge;
+            if (answer == out_of_range) goto to_spin_attack;
             BLOCK(0x80133FBC, 5);
-            self->time_left() = step_frames;
-            self->on_way_back() = true;
-            self->move_speed() = -burrow_speed;
+            self->calls_left() = step_calls;
+            self->second_move() = true;
+            self->move_speed() = -move_speed_value;
         }
         return done();
 
-    emerge:
+    to_spin_attack:
         BLOCK(0x80133FD0, 1);
-    attack:
+    spin_attack_start:
         JOIN(0x80133FD4, 2);
         self->state() = attacking;
         self->sub_state() = 0;
@@ -76,20 +77,20 @@ Answer wake() {
         frame.open();
         self = a0;
         phase = self->sub_state();
-        PASS(0x80133EA4, 2, phase != asleep);
-        PASS(0x80133EAC, 2, phase > stirring);
+        PASS(0x80133EA4, 2, phase != waiting);
+        PASS(0x80133EAC, 2, phase > waking_up);
         SELECT(phase)
-        WHEN(asleep) {
+        WHEN(waiting) {
             BLOCK(0x80133EB4, 3);
             CALL(test_range(self, wide_window), 0x80133EC0, 3);
             if (answer != out_of_range) {
                 BLOCK(0x80133ECC, 6);
-                self->time_left() = step_frames;
-                self->step() = pausing;
+                self->calls_left() = step_calls;
+                self->step() = pause;
                 ++self->sub_state();
             }
         }
-        WHEN(stirring) RUN(0x80133EE4, 0x80133FD4, stir());
+        WHEN(waking_up) RUN(0x80133EE4, 0x80133FD4, wake_up());
         JOIN(0x80133FDC, 6);
         return frame.ret();
     }

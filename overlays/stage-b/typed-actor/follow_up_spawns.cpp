@@ -127,7 +127,7 @@ Answer spawn_table_entry_body() {
     }
 }
 
-/// Takes the parent and a FloatSubType.
+/// Takes the parent and a ChildKind; the record runs float_behaviour.
 Answer spawn_float_actor() {
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind{s1};
@@ -135,13 +135,13 @@ Answer spawn_float_actor() {
     ROUTINE(0x80120260, 11) {
         large_frame.open();
         parent = a0, kind = a1;
-        CALL(allocate_float(), 0x8012028C, 3);
+        CALL(allocate_child(), 0x8012028C, 3);
         child = allocated;
         if (child) {
             BLOCK(0x80120298, 5);
             child->behaviour() = float_behaviour;
             child->variant() = kind;
-            if (kind == float_sub_type_2) {
+            if (kind == child_kind_2) {
                 BLOCK(0x801202AC, 4);
                 raise_spawn_flags_top_bit(child);
             }
@@ -192,8 +192,8 @@ Answer leave_squash_actor() {
     }
 }
 
-Answer leave_float() {
-    constexpr int float_event_code = 23;  // its byte is progress_800BF8CB
+Answer leave_type_7_child() {
+    constexpr int event_code = 23;  // its byte is progress_800BF8CB
 
     SECTION(0x8011F79C) {
         BLOCK(0x8011F79C, 6);
@@ -203,12 +203,12 @@ Answer leave_float() {
             return done(verdict());
         }
         BLOCK(0x8011F7B4, 2);
-        CALL(resident_80040B48(float_event_code), 0x8011F7BC, 5);
-        CALL(allocate_float(), 0x8011F7D0, 3);
+        CALL(resident_80040B48(event_code), 0x8011F7BC, 5);
+        CALL(allocate_child(), 0x8011F7D0, 3);
         child = allocated;
         if (!child) return done(nothing);
         BLOCK(0x8011F7DC, 4);
-        start_float(child, typed_actor, float_sub_type_0);
+        start_child(child, typed_actor, child_kind_0);
         JOIN(0x8011F7EC, 6);
         child->x() = typed_actor->x();
         child->y() = typed_actor->y();
@@ -281,7 +281,7 @@ Answer follow_up_routine() {
         } else IF (AT(0x8011F758, 2, kind == type_5)) {
             RUN(0x8011F760, 0x8011F78C, leave_squash_actor());
         } else IF (AT(0x8011F794, 2, kind == type_7)) {
-            RUN(0x8011F79C, 0x8011F820, leave_float());
+            RUN(0x8011F79C, 0x8011F820, leave_type_7_child());
         } else IF (AT(0x8011F828, 2, kind == type_8)) {
             RUN(0x8011F830, 0x8011F888, count_type_8());
         } else IF (AT(0x8011F890, 2, kind == type_6)) {

@@ -125,7 +125,7 @@ Answer finish_wide_spread_body() {
 /// The area gate and the type gates: answers whether the set-up goes on. Type 7 allocates its companion when
 /// 0x800BF8CB is 1.
 Answer test_presence() {
-    constexpr Int kind{v1}, float_progress{s1};
+    constexpr Int kind{v1}, type_7_byte{s1};
     constexpr Ref<Actor> child{v0};
 
     SECTION(0x8011FDAC) {
@@ -146,13 +146,13 @@ Answer test_presence() {
         BLOCK(0x8011FE08, 2);
         if (kind == type_7) {
             BLOCK(0x8011FE10, 4);
-            float_progress = progress_800BF8CB;
-            if (float_progress != 1) return done(true);
+            type_7_byte = progress_800BF8CB;
+            if (type_7_byte != 1) return done(true);
             BLOCK(0x8011FE20, 5);
-            CALL(allocate_float(), 0x8011FE34, 3);
+            CALL(allocate_child(), 0x8011FE34, 3);
             if (!child) return done(true);
             BLOCK(0x8011FE40, 4);
-            start_float(child, self, float_sub_type_1);
+            start_child(child, self, child_kind_1);
             JOIN(0x8011FE50, 9);
             copy_position(child, self);
             return done(true);
@@ -248,9 +248,9 @@ void add_height(s32 extra) {
     self->vertical_offset() += extra;
 }
 
-/// Waits two frames for the pieces to report, and then grows to the height of their stack.
+/// Counts its growth step up to 2 over two runs, and then grows by the step counter's value.
 Answer type_8_growth() {
-    constexpr Int frames{v1}, pieces{v1}, scale{v0};
+    constexpr Int frames{v1}, count{v1}, scale{v0};
     constexpr int waiting_frames = 2;
 
     SECTION(0x80120070) {
@@ -265,11 +265,11 @@ Answer type_8_growth() {
         }
         BLOCK(0x80120098, 7);
         self->state() = waiting_frames + 1;
-        pieces = step_counter;
-        if (pieces == 4) {
+        count = step_counter;
+        if (count == 4) {
             BLOCK(0x801200B4, 9);
             add_height(200), scale = 6144;
-        } else IF (AT(0x801200D8, 2, pieces == 3)) {
+        } else IF (AT(0x801200D8, 2, count == 3)) {
             BLOCK(0x801200E0, 9);
             add_height(120), scale = 5120;
         } else {

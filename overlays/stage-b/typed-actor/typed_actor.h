@@ -27,12 +27,12 @@ inline constexpr u8 type_6_bit = 0x01;  // in progress_800BF9B4
 
 inline constexpr Routine run_follow_up{0x8011F700}, float_behaviour{0x80138140};
 
-/// Values of a float's sub-type byte +3: 0 and 1 climb and swing, 2 runs the fixed sequence.
-enum FloatSubType { float_sub_type_0, float_sub_type_1, float_sub_type_2 };
+/// Values of the child's byte +3, the kind that its spawners write.
+enum ChildKind { child_kind_0, child_kind_1, child_kind_2 };
 
-inline Call allocate_float() { return resident_actor_alloc(0, 2, 2, 48); }
+inline Call allocate_child() { return resident_actor_alloc(0, 2, 2, 48); }
 
-inline void start_float(Ptr<Actor> child, Ptr<Actor> parent, FloatSubType kind) {
+inline void start_child(Ptr<Actor> child, Ptr<Actor> parent, ChildKind kind) {
     child->behaviour() = float_behaviour;
     child->variant() = kind;
     child->parent() = parent;

@@ -4,25 +4,28 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, beam = 0x8013BB98, falling = 0x8013BCD0,
-                  slow_whirl = 0x8013C050, fast_whirl = 0x8013C18C, cover = 0x8013CE14, ripple = 0x8013D040;
+constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, shade_cycling = 0x8013BB98, falling = 0x8013BCD0,
+                  pulse = 0x8013C050, quick_pulse = 0x8013C18C, timed_model = 0x8013CE14,
+                  growing_line_effect = 0x8013D040;
 constexpr Address resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624,
                   random_number = 0x8009A450, sine = 0x80083E80, cosine = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
 
 TEST(Effects, AreReleasedAtTheirEnd) {
-    for (const Address start : {burst, cluster, beam, falling, slow_whirl, fast_whirl, cover, ripple}) {
+    for (const Address start :
+         {burst, cluster, shade_cycling, falling, pulse, quick_pulse, timed_model, growing_line_effect}) {
         SCOPED_TRACE(start);
         const Scene scene = {"stage-b-01", start, {self}};
         play(scene, {{"released", {life, 3}, {}, {{release, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}});
-        if (start != beam && start != cover) play(scene, {{"ending", {life, 2}, {}, {{release, self}}, only()}});
+        if (start != shade_cycling && start != timed_model)
+            play(scene, {{"ending", {life, 2}, {}, {{release, self}}, only()}});
     }
-    // The widening ripple tests its state against 1 in a0, keeping the record in s1.
-    play({"stage-b-01", ripple, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
+    // The growing routine of the line effect tests its state against 1 in a0, keeping the record in s1.
+    play({"stage-b-01", growing_line_effect, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
 }
 
-TEST(Burst, ThrowsSevenPointsOutward) {
+TEST(Burst, MovesSevenPointsOutward) {
     play({"stage-b-01",
           burst,
           {self},
@@ -88,155 +91,171 @@ TEST(Cluster, PushesThreePointsApart) {
          });
 }
 
-TEST(Beam, StreamsAndFades) {
-    constexpr Place scale = self.u32(0x50), fade = self.s16(0x54), phase = self.u8(0x29), size = self.u32(0x58);
-    play({"stage-b-01", beam, {self}, {life, 1}, {resident_test, 1}},
+TEST(ShadeCyclingEffect, CyclesAndFades) {
+    constexpr Place shade_word = self.u32(0x50), fade_level = self.s16(0x54), cycle_counter = self.u8(0x29),
+                    shade_source = self.u32(0x58);
+    play({"stage-b-01", shade_cycling, {self}, {life, 1}, {resident_test, 1}},
          {
              {.name = "sets up",
               .given = {life, 0},
               .calls = {},
-              .stores = {{scale, 0x105010},
+              .stores = {{shade_word, 0x105010},
                          {self.u32(0x3C), 0x801433FC},
                          {self.u16(0x44), 0},
-                         {phase, 0},
-                         {fade, 0},
+                         {cycle_counter, 0},
+                         {fade_level, 0},
                          {life, 1}}},
-             {"streams",
-              {{size, 0x7F0020FF}, {phase, 72}},
+             {"cycles",
+              {{shade_source, 0x7F0020FF}, {cycle_counter, 72}},
               {},
               {{resident_test, self}},
-              only({{scale, 0x20A020}, {phase, 76}})},
+              only({{shade_word, 0x20A020}, {cycle_counter, 76}})},
              {.name = "wraps",
-              .given = {{size, 0xFFFE00}, {phase, 77}},
-              .stores = {{scale, -2}, {phase, 81}, {phase, 1}}},
+              .given = {{shade_source, 0xFFFE00}, {cycle_counter, 77}},
+              .stores = {{shade_word, -2}, {cycle_counter, 81}, {cycle_counter, 1}}},
              {"the resident test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
-             {"fades", {{life, 2}, {fade, 3891}}, {}, {resident_test}, only({{fade, 4095}, {phase, 4}})},
-             {"black", {{life, 2}, {fade, 3892}}, {}, {}, only({{fade, 4096}, {life, 3}})},
+             {"fading",
+              {{life, 2}, {fade_level, 3891}},
+              {},
+              {resident_test},
+              only({{fade_level, 4095}, {cycle_counter, 4}})},
+             {"faded", {{life, 2}, {fade_level, 3892}}, {}, {}, only({{fade_level, 4096}, {life, 3}})},
          });
 }
 
-TEST(FallingEffect, CoversTheMainActorAndFlattens) {
+TEST(FallingEffect, FallsPastTheMainActorToTheFloorAndFades) {
     constexpr Record main_actor{0x800E7E80};
-    constexpr Place variant = self.u8(3), y = self.s16(0x2E), heading = self.s16(0x4A), thickness = self.u8(0x2B),
-                    scale = self.u32(0x50), step = self.s16(0x56), model = self.u32(0x3C), main_step = main_actor.u8(7);
-    const auto splash = [](s32 at) { return Call{0x8003116C, 0x506, halves({any, 10, any, at, any, 30}), -50}; };
+    constexpr Place variant = self.u8(3), y = self.s16(0x2E), heading = self.s16(0x4A), byte_fade_level = self.u8(0x2B),
+                    shade_word = self.u32(0x50), step = self.s16(0x56), model = self.u32(0x3C),
+                    main_actor_7 = main_actor.u8(7);
+    const auto effect_0x506 = [](s32 at) { return Call{0x8003116C, 0x506, halves({any, 10, any, at, any, 30}), -50}; };
     const Values animated = {{step, 1}, {model, 101}};
-    play(
-        {"stage-b-01",
-         falling,
-         {self},
-         {{life, 1},
-          {self.s16(0x2C), {10, -64, 30}},
-          {main_actor.u8(1), 1},
-          {main_actor.u16(0x140), 0x100},
-          {mem.u32(0x8010A4A4), {100, 101, 102, 103, 104, 105, 106, 107, 108, 109}}}},
-        {
-            {.name = "sets up",
-             .given = {life, 0},
-             .calls = {},
-             .stores = {{self.u16(0x44), 0},
-                        {self.u8(0x29), 0},
-                        {scale, 0x303030},
-                        {self.s16(0x54), {0, 0}},
-                        {thickness, 0x30},
-                        {self.s16(0x48), 0},
-                        {self.s16(0x4C), 0},
-                        {heading, 0xB00},
-                        {life, 1}}},
-            {"variant 2", {{life, 0}, {variant, 2}}, {}, {}, {heading, 0xD00}},
-            {"variant 3", {{life, 0}, {variant, 3}}, {}, {}, {heading, 0xB00}},
-            {"variant 4", {{life, 0}, {variant, 4}, {heading, 5}}, {}, {}, {{heading, 5}, {life, 1}}},
-            {"level with the main actor", {}, {}, {{resident_test, self}}, only({{y, 0}, animated})},
-            {.name = "past it",
-             .given = {y, -63},
-             .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_step, 1}, {state, 1}, animated}},
-            {.name = "a follower past it", .given = {{y, -63}, {variant, 1}}, .stores = {{y, 1}, {state, 1}, animated}},
-            {"above the floor", {{state, 1}, {y, -11661}}, {}, {resident_test}, {state, 1}},
-            {"lands", {{state, 1}, {y, -11660}}, {}, {splash(-11596), resident_test}, {{state, 2}, {main_step, 2}}},
-            {"a follower lands", {{state, 1}, {variant, 1}}, {}, {resident_test}, {{state, 2}, {main_step, 0}}},
-            {"flattens",
-             {{state, 2}, {thickness, 0x30}, {ticks, 8}},
-             {},
-             {splash(-64), resident_test},
-             only({{thickness, 0x2C}, {scale, 0x302C30}, animated})},
-            {"flat", {{state, 2}, {thickness, 12}, {ticks, 4}}, {}, {resident_test}, {{life, 2}, {scale, 0x300830}}},
-            {"a follower is flat",
-             {{state, 2}, {thickness, 12}, {variant, 1}},
-             {},
-             {splash(-64), resident_test},
-             {life, 2}},
-            {"last model", {{state, 3}, {step, 8}}, {}, {resident_test}, only({{step, 9}, {model, 109}})},
-            {"wraps", {step, 9}, {}, {{0x80074590, 0x88, 0, 0}, resident_test}, {{step, 0}, {model, 100}}},
-            {"a follower wraps", {{step, 9}, {variant, 1}}, {}, {resident_test}, {step, 0}},
-        });
+    play({"stage-b-01",
+          falling,
+          {self},
+          {{life, 1},
+           {self.s16(0x2C), {10, -64, 30}},
+           {main_actor.u8(1), 1},
+           {main_actor.u16(0x140), 0x100},
+           {mem.u32(0x8010A4A4), {100, 101, 102, 103, 104, 105, 106, 107, 108, 109}}}},
+         {
+             {.name = "sets up",
+              .given = {life, 0},
+              .calls = {},
+              .stores = {{self.u16(0x44), 0},
+                         {self.u8(0x29), 0},
+                         {shade_word, 0x303030},
+                         {self.s16(0x54), {0, 0}},
+                         {byte_fade_level, 0x30},
+                         {self.s16(0x48), 0},
+                         {self.s16(0x4C), 0},
+                         {heading, 0xB00},
+                         {life, 1}}},
+             {"variant 2", {{life, 0}, {variant, 2}}, {}, {}, {heading, 0xD00}},
+             {"variant 3", {{life, 0}, {variant, 3}}, {}, {}, {heading, 0xB00}},
+             {"variant 4", {{life, 0}, {variant, 4}, {heading, 5}}, {}, {}, {{heading, 5}, {life, 1}}},
+             {"at the main actor's y", {}, {}, {{resident_test, self}}, only({{y, 0}, animated})},
+             {.name = "past it",
+              .given = {y, -63},
+              .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_actor_7, 1}, {state, 1}, animated}},
+             {.name = "variant 1 past it", .given = {{y, -63}, {variant, 1}}, .stores = {{y, 1}, {state, 1}, animated}},
+             {"above the floor level", {{state, 1}, {y, -11661}}, {}, {resident_test}, {state, 1}},
+             {"at the floor level",
+              {{state, 1}, {y, -11660}},
+              {},
+              {effect_0x506(-11596), resident_test},
+              {{state, 2}, {main_actor_7, 2}}},
+             {"variant 1 at the floor level",
+              {{state, 1}, {variant, 1}},
+              {},
+              {resident_test},
+              {{state, 2}, {main_actor_7, 0}}},
+             {"fading",
+              {{state, 2}, {byte_fade_level, 0x30}, {ticks, 8}},
+              {},
+              {effect_0x506(-64), resident_test},
+              only({{byte_fade_level, 0x2C}, {shade_word, 0x302C30}, animated})},
+             {"faded",
+              {{state, 2}, {byte_fade_level, 12}, {ticks, 4}},
+              {},
+              {resident_test},
+              {{life, 2}, {shade_word, 0x300830}}},
+             {"variant 1 faded",
+              {{state, 2}, {byte_fade_level, 12}, {variant, 1}},
+              {},
+              {effect_0x506(-64), resident_test},
+              {life, 2}},
+             {"last model", {{state, 3}, {step, 8}}, {}, {resident_test}, only({{step, 9}, {model, 109}})},
+             {"wraps", {step, 9}, {}, {{0x80074590, 0x88, 0, 0}, resident_test}, {{step, 0}, {model, 100}}},
+             {"variant 1 wraps", {{step, 9}, {variant, 1}}, {}, {resident_test}, {step, 0}},
+         });
 }
 
-TEST(Whirls, FadeInGrowAndFadeOut) {
+TEST(PulseEffects, LowerAndRaiseTheirLevel) {
     constexpr struct {
         Address start;
-        int frames_in, frames_out, growth, turn, last_phase;
+        int frames_in, frames_out, timer_step, turn, last_step_counter;
         u32 state_word;
-    } whirls[] = {{slow_whirl, 22, 12, 6, 34, 0, 1}, {fast_whirl, 43, 12, 9, 0x199, 16, 0xEE000001}};
-    for (const auto& whirl : whirls) {
+    } pulses[] = {{pulse, 22, 12, 6, 34, 0, 1}, {quick_pulse, 43, 12, 9, 0x199, 16, 0xEE000001}};
+    for (const auto& each : pulses) {
         Machine machine("stage-b-01");
         const auto run = [&](int frames) {
-            while (frames--) machine.call(whirl.start, self);
+            while (frames--) machine.call(each.start, self);
         };
         machine.given({fill(self, 0x60, 0xEE), {life, 0}});
         run(1);
-        EXPECT_THAT(machine,
-                    HoldsOnly({{self.u32(4), whirl.state_word}, {self.u8(0x29), 0}, {self.u32(0x48), {0, 0}}}));
+        EXPECT_THAT(machine, HoldsOnly({{self.u32(4), each.state_word}, {self.u8(0x29), 0}, {self.u32(0x48), {0, 0}}}));
         EXPECT_THAT(machine, Called({}));
         run(1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
         EXPECT_THAT(machine, Called({{resident_test, self, 0, self + 0x50}}));
-        if (whirl.start == fast_whirl) {  // its turn is read before its phase
+        if (each.start == quick_pulse) {  // its turn value is read before its phase
             EXPECT_THAT(machine, Accessed({load(life), load(self.s16(0x4A)), load(state), store(self.s16(0x4A)), etc}));
         }
-        run(whirl.frames_in - 1);
+        run(each.frames_in - 1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), -403}}));
         run(1);
         EXPECT_EQ(machine[state], 2);
-        run(whirl.frames_out - 1);
+        run(each.frames_out - 1);
         EXPECT_THAT(machine, Holds({{life, 1}, {self.s16(0x50), 0x1000}}));
         run(1);
-        const int frames = 1 + whirl.frames_in + whirl.frames_out;
-        const int growing_frames = whirl.start == slow_whirl ? frames : frames - 1;
+        const int frames = 1 + each.frames_in + each.frames_out;
+        const int growing_frames = each.start == pulse ? frames : frames - 1;
         EXPECT_THAT(machine, Holds({{life, 2},
-                                    {self.s16(0x4A), frames * whirl.turn},
-                                    {self.s16(0x52), {whirl.last_phase, growing_frames * whirl.growth}}}));
+                                    {self.s16(0x4A), frames * each.turn},
+                                    {self.s16(0x52), {each.last_step_counter, growing_frames * each.timer_step}}}));
     }
 }
 
-TEST(Cover, HidesTheMarkedFacesAndFades) {
-    constexpr Place step = self.s16(0x4E), fade = self.u32(0x50), shown = self.u8(1);
+TEST(TimedModelEffect, CountsOddFramesAndGrows) {
+    constexpr Place odd_frames = self.s16(0x4E), growth = self.u32(0x50), shown = self.u8(1);
     const auto cases = [&](Address task) {
         return Rows{
             {.name = "sets up",
              .given = {life, 0},
-             .stores = {{life, 1}, {fade, 0}, {step, 0}, {self.s16(0x32), -50}, {step, 1}, {shown, 1}}},
-            {.name = "even frame", .given = {{ticks, 2}, {step, 24}}, .stores = {shown, 1}},
-            {.name = "last step",
-             .given = {step, 24},
-             .stores = {{step, 25}, {mem.u8(task), 2}, {life, 2}, {shown, 1}}},
-            {.name = "fades", .given = {{life, 2}, {fade, 3891}}, .stores = {{fade, 4095}, {shown, 1}}},
-            {.name = "black", .given = {{life, 2}, {fade, 3892}}, .stores = {{fade, 4096}, {life, 3}, {shown, 1}}},
-            {.name = "unsigned", .given = {{life, 2}, {fade, 0x80000000}}, .holds = {life, 3}},
+             .stores = {{life, 1}, {growth, 0}, {odd_frames, 0}, {self.s16(0x32), -50}, {odd_frames, 1}, {shown, 1}}},
+            {.name = "even frame", .given = {{ticks, 2}, {odd_frames, 24}}, .stores = {shown, 1}},
+            {.name = "25th odd frame",
+             .given = {odd_frames, 24},
+             .stores = {{odd_frames, 25}, {mem.u8(task), 2}, {life, 2}, {shown, 1}}},
+            {.name = "growing", .given = {{life, 2}, {growth, 3891}}, .stores = {{growth, 4095}, {shown, 1}}},
+            {.name = "grown", .given = {{life, 2}, {growth, 3892}}, .stores = {{growth, 4096}, {life, 3}, {shown, 1}}},
+            {.name = "unsigned", .given = {{life, 2}, {growth, 0x80000000}}, .holds = {life, 3}},
         };
     };
-    play({"stage-b-01", cover, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF917));
+    play({"stage-b-01", timed_model, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF917));
     play({"stage-e-11", 0x8012EB1C, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF916));
 }
 
-TEST(Ripple, Widens) {
-    constexpr Place size = self.s16(0x50);
-    play({"stage-b-01", ripple, {self}},
+TEST(LineEffect, GrowsByItsStep) {
+    constexpr Place level = self.s16(0x50);
+    play({"stage-b-01", growing_line_effect, {self}},
          {
              {.name = "sets up",
-              .calls = {{resident_test, self, with({size, 20})}},
-              .stores = {{size, 20}, {life, 1}, {self.s16(0x52), 10}, {size, 30}}},
-             {"widest", {{life, 1}, {size, {190, 10}}}, {}, {resident_test}, only({size, 200})},
-             {"ends", {{life, 1}, {size, {191, 10}}}, {}, {resident_test}, only({{size, 201}, {life, 2}})},
+              .calls = {{resident_test, self, with({level, 20})}},
+              .stores = {{level, 20}, {life, 1}, {self.s16(0x52), 10}, {level, 30}}},
+             {"largest", {{life, 1}, {level, {190, 10}}}, {}, {resident_test}, only({level, 200})},
+             {"ends", {{life, 1}, {level, {191, 10}}}, {}, {resident_test}, only({{level, 201}, {life, 2}})},
          });
 }
 
@@ -259,7 +278,7 @@ TEST(Effects, AreSpawnedAndHandedOn) {
                                                .stores = {{life, 1, marked(0x8013CC0C)},
                                                           {self.u8(6), 9, marked(0x8013CC14)},
                                                           {self.u32(0x1C), 0x80032918, marked(0x8013CC24)}}}});
-    // The second whirl drawer is the first one's code further on, and its marks move with it.
+    // The second pulse effect drawer is the first one's code further on, and its marks move with it.
     for (const auto& [drawer, mark] : {std::pair{0x8013CCDC, 0x8013CD44}, {0x8013CD78, 0x8013CDE0}}) {
         play({"stage-b-01", drawer, {self}}, {{.name = "faded", .stores = {{mem.s32(0x1F800090), any, marked(mark)}}}});
     }

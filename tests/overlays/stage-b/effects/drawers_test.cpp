@@ -60,7 +60,7 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     EXPECT_THAT(machine, Holds({{v0, 0}, {a0, self + 0x2C}}));
 }
 
-TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
+TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
     constexpr Address begin = 0x800329E0, resident_80031780 = 0x80031780, project = 0x800317CC, draw = 0x800328BC;
     constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
     // Each drawn point leaves its factor in v1 and the scaled value in v0.
@@ -104,7 +104,7 @@ constexpr Address fill_mode = 0x80083DE0;
 constexpr Place buffer = mem.u32(0x800BF544), size = self.s16(0x50), colour = packets.u32(4);
 
 /// Of the seven pieces only the second is in range.
-Scene ripple(Modules modules, Address start, Address points) {
+Scene line_effect(Modules modules, Address start, Address points) {
     return {modules,
             start,
             {self},
@@ -119,10 +119,10 @@ Scene ripple(Modules modules, Address start, Address points) {
 
 const Calls second_piece = {etc, gte::avsz3, {gte::rtpt, with({gte::vxy0, {1, 2, 3, 4, 5, 6}})}, etc};
 
-TEST(Ripple, IsDrawnAsLinesWithAShadow) {
+TEST(LineEffect, IsDrawnAsLinesWithAMovedCopy) {
     constexpr u32 rotate_column = 0x049E012, first = packets.address;
     const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
-    play(ripple("stage-b-01", 0x8013C2EC, 0x801442E0),
+    play(line_effect("stage-b-01", 0x8013C2EC, 0x801442E0),
          {
              {.name = "packets",
               .calls = {{fill_mode, packets + 24, 0, 1, 0x35, 0, with({{v0, 0x05123456}, {v1, table + 4 * 1262}})},
@@ -205,8 +205,8 @@ TEST(Ripple, IsDrawnAsLinesWithAShadow) {
          });
 }
 
-TEST(Ripple, FadesSlowerInStageL) {
-    play(ripple("stage-l-01", 0x801117CC, 0x80126B8C),
+TEST(LineEffect, FadesSlowerInStageL) {
+    play(line_effect("stage-l-01", 0x801117CC, 0x80126B8C),
          {
              {.name = "half way", .given = {size, 270}, .holds = {colour, 0x4A404040}, .commands = second_piece},
              // The command byte comes from a0, which the code before the division sets.

@@ -18,10 +18,11 @@ inline constexpr Place areas = mem.u16(0x800BFE56), player_status = mem.u16(0x80
 inline constexpr Address motions = 0x80144F14, blend = 0x80077CFC, cut = 0x80077C40, effect = 0x8003116C,
                          sound = 0x80074590, dice = 0x8009A450, range = 0x800781E0, bearing = 0x800782B0,
                          tint = 0x80077E20, zone_test = 0x80116B48, place = 0x800518FC;
-inline constexpr Address ground = 0x80124A08, facing = 0x80124E18, tumble = 0x80124F04, rebound = 0x80125600,
-                         daze = 0x80125B94, timed = 0x80125D5C, patrol = 0x80125ECC, pausing = 0x801262F4,
-                         turn = 0x801264FC, charge = 0x80126718, leap = 0x80126A20, hop = 0x801270EC, hurl = 0x801272D8,
-                         rearm = 0x80127478, out_of_bounds = 0x80127E14;
+inline constexpr Address shared_step = 0x80124A08, facing_test = 0x80124E18, first_jump = 0x80124F04,
+                         second_jump = 0x80125600, pause_after_jump = 0x80125B94, timed = 0x80125D5C,
+                         random_wait = 0x80125ECC, two_motion_pause = 0x801262F4, turn_around = 0x801264FC,
+                         accelerating_travel = 0x80126718, jump_sequence = 0x80126A20, arc = 0x801270EC,
+                         launch_sequence = 0x801272D8, carry_sequence = 0x80127478, leave_test = 0x80127E14;
 
 /// At (100, 200, 300), and one unit along x and two against z for every 256 of speed.
 inline const Values standing{{self.u32(0xFC), carry_part},    {self.u32(0x38), pose}, {x, 100}, {y, 200}, {z, 300},

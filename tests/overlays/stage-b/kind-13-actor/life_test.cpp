@@ -7,7 +7,7 @@ constexpr Address attach = 0x800519E0, on_path = 0x8004766C, read_ground = 0x800
                   animate = 0x80076D68, alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
 
-TEST(Kind13Actor, IsFlungOutOfItsSource) {
+TEST(Kind13Actor, IsSpawnedFromItsSource) {
     play({"stage-b-18", 0x80127D70, {self, 1, 1}, {{self.u32(0x2C), {11, 22, 33}}, {zone, 9}}},
          {
              {"spawned",
@@ -33,7 +33,7 @@ TEST(Kind13Actor, SetsUpByVariant) {
          {
              {"no parts", {}, {attach, 1}, {{attach, self, 16, 5, 0x80143DC0}}, only()},
              {"off the path", {}, {on_path, 0}, {attach, on_path}, only({{self.u32(0x3C), 6}, {life, 3}})},
-             {"roaming, the player abeam",
+             {"ordinary, ref_position abeam",
               {},
               {bearing, 1124},
               {etc, {cut, self, motions, 0}},
@@ -47,7 +47,7 @@ TEST(Kind13Actor, SetsUpByVariant) {
                {self.u32(0x6C), 77},
                {self.s16(0x80), {56, 112, 140, 240}},
                {self.s16(0xB8), {4096, 4096, 4096}}}},
-             {.name = "the player behind", .answers = {bearing, 1125}, .holds = {flag_half, 1}},
+             {.name = "ref_position behind", .answers = {bearing, 1125}, .holds = {flag_half, 1}},
              {"stationed",
               {variant, 128},
               {},
@@ -68,8 +68,8 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
           .start = 0x80124394,
           .arguments = {self},
           .given = {{life, 1}, {z, 4033}, {zone, 25}},
-          .answers = {{0x80127E3C, runs}, {out_of_bounds, runs}, {bound, runs}},
-          .ignore = {0x80127E3C, out_of_bounds, bound}},
+          .answers = {{0x80127E3C, runs}, {leave_test, runs}, {bound, runs}},
+          .ignore = {0x80127E3C, leave_test, bound}},
          {
              {"in view",
               {{event, 2}, {landed, 1}, {wall, 3}, {self.u8(0xB), 0x41}},
@@ -101,7 +101,7 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
          });
 }
 
-TEST(Kind13Actor, IsShakenSeizedOrFlungAway) {
+TEST(Kind13Actor, RunsItsSecondMode) {
     constexpr Address sprawl = 0x80127E44, change = 0x80127EF0, travel = 0x80127FE8, probe = 0x800495DC,
                       vanish = 0x800315D4, hopper = 0x80139CBC, shatter = 0x80080750;
     play({"stage-b-01",
@@ -115,19 +115,19 @@ TEST(Kind13Actor, IsShakenSeizedOrFlungAway) {
              {"scorched",
               {{state, 5}, {path, 2048}},
               {},
-              {{tint, self, 255, 48, 48}, {sound, 139, 0, 0}, tumble, out_of_bounds, zone_test},
+              {{tint, self, 255, 48, 48}, {sound, 139, 0, 0}, first_jump, leave_test, zone_test},
               only({{sub, 1}, {flag_half, 1}})},
              {.name = "comes to rest",
               .given = {{sub, 1}, {step, 3}},
-              .answers = {tumble, 1},
+              .answers = {first_jump, 1},
               .holds = {states, 0x20002}},
              {.name = "gets up",
               .given = {{sub, 2}, {spin, 9}, {effects, 0x40}},
-              .answers = {daze, 1},
+              .answers = {pause_after_jump, 1},
               .holds = only({{states, 1}, {flags, 1}, {spin, 0}, {effects, 0}})},
              {.name = "gets up out of bounds",
               .given = {sub, 2},
-              .answers = {{daze, 1}, {out_of_bounds, 1}},
+              .answers = {{pause_after_jump, 1}, {leave_test, 1}},
               .holds = {states, 0x202}},
              {"seized",
               {state, 1},
@@ -162,11 +162,11 @@ TEST(Kind13Actor, IsShakenSeizedOrFlungAway) {
          });
 }
 
-TEST(Kind13Actor, FollowsTheGround) {
+TEST(Kind13Actor, RunsTheSharedStateStep) {
     constexpr Address walls = 0x80045CAC, probe = 0x80049250;
     constexpr Place surface = mem.u16(0x1F8001A6);
     play(
-        {"stage-b-01", ground, {self}, {{mem.u16(0x1F8001A0), {100, 1, 500, 0x300}}, {heading, -5}}, {on_path, 1}},
+        {"stage-b-01", shared_step, {self}, {{mem.u16(0x1F8001A0), {100, 1, 500, 0x300}}, {heading, -5}}, {on_path, 1}},
         {
             {"off the path", {}, {on_path, 0}, {on_path}, only(), 0},
             {"lands at a wall, mirrored",
@@ -175,7 +175,7 @@ TEST(Kind13Actor, FollowsTheGround) {
              {on_path, {walls, self, 80, -30, -5}, {probe, self, 0, 80}, {read_ground, with({landed, 1})}},
              only({{wall, 2}, {landed, 1}, {self.u16(0x68), {0x300, 500}}, {path, 100}, {roll, 4095}, {heading, 2148}}),
              3},
-            {.name = "above the ground",
+            {.name = "above the shared_step",
              .answers = {{walls, 2}, {probe, 2}},
              .calls = {on_path, walls, probe},
              .holds = only({{self.u16(0x68), {0x300, 500}}, {heading, 100}}),

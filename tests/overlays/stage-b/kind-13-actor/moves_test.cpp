@@ -11,51 +11,52 @@ int frames_of(Machine& machine, Address routine, Arguments... arguments) {
     return frames;
 }
 
-TEST(Kind13Actor, Patrols) {
-    play({"stage-b-01", patrol, {self}, {standing, {step, 2}, {timer, 5}, {mem.u8(0x801418D7), 50}}},
-         {
-             {"sets out",
-              {step, 0},
-              {dice, 0x13},
-              {dice, {blend, self, motions, 31, 8}, ground},
-              {playing(31), {timer, 49}, {step, 2}, {x, 100}, {y, 240}, {self.s16(0x48), {0, 0, 0}}},
-              0},
-             {.name = "crawls",
-              .given = {{step, 1}, {areas, 0x10}, {cue, 257}},
-              .answers = {dice, 3},
-              .holds = {{motion, 19}, {self.s16(0x80), {90, 180, 140, 200}}, {speed, 257}, {event, 1}}},
-             {"walks", {wall, 3}, {}, {ground}, {{speed, 2048}, {x, 108}, {z, 284}}, 0},
-             {"blocked",
-              {wall, 2},
-              {},
-              {ground, {effect, 1282, halves({any, 100, any, 320, any, 300}), -50}},
-              {x, 100},
-              3},
-             {.name = "ends near", .given = {timer, 0}, .answers = {range, 1100}, .result = 4},
-             {"ends far", {{timer, 0}, {areas, 0x10}}, {range, 1101}, {range, ground, {effect, 0}}, {timer, -1}, 1},
-             {.name = "ends at a wall",
-              .given = {{timer, 0}, {wall, 3}, {flag_half, 1}},
-              .answers = {ground, 2},
-              .result = 3},
-         });
+TEST(Kind13Actor, WaitsARandomTime) {
+    play(
+        {"stage-b-01", random_wait, {self}, {standing, {step, 2}, {timer, 5}, {mem.u8(0x801418D7), 50}}},
+        {
+            {"sets out",
+             {step, 0},
+             {dice, 0x13},
+             {dice, {blend, self, motions, 31, 8}, shared_step},
+             {playing(31), {timer, 49}, {step, 2}, {x, 100}, {y, 240}, {self.s16(0x48), {0, 0, 0}}},
+             0},
+            {.name = "crawls",
+             .given = {{step, 1}, {areas, 0x10}, {cue, 257}},
+             .answers = {dice, 3},
+             .holds = {{motion, 19}, {self.s16(0x80), {90, 180, 140, 200}}, {speed, 257}, {event, 1}}},
+            {"walks", {wall, 3}, {}, {shared_step}, {{speed, 2048}, {x, 108}, {z, 284}}, 0},
+            {"blocked",
+             {wall, 2},
+             {},
+             {shared_step, {effect, 1282, halves({any, 100, any, 320, any, 300}), -50}},
+             {x, 100},
+             3},
+            {.name = "ends near", .given = {timer, 0}, .answers = {range, 1100}, .result = 4},
+            {"ends far", {{timer, 0}, {areas, 0x10}}, {range, 1101}, {range, shared_step, {effect, 0}}, {timer, -1}, 1},
+            {.name = "ends at a wall",
+             .given = {{timer, 0}, {wall, 3}, {flag_half, 1}},
+             .answers = {shared_step, 2},
+             .result = 3},
+        });
 }
 
-TEST(Kind13Actor, HoldsAMotion) {
+TEST(Kind13Actor, PlaysATimedMotion) {
     play({"stage-b-01", timed, {self, 9, 0x0F19}, {standing, {speed, 5}}},
          {
              {"braces",
               {},
               {},
-              {{blend, self, motions, 9, 15}, ground},
+              {{blend, self, motions, 9, 15}, shared_step},
               only({playing(9), {flag_half, 8}, {step, 24}, {speed, 0}, {y, 240}}),
               0},
              {"one frame, no blend",
               {{a1, 12}, {a2, 1}, {flag_half, 9}},
               {},
-              {{cut, self, motions, 12}, ground},
+              {{cut, self, motions, 12}, shared_step},
               {{flag_half, 1}, {sub, 1}, {step, 0}},
               1},
-             {"playing already", {motion, 9}, {}, {ground}, {self.s16(0x80), 0}},
+             {"playing already", {motion, 9}, {}, {shared_step}, {self.s16(0x80), 0}},
          });
 }
 
@@ -65,12 +66,12 @@ TEST(Kind13Actor, StatesLastTheirTime) {
         Values given;
         int frames, last_motion;
     } cases[] = {
-        {daze, {life, 1}, 91, 4},
-        {daze, {life, 2}, 181, 20},
-        {pausing, {mem.u8(0x801418F4), 1}, 46, 30},
-        {pausing, {mem.u8(0x801418F4), 2}, 92, 29},
-        {turn, {cue, 1}, 19, 13},
-        {charge, {}, 60, 7},
+        {pause_after_jump, {life, 1}, 91, 4},
+        {pause_after_jump, {life, 2}, 181, 20},
+        {two_motion_pause, {mem.u8(0x801418F4), 1}, 46, 30},
+        {two_motion_pause, {mem.u8(0x801418F4), 2}, 92, 29},
+        {turn_around, {cue, 1}, 19, 13},
+        {accelerating_travel, {}, 60, 7},
     };
     for (const auto& state_case : cases) {
         Machine machine("stage-b-01");
@@ -80,39 +81,49 @@ TEST(Kind13Actor, StatesLastTheirTime) {
     }
 }
 
-TEST(Kind13Actor, TurnsToThePlayer) {
-    play({"stage-b-01", facing, {self}, {standing, {step, 7}, {mem.s16(0x1F800160), {-4, 5, 6}}}},
+TEST(Kind13Actor, TurnsToFaceRefPosition) {
+    play({"stage-b-01", facing_test, {self}, {standing, {step, 7}, {mem.s16(0x1F800160), {-4, 5, 6}}}},
          {
-             {"abeam", {}, {bearing, 3072}, {ground, {bearing, self + 0x2C, -4, 6}}, only({{sub, 2}, {step, 0}}), 0},
+             {"abeam",
+              {},
+              {bearing, 3072},
+              {shared_step, {bearing, self + 0x2C, -4, 6}},
+              only({{sub, 2}, {step, 0}}),
+              0},
              {.name = "behind", .answers = {bearing, 3071}, .holds = {sub, 1}, .result = 1},
              {.name = "mirrored", .given = {flag_half, 1}, .result = 1},
-             {"unnoticed", {{flag_half, 1}, {player_status, 0x8000}}, {}, {ground}, {{sub, 2}, {a0, self + 0x2C}}, 0},
+             {"unnoticed",
+              {{flag_half, 1}, {player_status, 0x8000}},
+              {},
+              {shared_step},
+              {{sub, 2}, {a0, self + 0x2C}},
+              0},
          });
-    play({"stage-b-01", turn, {self, -1, 2}, {standing, {state, 6}, {heading, 3000}}},
+    play({"stage-b-01", turn_around, {self, -1, 2}, {standing, {state, 6}, {heading, 3000}}},
          {
              {"waits for the cue",
               {speed, 9},
               {},
-              {{blend, self, motions, 8, 3}, ground},
+              {{blend, self, motions, 8, 3}, shared_step},
               only({playing(8), {speed, 0}, {step, 1}, {y, 240}})},
              {"swings round",
               {{step, 1}, {cue, 1}},
               {},
-              {{cut, self, motions, 13}, effect, ground},
+              {{cut, self, motions, 13}, effect, shared_step},
               {{flag_half, 1}, {heading, 5048}, {step, 3}}},
-             {"keeps its state", {step, 20}, {}, {ground}, {states, 0x20600}, 1},
-             {"takes another", {{step, 20}, {a1, 1}, {a2, 0}}, {}, {ground}, {states, 0x100}, 1},
+             {"keeps its state", {step, 20}, {}, {shared_step}, {states, 0x20600}, 1},
+             {"takes another", {{step, 20}, {a1, 1}, {a2, 0}}, {}, {shared_step}, {states, 0x100}, 1},
          });
 }
 
-TEST(Kind13Actor, Somersaults) {
+TEST(Kind13Actor, RunsTheFirstJump) {
     constexpr Address mark = 0x800331D8;
-    play({"stage-b-01", tumble, {self}, standing, {math::sin, 100}},
+    play({"stage-b-01", first_jump, {self}, standing, {math::sin, 100}},
          {
              {"takes off",
               {heading, 1024},
               {},
-              {{blend, self, motions, 2, 8}, ground, {math::sin, 58}, ground},
+              {{blend, self, motions, 2, 8}, shared_step, {math::sin, 58}, shared_step},
               {{step, 1}, {speed, 12496}, {fall, -40}, {timer, 21}, {y, 156}, {x, 151}, {roll, -200}},
               0},
              {"backward, knocked out",
@@ -123,58 +134,62 @@ TEST(Kind13Actor, Somersaults) {
              {"at the top",
               {{step, 1}, {fall, -4}, {speed, 5000}},
               {},
-              {math::sin, ground, {math::sin, 1024}, {blend, self, motions, 4, 11}},
+              {math::sin, shared_step, {math::sin, 1024}, {blend, self, motions, 4, 11}},
               {{step, 2}, {speed, 4421}}},
              {"lands",
               {{states, 0x2000002}, {flags, 3}, {landed, 1}},
               {},
-              {math::sin, ground, effect},
+              {math::sin, shared_step, effect},
               {{step, 3}, {flags, 7}, {fall, -14}, {counter, 7}},
               0},
              {"bounces",
               {{step, 3}, {counter, 1}, {speed, 4421}, {fall, 58}},
               {},
-              {ground},
+              {shared_step},
               {{speed, 160}, {fall, 62}},
               0},
-             {"comes to rest", {{step, 3}, {speed, -4421}}, {}, {ground}, {speed, -160}, 1},
+             {"comes to rest", {{step, 3}, {speed, -4421}}, {}, {shared_step}, {speed, -160}, 1},
              {"no such phase", {step, 4}, {}, {}, only(), 0},
          });
 }
 
-TEST(Kind13Actor, Rebounds) {
-    play({"stage-b-01", rebound, {self}, {standing, {heading, 2048}, {roll, 9}}, {math::sin, 100}},
+TEST(Kind13Actor, RunsTheSecondJump) {
+    play({"stage-b-01", second_jump, {self}, {standing, {heading, 2048}, {roll, 9}}, {math::sin, 100}},
          {
              {"takes off",
               {flags, 3},
               {},
-              {ground, blend, math::sin, ground},
+              {shared_step, blend, math::sin, shared_step},
               {{flag_half, 0}, {speed, -12496}, {roll, 0}, {step, 1}}},
-             {"at the top", {{step, 1}, {speed, 5000}}, {}, {math::sin, ground, math::sin}, {{step, 2}, {speed, 5000}}},
+             {"at the top",
+              {{step, 1}, {speed, 5000}},
+              {},
+              {math::sin, shared_step, math::sin},
+              {{step, 2}, {speed, 5000}}},
              {"lands and stops at once",
               {{step, 2}, {landed, 1}, {speed, -4421}},
               {},
-              {math::sin, ground, effect, ground, effect},
+              {math::sin, shared_step, effect, shared_step, effect},
               {{counter, 13}, {fall, -24}, {speed, 0}, {step, 3}},
               1},
-             {"slides on", {{step, 3}, {counter, 1}, {speed, 4421}}, {}, {ground}, {speed, 4421}, 0},
+             {"slides on", {{step, 3}, {counter, 1}, {speed, 4421}}, {}, {shared_step}, {speed, 4421}, 0},
          });
 }
 
-TEST(Kind13Actor, Charges) {
-    play({"stage-b-01", charge, {self, 768, 7680}, standing, {range, 768}},
+TEST(Kind13Actor, RunsTheAcceleratingTravelStep) {
+    play({"stage-b-01", accelerating_travel, {self, 768, 7680}, standing, {range, 768}},
          {
              {"sets off",
               {speed, 9},
               {},
-              {range, {cut, self, motions, 7}, ground},
+              {range, {cut, self, motions, 7}, shared_step},
               {{counter, 59}, {speed, 1920}, {x, 107}},
               0},
-             {"near already", {}, {range, 767}, {range, ground}, only({{sub, 1}, {y, 240}}), 1},
+             {"near already", {}, {range, 767}, {range, shared_step}, only({{sub, 1}, {y, 240}}), 1},
              {"starts the effect",
               {{step, 1}, {counter, 57}, {speed, 1920}},
               {},
-              {range, effect, ground},
+              {range, effect, shared_step},
               {speed, 3360}},
              {.name = "blocked at its end",
               .given = {{states, 0x1020201}, {wall, 2}, {counter, 1}},
@@ -183,10 +198,10 @@ TEST(Kind13Actor, Charges) {
          });
 }
 
-TEST(Kind13Actor, Leaps) {
+TEST(Kind13Actor, RunsTheJumpSequence) {
     play(
         {"stage-b-01",
-         leap,
+         jump_sequence,
          {self},
          {standing,
           {mem.u32(0x80109FA0), {0x80126A80, 0x80126BD8, 0x80126BD8, 0x80126C7C, 0x80126D44, 0x80126EC0, 0x80126FE8}}}},
@@ -194,62 +209,62 @@ TEST(Kind13Actor, Leaps) {
             {"winds up",
              {},
              {},
-             {{blend, self, motions, 21, 5}, ground},
+             {{blend, self, motions, 21, 5}, shared_step},
              {{step, 1}, {counter, 35}, {speed, 20}, {fall, 20}}},
             {"swings round",
              {{cue, 1}, {roll, 9}},
              {},
-             {blend, ground, {cut, self, motions, 22}},
+             {blend, shared_step, {cut, self, motions, 22}},
              {{step, 2}, {counter, 14}, {flag_half, 1}, {heading, 2048}, {roll, -9}, {speed, 0}}},
             {"takes off",
              {step, 1},
              {},
-             {ground, {blend, self, motions, 23, 3}},
+             {shared_step, {blend, self, motions, 23, 3}},
              {{step, 3}, {fall, -31}, {speed, -7020}}},
             {.name = "at the top",
              .given = {{step, 3}, {fall, -3}, {speed, -2700}},
-             .calls = {ground},
+             .calls = {shared_step},
              .holds = {{step, 4}, {y, 197}, {speed, -2560}, {x, 90}},
              .accesses = {etc, store(fall, 1), load(speed, -2700), store(speed, -2444), store(speed, -2560), etc}},
-            {"falls", {{step, 4}, {fall, 55}}, {}, {ground}, {fall, 63}},
-            {"falls at a wall", {{step, 4}, {fall, 56}, {wall, 2}}, {}, {ground}, {{fall, 60}, {state, 13}}, -1},
+            {"falls", {{step, 4}, {fall, 55}}, {}, {shared_step}, {fall, 63}},
+            {"falls at a wall", {{step, 4}, {fall, 56}, {wall, 2}}, {}, {shared_step}, {{fall, 60}, {state, 13}}, -1},
             {"lands",
              {{step, 4}, {landed, 1}},
              {},
-             {ground, {blend, self, motions, 24, 4}, effect, ground},
+             {shared_step, {blend, self, motions, 24, 4}, effect, shared_step},
              {{step, 5}, {counter, 29}, {speed, -5096}}},
             {"stops skidding",
              {{step, 5}, {speed, -2048}},
              {},
-             {effect, {blend, self, motions, 25, 5}, ground},
+             {effect, {blend, self, motions, 25, 5}, shared_step},
              {{step, 6}, {counter, 9}, {speed, 64}}},
             {"is up", {step, 6}, {}, {}, {{step, 0}, {sub, 1}}, 1},
         });
 }
 
-TEST(Kind13Actor, Hops) {
-    play({"stage-b-01", hop, {self}, {standing, {motion, 5}, {step, 1}}},
+TEST(Kind13Actor, RunsTheArc) {
+    play({"stage-b-01", arc, {self}, {standing, {motion, 5}, {step, 1}}},
          {
              {"takes off",
               {step, 0},
               {},
-              {{blend, self, motions, 0, 2}, ground},
+              {{blend, self, motions, 0, 2}, shared_step},
               {{y, 170}, {fall, -26}, {roll, 136}, {step, 1}},
               0},
-             {"lands", {fall, 18}, {ground, 1}, {ground}, {{fall, 20}, {states, 0x10000}}, 1},
-             {"lands at a wall", {}, {ground, 3}, {ground}, {states, 0x1000D00}, -1},
+             {"lands", {fall, 18}, {shared_step, 1}, {shared_step}, {{fall, 20}, {states, 0x10000}}, 1},
+             {"lands at a wall", {}, {shared_step, 3}, {shared_step}, {states, 0x1000D00}, -1},
          });
 }
 
-// Each travel step forms both products and loads the position before it looks at the facing bit.
+// Each travel step forms both products and loads the position before it looks at the facing_test bit.
 TEST(Kind13Actor, ReadsItsFacingOnceThePositionIsLoaded) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
                              load(self.u32(0x34)), load(flag_half),      store(self.u32(0x2C)), store(self.u32(0x34))};
-    play({"stage-b-01", tumble, {self}, {standing, {step, 1}, {flag_half, 1}}, {math::sin, 100}},
+    play({"stage-b-01", first_jump, {self}, {standing, {step, 1}, {flag_half, 1}}, {math::sin, 100}},
          {
              {.name = "somersaulting", .accesses = {etc, travel, etc}},
-             {.name = "rebounding", .start = rebound, .accesses = {etc, travel, etc}},
-             {.name = "hopping", .start = hop, .accesses = {etc, travel, etc}},
+             {.name = "rebounding", .start = second_jump, .accesses = {etc, travel, etc}},
+             {.name = "hopping", .start = arc, .accesses = {etc, travel, etc}},
          });
 }
 
@@ -257,7 +272,7 @@ TEST(Kind13Actor, ReadsEachFlightValueOnceAStep) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
                              load(self.u32(0x34)), load(flag_half),      store(self.u32(0x2C)), store(self.u32(0x34))};
     const Accesses fall_step = {load(y), load(fall), store(y), load(fall), store(fall)};
-    play({"stage-b-01", tumble, {self}, {standing, {fall, -44}, {timer, 22}}, {math::sin, 100}},
+    play({"stage-b-01", first_jump, {self}, {standing, {fall, -44}, {timer, 22}}, {math::sin, 100}},
          {
              {.name = "turns to take off",
               .given = {{heading, 1025}, {flag_half, 0}},
@@ -267,16 +282,16 @@ TEST(Kind13Actor, ReadsEachFlightValueOnceAStep) {
               .given = {{step, 1}, {speed, -13264}},
               .accesses = {etc, travel, fall_step, load(speed), store(speed, -12496), load(timer, 22), store(timer, 21),
                            load(timer, 21), math::sin, etc}},
-             {.name = "rising backward on the rebound",
+             {.name = "rising backward on the second_jump",
               .given = {{step, 1}, {speed, -6000}},
-              .start = rebound,
+              .start = second_jump,
               .accesses = {etc, travel, fall_step, load(speed), store(speed, -5232), load(timer), etc}},
              {.name = "bouncing",
               .given = {{step, 3}, {speed, -4421}, {counter, 1}},
               .accesses = {etc, fall_step, load(speed), store(speed, 5179), store(speed, -160), travel, etc}},
-             {.name = "bouncing on the rebound",
+             {.name = "bouncing on the second_jump",
               .given = {{step, 3}, {speed, -4421}, {counter, 1}},
-              .start = rebound,
+              .start = second_jump,
               .accesses = {etc, fall_step, load(speed), store(speed, 5179), store(speed, -160), travel, etc}},
          });
 }

@@ -6,61 +6,64 @@ namespace {
 constexpr Address choose = 0x80124BD0, spawn_carried = 0x8013E284;
 
 TEST(Kind13Actor, GoesFromStateToState) {
-    constexpr Address spawn_catcher = 0x8012C658;
+    constexpr Address spawn_variant_3_catcher = 0x8012C658;
     constexpr Place patrols = self.s8(0x64);
     const Values tables{
         {mem.u32(0x8010A028),
          {0x80127820, 0x80127820, 0x80127BAC, 0x80127B18, 0x80127B18, 0x80127B18, 0x80127CAC, 0x80127C1C, 0x80127CBC,
           0x80127A14, 0x80127A4C, 0x80127A8C, 0x8012797C, 0x8012797C, 0x80127B9C}},
         {mem.u32(0x8010A068), {0x80127CFC, 0x80127D0C, 0x80127BDC, 0x80127BF4, 0x80127C04}}};
-    play(
-        {"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {carries, 1}}},
-        {
-            {"patrols", {step, 2}, {}, {{patrol, self, with({states, 0x10101})}}},
-            {"pauses", {patrols, 2}, {patrol, 1}, {patrol}, {{states, 0xA01}, {patrols, 1}}},
-            {"rests", {}, {{patrol, 1}, {dice, 0x600}}, {patrol, dice}, {{states, 0x901}, {patrols, 2}}},
-            {"meets a wall", {}, {patrol, 3}, {patrol}, {states, 0xB01}},
-            {"acts",
-             {},
-             {{patrol, 4}, {range, 601}, {choose, 7}},
-             {patrol, {range, 100, 300}, {choose, self, 1}},
-             {states, 0x701}},
-            {.name = "finds nothing to do", .answers = {patrol, 4}, .holds = {states, 0x901}},
-            {"tumbles", {state, 12}, {tumble, 1}, {tumble, daze}, {states, 0x20C01}},
-            {"rebounds", {state, 13}, {rebound, 0x10000}, {rebound}, {states, 0x10D01}},
-            {"gets up", {states, 0x20D01}, {daze, 1}, {daze}, {states, 0x101}},
-            {"has rested", {state, 9}, {pausing, 1}, {pausing}, {states, 0x101}},
-            {"has paused", {state, 10}, {pausing, 1}, {pausing}, {states, 0x20A01}},
-            {"then turns", {states, 0x20A01}, {}, {{turn, self, 1, 0}}},
-            {"looks around",
-             {state, 11},
-             {{timed, 1}, {dice, 0x8000}},
-             {{timed, self, 14, 2093}, dice},
-             {states, 0x101}},
-            {"gestures", {state, 4}, {}, {{timed, self, 27, 2098}}, {states, 0x10401}},
-            {"idles without its carried object",
-             {{state, 3}, {carries, 0}},
-             {timed, 1},
-             {{timed, self, 28}},
-             {states, 0x101}},
-            {"faces to attack", {state, 2}, {}, {facing}, only()},
-            {"turns to attack", {states, 0x10201}, {}, {{turn, self, -1, 2}}, only()},
-            {"charges", {states, 0x20201}, {}, {{charge, self, 768, 7680}}},
-            {"leaps", {states, 0x30201}, {}, {leap}},
-            {"pants", {states, 0x40201}, {timed, 1}, {{timed, self, 15, 2108}}, {states, 0x101}},
-            {"cannot brace without its carried object", {{state, 7}, {carries, 0}}, {}, {}, {states, 0x101}},
-            {"braces", {states, 0x20701}, {timed, 1}, {{timed, self, 9, 3865}}, only()},
-            {"recovers", {states, 0x30701}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
-            {"throws", {state, 6}, {}, {hurl}},
-            {"rearms", {state, 14}, {}, {rearm}},
-            {"hops", {states, 0x20801}, {}, {hop}},
-            {"curls up", {states, 0x30801}, {spawn_catcher, 1}, {{spawn_catcher, self}}, only({{flags, 2}, {life, 3}})},
-            {"no room for the catcher", {states, 0x30801}, {}, {spawn_catcher}, only({states, 0x101})},
-            {"no such state", {state, 15}, {}, {}, only({states, 0x101})},
-        });
+    play({"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {carries, 1}}},
+         {
+             {"patrols", {step, 2}, {}, {{random_wait, self, with({states, 0x10101})}}},
+             {"pauses", {patrols, 2}, {random_wait, 1}, {random_wait}, {{states, 0xA01}, {patrols, 1}}},
+             {"rests", {}, {{random_wait, 1}, {dice, 0x600}}, {random_wait, dice}, {{states, 0x901}, {patrols, 2}}},
+             {"meets a wall", {}, {random_wait, 3}, {random_wait}, {states, 0xB01}},
+             {"acts",
+              {},
+              {{random_wait, 4}, {range, 601}, {choose, 7}},
+              {random_wait, {range, 100, 300}, {choose, self, 1}},
+              {states, 0x701}},
+             {.name = "finds nothing to do", .answers = {random_wait, 4}, .holds = {states, 0x901}},
+             {"state 12", {state, 12}, {first_jump, 1}, {first_jump, pause_after_jump}, {states, 0x20C01}},
+             {"rebounds", {state, 13}, {second_jump, 0x10000}, {second_jump}, {states, 0x10D01}},
+             {"state 13", {states, 0x20D01}, {pause_after_jump, 1}, {pause_after_jump}, {states, 0x101}},
+             {"has rested", {state, 9}, {two_motion_pause, 1}, {two_motion_pause}, {states, 0x101}},
+             {"has paused", {state, 10}, {two_motion_pause, 1}, {two_motion_pause}, {states, 0x20A01}},
+             {"then turns", {states, 0x20A01}, {}, {{turn_around, self, 1, 0}}},
+             {"looks around",
+              {state, 11},
+              {{timed, 1}, {dice, 0x8000}},
+              {{timed, self, 14, 2093}, dice},
+              {states, 0x101}},
+             {"gestures", {state, 4}, {}, {{timed, self, 27, 2098}}, {states, 0x10401}},
+             {"idles without its carried object",
+              {{state, 3}, {carries, 0}},
+              {timed, 1},
+              {{timed, self, 28}},
+              {states, 0x101}},
+             {"faces to attack", {state, 2}, {}, {facing_test}, only()},
+             {"turns to attack", {states, 0x10201}, {}, {{turn_around, self, -1, 2}}, only()},
+             {"charges", {states, 0x20201}, {}, {{accelerating_travel, self, 768, 7680}}},
+             {"leaps", {states, 0x30201}, {}, {jump_sequence}},
+             {"pants", {states, 0x40201}, {timed, 1}, {{timed, self, 15, 2108}}, {states, 0x101}},
+             {"cannot brace without its carried object", {{state, 7}, {carries, 0}}, {}, {}, {states, 0x101}},
+             {"braces", {states, 0x20701}, {timed, 1}, {{timed, self, 9, 3865}}, only()},
+             {"recovers", {states, 0x30701}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
+             {"state 6", {state, 6}, {}, {launch_sequence}},
+             {"rearms", {state, 14}, {}, {carry_sequence}},
+             {"hops", {states, 0x20801}, {}, {arc}},
+             {"state 8, sub-state 3",
+              {states, 0x30801},
+              {spawn_variant_3_catcher, 1},
+              {{spawn_variant_3_catcher, self}},
+              only({{flags, 2}, {life, 3}})},
+             {"no record spawned", {states, 0x30801}, {}, {spawn_variant_3_catcher}, only({states, 0x101})},
+             {"no such state", {state, 15}, {}, {}, only({states, 0x101})},
+         });
 }
 
-TEST(Kind13Actor, StationedIdlesBetweenThrows) {
+TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
     play({"stage-b-01",
           0x80127670,
           {self},
@@ -68,15 +71,19 @@ TEST(Kind13Actor, StationedIdlesBetweenThrows) {
           {timed, 1}},
          {
              {"idles", {}, {timed, 0}, {{timed, self, 28, 2138}}, {states, 0x10501}},
-             {"gestures, then throws", {{state, 3}, {carries, 1}}, {}, {{timed, self, 26}, dice}, {states, 0x601}},
+             {"state 3, then the launch sequence",
+              {{state, 3}, {carries, 1}},
+              {},
+              {{timed, self, 26}, dice},
+              {states, 0x601}},
              {.name = "without its carried object", .given = {state, 15}, .holds = {states, 0xE01}},
              {.name = "draws a state", .answers = {dice, {1, 11}}, .holds = {states, 0x401}},
-             {"rearms", {state, 1}, {}, {rearm}},
-             {"throws", {state, 2}, {}, {hurl}},
+             {"rearms", {state, 1}, {}, {carry_sequence}},
+             {"state 2", {state, 2}, {}, {launch_sequence}},
          });
 }
 
-TEST(Kind13Actor, ChoosesItsActionByRange) {
+TEST(Kind13Actor, ChoosesTheNextStateByRange) {
     Values tables;
     for (int table = 0; table < 7; ++table) tables = tables + Values{mem.u8(0x80141864 + 16 * table + 5), 10 + table};
     play({"stage-b-01", choose, {self}, {standing, tables, {carries, 1}}, {dice, 0x1500}},
@@ -87,18 +94,18 @@ TEST(Kind13Actor, ChoosesItsActionByRange) {
              {.name = "1601", .answers = {range, 1601}, .result = 0},
              {"without its carried object", {carries, 0}, {}, {dice}, only(), 13},
              {.name = "plain form", .given = {areas, 0x10}, .answers = {range, 1101}, .result = 14},
-             {"player unnoticed", {player_status, 0x200}, {}, {dice}, only(), 0},
+             {"0x200 set in main_actor's +0x17E", {player_status, 0x200}, {}, {dice}, only(), 0},
          });
 }
 
-TEST(Kind13Actor, ThrowsOnTheCue) {
+TEST(Kind13Actor, LaunchSequenceSpawnsOnTheStatus) {
     play(
         {"stage-b-01",
-         hurl,
+         launch_sequence,
          {self},
          {standing, {carries, 1}, {mem.u32(0x80109FC0), {0x80127320, 0x80127348, 0x80127360, 0x8012742C, 0x80127444}}}},
         {
-            {"carrying", {}, {}, {facing}},
+            {"carrying", {}, {}, {facing_test}},
             {"without its carried object", {carries, 0}, {}, {}, {states, 0xE01}},
             {"before the cue", {sub, 2}, {}, {{timed, self, 3, 7720}}, only()},
             {"mirrored, no room",
@@ -110,10 +117,10 @@ TEST(Kind13Actor, ThrowsOnTheCue) {
         });
 }
 
-TEST(Kind13Actor, SpawnsANewCarriedObject) {
+TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
     constexpr Place forming = self.u32(0x14);
     play({"stage-b-01",
-          rearm,
+          carry_sequence,
           {self},
           {standing,
            {self.u32(0x6C), 77},
@@ -138,11 +145,11 @@ TEST(Kind13Actor, SpawnsANewCarriedObject) {
          });
 }
 
-TEST(Kind13Actor, RearmsReadingItsSubStateBeforeItsOtherStores) {
+TEST(Kind13Actor, CarrySequenceReadsItsSubStateBeforeItsOtherStores) {
     constexpr Place forming = self.u32(0x14);
     play(
         {"stage-b-01",
-         rearm,
+         carry_sequence,
          {self},
          {standing,
           {self.u32(0x6C), 77},

@@ -60,7 +60,7 @@ TEST(SpinActor, ReadsItsVariantBeforeItClearsItsBytes) {
 
 TEST(SpinActor, Dispatches) {
     constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, in_view = 0x8007778C, model = 0x800518FC,
-                      capture = 0x80080750, thrown = 0x80134CB4;
+                      end_test = 0x80080750, launch = 0x80134CB4;
     constexpr Place gate = mem.u8(0x1F800137);
     play({"stage-b-08",
           0x80133A88,
@@ -85,16 +85,16 @@ TEST(SpinActor, Dispatches) {
            {in_view, advance, {0x80134998, self}, model},
            only({{motion_ended, 1}, {contact, 0}, {z, 6653}})},
           {"stunned in a scene", {{life, 2}, {gate, 1}}, {}, {in_view, model}, only({contact, 0})},
-          {"taken",
+          {"table case 0x80133D80, first call",
            {{life, {2, 1}}, {heading, 3000}, {flags_1B, 0x41}},
            {},
            {in_view, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, model},
            {{heading, {952, 2048}}, {flags_1B, 1}, {phase, 1}}},
-          {"held", {life, {2, 1, 1}}, {}, {in_view, advance, model}},
-          {"thrown", {life, {2, 2}}, {}, {in_view, {thrown, self}, model}},
-          {"not captured", {life, {2, 3}}, {}, {in_view, {capture, self, 0, 1}, thrown, model}, {state, 2}},
-          {"captured", {life, {2, 3}}, {capture, 1}, {in_view, capture}, only({life, 3})},
-          {"effect first", {{life, 3}, {flags_1B, 0x40}}, {}, {}, only({flags_1B, 0})},
+          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {in_view, advance, model}},
+          {"launched", {life, {2, 2}}, {}, {in_view, {launch, self}, model}},
+          {"not ended", {life, {2, 3}}, {}, {in_view, {end_test, self, 0, 1}, launch, model}, {state, 2}},
+          {"ended", {life, {2, 3}}, {end_test, 1}, {in_view, end_test}, only({life, 3})},
+          {"skips one call", {{life, 3}, {flags_1B, 0x40}}, {}, {}, only({flags_1B, 0})},
           {"released", {life, 3}, {}, {{0x8007A624, self}}}});
 }
 
@@ -185,7 +185,7 @@ TEST(SpinActor, RunsUp) {
            {},
            {must_turn, {stay, self, 1}, {motion, self, 2}, {shape, self, 1}, {sound, 7, 0, 0}},
            only({jumping, {flags, 21}, {timer, 0}, {speed, 0}, {spin_speed, 64}, {angle, 16}, {step, 1}})},
-          {"curled in the air",
+          {"part set 3 in the air",
            {{step, 1}, {motion_ended, 1}},
            {},
            {must_turn, {move, self, 1}, {motion, self, 3}},
@@ -205,7 +205,7 @@ TEST(SpinActor, RunsUp) {
            {{facing, 1}, {speed, -0x3200}, {phase, {3, 0}}}}});
 }
 
-TEST(SpinActor, DashesBrakesAndUncurls) {
+TEST(SpinActor, DashesBrakesAndJumps) {
     const Values landing = {{phase, {5, 2}}, {spin_speed, 256}, {air, 2}, {flags, 21}};
     play({"stage-b-01",
           0x80134350,
@@ -247,7 +247,7 @@ TEST(SpinActor, DashesBrakesAndUncurls) {
            .given = {phase, 5},
            .accesses = {etc, store(spin_speed, 256), load(angle), load(step), store(self.u8(0x5E), 0), store(air, 1),
                         store(angle), store(step, 1), etc}},
-          {"uncurls, not yet upright",
+          {"part set 4, spin not yet run out",
            {landing, {step, 1}, {motion_ended, 1}, {angle, -257}},
            {},
            {{motion, self, 4}, move},
@@ -274,11 +274,11 @@ TEST(SpinActor, Recoils) {
            {which_side, {1, 0}},
            {{motion, self, 6}, {shape, self, 2}, path_angles, {which_side, 0x810, 3000, 1}, {which_side, 0x810, 7, 1}},
            only({jumping, {speed, 0x800}, {spin_speed, 0x100}, {event, 0}, {phase, 1}})},
-          {.name = "reads its state before it forgets the hit",
+          {.name = "reads its state before it clears the angle byte",
            .given = {event, 0x81},
            .answers = {which_side, {1, 0}},
            .accesses = {etc, store(spin_speed), load(state), store(event, 0), load(phase), store(phase, 1), etc}},
-          {"burnt in a turn",
+          {"state 5, in a turn",
            {{visible, 1}, {flags, 3}, {state, 5}, {turn, 1}, {facing, 1}},
            {which_side, {0, 1}},
            {motion, shape, {sound, 147, 0, 0}, {0x800331D8, self, second_part, -50, 0}, etc, {glow, self, 240, 80, 80}},
@@ -297,8 +297,8 @@ TEST(SpinActor, Recoils) {
            .accesses = {etc, load(angle), load(spin_speed), load(timer), load(counter), store(timer), store(angle),
                         load(phase), store(angle, 0x800), store(speed, 0), store(timer, 100), store(phase, 3), etc}},
           {"stunned", {{phase, 3}, {timer, 1}}, {}, {move}, only({timer, 0})},
-          {"curls up", {phase, 3}, {}, {move, {motion, self, 2}}, only({phase, 4})},
-          {"still curling", {phase, 4}, {}, {}, only()},
+          {"part set 2", {phase, 3}, {}, {move, {motion, self, 2}}, only({phase, 4})},
+          {"still waiting", {phase, 4}, {}, {}, only()},
           {"recovers",
            {{phase, {4, 9}}, {motion_ended, 1}, {flags_1B, 0x41}, {self.u8(0x0D), 1}},
            {},
@@ -309,7 +309,7 @@ TEST(SpinActor, Recoils) {
            .accesses = {etc, load(motion_ended), load(flags_1B), store(life, 1), etc}}});
 }
 
-TEST(SpinActor, IsThrown) {
+TEST(SpinActor, IsLaunched) {
     constexpr Address impact = 0x800495DC;
     play({"stage-b-01",
           0x80134CB4,
@@ -321,7 +321,7 @@ TEST(SpinActor, IsThrown) {
            {},
            {{set_model, second_part, 25, 7}, {motion, self, 8}, {which_side, 32, 7, 0}, math::cos, math::sin},
            only({{direction, {2, -0x200, -2}}, {speed, 0x1000}, {flags_1B, 0}, {phase, 1}})},
-          {"backward, burning",
+          {"backward, state 8",
            {{visible, 1}, {state, 8}},
            {which_side, 1},
            {{sound, 147}, etc, {glow, self, 240, 80, 80}},

@@ -135,7 +135,7 @@ TEST(SpinActor, ChangesModelsAndShape) {
            .start = shape}});
 }
 
-TEST(SpinActor, LooksBehindAndKicksUpDust) {
+TEST(SpinActor, LooksBehindAndStartsItsEffect) {
     constexpr Address effect = 0x8003116C;
     play({"stage-b-01",
           must_turn,

@@ -4,8 +4,8 @@ namespace test::objects {
 namespace {
 
 constexpr Address follow_up = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
-constexpr Place float_progress = mem.u8(0x800BF8CB), pieces = mem.u32(0x800BF850), uncovered = mem.u32(0x800BF854),
-                scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
+constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
+                check_enable = mem.u32(0x800BF854), scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
 const Values with_area_bit = {{mem.u8(0x800BF870), 32 + 3}, {areas, 8}};
 const Values child_placed = position(child, 10, 1000, 30);
@@ -35,13 +35,13 @@ TEST(TypedActor, SetUp) {
              {"the area bit set", with_area_bit, {}, {{follow_up, self, with({life, 0})}}, only({life, 3})},
              {"type 6, bit 0 set", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
              {"the first is gone", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
-             {"a buried float",
-              {{variant, 7}, {float_progress, 1}},
+             {"type 7, the companion",
+              {{variant, 7}, {type_7_byte, 1}},
               {{alloc, child}, {attach, 1}},
               {{alloc, 0, 2, 2, 48}, attach},
               only({{behaviour, 0x80138140}, {child.u8(3), 1}, {child.u32(0x10), self}, child_placed})},
-             {"no room for it", {{variant, 7}, {float_progress, 1}}, {}, {alloc, attach, ground}, {life, 1}},
-             {"no float yet", {variant, 7}, {}, {attach, ground}},
+             {"no room for it", {{variant, 7}, {type_7_byte, 1}}, {}, {alloc, attach, ground}, {life, 1}},
+             {"type 7, no companion", {variant, 7}, {}, {attach, ground}},
          });
 }
 
@@ -49,7 +49,7 @@ TEST(TypedActor, ActiveState) {
     const auto type_6_at = [](int x, int z, int heading) {
         return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {view_heading, heading}};
     };
-    const Values covering = {{visible, 1}, {variant, 8}, {state, 2}};
+    const Values type_8 = {{visible, 1}, {variant, 8}, {state, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
          {
              {"in view", {visible, 1}, {}, {{in_view, self}, {update, self}}},
@@ -58,17 +58,17 @@ TEST(TypedActor, ActiveState) {
              {"type 6, z 9000", type_6_at(5501, 9000, 1023), {}, {in_view}},
              {"type 6, window B", type_6_at(0, 14999, 1025), {}, {resident_8007703C}},
              {"type 6, heading 1024", type_6_at(5501, 12001, 1024), {}, {in_view}},
-             {"waits for the pieces", {covering, {state, 1}}, {}, {in_view, {update_scaled, self}}, only({state, 2})},
+             {"counts its growth step", {type_8, {state, 1}}, {}, {in_view, {update_scaled, self}}, only({state, 2})},
              {.name = "four",
-              .given = {covering, {pieces, 4}},
+              .given = {type_8, {step_counter, 4}},
               .holds = only({{state, 3}, {self.s16(0x84), {200, 200}}, {scale_y, 6144}})},
              {.name = "three",
-              .given = {covering, {pieces, 3}},
+              .given = {type_8, {step_counter, 3}},
               .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {scale_y, 5120}})},
-             {.name = "fewer", .given = covering, .holds = only({{state, 3}, {scale_y, 4096}})},
-             {.name = "only once", .given = {covering, {state, 3}, {pieces, 4}}, .holds = only()},
-             {"struck", {life, 2}, {}, {in_view, {narrow, self}}, only({flags, 2})},
-             {"struck hard", {life, {2, 5}}, {}, {in_view, {wide, self}}},
+             {.name = "fewer", .given = type_8, .holds = only({{state, 3}, {scale_y, 4096}})},
+             {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
+             {"the narrow finish", {life, 2}, {}, {in_view, {narrow, self}}, only({flags, 2})},
+             {"the wide finish", {life, {2, 5}}, {}, {in_view, {wide, self}}},
          });
 }
 
@@ -111,57 +111,58 @@ TEST(TypedActor, Finishes) {
 }
 
 TEST(TypedActor, FollowUpSpawns) {
-    constexpr Address pickup = 0x8004C0E4, springy = 0x8011D0A4, item = 0x8011F5FC;
-    play({"stage-b-06", follow_up, {self}, {placed, {life, 2}}, {{pickup, child}, {alloc, child}, {alloc_alt, child}}},
-         {
-             {"first item", {}, {item, 1}, {{item, self, 0}}},
-             {"had already", {}, {}, {item, {pickup, self, 5, 0}}, only(child_placed)},
-             {"no room for the pickup", {}, {pickup, 0}, {item, pickup}, only()},
-             {"none with the area bit", with_area_bit, {}, {item}},
-             {"second item", {variant, 3}, {}, {{item, self, 1}, {pickup, self, 6}}},
-             {"wanted item",
-              {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
-              {},
-              {{alloc_alt, 1, 2, 0}},
-              only({{child.u8(2), 38}, {behaviour, 0x80131E08}, {child.u8(0x2A), 9}, position(child, 10, 1020, 30)})},
-             {"no room for it", {variant, 1}, {alloc_alt, 0}, {alloc_alt}, only()},
-             {"held", {{variant, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{pickup, self, 4}}},
-             {"handed in", {{variant, 1}, {mem.u8(0x800BF8C8), 255}}, {}, {{pickup, self, 4}}},
-             {"fixture", {variant, 2}, {}, {{alloc, 0, 1, 2, 78}}, only({behaviour, 0x801397C0})},
-             {"no room for the fixture", {variant, 2}, {alloc, 0}, {alloc}, only()},
-             {"springy", {variant, 4}, {springy, 1}, {{springy, self}}},
-             {"springy broken", {variant, 4}, {}, {springy, {pickup, self, 1}}},
-             {"cushion", {variant, 5}, {}, {{0x801211E4, self}}},
-             {"no cushion with the area bit", {{variant, 5}, with_area_bit}, {}, {}},
-             {"type 6", {{variant, 6}, {object_bits, 4}}, {}, {}, only({object_bits, 5})},
-             {"float",
-              {variant, 7},
-              {},
-              {{resident_80040B48, 23}, {alloc, 0, 2, 2, 48}},
-              only({{behaviour, 0x80138140}, {child.u32(0x10), self}, child_placed})},
-             {"no room for the float", {variant, 7}, {alloc, 0}, {resident_80040B48, alloc}, only()},
-             {"float found before", {{variant, 7}, {float_progress, 1}}, {}, {{pickup, self, 2}}},
-             {"stack", {{variant, 8}, {pieces, 1}}, {}, {}, only({uncovered, 1})},
-             {"empty stack", {variant, 8}, {}, {{pickup, self, 3}}},
-             {"stack at set-up", {variant, {8, 0}}, {}, {}, only({uncovered, 1})},
-             {"no such kind", {variant, 9}, {}, {}, only()},
-         });
+    constexpr Address fallback = 0x8004C0E4, linked_scale = 0x8011D0A4, table_entry = 0x8011F5FC;
+    play(
+        {"stage-b-06", follow_up, {self}, {placed, {life, 2}}, {{fallback, child}, {alloc, child}, {alloc_alt, child}}},
+        {
+            {"type 0, table entry 0", {}, {table_entry, 1}, {{table_entry, self, 0}}},
+            {"type 0, refused", {}, {}, {table_entry, {fallback, self, 5, 0}}, only(child_placed)},
+            {"no fallback object", {}, {fallback, 0}, {table_entry, fallback}, only()},
+            {"none with the area bit", with_area_bit, {}, {table_entry}},
+            {"type 3, table entry 1", {variant, 3}, {}, {{table_entry, self, 1}, {fallback, self, 6}}},
+            {"type 1 child",
+             {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
+             {},
+             {{alloc_alt, 1, 2, 0}},
+             only({{child.u8(2), 38}, {behaviour, 0x80131E08}, {child.u8(0x2A), 9}, position(child, 10, 1020, 30)})},
+            {"no room for it", {variant, 1}, {alloc_alt, 0}, {alloc_alt}, only()},
+            {"type 1, 0x800BFAE1 set", {{variant, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{fallback, self, 4}}},
+            {"type 1, 0x800BF8C8 at 255", {{variant, 1}, {mem.u8(0x800BF8C8), 255}}, {}, {{fallback, self, 4}}},
+            {"type 2 child", {variant, 2}, {}, {{alloc, 0, 1, 2, 78}}, only({behaviour, 0x801397C0})},
+            {"no room for the type 2 child", {variant, 2}, {alloc, 0}, {alloc}, only()},
+            {"linked-scale actor", {variant, 4}, {linked_scale, 1}, {{linked_scale, self}}},
+            {"no linked-scale actor", {variant, 4}, {}, {linked_scale, {fallback, self, 1}}},
+            {"squash actor", {variant, 5}, {}, {{0x801211E4, self}}},
+            {"no squash actor with the area bit", {{variant, 5}, with_area_bit}, {}, {}},
+            {"type 6", {{variant, 6}, {object_bits, 4}}, {}, {}, only({object_bits, 5})},
+            {"type 7 child",
+             {variant, 7},
+             {},
+             {{resident_80040B48, 23}, {alloc, 0, 2, 2, 48}},
+             only({{behaviour, 0x80138140}, {child.u32(0x10), self}, child_placed})},
+            {"no room for the type 7 child", {variant, 7}, {alloc, 0}, {resident_80040B48, alloc}, only()},
+            {"type 7, the byte set", {{variant, 7}, {type_7_byte, 1}}, {}, {{fallback, self, 2}}},
+            {"type 8, counter set", {{variant, 8}, {step_counter, 1}}, {}, {}, only({check_enable, 1})},
+            {"type 8, counter clear", {variant, 8}, {}, {{fallback, self, 3}}},
+            {"type 8 at set-up", {variant, {8, 0}}, {}, {}, only({check_enable, 1})},
+            {"no such kind", {variant, 9}, {}, {}, only()},
+        });
 }
 
 TEST(TypedActor, Spawners) {
-    constexpr Address had = 0x8004D7EC;
+    constexpr Address spawn_test = 0x8004D7EC;
     const Values zoned = {child.u8(0x2A), 9};
     play({"stage-b-06", 0x8011D0A4, {self}, placed},
-         {{"springy",
+         {{"linked-scale actor",
            {},
            {alloc, child},
            {{alloc, self, 1, 4, 3}},
            only({{child.u8(3), 6}, {behaviour, 0x8011CF80}, zoned, child_placed}),
            1},
           {"no room", {}, {}, {alloc}, only(), 0},
-          {"broken", {mem.u8(0x800BF9CC), 0x40}, {}, {}, only(), 0}});
+          {"its flag bit set", {mem.u8(0x800BF9CC), 0x40}, {}, {}, only(), 0}});
     play({"stage-b-06", 0x801211E4, {self}, placed},
-         {{"cushion",
+         {{"squash actor",
            {},
            {alloc_alt, child},
            {{alloc_alt, 2, 4, 0}},
@@ -169,10 +170,10 @@ TEST(TypedActor, Spawners) {
            1},
           {"no room", {}, {}, {alloc_alt}, only(), 0}});
     play({"stage-b-13", 0x8011F5FC, {self, 1}, {placed, {mem.s16(0x80141420), {-7, 0x103, 5, 6}}}},
-         {{"item",
+         {{"table entry",
            {},
            {alloc, child},
-           {{had, -7, 1}, {alloc, self, 2, 2, 8}},
+           {{spawn_test, -7, 1}, {alloc, self, 2, 2, 8}},
            only({{behaviour, 0x80040558},
                  zoned,
                  child_placed,
@@ -185,9 +186,9 @@ TEST(TypedActor, Spawners) {
            .given = {mem.s16(0x80141424), 0},
            .answers = {alloc, child},
            .holds = {child.s16(0x62), 1}},
-          {"no room", {}, {}, {had, alloc}, only(), 1},
-          {"had already", {}, {had, 1}, {had}, only(), 0}});
-    play({"stage-b-09", 0x80120260, {self, 2}, placed, {alloc, child}}, {{"handed float",
+          {"no room", {}, {}, {spawn_test, alloc}, only(), 1},
+          {"refused", {}, {spawn_test, 1}, {spawn_test}, only(), 0}});
+    play({"stage-b-09", 0x80120260, {self, 2}, placed, {alloc, child}}, {{"kind 2",
                                                                           {},
                                                                           {},
                                                                           {{alloc, 0, 2, 2, 48}},
@@ -199,15 +200,15 @@ TEST(TypedActor, Spawners) {
                                                                          {"no room", {}, {alloc, 0}, {alloc}, only()}});
 }
 
-TEST(StackedPieces, AreCountedAndTakenFromTheTop) {
-    play({"stage-b-06", 0x80120188, {self}, {pieces, 2}},
-         {{"in the depth-cued form", {}, {}, {{0x8003FBC4, self}}, only({pieces, 3}), 3},
+TEST(StepCounter, AdvancesAndChecksTheOrder) {
+    play({"stage-b-06", 0x80120188, {self}, {step_counter, 2}},
+         {{"in the depth-cued form", {}, {}, {{0x8003FBC4, self}}, only({step_counter, 3}), 3},
           {.name = "plain form", .given = {areas, 0x10}, .holds = {self.s16(0x32), 90}}});
-    play({"stage-b-06", 0x801201E0, {self}, {{uncovered, 1}, {variant, 1}, {mem.u8(0x80141411), 3}}, {in_view, 1}},
-         {{"on top", {pieces, 3}, {}, {in_view, {update, self}}, only({flags, 1}), 1},
-          {.name = "below", .given = {pieces, 0x103}, .holds = only({flags, 5}), .result = 5},
+    play({"stage-b-06", 0x801201E0, {self}, {{check_enable, 1}, {variant, 1}, {mem.u8(0x80141411), 3}}, {in_view, 1}},
+         {{"in order", {step_counter, 3}, {}, {in_view, {update, self}}, only({flags, 1}), 1},
+          {.name = "out of order", .given = {step_counter, 0x103}, .holds = only({flags, 5}), .result = 5},
           {"out of view", {}, {in_view, 0}, {in_view}, only(), 0},
-          {"covered", {uncovered, 0}, {}, {}, only(), 0}});
+          {"check not enabled", {check_enable, 0}, {}, {}, only(), 0}});
 }
 
 }  // namespace

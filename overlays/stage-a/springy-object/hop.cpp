@@ -1,0 +1,80 @@
+// The springy object hops when something lands on it at speed.
+#include "overlays/stage-a/springy-object/springy.h"
+
+using namespace springy;
+
+namespace {
+
+constexpr int pull = 8, last_velocity = -32;
+
+/// Ends the hop with the swing value at rest; the drawn part's address stays in v0.
+void end_hop(Ref<Springy> self) {
+    constexpr Ref<DrawnPart> drawn_part{v0};
+    drawn_part = self->drawn_part();
+    self->hop_mode() = hop_none;
+    drawn_part->swing() = 0;
+}
+
+/// Moves the swing value by a velocity that falls off every frame; an event cuts the hop short. The exit shows the
+/// velocity as it was loaded in a0 and the event byte, or the drawn part's address, in v0.
+Answer hop() {
+    constexpr Ref<Springy> self{a1};
+    constexpr Int mode{v1}, moved{v0};
+    constexpr Ref<DrawnPart> drawn_part{v1};  // once the mode has been tested
+    constexpr Var<u16> swing{v0}, velocity{a0}, slower{v0};
+    constexpr Ref<DrawnPart> drawn_part_again{v0};
+    constexpr Var<s16> velocity_now{v0};
+    constexpr Var<u8> event{v0};
+
+    STORES(0x8011CAF0, 0x8011CB08, 0x8011CB2C, 0x8011CB30, 0x8011CB48, 0x8011CB4C);
+    ROUTINE(0x8011CA98, 5) {
+        self = a0;
+        mode = self->hop_mode();
+        PASS(0x8011CAAC, 3, mode != hop_adding);
+        PASS(0x8011CAB8, 2, mode != hop_adding && mode != hop_subtracting);
+        SELECT(mode)
+        WHEN(hop_adding) {
+            BLOCK(0x8011CAC0, 6);
+            drawn_part = self->drawn_part();
+            swing = drawn_part->swing();
+            velocity = drawn_part->hop_velocity();
+            moved = swing + velocity;
+        }
+        WHEN(hop_subtracting) {
+            BLOCK(0x8011CAD8, 6);
+            drawn_part = self->drawn_part();
+            swing = drawn_part->swing();
+            velocity = drawn_part->hop_velocity();
+            moved = swing - velocity;
+        }
+        else goto check_event;
+
+        JOIN(0x8011CAF0, 14);
+        drawn_part->swing() = moved;
+        drawn_part = self->drawn_part();
+        slower = drawn_part->hop_velocity();
+        drawn_part->hop_velocity() = slower - pull;
+        drawn_part_again = self->drawn_part();
+        velocity_now = drawn_part_again->hop_velocity();
+        if (velocity_now < last_velocity) {
+            BLOCK(0x8011CB28, 3);
+            end_hop(self);
+        }
+    check_event:
+        JOIN(0x8011CB34, 4);
+        event = self->event();
+        if (event) {
+            BLOCK(0x8011CB44, 3);
+            end_hop(self);
+        }
+        JOIN(0x8011CB50, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011CA98, hop());
+BODY(stage_b, func_8011D354, hop());
+BODY(stage_d, func_80133550, hop());
+BODY(stage_z, func_80127D70, hop());

@@ -1,0 +1,307 @@
+// The springy object's life: set-up, the frame's work, and its ending: two calls of resident_80027144 at its position,
+// a progress bit and a count.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-a/springy-object/springy.h"
+
+using namespace springy;
+
+namespace {
+
+constexpr int model_bank = 12, model = 103, linked_scale_model = 34, linked_scale_flags_0B = 15;
+constexpr int sound_12 = 12, upper_half = 150, a2_value = 2560;
+constexpr int break_event = 127, count_for_call = 10, count_id = 110;
+
+/// An overlay's copies of the object's routines.
+struct Routines {
+    Routine set_up, ending, rest, oscillate, stay_held, hop, sway, fit_extents;
+};
+constexpr Routines in_stage_a{{0x8011C890}, {0x8011C9C4}, {0x8011C148}, {0x8011C4BC},
+                              {0x8011C974}, {0x8011CA98}, {0x8011C260}, {0x8011CCAC}};
+constexpr Routines in_stage_b{{0x8011D13C}, {0x8011D280}, {0x8011C974}, {0x8011CCE8},
+                              {0x8011D230}, {0x8011D354}, {0x8011CA8C}, {0x8011D568}};
+
+constexpr Frame frame{24, 16, s0, ra};
+
+/// One frame's motion. Its last call returns to the caller's next block.
+Answer move(Ref<Springy> self, const Routines& own) {
+    constexpr Int state{v1};
+
+    SECTION(0x8011C7E4) {
+        state = self->state();
+        PASS(0x8011C7E4, 2, state != oscillating);
+        PASS(0x8011C7EC, 2, state < oscillating);
+        PASS(0x8011C7F4, 2, state < oscillating && state != at_rest);
+        PASS(0x8011C7FC, 2, state > oscillating);
+        PASS(0x8011C804, 2, state > held_down);
+        SELECT(state)
+        WHEN(at_rest) {
+            BLOCK(0x8011C80C, 2);
+            CALL(own.rest(self), 0x8011C814, 2);
+        }
+        WHEN(oscillating) {
+            BLOCK(0x8011C81C, 2);
+            CALL(own.oscillate(self), 0x8011C824, 2);
+        }
+        WHEN(held_down) {
+            BLOCK(0x8011C82C, 2);
+            CALL(own.stay_held(self), 0x8011C834);
+        }
+        BLOCK(0x8011C834, 2);
+        CALL(own.hop(self), 0x8011C83C, 2);
+        return leave_to_callee(own.sway(self), 0x8011C844);
+    }
+}
+
+Answer springy_object() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int life{v1}, shown{v0};
+    constexpr int tree_leaves = 3;  // in v0, from the delay slot of the tree's last test
+
+    STORES(0x8011C758, 0x8011C760, 0x8011C844);
+    ROUTINE(0x8011C754, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011C774, 0x8011C7A0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011C7A8, 2);
+            CALL(in_stage_a.set_up(self), 0x8011C7B0, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011C7B8, 2);
+            CALL(test_visibility(self), 0x8011C7C0, 5);
+            if (!grey_mode_flag) {
+                BLOCK(0x8011C7D4, 4);
+                RUN(0x8011C7E4, 0x8011C83C, move(self, in_stage_a));
+                BLOCK(0x8011C844, 1);
+                self->contact() = 0;
+            }
+            JOIN(0x8011C848, 4);
+            if ((shown = self->visible())) {
+                BLOCK(0x8011C858, 2);
+                CALL(resident_800518FC(self), 0x8011C860, 2);
+            }
+        }
+        WHEN(Life::state_2) {
+            BLOCK(0x8011C868, 2);
+            CALL(in_stage_a.ending(self), 0x8011C870, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011C878, 2);
+            CALL(release_actor(self), 0x8011C880);
+        }
+        else {
+            v0 = tree_leaves;
+        }
+        BLOCK(0x8011C880, 4);
+        return frame.ret();
+    }
+}
+
+/// Stage B's linked-scale actor, whose state 1 runs its sub-state and the two common steps whatever grey_mode_flag
+/// holds.
+Answer linked_scale_behaviour() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int life{v1}, in_view{v0};
+
+    ROUTINE(0x8011CF80, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011CFA0, 0x8011CFCC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011CFD4, 2);
+            CALL(in_stage_b.set_up(self), 0x8011CFDC, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011CFE4, 2);
+            CALL(test_visibility(self), 0x8011CFEC, 4);
+            RUN(0x8011CFFC, 0x8011D054, move(self, in_stage_b));
+            BLOCK(0x8011D05C, 4);
+            in_view = self->visible();
+            self->contact() = 0;
+            if (in_view) {
+                BLOCK(0x8011D06C, 2);
+                CALL(resident_800518FC(self), 0x8011D074, 2);
+            }
+        }
+        WHEN(Life::state_2) {
+            BLOCK(0x8011D07C, 2);
+            CALL(in_stage_b.ending(self), 0x8011D084, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011D08C, 2);
+            CALL(release_actor(self), 0x8011D094);
+        }
+        BLOCK(0x8011D094, 4);
+        return frame.ret();
+    }
+}
+
+/// The drawn part's address is read afresh three times: before the first store, for the second scale, and with the
+/// main state for the last one.
+void start_at_rest(Ptr<Springy> self) {
+    {
+        const Ptr<DrawnPart> drawn_part = self->drawn_part();
+        self->size() = 1;
+        drawn_part->scale_x() = fixed_one;
+    }
+    self->drawn_part()->scale_y() = fixed_one;
+    self->rest_scale_x() = fixed_one;
+    self->rest_scale_y() = fixed_one;
+    self->scale_z() = fixed_one;
+    self->scale_y() = fixed_one;
+    self->scale_x() = fixed_one;
+    self->timer() = pulse_delay;
+    const u8 state = self->main_state();
+    const Ptr<DrawnPart> drawn_part = self->drawn_part();
+    self->flags() = ActorFlag::active;
+    self->releasing() = false;
+    self->sway_stage() = sway_idle;
+    self->hop_mode() = hop_none;
+    self->pulse_index() = 0;
+    self->contact() = 0;
+    self->event() = 0;
+    self->rebound() = 0;
+    self->strong_sway() = false;
+    self->main_state() = state + 1;
+    drawn_part->scale_z() = drawn_part->scale_x();
+}
+
+void align_with_ground(Ptr<Springy> self) {
+    self->heading() = ref_heading;
+    self->rotation_z() = ground_slope & angle_mask;
+}
+
+Answer set_up_object() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int no_part_free{v0}, on_ground{v0}, slope{v0};
+    constexpr Var<u16> heading{a0};
+
+    STORES(0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0, 0x8011C8D4, 0x8011C8D8, 0x8011C8DC,
+           0x8011C8E0, 0x8011C8E8, 0x8011C8F4, 0x8011C8F8, 0x8011C8FC, 0x8011C900, 0x8011C904, 0x8011C908, 0x8011C90C,
+           0x8011C910, 0x8011C914, 0x8011C91C, 0x8011C92C, 0x8011C954, 0x8011C958);
+    ROUTINE(0x8011C890, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_80051B70(self, model_bank, model), 0x8011C8AC, 2);
+        if (!no_part_free) {
+            BLOCK(0x8011C8B4, 31);
+            start_at_rest(self);
+            CALL(in_stage_a.fit_extents(self), 0x8011C930, 2);
+            CALL(resident_80048750(self), 0x8011C938, 2);
+            if (on_ground) {
+                BLOCK(0x8011C940, 7);
+                // Both angles are read before either is stored.
+                heading = ref_heading;
+                slope = ground_slope;
+                slope &= angle_mask;
+                self->heading() = heading;
+                self->rotation_z() = slope;
+            }
+            JOIN(0x8011C95C, 2);
+            CALL(resident_800518FC(self), 0x8011C964);
+        } else {
+            v0 = fixed_one;  // the delay slot's, which a refused set-up returns
+        }
+        BLOCK(0x8011C964, 4);
+        return frame.ret();
+    }
+}
+
+/// Stage B's linked-scale actor: its set-up also takes over three scratchpad halves when resident_80048894 answers.
+Answer set_up_linked_scale_actor() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int no_part_free{v0}, over_ground{v0};
+
+    ROUTINE(0x8011D13C, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_80051B70(self, model_bank, linked_scale_model), 0x8011D158, 2);
+        if (!no_part_free) {
+            BLOCK(0x8011D160, 33);
+            self->flags_0B() = linked_scale_flags_0B;
+            start_at_rest(self);
+            CALL(in_stage_b.fit_extents(self), 0x8011D1E4, 2);
+            CALL(resident_80048894(self), 0x8011D1EC, 2);
+            if (over_ground) {
+                BLOCK(0x8011D1F4, 9);
+                self->y() = ground_height;
+                align_with_ground(self);
+            }
+            JOIN(0x8011D218, 2);
+            CALL(resident_800518FC(self), 0x8011D220);
+        }
+        BLOCK(0x8011D220, 4);
+        return frame.ret();
+    }
+}
+
+struct Ending {
+    s32 first_a3;
+    Cell<u8> flags;  // where it is remembered
+    u8 flag_bit;
+};
+
+/// Hands its model word to resident_80027144 at two heights, and counts it unless the event is refused.
+Answer end_object(Ending ending) {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Springy> self{s1};
+    constexpr Ref<Position> position{s0};
+    constexpr Int event_answer{v0}, count{v0}, base{a0};
+    constexpr Var<u8> flags{v1};
+    constexpr u32 upper_half_of_base = 0x800C0000;  // readied in the delay slot of the test of the answer
+
+    STORES(0x8011C9C8, 0x8011C9D0, 0x8011C9DC, 0x8011CA18, 0x8011CA5C, 0x8011CA6C, 0x8011CA80);
+    ROUTINE(0x8011C9C4, 12) {
+        frame.open();
+        self = a0;
+        position = self->position();
+        CALL(resident_80027144(self->drawn_part()->model(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
+        CALL(play_sound(sound_12, 0, 0), 0x8011CA04, 9);
+        {
+            const u16 y = self->y();
+            const Ptr<DrawnPart> drawn_part = self->drawn_part();
+            self->y() = y - upper_half;
+            a0 = drawn_part->model();
+        }
+        CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
+        CALL(play_sound(sound_12, 0, 0), 0x8011CA38, 2);
+        CALL(resident_80040B48(break_event), 0x8011CA40, 2);
+        if (event_answer >= 0) {
+            BLOCK(0x8011CA48, 10);
+            // Both are addressed from area_number's address, which stays in a0.
+            base = area_number.address;
+            flags = ending.flags;
+            count = springy_count;
+            flags |= ending.flag_bit;
+            count += 1;
+            springy_count = count;
+            count &= 0xFF;
+            ending.flags = flags;
+            if (count >= count_for_call) {
+                BLOCK(0x8011CA70, 3);
+                CALL(resident_8004ED94(count_id, 65), 0x8011CA7C);
+            }
+        } else {
+            base = upper_half_of_base;
+        }
+        BLOCK(0x8011CA7C, 7);
+        self->main_state() = Life::released;
+        return frame.ret(Life::released);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011C754, springy_object());
+BODY(stage_a, func_8011C890, set_up_object());
+BODY(stage_a, func_8011C9C4, end_object({-32732, springy_flags, 0x02}));
+
+BODY(stage_b, func_8011CF80, linked_scale_behaviour());
+BODY(stage_b, func_8011D13C, set_up_linked_scale_actor());
+BODY(stage_b, func_8011D280, end_object({36, linked_scale_flags, 0x40}));

@@ -1,0 +1,179 @@
+// The leaves that the springy object's states share.
+#include "overlays/stage-a/springy-object/springy.h"
+
+using namespace springy;
+
+namespace {
+
+constexpr int press_amplitude_step = 16, release_amplitude_step = 32, strength_2_amplitude_step = 64,
+              rebound_extra_step = 112;
+constexpr int hop_start_velocity = 32, unit_top = 275, foot_depth = 50;
+
+constexpr Ref<Springy> oscillator{a2};
+constexpr Var<s16> strength{a1};  // the low half of a1, as a signed value
+
+/// Whether the start leaves the strength in a1 as it takes it, sign-extended from its low half, or leaves a1 alone.
+enum class StrengthInA1 { extended, kept };
+
+void take_arguments(StrengthInA1 a1_after) {
+    oscillator = a0;
+    if (a1_after == StrengthInA1::extended) strength = a1;
+}
+
+void set_steps(int step) {
+    oscillator->x_scale_step() = step;
+    oscillator->y_scale_step() = step;
+}
+
+/// Sets the bounds of the swing from the rest height. An unknown strength keeps the old ones.
+Answer set_bounds() {
+    // The case bodies work in registers that the caller finds: the rest height as loaded in a0, the shifted values
+    // in v0 and v1, and the sums whole, though only their low halves are stored.
+    constexpr Var<u16> rest{a0}, x_step{v0}, y_step{v1};
+    constexpr Int centre{a0}, first_shift{v0}, second_shift{v1}, sum{v0}, raised_x{v0}, raised_y{v1};
+
+    SECTION(0x8011CB84) {
+        PASS(0x8011CB84, 2, strength != release);
+        PASS(0x8011CB8C, 2, strength < release);
+        PASS(0x8011CB94, 2, strength < press);
+        // The delay slots of the dispatch leave these, for the case bodies and for the caller.
+        if (strength == release) {
+            v0 = 1;
+        } else if (strength >= strength_2) {
+            v0 = strength_2;
+        } else {
+            v0 = press_amplitude_step;
+        }
+        PASS(0x8011CB9C, 2, strength > release);
+        if (strength > release) v1 = strength_2_amplitude_step;
+        PASS(0x8011CBA4, 2, strength > strength_2);
+        SELECT(strength)
+        WHEN(press) {
+            BLOCK(0x8011CBAC, 11);
+            rest = oscillator->rest_scale_y();
+            oscillator->amplitude_step() = press_amplitude_step;
+            first_shift = s16(rest) >> 4;
+            second_shift = s16(rest) >> 5;
+            centre = rest - first_shift;
+            oscillator->centre() = centre;
+            oscillator->amplitude() = second_shift;
+        }
+        WHEN(release) {
+            BLOCK(0x8011CBD8, 14);
+            rest = oscillator->rest_scale_y();
+            oscillator->amplitude_step() = release_amplitude_step;
+            first_shift = s16(rest) >> 5;
+            second_shift = s16(rest) >> 6;
+            oscillator->amplitude() = first_shift;
+            sum = first_shift + second_shift;
+            oscillator->centre() = rest;
+            oscillator->amplitude() = sum;
+        }
+        WHEN(strength_2) {
+            BLOCK(0x8011CC10, 14);
+            rest = oscillator->rest_scale_y();
+            oscillator->amplitude_step() = strength_2_amplitude_step;
+            // Each step is read before the store that precedes it in the text, and both are stored last.
+            y_step = oscillator->y_scale_step();
+            oscillator->amplitude() = s16(rest) >> 3;
+            x_step = oscillator->x_scale_step();
+            raised_y = y_step + rebound_extra_step;
+            oscillator->centre() = rest;
+            oscillator->y_scale_step() = raised_y;
+            raised_x = x_step + rebound_extra_step;
+            oscillator->x_scale_step() = raised_x;
+        }
+        return done();
+    }
+}
+
+Answer start_oscillation(StrengthInA1 a1_after) {
+    STORES(0x8011CB70, 0x8011CB74, 0x8011CBB0, 0x8011CBCC, 0x8011CBD4, 0x8011CBE0, 0x8011CBFC, 0x8011CC04, 0x8011CC0C,
+           0x8011CC14, 0x8011CC28, 0x8011CC34, 0x8011CC38, 0x8011CC44);
+    ROUTINE(0x8011CB58, 11) {
+        take_arguments(a1_after);
+        set_steps(oscillator->size() * 32 + 48);
+        RUN(0x8011CB84, 0x8011CC10, set_bounds());
+        return ret();
+    }
+}
+
+/// The same at one pace for every size.
+Answer start_even_oscillation() {
+    ROUTINE(0x80127E30, 9) {
+        take_arguments(StrengthInA1::extended);
+        set_steps(80);
+        RUN(0x80127E54, 0x80127EE0, set_bounds());
+        return ret();
+    }
+}
+
+/// Answers whether it is pressed. A weight that arrives at speed also starts a hop that way.
+Answer test_press() {
+    constexpr Ref<Springy> self{a0};
+    constexpr Int speed{v0};
+    constexpr Ref<DrawnPart> drawn_part{v1};
+
+    STORES(0x8011CC90, 0x8011CC98);
+    ROUTINE(0x8011CC48, 4) {
+        if (!self->contact()) {
+            BLOCK(0x8011CCA4, 2);
+            return ret(false);
+        }
+        BLOCK(0x8011CC58, 4);
+        if (self->hop_mode() == hop_none) {
+            BLOCK(0x8011CC68, 4);
+            speed = self->speed();
+            PASS(0x8011CC78, 3, speed > 0);
+            PASS(0x8011CC84, 2, speed <= 0);
+            PASS(0x8011CC8C, 1, speed < 0);
+            if (speed != 0) {
+                drawn_part = self->drawn_part();
+                JOIN(0x8011CC90, 3);
+                self->hop_mode() = speed > 0 ? hop_adding : hop_subtracting;
+                drawn_part->hop_velocity() = hop_start_velocity;
+            }
+        }
+        JOIN(0x8011CC9C, 2);
+        return ret(true);
+    }
+}
+
+/// How far the contact cylinder reaches below the object's position.
+enum class Base { mirrored, shallow };
+
+/// Makes the contact cylinder follow the model's scale, and answers its height.
+Answer fit_extents(Base base) {
+    constexpr Ref<Springy> self{a0};
+    constexpr Var<u16> y_scale{v1};  // loaded over the drawn part's address, and left there
+
+    STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
+    ROUTINE(0x8011CCAC, 21) {
+        // The drawn part's address is read twice before the first store, its y scale after the first two.
+        const s32 reach = u16(self->drawn_part()->scale_x()) >> 5;
+        const Ptr<DrawnPart> drawn_part = self->drawn_part();
+        self->reach() = reach;
+        self->half_82() = 2 * reach;
+        y_scale = drawn_part->scale_y();
+        const s32 top = y_scale * unit_top >> 12;
+        const s32 height = top + (base == Base::mirrored ? top : foot_depth);
+        self->vertical_offset() = top;
+        self->height() = height;
+        return ret(height);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011CB58, start_oscillation(StrengthInA1::extended));
+BODY(stage_b, func_8011D414, start_oscillation(StrengthInA1::extended));
+BODY(stage_d, func_80133610, start_oscillation(StrengthInA1::kept));
+BODY(stage_z, func_80127E30, start_even_oscillation());
+
+BODY(stage_a, func_8011CC48, test_press());
+BODY(stage_b, func_8011D504, test_press());
+BODY(stage_z, func_80127F18, test_press());
+
+BODY(stage_a, func_8011CCAC, fit_extents(Base::mirrored));
+BODY(stage_b, func_8011D568, fit_extents(Base::shallow));
+BODY(stage_z, func_80127F7C, fit_extents(Base::shallow));

@@ -1,0 +1,116 @@
+// The springy object sways to and fro after it is struck.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-a/springy-object/springy.h"
+
+using namespace springy;
+
+namespace {
+
+/// What the first strong sway in a stage sets off.
+struct Reward {
+    Cell<s32> given;
+    int kind;
+};
+
+constexpr int strong_sway_bit = 0x80;  // in the event byte
+constexpr int strong_sway_speed = 512, normal_sway_speed = 384, drag = 8;
+constexpr int sway_sound = 15;
+
+constexpr Ref<Springy> self{s0};
+
+void set_strength(int strength) {
+    self->sway_speed() = strength;
+    self->sway_limit() = strength;
+}
+
+/// Takes the pending hit and sets the sway going away from it.
+Answer start_sway(Reward reward) {
+    constexpr Int from_behind{v0}, shown{v1};
+
+    SECTION(0x8011C2CC) {
+        BLOCK(0x8011C2CC, 5);
+        if (self->event() & strong_sway_bit) {
+            BLOCK(0x8011C2E0, 8);
+            set_strength(strong_sway_speed);
+            s2 = progress_flags;
+            if (reward.given) goto aim;
+            BLOCK(0x8011C300, 3);
+            CALL(resident_8004CBD8(self, reward.kind, 1), 0x8011C30C, 2);
+            reward.given = true;
+        } else {
+            BLOCK(0x8011C314, 3);
+            set_strength(normal_sway_speed);
+        }
+        JOIN(0x8011C320, 1);
+    aim:
+        JOIN(0x8011C324, 6);
+        a1 = self->heading();
+        a0 = from_byte_angle(self->sway_direction());
+        self->sway_acceleration() = -drag;
+        CALL(resident_turn_direction(a0, a1, 1), 0x8011C33C, 2);
+        if (from_behind) {
+            BLOCK(0x8011C344, 6);
+            reverse(self);
+        }
+        JOIN(0x8011C35C, 5);
+        shown = self->visible();
+        self->event() = 0;
+        self->strong_sway() = true;
+        if (shown) {
+            BLOCK(0x8011C370, 4);
+            CALL(play_sound(sway_sound, -5, 0), 0x8011C380);
+        }
+        BLOCK(0x8011C380, 5);
+        ++self->sway_stage();
+        return done();
+    }
+}
+
+/// One frame of the sway. A hit at any stage starts it afresh.
+Answer sway(Reward reward) {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int stage{s1};
+    constexpr Var<u16> stage_again{v1};
+    constexpr Int next_stage{v0};
+
+    STORES(0x8011C264, 0x8011C270, 0x8011C274, 0x8011C278, 0x8011C2C8, 0x8011C2E0, 0x8011C2E4, 0x8011C310, 0x8011C318,
+           0x8011C31C, 0x8011C330, 0x8011C354, 0x8011C358, 0x8011C364, 0x8011C36C, 0x8011C390, 0x8011C3A8, 0x8011C3E8,
+           0x8011C3EC, 0x8011C3FC, 0x8011C418, 0x8011C420, 0x8011C42C, 0x8011C440, 0x8011C444, 0x8011C468, 0x8011C48C,
+           0x8011C4A0);
+    ROUTINE(0x8011C260, 11) {
+        frame.open();
+        self = a0;
+        stage = self->sway_stage();
+        stage_again = self->sway_stage();
+        RUN(0x8011C28C, 0x8011C2AC, section::pass_short_tree_of_three(stage));
+        if (stage == sway_idle) {
+            BLOCK(0x8011C2B4, 4);
+            {
+                const u8 request = self->event();
+                next_stage = stage_again + 1;  // in the delay slot, so a frame without a request returns it too
+                if (!request) goto finish;
+            }
+            BLOCK(0x8011C2C4, 2);
+            self->sway_stage() = next_stage;
+        } else if (stage == sway_starting) {
+            RUN(0x8011C2CC, 0x8011C380, start_sway(reward));
+        } else if (stage == sway_swinging) {
+            RUN(0x8011C394, 0x8011C48C, swing_on(self));
+        }
+        JOIN(0x8011C490, 4);
+        v0 = sway_starting;  // readied on either way out, which the exit keeps
+        if (self->event()) {
+            BLOCK(0x8011C4A0, 1);
+            self->sway_stage() = sway_starting;
+        }
+    finish:
+        JOIN(0x8011C4A4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011C260, sway({.given = area_latch, .kind = 0}));
+BODY(stage_b, func_8011CA8C, sway({.given = second_area_latch, .kind = 7}));

@@ -1,0 +1,225 @@
+// The shrink-and-regrow pulse effect actor and its quicker sibling among the small timed handlers: a level lowered to 0
+// and raised back to 0x1000 while a turn value and counters advance, and the drawer of their fixed models.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "overlays/stage-b/effects/model_effect.h"
+
+namespace stage_b_effects {
+namespace {
+
+struct PulseLevels : Record {
+    FIELD(s16, level, 0)  // 4096 is black
+    FIELD(s16, step_counter, 2)
+    FIELD(s16, frame_timer, 4)  // the counter of the quicker one
+};
+
+struct PulseEffect : EffectActor {
+    FIELD(u8, byte_29, 0x29)
+    FIELD(s16, heading, 0x4A)
+    NESTED(PulseLevels, levels, 0x50)
+};
+
+enum State { starting, lowering, raising };
+constexpr s32 level_step = fixed_one / 10;
+
+constexpr Frame frame{0x18, 0x10, ra};
+constexpr Ref<PulseEffect> self{a0};
+constexpr Ref<PulseLevels> levels{a2};
+constexpr Int life{v1}, state{a1}, level{v1};
+
+void clear_motion() {
+    self->byte_29() = 0;
+    self->rotation()->xy_word() = 0;
+    self->rotation()->z_word() = 0;
+}
+
+void start() {
+    levels->level() = fixed_one;
+    levels->step_counter() = 0;
+    levels->frame_timer() = 0;
+    self->state() = lowering;
+}
+
+/// The last step passes below 0.
+Answer lower_level() {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        level = levels->level();
+        if (level > 0) {
+            BLOCK(0x10, 1);
+            levels->level() = level - level_step;
+        }
+        return done();
+    }
+}
+
+Answer raise_level() {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        level = levels->level();
+        if (level < fixed_one) {
+            BLOCK(0x14, 2);
+            levels->level() = level + level_step;
+        } else {
+            BLOCK(0x1C, 1);
+            self->main_state() = Life::state_2;
+        }
+        return done();
+    }
+}
+
+// ---- the pulse effect actor ----
+
+Answer run_pulse() {
+    constexpr s32 timer_step = 6, turn_speed = 34, timer_limit = 128;
+
+    SECTION(0x8013C0AC) {
+        BLOCK(0x8013C0AC, 4);
+        state = self->state();
+        RUN(0x8013C0BC, 0x8013C0DC, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(starting) {
+            BLOCK(0x8013C0E4, 5);
+            start();
+        }
+        WHEN(lowering) {
+            RUN(0x8013C0F8, 0x8013C108, lower_level());
+            JOIN(0x8013C10C, 5);
+            if (levels->frame_timer() >= timer_limit) {
+                BLOCK(0x8013C120, 2);
+                self->state() = raising;
+            }
+        }
+        WHEN(raising) {
+            RUN(0x8013C128, 0x8013C144, raise_level());
+        }
+        JOIN(0x8013C148, 9);
+        levels->frame_timer() += timer_step;
+        self->heading() += turn_speed;
+        CALL(resident_8002B278(self), 0x8013C16C, 2);
+        return done();
+    }
+}
+
+Answer pulse_effect() {
+    ROUTINE(0x8013C050, 6) {
+        frame.open();
+        levels = self->levels();
+        life = self->main_state();
+        RUN(0x8013C068, 0x8013C090, section::pass_long_effect_tree(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8013C098, 5);
+            clear_motion();
+            self->state_word() = Life::running;
+        }
+        WHEN(Life::running) {
+            RUN(0x8013C0AC, 0x8013C16C, run_pulse());
+        }
+        WHEN(Life::state_2, Life::released) {
+            BLOCK(0x8013C174, 2);
+            CALL(release_actor(self), 0x8013C17C);
+        }
+        BLOCK(0x8013C17C, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the quicker one, whose step counter wraps at 32 ----
+
+Answer run_quick_pulse() {
+    constexpr s32 timer_step = 9, turn_speed = full_turn / 10, timer_limit = 384, phase_step = 2, phase_mask = 31;
+
+    SECTION(0x8013C1F0) {
+        BLOCK(0x8013C1F0, 5);
+        {  // the heading is read before the state
+            const s32 heading = self->heading();
+            state = self->state();
+            self->heading() = heading + turn_speed;
+        }
+        RUN(0x8013C204, 0x8013C228, section::pass_wide_tree_of_three(state));
+        SELECT(state)
+        WHEN(starting) {
+            BLOCK(0x8013C230, 5);
+            start();
+        }
+        WHEN(lowering) {
+            RUN(0x8013C244, 0x8013C254, lower_level());
+            JOIN(0x8013C258, 9);
+            if ((levels->frame_timer() += timer_step) >= timer_limit) {
+                BLOCK(0x8013C27C, 2);
+                self->state() = raising;
+            }
+        }
+        WHEN(raising) {
+            RUN(0x8013C284, 0x8013C2A0, raise_level());
+            JOIN(0x8013C2A4, 4);
+            levels->frame_timer() += timer_step;
+        }
+        JOIN(0x8013C2B4, 6);
+        levels->step_counter() = (levels->step_counter() + phase_step) & phase_mask;
+        CALL(resident_8002B278(self), 0x8013C2CC, 2);
+        return done();
+    }
+}
+
+Answer quick_pulse_effect() {
+    ROUTINE(0x8013C18C, 6) {
+        frame.open();
+        levels = self->levels();
+        life = self->main_state();
+        a1 = 1;
+        RUN(0x8013C1A4, 0x8013C1CC, section::pass_long_effect_tree(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8013C1D4, 7);
+            clear_motion();
+            self->main_state() = Life::running;
+            self->state() = starting;
+            self->sub_state() = 0;
+        }
+        WHEN(Life::running) {
+            RUN(0x8013C1F0, 0x8013C2CC, run_quick_pulse());
+        }
+        WHEN(Life::state_2, Life::released) {
+            BLOCK(0x8013C2D4, 2);
+            CALL(release_actor(self), 0x8013C2DC);
+        }
+        BLOCK(0x8013C2DC, 4);
+        return frame.ret();
+    }
+}
+
+/// `base_vector` holds three bytes in overlay data; byte 1 is replaced by the frame timer shifted right by 3.
+Answer draw_pulse_effect(Address model, Address base_vector) {
+    constexpr Frame drawer_frame{0x20, 0x18, s0, ra};
+    constexpr LocalTable<u8> stack_vector{0x10};
+    constexpr Ref<PulseLevels> kept_levels{s0};
+    constexpr s32 depth_bias = -30;
+
+    STORES(0x8013CCEC, 0x8013CCF8, 0x8013CD0C, 0x8013CD10, 0x8013CD14, 0x8013CD44, 0x8013CD4C);
+    ROUTINE(0x8013CCDC, 29) {
+        drawer_frame.open();
+        kept_levels = self->levels();
+        a3 = scratchpad;
+        t3 = base_vector;
+        copy_cells<u8>(word(stack_vector), base_vector, 3);
+        t0 = t1 = t2 = 0;  // the far colour's, left for the set-up call
+        fade_toward_black();
+        v1 = kept_levels->level();                  // both are read before either is stored
+        v0 = u16(kept_levels->frame_timer()) >> 3;  // loaded zero-extended
+        draw_param = v1;
+        stack_vector[1] = v0;
+        CALL(place_spun_effect(self->position(), stack_vector, self->rotation()), 0x8013CD50, 6);
+        CALL(draw_effect_model(model, depth_bias, kept_levels->step_counter()), 0x8013CD68, 4);
+        return drawer_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_effects
+
+BODY(stage_b, func_8013C050, stage_b_effects::pulse_effect());
+BODY(stage_b, func_8013C18C, stage_b_effects::quick_pulse_effect());
+BODY(stage_b, func_8013CCDC, stage_b_effects::draw_pulse_effect(0x80143660, 0x8010A4CC));
+BODY(stage_b, func_8013CD78, stage_b_effects::draw_pulse_effect(0x80143930, 0x8010A4D0));

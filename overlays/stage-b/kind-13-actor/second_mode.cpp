@@ -1,0 +1,188 @@
+// The second mode: a turning sequence that hands the actor back to main state 1, a prepare step, and a knock-out
+// sequence.
+#include "game/compare_tree.h"
+#include "game/stage-b/routines.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace stage_b::kind_13_actor {
+namespace {
+
+enum TurningStep { turning_0, turning_1, turning_2 };
+enum KnockOutStep { knock_out_0, knock_out_1 };
+
+constexpr u32 state_count = 12;
+constexpr Table<u32> state_handlers{0x80109F70};
+constexpr Routine spawn_hopping_actor{0x80139CBC};
+constexpr int cry_sound = 139;
+
+constexpr Ref<Kind13Actor> self{s0};
+
+void get_up() {
+    self->flags() = ActorFlag::active;
+    self->flags_1B() &= ~end_held;
+    self->direction_byte() = 0;
+    enter_state(self, State::starting);
+    self->flags_0D() &= ~tinted;
+}
+
+Answer tumble_and_get_up() {
+    constexpr u32 state_and_sub_state = 0x00FFFF00;
+    constexpr Int stage{v1}, over{v0}, out_of_bounds{v0};
+
+    SECTION(0x801246C8) {
+        if ((self->state_word() & state_and_sub_state) == state_word_of(0, SecondMode::second_mode_5, turning_0)) {
+            BLOCK(0x801246C8, 4);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x801246D8);
+        }
+        BLOCK(0x801246D8, 4);
+        stage = self->sub_state();
+        s2 = 1;
+        RUN(0x801246E8, 0x8012470C, section::pass_tree_of_three(stage));
+        SELECT(stage)
+        WHEN(turning_0) {
+            BLOCK(0x80124714, 19);
+            {
+                const s32 origin = from_byte_angle(self->direction_byte()) - half_turn;
+                set_mirrored(self, !are_opposed(origin, self->reference_heading()));
+            }
+            CALL(play_sound(cry_sound, 0, 0), 0x80124768, 4);
+            next_sub_state(self);
+            goto tumble;
+        }
+        WHEN(turning_1) {
+        tumble:
+            JOIN(0x80124778, 2);
+            CALL(routine::first_jump(self), 0x80124780, 3);
+            if (s16(over)) {
+                BLOCK(0x8012478C, 5);
+                next_sub_state(self);
+            }
+        }
+        WHEN(turning_2) {
+            BLOCK(0x801247A0, 2);
+            CALL(routine::pause_after_jump(self), 0x801247A8, 3);
+            if (s16(over)) {
+                BLOCK(0x801247B4, 10);
+                get_up();
+            }
+        }
+        JOIN(0x801247DC, 2);
+        CALL(routine::leave_test(self), 0x801247E4, 4);
+        if (out_of_bounds) defeat(self);
+        return done();
+    }
+}
+
+Answer be_seized() {
+    SECTION(0x80124804) {
+        if (self->sub_state() != 0) return done();
+        BLOCK(0x80124804, 2);
+        CALL(resident_80026100(8), 0x8012480C, 2);
+        CALL(routine::start_motion_4(self), 0x80124814, 4);
+        CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
+        self->vertical_offset() = 50;
+        self->height() = 90;
+        self->flags_1B() &= ~end_held;
+        self->sub_state() = 1;
+        return done();
+    }
+}
+
+/// Fails once the actor is gone.
+Answer knock_out() {
+    constexpr int launch_speed = -8192, launch_fall_speed = -40, roll_step = 204;
+    constexpr Int from_behind{v0}, touched_down{v0};
+
+    SECTION(0x80124880) {
+        BLOCK(0x80124880, 7);
+        self->state() = SecondMode::second_mode_2;
+        SELECT(self->sub_state())
+        WHEN(knock_out_0) {
+            BLOCK(0x801248A4, 2);
+            CALL(routine::start_motion_4(self), 0x801248AC, 4);
+            CALL(play_sound(cry_sound, 0, 0), 0x801248BC, 5);
+            CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->reference_heading(), 0),
+                 0x801248D0, 15);
+            set_mirrored(self, !from_behind);
+            self->forward_speed() = launch_speed;
+            self->vertical_speed() = launch_fall_speed;
+            self->landed() = false;
+            self->sub_state() = knock_out_1;
+            return done(true);
+        }
+        WHEN(knock_out_1) {
+            BLOCK(0x80124914, 2);
+            CALL(routine::travel_step(self), 0x8012491C, 10);
+            self->y() += self->vertical_speed();
+            self->rotation_z() += roll_step;
+            if (!self->landed()) {
+                BLOCK(0x80124944, 4);
+                CALL(touch_test(self, 50, 100), 0x80124954, 2);
+                if (!touched_down) {
+                    BLOCK(0x80124970, 10);
+                    if ((self->vertical_speed() += gravity) > terminal_speed) self->vertical_speed() = terminal_speed;
+                    return done(true);
+                }
+            }
+            BLOCK(0x8012495C, 2);
+            CALL(cue_effect_at(self->position()), 0x80124964);
+        }
+        BLOCK(0x80124964, 3);
+        self->main_state() = Life::released;
+        return done(false);
+    }
+}
+
+Answer second_mode() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int state{v1}, taken{v0}, in_view{v0};
+
+    ROUTINE(0x80124660, 11) {
+        frame.open();
+        self = a0;
+        s1 = own_fields(self);
+        state = self->state();
+        if (word(state) >= state_count) goto show;
+        BLOCK(0x8012468C, 8);
+        JUMP_OUT(state_handlers[state])
+        CASE(0x801246AC, 7) {
+            RUN(0x801246C8, 0x801247E4, tumble_and_get_up());
+            goto show;
+        }
+        CASE(0x801247F4, 4) {
+            RUN(0x80124804, 0x80124824, be_seized());
+            goto show;
+        }
+        CASE(0x80124850, 4) CALL(test_for_end(self, self->part(0), 1), 0x80124860, 2);
+        CASE(0x80124868, 2) {
+            CALL(spawn_hopping_actor(self), 0x80124870, 1);
+            taken <<= 16;
+        }
+        END_JUMP
+        JOIN(0x80124874, 3);
+        if (taken) {
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        RUN(0x80124880, 0x80124970, knock_out());
+        if (!passed()) goto finish;
+    show:
+        BLOCK(0x801249A0, 2);
+        CALL(stage_b_test_visibility_by_zone(self), 0x801249A8, 2);
+        if (in_view) {
+            BLOCK(0x801249B0, 2);
+            CALL(resident_800518FC(self), 0x801249B8, 13);
+            set_flags_0B_by_landed(self);
+        }
+        JOIN(0x801249EC, 1);
+        self->landed() = false;
+    finish:
+        JOIN(0x801249F0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::kind_13_actor
+
+BODY(stage_b, func_80124660, kind_13_actor::second_mode());

@@ -1,0 +1,402 @@
+// The state selector with its next-state choice, and the state step of variant 128.
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace stage_b::kind_13_actor {
+namespace {
+
+// ---- the next-state choice ----
+
+/// Sixteen states to draw from.
+struct ActionTable : Record {
+    static constexpr u32 size = 16;
+    TABLE(u8, state, 0)
+};
+
+constexpr Array<ActionTable> carrying_actions{0x80141864}, plain_form_actions{0x801418A4};  // by Range
+constexpr Ptr<ActionTable> empty_actions{0x80141894};
+
+Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw, Int action) {
+    constexpr Var<s16> distance{v0};
+
+    SECTION(0) {
+        CALL(measure_range(self), 0x00, 28);
+        if (const Range range = classify_range(distance); range != out_of_range) action = actions[range]->state(draw);
+        return done();
+    }
+}
+
+/// Answers a state, or 0 when the main actor is out of reach.
+Answer next_state_choice() {
+    constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
+    constexpr Ref<Kind13Actor> self{s2};
+    constexpr Int action{s0}, draw{s1}, carries{v1};
+
+    ROUTINE(0x80124BD0, 9) {
+        frame.open();
+        self = a0;
+        action = 0;
+        CALL(resident_rand(), 0x80124BF4, 9);
+        draw = (v0 >> 8) & 15;
+        s3 = main_actor;
+        if (player_is_unnoticed()) goto finish;
+        BLOCK(0x80124C20, 11);
+        carries = carries_model(self);
+        if (stage_in_plain_form()) {
+            BLOCK(0x80124C5C, 9);
+            RUN(0x80124C80, 0x80124C80, draw_by_range(self, plain_form_actions, draw, action));
+        } else if (carries) {
+            BLOCK(0x80124D24, 9);
+            RUN(0x80124D48, 0x80124D48, draw_by_range(self, carrying_actions, draw, action));
+        } else {
+            BLOCK(0x80124DE0, 6);
+            action = empty_actions->state(draw);
+        }
+    finish:
+        JOIN(0x80124DF8, 8);
+        return frame.ret(action);
+    }
+}
+
+// ---- the state selector ----
+
+enum SubState { entering, first_part, second_part, third_part };
+
+constexpr Ref<Kind13Actor> self{s1};
+constexpr Int sub_state{v1};
+constexpr Var<s16> over{v0};
+
+// Steps that several states share.
+constexpr Address patrol_if_over = 0x80127A04, turn_and_patrol = 0x80127AB8, facing_step = 0x80127CFC,
+                  turning_step = 0x80127D0C;
+
+/// Follows a call that answers whether the state is over.
+Answer end_state_if_over() {
+    v0 <<= 16;
+    return continue_at(patrol_if_over);
+}
+
+/// Reads the sub-state; one that is just entered goes on to its first part at once.
+void begin_sub_state() {
+    sub_state = self->sub_state();
+    if (sub_state == entering) self->sub_state_and_step() = sub_state = first_part;
+}
+
+/// Enters the state afresh on every frame that the table sends here, so the patrol then draws a new duration.
+Answer random_wait_case() {
+    constexpr int at_either_wall = 2;
+    constexpr Var<s16> end{v0}, distance{v0}, action{v0};
+
+    SECTION(0x80127850) {
+        enter_state(self, State::patrolling);
+        begin_sub_state();
+        if (sub_state != first_part) return done();
+        JOIN(0x80127850, 2);
+        CALL(routine::random_wait(self), 0x80127858, 10);
+        SELECT(end)
+        WHEN(PatrolEnd::alone) {
+            BLOCK(0x80127898, 8);
+            if (--self->far_wait_countdown() > 0) {
+                BLOCK(0x801278D0, 2);
+                enter_state(self, State::pausing);
+                return done();
+            }
+            BLOCK(0x801278B8, 2);
+            enter_state(self, State::resting);
+            CALL(resident_rand(), 0x801278C0, 4);
+            self->far_wait_countdown() = (v0 >> 8) & 3;
+        }
+        WHEN(at_either_wall, PatrolEnd::at_wall) {
+            BLOCK(0x8012788C, 3);
+            enter_state(self, State::blocked);
+        }
+        WHEN(PatrolEnd::near_player) {
+            BLOCK(0x801278D8, 8);
+            CALL(measure_range(self), 0x801278F8, 21);
+            CALL(routine::next_state_choice(self, classify_range(distance)), 0x8012795C, 8);
+            enter_state(self, action ? +action : +State::resting);
+        }
+        return done();
+    }
+}
+
+Answer fall_over() {
+    SECTION(0x801279B8) {
+        sub_state = self->sub_state();
+        if (sub_state > second_part) return done();
+        if (sub_state == second_part) goto lie;
+        if (sub_state == entering) {
+            BLOCK(0x801279B8, 1);
+            self->sub_state_and_step() = first_part;
+        }
+        JOIN(0x801279BC, 6);
+        if (self->state() == State::tumbling) {
+            CALL(routine::first_jump(self), 0x801279D4, 2);
+        } else {
+            CALL(routine::second_jump(self), 0x801279E4);
+        }
+        BLOCK(0x801279E4, 3);
+        if (!over) return done();
+        BLOCK(0x801279F0, 2);
+        self->sub_state_and_step() = second_part;
+    lie:
+        JOIN(0x801279F8, 2);
+        CALL(routine::pause_after_jump(self), 0x80127A00, 1);
+        v0 <<= 16;
+        JOIN(0x80127A04, 2);  // patrol_if_over
+        if (v0) {
+            BLOCK(0x80127A0C, 2);
+            enter_state(self, State::patrolling);
+        }
+        return done();
+    }
+}
+
+Answer two_motion_pause_case() {
+    SECTION(0x80127A3C) {
+        begin_sub_state();
+        if (sub_state != first_part) return done();
+        JOIN(0x80127A3C, 2);
+        CALL(routine::two_motion_pause(self), 0x80127A44, 2);
+        return end_state_if_over();
+    }
+}
+
+Answer pause_and_turn() {
+    SECTION(0x80127A6C) {
+        sub_state = self->sub_state();
+        if (sub_state > second_part) return done();
+        if (sub_state == second_part) return continue_at(turn_and_patrol);
+        if (sub_state == entering) {
+            BLOCK(0x80127A6C, 1);
+            self->sub_state_and_step() = first_part;
+        }
+        JOIN(0x80127A70, 2);
+        CALL(routine::two_motion_pause(self), 0x80127A78, 5);
+        if (over) self->sub_state_and_step() = second_part;
+        return done();
+    }
+}
+
+/// The end of the motion leads on to the turn, unless chance sends the actor on as it was going.
+Answer look_around() {
+    SECTION(0x80127AB8) {
+        SELECT(self->sub_state())
+        WHEN(entering) {
+            BLOCK(0x80127AC8, 1);
+            self->sub_state_and_step() = first_part;
+            goto look;
+        }
+        WHEN(first_part) {
+        look:
+            JOIN(0x80127ACC, 4);
+            CALL(run_timed_motion(self, {Motion::motion_14, 8, 45}), 0x80127ADC, 3);
+            if (!over) return done();
+            BLOCK(0x80127AE8, 2);
+            CALL(resident_rand(), 0x80127AF0, 5);
+            if (v0 & 0x8000) enter_state(self, State::patrolling);
+        }
+        WHEN(second_part) {
+            BLOCK(0x80127AB8, 2);  // turn_and_patrol
+            BLOCK(0x80127B04, 3);
+            CALL(routine::turn_around(self, State::patrolling, entering), 0x80127B10, 2);
+        }
+        return done();
+    }
+}
+
+Answer gesture() {
+    SECTION(0x80127B38) {
+        sub_state = self->sub_state();
+        if (sub_state > first_part) return done();
+        if (sub_state == entering) {
+            BLOCK(0x80127B38, 19);
+            choose_gesture(self);
+        }
+        JOIN(0x80127B84, 4);
+        CALL(run_timed_motion(self, {self->kept_motion(), 8, 50}), 0x80127B94, 2);
+        return end_state_if_over();
+    }
+}
+
+Answer attack() {
+    constexpr u32 step_count = 5;
+    constexpr Table<u32> steps{0x8010A068};
+    constexpr int leaping_distance = 768, top_speed = 7680;
+
+    SECTION(0x80127BC0) {
+        sub_state = self->sub_state();
+        if (word(sub_state) >= step_count) return done();
+        BLOCK(0x80127BC0, 7);
+        JUMP(steps[sub_state])
+        CASE(0x80127BDC, 4) CALL(routine::accelerating_travel(self, leaping_distance, top_speed), 0x80127BEC, 2);
+        CASE(0x80127BF4, 2) CALL(routine::jump_sequence(self), 0x80127BFC, 2);
+        CASE(0x80127C04, 4) {
+            CALL(run_timed_motion(self, {Motion::motion_15, 8, 60}), 0x80127C14, 2);
+            return end_state_if_over();
+        }
+        WHEN(facing_step) return continue_at(facing_step);
+        WHEN(turning_step) return continue_at(turning_step);
+        END_JUMP
+        return done();
+    }
+}
+
+Answer brace() {
+    SECTION(0x80127C5C) {
+        SELECT(self->sub_state())
+        WHEN(entering) {
+            BLOCK(0x80127C5C, 7);
+            if (carries_model(self)) return continue_at(facing_step);
+            enter_state(self, State::patrolling);
+        }
+        WHEN(first_part) return continue_at(turning_step);
+        WHEN(second_part) {
+            BLOCK(0x80127C80, 4);
+            CALL(run_timed_motion(self, {Motion::motion_9, 15, 25}), 0x80127C90, 2);
+        }
+        WHEN(third_part) {
+            BLOCK(0x80127C98, 3);
+            CALL(run_timed_motion(self, motion_13_for_20), 0x80127CA4, 2);
+            return end_state_if_over();
+        }
+        return done();
+    }
+}
+
+/// Faces ref_position, runs the arc, and spawns a record in its place through spawn_variant_3_catcher.
+Answer curl_up() {
+    constexpr Routine spawn_variant_3_catcher{0x8012C658};
+    constexpr Int stage{s0}, replaced{v0};
+
+    SECTION(0x80127CFC) {
+        s2 = 2;
+        SELECT(stage = self->sub_state())
+        WHEN(entering) {
+            BLOCK(0x80127CFC, 2);  // facing_step
+            CALL(routine::facing_test(self), 0x80127D04, 2);
+        }
+        WHEN(first_part) {
+            BLOCK(0x80127D0C, 4);  // turning_step
+            CALL(turn_to_ref_position(self), 0x80127D1C, 2);
+        }
+        WHEN(second_part) {
+            BLOCK(0x80127D24, 2);
+            CALL(routine::arc(self), 0x80127D2C, 2);
+        }
+        WHEN(third_part) {
+            BLOCK(0x80127D34, 2);
+            CALL(spawn_variant_3_catcher(self), 0x80127D3C, 2);
+            if (!replaced) return done(false);
+            BLOCK(0x80127D44, 3);
+            self->flags() = ActorFlag::dealt_with;
+            self->main_state() = Life::released;
+        }
+        return done(true);
+    }
+}
+
+Answer state_selector() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr u32 state_count = 15;
+    constexpr Table<u32> state_handlers{0x8010A028};
+    constexpr Int state{v1}, next_state{v0};
+
+    ROUTINE(0x801277D4, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        s0 = own_fields(self);
+        if (word(state) >= state_count) goto resume_patrol;
+        BLOCK(0x80127800, 8);
+        JUMP_OUT(state_handlers[state])
+        CASE(0x80127820, 10) RUN(0x80127850, 0x8012795C, random_wait_case());
+        CASE(0x8012797C, 8) RUN(0x801279B8, 0x80127A0C, fall_over());
+        CASE(0x80127A14, 6) RUN(0x80127A3C, 0x80127A44, two_motion_pause_case());
+        CASE(0x80127A4C, 6) RUN(0x80127A6C, 0x80127A78, pause_and_turn());
+        CASE(0x80127A8C, 6) RUN(0x80127AB8, 0x80127B10, look_around());
+        CASE(0x80127B18, 6) RUN(0x80127B38, 0x80127B94, gesture());
+        CASE(0x80127B9C, 2) CALL(routine::carry_sequence(self), 0x80127BA4, 2);
+        CASE(0x80127BAC, 5) RUN(0x80127BC0, 0x80127C14, attack());
+        CASE(0x80127C1C, 9) RUN(0x80127C5C, 0x80127CA4, brace());
+        CASE(0x80127CAC, 2) CALL(routine::launch_sequence(self), 0x80127CB4, 2);
+        CASE(0x80127CBC, 9) {
+            RUN(0x80127CFC, 0x80127D44, curl_up());
+            if (passed()) goto finish;
+        resume_patrol:
+            BLOCK(0x80127D50, 1);
+            next_state = state_word_of(Life::running, State::patrolling);
+            JOIN(0x80127D54, 1);
+            self->state_word() = next_state;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80127D58, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the state step of variant 128 ----
+
+/// Holds a timed motion, then runs the launch or the carry sequence, or draws another state.
+Answer idle(Ref<Kind13Actor> actor) {
+    constexpr Table<u8> next_states{0x80141904};
+
+    SECTION(0x801276B8) {
+        BLOCK(0x801276B8, 8);
+        enter_state(actor, State::idling);
+        sub_state = actor->sub_state();
+        if (sub_state > first_part) return done();
+        if (sub_state == entering) {
+            BLOCK(0x801276E0, 19);
+            choose_gesture(actor);
+        }
+        JOIN(0x8012772C, 4);
+        CALL(run_timed_motion(actor, {actor->kept_motion(), 8, 90}), 0x8012773C, 3);
+        if (!over) return done();
+        BLOCK(0x80127748, 2);
+        CALL(resident_rand(), 0x80127750, 3);
+        if (v0 & 1) {
+            BLOCK(0x8012775C, 2);
+            enter_state(actor, State::starting);
+            CALL(resident_rand(), 0x80127764, 7);
+            actor->state() = next_states[v0 & 7];
+        } else {
+            BLOCK(0x80127780, 9);
+            enter_state(actor, carries_model(actor) ? State::throwing : State::rearming);
+        }
+        return done();
+    }
+}
+
+Answer variant_128_state_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr u32 state_count = 14;
+    constexpr Table<u32> state_handlers{0x80109FF0};  // from state 1 on
+    constexpr Ref<Kind13Actor> actor{s0};
+    constexpr Int index{v1};
+
+    ROUTINE(0x80127670, 10) {
+        frame.open();
+        actor = a0;
+        index = actor->state() - 1;
+        a1 = own_fields(actor);
+        if (word(index) < state_count) {
+            BLOCK(0x80127698, 8);
+            JUMP_OUT(state_handlers[index])
+            CASE(0x801277AC, 2) CALL(routine::carry_sequence(actor), 0x801277B4, 2);
+            CASE(0x801277BC, 2) CALL(routine::launch_sequence(actor), 0x801277C4);
+            END_JUMP
+        } else {
+            RUN(0x801276B8, 0x80127780, idle(actor));
+        }
+        BLOCK(0x801277C4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::kind_13_actor
+
+BODY(stage_b, func_80124BD0, kind_13_actor::next_state_choice());
+BODY(stage_b, func_80127670, kind_13_actor::variant_128_state_step());
+BODY(stage_b, func_801277D4, kind_13_actor::state_selector());

@@ -1,0 +1,250 @@
+// The accelerating travel step, the jump sequence step and the arc state routine. Each answers an Outcome, and acts on
+// it.
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace stage_b::kind_13_actor {
+namespace {
+
+constexpr Ref<Kind13Actor> self{s0};
+
+/// Gathers speed until the main actor is nearer than a1, for at most 60 frames. a2 is the top speed.
+Answer accelerating_travel() {
+    enum Step { starting, running };
+    constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
+    constexpr int frames = 60, effect_period = 8;
+    constexpr Int distance{s2}, outcome{s3}, near_enough{s4}, top_speed{s5}, step{v1};
+
+    ROUTINE(0x80126718, 21) {
+        frame.open();
+        self = a0;
+        near_enough = a1;
+        top_speed = a2;
+        outcome = Outcome::going_on;
+        CALL(measure_range(self), 0x8012676C, 7);
+        distance = v0;
+        step = self->step();
+        if (step > running) goto move;
+        if (step == starting) {
+            BLOCK(0x80126790, 4);
+            self->forward_speed() = 0;
+            if (distance < near_enough) {
+                outcome = Outcome::finished;
+                goto move;
+            }
+            BLOCK(0x801267A8, 10);
+            s1 = own_fields(self);
+            RUN(0x801267D0, 0x801267D0, start_motion(self, Motion::motion_7, 0));
+            JOIN(0x80126804, 5);
+            self->counter() = frames;
+            ++self->step();
+        }
+        JOIN(0x80126818, 14);
+        if (distance < near_enough || --self->counter() <= 0) outcome = Outcome::finished;
+        if (u16(self->counter()) % effect_period == 0) {
+            BLOCK(0x80126858, 19);
+            CALL(effect_call(self), 0x801268A4);
+        }
+        BLOCK(0x801268A4, 6);
+        ease_speed(self, top_speed, 2);
+    move:
+        JOIN(0x801268BC, 14);
+        if (is_blocked(self)) outcome = Outcome::hit_wall;
+        CALL(hug_ground(self), 0x80126930, 28);
+        travel(self);
+        act_on_outcome(self, outcome);
+        BLOCK(0x801269F4, 11);
+        return frame.ret(outcome);
+    }
+}
+
+// ---- the jump sequence ----
+
+constexpr int ground_pull = 20;  // the fall speed that keeps it on a slope
+
+/// Once the motion record's status halfword is nonzero the actor swings round, and then waits less long.
+Answer wind_up() {
+    SECTION(0x80126AB0) {
+        s1 = own_fields(self);
+        RUN(0x80126AB0, 0x80126AB0, start_motion(self, Motion::motion_21, 5));
+        JOIN(0x80126AE4, 17);
+        self->vertical_speed() = ground_pull;
+        self->forward_speed() = 0;
+        self->counter() = 35;
+        ++self->step();
+        ease_speed(self, 1280, 6);
+        CALL(routine::shared_state_step(self), 0x80126B28, 6);
+        if (!self->motion_record()->half_04()) return done();
+        BLOCK(0x80126B40, 21);
+        self->flag_half() ^= FlagHalf::mirrored;
+        self->forward_speed() = 0;
+        self->heading() += half_turn;
+        self->rotation_z() = -self->rotation_z();
+        RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::motion_22, 0));
+        JOIN(0x80126BC8, 4);
+        self->counter() = 14;
+        ++self->step();
+        return done();
+    }
+}
+
+Answer await_take_off() {
+    SECTION(0x80126BE0) {
+        CALL(routine::shared_state_step(self), 0x80126BE0, 7);
+        if (self->counter()-- > 0) return done();
+        BLOCK(0x80126BFC, 11);
+        s1 = own_fields(self);
+        RUN(0x80126C28, 0x80126C28, start_motion(self, Motion::motion_23, 3));
+        JOIN(0x80126C5C, 8);
+        self->vertical_speed() = -31;
+        self->forward_speed() = -7020;
+        ++self->step();  // two steps on: one that has swung round skips the rise
+        ++self->step();
+        return done();
+    }
+}
+
+void rise() {
+    constexpr int drag = 256, least_speed = -2560;
+
+    self->vertical_speed() += gravity;
+    const s16 speed = self->forward_speed();
+    if (speed >= 0) return;
+    const s16 slowed = s16(speed + drag);
+    self->forward_speed() = slowed;
+    if (slowed > least_speed) self->forward_speed() = least_speed;
+}
+
+void plunge() {
+    const s16 speed = self->vertical_speed() += gravity;
+    if (speed < terminal_speed) self->vertical_speed() = speed + gravity;
+}
+
+Answer land() {
+    SECTION(0x80126DE4) {
+        BLOCK(0x80126DE4, 17);
+        self->forward_speed() = -5120;
+        self->vertical_speed() = ground_pull;
+        self->counter() = 30;
+        s1 = own_fields(self);
+        RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
+        JOIN(0x80126E5C, 19);
+        CALL(effect_call(self), 0x80126EA8, 6);
+        ++self->step();
+        return done();
+    }
+}
+
+/// Passes when the slowing phase is over, and the next motion starts.
+Answer slow_down() {
+    constexpr int effect_period = 4;
+    constexpr Var<u16> left{a0};
+
+    SECTION(0x80126EE8) {
+        left = self->counter();
+        ease_speed(self, -2048, 7);
+        if (left % effect_period == 0) {
+            BLOCK(0x80126EE8, 19);
+            CALL(effect_call(self), 0x80126F34);
+        }
+        BLOCK(0x80126F34, 7);
+        if (self->counter()-- > 0) return done(false);
+        BLOCK(0x80126F50, 15);
+        self->counter() = 10;
+        self->vertical_speed() = ground_pull;
+        s1 = own_fields(self);
+        RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
+        JOIN(0x80126FC0, 10);
+        ++self->step();
+        self->forward_speed() = -self->forward_speed() >> 5;
+        return done(true);
+    }
+}
+
+Answer jump_sequence() {
+    constexpr Frame frame{56, 32, s0, ra, s3, s2, s1};
+    constexpr u32 step_count = 7;
+    constexpr Table<u32> steps{0x80109FA0};
+    constexpr Int outcome{s3}, step{v1};
+
+    ROUTINE(0x80126A20, 16) {
+        frame.open();
+        self = a0;
+        s2 = own_fields(self);
+        outcome = Outcome::going_on;
+        self->y() += self->vertical_speed();
+        step = self->step();
+        if (word(step) >= step_count) goto move;
+        BLOCK(0x80126A60, 8);
+        JUMP_OUT(steps[step])
+        CASE(0x80126A80, 12) RUN(0x80126AB0, 0x80126BC8, wind_up());
+        CASE(0x80126BD8, 2) RUN(0x80126BE0, 0x80126C5C, await_take_off());
+        CASE(0x80126C7C, 28) {
+            rise();
+            if (is_blocked(self)) outcome = Outcome::hit_wall;
+            CALL(routine::shared_state_step(self), 0x80126D20, 7);
+            if (self->vertical_speed() >= 0) ++self->step();
+        }
+        CASE(0x80126D44, 22) {
+            plunge();
+            if (is_blocked(self)) outcome = Outcome::hit_wall;
+            CALL(routine::shared_state_step(self), 0x80126DD4, 4);
+            if (!self->landed()) goto move;
+            RUN(0x80126DE4, 0x80126EA8, land());
+            CALL(routine::shared_state_step(self), 0x80126EC0);
+        }
+        CASE(0x80126EC0, 10) {
+            RUN(0x80126EE8, 0x80126FC0, slow_down());
+            if (passed()) CALL(routine::shared_state_step(self), 0x80126FE8);
+        }
+        CASE(0x80126FE8, 8) {
+            if (self->counter()-- <= 0) outcome = Outcome::finished;
+        }
+        END_JUMP
+    move:
+        JOIN(0x80127008, 28);
+        travel(self);
+        act_on_outcome(self, outcome);
+        BLOCK(0x801270C8, 9);
+        return frame.ret(outcome);
+    }
+}
+
+// ---- the arc ----
+
+Answer arc() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr int fastest_fall = 20, roll_step = 136;
+    constexpr Int outcome{s2}, met{v0};
+
+    ROUTINE(0x801270EC, 10) {
+        frame.open();
+        self = a0;
+        s1 = own_fields(self);
+        outcome = Outcome::going_on;
+        if (self->step() == 0) {
+            BLOCK(0x80127114, 10);
+            RUN(0x8012713C, 0x8012713C, start_motion(self, Motion::motion_0, 2));
+            JOIN(0x80127170, 6);
+            self->forward_speed() = 0;
+            self->vertical_speed() = -30;
+            ++self->step();
+        }
+        JOIN(0x80127188, 27);
+        self->y() += self->vertical_speed();
+        travel(self);
+        CALL(routine::shared_state_step(self), 0x80127224, 28);
+        outcome = met & Met::wall ? Outcome::hit_wall : met & Met::ground ? Outcome::finished : Outcome::going_on;
+        if ((self->vertical_speed() += gravity) >= fastest_fall) self->vertical_speed() = fastest_fall;
+        self->rotation_z() += roll_step;
+        act_on_outcome(self, outcome);
+        BLOCK(0x801272B8, 8);
+        return frame.ret(outcome);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::kind_13_actor
+
+BODY(stage_b, func_80126718, kind_13_actor::accelerating_travel());
+BODY(stage_b, func_80126A20, kind_13_actor::jump_sequence());
+BODY(stage_b, func_801270EC, kind_13_actor::arc());

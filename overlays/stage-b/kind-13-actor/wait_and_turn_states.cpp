@@ -1,0 +1,285 @@
+// The facing test, the timed motion, the random wait, the two-motion pause and the turn-around state routine.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace stage_b::kind_13_actor {
+namespace {
+
+constexpr Ref<Kind13Actor> self{s0};
+
+// ---- the random wait ----
+
+enum PatrolStep { starting, setting_out, walking };
+
+Answer set_out() {
+    constexpr Table<u8> durations{0x801418D4};
+
+    SECTION(0x80125F2C) {
+        JOIN(0x80125F2C, 2);
+        CALL(resident_rand(), 0x80125F34, 20);
+        self->timer() = durations[v0 & 15];
+        if (stage_in_plain_form()) {
+            RUN(0x80125F94, 0x80125F94, start_motion(self, Motion::motion_19, 8));
+        } else {
+            RUN(0x80125FE4, 0x80125FE4, start_motion(self, Motion::motion_31, 8));
+        }
+        JOIN(0x80126018, 6);
+        self->motion()->z() = 0;
+        self->motion()->y() = 0;
+        self->motion()->x() = 0;
+        ++self->step();
+        return done();
+    }
+}
+
+/// A crawling actor takes its pace from the animation.
+void set_pace() {
+    constexpr int walking_speed = 2048;
+
+    if (!stage_in_plain_form()) {
+        self->forward_speed() = walking_speed;
+        return;
+    }
+    const u16 pace = self->motion_record()->half_04();
+    self->forward_speed() = pace;
+    if (pace & 1) self->step_event() = StepEvent::status_bit_0;
+}
+
+Answer walk(Int end) {
+    constexpr Var<s16> distance{v0};
+
+    SECTION(0x80126030) {
+        JOIN(0x80126030, 7);
+        if (self->timer()-- <= 0) {
+            BLOCK(0x80126180, 9);
+            CALL(measure_range(self), 0x801261A4, 20);
+            end = classify_range(distance) >= middle_range ? PatrolEnd::near_player : PatrolEnd::alone;
+            return done();
+        }
+        BLOCK(0x8012604C, 12);
+        if (is_blocked(self)) {
+            end = PatrolEnd::at_wall;
+            return done();
+        }
+        BLOCK(0x801260A8, 32);
+        set_pace();
+        travel(self);
+        return done();
+    }
+}
+
+/// Walks for a random time. Answers a PatrolEnd.
+Answer random_wait() {
+    constexpr Frame frame{56, 32, s0, s2, s3, ra, s1};
+    constexpr Int end{s2}, step{v1}, met{v0};
+
+    ROUTINE(0x80125ECC, 12) {
+        frame.open();
+        self = a0;
+        end = PatrolEnd::not_yet;
+        s1 = s3 = own_fields(self);
+        step = self->step();
+        RUN(0x80125EFC, 0x80125F20, section::pass_tree_of_three(step));
+        if (step > walking) goto settle;
+        if (step == walking) goto walk_on;
+        if (step == starting) {
+            BLOCK(0x80125F28, 1);
+            self->step() = setting_out;
+        }
+        RUN(0x80125F2C, 0x80126018, set_out());
+    walk_on:
+        RUN(0x80126030, 0x801261A4, walk(end));
+    settle:
+        JOIN(0x80126200, 5);
+        CALL(hug_ground(self), 0x80126214, 3);
+        if (met & Met::wall) {
+            BLOCK(0x80126220, 14);
+            if (is_blocked(self)) end = PatrolEnd::at_wall;
+        }
+        BLOCK(0x8012627C, 2);
+        if (end != PatrolEnd::not_yet) {
+            BLOCK(0x80126284, 20);
+            CALL(effect_call(self), 0x801262D4);
+        }
+        BLOCK(0x801262D4, 8);
+        return frame.ret(end);
+    }
+}
+
+// ---- the two-motion pause and the timed motion ----
+
+/// Pauses once or twice, as a table has it. Answers whether the pause is over.
+Answer two_motion_pause() {
+    enum Plan { last_pause = 1, then_fidget, then_pause_again };  // in the step byte
+    constexpr Frame frame{40, 16, s0, s3, ra, s2, s1};
+    constexpr Table<u8> plans{0x801418F4};
+    constexpr int frames = 45;
+    constexpr Int second_motion{s2}, over{s3};
+
+    ROUTINE(0x801262F4, 14) {
+        frame.open();
+        self = a0;
+        over = false;
+        s1 = s2 = own_fields(self);
+        if (!is_between(self->step(), last_pause, then_pause_again)) {
+            BLOCK(0x80126334, 2);
+            CALL(resident_rand(), 0x8012633C, 24);
+            {
+                const u8 plan = self->step() = plans[v0 & 15];
+                self->kept_motion() = plan == then_fidget ? Motion::motion_29 : Motion::motion_30;
+            }
+            self->timer() = frames;
+            RUN(0x801263A4, 0x801263A4, start_motion(self, Motion::motion_30, 8));
+            JOIN(0x801263D8, 1);
+            self->forward_speed() = 0;
+        }
+        JOIN(0x801263DC, 9);
+        if (--self->timer() == -1) {
+            BLOCK(0x80126400, 4);
+            if (self->step() == last_pause) {
+                over = true;
+            } else {
+                BLOCK(0x80126418, 11);
+                second_motion = self->kept_motion();
+                RUN(0x80126444, 0x80126444, start_motion(self, second_motion, 8));
+                BLOCK(0x801264B8, 4);
+                self->timer() = frames;
+                self->step() = last_pause;
+            }
+        }
+        JOIN(0x801264C8, 5);
+        CALL(hug_ground(self), 0x801264DC, 8);
+        return frame.ret(over);
+    }
+}
+
+/// Plays a TimedMotion, counting its frames in the step byte. At its end, goes to the next sub-state and answers 1.
+Answer play_timed_motion() {
+    constexpr Frame frame{40, 16, s0, s4, ra, s3, s2, s1};
+    constexpr Var<s16> motion{s2};
+    constexpr Int timing{s3}, over{s4}, left{v1}, blend{a3};
+
+    ROUTINE(0x80125D5C, 13) {
+        frame.open();
+        self = a0;
+        s1 = own_fields(self);
+        motion = a1;
+        timing = a2;
+        over = false;
+        if (self->step() == 0) {
+            BLOCK(0x80125D90, 12);
+            if (self->current_motion() != motion) {
+                blend = timing >> 8;
+                if (u8(blend) == 0) {
+                    CALL(switch_motion(self, motion, 0), 0x80125DC8, 2);
+                } else {
+                    CALL(switch_motion(self, motion, u8(blend)), 0x80125DE8);
+                }
+                BLOCK(0x80125DE8, 20);
+                fit_to_motion(self, motion);
+            }
+            BLOCK(0x80125E5C, 2);
+            self->step() = timing;
+            self->forward_speed() = 0;
+        }
+        JOIN(0x80125E64, 6);
+        left = self->step();
+        if (left > 1) {
+            self->step() = left - 1;
+        } else {
+            BLOCK(0x80125E7C, 6);
+            next_sub_state(self);
+            over = true;
+        }
+        JOIN(0x80125E94, 5);
+        CALL(hug_ground(self), 0x80125EA8, 9);
+        return frame.ret(over);
+    }
+}
+
+// ---- the facing test and the turn-around ----
+
+/// Goes on by one sub-state, and answers 1, if the actor has its back to the main actor; else by two.
+Answer facing_test() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<Kind13Actor> actor{s1};
+    constexpr Int direction{v0}, must_turn{v1};
+
+    ROUTINE(0x80124E18, 6) {
+        frame.open();
+        actor = a0;
+        CALL(routine::shared_state_step(actor), 0x80124E30, 7);
+        must_turn = false;
+        a0 = actor->position();  // readied for the heading, and left there when the main actor goes unnoticed
+        if (!player_is_unnoticed()) {
+            BLOCK(0x80124E4C, 7);
+            s0 = own_fields(actor);
+            CALL(find_player_direction(actor), 0x80124E68, 15);
+            must_turn = are_opposed(actor->reference_heading(), direction);
+            must_turn ^= is_mirrored(actor);
+        }
+        BLOCK(0x80124EC4, 16);
+        actor->sub_state() += must_turn ? 1 : 2;
+        actor->step() = 0;
+        return frame.ret(must_turn);
+    }
+}
+
+/// Turns on the spot, then takes the state and the sub-state given, each unless it is negative, and answers 1.
+Answer turn_around() {
+    enum Step { stopping, awaiting_cue, last_step = 20 };
+    constexpr Frame frame{56, 32, s0, s3, s4, s2, ra, s1};
+    constexpr Int over{s2}, then_state{s3}, then_sub_state{s4}, step{v1};
+
+    ROUTINE(0x801264FC, 16) {
+        frame.open();
+        self = a0;
+        s1 = own_fields(self);
+        over = false;
+        then_state = a1;
+        then_sub_state = a2;
+        step = self->step();
+        if (step > awaiting_cue) goto count;
+        if (step == stopping) {
+            BLOCK(0x8012654C, 10);
+            RUN(0x80126574, 0x80126574, start_motion(self, Motion::motion_8, 3));
+            JOIN(0x801265A8, 4);
+            self->forward_speed() = 0;
+            ++self->step();
+        }
+        JOIN(0x801265B8, 6);
+        if (!self->motion_record()->half_04()) goto settle;
+        BLOCK(0x801265D0, 18);
+        self->flag_half() ^= FlagHalf::mirrored;
+        self->heading() += half_turn;
+        RUN(0x80126618, 0x80126618, start_motion(self, Motion::motion_13, 0));
+        JOIN(0x8012664C, 21);
+        ++self->step();
+        CALL(effect_call(self), 0x801266A0);
+    count:
+        BLOCK(0x801266A0, 7);
+        step = self->step();
+        if (step < last_step) {
+            self->step() = step + 1;
+        } else {
+            BLOCK(0x801266C0, 8);
+            if (then_state >= 0) self->state() = then_state;
+            if (then_sub_state >= 0) self->sub_state() = then_sub_state;
+            self->step() = 0;
+            over = true;
+        }
+    settle:
+        JOIN(0x801266E0, 5);
+        CALL(hug_ground(self), 0x801266F4, 9);
+        return frame.ret(over);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::kind_13_actor
+
+BODY(stage_b, func_80124E18, kind_13_actor::facing_test());
+BODY(stage_b, func_80125D5C, kind_13_actor::play_timed_motion());
+BODY(stage_b, func_80125ECC, kind_13_actor::random_wait());
+BODY(stage_b, func_801262F4, kind_13_actor::two_motion_pause());
+BODY(stage_b, func_801264FC, kind_13_actor::turn_around());

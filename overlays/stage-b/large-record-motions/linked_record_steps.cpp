@@ -1,0 +1,584 @@
+// The linked record step routine and its driver: a record coupled to its linked record (+0x158) and placed relative to
+// its parent, through a direct dispatch of four steps or a table dispatch of seven; its count and input check, its
+// short step routines, and the circular placement routine.
+#include "overlays/stage-b/large-record-motions/motions.h"
+
+namespace stage_b_motions {
+namespace {
+
+// `turn_rate` is the step of a half turn. `counter` is how far the half turn has come, or the count of the input check.
+
+/// Values of `step` in the direct dispatch, and in the table dispatch.
+enum DirectStep { direct_0, direct_1, direct_2, direct_3 };
+enum TableStep { table_3 = 3, table_5 = 5, table_6 = 6, table_steps };
+
+enum StateCode { code_39 = 39, code_40, code_52 = 52, code_55 = 55, code_61 = 61 };
+enum SecondCode { code_168 = 168, code_169 };
+/// Values of resident_80062A30's third argument.
+enum TravelArgument { travel_0 = 0, travel_69 = 69, travel_129 = 129, travel_133 = 133 };
+
+constexpr int linked_kind = 1, first_table_variant = 98;
+constexpr int status_bit_6 = 0x40;  // in the main actor's status
+constexpr int flags_bit_2 = 4, kept_flags = 3;
+constexpr int timer_90 = 90, counter_8 = 8;  // the second: a `counter` that allows the next start_half_turn at once
+constexpr int sound_39 = 39, sound_third = -70, up_second = -5, down_second = -3;
+
+constexpr Table<u32> step_table{0x80109C5C};
+constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_routine{0x801133CC};
+
+Call travel_call(Ptr<Actor> self, Ptr<Actor> linked, TravelArgument argument) {
+    return resident_80062A30(self, linked, argument);
+}
+Call periodic_sound(s32 second) { return play_sound(sound_39, second, sound_third); }
+bool sound_is_due() { return (tick_half & 3) == 0; }
+bool is_held(Cell<u16> mask) { return input_bits & mask; }
+
+// The flags byte is read before the stores that precede its own.
+
+void begin_half_turn(Ptr<MainActor> self) {
+    const u8 flags = self->flags();
+    self->step() = direct_0;
+    self->turn_rate() = 0;
+    self->counter() = 0;
+    self->flags() = flags | flags_bit_2;
+}
+
+/// The two callers keep the flags and the new step in registers of their own.
+void end_half_turn(Ptr<MainActor> self, Int flags, Int step) {
+    flags = self->flags();
+    step = direct_3;
+    self->counter() = 0;
+    self->step() = step;
+    self->turn_rate() = 0;
+    flags = flags & kept_flags;
+    self->flags() = flags;
+}
+
+/// Turning to side 1 stores the side before it reads the facing; turning to side 0 reads the facing first.
+void turn_to_side(Ptr<MainActor> self, s32 side) {
+    s16 facing = 0;
+    if (!side) facing = self->facing();
+    self->side() = side;
+    if (side) facing = self->facing();
+    self->steering() = bit_1_of_14A | side;
+    self->flags_14A() = bit_1_of_14A | side;
+    self->heading() = facing + side * half_turn;
+}
+
+/// Blocks 4, `count`: RUN(first, first + 0x10, ...).
+Answer state_and_travel(Ref<MainActor> self, Ref<Actor> linked, StateCode pose, TravelArgument argument, int count) {
+    SECTION(0) {
+        CALL(resident_object_change_state(self, pose, 0), 0x00, 4);
+        CALL(travel_call(self, linked, argument), 0x10, count);
+        return done();
+    }
+}
+
+/// One run of a half turn. Answers whether it has come past half a turn.
+Answer half_turn_run(Ref<MainActor> self) {
+    constexpr Int rate{v1}, heading{v0}, side{a1}, mode{a0};
+
+    SECTION(0) {
+        {
+            const u16 turned = self->counter();
+            rate = self->turn_rate();
+            side = self->side();
+            mode = self->hold_mode();
+            self->counter() = turned + rate;
+        }
+        if (side == mode) {
+            BLOCK(0x00, 3);
+            heading = self->heading() - rate;
+        } else {
+            BLOCK(0x0C, 4);
+            heading = self->heading() + self->turn_rate();
+        }
+        JOIN(0x1C, 6);
+        self->heading() = heading;
+        v0 = s16(self->counter()) <= half_turn;  // the test, left in v0
+        if (v0) return done(false);
+        BLOCK(0x34, 4);
+        if (self->side() == 0) {
+            BLOCK(0x44, 9);
+            turn_to_side(self, 1);
+        } else {
+            BLOCK(0x68, 5);
+            turn_to_side(self, 0);
+        }
+        return done(true);
+    }
+}
+
+/// Raises the counter and, by input_bits and the side, may request state 55, 168, 52 or 61; with none requested and
+/// the counter at 151, writes 72 to progress_800BF840.
+Answer count_and_check_input() {
+    constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
+    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<Actor> linked{s1};
+    constexpr int count_6 = 6, count_151 = 151, code_72 = 72;
+
+    ROUTINE(0x801131E0, 14) {
+        medium_frame.open();
+        self = a0, linked = a1;
+        if (++self->counter() >= count_6) {
+            IF (AT(0x80113218, 8, is_held(input_mask_a)), AND(0x80113238, 4, self->side() == 0)) goto start_half_turn;
+            BLOCK(0x80113248, 7);
+            if (is_held(input_mask_b)) {
+                BLOCK(0x80113264, 4);
+                if (self->side() != 1) goto no_half_turn;
+                BLOCK(0x80113274, 1);
+            start_half_turn:
+                JOIN(0x80113278, 9);
+                begin_half_turn(self);
+                CALL(resident_object_change_state(self, code_55, 0), 0x8011329C, 2);
+                goto finish;
+            }
+        }
+        BLOCK(0x801132A4, 1);
+    no_half_turn:
+        JOIN(0x801132A8, 7);
+        IF (is_held(input_mask_a), AND(0x801132C4, 4, self->side() == 1)) goto table_step_6_start;
+        IF (AT(0x801132D4, 8, is_held(input_mask_b)), AND(0x801132F4, 4, self->side() == 0)) {
+            BLOCK(0x80113304, 1);
+        table_step_6_start:
+            JOIN(0x80113308, 5);
+            self->step() = table_6;
+            CALL(resident_object_change_state(self, code_168, 0), 0x8011331C, 2);
+        } else IF (AT(0x80113324, 5, input_bits & Pad::up)) {
+            BLOCK(0x80113338, 5);
+            self->step() = table_5;
+            RUN(0x8011334C, 0x8011335C, state_and_travel(self, linked, code_52, travel_0, 2));
+        } else IF (AT(0x80113364, 3, input_bits & Pad::down)) {
+            BLOCK(0x80113370, 5);
+            self->step() = table_5;
+            RUN(0x80113384, 0x80113394, state_and_travel(self, linked, code_61, travel_129, 2));
+        } else {
+            BLOCK(0x8011339C, 5);
+            v0 = self->counter() < count_151;
+            v1 = progress_page;  // readied for the byte, left at the return
+            if (!v0) {
+                BLOCK(0x801133B0, 2);
+                v0 = code_72;
+                progress_800BF840 = v0;
+            }
+        }
+    finish:
+        JOIN(0x801133B8, 5);
+        return medium_frame.ret();
+    }
+}
+
+// ---- the step routine ----
+
+/// What is left to do after a step. `state_change` takes the two registers below.
+enum Remainder { nothing, motion_step, state_change, state_169 };
+
+constexpr Ref<MainActor> self{s1};
+constexpr Ref<Actor> linked{s0};
+constexpr Int pose{a1}, blend{a2}, step{v1};
+
+constexpr Address up_continuation = 0x801138BC, down_continuation = 0x801138F4;
+
+Answer direct_dispatch() {
+    constexpr Int half_turn_done{a0};
+
+    SECTION(0x80113420) {
+        BLOCK(0x80113420, 4);
+        step = self->step();
+        RUN(0x80113430, 0x80113458, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(direct_0) {
+            BLOCK(0x80113460, 2);
+            CALL(resident_80063098(self), 0x80113468, 2);
+            CALL(run_motion_step(self), 0x80113470, 2);
+            goto travel_69_call;
+        }
+        WHEN(direct_1) {
+            BLOCK(0x80113478, 2);
+            CALL(run_motion_step(self), 0x80113480, 7);
+            RUN(0x8011349C, 0x80113504, half_turn_run(self));
+            if ((half_turn_done = passed())) {
+                JOIN(0x80113518, 8);
+                half_turn_done = true;
+                end_half_turn(self, v1, v0);
+            }
+            JOIN(0x80113538, 2);
+            if (half_turn_done) {
+                BLOCK(0x80113540, 3);
+                CALL(travel_call(self, linked, travel_133), 0x8011354C, 2);
+            } else {
+            travel_69_call:
+                BLOCK(0x80113554, 3);
+                CALL(travel_call(self, linked, travel_69), 0x80113560, 2);
+            }
+        }
+        WHEN(direct_2) {
+            BLOCK(0x80113568, 11);
+            const u8 flags = self->flags();
+            self->step() = direct_0;
+            self->turn_rate() = 0;
+            self->selector() = 0;
+            self->counter() = 0;
+            self->flags() = flags | flags_bit_2;
+            pose = code_41, blend = 4;
+            return done(state_change);
+        }
+        WHEN(direct_3) {
+            BLOCK(0x80113594, 3);
+            RUN(0x801135A0, 0x801135B0, state_and_travel(self, linked, code_61, travel_133, 6));
+            if (sound_is_due()) {
+                BLOCK(0x801135C8, 3);
+                CALL(periodic_sound(down_second), 0x801135D4, 2);
+            }
+            return done(motion_step);
+        }
+        return done(nothing);
+    }
+}
+
+Answer table_step_5() {
+    SECTION(0x80113738) {
+        CALL(run_motion_step(self), 0x80113738, 6);
+        if (input_bits & Pad::up) {
+            BLOCK(0x80113750, 5);
+            if (sound_is_due()) {
+                BLOCK(0x80113764, 4);
+                CALL(periodic_sound(up_second), 0x80113774, 2);
+            }
+            return continue_at(up_continuation);
+        }
+        BLOCK(0x8011377C, 3);
+        if (input_bits & Pad::down) {
+            BLOCK(0x80113788, 5);
+            if (sound_is_due()) {
+                BLOCK(0x8011379C, 4);
+                CALL(periodic_sound(down_second), 0x801137AC, 2);
+            }
+            return continue_at(down_continuation);
+        }
+        BLOCK(0x801137B4, 8);
+        self->step() = table_3;
+        self->counter() = counter_8;
+        CALL(resident_object_change_state(self, code_41, 4), 0x801137D4, 3);
+        self->timer() = timer_90;
+        return done(nothing);
+    }
+}
+
+Answer table_step_6() {
+    SECTION(0x801137F8) {
+        if (!(input_bits & Pad::directions)) return done(state_169);
+        IF (AT(0x801137F8, 6, is_held(input_mask_a)), AND(0x80113810, 4, self->side() == 0)) {
+            // The half turn's start is written once for each side.
+            BLOCK(0x80113820, 10);
+            begin_half_turn(self);
+            pose = code_55, blend = 0;
+            return done(state_change);
+        }
+        BLOCK(0x80113848, 7);
+        if (!is_held(input_mask_b)) {
+            BLOCK(0x8011389C, 1);
+        } else IF (AT(0x80113864, 4, self->side() == 1)) {
+            BLOCK(0x80113874, 10);
+            begin_half_turn(self);
+            pose = code_55, blend = 0;
+            return done(state_change);
+        }
+        JOIN(0x801138A0, 5);
+        if (input_bits & Pad::up) {
+            BLOCK(0x801138B4, 2);
+            self->step() = table_5;
+            JOIN(0x801138BC, 3);  // up_continuation
+            RUN(0x801138C8, 0x801138D8, state_and_travel(self, linked, code_52, travel_0, 2));
+            return done(nothing);
+        }
+        BLOCK(0x801138E0, 3);
+        if (!(input_bits & Pad::down)) return done(motion_step);
+        BLOCK(0x801138EC, 2);
+        self->step() = table_5;
+        JOIN(0x801138F4, 3);  // down_continuation
+        RUN(0x80113900, 0x80113910, state_and_travel(self, linked, code_61, travel_129, 2));
+        return done(nothing);
+    }
+}
+
+/// The table dispatch on the step byte.
+Answer table_dispatch() {
+    SECTION(0x801135DC) {
+        BLOCK(0x801135DC, 5);
+        if ((step = self->step()) >= table_steps) return done(nothing);
+        BLOCK(0x801135F0, 7);
+        step = step_table.address + step * 4;  // the jump leaves the step's slot in v1
+        JUMP((Cell<u32>{u32(step)}), v0)
+        CASE(0x8011360C, 2) {
+            CALL(resident_80063098(self), 0x80113614, 2);
+            return done(motion_step);
+        }
+        CASE(0x8011361C, 2) {
+            CALL(resident_80063158(self), 0x80113624, 2);
+            return done(motion_step);
+        }
+        CASE(0x8011362C, 6) {
+            self->selector() = 0;
+            self->counter() = 0;
+            CALL(resident_object_change_state(self, code_41, 4), 0x80113644, 12);
+            v0 = self->step();
+            v1 = timer_90;
+            self->timer() = v1;
+            self->step() = v0 + 1;
+            ENTRY(0x80113658, 7);
+            if (--self->timer() != 0) goto count_and_check;
+            BLOCK(0x80113674, 6);
+            v0 = self->step();
+            v1 = timer_90;
+            self->timer() = v1;
+            self->step() = v0 + 1;
+            CALL(resident_rand(), 0x8011368C, 3);
+            if (v0 & 1) {
+                BLOCK(0x801136A0, 1);
+                pose = code_39;
+            } else {
+                BLOCK(0x80113698, 2);
+                pose = code_40;
+            }
+            JOIN(0x801136A4, 1);
+            blend = 0;
+        }
+        ALSO(0x80113658);
+        CASE(0x801136C4, 7) {
+            if (--self->timer() != 0) goto count_and_check;
+            BLOCK(0x801136E0, 5);
+            --self->step();
+            CALL(resident_rand(), 0x801136F4, 9);
+            {
+                const s32 next_timer = timer_90 + 30 * (v0 & 3);
+                v0 = self->counter() < counter_8;
+                self->timer() = next_timer;
+            }
+            if (v0) {
+                BLOCK(0x80113718, 2);
+                self->counter() = counter_8;
+            }
+            JOIN(0x80113720, 4);
+            pose = code_41, blend = 4;
+        }
+        CASE(0x80113730, 2) {
+            RUN(0x80113738, 0x801137D4, table_step_5());
+            return done(verdict());
+        }
+        CASE(0x801137E0, 6) {
+            RUN(0x801137F8, 0x80113910, table_step_6());
+            return done(verdict());
+        }
+        END_JUMP_WITH_WORD
+        JOIN(0x801136A8, 2);
+        CALL(resident_object_change_state(self, pose, blend), 0x801136B0, 1);
+    count_and_check:
+        JOIN(0x801136B4, 2);
+        CALL(count_and_check_input_routine(self, linked), 0x801136BC, 2);
+        return done(motion_step);
+    }
+}
+
+/// With a2 set, the record is only placed. a3 chooses the table dispatch.
+Answer linked_record_step() {
+    constexpr Frame full_frame{32, 16, s1, s0, ra, s2};  // the shared frame, saved in another order
+    constexpr Int place_only{a2}, table_mode{a3};
+    constexpr Ref<Part> parent{s2};
+
+    ROUTINE(0x801133CC, 9) {
+        full_frame.open();
+        self = a0, linked = a1;
+        self->byte_160() = 0;
+        if (place_only) goto place;
+        IF (AT(0x801133F0, 2, table_mode), OR(0x801133F8, 5, stage_in_plain_form()),
+            OR(0x8011340C, 5, self->status() & status_bit_6)) {
+            RUN(0x801135DC, 0x80113910, table_dispatch());
+        } else {
+            RUN(0x80113420, 0x801135D4, direct_dispatch());
+        }
+        SELECT(verdict())
+        WHEN(motion_step) {
+            BLOCK(0x80113918, 2);
+            CALL(run_motion_step(self), 0x80113920, 2);
+        }
+        WHEN(state_169) {
+            BLOCK(0x80113928, 9);
+            self->timer() = timer_90;
+            self->counter() = counter_8;
+            self->step() = table_3;
+            pose = code_169, blend = 0;
+            goto change_state;
+        }
+        WHEN(state_change) {
+        change_state:
+            JOIN(0x8011394C, 2);
+            CALL(resident_object_change_state(self, pose, blend), 0x80113954);
+        }
+    place:
+        BLOCK(0x80113954, 4);
+        v0 = self->held();
+        parent = self->anchor();
+        if (v0) {
+            BLOCK(0x80113964, 7);
+            RUN(0x80113980, 0x801139A8, place_round_anchor(self, parent, 8, &t0));
+        }
+        JOIN(0x801139C8, 11);
+        // As place_at_hold_height, leaving the hold height in v1 and the whole sum in v0 as the game does.
+        v0 = u16(parent->y());
+        v1 = u16(self->hold_height());
+        v0 = v0 + v1;
+        self->y() = v0;
+        return full_frame.ret();
+    }
+}
+
+/// Runs the step routine when the linked record's kind is 1. Answers whether the direct dispatch handled the record.
+Answer linked_record_driver() {
+    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<Actor> linked{a1};
+    constexpr Int place_only{a2}, direct_handled{v0};
+
+    ROUTINE(0x80115EF0, 11) {
+        small_frame.open();
+        self = a0, place_only = a1;
+        linked = self->held();
+        v1 = linked->kind();  // left in v1 when it is no linked
+        direct_handled = false;
+        if (v1 != linked_kind) goto finish;
+        BLOCK(0x80115F1C, 5);
+        v0 = linked->variant() < first_table_variant;  // the test, which the linked_record_step finds in v0
+        if (!v0) {
+            BLOCK(0x80115F30, 2);
+            CALL(linked_record_step_routine(self, linked, place_only, true), 0x80115F38, 2);
+            direct_handled = false;
+            goto finish;
+        }
+        BLOCK(0x80115F40, 3);
+        CALL(linked_record_step_routine(self, linked, place_only, false), 0x80115F4C, 6);
+        direct_handled = false;
+        if (stage_in_plain_form()) goto finish;
+        BLOCK(0x80115F64, 5);
+        v1 = self->status() & status_bit_6;
+        direct_handled = true;
+        if (v1) {
+            BLOCK(0x80115F78, 1);
+            direct_handled = false;
+        }
+    finish:
+        JOIN(0x80115F7C, 4);
+        return small_frame.ret();
+    }
+}
+
+// ---- short step routines ----
+
+Answer direct_step_3_requests() {
+    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<Actor> linked{s1};
+
+    ROUTINE(0x80115FE0, 9) {
+        medium_frame.open();
+        self = a0, linked = a1;
+        RUN(0x80116004, 0x80116014, state_and_travel(self, linked, code_61, travel_133, 6));
+        v0 = tick_half & 3;  // left for the caller when no sound is due
+        a0 = sound_39;       // readied on either way
+        if (!v0) {
+            BLOCK(0x8011602C, 3);
+            CALL(periodic_sound(down_second), 0x80116038);
+        }
+        BLOCK(0x80116038, 5);
+        return medium_frame.ret();
+    }
+}
+
+/// The turning step of direct step 1. Answers whether the half turn has ended.
+Answer half_turn_step() {
+    constexpr Ref<MainActor> self{a2};
+
+    ROUTINE(0x8011604C, 8) {
+        self = a0;
+        RUN(0x8011606C, 0x801160D4, half_turn_run(self));
+        if (passed()) {
+            JOIN(0x801160E8, 9);
+            end_half_turn(self, a0, v1);
+            return ret(true);
+        }
+        BLOCK(0x8011610C, 2);
+        return ret(false);
+    }
+}
+
+// ---- the circular placement ----
+
+void end_circular_placement(Ptr<MainActor> self) {
+    constexpr int end_heading = 3 * quarter_turn;
+
+    const u8 flags = self->flags();  // read before the stores
+    self->steering() = bit_1_of_14A;
+    self->flags_14A() = bit_1_of_14A;
+    self->heading() = end_heading;
+    self->facing() = end_heading;
+    self->zone() = 1;
+    self->side() = 0;
+    set_state(self, main_state_4);
+    self->code_61() = 0;
+    self->flags() = flags & kept_flags;
+}
+
+/// Turns the record a quarter turn round its parent, by a step that shrinks by 32 down to 32, and then sets it in main
+/// state 4.
+Answer circular_placement() {
+    constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
+    constexpr Ref<MainActor> self{s2};
+    constexpr Ref<Part> parent{s1};
+    constexpr int first_rate = 256, rate_step = 32, slowest = 32;
+    constexpr Int turned{v1};  // the new heading, from which the placement's angle is step_read
+
+    ROUTINE(0x80113FA4, 10) {
+        full_frame.open();
+        self = a0;
+        if ((step = self->step()) == direct_0) {
+            BLOCK(0x80113FDC, 6);
+            const u8 step_read = self->step();  // read again, before the rate and the heading are stored
+            self->turn_rate() = first_rate;
+            self->heading() = 0;
+            self->step() = step_read + 1;
+        } else IF (AT(0x80113FCC, 2, step != direct_1)) {
+            BLOCK(0x80113FD4, 2);
+            goto finish;
+        }
+        JOIN(0x80113FF4, 9);
+        if ((self->turn_rate() -= rate_step) < slowest) {
+            BLOCK(0x80114018, 1);
+            self->turn_rate() = slowest;
+        }
+        JOIN(0x8011401C, 9);
+        turned = self->heading();
+        turned -= self->turn_rate();
+        self->heading() = turned;
+        if (s16(turned) <= -quarter_turn) {
+            BLOCK(0x80114040, 18);
+            end_circular_placement(self);
+        } else {
+            BLOCK(0x80114088, 6);
+            parent = self->anchor();
+            RUN(0x801140A0, 0x801140C8, place_round_anchor(self, parent, 13, &a1, &turned));
+            place_at_hold_height(self, parent);
+        }
+    finish:
+        JOIN(0x801140FC, 2);
+        CALL(run_motion_step(self), 0x80114104, 6);
+        return full_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_motions
+
+BODY(stage_b, func_801131E0, stage_b_motions::count_and_check_input());
+BODY(stage_b, func_801133CC, stage_b_motions::linked_record_step());
+BODY(stage_b, func_80113FA4, stage_b_motions::circular_placement());
+BODY(stage_b, func_80115EF0, stage_b_motions::linked_record_driver());
+BODY(stage_b, func_80115FE0, stage_b_motions::direct_step_3_requests());
+BODY(stage_b, func_8011604C, stage_b_motions::half_turn_step());

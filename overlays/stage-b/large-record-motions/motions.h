@@ -1,0 +1,65 @@
+// What the large-record motion routines of this stage share.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage-b/assets.h"
+
+namespace stage_b_motions {
+
+/// Values of the record's main state +5.
+enum MainState { main_state_0 = 0, main_state_1 = 1, main_state_2 = 2, main_state_4 = 4 };
+
+inline constexpr int code_41 = 41;
+inline constexpr int bit_1_of_14A = 2;      // in steering and flags_14A
+inline constexpr int contact_bit_7 = 0x80;  // in contact
+inline constexpr int y_step = 8;            // added to y before resident_8005444C
+
+inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},
+    full_frame{32, 16, s0, s1, s2, ra};
+
+using stage_b_assets::stage_in_plain_form;
+
+// ---- resident steps ----
+
+inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
+    self->state() = state;
+    self->sub_state() = sub_state;
+    self->step() = 0;
+}
+
+// ---- placement round the parent ----
+
+/// Puts the record at its distance +0x152 from the parent, on the circle of its heading plus a half turn. It takes s0,
+/// and leaves each product in `product` where the game copies it there, so that the sine call finds the first. Blocks
+/// 10, `count`: RUN(first, first + 0x28, ...). `heading`, where given, is the register that holds the new heading
+/// already, so it is not read again.
+inline Answer place_round_anchor(Ref<MainActor> self, Ref<Part> anchor, int count, const Int* product = nullptr,
+                                 const Int* heading = nullptr) {
+    constexpr Var<s16> angle{s0};
+
+    SECTION(0) {
+        angle = (heading ? s32(*heading) : s32(self->heading())) + half_turn;
+        CALL(resident_cos(angle), 0x00, 10);
+        {
+            const s32 along_x = mul(v0, self->hold_distance());
+            if (product) *product = along_x;
+            self->x() = anchor->x() + (along_x >> 12);
+        }
+        CALL(resident_sin(angle), 0x28, count);
+        {
+            const s32 along_z = mul(v0, self->hold_distance());
+            if (product) *product = along_z;
+            self->z() = anchor->z() - (along_z >> 12);
+        }
+        return done();
+    }
+}
+
+inline void place_at_hold_height(Ptr<MainActor> self, Ptr<Part> anchor) {
+    const s16 y = anchor->y();  // before the hold height
+    self->y() = y + self->hold_height();
+}
+
+}  // namespace stage_b_motions

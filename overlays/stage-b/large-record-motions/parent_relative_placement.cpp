@@ -1,0 +1,187 @@
+// The parent-relative placement: a record placed from its parent's position and angles, an angle of a second record,
+// two local offsets and a reach; and the two drivers that place it each frame and answer a code from the parent's tilt
+// or from input_bits.
+#include "overlays/stage-b/large-record-motions/motions.h"
+
+namespace stage_b_motions {
+namespace {
+
+struct PlacedRecord : MainActor {
+    FIELD(s16, reach, 0x64)
+};
+
+struct SecondRecord : Actor {
+    FIELD(u16, negated_offset, 0x60)  // the record's local offset u, negated
+};
+
+constexpr Frame driver_frame{40, 16, s0, s1, s2, s3, ra};
+
+/// Places the record relative to its parent: from the parent's position and two of its angles, an angle of a second
+/// record, two local offsets and a reach with two angles of the record itself.
+Answer place_relative_to_parent() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<PlacedRecord> self{s1};
+    constexpr Ref<Part> parent{s2};
+    constexpr Ref<SecondRecord> second{s5};
+    constexpr Int height_part{s0}, x_sum{s3}, z_sum{s2}, z_part{s4};
+    constexpr Var<s16> offset_part{s0}, reach_part{s0}, reach_along{s0};
+
+    STORES(0x801155AC, 0x80115648, 0x8011565C, 0x801156A8, 0x801156C0, 0x801156E0);
+    ROUTINE(0x80115534, 14) {
+        frame.open();
+        self = a0, second = a1;
+        parent = self->parent();
+        CALL(resident_cos(parent->roll()), 0x8011556C, 7);
+        height_part = fixed_mul(v0, self->hold_height());
+        CALL(resident_sin(parent->roll()), 0x80115588, 13);
+        self->y() = parent->y() + height_part + (-mul(v0, self->hold_distance()) >> 12);
+
+        CALL(resident_cos(parent->roll() + quarter_turn), 0x801155BC, 7);
+        offset_part = fixed_mul(v0, self->hold_height());
+        CALL(resident_cos(parent->heading()), 0x801155D8, 7);
+        z_part = fixed_mul(v0, offset_part);
+        CALL(resident_sin(parent->heading()), 0x801155F4, 10);
+        x_sum = parent->x() - fixed_mul(v0, offset_part);
+        {
+            const s32 parent_z = parent->z();
+            a0 = parent->roll();  // before z_sum takes the parent's register
+            z_sum = parent_z + z_part;
+        }
+
+        // The second record's angle C counts in z alone.
+        CALL(resident_cos(a0), 0x8011561C, 7);
+        reach_part = fixed_mul(v0, self->hold_distance());
+        CALL(resident_sin(second->heading()), 0x80115638, 10);
+        self->x() = x_sum;
+        {
+            const s32 z = z_sum + fixed_mul(v0, reach_part);
+            a0 = self->rotation_z();  // the store of z lies in the call's delay slot
+            self->z() = z;
+        }
+        CALL(resident_sin(a0), 0x80115660, 7);
+        reach_along = fixed_mul(v0, self->reach());
+        CALL(resident_sin(self->heading()), 0x8011567C, 7);
+        z_part = fixed_mul(v0, reach_along);
+        CALL(resident_cos(self->heading()), 0x80115698, 11);
+        self->z() += z_part;
+        {
+            const s32 shift = fixed_mul(v0, reach_along);
+            const s32 x = self->x() - shift;
+            a0 = self->rotation_z();  // the store of x lies in the call's delay slot
+            self->x() = x;
+        }
+        CALL(resident_cos(a0), 0x801156C4, 17);
+        v0 = fixed_mul(v0, self->reach());
+        v0 = v0 + u16(self->y());  // the whole sum stays in v0, as the game leaves it
+        self->y() = v0;
+        return frame.ret();
+    }
+}
+
+/// Leaves in v0 the input bits that end it, if any; a parent_tilt beyond an eighth of a turn counts as Pad::down.
+/// RUN(first, first + 0x74, ...).
+Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routine place) {
+    constexpr Ref<Part> parent{s3};
+    constexpr Int answer_bits{v0}, parent_tilt{v0};
+    constexpr int largest_tilt = eighth_turn;
+
+    SECTION(0x80116154) {
+        parent = self->parent();
+        second->contact() = true;
+        second->negated_offset() = -self->hold_distance();
+        CALL(resident_800635D4(self, 1), 0x80116154, 2);
+        CALL(run_motion_step(self), 0x8011615C, 4);
+        if (!self->byte_169()) {
+            BLOCK(0x8011616C, 8);
+            s2 = input_page;
+            if (input_bits & (input_mask_c | Pad::up | Pad::down)) {
+                BLOCK(0x8011618C, 2);
+                self->rotation_z() = 0;
+                CALL(place(self, second), 0x80116194, 3);
+                answer_bits = input_bits;
+                return done();
+            }
+        }
+        BLOCK(0x801161A0, 2);
+        CALL(place(self, second), 0x801161A8, 4);
+        parent_tilt = parent->roll();
+        PASS(0x801161B8, 1, parent_tilt < 0);
+        JOIN(0x801161BC, 3);
+        if (abs(parent_tilt) <= largest_tilt) {
+            answer_bits = 0;
+        } else {
+            BLOCK(0x801161C8, 2);
+            self->rotation_z() = 0;
+            answer_bits = Pad::down;
+        }
+        return done();
+    }
+}
+
+Answer placement_driver(Routine place) {
+    constexpr Ref<PlacedRecord> self{s0};
+    constexpr Ref<SecondRecord> second{s1};
+
+    ROUTINE(0x80116114, 16) {
+        driver_frame.open();
+        self = a0, second = a1;
+        RUN(0x80116154, 0x801161C8, place_and_answer(self, second, place));
+        JOIN(0x801161D0, 7);
+        return driver_frame.ret();
+    }
+}
+
+/// The same for the record linked at +0x158, if its type bytes are 8 and 4.
+Answer placement_driver_if_linked(Routine place) {
+    constexpr Ref<PlacedRecord> self{s1};
+    constexpr Ref<SecondRecord> second{s0};
+    constexpr int second_type_0C = 4, second_type_02 = 8;
+
+    ROUTINE(0x801161EC, 13) {
+        driver_frame.open();
+        self = a0;
+        second = self->held();
+        IF (second->category() == second_type_0C, AND(0x80116220, 4, second->kind() == second_type_02)) {
+            BLOCK(0x80116230, 8);
+            RUN(0x80116250, 0x801162C4, place_and_answer(self, second, place));
+        } else {
+            v0 = 0;
+        }
+        JOIN(0x801162CC, 7);
+        return driver_frame.ret();
+    }
+}
+
+/// The same for the record linked at +0x158, if its type byte +0x02 is 8; this copy saves its frame in another order.
+Answer placement_driver_if_typed(Routine place) {
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
+    constexpr Ref<PlacedRecord> self{s0};
+    constexpr Ref<SecondRecord> second{s1};
+    constexpr int second_type_02 = 8;
+
+    ROUTINE(0x8010CDA4, 13) {
+        frame.open();
+        self = a0;
+        // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
+        second = self->held();
+        if (second->kind() == second_type_02) {
+            BLOCK(0x8010CDD8, 8);
+            RUN(0x8010CDF8, 0x8010CE6C, place_and_answer(self, second, place));
+        } else {
+            v0 = 0;
+        }
+        JOIN(0x8010CE74, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_motions
+
+BODY(stage_b, func_80115534, stage_b_motions::place_relative_to_parent());
+BODY(stage_d, func_8010B42C, stage_b_motions::place_relative_to_parent());
+BODY(stage_o, func_8010BF40, stage_b_motions::place_relative_to_parent());
+BODY(stage_b, func_80116114, stage_b_motions::placement_driver(Routine{0x80115534}));
+BODY(stage_o, func_8010CCCC, stage_b_motions::placement_driver(Routine{0x8010BF40}));
+BODY(stage_b, func_801161EC, stage_b_motions::placement_driver_if_linked(Routine{0x80115534}));
+BODY(stage_o, func_8010CDA4, stage_b_motions::placement_driver_if_typed(Routine{0x8010BF40}));

@@ -1,0 +1,144 @@
+// The steps that the record routines which move a record by its speed share.
+#pragma once
+
+#include "overlays/stage-b/large-record-motions/motions.h"
+
+namespace stage_b_motions {
+
+inline constexpr int speed_limit = 9216;
+
+/// A speed on its way from one block to the next, and the size of one that `brake` has reduced.
+inline constexpr Int new_speed{v0}, braked_speed{a0};
+
+inline Call play_sound_130() { return play_sound(130, 0, 0); }
+
+inline void clear_bytes_145_146(Ptr<MainActor> self) {
+    self->jump_phase() = 0;
+    self->byte_146() = 0;
+}
+
+/// Repeats the sound on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
+inline Answer repeat_sound_131(Ref<MainActor> self) {
+    constexpr int sound_131 = 131, pause = 12;
+
+    SECTION(0) {
+        if (self->timer()++ >= pause) {
+            BLOCK(0x00, 4);
+            CALL(play_sound(sound_131, 0, 0), 0x10, 1);
+            self->timer() = 0;
+        }
+        return done();
+    }
+}
+
+/// Blocks 2, 2, `count`: RUN(first, first + 0x10, ...).
+inline Answer motion_calls(Ref<MainActor> self, s32 mode, int count) {
+    SECTION(0) {
+        CALL(resident_80056B48(self, mode), 0x00, 2);
+        CALL(resident_80055D5C(self), 0x08, 2);
+        CALL(run_motion_step(self), 0x10, count);
+        return done();
+    }
+}
+
+struct StartSpeeds {
+    s32 downhill, from_rest, boost;
+};
+
+/// Leaves it in new_speed: downhill on a slope, and else the way that the main actor moves or looks.
+/// RUN(first, first + 0x48, ...).
+/// The caller has read the slope into v0 before the stores that precede the choice. On level ground the speed is read
+/// twice, signed for the tests and unsigned for the new one.
+inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
+    constexpr Int slope{v0}, speed{v1};
+
+    SECTION(0) {
+        if (slope != 0) {
+            BLOCK(0x40, 2);
+            if (slope > 0) return new_speed = speeds.downhill, done();
+            BLOCK(0x48, 1);
+            new_speed = -speeds.downhill;
+        } else IF (AT(0x00, 4, (speed = self->speed(), new_speed = u16(self->speed()), speed == 0))) {
+            BLOCK(0x10, 4);
+            if (self->side()) return new_speed = -speeds.from_rest, done();
+            BLOCK(0x20, 2);
+            new_speed = speeds.from_rest;
+        } else IF (AT(0x28, 2, speed > 0)) {
+            BLOCK(0x30, 2);
+            new_speed = new_speed + speeds.boost;
+        } else {
+            BLOCK(0x38, 2);
+            new_speed = new_speed - speeds.boost;
+        }
+        return done();
+    }
+}
+
+/// Blocks 2, 1: RUN(first, first + 8, ...).
+inline Answer side_from_speed(Ref<MainActor> self) {
+    SECTION(0) {
+        if (self->speed() >= 0) {
+            BLOCK(0x00, 2);
+            self->side() = 0;
+        } else {
+            BLOCK(0x08, 1);
+            self->side() = 1;
+        }
+        return done();
+    }
+}
+
+/// Blocks 2, 2, 1: RUN(first, first + 0x10, ...).
+inline Answer limit_speed(Ref<MainActor> self) {
+    constexpr Int speed{v1};
+
+    SECTION(0) {
+        if ((speed = self->speed()) > speed_limit) {
+            BLOCK(0x00, 2);
+            new_speed = speed_limit;
+        } else {
+            BLOCK(0x08, 2);
+            if (speed >= -speed_limit) return done();
+            new_speed = -speed_limit;
+        }
+        BLOCK(0x10, 1);
+        self->speed() = new_speed;
+        return done();
+    }
+}
+
+/// Leaves the speed's size less `amount` in braked_speed, and answers whether it is to be stored as a negative one:
+/// the side decides that, not the old speed. RUN(first, first + 0x38, ...).
+inline Answer brake(Ref<MainActor> self, s32 amount) {
+    constexpr Int speed{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        speed = self->speed();
+        PASS(0x10, 1, speed < 0);
+        JOIN(0x14, 3);
+        if ((braked_speed = abs(speed)) != 0) {
+            BLOCK(0x20, 5);
+            if (s16(braked_speed -= amount) <= 0) {
+                BLOCK(0x34, 1);
+                braked_speed = 0;
+            }
+        }
+        JOIN(0x38, 4);
+        return done(self->side() != 0);
+    }
+}
+
+/// After resident_8005314C, a contact mode below 2 is cleared. Blocks 5, 1: RUN(first, first + 0x14, ...).
+inline Answer after_resident_8005314C(Ref<MainActor> self) {
+    SECTION(0) {
+        CALL(resident_8005314C(self), 0x00, 5);
+        if (self->contact_mode() < 2) {
+            BLOCK(0x14, 1);
+            self->contact_mode() = 0;
+        }
+        return done();
+    }
+}
+
+}  // namespace stage_b_motions

@@ -1,0 +1,304 @@
+// The carried companion actor: carried between two parts of a carrier, flown in an arc to a fixed resting point, or
+// resting there; and the second actor that follows it. Both last only while progress byte 0x800BF816 is set.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/stage-b/assets.h"
+
+namespace {
+
+using namespace stage_b_assets;
+
+struct Companion : SpriteActor {
+    FIELD(u8, carried_by_parent, 0x06)
+    FIELD(u8, flight_state, 0x06)  // while it flies
+    FIELD(s16, pose_timer, 0x40)
+    FIELD(s16, second_pose_next, 0x42)
+    FIELD(s16, flight_frames, 0x44)
+    FIELD(s16, arc_speed, 0x50)
+};
+
+enum CompanionState { carried, flying, resting };
+enum FlightState { taking_off, under_way };
+
+constexpr s32 rest_x = 4500, rest_y = -6915, rest_z = 9400;
+constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
+constexpr int first_pose = 8, second_pose = 9, pose_frames = 15;
+constexpr int above_parts = 170, raise_y = 205, second_model = 50;
+
+constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x8011C3BC};
+constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<Companion> self{s0};
+
+Answer set_up_companion() {
+    SECTION(0x8011BFB4) {
+        BLOCK(0x8011BFB4, 12);
+        self->flags_0D() = 0;
+        self->flags_0B() = model_set_up;
+        self->half_5A() = 0;
+        self->byte_08() = 0;
+        CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);
+        self->pose_timer() = pose_frames;
+        ++self->main_state();
+        self->half_5C() = 0;
+        self->byte_47() = 0;
+        clear_rotation(self);
+        self->second_pose_next() = false;
+        if (self->state() == resting) {
+            BLOCK(0x8011C01C, 6);
+            self->x() = rest_x;
+            self->y() = rest_y;
+            self->z() = rest_z;
+        }
+        JOIN(0x8011C034, 2);
+        return leave_to_callee(spawn_second_actor(self), 0x8011C03C);
+    }
+}
+
+/// A straight line with an arc on top. The steps are rounded, so it lands only near the resting place.
+Answer fly() {
+    constexpr Int state{v1}, frames_left{a0}, arc{v1};
+
+    SECTION(0x8011C098) {
+        BLOCK(0x8011C098, 4);
+        state = self->flight_state();
+        PASS(0x8011C0A8, 2, state != taking_off);
+        PASS(0x8011C0B0, 2, state > under_way);
+        SELECT(state)
+        WHEN(taking_off) {
+            BLOCK(0x8011C0B8, 23);
+            self->arc_speed() = -flight_frames / 2;
+            self->flight_frames() = flight_frames;
+            self->motion()->x() = (rest_x - self->x()) >> flight_shift;
+            self->motion()->y() = (rest_y - self->y()) >> flight_shift;
+            self->motion()->z() = (rest_z - self->z()) >> flight_shift;
+            ++self->flight_state();
+        }
+        WHEN(under_way) {
+            BLOCK(0x8011C114, 23);
+            self->x() += self->motion()->x();
+            self->z() += self->motion()->z();
+            self->y() += self->motion()->y();
+            arc = ++self->arc_speed();
+            frames_left = --self->flight_frames();
+            self->y() += arc;
+            if (frames_left == 0) {
+                BLOCK(0x8011C170, 4);
+                ++self->state();
+            }
+        }
+        return done();
+    }
+}
+
+Answer alternate_poses() {
+    constexpr Int pose{a2};
+
+    SECTION(0x8011C180) {
+        JOIN(0x8011C180, 7);
+        if (--self->pose_timer() != 0) return done();
+        BLOCK(0x8011C19C, 4);
+        self->pose_timer() = pose_frames;
+        if (!self->second_pose_next()) {
+            BLOCK(0x8011C1AC, 5);
+            pose = first_pose;
+        } else {
+            BLOCK(0x8011C1C0, 4);
+            pose = second_pose;
+        }
+        JOIN(0x8011C1D0, 2);
+        CALL(attach_sprite(self, sprite_table, pose), 0x8011C1D8, 5);
+        self->second_pose_next() ^= 1;
+        return done();
+    }
+}
+
+Answer run_companion() {
+    constexpr Int state{v1};
+
+    SECTION(0x8011C03C) {
+        BLOCK(0x8011C03C, 5);
+        if (!entry_flag) {
+            BLOCK(0x8011C050, 3);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011C05C, 3);
+        self->visible() = true;
+        CALL(resident_80077B5C(self), 0x8011C068, 4);
+        state = self->state();
+        PASS(0x8011C078, 2, state != carried);
+        PASS(0x8011C080, 2, state > flying);
+        SELECT(state)
+        WHEN(carried) {
+            BLOCK(0x8011C088, 2);
+            CALL(carry_step(self), 0x8011C090, 2);
+        }
+        WHEN(flying) RUN(0x8011C098, 0x8011C170, fly());
+        RUN(0x8011C180, 0x8011C1D8, alternate_poses());
+        return done();
+    }
+}
+
+/// Its first frame is both the set-up and a frame of running.
+Answer companion_behaviour_body() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011BF60, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011BF80, 0x8011BFAC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011BFB4, 0x8011C034, set_up_companion());
+        WHEN(Life::running) RUN(0x8011C03C, 0x8011C1D8, run_companion());
+        WHEN(Life::released) {
+            BLOCK(0x8011C1EC, 2);
+            CALL(release_actor(self), 0x8011C1F4);
+        }
+        BLOCK(0x8011C1F4, 4);
+        return frame.ret();
+    }
+}
+
+/// Puts it 170 up from the midpoint of two of the carrier's parts, shifted along the carrier's heading.
+Answer carry_step_body() {
+    constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<Companion> load{s2};
+    constexpr Ref<Actor> carrier{v1};
+    constexpr Ref<Part> first_part{a1}, second_part{a2};
+    constexpr Int setback{s0}, heading{s1}, cosine{v0}, sine{v0};
+
+    ROUTINE(0x8011C204, 10) {
+        own_frame.open();
+        load = a0;
+        setback = -60;
+        if (!load->carried_by_parent()) {
+            BLOCK(0x8011C22C, 6);
+            carrier = main_actor;
+            first_part = carrier->part(4);
+            second_part = carrier->part(7);
+            setback = 1;
+        } else {
+            BLOCK(0x8011C244, 4);
+            carrier = load->parent();
+            first_part = carrier->part(3);
+            second_part = carrier->part(6);
+        }
+        JOIN(0x8011C254, 27);
+        heading = carrier->heading();
+        load->x() = (first_part->world_x() + second_part->world_x()) / 2;
+        load->y() = (first_part->world_y() + second_part->world_y()) / 2 - above_parts;
+        load->z() = (first_part->world_z() + second_part->world_z()) / 2;
+        CALL(resident_cos(heading), 0x8011C2C0, 10);
+        load->x() -= fixed_mul(setback, cosine);
+        CALL(resident_sin(heading), 0x8011C2E8, 13);
+        load->z() -= fixed_mul(setback, -sine);
+        return own_frame.ret();
+    }
+}
+
+/// Takes the parent and the first CompanionState, and returns the companion or 0.
+Answer spawn_companion() {
+    constexpr Ref<Actor> spawned{a0};
+    constexpr Int first_state{s0};
+
+    ROUTINE(0x8011C364, 8) {
+        frame.open();
+        first_state = a1;
+        CALL(resident_actor_alloc(a0, 0, 3, 39), 0x8011C384, 3);
+        spawned = v0;
+        if (spawned) {
+            BLOCK(0x8011C390, 6);
+            spawned->behaviour() = companion_behaviour;
+            spawned->state() = first_state;
+            raise_spawn_flags_top_bit(spawned);
+        }
+        JOIN(0x8011C3A8, 5);
+        return frame.ret(spawned);
+    }
+}
+
+// ---- the second actor ----
+
+/// Takes the companion, and returns its second actor or 0.
+Answer spawn_second_actor_body() {
+    constexpr Frame small_frame{24, 16, ra};
+    constexpr Ref<Actor> spawned{a0};
+    constexpr Int spawn_flags{v1};
+
+    ROUTINE(0x8011C31C, 6) {
+        small_frame.open();
+        CALL(resident_actor_alloc(a0, 1, 3, 40), 0x8011C334, 3);
+        spawned = v0;
+        if (spawned) {
+            BLOCK(0x8011C340, 5);
+            spawn_flags = spawned->spawn_flags();  // read before the behaviour is stored
+            spawned->behaviour() = parent_following_behaviour;
+            spawned->spawn_flags() = spawn_flags | 0x80;
+        }
+        JOIN(0x8011C354, 4);
+        return small_frame.ret(spawned);
+    }
+}
+
+Answer parent_following_behaviour_body() {
+    constexpr Frame own_frame{32, 16, s0, ra, s1};
+    constexpr Ref<Actor> follower{s0}, parent{s1};
+    constexpr Int life{v1}, no_room{v0}, parent_z{v0};
+
+    ROUTINE(0x8011C3BC, 10) {
+        own_frame.open();
+        follower = a0;
+        life = follower->main_state();
+        parent = follower->parent();
+        RUN(0x8011C3E4, 0x8011C410, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011C418, 3);
+            CALL(resident_80051B70(follower, models_12, second_model), 0x8011C424, 2);
+            if (no_room) goto finish;
+            BLOCK(0x8011C42C, 16);
+            life = follower->main_state();  // read before the angles are cleared
+            clear_rotation(follower);
+            follower->main_state() = life + 1;
+            follower->x() = parent->x();
+            follower->y() = parent->y() + raise_y;
+            follower->z() = parent->z();
+            goto follow;
+        }
+        WHEN(Life::running) {
+        follow:
+            JOIN(0x8011C46C, 5);
+            a0 = follower;  // readied for the matrix update, and left there when the progress byte is 0
+            if (!entry_flag) {
+                BLOCK(0x8011C480, 3);
+                follower->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x8011C48C, 12);
+            follower->x() = parent->x();
+            follower->y() = parent->y() + raise_y;
+            parent_z = parent->z();  // read before the follower is made visible
+            follower->visible() = true;
+            follower->z() = parent_z;
+            CALL(resident_800517F8(follower), 0x8011C4BC, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011C4C4, 2);
+            CALL(release_actor(follower), 0x8011C4CC);
+        }
+    finish:
+        BLOCK(0x8011C4CC, 5);
+        return own_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8011BF60, companion_behaviour_body());
+BODY(stage_b, func_8011C204, carry_step_body());
+BODY(stage_b, func_8011C31C, spawn_second_actor_body());
+BODY(stage_b, func_8011C364, spawn_companion());
+BODY(stage_b, func_8011C3BC, parent_following_behaviour_body());

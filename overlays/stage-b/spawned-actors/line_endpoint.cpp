@@ -1,0 +1,194 @@
+// A child actor that keeps two points beside its parent, a fixed point and a moving point, and draws a line between
+// them. The two children that one parent has lie on opposite sides of it.
+#include "game/compare_tree.h"
+#include "game/draw.h"
+#include "overlays/stage-b/spawned-actors/child_actor.h"
+
+namespace {
+
+using namespace stage_b_child_actors;
+
+struct LineEndpoint : Actor {
+    NESTED(ShortVector, fixed_point, 0x60)
+    NESTED(ShortVector, moving_point, 0x68)
+};
+
+enum Side { negative_side, positive_side };
+constexpr int set_up_flags_0B = 20, long_offset = 800, short_offset = 203;
+
+constexpr Routine line_endpoint_behaviour{0x8011B958}, draw_endpoint_line{0x8011B7F4};
+
+// ---- following the parent ----
+
+constexpr Ref<LineEndpoint> self{s0};
+constexpr Int side{v1};
+
+/// Sets `offset` to a point on the parent's y axis. A variant that is no Side leaves it as it was.
+Answer choose_offset(Ptr<ShortVector> offset, s32 distance) {
+    constexpr Int y{v0};
+
+    SECTION(0) {
+        PASS(0x00, 2, side != negative_side);
+        PASS(0x08, 2, side > positive_side);
+        SELECT(side)
+        WHEN(negative_side) {
+            BLOCK(0x10, 5);
+            offset->x() = 0;
+            y = -distance;
+        }
+        WHEN(positive_side) {
+            BLOCK(0x24, 4);
+            offset->x() = 0;
+            y = distance;
+        }
+        else return done();
+        JOIN(0x34, 4);
+        offset->y() = y;
+        offset->z() = 0;
+        return done();
+    }
+}
+
+/// `origin` is an actor or a part.
+template <class Origin>
+void move_by(Ptr<ShortVector> point, Ref<Origin> origin) {
+    point->x() += origin->x();
+    point->y() += origin->y();
+    point->z() += origin->z();
+}
+
+Answer line_endpoint_behaviour_body() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<Part> part0{s2};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011B958, 12) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        life = self->main_state();
+        part0 = parent->part(0);
+        RUN(0x8011B988, 0x8011B9B0, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011B9B8, 4);
+            side = self->variant();
+            self->main_state() = Life::running;
+            self->flags_0B() = set_up_flags_0B;
+            RUN(0x8011B9C8, 0x8011B9FC, choose_offset(scratch_rotated_vector, long_offset));
+            JOIN(0x8011BA0C, 3);
+            CALL(turn_with_part(part0, scratch_rotated_vector, self->fixed_point()), 0x8011BA18, 16);
+            move_by(self->fixed_point(), parent);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011BA58, 4);
+            if (parent->main_state() == Life::released) {
+                BLOCK(0x8011BA68, 2);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x8011BA70, 6);
+            if (!(self->visible() = parent->visible())) goto finish;
+            BLOCK(0x8011BA88, 4);
+            side = self->variant();
+            RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_offset_vector, short_offset));
+            JOIN(0x8011BADC, 3);
+            CALL(turn_with_part(part0, scratch_offset_vector, self->moving_point()), 0x8011BAE8, 16);
+            move_by(self->moving_point(), part0);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011BB28, 2);
+            CALL(release_actor(self), 0x8011BB30);
+        }
+    finish:
+        BLOCK(0x8011BB30, 6);
+        return frame.ret();
+    }
+}
+
+// ---- drawing ----
+
+constexpr u32 first_colour = 0, middle_colour = 0x405060, second_colour = 0x80A0C0;
+constexpr u32 additive_page = 0x120;
+
+/// The middle is the mean of the two whole words: an odd sum of the rows sets the top bit of its column.
+void build_line(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
+    packet->corner(2)->colour() = second_colour;
+    packet->length() = tag_length<ShadedPolylinePacket> >> 24;
+    packet->corner(0)->point()->xy() = from;
+    packet->corner(0)->colour() = first_colour;
+    packet->command() = gpu::shaded_polyline;
+    packet->corner(2)->point()->xy() = to;
+    packet->corner(1)->colour() = middle_colour;
+    packet->terminator() = gpu::polyline_end;
+    packet->corner(2)->pad() = 0;
+    packet->corner(1)->point()->xy() = (from + to) / 2;
+    packet->command() |= gpu::translucent;
+}
+
+/// Takes two screen points and a slot.
+Answer draw_endpoint_line_body() {
+    constexpr Frame frame{56, 24, s4, s5, s6, s2, s3, ra, s1, s0};
+    constexpr Ref<ShadedPolylinePacket> line{t0};
+    constexpr Ref<ModePacket> mode{s0};
+    constexpr Int slot{s1};
+
+    ROUTINE(0x8011B7F4, 63) {
+        frame.open();
+        s2 = 0x00FFFFFF, s3 = 0xFF000000;
+        slot = a2;
+        line = prim_buffer_ptr;
+        build_line(line, a0, a1);
+        {
+            const Cell<u32> line_slot = ordering_slot(slot);  // the table is read before the buffer moves on
+            mode = prim_buffer_ptr += ShadedPolylinePacket::size;
+            link_packet_masked(line, line_slot);
+        }
+        CALL(fill_mode_packet(mode, 0, 0, additive_page, 0), 0x8011B8F0, 26);
+        link_packet_masked(mode, ordering_slot(slot));
+        prim_buffer_ptr += ModePacket::size;
+        return frame.ret();
+    }
+}
+
+/// The moving point alone decides the depth.
+Answer draw_endpoints() {
+    constexpr Frame frame{56, 40, s1, s0, ra};
+    constexpr LocalRecord<ScreenPoint> fixed_on_screen{0x18}, moving_on_screen{0x1C};
+    constexpr Local<s32> slot{0x20};
+    constexpr Ref<LineEndpoint> drawn{s1};
+    constexpr Int depth{v0};
+
+    ROUTINE(0x8011BE5C, 9) {
+        frame.open();
+        drawn = a0;
+        s0 = view_matrix;
+        CALL(load_gte_rotation(view_matrix), 0x8011BE80, 2);
+        CALL(load_gte_translation(view_matrix), 0x8011BE88, 3);
+        CALL(project_with_view(drawn->fixed_point(), fixed_on_screen), 0x8011BE94, 4);
+        slot = depth;
+        CALL(project_with_view(drawn->moving_point(), moving_on_screen), 0x8011BEA4, 9);
+        if (!is_slot(slot = compress_depth(depth))) {
+            BLOCK(0x8011BEC8, 1);
+            slot = -1;
+        }
+        JOIN(0x8011BECC, 4);
+        a2 = slot;  // loaded once, for the drawer and for its test, so -1 stays there when nothing is drawn
+        if (a2 > 0) {
+            BLOCK(0x8011BEDC, 4);
+            CALL(draw_endpoint_line(fixed_on_screen->xy(), moving_on_screen->xy(), a2), 0x8011BEEC);
+        }
+        BLOCK(0x8011BEEC, 5);
+        return frame.ret();
+    }
+}
+
+Answer spawn_line_endpoint() { return spawn_child_actor(line_endpoint_behaviour); }
+
+}  // namespace
+
+BODY(stage_b, func_8011B7F4, draw_endpoint_line_body());
+BODY(stage_b, func_8011B958, line_endpoint_behaviour_body());
+BODY(stage_b, func_8011BDFC, spawn_line_endpoint());
+BODY(stage_b, func_8011BE5C, draw_endpoints());

@@ -1,0 +1,164 @@
+// A child actor that rides on its parent's part 0 at one of five fixed offsets and pulses: three factors swing with a
+// sine whose phase depends on the variant. When the parent ends, it leaves a new record at its place.
+#include "game/compare_tree.h"
+#include "game/stage-b/routines.h"
+#include "overlays/stage-b/spawned-actors/child_actor.h"
+
+namespace {
+
+using namespace stage_b_assets;
+using namespace stage_b_child_actors;
+
+struct PulsingPart : SpriteActor {
+    FIELD(u8, red, 0x18)
+    FIELD(u8, green, 0x19)
+    FIELD(u8, blue, 0x1A)
+    FIELD(s16, phase, 0x50)
+};
+
+enum PulseState { choosing_phase, pulsing };
+constexpr int place_count = 5, table_entry = 6, tint = 64, phase_spacing = 768, phase_step = 64;
+
+constexpr Table<u32> place_table{0x80109E4C};
+constexpr Routine pulsing_part_behaviour{0x8011BB48};
+
+constexpr Ref<PulsingPart> self{s2};
+
+void set_offset(s32 x, s32 y, s32 z) {
+    scratch_offset_vector->x() = x;
+    scratch_offset_vector->y() = y;
+    scratch_offset_vector->z() = z;
+}
+
+/// A variant without a place of its own leaves the offset as it was.
+Answer choose_offset() {
+    constexpr Int variant{v1}, y{v0};
+
+    SECTION(0x8011BC58) {
+        BLOCK(0x8011BC58, 5);
+        variant = self->variant();
+        if (variant >= place_count) return done();
+        BLOCK(0x8011BC6C, 7);
+        JUMP(place_table[variant])
+        CASE(0x8011BC88, 7) set_offset(0, 0, -120);
+        CASE(0x8011BCA4, 5) {
+            scratch_offset_vector->x() = 0;
+            y = 140;
+            goto at_either_end;
+        }
+        CASE(0x8011BCB8, 4) {
+            scratch_offset_vector->x() = 0;
+            y = -140;
+        at_either_end:
+            JOIN(0x8011BCC8, 4);
+            scratch_offset_vector->y() = y;
+            scratch_offset_vector->z() = -40;
+        }
+        CASE(0x8011BCD8, 8) set_offset(-80, 40, 0);
+        CASE(0x8011BCF8, 8) set_offset(100, -40, 80);
+        END_JUMP_WITH_WORD
+        return done();
+    }
+}
+
+constexpr Int pulse_state{v1};
+
+/// A coordinate of the part plus the offset turned with it, the part's read first.
+template <class Place, class Offset>
+s32 on_part0(Place place, Offset offset) {
+    const s32 first = place;
+    return first + s32(offset);
+}
+
+/// The caller has read the sub-state into `pulse_state`.
+Answer pulse() {
+    constexpr Int sine{v0}, scale{v0};
+
+    SECTION(0x8011BD74) {
+        PASS(0x8011BD74, 3, pulse_state != choosing_phase);
+        PASS(0x8011BD80, 2, pulse_state > pulsing);
+        SELECT(pulse_state)
+        WHEN(choosing_phase) {
+            BLOCK(0x8011BD88, 8);
+            self->sub_state() = pulsing;
+            self->phase() = self->variant() * phase_spacing;
+        }
+        WHEN(pulsing) {
+            BLOCK(0x8011BDA8, 6);
+            CALL(resident_sin(self->phase() = (self->phase() + phase_step) & angle_mask), 0x8011BDC0, 6);
+            scale = fixed_one + (sine >> 2);
+            self->sprite_scale()->x() = scale;
+            self->sprite_scale()->z() = scale;
+            self->sprite_scale()->y() = scale;
+        }
+        return done();
+    }
+}
+
+Answer ride_part0() {
+    constexpr Ref<Actor> parent{a0};
+    constexpr Ref<Part> part0{s3};
+
+    SECTION(0x8011BC10) {
+        BLOCK(0x8011BC10, 6);
+        parent = self->parent();
+        if (parent->main_state() == Life::released) {
+            BLOCK(0x8011BC28, 4);
+            CALL(spawn_item_actor(self->position(), 0, self->variant()), 0x8011BC38, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011BC40, 6);
+        part0 = parent->part(0);
+        if (!(self->visible() = parent->visible())) return done();
+        RUN(0x8011BC58, 0x8011BCF8, choose_offset());
+        JOIN(0x8011BD18, 7);
+        CALL(turn_with_part(part0, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);
+        self->x() = on_part0(part0->x(), scratch_rotated_vector->x());
+        self->y() = on_part0(part0->y(), scratch_rotated_vector->y());
+        pulse_state = self->sub_state();  // read between the stores of y and z
+        self->z() = on_part0(part0->z(), scratch_rotated_vector->z());
+        RUN(0x8011BD74, 0x8011BDC0, pulse());
+        return done();
+    }
+}
+
+Answer pulsing_part_behaviour_body() {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011BB48, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011BB74, 0x8011BBA0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011BBA8, 16);
+            self->flags_0B() = scaled_model_set_up;
+            self->flags_0D() = 3;
+            self->blue() = tint;
+            self->green() = tint;
+            self->red() = tint;
+            self->main_state() = Life::running;
+            CALL(attach_stage_sprite(self, table_entry), 0x8011BBE8, 10);
+            self->byte_08() = -32;
+            clear_set_up_fields(self);
+            set_sprite_scale(self, fixed_one);
+        }
+        WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, ride_part0());
+        WHEN(Life::released) {
+            BLOCK(0x8011BDD8, 2);
+            CALL(release_actor(self), 0x8011BDE0);
+        }
+        BLOCK(0x8011BDE0, 7);
+        return frame.ret();
+    }
+}
+
+Answer spawn_pulsing_part() { return spawn_child_actor(pulsing_part_behaviour); }
+
+}  // namespace
+
+BODY(stage_b, func_8011BB48, pulsing_part_behaviour_body());
+BODY(stage_b, func_8011BF00, spawn_pulsing_part());

@@ -1,0 +1,105 @@
+// The state-machine actor that its spawner makes as kind 18: once set up, it hands its vector at +0x88 to the resident
+// program on every run while the main actor's byte +0x6E is 0, until the progress byte reaches 2.
+#include "game/stage-b/assets.h"
+
+namespace {
+
+struct StateMachineActor : Actor {
+    NESTED(ShortVector, vector_88, 0x88)
+};
+
+constexpr int spawned_kind = 18, set_up_argument = 47;
+constexpr int end_stage = 2;  // of sequence_stage
+
+void set_up(Ptr<StateMachineActor> self) {
+    self->vector_88()->x() = -90;
+    self->vector_88()->y() = 75;
+    self->reach() = 60;
+    self->half_82() = 120;
+    self->vertical_offset() = 150;
+    self->vector_88()->z() = 0;
+    self->height() = 100;
+    self->contact() = 0;
+    self->rotation_z() = 0;
+    self->heading() = 0;
+    self->rotation_x() = 0;
+}
+
+Answer state_machine_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StateMachineActor> self{s0};
+    constexpr Int life{v1}, no_room{v0};
+
+    ROUTINE(0x8011B674, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        PASS(0x8011B694, 2, life != Life::running);
+        PASS(0x8011B69C, 2, life < Life::running);
+        PASS(0x8011B6A4, 2, life < Life::set_up);
+        PASS(0x8011B6AC, 3, life > Life::running);
+        PASS(0x8011B6B8, 2, life > Life::released);
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011B6C0, 3);
+            CALL(resident_80051B70(self, stage_b_assets::models_12, set_up_argument), 0x8011B6CC, 2);
+            if (no_room) {
+                v0 = -90;  // the vector's x, which the game loads whatever the answer
+                goto finish;
+            }
+            BLOCK(0x8011B6D4, 18);
+            set_up(self);
+            CALL(resident_800517F8(self), 0x8011B71C, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011B730, 5);
+            if (sequence_stage == end_stage) {
+                BLOCK(0x8011B744, 3);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x8011B750, 5);
+            a1 = self->vector_88();  // readied for the call, and left there while main_actor's +0x6E is set
+            if (main_actor->flag_6E()) goto finish;
+            BLOCK(0x8011B764, 6);
+            self->visible() = main_actor->visible();
+            CALL(resident_80051614(self, self->vector_88(), 0, 0), 0x8011B77C, 2);
+        }
+        WHEN(Life::state_2, Life::released) {
+            BLOCK(0x8011B784, 2);
+            CALL(release_actor(self), 0x8011B78C);
+        }
+    finish:
+        BLOCK(0x8011B78C, 4);
+        return frame.ret();
+    }
+}
+
+/// Returns the new actor, or 0.
+Answer spawn_kind_18(Routine behaviour) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> spawned{v0};
+
+    ROUTINE(0x8011B79C, 6) {
+        frame.open();
+        CALL(resident_actor_alloc_alt(1, 3, 1), 0x8011B7B4, 2);
+        if (spawned) {
+            BLOCK(0x8011B7BC, 9);
+            spawned->kind() = spawned_kind;
+            spawned->variant() = 0;
+            spawned->behaviour() = behaviour;
+            stage_b_assets::raise_spawn_flags_top_bit(spawned);
+        } else {
+            BLOCK(0x8011B7E0, 1);
+        }
+        JOIN(0x8011B7E4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8011B674, state_machine_actor());
+BODY(stage_b, func_8011B79C, spawn_kind_18({0x8011B674}));
+BODY(stage_f, func_801178E4, spawn_kind_18({0x80117680}));

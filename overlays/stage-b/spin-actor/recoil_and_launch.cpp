@@ -1,0 +1,326 @@
+// The spin actor's recoil and launch states: a spinning jump whose spin runs down, a wait and a return to the spin
+// attack; and a straight flight along the heading until the resident program stops it.
+#include "overlays/stage-b/spin-actor/spin_actor.h"
+
+namespace stage_b::spin_actor {
+namespace {
+
+struct Recoiling : SpinActor {
+    FIELD(s16, spin_down_budget, 0x40)  // then the wait counter
+    FIELD(s16, spin_down_step, 0x42)
+};
+
+/// The states in which the set-up makes its extra call.
+enum ExtraCallState { recoil_with_extra_call = 5, launch_with_extra_call = 8 };
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<Recoiling> self{s0};
+constexpr Int phase{v1};
+/// The sub-state as each phase's last block reads it, for the common step to the next phase.
+constexpr Int finished_phase{v0};
+
+/// The set-up's extra call: resident_80077E20 with the byte triple 240, 80, 80.
+Call pass_triple() { return resident_80077E20(self, 240, 80, 80); }
+
+Call turn_direction_from_angle_byte(s32 heading, s32 mode) {
+    return resident_turn_direction(from_byte_angle(self->angle_byte()), heading, mode);
+}
+
+// ---- the recoil ----
+
+Answer set_up_recoil() {
+    constexpr int extra_call_flags = ActorFlag::active | ActorFlag::dealt_with;
+    constexpr Int heading{v0};
+
+    SECTION(0x801349E4) {
+        CALL(set_parts(self, part_set_6), 0x801349E4, 3);
+        CALL(copy_shape(self, shape_2), 0x801349F0, 4);
+        if (self->visible()) {
+            BLOCK(0x80134A00, 3);
+            CALL(play_sound(cry_sound, 0, 0), 0x80134A0C);
+        }
+        BLOCK(0x80134A0C, 4);
+        IF (self->flags() == extra_call_flags, AND(0x80134A1C, 5, !(self->flags_1B() & end_delay))) {
+            BLOCK(0x80134A30, 4);
+            CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
+            self->flags_1B() |= end_delay;
+        }
+        JOIN(0x80134A50, 2);
+        CALL(resident_80049760(self), 0x80134A58, 4);
+        if (self->turn_phase() == not_turning) return done();
+        BLOCK(0x80134A68, 4);
+        self->turn_phase() = not_turning;
+        if (self->facing_flag()) {
+            BLOCK(0x80134A78, 6);
+            heading = (ref_heading + half_turn) & angle_mask;
+        } else {
+            BLOCK(0x80134A90, 2);
+            heading = ref_heading;
+        }
+        JOIN(0x80134A98, 3);
+        self->heading() = heading;
+        return done();
+    }
+}
+
+Answer set_off() {
+    constexpr int recoil_speed = 0x800, recoil_spin = 0x100;
+    constexpr Int side{v0}, speed{v0}, state_read{v1};
+
+    SECTION(0x80134AA4) {
+        JOIN(0x80134AA4, 11);
+        self->air_state() = rising;
+        start_jump(self);
+        CALL(turn_direction_from_angle_byte(ref_heading, 1), 0x80134AD0, 2);
+        speed = side ? recoil_speed : -recoil_speed;
+        PASS(0x80134AD8, 1, speed < 0);
+        JOIN(0x80134ADC, 6);
+        self->move_speed() = speed;
+        CALL(turn_direction_from_angle_byte(self->heading(), 1), 0x80134AF4, 2);
+        speed = side ? -recoil_spin : recoil_spin;
+        PASS(0x80134AFC, 1, speed > 0);
+        JOIN(0x80134B00, 5);
+        self->spin_speed() = speed;
+        state_read = self->state();  // read before the angle byte is cleared
+        self->angle_byte() = 0;
+        if (state_read == recoil_with_extra_call) {
+            BLOCK(0x80134B14, 5);
+            CALL(pass_triple(), 0x80134B28);
+        }
+        BLOCK(0x80134B28, 3);
+        finished_phase = self->sub_state();
+        return done();
+    }
+}
+
+/// Passes on contact, having worked out the spin-down budget and step.
+Answer start_spin_down() {
+    constexpr Int budget{v1};
+
+    SECTION(0x80134B50) {
+        self->spin_angle() -= self->spin_speed();
+        CALL(motion_step(self, keep_spin), 0x80134B50, 3);
+        if (!(answer & supported)) return done(false);
+        BLOCK(0x80134B5C, 4);
+        budget = (self->spin_angle() + half_turn) & angle_mask;
+        if (self->spin_speed() > 0) {
+            BLOCK(0x80134B6C, 7);
+            self->spin_down_budget() = budget;
+            self->spin_down_step() = self->spin_speed();
+        } else {
+            BLOCK(0x80134B88, 8);
+            self->spin_down_budget() = full_turn - budget;
+            self->spin_down_step() = -self->spin_speed();
+        }
+        JOIN(0x80134BA8, 3);
+        finished_phase = self->sub_state();
+        return done(true);
+    }
+}
+
+/// Passes once the budget is used up.
+Answer spin_down() {
+    constexpr int wait_calls = 100;
+    constexpr Int spin_down_budget{v1};
+
+    SECTION(0x80134BC0) {
+        CALL(motion_step(self, keep_spin), 0x80134BC0, 10);
+        {
+            // Both differences are worked out before either is stored.
+            const u16 angle = self->spin_angle(), spin_speed = self->spin_speed();
+            const u16 left = self->spin_down_budget(), spin_down_step = self->spin_down_step();
+            spin_down_budget = s16(left - spin_down_step);
+            self->spin_down_budget() = spin_down_budget;
+            self->spin_angle() = s16(angle - spin_speed);
+        }
+        if (spin_down_budget > 0) return done(false);
+        BLOCK(0x80134BE8, 7);
+        finished_phase = self->sub_state();
+        self->spin_angle() = half_turn;
+        self->move_speed() = 0;
+        self->timer() = wait_calls;
+        return done(true);
+    }
+}
+
+Answer recoil_wait() {
+    constexpr Int time_left{v1};
+
+    SECTION(0x80134C18) {
+        CALL(motion_step(self, keep_spin), 0x80134C18, 5);
+        time_left = self->timer();
+        if (time_left != 0) {
+            BLOCK(0x80134C54, 2);
+            self->timer() = time_left - 1;
+        } else IF (AT(0x80134C2C, 3, answer & supported)) {
+            BLOCK(0x80134C38, 5);
+            ++self->sub_state();
+            CALL(set_parts(self, part_set_2), 0x80134C4C, 2);
+        }
+        return done();
+    }
+}
+
+/// Once +0x68 is 1, hands the record back to the spin attack's sub-state 5.
+Answer end_recoil() {
+    constexpr Int flags{v0};
+
+    SECTION(0x80134C6C) {
+        if (self->motion_ended() != 1) return done();
+        BLOCK(0x80134C6C, 12);
+        flags = self->flags_1B();  // read before the state bytes are stored
+        self->main_state() = Life::running;
+        self->state() = attacking;
+        self->sub_state() = attack_final_jump;
+        self->step() = 0;
+        self->flags_0D() = 0;
+        self->flags_1B() = flags & ~end_delay;
+        CALL(copy_shape(self, shape_1), 0x80134C9C, 2);
+        self->flags() = usual_flags;
+        return done();
+    }
+}
+
+Answer recoil() {
+    constexpr int phase_count = 5;
+    constexpr Table<u32> spin_recoil_table{0x8010A2BC};
+
+    ROUTINE(0x80134998, 9) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase >= phase_count) goto finish;
+        BLOCK(0x801349BC, 7);
+        JUMP(spin_recoil_table[phase])
+        CASE(0x801349D8, 3) {
+            RUN(0x801349E4, 0x80134A98, set_up_recoil());
+            RUN(0x80134AA4, 0x80134B28, set_off());
+            goto next_phase;
+        }
+        CASE(0x80134B34, 7) {
+            RUN(0x80134B50, 0x80134BA8, start_spin_down());
+            if (passed()) goto next_phase;
+        }
+        CASE(0x80134BB4, 3) {
+            RUN(0x80134BC0, 0x80134BE8, spin_down());
+            if (!passed()) goto finish;
+        next_phase:
+            JOIN(0x80134C04, 2);
+            self->sub_state() = finished_phase + 1;
+        }
+        CASE(0x80134C0C, 3) RUN(0x80134C18, 0x80134C54, recoil_wait());
+        CASE(0x80134C5C, 4) RUN(0x80134C6C, 0x80134C9C, end_recoil());
+        END_JUMP
+    finish:
+        JOIN(0x80134CA4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the launch ----
+
+/// It flies forward or backward along its heading, as resident_turn_direction answers for the angle byte.
+Answer launch() {
+    constexpr int launch_model = 7, lift = -0x200, launch_speed = 0x1000;
+    constexpr Int backward{v0}, dir_z{v0}, seen{v1}, launch_state_read{v1};
+
+    SECTION(0x80134CE4) {
+        BLOCK(0x80134CE4, 5);
+        seen = self->visible();  // read before the effect flag is cleared
+        self->flags_1B() &= ~end_delay;
+        if (seen) {
+            BLOCK(0x80134CF8, 4);
+            CALL(play_sound(cry_sound, 0, 0), 0x80134D08);
+        }
+        BLOCK(0x80134D08, 4);
+        CALL(set_part_model(self->part(1), model_bank, launch_model), 0x80134D18, 3);
+        CALL(set_parts(self, part_set_8), 0x80134D24, 5);
+        CALL(turn_direction_from_angle_byte(self->heading(), 0), 0x80134D38, 2);
+        if (backward) {
+            BLOCK(0x80134D40, 3);
+            CALL(resident_cos(self->heading()), 0x80134D4C, 5);
+            self->dir_x() = -v0 >> 4;
+            CALL(resident_sin(self->heading()), 0x80134D60, 2);
+            dir_z = v0 >> 4;
+        } else {
+            BLOCK(0x80134D68, 3);
+            CALL(resident_cos(self->heading()), 0x80134D74, 4);
+            self->dir_x() = v0 >> 4;
+            CALL(resident_sin(self->heading()), 0x80134D84, 2);
+            dir_z = -v0 >> 4;
+        }
+        JOIN(0x80134D8C, 9);
+        self->dir_z() = dir_z;
+        launch_state_read = self->state();  // read before the lift and the speed are stored
+        self->dir_y() = lift;
+        self->move_speed() = launch_speed;
+        if (launch_state_read == launch_with_extra_call) {
+            BLOCK(0x80134DB0, 4);
+            CALL(pass_triple(), 0x80134DC0);
+        }
+        BLOCK(0x80134DC0, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+void fly_on() {
+    constexpr int flight_spin = 0x180;
+
+    const s32 speed = self->move_speed();
+    const s32 dx = mul(self->dir_x(), speed);
+    const s32 dz = mul(self->dir_z(), speed);
+    const s32 dy = mul(self->dir_y(), speed);
+    self->spin_angle() += flight_spin;
+    self->fine_x() += dx;
+    self->fine_z() += dz;
+    self->fine_y() += dy;
+}
+
+Answer fly() {
+    constexpr int pull = 48, steepest = 4096, stop_reach = 128, cue_sound = 27;
+
+    SECTION(0x80134DD4) {
+        BLOCK(0x80134DD4, 26);
+        fly_on();
+        CALL(resident_8004766C(self), 0x80134E3C, 4);
+        CALL(touch_test(self, stop_reach, 0), 0x80134E4C, 2);
+        if (v0) {
+            BLOCK(0x80134E54, 4);
+            if (self->visible()) {
+                BLOCK(0x80134E64, 3);
+                CALL(play_sound(cue_sound, 0, 0), 0x80134E70, 2);
+                CALL(cue_effect_at(self->position()), 0x80134E78);
+            }
+            BLOCK(0x80134E78, 3);
+            self->main_state() = Life::released;
+        } else IF (AT(0x80134E84, 9, (self->dir_y() += pull) > steepest)) {
+            BLOCK(0x80134EA8, 1);
+            self->dir_y() = steepest;
+        }
+        return done();
+    }
+}
+
+Answer launch_state() {
+    enum Phase { launching, flying };
+
+    ROUTINE(0x80134CB4, 8) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        PASS(0x80134CD4, 2, phase != launching);
+        PASS(0x80134CDC, 2, phase > flying);
+        SELECT(phase)
+        WHEN(launching) RUN(0x80134CE4, 0x80134DC0, launch());
+        WHEN(flying) RUN(0x80134DD4, 0x80134EA8, fly());
+        JOIN(0x80134EAC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::spin_actor
+
+BODY(stage_b, func_80134998, spin_actor::recoil());
+BODY(stage_b, func_80134CB4, spin_actor::launch_state());

@@ -1,0 +1,467 @@
+#include <string>
+#include <vector>
+
+#include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Address attach = 0x80051B70, sound = 0x80074590, in_view = 0x8007778C, update = 0x800518FC;
+constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
+constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29), hit = self.u8(0x2B);
+constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
+constexpr Place scale_x = part.u16(0x38), scale_y = part.u16(0x3A), swing = part.s16(0x0C);
+const Values linked{self.u32(0xC0), part};
+
+TEST(SpringyObject, RunsTheRoutinesOfItsState) {
+    play({"stage-a", 0x8011C754, {self}, {{life, 1}, {contact, 1}}},
+         {
+             {"set-up", {life, 0}, {}, {{0x8011C890, self}}},
+             {"at rest", {self.u8(1), 1}, {}, {in_view, {rest, self}, {hop, self}, {sway, self}, update}, {contact, 0}},
+             {"oscillating", {state, 3}, {}, {in_view, oscillate, hop, sway}},
+             {"held", {state, 4}, {}, {in_view, held, hop, sway}},
+             {"no such state", {state, 2}, {}, {in_view, hop, sway}},
+             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {in_view}, only()},
+             {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
+             {"ended", {life, 3}, {}, {{0x8007A624, self}}},
+             // v0 is the shown byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
+             {"greyed out, unseen", {mem.u8(0x800BF873), 1}, {in_view, 5}, {in_view}, only(), 0},
+             {"no such life", {life, 5}, {}, {}, only(), 3},
+         });
+}
+
+TEST(SpringyObject, IsSetUpOnTheGround) {
+    play({"stage-a",
+          0x8011C890,
+          {self},
+          {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
+         {
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 103}}, only(), 4096},
+             {"on ground",
+              {},
+              {0x80048750, 1},
+              {attach, 0x8011CCAC, 0x80048750, update},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {contact, 0},
+                    {hit, 0},
+                    {amplitude, 20},
+                    {self.u16(0x56), {0xF123, 0x456}},
+                    {self.u8(0x5E), {0, 0}},
+                    {self.u16(0x62), {1, 4096, 4096}},
+                    {releasing, 0},
+                    {self.u16(0x76), {0, 0, 0}},
+                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {scale_x, {4096, 4096, 4096}}})},
+             {"in the air", {}, {}, {etc, update}, {self.u16(0x56), 0xEEEE}},
+         });
+}
+
+TEST(SpringyObject, EndsAndIsCounted) {
+    constexpr Address resident_80027144 = 0x80027144, event = 0x80040B48;
+    constexpr Place count = mem.u8(0x800BFA31);
+    play({"stage-a", 0x8011C9C4, {self}, {linked, {part.u32(0x40), 77}, {count, 9}}},
+         {
+             {"the tenth",
+              {},
+              {},
+              {{resident_80027144, 77, self + 0x2C, 2560, -32732},
+               {sound, 12, 0, 0},
+               {resident_80027144, 77, self + 0x2C, 2560, 44},
+               sound,
+               {event, 127},
+               {0x8004ED94, 110, 65}},
+              only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {life, 3}})},
+             // The flags' base stays in a0 and the flags in v1.
+             {"the ninth", {count, 8}, {}, {etc, event}, {{count, 9}, {a0, 0x800BF870}, {v1, 2}}, 3},
+             {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}, {a0, 0x800C0000}}), 3},
+         });
+}
+
+// The set-up reads the drawn part's address before its first store, again for the second scale, and with the main
+// state for the last; the ending reads the height and the drawn_part before it lowers the object, and both counts
+// before it stores either.
+TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
+    constexpr Place drawn_part = self.u32(0xC0);
+    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
+         {{.name = "set up",
+           .accesses = {attach, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096), load(drawn_part),
+                        store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(drawn_part),
+                        store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
+                        0x8011CCAC, etc}}});
+    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}, {0x80048750, 1}},
+         {{.name = "takes both angles before it stores either",
+           .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(self.u16(0x56)),
+                        store(self.u16(0x58)), update}}});
+    play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
+         {{.name = "ended",
+           .accesses = {etc, sound, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
+                        load(part.u32(0x40)), 0x80027144, etc, load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)),
+                        store(mem.u8(0x800BFA31), 4), store(mem.u8(0x800BF9CD), 2), etc}}});
+    play({"stage-b-01", 0x8011D280, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
+         {{.name = "ended in stage B",
+           .accesses = {etc, load(mem.u8(0x800BF9CC)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
+                        store(mem.u8(0x800BF9CC), 0x40), etc}}});
+}
+
+/// The marks of all the guest's stores of the last run, the frame's saves among them, in order.
+std::vector<Address> store_marks(const Machine& machine) {
+    std::vector<Address> marks;
+    for (const ScriptedHost::Write& write : machine.host().writes)
+        if (write.by_guest) marks.push_back(write.mark);
+    return marks;
+}
+
+TEST(SpringyObject, MarksEachStoreWithItsOwnInstruction) {
+    Machine machine("stage-a");
+    machine.given({fill(self, 0xC0, 0xEE), linked, {life, 0}}).answer(0x80048750, 1);
+    machine.call(0x8011C890, self);
+    EXPECT_EQ(store_marks(machine),
+              (std::vector<Address>{0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0,
+                                    0x8011C8D4, 0x8011C8D8, 0x8011C8DC, 0x8011C8E0, 0x8011C8E8, 0x8011C8F4,
+                                    0x8011C8F8, 0x8011C8FC, 0x8011C900, 0x8011C904, 0x8011C908, 0x8011C90C,
+                                    0x8011C910, 0x8011C914, 0x8011C91C, 0x8011C92C, 0x8011C954, 0x8011C958}));
+
+    machine.given({linked, {mem.u8(0x800BFA31), 9}});
+    machine.call(0x8011C9C4, self);
+    EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011C9C8, 0x8011C9D0, 0x8011C9DC, 0x8011CA18, 0x8011CA5C,
+                                                          0x8011CA6C, 0x8011CA80}));
+}
+
+TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
+    constexpr Address hop = 0x8011D354, sway = 0x8011CA8C;
+    play({"stage-b-26", 0x8011CF80, {self}, {{life, 1}, {contact, 1}, {mem.u8(0x800BF873), 1}}},
+         {
+             {"set-up", {life, 0}, {}, {{0x8011D13C, self}}},
+             {"at rest", {self.u8(1), 1}, {}, {in_view, {0x8011C974, self}, hop, sway, update}, only({contact, 0})},
+             {"oscillating", {state, 3}, {}, {in_view, 0x8011CCE8, hop, sway}, {contact, 0}},
+             {"held", {state, 4}, {}, {in_view, 0x8011D230, hop, sway}},
+             {"ending", {life, 2}, {}, {{0x8011D280, self}}},
+         });
+}
+
+TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
+    constexpr Address probe = 0x80048894, resident_80027144 = 0x80027144;
+    play({"stage-b-26", 0x8011D13C, {self}, {linked, {mem.u16(0x1F8001A0), {7, 0xF123, 9}}}},
+         {
+             {"over ground",
+              {},
+              {probe, 1},
+              {{attach, self, 12, 34}, {0x8011D568, self}, {probe, self}, update},
+              {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
+             {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
+             {"no part", {}, {attach, 1}, {attach}, only()},
+             {.name = "ends",
+              .calls = {{resident_80027144, any, any, 2560, 36}, etc},
+              .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),
+              .result = 3,
+              .start = 0x8011D280},
+         });
+}
+
+struct Copy {
+    const char* modules;
+    Address rest, pulses, oscillate, start, press, fit;
+};
+constexpr Copy copies[] = {
+    {"stage-a", rest, 0x8014527C, oscillate, 0x8011CB58, 0x8011CC48, 0x8011CCAC},
+    {"stage-b-01", 0x8011C974, 0x80141344, 0x8011CCE8, 0x8011D414, 0x8011D504, 0x8011D568},
+    {"stage-z-01", 0x8012761C, 0x8013EED8, 0x801279B4, 0x80127E30, 0x80127F18, 0x80127F7C},
+};
+
+TEST(SpringyObject, PulsesUntilItIsPressed) {
+    for (const Copy& copy : copies)
+        play({copy.modules, copy.rest, {self}, {amplitude, 2}},
+             {
+                 {"waits", {}, {}, {{copy.press, self}}, only({amplitude, 1})},
+                 {"starts to pulse", {amplitude, 1}, {}, {etc}, {half, 1}},
+                 {"last pulse",
+                  {{half, 1}, {self.s16(0x7A), 7}, {mem.u16(copy.pulses + 42), {1, 2, 3}}},
+                  {},
+                  {etc},
+                  only({{self.u16(0xB8), {1, 2, 3}}, {self.s16(0x7A), 0}})},
+                 {"between pulses", {{half, 1}, {mem.u16(0x1F80017C), 8}}, {}, {etc}, only()},
+                 {"pressed",
+                  {{half, 2}, {releasing, 1}},
+                  {copy.press, 1},
+                  {copy.press, {copy.start, self, 0}},
+                  only({{state, 3}, {half, 0}, {releasing, 0}}),
+                  3},
+                 // Only the low half of the answer counts, shifted up in v0.
+                 {"not pressed by the upper half", {half, 2}, {copy.press, 0x10000}, {copy.press}, {a0, self}, 0},
+             });
+}
+
+TEST(SpringyObject, OscillatesBetweenClosingBounds) {
+    const Values swinging{linked,
+                          {state, 3},
+                          {amplitude, 100},
+                          {self.s16(0x4A), 30},
+                          {self.s16(0x4E), {10, 33}},
+                          {self.u16(0x64), {4000, 4100}},
+                          {self.s16(0x74), 3000},
+                          {scale_x, {2000, 3000}}};
+    const Values spent{{scale_y, 2900}, {amplitude, 30}};
+    for (const Copy& copy : copies)
+        play({copy.modules, copy.oscillate, {self}, swinging},
+             {
+                 {"exactly on the bound",
+                  {scale_y, 2933},
+                  {},
+                  {{copy.fit, self}},
+                  only({{scale_x, {2010, 2900}}, {self.s16(0x50), 32}})},
+                 {"turns below", {scale_y, 2932}, {}, {etc}, {{scale_y, 2900}, {amplitude, 70}, {half, 1}}},
+                 {"turns above",
+                  {{half, 1}, {scale_y, 3069}, {self.s16(0x50), 32}},
+                  {},
+                  {etc},
+                  only({{scale_x, {1990, 3100}}, {amplitude, 70}, {half, 0}})},
+                 // The way out leaves what the swing left in a0, a1 and a2, and the last stored value in v0.
+                 {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}, {a0, 30}, {v1, 3000}}, 4},
+                 {"ends at rest",
+                  {spent, {releasing, 1}},
+                  {},
+                  {},
+                  {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}, {a0, 30}, {a1, part}, {a2, 1}, {v1, part}},
+                  20},
+                 {"ends at rest going up",
+                  {{half, 1}, {scale_y, 3031}, {amplitude, 30}, {releasing, 1}},
+                  {},
+                  {},
+                  {{state, 0}, {a0, 3000}},
+                  20},
+                 {"lowers its rider", {contact, 1}, {}, {etc}, {player.s16(0x32), 5}},
+                 {"but not in a jump", {{contact, 1}, {player.u8(0x145), 1}}, {}, {etc}, {player.s16(0x32), 0}},
+                 {"nor clinging", {{contact, 1}, {player.u8(0x164), 2}}, {}, {etc}, {player.s16(0x32), 0}},
+                 {"rebounds", {self.u8(0x5E), 2}, {}, {{copy.start, self, 2}, copy.fit}, {{half, 1}, {releasing, 1}}},
+                 {"pressed again",
+                  {{releasing, 1}, {half, 1}},
+                  {copy.press, 1},
+                  {copy.press, {copy.start, self, 0}, copy.fit},
+                  {{scale_x, {4000, 4100}}, {half, 0}, {releasing, 0}}},
+             });
+}
+
+// The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
+// drawn_part's address, the step and the scale in turn, and the centre and the amplitude twice.
+TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
+    constexpr Place drawn_part = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
+    const Accesses bound{load(centre), load(amplitude), load(drawn_part), load(scale_y), load(amplitude), load(centre)};
+    for (const Copy& copy : copies) {
+        play({copy.modules, copy.rest, {self}, {{half, 1}, {index, 2}}},
+             {{.name = "next pulse",
+               .accesses = {etc, store(self.u16(0xBA)), load(index, 2), load(mem.u16(copy.pulses + 16)),
+                            store(index, 3), store(self.u16(0xBC)), etc}}});
+        play({copy.modules, copy.oscillate, {self}, {linked, {state, 3}, {amplitude, 100}, {centre, 3000}}},
+             {{.name = "flattening",
+               .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
+                            load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
+              {.name = "stretching",
+               .given = {half, 1},
+               .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
+                            load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
+    }
+}
+
+TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
+    for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
+        SCOPED_TRACE(modules);
+        const bool split = std::string(modules) == "stage-b-01";
+        Machine machine(modules);
+        machine.given({linked, {self.s16(0x62), 1}, {self.s16(0x66), 4096}});
+        EXPECT_EQ(machine.call(0x8011D504, self), 0);
+        EXPECT_EQ(machine.jumps(), split ? std::vector<Address>{0x8011D560} : std::vector<Address>{});
+        machine.call(0x8011D414, self, 1);
+        EXPECT_EQ(machine.jumps().empty(), !split);
+        EXPECT_THAT(machine, Holds({{self.s16(0x4A), 32}, {amplitude, 192}}));
+    }
+}
+
+TEST(SpringyObject, StaysDownUnderAWeight) {
+    const struct {
+        const char* modules;
+        Address held, start;
+    } places[] = {{"stage-a", held, 0x8011CB58},
+                  {"stage-b-25", 0x8011D230, 0x8011D414},
+                  {"stage-d-36", 0x80133500, 0x80133610},
+                  {"stage-z-02", 0x80127C4C, 0x80127E30}};
+    for (const auto& place : places)
+        play({place.modules, place.held, {self}},
+             {
+                 {"pressed", {contact, 1}, {}, {}, only(), 1},
+                 {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}}), 1},
+             });
+}
+
+TEST(SpringyObject, StartsAnOscillationByStrength) {
+    const auto set = [](int step, int decay, int centre, int reach) {
+        return only(
+            {{self.s16(0x4E), {step, step}}, {self.s16(0x4A), decay}, {self.u16(0x74), centre}, {amplitude, reach}});
+    };
+    // v0 is what the case computed last: the first shift, the sum of both, or the raised x step.
+    const Rows rows{
+        {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128) + Values{{a0, 3840}, {v1, 128}}, 256},
+        {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192) + Values{{a0, 4096}, {v1, 64}}, 192},
+        {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512) + Values{{a0, 4096}, {v1, 192}}, 192},
+        {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0), 2},
+        {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0), 16},
+        {"a signed rest height", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
+    };
+    play({"stage-a", 0x8011CB58, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
+    play({"stage-d-77", 0x80133610, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
+    play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
+    // The raised step is answered whole, and stage A's start leaves the strength in a1 as it took it, where stage
+    // D's leaves a1 alone.
+    const Rows wide{{"a rebound from a wide step", {{a1, 2}, {self.u16(0x62), 0x7FE}}, {}, {}, {}, 0xFFF0 + 112}};
+    play({"stage-a", 0x8011CB58, {self}}, wide);
+    play({"stage-d-77", 0x80133610, {self}}, wide);
+    play({"stage-a", 0x8011CB58, {self, 0x10001}}, {{"a1 extended", {}, {}, {}, {a1, 1}}});
+    play({"stage-d-77", 0x80133610, {self, 0x10001}}, {{"a1 kept", {}, {}, {}, {a1, 0x10001}}});
+}
+
+// Strength 2 reads each step before the store that comes before it; the extents read the y scale after their
+// first two stores.
+TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
+    const Accesses rebound{load(self.u16(0x66)),  store(self.s16(0x4A), 64), load(self.s16(0x50)),
+                           store(amplitude),      load(self.s16(0x4E)),      store(self.s16(0x74)),
+                           store(self.s16(0x50)), store(self.s16(0x4E))};
+    play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "strength 2", .accesses = {etc, rebound}}});
+    play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "strength 2 in area B", .accesses = {etc, rebound}}});
+    const Accesses extents{load(self.u32(0xC0)),  load(scale_x), load(self.u32(0xC0)),  store(self.u16(0x80)),
+                           store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
+    play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "extents", .accesses = extents}});
+    play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "extents in area B", .accesses = extents}});
+    // A hop reads the drawn part's address before it stores its mode.
+    play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), -1}}},
+         {{.name = "a hop",
+           .accesses = {load(contact), load(hop_mode), load(self.s16(0x44)), load(self.u32(0xC0)), store(hop_mode, 2),
+                        store(part.s16(0x14), 32)}}});
+}
+
+TEST(SpringyObject, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
+    play({"stage-z-01", 0x80127E6C, {}, {{a1, 3}, {a2, self}, {v0, 2}}},
+         {{"too strong", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
+}
+
+TEST(SpringyObject, APressAtSpeedStartsAHop) {
+    play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), 1}}},
+         {
+             {"not pressed", {contact, 0}, {}, {}, only(), 0},
+             {"forward", {}, {}, {}, only({{hop_mode, 1}, {part.s16(0x14), 32}}), 1},
+             {"backward", {self.s16(0x44), -1}, {}, {}, {hop_mode, 2}, 1},
+             {"straight down", {self.s16(0x44), 0}, {}, {}, only(), 1},
+             {"hopping already", {hop_mode, 2}, {}, {}, only(), 1},
+         });
+}
+
+TEST(SpringyObject, ExtentsFollowItsScale) {
+    const Values huge{linked, {scale_x, {65535, 65535}}};
+    play({"stage-a", 0x8011CCAC, {self}, huge},
+         {{"mirrored", {}, {}, {}, only({{self.u16(0x80), {2047, 4094, 4399, 8798}}, {v1, 65535}}), 8798}});
+    play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
+}
+
+TEST(SpringyObject, AHitStartsASway) {
+    constexpr Address reward = 0x8004CBD8, turn = 0x80077768;
+    const Values starting{{self.s16(0x76), 1}, {hit, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
+    play({"stage-a", sway, {self}, starting},
+         {
+             {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
+             {"normal, from behind, in view",
+              {{hit, 1}, {self.u8(1), 1}},
+              {turn, 1},
+              {{turn, 48, -7, 1}, {sound, 15, -5, 0}},
+              only({{self.s16(0x48), 384},
+                    {self.s16(0x4C), -384},
+                    {self.s16(0x52), 8},
+                    {hit, 0},
+                    {self.u8(0x5F), 1},
+                    {self.s16(0x76), 2}})},
+             {"the first strong one",
+              {},
+              {},
+              {{reward, self, 0, 1}, turn},
+              {{mem.u32(0x800BF858), 1}, {self.s16(0x48), 512}}},
+             {"a later one", {mem.u32(0x800BF858), 1}, {}, {turn}},
+         });
+    play({"stage-b-01", 0x8011CA8C, {self}, starting},
+         {{"in area B", {}, {}, {{reward, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
+}
+
+// The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether
+// it is in view before it clears the hit, and each reversal reads both values before it stores either; a swing reads
+// the drawn_part, the speed and the swing value in that order, and the limit twice.
+TEST(SpringyObject, SwaysInTheOrderOfItsSteps) {
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
+    const Values starting{{stage, 1}, {hit, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
+    for (const auto& [modules, entry] : {std::pair{"stage-a", sway}, std::pair{"stage-b-01", Address{0x8011CA8C}}}) {
+        play({modules, entry, {self}, starting, {0x80077768, 1}},
+             {{.name = "started from behind",
+               .accesses = {etc, load(stage), load(stage), etc, load(self.s16(0x56)), load(self.u8(0x46)),
+                            store(pull, -8), 0x80077768, load(speed), load(pull), store(speed), store(pull),
+                            load(self.u8(1)), store(hit, 0), store(self.u8(0x5F), 1), etc}}});
+        play({modules, entry, {self}, {linked, {stage, 2}, {speed, 100}, {limit, 50}}},
+             {{.name = "swinging past its limit",
+               .accesses = {etc, load(self.u32(0xC0)), load(speed), load(swing), store(swing, 100),
+                            load(self.u32(0xC0)), load(limit), load(limit), load(swing), etc, store(limit, 26),
+                            store(self.u8(0x5F), 0), load(speed), load(pull), store(speed), store(pull), etc}}});
+    }
+}
+
+// A frame without a request returns the stage plus one from its delay slot; a swing leaves the whole sum of speed and
+// acceleration in v1 and the limit that it tested in a2.
+TEST(SpringyObject, ASwayLeavesItsRegisters) {
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
+    play(
+        {"stage-a", sway, {self}, linked},
+        {
+            {"idle", {}, {}, {}, only({v1, 0}), 1},
+            {"swinging", {{stage, 2}, {speed, 384}, {pull, -8}, {limit, 512}}, {}, {}, {{v1, 0x10178}, {a2, 512}}, 1},
+            {"past its limit", {{stage, 2}, {speed, 100}, {pull, -8}, {limit, 50}}, {}, {}, {{limit, 26}, {a2, 50}}, 1},
+        });
+}
+
+TEST(SpringyObject, ASwayDiesAway) {
+    Machine machine("stage-a");
+    machine.given({linked, {hit, 1}, {self.s16(0x76), 1}}).call(sway, self);
+    std::vector<s64> swings;
+    while (machine[self.s16(0x76)] == 2 && swings.size() < 100) {
+        machine.call(sway, self);
+        swings.push_back(machine[swing]);
+    }
+    EXPECT_EQ(swings.size(), 43u);
+    swings.resize(8);
+    EXPECT_THAT(swings, testing::ElementsAre(384, 384, 16, -344, -360, -16, 320, 336));
+    EXPECT_THAT(machine, Holds({{swing, 0}, {self.u8(0x5F), 0}}));
+}
+
+// The hop leaves the velocity as it loaded it in a0, and the event byte in v0, or the drawn part once an event has
+// ended the hop.
+TEST(SpringyObject, AHopLeavesItsVelocityAndTheEvent) {
+    const Rows rows{
+        {"adding", {{hop_mode, 1}, {part.s16(0x14), 0xFFE8}}, {}, {}, {{a0, 0xFFE8}, {v1, part}, {a1, self}}, 0},
+        {"hit", {{hop_mode, 2}, {part.s16(0x14), 32}, {hit, 4}}, {}, {}, {{a0, 32}, {swing, 0}}, part},
+        {"not hopping", {hop_mode, -3}, {}, {}, {{a0, self}, {v1, -3}}, 0},
+    };
+    play({"stage-a", hop, {self}, linked}, rows);
+    play({"stage-b-01", 0x8011D354, {self}, linked}, rows);
+    play({"stage-d-36", 0x80133550, {self}, linked}, rows);
+    play({"stage-z-01", 0x80127D70, {self}, linked}, rows);
+}
+
+TEST(SpringyObject, AHopLastsNineFramesUnlessItIsHit) {
+    Machine machine("stage-a");
+    machine.given({linked, {hop_mode, 2}, {part.s16(0x14), 32}});
+    for (const int expected : {-32, -56, -72, -80, -80, -72, -56, -32, 0}) {
+        machine.call(hop, self);
+        EXPECT_EQ(machine[swing], expected);
+    }
+    EXPECT_EQ(machine[hop_mode], 0);
+    machine.given({{hop_mode, 1}, {part.s16(0x14), 32}, {hit, 1}}).call(hop, self);
+    EXPECT_THAT(machine, Holds({{swing, 0}, {hop_mode, 0}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,239 @@
+#include "tests/overlays/stage-b/large-record-motions/records.h"
+
+namespace test::motions {
+namespace {
+
+constexpr Address travel = 0x80062A30, count_and_check = 0x801131E0, step_routine = 0x801133CC;
+constexpr Place rate = self.s16(0x154), tick = mem.u16(0x1F80017C);
+constexpr int up = 0x10, right = 0x20, down = 0x40, left = 0x80;
+const Values masks{mem.u16(0x1F80016C), {right, left}}, half_turn_begun{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
+const Calls state_52{{change_state, self, 52, 0}, {travel, self, held, 0}},
+    state_61{{change_state, self, 61, 0}, {travel, self, held, 129}},
+    state_61_133{{change_state, self, 61, 0}, {travel, self, held, 133}}, state_55{{change_state, self, 55, 0}};
+
+TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
+    play({"stage-b-01", count_and_check, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
+         {
+             {"state 55", {buttons, right | left}, {}, state_55, only(half_turn_begun)},
+             {"from the other side", {{buttons, left}, {side, 1}}, {}, state_55, only(half_turn_begun)},
+             {"too soon", {{buttons, right}, {counter, 4}}, {}, {}, only({counter, 5})},
+             {"state 168", {buttons, left | up}, {}, {{change_state, self, 168, 0}}, {step, 6}},
+             {"state 168 from side 1", {{buttons, right}, {side, 1}}, {}, {{change_state, self, 168, 0}}, {step, 6}},
+             {"up", {buttons, up | down}, {}, state_52, {step, 5}},
+             {"down", {buttons, down}, {}, state_61, {step, 5}},
+             {"counts", {counter, 149}, {}, {}, only({{counter, 150}, {v1, 0x800C0000}}), 1},
+             {"the long wait writes 72",
+              {counter, 150},
+              {},
+              {},
+              only({{counter, 151}, {mem.u8(0x800BF840), 72}, {v1, 0x800C0000}}),
+              72},
+         });
+}
+
+TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
+    const Values half_turning{{step, 1}, {rate, 48}, {counter, 2000}, {flags, 0xFF}, {self.s16(0x140), 5}},
+        ended{{step, 3}, {rate, 0}, {counter, 0}, {flags, 3}};
+    play({"stage-b-01", 0x8011604C, {self}, half_turning},
+         {
+             {.name = "one way", .holds = only({{counter, 2048}, {heading, -48}}), .result = 0},
+             {.name = "the other", .given = {self.u8(0x15C), 1}, .holds = {heading, 48}, .result = 0},
+             {.name = "to side 1",
+              .given = {rate, 49},
+              .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}, {v1, 3}, {a0, 3}}),
+              .result = 1},
+             {.name = "to side 0",
+              .given = {{rate, 49}, {side, 1}},
+              .holds = only({ended, {side, 0}, {self.u8(0x149), {2, 2}}, {heading, 5}})},
+         });
+    play({"stage-b-01", step_routine, {self, held, 0, 0}, {half_turning, {self.u32(0x10), anchor}}},
+         {
+             {"half turn under way", {}, {}, {resident_80076D68, {travel, self, held, 69}}, {heading, -48}},
+             {"half turn ended", {rate, 49}, {}, {resident_80076D68, {travel, self, held, 133}}, ended},
+         });
+}
+
+TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
+    constexpr Place hold_mode = self.u8(0x15C), facing_cell = self.s16(0x140), inputs = self.u8(0x149);
+    const Values half_turning{{step, 1}, {rate, 49}, {counter, 2000}, {flags, 0xFF}, {facing_cell, 5}};
+    const Accesses stepped = {load(counter), load(rate), load(side), load(hold_mode), store(counter)};
+    const Accesses ended = {load(flags), store(counter, 0), store(step, 3), store(rate, 0), store(flags, 3)};
+    const Rows rows = {
+        {.name = "to side 1",
+         .accesses = {etc, stepped, etc, store(side, 1), load(facing_cell), store(inputs, 3), etc, ended, etc}},
+        {.name = "to side 0",
+         .given = {side, 1},
+         .accesses = {etc, stepped, etc, load(facing_cell), store(side, 0), store(inputs, 2), etc, ended, etc}},
+    };
+    play({"stage-b-01", 0x8011604C, {self}, half_turning}, rows);
+    play({"stage-b-01", step_routine, {self, held, 0, 0}, {half_turning, {self.u32(0x10), anchor}}}, rows);
+    const Values table{mem.u32(0x80109C5C),
+                       {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}};
+    play({"stage-b-01",
+          step_routine,
+          {self, held, 0, 0},
+          {holding(), table, masks, {status, 0x40}},
+          {},
+          {math::sin, math::cos}},
+         {
+             {.name = "direct step 2",
+              .given = {{step, 2}, {rate, 1}, {counter, 1}, {status, 0}},
+              .accesses = {etc, load(step), load(flags), store(step, 0), etc}},
+             {.name = "table step 2",
+              .given = {{step, 2}, {counter, 9}},
+              .accesses = {etc, change_state, load(step), store(timer, 90), store(step, 3), etc}},
+             {.name = "table step 3, timer out",
+              .given = {{step, 3}, {timer, 1}},
+              .accesses = {etc, store(timer, 0), load(step), store(timer, 90), store(step, 4), random, etc}},
+             {.name = "table step 4, timer out",
+              .given = {{step, 4}, {timer, 1}},
+              .accesses = {etc, random, load(counter), store(timer), etc}},
+             // A step that the table sends elsewhere finds its slot in v1.
+             {.name = "a step of no block here",
+              .given = {{step, 2}, {counter, 9}, {mem.u32(0x80109C5C + 8), nowhere}},
+              .holds = {v1, 0x80109C64},
+              .exit = nowhere},
+         });
+}
+
+TEST(LinkedRecordSteps, TheDirectDispatch) {
+    play({"stage-b-01",
+          step_routine,
+          {self, held, 0, 0},
+          {holding(), {self.u8(0x160), 1}},
+          trigonometry(),
+          {math::sin, math::cos}},
+         {
+             {"step 0",
+              {},
+              {},
+              {0x80063098, resident_80076D68, {travel, self, held, 69}},
+              only({round_the_part(), {self.u8(0x160), 0}})},
+             {"direct step 2",
+              {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
+              {},
+              {{change_state, self, 41, 4}},
+              {half_turn_begun, {self.u8(0x5E), 0}}},
+             {"direct step 3", {step, 3}, {}, {state_61_133, {sound, 39, -3, -70}, resident_80076D68}},
+             {"no sound due", {{step, 3}, {tick, 2}}, {}, {state_61_133, resident_80076D68}},
+             {"no linked record",
+              {{step, 4}, {self.u32(0x158), 0}},
+              {},
+              {},
+              only({{y, 2040}, {self.u8(0x160), 0}, {v1, 40}}),
+              2040},
+             {.name = "the short step routine", .calls = {state_61_133, {sound, 39, -3, -70}}, .start = 0x80115FE0},
+             {.name = "the short step routine, no sound due",
+              .given = {tick, 2},
+              .calls = {state_61_133},
+              .holds = {a0, 39},
+              .result = 2,
+              .start = 0x80115FE0},
+         });
+    play({"stage-b-01", step_routine, {self, held, 1, 0}, {holding(), {heading, 0x7800}}},
+         {{"placed only", {}, {}, {{math::cos, -32768}, {math::sin, -32768, with({t0, 4096 * 100})}}}});
+}
+
+TEST(LinkedRecordSteps, TheTableDispatch) {
+    const Values table{mem.u32(0x80109C5C),
+                       {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}},
+        table_step_3{{step, 3}, {counter, 8}, {timer, 90}};
+    const Calls waits{{count_and_check, self, held}, resident_80076D68};
+    play({"stage-b-01",
+          step_routine,
+          {self, held, 0, 0},
+          {holding(), table, masks, {status, 0x40}},
+          {},
+          {math::sin, math::cos}},
+         {
+             {"table step 0", {}, {}, {0x80063098, resident_80076D68}},
+             {"table step 1, in the plain form",
+              {{step, 1}, {status, 0}, {areas, 0x10}},
+              {},
+              {0x80063158, resident_80076D68}},
+             {"table step 2",
+              {{step, 2}, {counter, 9}},
+              {},
+              {{change_state, self, 41, 4}, waits},
+              {{step, 3}, {timer, 89}, {counter, 0}}},
+             {"table step 3",
+              {{step, 3}, {timer, 1}},
+              {random, 1},
+              {random, {change_state, self, 39, 0}, waits},
+              {{step, 4}, {timer, 90}}},
+             {"the other way", {{step, 3}, {timer, 1}}, {random, 2}, {random, {change_state, self, 40, 0}, waits}},
+             {"table step 4",
+              {{step, 4}, {timer, 1}},
+              {random, 7},
+              {random, {change_state, self, 41, 4}, waits},
+              {table_step_3, {timer, 180}}},
+             {"up", {{step, 5}, {buttons, up}}, {}, {resident_80076D68, {sound, 39, -5, -70}, state_52}},
+             {"down", {{step, 5}, {buttons, down}}, {}, {resident_80076D68, {sound, 39, -3, -70}, state_61}},
+             {"table step 5, no direction",
+              {step, 5},
+              {},
+              {resident_80076D68, {change_state, self, 41, 4}},
+              table_step_3},
+             {"table step 6, a side held", {{step, 6}, {buttons, left}}, {}, {resident_80076D68}, {step, 6}},
+             {"table step 6, no direction", {step, 6}, {}, {{change_state, self, 169, 0}}, table_step_3},
+             {"table step 6 into state 55", {{step, 6}, {buttons, left}, {side, 1}}, {}, state_55, half_turn_begun},
+             {"table step 6 up", {{step, 6}, {buttons, up}}, {}, state_52, {step, 5}},
+             {"table step 6 down", {{step, 6}, {buttons, down}}, {}, state_61, {step, 5}},
+         });
+}
+
+TEST(LinkedRecordSteps, TheDriverChoosesTheDispatchByTheLinkedRecord) {
+    play({"stage-b-01", 0x80115EF0, {self, 7}, {holding(), {held.u8(2), {1, 97}}}},
+         {
+             {"the direct dispatch", {}, {}, {{step_routine, self, held, 7, 0, with({v0, 1})}}, {v1, 0}, 1},
+             {"the table dispatch",
+              {held.u8(3), 98},
+              {step_routine, 1},
+              {{step_routine, self, held, 7, 1, with({v0, 0})}},
+              {},
+              0},
+             {"status bit 0x40", {}, {step_routine, sets({status, 0x40})}, {step_routine}, {v1, 0x40}, 0},
+             {"plain form", {areas, 0x10}, {step_routine, 1}, {step_routine}, {}, 0},
+             {"another kind", {held.u8(2), 2}, {}, {}, {v1, 2}, 0},
+         });
+}
+
+TEST(CircularPlacement, EndsAfterAQuarterTurn) {
+    Machine machine("stage-b-01");
+    machine.given({holding(), {flags, 0xFF}, {side, 1}, {sub_state, 1}, {self.u8(0x61), 1}}).answer(trigonometry());
+    for (const int angle : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
+        machine.call(0x80113FA4, self);
+        // The sine call finds the cosine's product with the hold distance in a1.
+        EXPECT_THAT(machine,
+                    Called({{math::cos, angle + 2048}, {math::sin, angle + 2048, 2048 * 100}, resident_80076D68}));
+    }
+    EXPECT_THAT(machine, Holds(round_the_part()));
+    machine.call(0x80113FA4, self);
+    EXPECT_THAT(machine, Called({resident_80076D68}));
+    EXPECT_THAT(machine, Holds({{flags, 3},
+                                {state, {4, 0, 0}},
+                                {heading, 3072},
+                                {self.s16(0x140), 3072},
+                                {self.u8(0x2A), 1},
+                                {side, 0},
+                                {self.u8(0x149), {2, 2}},
+                                {self.u8(0x61), 0}}));
+}
+
+// The swing to the first path reads its step again before it starts, takes the placement's angle from the heading
+// that it has just worked out, and reads the flags before it settles.
+TEST(CircularPlacement, ReadsWhereItsCodeDoes) {
+    const Values start = {holding(), {flags, 0xFF}, {self.u8(7), 0}};
+    play({"stage-b-01", 0x80113FA4, {self}, start, trigonometry()},
+         {
+             {.name = "starts",
+              .accesses = {etc, load(self.u8(7)), load(self.u8(7)), store(self.u16(0x154), 0x100), store(heading, 0),
+                           store(self.u8(7), 1), etc, store(heading), load(self.u32(0x10)), math::cos, etc}},
+             {.name = "ends",
+              .given = {{self.u8(7), 1}, {self.u16(0x154), 64}, {heading, -1000}},
+              .accesses = {etc, store(heading), load(flags), store(self.u8(0x149), 2), etc, store(flags, 3), etc}},
+         });
+}
+
+}  // namespace
+}  // namespace test::motions

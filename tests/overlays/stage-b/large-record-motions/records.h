@@ -1,0 +1,37 @@
+// What the tests of the large-record motion routines share.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::motions {
+
+inline constexpr Record self = record(0), held = record(1), anchor = record(2);
+
+inline constexpr Address change_state = 0x80054D14, resident_80076D68 = 0x80076D68, sound = 0x80074590,
+                         resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_80056B48 = 0x80056B48,
+                         resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C, resident_80056C00 = 0x80056C00,
+                         resident_800532A0 = 0x800532A0, resident_80056D44 = 0x80056D44, resident_8005314C = 0x8005314C,
+                         resident_80022C0C = 0x80022C0C, resident_800538E0 = 0x800538E0, resident_800551C4 = 0x800551C4,
+                         random = 0x8009A450;
+
+inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                       contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                       fine_y = self.s32(0x30), timer = self.s16(0x40), counter = self.s16(0x42),
+                       speed = self.s16(0x44), heading = self.s16(0x56), roll = self.s16(0x58), side = self.u8(0x147),
+                       flags_177 = self.u8(0x177), status = self.u16(0x17E), areas = mem.u16(0x800BFE56),
+                       buttons = mem.u16(0x800ECF54), pressed = mem.u16(0x800E7E68);
+
+/// Holding on to `held`, whose part is at (1000, 2000, 3000).
+inline Values holding() {
+    return {{self.u32(0x10), anchor},
+            {self.u32(0x158), held},
+            {anchor.s32(0x2C), {1000, 2000, 3000}},
+            {self.s16(0x152), 100},
+            {self.s16(0x156), 40}};
+}
+
+/// Answers for a place round the part, and that place.
+inline Answers trigonometry() { return {{math::cos, 2048}, {math::sin, -1024}}; }
+inline Values round_the_part() { return {{x, 1050}, {y, 2040}, {z, 3025}}; }
+
+}  // namespace test::motions

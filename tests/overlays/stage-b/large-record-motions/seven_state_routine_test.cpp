@@ -1,0 +1,258 @@
+#include "tests/overlays/stage-b/large-record-motions/records.h"
+
+namespace test::motions {
+namespace {
+
+constexpr Address alloc = 0x8007A980, steering = 0x801129C0, answer_80055390 = 0x80055390, other_move = 0x800558B4;
+constexpr Record spawned_record = record(3);
+constexpr Place saved_58 = self.s16(0x7E);
+const Values spawned{
+    {spawned_record.u32(0x1C), 0x801196C8}, {spawned_record.u8(2), {0, 1}}, {spawned_record.u8(0x28), 0x80}};
+const Values table{mem.u32(0x80109C3C),
+                   {0x80112B98, nowhere, 0x80112DA0, 0x80112F64, 0x801130B8, 0x80113140, 0x80113168}};
+
+TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
+    constexpr Address approach = 0x800776F8;
+    constexpr Place time = self.u16(0x14C), angle = self.s16(0x14E), reached = self.s16(0x150);
+    play({"stage-b-01",
+          steering,
+          {self, 1},
+          {{self.u8(2), 1},
+           {step, 2},
+           {timer, 7},
+           {time, 2},
+           {angle, -9},
+           {mem.u8(0x80140360), {200, 0}},
+           {mem.u8(0x8014036F), 1}}},
+         {
+             {"starts",
+              {{step, 0}, {reached, 3}, {self.u8(2), 0}},
+              {},
+              {},
+              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}, {v0, 2}, {v1, 200}, {a0, 1}})},
+             {"turns", {}, {approach, 119}, {{approach, 1024, -9, 128}}, only({{time, 1}, {angle, 119}})},
+             {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}, 1},
+             {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
+             {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
+         });
+    play({"stage-b-01", steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {time, 1}}},
+         {{"no countdown without a1 = 1", {}, {}, {}, only()}});
+}
+
+TEST(SevenStateRoutine, SteeringReadsEachFieldBeforeTheStoresThatPrecedeItsUse) {
+    constexpr Place time = self.u16(0x14C), reached = self.s16(0x150), entries = mem.u8(0x80140360);
+    play({"stage-b-01", steering, {self, 1}, {{self.u8(2), 1}, {step, 2}, {timer, 7}}},
+         {
+             {.name = "starts",
+              .given = {step, 0},
+              .accesses = {etc, load(step), load(step), store(timer, 0), store(reached, 0), store(step, 1), load(timer),
+                           load(step), load(entries), store(step, 2), store(time), etc}},
+             {.name = "wraps round",
+              .given = {time, 1},
+              .accesses = {etc, store(time, 0), load(timer), store(step, 1), store(timer, 0), load(timer),
+                           load(reached), load(mem.u8(0x80140361)), etc}},
+             // the step's quarter is reached already: its entry's address stays in v1
+             {.name = "holds", .given = {time, 2}, .holds = {{v0, 1}, {v1, 0x80140360 + 2 * 7}}, .result = 1},
+         });
+}
+
+TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
+    const Calls walks{{0x80055E28, self, 1},
+                      {0x80055FBC, self, 2},
+                      {resident_80056B48, self, 0},
+                      resident_80055D5C,
+                      {resident_8005444C, self, with({y, 8})}};
+    const Values in_state_2{{sub_state, 2}, {counter, 110}, {roll, 33}, {timer, 5}, {contact, 0x80}};
+    const Answers past_91{resident_80076D68, sets({counter, 91}, 1)};
+    play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}}},
+         {
+             {"state 1",
+              {{counter, 50}, {speed, 9}, {contact, 0x80}},
+              {resident_80076D68, 1},
+              {{change_state, self, 222, 4},
+               walks,
+               resident_800532A0,
+               answer_80055390,
+               other_move,
+               resident_80076D68,
+               {steering, self, 1},
+               0x80055C30,
+               0x800559F4,
+               resident_800551C4,
+               {resident_80056C00, self, 0}},
+              only({{sub_state, 1}, {counter, 1}, {speed, 0}, {y, 8}, {mem.u8(0x800BF81E), 1}})},
+             {"the gate set",
+              {mem.u8(0x1F800137), 1},
+              {},
+              {etc, resident_80076D68, resident_800551C4, resident_80056C00},
+              {counter, 0}},
+             {"spawns at 91",
+              {},
+              {past_91, {alloc, spawned_record}},
+              {etc, {alloc, 2, 3, 1}, etc},
+              {spawned, {sub_state, 2}, {flags_177, 2}}},
+             {.name = "no room",
+              .answers = past_91,
+              .holds = only({{sub_state, 2}, {flags_177, 2}, {counter, 91}, {y, 8}})},
+             {"resident_80055390 answers",
+              {contact, 0x80},
+              {answer_80055390, 1},
+              {etc, answer_80055390, 0x80055C30, resident_800551C4, resident_80056C00}},
+             {"leave path",
+              {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {contact, 1}},
+              {},
+              {etc, {0x80054E80, self, 4}, {resident_800538E0, self, self + 0x2C, 0}, etc},
+              {{state, {1, 0}}, {mem.u8(0x800BF81E), 0}}},
+             {"leave path in state 2",
+              {in_state_2, {self.u8(0x14A), 1}},
+              {},
+              {etc, {0x80054E80, self, 1}, resident_800538E0, 0x80055C30, etc},
+              {state, {1, 0}}},
+             {"below 111",
+              {in_state_2, {counter, 109}},
+              {},
+              {etc, {resident_80056C00, self, 0}},
+              {{sub_state, 2}, {counter, 110}}},
+             {"111 runs",
+              in_state_2,
+              {},
+              {walks,
+               answer_80055390,
+               other_move,
+               resident_80076D68,
+               {resident_80022C0C, self, 1},
+               resident_800551C4,
+               {resident_80056C00, self, 1}},
+              {{sub_state, 3}, {timer, 0}, {saved_58, 33}, {flags, 8}, {flags_177, 2}}},
+             {"0x800BFAD5 set",
+              {in_state_2, {mem.u8(0x800BFAD5), 1}},
+              {},
+              {etc, resident_80076D68, resident_800551C4, resident_80056C00},
+              {flags, 8}},
+             {.name = "flag bit 1 set", .given = {in_state_2, {flags, 2}}, .holds = {{sub_state, 1}, {counter, 0}}},
+             {"no state", {sub_state, 7}, {}, {}, only({v1, 7}), 0},
+             {.name = "leaves for its case", .given = {sub_state, 1}, .holds = {v1, 0x80109C40}, .exit = nowhere},
+         });
+}
+
+TEST(SevenStateRoutine, FivePressesEndState3) {
+    const Values press{{pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}};
+    play({"stage-b-01", 0x80112B50, {self}, {table, {sub_state, 3}, {saved_58, 100}, {flags_177, 1}}},
+         {
+             {"no press",
+              {timer, 0x280},
+              {},
+              {resident_8005444C, {resident_80056C00, self, 1}},
+              only({{roll, 100}, {counter, 1}, {flags_177, 3}, {y, 8}})},
+             {.name = "counts",
+              .given = {press, {timer, 0x308}},
+              .answers = {random, 0xFF},
+              .holds = {{timer, 0x400}, {roll, 160}, {sub_state, 3}}},
+             {.name = "more than nine runs apart",
+              .given = {{pressed, 0x10}, {timer, 0x409}},
+              .holds = {{timer, 0}, {roll, 36}}},
+             {.name = "the fifth press", .given = {press, {timer, 0x400}}, .holds = {{sub_state, 0}, {flags_177, 2}}},
+         });
+}
+
+TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
+    play({"stage-b-01", 0x80112B50, {self}, {table, {roll, 33}, {self.u8(0x144), {1, 1, 1, 1, 1}}, {self.u8(0x61), 1}}},
+         {
+             {"state 4",
+              {sub_state, 4},
+              {alloc, spawned_record},
+              {alloc, {sound, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
+              only({spawned, {counter, 91}, {flags_177, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
+             {"state 5", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {flags_177, 2}})},
+             {"state 6",
+              {sub_state, 6},
+              {},
+              {0x80066538, resident_800551C4},
+              only({{counter, 1}, {flags_177, 2}, {self.u8(0x144), 0}})},
+             {"state 6 with contact",
+              {{sub_state, 6}, {contact, 1}, {speed, 1}, {self.s16(0x50), 1}, {timer, 1}},
+              {},
+              {0x80066538, resident_8005314C, resident_800551C4},
+              {{sub_state, 3},
+               {saved_58, 33},
+               {speed, 0},
+               {self.s16(0x50), 0},
+               {timer, 0},
+               {self.u8(0x144), {0, 0, 1, 1, 0}}}},
+             {.name = "the spawner alone",
+              .answers = {alloc, spawned_record},
+              .result = 0x80,
+              .stores = spawned,
+              .start = 0x80115F8C},
+             {.name = "no room for it", .result = 0x80120000, .stores = {}, .start = 0x80115F8C},
+         });
+}
+
+// Each step reads what it needs before the stores that come first in its block.
+TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
+    constexpr Place pose = self.u8(0x46), touched = self.u8(0x144), angle = self.u16(0x14E);
+    const Accesses run_counted{load(flags_177), load(counter), store(flags_177), store(counter)};
+    play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {saved_58, 100}}},
+         {
+             {.name = "state 1",
+              .accesses = {etc, load(sub_state, 0), store(angle, 0), store(step, 0), store(counter, 0),
+                           store(sub_state, 1), etc}},
+             {.name = "leave path",
+              .given = {self.u8(0x14A), 0},
+              .accesses = {etc, load(pose), store(state, 1), store(sub_state, 0), etc}},
+             {.name = "state 2", .given = {sub_state, 2}, .accesses = {etc, run_counted, etc}},
+             {.name = "state 2 at 111",
+              .given = {{sub_state, 2}, {counter, 110}, {roll, 33}},
+              .accesses = {etc, load(roll, 33), store(sub_state, 3), store(timer, 0), store(saved_58, 33), etc}},
+             {.name = "state 3",
+              .given = {{sub_state, 3}, {timer, 0x308}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .accesses = {load(sub_state),
+                           etc,
+                           load(timer),
+                           load(flags_177),
+                           store(timer),
+                           store(flags_177),
+                           store(timer),
+                           load(counter),
+                           store(counter),
+                           load(mem.u16(0x1F800170)),
+                           load(mem.u16(0x1F800172)),
+                           load(mem.u16(0x1F800174)),
+                           load(pressed),
+                           random,
+                           load(saved_58),
+                           load(timer),
+                           store(roll),
+                           store(timer, 0x400),
+                           load(y),
+                           load(contact),
+                           store(y),
+                           etc}},
+             {.name = "the fifth press",
+              .given = {{sub_state, 3}, {timer, 0x400}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .accesses = {etc, store(timer, 0x500), load(flags_177), store(sub_state, 0), store(flags_177), etc}},
+             {.name = "state 4",
+              .given = {sub_state, 4},
+              .accesses = {etc, load(flags_177), store(counter, 91), store(flags_177), alloc, etc}},
+             {.name = "state 5", .given = {sub_state, 5}, .accesses = {etc, run_counted, 0x80066478, etc}},
+             {.name = "state 6 with contact",
+              .given = {{sub_state, 6}, {contact, 1}, {roll, 33}},
+              .accesses = {etc, run_counted, 0x80066538, load(contact), store(touched, 0), resident_8005314C,
+                           load(roll, 33), store(speed, 0), etc, store(saved_58, 33), etc}},
+         });
+}
+
+// The spawned record's spawn flags are read right after its behaviour is stored, before its kind and variant.
+TEST(SevenStateRoutine, TheSpawnerReadsItsFlagsBeforeItsKind) {
+    play({"stage-b-01", 0x80115F8C, {}, {}, {alloc, spawned_record}},
+         {
+             {.name = "spawned",
+              .holds = {{v0, 0x80}, {v1, 1}},
+              .accesses = {alloc, store(spawned_record.u32(0x1C), 0x801196C8), load(spawned_record.u8(0x28)),
+                           store(spawned_record.u8(2), 0), store(spawned_record.u8(3), 1),
+                           store(spawned_record.u8(0x28), 0x80)}},
+         });
+}
+
+}  // namespace
+}  // namespace test::motions

@@ -1,0 +1,303 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), body = record(2), second_part = record(3), packet = record(4),
+                 table = record(8), main_actor{0x800E7E80};
+constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), visible = self.u8(1),
+                entry_flag = mem.u8(0x800BF816);
+constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
+                  place = 0x800517F8;
+
+Values at(Record actor, int x, int y, int z) {
+    return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
+}
+
+const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), body},          {parent.u8(1), 1},
+                          at(parent, 10, 20, 30),   {body.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
+const Answers turned = {turn, sets({behind(a2).s16(0), {1, 2, 3}})};
+const Row released{"released", {life, 3}, {}, {{release, self}}};
+
+TEST(SpawnedActors, AreSpawned) {
+    constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+    const auto runs_as = [](Address behaviour) { return Values{self.u32(0x1C), behaviour}; };
+    const Values marked = {self.u8(0x28), 0x85}, with_parent = {{variant, 0xFF}, {self.u32(0x10), parent}},
+                 kind_18 = {self.u8(2), {18, 0}};
+    const struct {
+        const char* module;
+        Address start;
+        Calls calls;
+        Values stores;
+    } spawners[] = {
+        {"stage-b-01", 0x8011BDFC, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011B958), with_parent}},
+        {"stage-b-01", 0x8011BF00, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011BB48), with_parent}},
+        {"stage-b-01", 0x8011C364, {{alloc, parent, 0, 3, 39}}, {runs_as(0x8011BF60), {state, 0xFF}, marked}},
+        {"stage-b-01", 0x8011C31C, {{alloc, parent, 1, 3, 40}}, {runs_as(0x8011C3BC), marked}},
+        {"stage-b-01", 0x8011B79C, {{alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x8011B674), marked}},
+        {"stage-f-01", 0x801178E4, {{alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x80117680), marked}},
+    };
+    for (const auto& spawner : spawners) {
+        play({spawner.module, spawner.start, {parent, 0x1FF}, {self.u8(0x28), 5}},
+             {
+                 {.name = "spawns",
+                  .answers = {{alloc, self}, {alloc_alt, self}},
+                  .calls = spawner.calls,
+                  .result = self,
+                  .stores = spawner.stores},
+                 {.name = "no room", .result = 0, .stores = {}},
+             });
+    }
+    play({"stage-b-01", 0x8011C31C, {parent}, {self.u8(0x28), 5}},
+         {{.name = "the base's flags are read before its behaviour is stored",
+           .answers = {alloc, self},
+           .accesses = {alloc, load(self.u8(0x28)), store(self.u32(0x1C)), store(self.u8(0x28), 0x85), etc}}});
+}
+
+TEST(StateMachineActor, HandsOnItsVector) {
+    constexpr Place sequence = mem.u8(0x800BFA00), item_active = main_actor.u8(0x6E);
+    play({"stage-b-01", 0x8011B674, {self}, {main_actor.u8(1), 1}},
+         {
+             {"sets up",
+              {fill(self + 0x20, 0x70, 9)},
+              {},
+              {{set_up_gate, self, 12, 47}, {place, self}},
+              only({{life, 1},
+                    {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
+                    {self.u8(0x29), 0},
+                    {self.u16(0x54), {0, 0, 0}}})},
+             {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only(), -90},
+             {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({visible, 1})},
+             {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
+             {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
+             {"ending", {life, 2}, {}, {release}},
+             released,
+         });
+}
+
+TEST(LineEndpoint, KeepsItsPoints) {
+    play({"stage-b-01", 0x8011B958, {self}, {on_parent, {mem.s16(0x1F8000C0), {7, 7, 7, 0, 8, 8, 8}}}, turned},
+         {
+             {"variant 0 fixed point",
+              {},
+              {},
+              {{turn, body + 0x18, 0x1F8000C8, self + 0x60}},
+              only({{life, 1},
+                    {self.u8(0x0B), 20},
+                    {mem.s16(0x1F8000C8), {0, -800, 0}},
+                    {self.s16(0x60), {11, 22, 33}}})},
+             {"variant 1 fixed point", {variant, 1}, {}, {{turn, any, halves({0, 800, 0})}}},
+             {"variant 0 moving point",
+              {life, 1},
+              {},
+              {{turn, body + 0x18, 0x1F8000C0, self + 0x68}},
+              only({{visible, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
+             {"variant 1 moving point", {variant, {1, 1}}, {}, {{turn, any, halves({0, 203, 0})}}},
+             {"no side", {variant, {2, 1}}, {}, {{turn, any, halves({7, 7, 7})}}},
+             {"out of view", {{life, 1}, {visible, 1}, {parent.u8(1), 0}}, {}, {}, only({visible, 0})},
+             {"parent ends", {{life, 1}, {parent.u8(4), 3}}, {}, {}, only({life, 3})},
+             released,
+         });
+}
+
+TEST(LineEndpoint, IsDrawn) {
+    constexpr Address project = 0x8003F7A0, draw = 0x8011B7F4, set_mode = 0x80083DE0;
+    constexpr Place buffer = mem.u32(0x800BF544);
+    const auto end_depth = [](int depth) {
+        return Answers{project, {sets({behind(a1).u32(0), 11}, 50), sets({behind(a1).u32(0), 22}, depth)}};
+    };
+    const Calls projected = {
+        {0x80084660, 0x1F8000F8}, {0x80084690, 0x1F8000F8}, {project, self + 0x60}, {project, self + 0x68}};
+    play({"stage-b-01", 0x8011BE5C, {self}}, {
+                                                 {"in range", {}, end_depth(2047), {projected, {draw, 11, 22, 1535}}},
+                                                 {"too near", {}, end_depth(3), projected, {a2, -1}},
+                                                 {"too far", {}, end_depth(4096), projected, {a2, -1}},
+                                             });
+    play({"stage-b-01",
+          draw,
+          {xy(16, 100), xy(32, 101), 10},
+          {{buffer, packet}, {mem.u32(0x800ED8C8), table}, {table.u32(40), 0x77123456}},
+          {set_mode, sets({behind(a0).u8(3), 2})}},
+         {
+             {"two packets",
+              {},
+              {},
+              {{set_mode, packet + 32, 0, 0, 0x120, 0}},
+              only({{packet.u32(0),
+                     {0x07123456, 0x5A000000, xy(16, 100), 0x405060, xy(0x8018, 100), 0x80A0C0, xy(32, 101), 0x55555555,
+                      0x02000000 | (packet & 0xFFFFFF)}},
+                    {table.u32(40), 0x77000000 | ((packet + 32) & 0xFFFFFF)},
+                    {buffer, packet + 44}})},
+             {.name = "the middle rounds toward zero", .given = {{a0, -3}, {a1, 0}}, .holds = {packet.u32(16), -1}},
+         });
+}
+
+// The draw routine loads its index word once, for the drawer and its test; the drawer reads the table's address
+// before it moves the buffer on, and again after the call.
+TEST(LineEndpoint, ReadsItsSlotInOrder) {
+    constexpr Address project = 0x8003F7A0, draw = 0x8011B7F4, set_mode = 0x80083DE0;
+    constexpr Place buffer = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
+    constexpr Place index = frame(56).s32(0x20);
+    play({"stage-b-01", 0x8011BE5C, {self}, {}, {project, {50, 1000}}},
+         {
+             {.name = "drawn",
+              .accesses = {etc, store(index, 1000), load(index, 1000), load(frame(56).u32(0x18)),
+                           load(frame(56).u32(0x1C)), draw, etc}},
+             {.name = "not drawn",
+              .answers = {project, {50, 3}},
+              .accesses = {etc, store(index, -1), load(index, -1), etc}},
+         });
+    play({"stage-b-01",
+          draw,
+          {xy(16, 100), xy(32, 101), 10},
+          {{buffer, packet}, {ordering_table, table}, {table.u32(40), 0x77123456}}},
+         {
+             {.name = "two packets",
+              .accesses = {etc, store(packet.u8(7), 0x5A), load(ordering_table), load(buffer),
+                           store(buffer, packet + 32), load(packet.u32(0)), etc, store(table.u32(40)), set_mode,
+                           load(ordering_table), load(packet.u32(32)), etc, store(table.u32(40)), load(buffer),
+                           store(buffer, packet + 44)}},
+         });
+}
+
+TEST(PulsingPart, RidesAndPulses) {
+    constexpr Address sin = 0x80083E80;
+    constexpr Place phase = self.u16(0x50);
+    const auto offset = [](int x, int y, int z) { return Calls{{turn, body + 0x18, halves({x, y, z}), 0x1F8000C8}}; };
+    play({"stage-b-01",
+          0x8011BB48,
+          {self},
+          {on_parent,
+           {life, 1},
+           {mem.s16(0x1F8000C0), {7, 7, 7}},
+           {mem.u32(0x80109E4C), {0x8011BC88, 0x8011BCA4, 0x8011BCB8, 0x8011BCD8, 0x8011BCF8}}},
+          turned},
+         {
+             {.name = "sets up",
+              .given = {life, 0},
+              .calls = {{attach_sprite, self, 0x80144360, 6}},
+              .stores = {{self.u8(0x0B), 17},
+                         {self.u8(0x0D), 3},
+                         {self.u8(0x1A), 64},
+                         {self.u8(0x19), 64},
+                         {self.u8(0x18), 64},
+                         {life, 1},
+                         {self.u32(0x3C), 0x1234},
+                         {self.u8(8), 224},
+                         {self.u16(0x5C), 0},
+                         {self.u16(0x5A), 0},
+                         {self.u8(0x47), 0},
+                         {self.u16(0x7A), {4096, 4096, 4096}}}},
+             {"first place", {}, {}, offset(0, 0, -120), {at(self, 101, 202, 303), {visible, 1}, {self.u8(6), 1}}},
+             {.name = "the part before the offset, and the sub-state between y and z",
+              .accesses = {etc, turn, load(body.s16(0x2C)), load(mem.s16(0x1F8000C8)), store(self.u16(0x2E)),
+                           load(body.s16(0x30)), load(mem.s16(0x1F8000CA)), store(self.u16(0x32)), load(self.u8(6)),
+                           load(body.s16(0x34)), load(mem.s16(0x1F8000CC)), store(self.u16(0x36)), etc}},
+             {"second place", {variant, 1}, {}, offset(0, 140, -40)},
+             {"third place", {variant, 2}, {}, offset(0, -140, -40)},
+             {"fourth place", {variant, 3}, {}, offset(-80, 40, 0)},
+             {"fifth place", {variant, 4}, {}, offset(100, -40, 80), {phase, 3072}},
+             {"no place", {variant, 5}, {}, offset(7, 7, 7)},
+             {"pulses",
+              {{self.u8(6), 1}, {phase, 4040}},
+              {sin, -4095},
+              {turn, {sin, 8}},
+              {{phase, 8}, {self.u16(0x7A), {3072, 3072, 3072}}}},
+             {"out of view", {parent.u8(1), 0}, {}, {}, only()},
+             {"drifts off", {{variant, 2}, {parent.u8(4), 3}}, {}, {{0x8013EBE4, self + 0x2C, 0, 2}}, only({life, 3})},
+             released,
+         });
+}
+
+TEST(Companion, LastsWhileTheProgressByteIsSet) {
+    constexpr Address animate = 0x80077B5C, add_base = 0x8011C31C, carry = 0x8011C204;
+    constexpr Place timer = self.u16(0x40), toggle = self.u16(0x42);
+    play({"stage-b-01", 0x8011BF60, {self}, {on_parent, {entry_flag, 1}}},
+         {
+             {.name = "sets up at rest",
+              .given = {state, 2},
+              .calls = {{attach_sprite, self, 0x80144360, 9}, {add_base, self}, {animate, self}},
+              .stores = {{self.u8(0x0D), 0},
+                         {self.u8(0x0B), 16},
+                         {self.u16(0x5A), 0},
+                         {self.u8(8), 0},
+                         {self.u32(0x3C), 0x1234},
+                         {timer, 15},
+                         {life, 1},
+                         {self.u16(0x5C), 0},
+                         {self.u8(0x47), 0},
+                         {self.u16(0x54), {0, 0, 0}},
+                         {toggle, 0},
+                         at(self, 4500, -6915, 9400),
+                         {visible, 1},
+                         {timer, 14}}},
+             {"sets up outside", {entry_flag, 0}, {}, {attach_sprite, add_base}, {{life, 3}, at(self, 0, 0, 0)}},
+             {"carried",
+              {{life, 1}, {timer, 1}},
+              {},
+              {animate, {carry, self}, {attach_sprite, self, 0x80144360, 8}},
+              {timer, {15, 1}}},
+             {"second pose",
+              {{life, {1, 2}}, {timer, {1, 1}}},
+              {},
+              {animate, {attach_sprite, self, 0x80144360, 9}},
+              {timer, {15, 0}}},
+             released,
+         });
+}
+
+TEST(Companion, FliesToItsRestingPlace) {
+    Machine machine("stage-b-01");
+    machine.given({{life, {1, 1}}, {entry_flag, 1}, at(self, 4400, -6800, 9401)});
+    for (int frame = 0; frame < 33; ++frame) {
+        ASSERT_EQ(machine[state], 1);
+        machine.call(0x8011BF60, self);
+    }
+    EXPECT_THAT(machine, Holds({{state, 2}, at(self, 4400 + 96, -6800 - 128 + 16, 9401 - 32)}));
+}
+
+TEST(Companion, StaysBetweenTheCarriersParts) {
+    constexpr Address sin = 0x80083E80, cos = 0x80083F50;
+    play({"stage-b-01",
+          0x8011C204,
+          {self},
+          {on_parent, {second_part.s32(0x2C), {-103, 0, 1}}},
+          {{cos, 4096}, {sin, 2048}}},
+         {
+             {"main actor",
+              {{main_actor.u32(0xD0), body}, {main_actor.u32(0xDC), second_part}, {main_actor.s16(0x56), -5}},
+              {},
+              {{cos, -5}, {sin, -5}},
+              only(at(self, -2, -70, 151))},
+             {"parent",
+              {{self.u8(6), 1}, {parent.u32(0xCC), body}, {parent.u32(0xD8), second_part}, {parent.s16(0x56), 9}},
+              {},
+              {{cos, 9}, {sin, 9}},
+              only(at(self, 59, -70, 120))},
+         });
+}
+
+TEST(Companion, SecondActorFollowsIt) {
+    const Values under = at(self, 10, 225, 30);
+    play({"stage-b-01", 0x8011C3BC, {self}, {on_parent, {entry_flag, 1}}},
+         {
+             {"sets up",
+              {self.u16(0x54), {9, 9, 9}},
+              {},
+              {{set_up_gate, self, 12, 50}, {place, self}},
+              only({under, {life, 1}, {visible, 1}, {self.u16(0x54), {0, 0, 0}}})},
+             {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"sets up outside", {entry_flag, 0}, {}, {set_up_gate}, only({under, {life, 3}, {a0, self}})},
+             {"follows", {life, 1}, {}, {place}, only({under, {visible, 1}})},
+             {.name = "the state is read before the angles are cleared",
+              .accesses = {etc, set_up_gate, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
+                           store(self.u16(0x58)), store(life, 1), etc}},
+             {.name = "the parent's z is read before the base is shown",
+              .given = {life, 1},
+              .accesses = {etc, load(parent.s16(0x36)), store(visible, 1), store(self.u16(0x36)), place, etc}},
+             released,
+         });
+}
+
+}  // namespace
+}  // namespace test
