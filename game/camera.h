@@ -116,8 +116,11 @@ inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 inline constexpr Routine set_alternate_defaults{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
+// Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of view_target.
+inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negative
+inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};  // stage B's follow step: scratch_position_record +0x1E
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K's view sector
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
