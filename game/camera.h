@@ -122,8 +122,11 @@ inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F
 // Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of view_target.
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
-inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negative
-inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};  // stage B's follow step: scratch_position_record +0x1E
+// Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
+// half of what its text calls the follow record, the record at 0x1F8000D0.
+inline constexpr Cell<s16> camera_distance{0x1F8000EE};
+inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};       // stage B's follow step
+inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};  // stage M's follow controller
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K's view sector
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
