@@ -23,6 +23,7 @@ struct Camera : Record {
     FIELD(u8, area_state, 0x03)
     FIELD(u8, handler_state, 0x03)  // stage A's tracker: 0 first run, 1 running, any other value switches it off
     FIELD(u8, mode_byte, 0x03)      // stage B's follow routines: the index into their mode table
+    FIELD(u8, step_index, 0x03)     // stage E's step codes and target selection
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
     // cleared whenever the orbit controller starts following
     FIELD(u8, sub_state, 0x03)    // stage G's camera
@@ -64,13 +65,15 @@ struct Camera : Record {
     // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold; stage I's view point: the radius
     // selector, 1: the orbit radius is the negated +0x6C
     FIELD(u8, mode, 0x64)
-    FIELD(u8, flag_byte, 0x64)     // stage A's tracker and stage B's follow routines: bit 7 is cleared on every run
+    // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
+    FIELD(u8, flag_byte, 0x64)
     FIELD(u8, cam_flags, 0x64)     // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)   // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, probe_result, 0x65)  // stage G's camera: ProbeResult
     FIELD(u8, arrived, 0x66)       // 0x800E806E  CameraArrived; also set where a bound holds the view
     // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
-    // is applied, bit 1 once the height snaps onto its target
+    // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound
+    // moves the point's x or z, 3 once they place it
     FIELD(u8, flags_66, 0x66)
     FIELD(u16, set_up_half, 0x68)    // 0x800E8070
     FIELD(u16, timer, 0x68)          // stage G's camera
