@@ -4,7 +4,7 @@
 // or z at a bound. The closing step holds the point's y within a band last.
 #include "overlays/stage-e/scratch-point/scratch_point.h"
 
-namespace stage_e::scratch_point {
+namespace stage_e::scratch_point_routines {
 namespace {
 
 constexpr Table<u32> step_code_table{0x8010907C};
@@ -58,24 +58,24 @@ Answer place_by_variant() {
             vector->y() = placement_table[entry + 1];
             vector->z() = placement_table[entry + 2];
         }
-        CALL(move_view_towards(view_origin, vector, 0), 0x8010AEDC, 4);
+        CALL(move_view_towards(scratch_point, vector, 0), 0x8010AEDC, 4);
         self->flags_66() = placed;
         v0 = 1;
         goto finish;
     place_variant_4:
         BLOCK(0x8010AEEC, 4);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010AEFC, 10);
-        view_origin->x() = 0x2995;
-        view_origin->y() = -0x14AB;
-        view_origin->z() = 0x3D03;
+        scratch_point->x() = 0x2995;
+        scratch_point->y() = -0x14AB;
+        scratch_point->z() = 0x3D03;
         v0 = 1;
         goto finish;
     place_variant_5:
         BLOCK(0x8010AF24, 4);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010AF34, 9);
-        view_origin->x() = 0x1B64;
-        view_origin->y() = -0x17AE;
-        view_origin->z() = 0x1F76;
+        scratch_point->x() = 0x1B64;
+        scratch_point->y() = -0x17AE;
+        scratch_point->z() = 0x1F76;
         v0 = 1;
     finish:
         JOIN(0x8010AF58, 5);
@@ -119,10 +119,10 @@ Answer run_step() {
             goto store_step;
         selector_below_3:
             BLOCK(0x8010B6E0, 7);
-            if (view_origin->x() >= 0xA28) goto x_bound_held;
+            if (scratch_point->x() >= 0xA28) goto x_bound_held;
             BLOCK(0x8010B6FC, 5);
             mark_bound(self);
-            view_origin->x() = 0xA28;
+            scratch_point->x() = 0xA28;
             goto closing;
         x_bound_held:
             BLOCK(0x8010B710, 5);
@@ -183,17 +183,17 @@ Answer run_step() {
             BLOCK(0x8010B85C, 2);
             self->half_26() = 0;
             JOIN(0x8010B864, 4);
-            if (view_origin->z() >= 0x3C8C) goto common_test;
+            if (scratch_point->z() >= 0x3C8C) goto common_test;
             BLOCK(0x8010B874, 7);
             mark_bound(self);
-            view_origin->z() = 0x3C8C;
+            scratch_point->z() = 0x3C8C;
             goto common_test;
         selector_0f_entry_flag_clear:
             BLOCK(0x8010B890, 6);
-            if (view_origin->z() < 0x3413) goto common_test;
+            if (scratch_point->z() < 0x3413) goto common_test;
             BLOCK(0x8010B8A8, 6);
             mark_bound(self);
-            view_origin->z() = 0x3412;
+            scratch_point->z() = 0x3412;
             goto common_test;
         selector_below_0b:
             BLOCK(0x8010B8C0, 5);
@@ -207,31 +207,31 @@ Answer run_step() {
             self->follow_flags() |= 2;
         x_bound:
             JOIN(0x8010B90C, 3);
-            if (view_origin->x() < 0x4F0D) goto closing;
+            if (scratch_point->x() < 0x4F0D) goto closing;
             BLOCK(0x8010B918, 3);
             mark_bound(self);
             JOIN(0x8010B924, 3);
-            view_origin->x() = 0x4F0D;
+            scratch_point->x() = 0x4F0D;
             goto closing;
         selector_0b:
             BLOCK(0x8010B930, 7);
-            if (view_origin->z() >= 0x199E) goto common_test;
+            if (scratch_point->z() >= 0x199E) goto common_test;
             BLOCK(0x8010B94C, 7);
             mark_bound(self);
-            view_origin->z() = 0x199D;
+            scratch_point->z() = 0x199D;
         common_test:
             JOIN(0x8010B968, 2);
             if (main->y() >= -0x17D4) goto closing;
             BLOCK(0x8010B970, 2);
-            if (u32(u16(view_origin->z()) - 0x1F04) > 0xA28) goto closing;
+            if (u32(u16(scratch_point->z()) - 0x1F04) > 0xA28) goto closing;
             BLOCK(0x8010B978, 2);
             self->half_26() = raised_half_26;
             goto closing;
         selector_18:
             BLOCK(0x8010B980, 3);
-            if (view_origin->x() < 0x252B) {
+            if (scratch_point->x() < 0x252B) {
                 mark_bound(self);
-                view_origin->x() = 0x252A;
+                scratch_point->x() = 0x252A;
             }
             goto closing;
         }
@@ -239,10 +239,10 @@ Answer run_step() {
             self->half_26() = usual_half_26;
             if (main->zone() != 0x10) goto step_down;
             BLOCK(0x8010B9A4, 6);
-            if (view_origin->z() < 0x38A5) goto closing;
+            if (scratch_point->z() < 0x38A5) goto closing;
             BLOCK(0x8010B9BC, 7);
             mark_bound(self);
-            view_origin->z() = 0x38A4;
+            scratch_point->z() = 0x38A4;
             goto closing;
         }
         END_JUMP
@@ -266,12 +266,12 @@ Answer run_step() {
         band_top = upper_end;
     band:
         JOIN(0x8010BA34, 3);
-        point_y = view_origin->y();
+        point_y = scratch_point->y();
         if (point_y < s16(band_top)) goto below_top;
         BLOCK(0x8010BA40, 2);
         self->byte_74() = held_at_upper_end;
         JOIN(0x8010BA48, 6);
-        view_origin->y() = band_top;
+        scratch_point->y() = band_top;
         self->held_y() = band_top;
         goto finish;
     below_top:
@@ -279,7 +279,7 @@ Answer run_step() {
         if (point_y >= lower_end) goto within_band;
         BLOCK(0x8010BA6C, 3);
         self->byte_74() = held_at_lower_end;
-        view_origin->y() = lower_hold;
+        scratch_point->y() = lower_hold;
         JOIN(0x8010BA78, 2);
         self->held_y() = lower_hold;
         goto finish;
@@ -297,7 +297,7 @@ Answer run_step() {
 }
 
 }  // namespace
-}  // namespace stage_e::scratch_point
+}  // namespace stage_e::scratch_point_routines
 
-BODY(stage_e, func_8010AE30, stage_e::scratch_point::place_by_variant());
-BODY(stage_e, func_8010B604, stage_e::scratch_point::run_step());
+BODY(stage_e, func_8010AE30, stage_e::scratch_point_routines::place_by_variant());
+BODY(stage_e, func_8010B604, stage_e::scratch_point_routines::run_step());

@@ -3,7 +3,7 @@
 // Q's position, or fixed halves, into R's triple and sends the point toward a target vector of its own.
 #include "overlays/stage-e/scratch-point/scratch_point.h"
 
-namespace stage_e::scratch_point {
+namespace stage_e::scratch_point_routines {
 namespace {
 
 constexpr Table<u32> case_table{0x80108FBC};  // by selector, from the first selector that it serves
@@ -14,9 +14,9 @@ constexpr s16 set_up_half_EE = -0x802;
 constexpr int target_call_a2 = 0xE0, resident_800782F0_a1 = 0x1F;
 
 void set_point(s32 x, s32 y, s32 z) {
-    view_origin->x() = x;
-    view_origin->y() = y;
-    view_origin->z() = z;
+    scratch_point->x() = x;
+    scratch_point->y() = y;
+    scratch_point->z() = z;
 }
 
 /// A placing case's start: bit 7 of +0x64, and Q's position halves into R's triple.
@@ -54,7 +54,7 @@ Answer gated_placing_case(Ref<Camera> self, Ref<MainActor> q, s32 x, s32 y, s32 
         place_from_q(self, q);
         CALL(resident_8006E3F4(self, self->target()), 0x54, 11);
         write_target(slot, x, y, z);
-        CALL(move_view_towards(view_origin, sp + slot, target_call_a2), 0x80, 2);
+        CALL(move_view_towards(scratch_point, sp + slot, target_call_a2), 0x80, 2);
         return done();
     }
 }
@@ -110,17 +110,17 @@ Answer select_target() {
             goto placing_done;
         }
         CASE(0x8010B170, 7) {
-            if (view_origin->z() < 0x2F47) goto end_test;
+            if (scratch_point->z() < 0x2F47) goto end_test;
             BLOCK(0x8010B18C, 7);
             mark_bound(self);
-            view_origin->z() = 0x2F46;
+            scratch_point->z() = 0x2F46;
             goto end_test;
         }
         CASE(0x8010B1A8, 7) {
-            if (view_origin->z() >= 0x2829) goto end_test;
+            if (scratch_point->z() >= 0x2829) goto end_test;
             BLOCK(0x8010B1C4, 7);
             mark_bound(self);
-            view_origin->z() = 0x2829;
+            scratch_point->z() = 0x2829;
             goto end_test;
         }
         CASE(0x8010B1E0, 5) {
@@ -156,14 +156,14 @@ Answer select_target() {
             self->target()->z() = q->z();
             CALL(resident_8006E3F4(self, self->target()), 0x8010B358, 11);
             write_target(0x40, 0x2910, -0x9FE, 0x1A1B);
-            CALL(move_view_towards(view_origin, sp + 0x40, target_call_a2), 0x8010B384, 2);
+            CALL(move_view_towards(scratch_point, sp + 0x40, target_call_a2), 0x8010B384, 2);
             goto placing_done;
         }
         CASE(0x8010B38C, 14) {
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B3C4, 12);
             write_target_below(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
-            CALL(move_view_towards(view_origin, sp + 0x50, target_call_a2), 0x8010B3F4, 2);
+            CALL(move_view_towards(scratch_point, sp + 0x50, target_call_a2), 0x8010B3F4, 2);
             goto placing_done;
         }
         CASE(0x8010B3FC, 5) {
@@ -175,7 +175,7 @@ Answer select_target() {
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B464, 11);
             write_target(0x60, 0x36D5, -0x87B, 0x1EDB);
-            CALL(move_view_towards(view_origin, sp + 0x60, target_call_a2), 0x8010B490, 2);
+            CALL(move_view_towards(scratch_point, sp + 0x60, target_call_a2), 0x8010B490, 2);
             goto placing_done;
         }
         ALSO(0x8010B42C);
@@ -188,7 +188,7 @@ Answer select_target() {
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B500, 12);
             write_target_below(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
-            CALL(move_view_towards(view_origin, sp + 0x70, target_call_a2), 0x8010B530, 2);
+            CALL(move_view_towards(scratch_point, sp + 0x70, target_call_a2), 0x8010B530, 2);
             goto placing_done;
         }
         ALSO(0x8010B4C8);
@@ -237,6 +237,6 @@ Answer select_target() {
 }
 
 }  // namespace
-}  // namespace stage_e::scratch_point
+}  // namespace stage_e::scratch_point_routines
 
-BODY(stage_e, func_8010AF6C, stage_e::scratch_point::select_target());
+BODY(stage_e, func_8010AF6C, stage_e::scratch_point_routines::select_target());
