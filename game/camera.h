@@ -55,22 +55,23 @@ struct Camera : Record {
     // the main actor's facing
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
-    FIELD(u16, orbit_angle, 0x52)         // stage I's view point
-    FIELD(u16, follow_angle, 0x52)        // stage I's motion helpers: follows the reference's heading
-    FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
-    FIELD(s16, half_56, 0x56)             // 0x800E805E  the area routines set it to 0 and to other constants
-    FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
-    FIELD(s32, amplitude_addend, 0x58)    // stage I's motion helpers: of mode 0
-    FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
+    FIELD(u16, orbit_angle, 0x52)          // stage I's view point
+    FIELD(u16, follow_angle, 0x52)         // stage I's motion helpers: follows the reference's heading
+    FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
+    FIELD(s16, half_56, 0x56)              // 0x800E805E  the area routines set it to 0 and to other constants
+    FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
+    FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0
+    FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
+    FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of view_origin from the target
     // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold; stage I's view point: the radius
     // selector, 1: the orbit radius is the negated +0x6C
     FIELD(u8, mode, 0x64)
     // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
-    FIELD(u8, cam_flags, 0x64)     // stage K's camera scripts: bit 0x80 is set when a script starts
-    FIELD(u8, set_up_byte, 0x65)   // 0x800E806D  both cleared when stage F's follow point is set up
-    FIELD(u8, probe_result, 0x65)  // stage G's camera: ProbeResult
-    FIELD(u8, arrived, 0x66)       // 0x800E806E  CameraArrived; also set where a bound holds the view
+    FIELD(u8, cam_flags, 0x64)           // stage K's camera scripts: bit 0x80 is set when a script starts
+    FIELD(u8, set_up_byte, 0x65)         // 0x800E806D  both cleared when stage F's follow point is set up
+    FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
+    FIELD(u8, arrived, 0x66)             // 0x800E806E  CameraArrived; also set where a bound holds the view
     // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
     // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound
     // moves the point's x or z, 3 once they place it

@@ -120,9 +120,9 @@ Answer start_at_first_point() {
         actor->step() = 0;
         actor->surface_flags() = 0;
         record->yaw() = orbit_yaw;
-        record->distance_term() = orbit_adjustment;
+        record->distance_adjustment() = orbit_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
-        record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_term()) >> 12);
+        record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_adjustment()) >> 12);
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
     hand_over:
         BLOCK(0x801154BC, 3);
@@ -176,7 +176,7 @@ Answer start_at_second_point() {
     set_yaw:
         JOIN(0x801155E0, 8);
         record->yaw() = yaw;
-        record->distance_term() = 0;
+        record->distance_adjustment() = 0;
         record->elevation() = set_up_elevation;
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
         CALL(apply_camera(record, actor->position()), 0x8011560C, 5);
