@@ -1,6 +1,6 @@
 // Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
 // and elevation, applies the fixed set-ups that the entry byte asks for, holds the view for a timed spell, or follows
-// closely while a scene has the object gate.
+// closely while object_gate_byte is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
@@ -18,7 +18,7 @@ constexpr u8 first_set_up_entry = 3, set_up_entries = 5, first_high_entry = 5;
 constexpr s16 low_elevation = 64, raised_elevation = 640, entry_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
 constexpr s16 set_up_distance = -2570;
-/// The stretch of the area that keeps the view low, and the surface bits that raise it.
+/// The area section that keeps the elevation low, and the surface bits that raise it.
 constexpr u8 low_view_section = 8;
 constexpr u16 raising_surfaces = 0xC800;
 

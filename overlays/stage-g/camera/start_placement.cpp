@@ -21,8 +21,8 @@ constexpr Table<u32> start_point_lists{0x80129B6C};
 /// The entry byte whose view takes its point by the band of the actor's start bits.
 constexpr u8 banded_entry_byte = 4;
 
-/// A small main actor stands this much higher at its start.
-constexpr s32 small_start_rise = 70;
+/// What a record whose +0x17E is negative adds to its start point's y.
+constexpr s32 negative_17E_rise = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.
 constexpr u8 standing_state = 36, scripted_state = 6, scripted_sub_state = 4;
@@ -48,7 +48,7 @@ Answer place_at_start_point() {
         y = start->y();
         if (record->status() >= 0) goto stand;
         BLOCK(0x801168E4, 1);
-        y = y + small_start_rise;
+        y = y + negative_17E_rise;
     stand:
         JOIN(0x801168E8, 8);
         record->y() = y;
@@ -82,7 +82,7 @@ Answer start_at_first_point() {
         y = start->y();
         if (actor->status() >= 0) goto stand;
         BLOCK(0x80115308, 1);
-        y = y + small_start_rise;
+        y = y + negative_17E_rise;
     stand:
         JOIN(0x8011530C, 19);
         actor->y() = y;
@@ -150,7 +150,7 @@ Answer start_at_second_point() {
         y = start->y();
         if (actor->status() >= 0) goto stand;
         BLOCK(0x8011554C, 1);
-        y = y + small_start_rise;
+        y = y + negative_17E_rise;
     stand:
         JOIN(0x80115550, 18);
         actor->y() = y;
