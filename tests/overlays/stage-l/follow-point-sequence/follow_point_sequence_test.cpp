@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), boundary = record(1), start = record(2), actor{0x800E7E80};
 constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x8010B568, watch = 0x8006E3F4,
-                  place = 0x8006E3B0, along = 0x8006CEC4, change_state = 0x80054D14, settle = 0x80053D90,
-                  halt = 0x80054198, pause_call = 0x8006EA00;
+                  place = 0x8006E3B0, along = 0x8006CEC4, change_state = 0x80054D14, resident_53D90 = 0x80053D90,
+                  resident_54198 = 0x80054198, pause_call = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
-constexpr Place sequence_word = mem.u32(0x800BF850), setting = mem.u8(0x800BF821), held = mem.u8(0x800BF809),
-                scene = mem.u8(0x800BF841), skip_allowed = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870),
+constexpr Place sequence_word = mem.u32(0x800BF850), setting = mem.u8(0x800BF821), progress_809 = mem.u8(0x800BF809),
+                progress_841 = mem.u8(0x800BF841), skip_allowed = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870),
                 pad = mem.u16(0x800E7E68), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
                 gate = mem.u8(0x1F800137), boundary_ptr = mem.u32(0x1F800260), point_x = mem.s16(0x1F8000D2);
 constexpr Place byte_2A = actor.u8(0x2A);
@@ -92,19 +92,19 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               starting + Values{{actor.s16(0x17E), 0}, {actor.u8(0x145), 7}},
               {},
               {{change_state, actor, 2, 0, with(main_actor_placed)},
-               {settle, actor, with(main_actor_turned)},
-               {halt, actor}},
+               {resident_53D90, actor, with(main_actor_turned)},
+               {resident_54198, actor}},
               only(started + main_actor_placed + main_actor_turned + Values{{actor.s32(0x30), 200 << 16}})},
              {"a negative status stands it 70 lower",
               starting + Values{{actor.s16(0x17E), -1}},
               {},
-              {change_state, settle, halt},
+              {change_state, resident_53D90, resident_54198},
               {{actor.s32(0x30), (200 + 70) << 16}}},
              {"the start path clears both progress bytes",
-              starting + Values{{scene, 1}, {held, 1}},
+              starting + Values{{progress_841, 1}, {progress_809, 1}},
               {},
-              {change_state, settle, halt},
-              {{scene, 0}, {held, 0}}},
+              {change_state, resident_53D90, resident_54198},
+              {{progress_841, 0}, {progress_809, 0}}},
          });
 }
 
@@ -113,10 +113,10 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
          {
              {"the pause counts down", {{phase, 3}, {timer, 5}, floor_low}, {}, {}, only({{timer, 4}, floor_held})},
              {"the pause ends",
-              {{phase, 3}, {timer, 1}, {scene, 1}, {held, 1}},
+              {{phase, 3}, {timer, 1}, {progress_841, 1}, {progress_809, 1}},
               {},
               {},
-              only({{timer, 0}, {phase, 1}, {scene, 0}, {held, 0}})},
+              only({{timer, 0}, {phase, 1}, {progress_841, 0}, {progress_809, 0}})},
              {"a pause of 0 wraps", {{phase, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
              {"the path waits out its timer",
               {{phase, 4}, {timer, 3}, {sequence_word, 2}},
@@ -134,7 +134,7 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {place, along},
               only({{sequence_word, 2}, {timer, 12}, {phase, 5}})},
              {"the button does nothing before", {{phase, 4}, {pad, 0x4000}}, {}, {place, along}, only()},
-             {"the settle holds the path's end",
+             {"the resident_53D90 holds the path's end",
               {{phase, 5}, {timer, 3}},
               {},
               {{place, self, self + 0x38, with(path_held + target_from_boundary)}},
@@ -144,7 +144,7 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {},
               {place},
               {{skip_allowed, 1}, {sequence_word, 0x80}, {gate, 0}, {phase, 1}, {following, 0x7F}, {timer, 0}}},
-             {"a settle of 0 wraps", {{phase, 5}, {timer, 0}}, {}, {place}, {{timer, 0xFFFF}, {phase, 5}}},
+             {"a resident_53D90 of 0 wraps", {{phase, 5}, {timer, 0}}, {}, {place}, {{timer, 0xFFFF}, {phase, 5}}},
          });
 }
 
