@@ -63,8 +63,8 @@ struct Camera : Record {
     FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0
     FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of view_origin from the target
-    // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold; stage I's view point: the radius
-    // selector, 1: the orbit radius is the negated +0x6C
+    // 0x800E806C  bit 7: set by the area routines' follow cases; 1: +0x6C and +0x6E hold; stage I's view point: the
+    // radius selector, 1: the orbit radius is the negated +0x6C
     FIELD(u8, mode, 0x64)
     // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
