@@ -21,6 +21,9 @@ struct Camera : Record {
     FIELD(u8, cam_step, 0x02)  // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
     // 0x800E800B  state of the area's camera routine; stage F's follow controller clears it with each state change
     FIELD(u8, area_state, 0x03)
+    FIELD(u8, handler_state, 0x03)  // stage A's tracker: 0 first run, 1 running, any other value switches it off
+    FIELD(u8, mode_byte, 0x03)      // stage B's follow routines: the index into their mode table
+    FIELD(u8, step_index, 0x03)     // stage E's step codes and target selection
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
     // cleared whenever the orbit controller starts following
     FIELD(u8, sub_state, 0x03)    // stage G's camera
@@ -29,7 +32,9 @@ struct Camera : Record {
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
+    FIELD(s16, sine_angle, 0x0A)      // stage I's motion helpers: the angle whose sine drives the target
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
+    NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
     FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
     FIELD(s16, half_26, 0x26)         // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
     // 0x800E8030  stage B's height step takes it and +0x34 off the view matrix's z translation; stage D's steering
@@ -50,19 +55,27 @@ struct Camera : Record {
     // the main actor's facing
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
-    FIELD(u16, orbit_angle, 0x52)         // stage I's view point
-    FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: follows the reference's heading
-    FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
-    FIELD(s16, half_56, 0x56)             // 0x800E805E  the area routines set it to 0 and to other constants
-    FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
-    FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
-    // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold; stage I's view point: the radius
-    // selector, 1: the orbit radius is the negated +0x6C
+    FIELD(u16, orbit_angle, 0x52)          // stage I's view point
+    FIELD(u16, follow_angle, 0x52)         // stage I's motion helpers: follows the reference's heading
+    FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
+    FIELD(s16, half_56, 0x56)              // 0x800E805E  the area routines set it to 0 and to other constants
+    FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
+    FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0
+    FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
+    FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of view_origin from the target
+    // 0x800E806C  bit 7: set by the area routines' follow cases; 1: +0x6C and +0x6E hold; stage I's view point: the
+    // radius selector, 1: the orbit radius is the negated +0x6C
     FIELD(u8, mode, 0x64)
-    FIELD(u8, cam_flags, 0x64)       // stage K's camera scripts: bit 0x80 is set when a script starts
-    FIELD(u8, set_up_byte, 0x65)     // 0x800E806D  both cleared when stage F's follow point is set up
-    FIELD(u8, probe_result, 0x65)    // stage G's camera: ProbeResult
-    FIELD(u8, arrived, 0x66)         // 0x800E806E  CameraArrived; also set where a bound holds the view
+    // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
+    FIELD(u8, flag_byte, 0x64)
+    FIELD(u8, cam_flags, 0x64)           // stage K's camera scripts: bit 0x80 is set when a script starts
+    FIELD(u8, set_up_byte, 0x65)         // 0x800E806D  both cleared when stage F's follow point is set up
+    FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
+    FIELD(u8, arrived, 0x66)             // 0x800E806E  CameraArrived; also set where a bound holds the view
+    // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
+    // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound
+    // moves the point's x or z, 3 once they place it
+    FIELD(u8, flags_66, 0x66)
     FIELD(u16, set_up_half, 0x68)    // 0x800E8070
     FIELD(u16, timer, 0x68)          // stage G's camera
     FIELD(u16, cam_timer, 0x68)      // 0x800E8070  stage K's camera scripts: frames left to wait
@@ -71,6 +84,7 @@ struct Camera : Record {
     FIELD(u16, side_yaw, 0x6A)     // stage G's camera
     FIELD(u16, shake_phase, 0x6A)  // stage I's view point
     FIELD(s16, distance, 0x6C)     // 0x800E8074  these three place a scene's camera about `focus`
+    FIELD(s16, amplitude, 0x6C)    // stage I's motion helpers: of mode 1
     // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
     // radius
     FIELD(s16, alternate_distance, 0x6C)
@@ -80,7 +94,7 @@ struct Camera : Record {
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
     // 0x800E807C  2 while a ceiling or y bound holds the view, 0 while none does; stage E stores 8 at its lower bound,
-    // stage B 4 while it moves the view's y to a level
+    // stage B's follow step 4 while it ramps the scratch y
     FIELD(u8, byte_74, 0x74)
     // 0x800E807E, the main actor's byte +0x1FE: stages A, D, E, G, Q and Z set it for the length of a landing, an
     // impact or a pause and clear it after; stage B's follow leaves the height alone while it is nonzero
@@ -90,14 +104,16 @@ struct Camera : Record {
     FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
     FIELD(u16, half_7A, 0x7A)          // 0x800E8082  cleared with cam_orbit_speed when stage K's orbit is set up
     FIELD(u16, half_7C, 0x7C)          // 0x800E8084  the same
-    FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's chute ramps it to 128
+    FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's follow step ramps it to 128
 };
 
-/// The camera's record, at main_actor +0x188. The texts of stages A, D, E, H, I, J, L, M, N, O, Q and R give it by its
-/// address or as that offset of main_actor, those of the stages below by a name of their own.
+/// The camera's record, at main_actor +0x188. The texts of stages D, E, H, I, J, L, M, N, O, Q and R, and stage A's
+/// outside its tracker, give it by its address or as that offset of main_actor, those of the stages below by a name of
+/// their own.
 inline constexpr Ptr<Camera> camera{0x800E8008};
 // The record as the texts of some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
 // name takes its stage in front.
+inline constexpr Ptr<Camera> tracker_record{0x800E8008};       // stage A's tracker and main actor set-ups
 inline constexpr Ptr<Camera> follow_record{0x800E8008};        // stages B and F
 inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and K
 inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
@@ -107,8 +123,14 @@ inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 inline constexpr Routine set_alternate_defaults{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
+// Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of view_target.
+inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
-inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negative
+// Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
+// half of what its text calls the follow record, the record at 0x1F8000D0.
+inline constexpr Cell<s16> camera_distance{0x1F8000EE};
+inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};       // stage B's follow step
+inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};  // stage M's follow controller
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K's view sector
 inline constexpr Cell<s16> view_heading{0x1F8000F2};

@@ -1,6 +1,6 @@
-// The camera's steering in this area, by the zone of the main actor's path: each state of the camera's area routine
-// sets the view's distance, height and angles for its stretch, and moves on as the main actor crosses into the next.
-#include "overlays/stage-d/view-steering/area_camera.h"
+// The controller keyed on m, the main actor's +0x2A: each state's handler writes fixed parameters into the controller
+// record and the scratchpad, and moves the state on when m, or the main actor's x, crosses the handler's values.
+#include "overlays/stage-d/view-steering/controller_record.h"
 
 namespace stage_d::view_steering {
 namespace {
@@ -8,17 +8,17 @@ namespace {
 constexpr Table<u32> handlers{0x80109014};
 constexpr int handler_count = 17;
 constexpr Routine start_flag_routine{0x8010CCC0}, ramp_by_reference{0x8010CED0};
-constexpr u8 steering = 0x80, steering_bits = 0x3F;
+constexpr u8 bit_7 = 0x80, low_six_bits = 0x3F;  // in Camera::mode
 constexpr int point_reach = 224;
 
-constexpr Ref<AreaCamera> self{s0};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<ControllerRecord> self{s0};
+constexpr Ref<MainActor> main{s1};
 
-/// Copies the main actor's position into the camera's target and lets the camera take it.
-Call take_player_position() {
-    self->target()->x() = player->x();
-    self->target()->y() = player->y();
-    self->target()->z() = player->z();
+/// Copies the main actor's position into the record's vector and hands it to resident_8006E3F4.
+Call take_main_actor_position() {
+    self->target()->x() = main->x();
+    self->target()->y() = main->y();
+    self->target()->z() = main->z();
     return resident_8006E3F4(self, self->target());
 }
 
@@ -31,8 +31,8 @@ Answer steer() {
     constexpr LocalRecord<Position> spot{16};
     constexpr Int current{v0}, next{v0};
     constexpr Var<u8> state_now{v1};  // read once for the bound and the table
-    constexpr Var<u8> zone{v1};       // the main actor's zone, read once by each handler for its tests
-    constexpr Var<s16> origin_x{v0};  // the view's x, read once for both bounds
+    constexpr Var<u8> m{v1};          // the main actor's +0x2A, read once by each handler for its tests
+    constexpr Var<s16> origin_x{v0};  // P's x, read once for both bounds
 
     STORES(0x8010CF94, 0x8010CFA8, 0x8010CFB4, 0x8010CFFC, 0x8010D00C, 0x8010D01C, 0x8010D030, 0x8010D03C, 0x8010D040,
            0x8010D058, 0x8010D09C, 0x8010D0BC, 0x8010D0C4, 0x8010D0CC, 0x8010D0EC, 0x8010D104, 0x8010D124, 0x8010D154,
@@ -48,7 +48,7 @@ Answer steer() {
     ROUTINE(0x8010CF90, 10) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         if (start_flag) {
             BLOCK(0x8010CFB8, 2);
             CALL(start_flag_routine(self), 0x8010CFC0, 2);
@@ -60,7 +60,7 @@ Answer steer() {
         BLOCK(0x8010CFDC, 7);
         JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
-            // Near the start: +0x28 eases back to 0, and the view keeps between two x.
+            // Handler 0: +0x28 eases back to 0, and P's x keeps between two bounds.
             self->yaw() = 1024;
             current = self->word_28();
             self->follow_flags() = 0;
@@ -83,15 +83,15 @@ Answer steer() {
                 }
             }
             JOIN(0x8010D044, 4);
-            if (player->ground_mode()) {
+            if (main->ground_mode()) {
                 BLOCK(0x8010D054, 4);
                 self->half_26() = 0;
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D064, 4);
-            zone = player->zone();
-            if (zone == 1) {
+            m = main->zone();
+            if (m == 1) {
                 BLOCK(0x8010D074, 7);
                 origin_x = view_origin->x();
                 if (origin_x < 3000) {
@@ -111,7 +111,7 @@ Answer steer() {
                     view_origin->x() = a0;
                 }
                 JOIN(0x8010D0D4, 5);
-                if (player->status() & MainStatus::bit_8000) {
+                if (main->status() & MainStatus::bit_8000) {
                     BLOCK(0x8010D0E8, 2);
                     self->half_26() = 0;
                 } else {
@@ -159,23 +159,23 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D1B0, 2);
-            if (zone == 2) {
+            if (m == 2) {
                 BLOCK(0x8010D1B8, 4);
                 self->yaw() = 0;
                 self->follow_flags() = 130;
                 goto finish;
             }
             BLOCK(0x8010D1C8, 2);
-            if (zone == 4) {
+            if (m == 4) {
                 BLOCK(0x8010D1D0, 2);
                 CALL(resident_8006E8F8(self), 0x8010D1D8, 2);
                 next = 3;
                 goto set_next;
             }
             BLOCK(0x8010D1E0, 2);
-            if (zone == 31) goto state_14;
+            if (m == 31) goto state_14;
             BLOCK(0x8010D1E8, 2);
-            if (zone < 12) goto finish;
+            if (m < 12) goto finish;
             BLOCK(0x8010D1F0, 3);
             set_state(2);
             self->word_28() = 0;
@@ -185,15 +185,15 @@ Answer steer() {
             camera_distance = -1300;
             self->half_26() = -600;
             self->half_56() = 0;
-            zone = player->zone();
-            if (zone == 1) {
+            m = main->zone();
+            if (m == 1) {
                 BLOCK(0x8010D224, 2);
                 CALL(resident_8006E8F8(self), 0x8010D22C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D238, 3);
-            if (zone != 10) goto finish;
+            if (m != 10) goto finish;
             BLOCK(0x8010D244, 2);
             CALL(resident_8006E8F8(self), 0x8010D24C, 2);
             next = 3;
@@ -202,90 +202,90 @@ Answer steer() {
         CASE(0x8010D254, 6) {
             self->word_28() = 0;
             self->half_26() = 0;
-            zone = player->zone();
-            if (zone == 37) {
+            m = main->zone();
+            if (m == 37) {
                 BLOCK(0x8010D26C, 2);
                 next = 9;
                 goto set_next;
             }
             BLOCK(0x8010D274, 2);
-            if (zone == 1) {
+            if (m == 1) {
                 BLOCK(0x8010D27C, 2);
                 set_state(0);
                 goto finish;
             }
             BLOCK(0x8010D284, 2);
-            if (zone != 20) goto finish;
+            if (m != 20) goto finish;
             BLOCK(0x8010D28C, 2);
             set_state(10);
             goto finish;
         }
         CASE(0x8010D294, 2) {
             CALL(ramp_by_reference(self), 0x8010D29C, 4);
-            zone = player->zone();
-            if (zone == 11) {
+            m = main->zone();
+            if (m == 11) {
                 BLOCK(0x8010D2AC, 2);
                 next = 6;
                 goto set_next;
             }
             BLOCK(0x8010D2B4, 2);
-            if (zone != 1) {
+            if (m != 1) {
                 BLOCK(0x8010D2BC, 4);
-                if (!player->ground_mode()) goto low_x;
+                if (!main->ground_mode()) goto low_x;
             }
             BLOCK(0x8010D2CC, 2);
             set_state(1);
             goto finish;
         low_x:
             BLOCK(0x8010D2D4, 5);
-            if (player->x() >= 5400) goto finish;
+            if (main->x() >= 5400) goto finish;
             BLOCK(0x8010D2E8, 7);
             {
                 const u8 mode = self->mode();
                 const u8 state = self->area_state();
-                self->mode() = mode | steering;
+                self->mode() = mode | bit_7;
                 self->area_state() = state + 1;
             }
             goto finish;
         }
         CASE(0x8010D304, 5) {
-            if (player->x() >= 5400) {
+            if (main->x() >= 5400) {
                 BLOCK(0x8010D318, 7);
                 {
                     const u8 state = self->area_state();
                     const u8 mode = self->mode();
                     self->area_state() = state - 1;
-                    self->mode() = mode & steering_bits;
+                    self->mode() = mode & low_six_bits;
                 }
                 goto finish;
             }
             BLOCK(0x8010D334, 4);
-            zone = player->zone();
-            if (zone == 3) {
+            m = main->zone();
+            if (m == 3) {
                 BLOCK(0x8010D344, 3);
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D350, 14);
-            self->mode() = self->mode() | steering;
-            CALL(take_player_position(), 0x8010D388, 10);
+            self->mode() = self->mode() | bit_7;
+            CALL(take_main_actor_position(), 0x8010D388, 10);
             spot->x() = 6300;
             spot->y() = -2585;
             a0 = 4180;
             goto aim;
         }
         CASE(0x8010D3B0, 4) {
-            zone = player->zone();
-            if (zone == 10) {
+            m = main->zone();
+            if (m == 10) {
                 BLOCK(0x8010D3C0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D3CC, 14);
-            self->mode() = self->mode() | steering;
-            CALL(take_player_position(), 0x8010D404, 8);
+            self->mode() = self->mode() | bit_7;
+            CALL(take_main_actor_position(), 0x8010D404, 8);
             spot->x() = 5992;
-            a0 = player->y();
+            a0 = main->y();
             spot->z() = 5574;
             a1 = -3700;
             if (s32(a0) >= -2300) {
@@ -304,23 +304,23 @@ Answer steer() {
         CASE(0x8010D454, 9) {
             camera_distance = -1000;
             self->half_26() = -1100;
-            zone = player->zone();
-            if (zone != 10) goto finish;
+            m = main->zone();
+            if (m != 10) goto finish;
             BLOCK(0x8010D478, 2);
             set_state(3);
             goto update;
         }
         CASE(0x8010D480, 8) {
-            a0 = self->mode() & steering_bits;
+            a0 = self->mode() & low_six_bits;
             self->mode() = a0;
-            zone = player->zone();
-            if (zone != 37) {
+            m = main->zone();
+            if (m != 37) {
                 next = 2;
                 goto set_next;
             }
             BLOCK(0x8010D4A0, 12);
-            self->mode() = a0 | steering;
-            CALL(take_player_position(), 0x8010D4D0, 9);
+            self->mode() = a0 | bit_7;
+            CALL(take_main_actor_position(), 0x8010D4D0, 9);
             spot->x() = 13647;
             spot->y() = -3981;
             a0 = 7165;
@@ -335,8 +335,8 @@ Answer steer() {
             camera_distance = -1998;
             self->half_26() = -992;
             self->half_56() = 0;
-            zone = player->zone();
-            if (zone < 20) {
+            m = main->zone();
+            if (m < 20) {
                 BLOCK(0x8010D534, 1);
                 set_state(2);
             update:
@@ -345,20 +345,20 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D548, 3);
-            if (zone < 23) goto finish;
+            if (m < 23) goto finish;
             BLOCK(0x8010D554, 3);
             next = self->area_state() + 1;
             goto set_next;
         }
         CASE(0x8010D560, 5) {
-            zone = player->zone();
-            if (zone < 23) {
+            m = main->zone();
+            if (m < 23) {
                 BLOCK(0x8010D574, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D580, 3);
-            if (zone < 28) {
+            if (m < 28) {
                 BLOCK(0x8010D5A8, 7);
                 self->byte_77() = 1;
                 self->byte_74() = 0;
@@ -373,22 +373,22 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D5C4, 5) {
-            zone = player->zone();
-            if (zone < 28) {
+            m = main->zone();
+            if (m < 28) {
                 BLOCK(0x8010D5D8, 4);
                 self->byte_74() = 0;
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D5E8, 3);
-            if (zone >= 32) {
+            if (m >= 32) {
                 BLOCK(0x8010D5F4, 3);
                 self->byte_74() = 0;
                 next = 15;
                 goto set_next;
             }
             BLOCK(0x8010D600, 2);
-            if (zone >= 30) {
+            if (m >= 30) {
                 BLOCK(0x8010D608, 3);
                 next = self->area_state() + 1;
                 goto set_next;
@@ -397,13 +397,13 @@ Answer steer() {
             self->byte_74() = 2;
             self->held_y() = -3000;
             self->half_56() = 128;
-            if (player->jump_phase()) goto finish;
+            if (main->jump_phase()) goto finish;
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto near_view_10;
             BLOCK(0x8010D64C, 4);
-            if (player->zone() != 29) goto near_view_10_b;  // read again past the scene bits
+            if (main->zone() != 29) goto near_view_10_b;  // read again past the scene bits
             BLOCK(0x8010D65C, 5);
-            if (player->y() < -2299) goto near_view_10_b;
+            if (main->y() < -2299) goto near_view_10_b;
             BLOCK(0x8010D670, 6);
             self->half_26() = -1400;
             camera_distance = -600;
@@ -418,14 +418,14 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D69C, 5) {
-            zone = player->zone();
-            if (zone < 30) {
+            m = main->zone();
+            if (m < 30) {
                 BLOCK(0x8010D6B0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D6BC, 3);
-            if (zone == 30) {
+            if (m == 30) {
                 BLOCK(0x8010D6D4, 7);
                 self->half_26() = -224;
                 camera_distance = -2070;
@@ -438,20 +438,20 @@ Answer steer() {
         }
         CASE(0x8010D6F0, 5) {
             self->follow_flags() = 0;
-            zone = player->zone();
-            if (zone == 38) {
+            m = main->zone();
+            if (m == 38) {
                 BLOCK(0x8010D704, 2);
                 next = 16;
                 goto set_next;
             }
             BLOCK(0x8010D70C, 2);
-            if (zone == 34) {
+            if (m == 34) {
                 BLOCK(0x8010D714, 3);
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D720, 3);
-            if (zone < 31) {
+            if (m < 31) {
                 BLOCK(0x8010D72C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -463,11 +463,11 @@ Answer steer() {
             }
             JOIN(0x8010D758, 5);
             self->half_56() = 0;
-            if (player->jump_phase()) goto finish;
+            if (main->jump_phase()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);
-                if (player->y() >= -2299) {
+                if (main->y() >= -2299) {
                     BLOCK(0x8010D790, 5);
                     self->half_26() = -1400;
                     camera_distance = -600;
@@ -480,13 +480,13 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D7B8, 5) {
-            zone = player->zone();
-            if (zone < 32) {
+            m = main->zone();
+            if (m < 32) {
                 BLOCK(0x8010D7CC, 3);
                 next = 12;
                 goto set_next;
             }
-            if (zone == 35) {
+            if (m == 35) {
                 BLOCK(0x8010D7D8, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -520,8 +520,8 @@ Answer steer() {
         CASE(0x8010D858, 10) {
             camera_distance = -1700;
             self->half_56() = -256;
-            zone = player->zone();
-            if (zone >= 38) goto finish;
+            m = main->zone();
+            if (m >= 38) goto finish;
         state_14:
             BLOCK(0x8010D880, 1);
             next = 14;

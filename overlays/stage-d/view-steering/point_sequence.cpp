@@ -1,6 +1,6 @@
 // A five-step sequence that places the view's point and target, waits, lets the camera follow them while the target
 // sinks, and settles once the area's progress allows it.
-#include "overlays/stage-d/view-steering/area_camera.h"
+#include "overlays/stage-d/view-steering/controller_record.h"
 
 namespace stage_d::view_steering {
 namespace {

@@ -1,6 +1,6 @@
-// Two small steps of the camera's steering: a ramp of +0x26 along the reference x, and a clamped approach
+// Two small steps of the controller's: a ramp of +0x26 along the reference x, and a clamped approach
 // of +0x28 to a target.
-#include "overlays/stage-d/view-steering/area_camera.h"
+#include "overlays/stage-d/view-steering/controller_record.h"
 
 namespace stage_d::view_steering {
 namespace {
@@ -14,7 +14,7 @@ struct ReferenceBase : Record {
 
 /// +0x26 of a0 from 0 to 120 as the x at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
 Answer threshold_ramp() {
-    constexpr Ref<AreaCamera> self{a0};
+    constexpr Ref<ControllerRecord> self{a0};
     constexpr Ref<ReferenceBase> base{v0};
     constexpr Int along{a1};
 
@@ -46,7 +46,7 @@ Answer threshold_ramp() {
 
 /// Moves +0x28 of a0 by a2 toward a1; answers 1 if it went past and was put on the target.
 Answer clamped_approach() {
-    constexpr Ref<AreaCamera> self{a0};
+    constexpr Ref<ControllerRecord> self{a0};
     constexpr Int target{a1}, step{a2}, moved{v1};
 
     ROUTINE(0x8010DC74, 4) {

@@ -1,6 +1,6 @@
-// The camera's steering while the main actor is in a room of this area, and the +0x26 that the lower stretch
-// takes from the reference x.
-#include "overlays/stage-d/view-steering/area_camera.h"
+// The controller's start-flag routine, which hands the main actor's position and a point of the entry mode to
+// resident routines while the start flag is set, and the ramp of +0x26 along the reference x.
+#include "overlays/stage-d/view-steering/controller_record.h"
 
 namespace stage_d::view_steering {
 namespace {
@@ -20,7 +20,7 @@ constexpr int half_06_step = 20, low_half_06 = 400, high_half_06 = 760, near_zon
 Answer start_flag_routine() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr LocalRecord<Position> spot{16};
-    constexpr Ref<AreaCamera> self{s2};
+    constexpr Ref<ControllerRecord> self{s2};
     constexpr Int entry{s1}, target{s1}, current{v1};
 
     STORES(0x8010CCC8, 0x8010CCD0, 0x8010CCD4, 0x8010CCD8, 0x8010CD40, 0x8010CD60, 0x8010CDBC, 0x8010CDC8, 0x8010CDE8,
@@ -37,7 +37,7 @@ Answer start_flag_routine() {
         BLOCK(0x8010CCF8, 3);
         if (turned_entry_progress == progress_done) goto turned;
         BLOCK(0x8010CD04, 2);
-        goto second_room_point;
+        goto second_fixed_point;
     from_table:
         BLOCK(0x8010CD0C, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
@@ -94,7 +94,7 @@ Answer start_flag_routine() {
             view_matrix->translation()->z() = view_matrix->translation()->z() + step;
         }
         goto arrive;
-    second_room_point:
+    second_fixed_point:
         BLOCK(0x8010CE70, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CE7C, 11);
         spot->x() = entry_mode_points[entry_mode_2]->x();
@@ -115,7 +115,7 @@ Answer start_flag_routine() {
 
 /// +0x26 along the reference x: 0, then -800, a ramp up to 0, 0, a ramp up to 300, and 300.
 Answer ramp_by_reference() {
-    constexpr Ref<AreaCamera> self{a0};
+    constexpr Ref<ControllerRecord> self{a0};
     constexpr Int x{v1};
 
     STORES(0x8010CEE8, 0x8010CEF0, 0x8010CF00, 0x8010CF08, 0x8010CF54, 0x8010CF64, 0x8010CF84, 0x8010CF8C);

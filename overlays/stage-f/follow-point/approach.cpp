@@ -1,5 +1,5 @@
 // How the follow point closes on its place: a sixteenth of the way in the ground plane, an eighth in height, or at
-// once; and the fixed distance and pitch that mode 1 keeps.
+// once; and the fixed distance and elevation of mode 1.
 #include "overlays/stage-f/follow-point/follow_point.h"
 
 namespace stage_f_follow {
@@ -17,10 +17,10 @@ Answer approach_beside() {
         record = a0, trailed = a1, angle = a2 & angle_mask;
         if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80112B58, 4);
-        length = -record->distance();
+        length = -record->alternate_distance();
         if (entry_flag == 0) goto own_elevation;
         BLOCK(0x80112B68, 3);
-        CALL(resident_cos(record->pitch()), 0x80112B74, 2);
+        CALL(resident_cos(record->alternate_elevation()), 0x80112B74, 2);
         goto place;
     own_elevation:
         BLOCK(0x80112B7C, 4);
@@ -71,11 +71,11 @@ Answer approach_height() {
         elevation = record->elevation();
         if (entry_flag == 0) goto rise;
         BLOCK(0x80112D20, 2);
-        elevation = record->pitch();
+        elevation = record->alternate_elevation();
     rise:
         JOIN(0x80112D28, 4);
         CALL(resident_sin(elevation), 0x80112D38, 5);
-        v0 = mul(-record->distance(), v0);
+        v0 = mul(-record->alternate_distance(), v0);
         goto settle;
     own_distance:
         BLOCK(0x80112D4C, 5);
@@ -115,7 +115,7 @@ Answer place_beside() {
         record = a0, trailed = a1, angle = a2 & angle_mask;
         if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80113580, 3);
-        length = -record->distance();
+        length = -record->alternate_distance();
         CALL(resident_cos(record->elevation()), 0x8011358C, 2);
         goto place;
     own_distance:
@@ -157,11 +157,11 @@ Answer place_beside_main_actor() {
     }
 }
 
-/// The distance and pitch that mode 1 keeps, addressed where the record always lies.
-Answer set_distance_and_pitch() {
+/// The mode-1 distance and elevation, set to fixed values and addressed where the record always lies.
+Answer set_mode_1_distance_and_elevation() {
     ROUTINE(0x80113644, 6) {
-        camera->distance() = distance_0x500;
-        camera->pitch() = pitch_0x100;
+        follow_record->alternate_distance() = mode_1_distance;
+        follow_record->alternate_elevation() = mode_1_elevation;
         return ret();
     }
 }
@@ -207,5 +207,5 @@ BODY(stage_f, func_80113550, stage_f_follow::place_beside());
 BODY(stage_f, func_80113394, stage_f_follow::place_beside_main_actor());
 BODY(stage_g, func_801167C4, stage_f_follow::place_beside_main_actor());
 BODY(stage_i, func_8010B470, stage_f_follow::place_beside_main_actor());
-BODY(stage_f, func_80113644, stage_f_follow::set_distance_and_pitch());
+BODY(stage_f, func_80113644, stage_f_follow::set_mode_1_distance_and_elevation());
 BODY(stage_f, func_801134E8, stage_f_follow::turn_by_depth());

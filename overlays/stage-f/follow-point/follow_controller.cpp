@@ -17,8 +17,8 @@ constexpr int entry_pair_split_z = 10000, fallback_pair_split_z = 14000;
 /// What the resident program is told beside a spot of the fallback pair.
 constexpr int fallback_hand_over = 0xE0;
 
-/// transition_byte values after which the view starts far out.
-constexpr u8 first_far_style = 5, far_styles = 2;
+/// transition_byte values after which the set-up takes the far elevation and distance term.
+constexpr u8 first_far_transition = 5, far_transitions = 2;
 constexpr u8 section_at_fallback_spot = 3;
 
 constexpr Routine approach_beside{0x80112B1C}, approach_height{0x80112CE8};
@@ -43,8 +43,8 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
 /// +0x17A is set, or the stage's fixed point in one section.
 Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
-        camera->distance() = distance_0x500;
-        camera->pitch() = pitch_0x100;
+        follow_record->alternate_distance() = mode_1_distance;
+        follow_record->alternate_elevation() = mode_1_elevation;
         record->set_up_byte() = 0;
         record->distance_term() = 0;
         camera_distance = set_up_distance;
@@ -54,7 +54,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         record->yaw() = actor->heading() + half_turn;
         CALL(resident_sin(set_up_elevation), 0x80112E98, 12);
         record->target()->y() = actor->y() + (mul(set_up_distance, v0) >> 12);
-        if (u32(transition_byte - first_far_style) >= far_styles) goto near_view;
+        if (u32(transition_byte - first_far_transition) >= far_transitions) goto usual_set_up;
         BLOCK(0x80112EC8, 14);
         record->elevation() = far_elevation;
         record->distance_term() = far_distance_term;
@@ -64,7 +64,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         CALL(approach_height(record, record->focus()->y()), 0x80112F80, 3);
         CALL(apply_camera(record, actor->position()), 0x80112F8C, 2);
         return done();
-    near_view:
+    usual_set_up:
         BLOCK(0x80112F94, 5);
         if (area_section != section_at_fallback_spot) goto behind;
         BLOCK(0x80112FA8, 13);

@@ -12,21 +12,21 @@
 
 namespace stage_f_follow {
 
-/// Camera::mode 1: its own distance and pitch hold.
+/// Camera::mode 1 selects the mode-1 distance and elevation.
 inline constexpr u8 distance_mode_1 = 1;
 
 /// What the set-up writes, and what the following modes keep.
 inline constexpr s16 set_up_elevation = 0x178, far_elevation = 0x160;
 inline constexpr s16 set_up_distance = -2570;
 inline constexpr s32 far_distance_term = 0x320, raised_distance_term = 0x360;
-inline constexpr s16 distance_0x500 = 0x500, pitch_0x100 = 0x100;
+inline constexpr s16 mode_1_distance = 0x500, mode_1_elevation = 0x100;
 
 /// How near the point counts as arrived: in the ground plane, and in height.
 inline constexpr s32 near_enough = 400, height_snap = 10;
 
 /// The length along the view from the point to the actor: negative, as camera_distance is.
 inline s32 follow_length(Ref<Camera> record) {
-    if (record->mode() == distance_mode_1) return -record->distance();
+    if (record->mode() == distance_mode_1) return -record->alternate_distance();
     return camera_distance + record->distance_term();
 }
 

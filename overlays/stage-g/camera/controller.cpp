@@ -1,6 +1,6 @@
 // Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
 // and elevation, applies the fixed set-ups that the entry byte asks for, holds the view for a timed spell, or follows
-// closely while a scene has the object gate.
+// closely while object_gate_byte is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
@@ -18,7 +18,7 @@ constexpr u8 first_set_up_entry = 3, set_up_entries = 5, first_high_entry = 5;
 constexpr s16 low_elevation = 64, raised_elevation = 640, entry_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
 constexpr s16 set_up_distance = -2570;
-/// The stretch of the area that keeps the view low, and the surface bits that raise it.
+/// The area section that keeps the elevation low, and the surface bits that raise it.
 constexpr u8 low_view_section = 8;
 constexpr u16 raising_surfaces = 0xC800;
 
@@ -42,7 +42,7 @@ Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> actor, int tail)
 
     SECTION(0) {
         CALL(resident_cos(record->elevation()), 0x00, 10);
-        reach = ground_reach(0 - (camera_distance + record->distance_term()), v0);
+        reach = ground_reach(0 - (camera_distance + record->distance_adjustment()), v0);
         angle = (record->yaw() + half_turn) & angle_mask;
         CALL(resident_cos(angle), 0x28, 9);
         camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
@@ -71,8 +71,8 @@ Answer run_camera_controller() {
             // Set-up: the defaults, the view placed behind the actor, then the follow or the close follow.
             stage_camera->alternate_distance() = default_alternate_distance;
             stage_camera->alternate_elevation() = default_alternate_elevation;
-            record->probe_result() = 0;
-            record->distance_term() = 0;
+            record->obstruction_result() = 0;
+            record->distance_adjustment() = 0;
             camera_distance = set_up_distance;
             record->timer() = 0;
             record->sub_state() = 0;
@@ -85,7 +85,7 @@ Answer run_camera_controller() {
             if (u32(transition_byte - first_close_style) >= close_styles) goto at_0x801161B4;
             BLOCK(0x801160F8, 10);
             record->elevation() = close_elevation;
-            record->distance_term() = close_adjustment;
+            record->distance_adjustment() = close_adjustment;
             record->state() = close_follow;
             RUN(0x80116120, 0x8011616C, place_from_actor(record, actor, 13));
             CALL(approach_height(record, record->reference_height()), 0x801161A0, 3);
@@ -113,11 +113,11 @@ Answer run_camera_controller() {
             if (actor->byte_17A() == 0) goto near_in;
         far_off:
             BLOCK(0x80116260, 3);
-            record->distance_term() = far_adjustment;
+            record->distance_adjustment() = far_adjustment;
             goto finish;
         near_in:
             BLOCK(0x8011626C, 3);
-            record->distance_term() = 0;
+            record->distance_adjustment() = 0;
             goto finish;
         }
         CASE(0x80116278, 6) {
@@ -128,7 +128,7 @@ Answer run_camera_controller() {
             CASE(0x801162B4, 7) {
                 // Orbit: placed behind the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
-                reach = ground_reach(0 - (camera_distance + record->distance_term()), v0);
+                reach = ground_reach(0 - (camera_distance + record->distance_adjustment()), v0);
                 angle = (record->yaw() + half_turn) & angle_mask;
                 CALL(resident_cos(angle), 0x80116300, 9);
                 camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
@@ -235,7 +235,7 @@ Answer run_camera_controller() {
         CASE(0x80116710, 5) {
             record->state() += 1;
             CALL(resident_8006CBA8(actor->position()), 0x80116724, 4);
-            record->distance_term() = close_adjustment;
+            record->distance_adjustment() = close_adjustment;
             record->elevation() = close_elevation;
         }
         ALSO(0x80116734);

@@ -92,7 +92,7 @@ Answer approach_beside_body() {
     ROUTINE(0x80115794, 14) {
         frame.open();
         record = a0, actor = a1, angle = a2 & angle_mask;
-        length = camera_distance + record->distance_term();
+        length = camera_distance + record->distance_adjustment();
         if (record->mode() != alternate_mode) goto own_distance;
         BLOCK(0x801157CC, 4);
         length = record->alternate_distance();
@@ -167,7 +167,7 @@ Answer approach_height_body() {
     own_distance:
         BLOCK(0x80115A04, 7);
         CALL(resident_sin(record->elevation()), 0x80115A20, 5);
-        rise = u32(mul(v0, camera_distance + record->distance_term())) >> 12;
+        rise = u32(mul(v0, camera_distance + record->distance_adjustment())) >> 12;
     settle:
         JOIN(0x80115A34, 9);
         target = rise + base;

@@ -22,7 +22,7 @@ s32 halved(s32 offset) {
     return (value < 0 ? value + 1 : value) >> 1;
 }
 
-/// a0: the camera record. Answers and keeps in the record's probe_result whether the view is clear, blocked, or
+/// a0: the camera record. Answers and keeps in the record's obstruction_result whether the view is clear, blocked, or
 /// has a clear side, whose yaw it then leaves in side_yaw.
 Answer obstruction_probe() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -48,13 +48,13 @@ Answer obstruction_probe() {
         scratch_offset_vector->y() = actor->height_62();
         scratch_offset_vector->z() = offset_z;
         CALL(floor_probe(actor->position(), scratch_offset_vector), 0x80115B6C, 18);
-        record->probe_result() = v0;
+        record->obstruction_result() = v0;
         scratch_offset_vector->x() = halved(offset_x);
         scratch_offset_vector->y() = actor->height_62();
         scratch_offset_vector->z() = halved(offset_z);
         CALL(floor_probe(actor->position(), scratch_offset_vector), 0x80115BB4, 6);
-        v0 = (record->probe_result() | v0) & 0xFF;
-        record->probe_result() = v0;
+        v0 = (record->obstruction_result() | v0) & 0xFF;
+        record->obstruction_result() = v0;
         if (v0 == 0) goto answer;
 
         // Where the view stands now.
@@ -103,10 +103,10 @@ Answer obstruction_probe() {
         record->side_yaw() = side;
     side_is_clear:
         JOIN(0x80115D50, 2);
-        record->probe_result() = side_found;
+        record->obstruction_result() = side_found;
     answer:
         JOIN(0x80115D58, 1);
-        v0 = record->probe_result();
+        v0 = record->obstruction_result();
     restore:
         JOIN(0x80115D5C, 10);
         return frame.ret();

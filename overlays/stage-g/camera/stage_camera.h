@@ -15,8 +15,8 @@ namespace stage_g_camera {
 /// Values of StageCamera::state.
 enum ControllerState : u8 { set_up, follow, fixed_set_up, timed_hold, enter_close_follow, close_follow };
 
-/// Values of StageCamera::probe_result; the floor probe's answers 1 and 0xFF, alone or together, mean blocked.
-enum ProbeResult : u8 { path_clear, side_found = 2 };
+/// Values of StageCamera::obstruction_result; the floor probe's answers 1 and 0xFF, alone or together, mean blocked.
+enum ObstructionResult : u8 { path_clear, side_found = 2 };
 
 /// The camera record as stage G's controller keeps it.
 struct StageCamera : Camera {

@@ -21,8 +21,8 @@ constexpr Table<u32> start_point_lists{0x80129B6C};
 /// The entry byte whose view takes its point by the band of the actor's start bits.
 constexpr u8 banded_entry_byte = 4;
 
-/// A small main actor stands this much higher at its start.
-constexpr s32 small_start_rise = 70;
+/// What a record whose +0x17E is negative adds to its start point's y.
+constexpr s32 negative_17E_rise = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.
 constexpr u8 standing_state = 36, scripted_state = 6, scripted_sub_state = 4;
@@ -48,7 +48,7 @@ Answer place_at_start_point() {
         y = start->y();
         if (record->status() >= 0) goto stand;
         BLOCK(0x801168E4, 1);
-        y = y + small_start_rise;
+        y = y + negative_17E_rise;
     stand:
         JOIN(0x801168E8, 8);
         record->y() = y;
@@ -82,7 +82,7 @@ Answer start_at_first_point() {
         y = start->y();
         if (actor->status() >= 0) goto stand;
         BLOCK(0x80115308, 1);
-        y = y + small_start_rise;
+        y = y + negative_17E_rise;
     stand:
         JOIN(0x8011530C, 19);
         actor->y() = y;
@@ -120,9 +120,9 @@ Answer start_at_first_point() {
         actor->step() = 0;
         actor->surface_flags() = 0;
         record->yaw() = orbit_yaw;
-        record->distance_term() = orbit_adjustment;
+        record->distance_adjustment() = orbit_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
-        record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_term()) >> 12);
+        record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_adjustment()) >> 12);
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
     hand_over:
         BLOCK(0x801154BC, 3);
@@ -150,7 +150,7 @@ Answer start_at_second_point() {
         y = start->y();
         if (actor->status() >= 0) goto stand;
         BLOCK(0x8011554C, 1);
-        y = y + small_start_rise;
+        y = y + negative_17E_rise;
     stand:
         JOIN(0x80115550, 18);
         actor->y() = y;
@@ -176,7 +176,7 @@ Answer start_at_second_point() {
     set_yaw:
         JOIN(0x801155E0, 8);
         record->yaw() = yaw;
-        record->distance_term() = 0;
+        record->distance_adjustment() = 0;
         record->elevation() = set_up_elevation;
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
         CALL(apply_camera(record, actor->position()), 0x8011560C, 5);

@@ -151,7 +151,7 @@ Answer follow_yaw_body() {
         CALL(obstruction_probe(record), 0x80115EC4, 2);
         if (v0 == 0) goto toward_heading;
         BLOCK(0x80115ECC, 4);
-        if (record->probe_result() != side_found) goto finish;
+        if (record->obstruction_result() != side_found) goto finish;
         BLOCK(0x80115EDC, 6);
         record->sub_state() = state + 1;
         a0 = s16(record->side_yaw()), a1 = s16(record->yaw()), a2 = fine_steps;

@@ -110,14 +110,14 @@ Answer run_follow_controller() {
             BLOCK(0x8010BF9C, 5);
             watched = current_actor_ptr;
             CALL(resident_8006E3F4(self, watched->position()), 0x8010BFB0, 5);
-            a0 = view_origin;
+            a0 = follow_point;
             target = follow_target_ptr;
             goto aim_at_target;
         follow_target_record:
             BLOCK(0x8010BFC4, 4);
             watched = follow_target_ptr;
             CALL(resident_8006E3F4(self, watched->position()), 0x8010BFD4, 3);
-            a0 = view_origin;
+            a0 = follow_point;
             target = follow_target_ptr;
         aim_at_target:
             JOIN(0x8010BFE0, 10);
@@ -149,7 +149,7 @@ Answer run_follow_controller() {
             goto hold_height;
         }
         else {
-            v0 = scratchpad, v1 = view_origin.address;
+            v0 = scratchpad, v1 = follow_point.address;
             goto hold_test;
         }
     hold_height:
@@ -157,18 +157,18 @@ Answer run_follow_controller() {
         v0 = scratchpad;
     hold:
         JOIN(0x8010C054, 1);
-        v1 = v0 + (view_origin.address - scratchpad);
+        v1 = v0 + (follow_point.address - scratchpad);
     hold_test:
         JOIN(0x8010C058, 5);
         {
-            const bool low = view_origin->y() < height_floor;
+            const bool low = follow_point->y() < height_floor;
             v0 = height_held;  // the delay slot's, left on both ways
             if (!low) goto not_held;
         }
         BLOCK(0x8010C06C, 5);
         self->height_hold() = height_held;
         v0 = height_floor;
-        view_origin->y() = height_floor;
+        follow_point->y() = height_floor;
         self->held_height() = height_floor;
         goto finish;
     not_held:

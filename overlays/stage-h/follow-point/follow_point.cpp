@@ -37,9 +37,9 @@ Answer close_on_goal() {
         distance = v0;
         CALL(resident_cos(direction), 0x8010BC04, 9);
         distance = s16(distance);
-        view_origin->fine_x() += mul(v0, distance);
+        follow_point->fine_x() += mul(v0, distance);
         CALL(resident_sin(direction), 0x8010BC28, 7);
-        view_origin->fine_z() -= mul(v0, distance);
+        follow_point->fine_z() -= mul(v0, distance);
         if (distance > near_enough) return done();
         BLOCK(0x8010BC44, 4);
         request->follow_flags() |= arrived_horizontally;
@@ -85,16 +85,16 @@ Answer ease_behind_target() {
         range = 0 - u16(camera_distance);
     height_step:
         JOIN(0x8010BAF8, 11);
-        height = u16(view_origin->y());
+        height = u16(follow_point->y());
         goal = u16(view_target->y());
         gap = height + lead - goal;
         if (within_snap(gap)) goto snap;
         BLOCK(0x8010BB24, 6);
-        view_origin->fine_y() -= (s32(gap) << 16) >> 3;
+        follow_point->fine_y() -= (s32(gap) << 16) >> 3;
         goto ground_step;
     snap:
         BLOCK(0x8010BB3C, 5);
-        view_origin->y() = goal - lead;
+        follow_point->y() = goal - lead;
         request->follow_flags() |= arrived_in_height;
     ground_step:
         JOIN(0x8010BB50, 4);
@@ -105,8 +105,8 @@ Answer ease_behind_target() {
         CALL(resident_sin(angle), 0x8010BB84, 18);
         {
             const s32 goal_z = u16(target->z()) - (mul(v0, range) >> 12);
-            dz = s16(goal_z - u16(view_origin->z()));
-            dx = s16(goal_x - u16(view_origin->x()));
+            dz = s16(goal_z - u16(follow_point->z()));
+            dx = s16(goal_x - u16(follow_point->x()));
         }
         RUN(0x8010BBCC, 0x8010BC44, close_on_goal());
     finish:
@@ -141,16 +141,16 @@ Answer ease_beside_target() {
         heading = heading + step_turn;
     height_step:
         JOIN(0x8010BCCC, 11);
-        height = u16(view_origin->y()) + step_drop;
+        height = u16(follow_point->y()) + step_drop;
         goal = u16(target->follow_height());
         gap = height - goal;
         if (within_snap(gap)) goto snap;
         BLOCK(0x8010BCF8, 6);
-        view_origin->fine_y() -= (s32(gap) << 16) >> 3;
+        follow_point->fine_y() -= (s32(gap) << 16) >> 3;
         goto ground_step;
     snap:
         BLOCK(0x8010BD10, 5);
-        view_origin->y() = goal - step_drop;
+        follow_point->y() = goal - step_drop;
         request->follow_flags() |= arrived_in_height;
     ground_step:
         JOIN(0x8010BD24, 4);
@@ -164,9 +164,9 @@ Answer ease_beside_target() {
         {
             const s32 reach_z = mul(v0, step_reach) >> 12;
             const u16 goal_z = target->z();
-            const u16 point_z = view_origin->z();
+            const u16 point_z = follow_point->z();
             dz = s16(goal_z - reach_z - point_z);
-            dx = s16(goal_x - u16(view_origin->x()));
+            dx = s16(goal_x - u16(follow_point->x()));
         }
         RUN(0x8010BD9C, 0x8010BE14, close_on_goal());
         JOIN(0x8010BE24, 9);

@@ -27,7 +27,7 @@ struct FollowTarget : Actor {
 /// Bits of FollowRequest::follow_flags; the follow routines only set them.
 enum FollowFlags : u8 { arrived_horizontally = 0x01, arrived_in_height = 0x02 };
 
-// The follow point is view_origin; its goal height is the height half of view_target, and camera_distance, negated,
+// The follow point is follow_point; its goal height is the height half of view_target, and camera_distance, negated,
 // is its range.
 
 /// Horizontal distance that counts as arrived, and how near the height snaps to its goal.

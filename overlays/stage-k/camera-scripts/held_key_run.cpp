@@ -9,8 +9,8 @@ constexpr Table<u32> held_steps{0x80109010};  // by Camera::cam_step, in overlay
 constexpr u32 step_count = 8;
 constexpr u16 hold = 60;
 constexpr s32 move_frames = 60;
-constexpr s32 opening_code = 12;  // handed to resident_8001D71C as the script starts
-constexpr u8 stage_answers = 3;   // camera_cue, as the stage sets it
+constexpr s32 start_code = 12;   // handed to resident_8001D71C as the script starts
+constexpr u8 stage_answers = 3;  // camera_cue, as the stage sets it
 
 /// a0: the camera record.
 Answer play_held_key_run() {
@@ -31,7 +31,7 @@ Answer play_held_key_run() {
             self->cam_step() += 1;
             self->cam_flags() |= script_steers;
             CALL(set_camera_key(self, camera_key_table[0]), 0x8010A030, 2);
-            CALL(resident_8001D71C(opening_code), 0x8010A038, 3);
+            CALL(resident_8001D71C(start_code), 0x8010A038, 3);
             self->cam_timer() = hold;
             goto tail;
         }

@@ -1,35 +1,36 @@
-// The camera script that plays two long key lists, one key a call: an opening shot with an effect, a first list, a
-// wait for the screen, then a second list until it reaches its 221st key, when the stage is sent on to its exit.
+// The camera script that plays two long key lists, one key a call. Step 0 hands a single key and resident_8003116C
+// the value 0x1600, then plays the first list; step 1, each time camera_wait_byte has been cleared, plays the second
+// list, and once it reaches key 221 writes 3 and 0x1502 to the progress cells 0x800BF839 and 0x800BF83A.
 #include "game/compare_tree.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Address opening_key = 0x80114EE4;
+constexpr Address single_key = 0x80114EE4;
 constexpr Array<CameraKey> first_list{0x80113D08}, second_list{0x801131BC};
 
 /// Camera::cam_step.
 struct Step {
-    enum : u8 { opening, second_list, count };
+    enum : u8 { first_step, second_step, count };
 };
-/// Camera::cam_substep in the opening step, an index of opening_steps.
-struct Opening {
-    enum : u8 { first_shot, holding, first_list_start, first_list, waiting_for_screen, count };
+/// Camera::cam_substep in step 0, an index of first_step_table.
+struct FirstStep {
+    enum : u8 { single_key_step, holding, first_list_start, first_list, waiting, count };
 };
-/// Camera::cam_substep in the second step.
-struct Closing {
-    enum : u8 { start, waiting_for_screen, playing_to_the_exit, playing_on };
+/// Camera::cam_substep in step 1.
+struct SecondStep {
+    enum : u8 { start, waiting, playing_to_the_last_key, playing_on };
 };
 
-constexpr Table<u32> opening_steps{0x80108FD0};  // by Opening, in overlay data
+constexpr Table<u32> first_step_table{0x80108FD0};  // by FirstStep, in overlay data
 
-constexpr u16 opening_hold = 60;
-constexpr s32 opening_effect = 0x1600;
-constexpr s16 exit_key = 221;  // the second list sends the stage on once it has played this many
-constexpr u8 screen_changes = 1, screen_changes_and_waits = 2;
-constexpr u8 leave_by_exit = 3;
-constexpr u16 exit_to = 0x1502;  // area 0x15, section 2
+constexpr u16 single_key_hold = 60;
+constexpr s32 resident_8003116C_a0 = 0x1600;
+constexpr s16 last_key = 221;  // the second list writes the progress cells once it has played this many
+constexpr u8 wait_value_1 = 1, wait_value_2 = 2;  // what it writes to camera_wait_byte
+constexpr u8 request_value = 3;
+constexpr u16 request_code_value = 0x1502;
 
 /// a0: the camera record.
 Answer play_long_lists() {
@@ -43,26 +44,26 @@ Answer play_long_lists() {
         frame.open();
         self = a0;
         step = self->cam_step();
-        if (step == Step::opening) goto opening;
+        if (step == Step::first_step) goto first_step;
         BLOCK(0x80109864, 2);
-        if (step == Step::second_list) goto second_list;
+        if (step == Step::second_step) goto second_list;
         BLOCK(0x8010986C, 2);
         goto idle;
 
-    opening:
+    first_step:
         BLOCK(0x80109874, 5);
         substep = self->cam_substep();
-        if (u32(substep) >= Opening::count) goto idle;
+        if (u32(substep) >= FirstStep::count) goto idle;
         BLOCK(0x80109888, 7);
-        JUMP(opening_steps[substep])
+        JUMP(first_step_table[substep])
         CASE(0x801098A4, 10) {
             self->cam_flags() |= script_steers;
             camera_cue = 0;
             self->cam_key_index() = 0;
-            CALL(set_camera_key(self, opening_key), 0x801098CC, 9);
-            self->cam_timer() = opening_hold;
+            CALL(set_camera_key(self, single_key), 0x801098CC, 9);
+            self->cam_timer() = single_key_hold;
             self->cam_substep() += 1;
-            CALL(spawn_effect_at(opening_effect, self + 0x08, 0), 0x801098F0, 2);
+            CALL(spawn_effect_at(resident_8003116C_a0, self + 0x08, 0), 0x801098F0, 2);
             goto tail;
         }
         CASE(0x801098F8, 7) {
@@ -102,14 +103,14 @@ Answer play_long_lists() {
         first_list_over:
             BLOCK(0x80109A20, 7);
             self->cam_substep() += 1;
-            camera_wait_byte = screen_changes_and_waits;
+            camera_wait_byte = wait_value_2;
             goto tail;
         }
         CASE(0x80109A3C, 5) {
             if (camera_wait_byte != 0) goto tail;
             BLOCK(0x80109A50, 11);
             camera_cue = 4;
-            self->cam_substep() = Closing::start;
+            self->cam_substep() = SecondStep::start;
             self->cam_key_index() = 0;
             self->cam_step() += 1;
             CALL(set_camera_key(self, second_list[0]), 0x80109A7C, 2);
@@ -122,47 +123,47 @@ Answer play_long_lists() {
         substep = self->cam_substep();
         RUN(0x80109A94, 0x80109ABC, section::pass_short_split_tree_of_four(substep));
         SELECT(substep)
-        WHEN(Closing::start) {
+        WHEN(SecondStep::start) {
             // The key at the index is handed again, and the index stays.
             BLOCK(0x80109AC4, 13);
-            camera_wait_byte = screen_changes;
+            camera_wait_byte = wait_value_1;
             self->cam_substep() += 1;
             CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109AF8, 2);
             goto tail;
         }
-        WHEN(Closing::waiting_for_screen) {
+        WHEN(SecondStep::waiting) {
             BLOCK(0x80109B00, 5);
             if (camera_wait_byte != 0) goto tail;
             BLOCK(0x80109B14, 6);
-            self->cam_substep() = Closing::playing_to_the_exit;
+            self->cam_substep() = SecondStep::playing_to_the_last_key;
             camera_cue = 5;
             goto tail;
         }
-        WHEN(Closing::playing_to_the_exit) {
+        WHEN(SecondStep::playing_to_the_last_key) {
             BLOCK(0x80109B2C, 6);
             key = self->cam_key_index();
-            if (key == list_ended) goto test_for_exit;
+            if (key == list_ended) goto test_for_last_key;
             BLOCK(0x80109B44, 5);
             CALL(set_camera_key(self, second_list[key]), 0x80109B58, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
-            if (second_list[s16(index)]->first_half() != 0) goto exit_key_played;
+            if (second_list[s16(index)]->first_half() != 0) goto last_key_played;
             BLOCK(0x80109B90, 1);
             self->cam_key_index() = list_ended;
-        exit_key_played:
+        last_key_played:
             JOIN(0x80109B94, 1);
-        test_for_exit:
+        test_for_last_key:
             JOIN(0x80109B98, 4);
-            if (self->cam_key_index() < exit_key) goto tail;
+            if (self->cam_key_index() < last_key) goto tail;
             BLOCK(0x80109BA8, 13);
-            self->cam_substep() = Closing::start;
+            self->cam_substep() = SecondStep::start;
             self->cam_step() += 1;
-            camera_wait_byte = screen_changes_and_waits;
-            boundary_request = leave_by_exit;
-            boundary_request_code = exit_to;
+            camera_wait_byte = wait_value_2;
+            boundary_request = request_value;
+            boundary_request_code = request_code_value;
             goto tail;
         }
-        WHEN(Closing::playing_on) {
+        WHEN(SecondStep::playing_on) {
             BLOCK(0x80109BDC, 6);
             key = self->cam_key_index();
             if (key == list_ended) goto tail;

@@ -13,7 +13,7 @@ constexpr Table<u32> orbit_steps{0x80109030};  // by Camera::cam_step, in overla
 constexpr u32 step_count = 7;
 constexpr s16 first_key = 5;
 constexpr u16 hold = 60, closing_wait = 150;
-constexpr s32 opening_code = 13;  // handed to resident_8001D71C as the script starts
+constexpr s32 start_code = 13;  // handed to resident_8001D71C as the script starts
 
 constexpr s16 slow_from_angle = 129;  // below it the orbit brakes and the heights move
 constexpr s16 top_speed = 16, least_speed = 4;
@@ -24,7 +24,7 @@ constexpr s16 focus_floor = 200, origin_ceiling = 400;  // below the target's y
 struct Reached {
     enum : u8 { focus = 1, origin = 2, both = 3 };
 };
-constexpr u8 leave_after_orbit = 8;  // boundary_request
+constexpr u8 request_value = 8;  // boundary_request
 
 /// a0: the camera record.
 Answer play_orbit() {
@@ -47,7 +47,7 @@ Answer play_orbit() {
             self->cam_step() += 1;
             self->cam_flags() |= script_steers;
             CALL(set_camera_key(self, camera_key_table[first_key]), 0x8010A288, 2);
-            CALL(resident_8001D71C(opening_code), 0x8010A290, 3);
+            CALL(resident_8001D71C(start_code), 0x8010A290, 3);
             self->cam_timer() = hold;
             goto run_ends;
         }
@@ -216,7 +216,7 @@ Answer play_orbit() {
             BLOCK(0x8010A634, 9);
             self->cam_step() += 1;
             camera_wait_byte = 2;
-            boundary_request = leave_after_orbit;
+            boundary_request = request_value;
         }
         END_JUMP
 

@@ -1,8 +1,9 @@
-// A record that takes the follow point and the main actor through a short scene: it primes the follow range, waits
-// for a follow mode, lets the follow point trail the main actor, then either pauses or puts the main actor at the
-// area's start and moves the follow point along a fixed path until a button or the area signal ends it. The floor
-// check that several phases end with keeps the follow point from drifting below x 12600 while the area signal says
-// so and the main actor stands outside zones 7 to 18; it is also a routine of its own.
+// A record that runs a six-phase sequence on the follow point and the main actor: it primes the follow range, waits
+// for the follow mode byte, lets the follow routine place the point behind the main actor, then either pauses or puts
+// the main actor at the area's start position and passes the point and a fixed point to a resident routine until
+// pad button 0x4000 or the sequence word ends it. The floor check that several phases end with holds the follow
+// point's x at 12600 or more while the sequence word is 0x80 and the main actor's +0x2A lies outside 7 to 18; it is
+// also a routine of its own.
 #include "game/area_places.h"
 #include "game/camera.h"
 #include "game/input.h"
@@ -23,16 +24,16 @@ struct FollowSequence : Actor {
 };
 
 enum Phase : u8 { prime, wait_for_mode, follow, pause, path, settle, phase_count };
-/// Values of follow_mode_byte: 1 lets the follow point trail the main actor; 2 and above only keep the target watched.
-enum FollowMode : u8 { not_following, trailing };
+/// Values of follow_mode_byte: 1 runs the follow routine; 2 and above only resident_8006E3F4.
+enum FollowMode : u8 { not_following, follow_routine };
 
-/// Values of area_signal that this scene reads and writes.
-enum Signal : s32 { signal_start = 1, signal_leave_path = 2, signal_floor_check = 0x80 };
+/// Values of the sequence word, area_signal, that this sequence reads and writes.
+enum SequenceWord : s32 { start_path = 1, to_phase_5 = 2, floor_check_applies = 0x80 };
 
 /// The main actor starts at the second place of the area's list.
 constexpr s32 start_place = 1;
 
-constexpr u16 skip_button = 0x4000;
+constexpr u16 button_4000 = 0x4000;
 
 constexpr Table<u32> phase_table{0x80108FF8};
 constexpr u8 following_bit = 0x80, floor_held_bit = 0x01;
@@ -50,12 +51,12 @@ constexpr s16 target_rise = 500;
 constexpr u8 taken_main_state = 4, taken_state = 33;
 constexpr s32 taken_pose = 2, taken_pose_mode = 0;
 constexpr s16 taken_heading = 2048, low_stand_offset = 70;
-constexpr u8 zone_mask = 0x7F;
+constexpr u8 byte_2A_mask = 0x7F;
 
-/// The floor check holds the follow point's x at this or more, unless the main actor's zone lies from
-/// first_unchecked_zone up to, not including, past_unchecked_zones.
+/// The floor check holds the follow point's x at this or more, unless the main actor's +0x2A lies from
+/// first_unchecked_byte up to, not including, past_unchecked_bytes.
 constexpr s16 floor_x = 12600;
-constexpr u8 first_unchecked_zone = 7, past_unchecked_zones = 19;
+constexpr u8 first_unchecked_byte = 7, past_unchecked_bytes = 19;
 
 /// a0: the record. No result: v0 keeps what the last step left.
 Answer run_follow_point_sequence() {
@@ -64,7 +65,7 @@ Answer run_follow_point_sequence() {
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<BoundaryRecord> boundary{v1};
     constexpr Ref<AreaPlaces> places{v1};
-    constexpr Int phase{v1}, mode{v1}, zone{v0};
+    constexpr Int phase{v1}, mode{v1}, byte_2A{v0};
     constexpr LocalRecord<Position> path_point{16};
 
     ROUTINE(0x8010B78C, 11) {
@@ -88,12 +89,12 @@ Answer run_follow_point_sequence() {
             self->follow_flags() |= following_bit;
             ++self->phase();
             CALL(ease_behind_target(self, actor, 0), 0x8010B83C, 5);
-            if (area_signal != signal_floor_check) goto watch_call;
+            if (area_signal != floor_check_applies) goto watch_call;
             BLOCK(0x8010B850, 5);
-            zone = actor->zone();
-            if (u32(zone) < first_unchecked_zone) goto clamp_x;
+            byte_2A = actor->zone();
+            if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
             BLOCK(0x8010B864, 2);
-            goto upper_zone_test;  // the rest of the floor check is phase 2's
+            goto upper_byte_test;  // the rest of the floor check is phase 2's
         }
         CASE(0x8010B86C, 5) {
             mode = follow_mode_byte;
@@ -102,12 +103,12 @@ Answer run_follow_point_sequence() {
             self->heading() = 0;
             camera_distance = follow_range;
             progress_800BF821 = follow_setting;
-            if (area_signal != signal_start) goto pause_first;
+            if (area_signal != start_path) goto pause_first;
             BLOCK(0x8010B8B4, 34);
             self->phase() = path;
-            view_origin->x() = start_x;
-            view_origin->y() = start_y;
-            view_origin->z() = start_z;
+            follow_point->x() = start_x;
+            follow_point->y() = start_y;
+            follow_point->z() = start_z;
             boundary = boundary_record_ptr;
             self->target_point()->x() = boundary->x();
             self->target_point()->y() = u16(boundary->y()) - target_rise;
@@ -127,7 +128,7 @@ Answer run_follow_point_sequence() {
             actor->state() = taken_state;
             actor->sub_state() = 0;
             actor->step() = 0;
-            actor->zone() = places->place(start_place)->zone_byte() & zone_mask;
+            actor->zone() = places->place(start_place)->zone_byte() & byte_2A_mask;
             CALL(resident_object_change_state(actor, taken_pose, taken_pose_mode), 0x8010B9B0, 5);
             actor->heading() = taken_heading;
             actor->jump_phase() = 0;
@@ -149,25 +150,25 @@ Answer run_follow_point_sequence() {
 
         mode_tests:
             BLOCK(0x8010BA18, 2);
-            if (mode != trailing) goto floor_check;
+            if (mode != follow_routine) goto floor_check;
             BLOCK(0x8010BA20, 5);
             CALL(ease_behind_target(self, actor, 0), 0x8010BA34, 1);
         floor_check:
             JOIN(0x8010BA38, 6);
-            if (area_signal != signal_floor_check) goto watch;
+            if (area_signal != floor_check_applies) goto watch;
             BLOCK(0x8010BA50, 5);
-            zone = actor->zone();
-            if (u32(zone) < first_unchecked_zone) goto clamp_x;
+            byte_2A = actor->zone();
+            if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
             BLOCK(0x8010BA64, 1);
-        upper_zone_test:
+        upper_byte_test:
             JOIN(0x8010BA68, 2);
-            if (u32(zone) < past_unchecked_zones) goto watch;
+            if (u32(byte_2A) < past_unchecked_bytes) goto watch;
             BLOCK(0x8010BA70, 1);
         clamp_x:
             JOIN(0x8010BA74, 6);
-            if (view_origin->x() >= floor_x) goto watch;
+            if (follow_point->x() >= floor_x) goto watch;
             BLOCK(0x8010BA8C, 5);
-            view_origin->x() = floor_x;
+            follow_point->x() = floor_x;
             self->point_flags() |= floor_held_bit;
         watch:
             JOIN(0x8010BAA0, 1);
@@ -189,17 +190,17 @@ Answer run_follow_point_sequence() {
             self->phase() = wait_for_mode;
         late_floor_check:
             JOIN(0x8010BAF8, 6);
-            if (area_signal != signal_floor_check) goto finish;
+            if (area_signal != floor_check_applies) goto finish;
             BLOCK(0x8010BB10, 5);
-            zone = actor->zone();
-            if (u32(zone) < first_unchecked_zone) goto late_clamp_x;
+            byte_2A = actor->zone();
+            if (u32(byte_2A) < first_unchecked_byte) goto late_clamp_x;
             BLOCK(0x8010BB24, 3);
-            if (u32(zone) < past_unchecked_zones) goto finish;
+            if (u32(byte_2A) < past_unchecked_bytes) goto finish;
         late_clamp_x:
             BLOCK(0x8010BB30, 6);
-            if (view_origin->x() >= floor_x) goto finish;
+            if (follow_point->x() >= floor_x) goto finish;
             BLOCK(0x8010BB48, 6);
-            view_origin->x() = floor_x;
+            follow_point->x() = floor_x;
             self->point_flags() |= floor_held_bit;
             goto finish;
         }
@@ -208,21 +209,21 @@ Answer run_follow_point_sequence() {
             path_point->x() = path_x;
             path_point->y() = path_y;
             path_point->z() = path_z;
-            CALL(move_view_towards(view_origin, path_point, path_speed), 0x8010BB98, 4);
-            if (self->timer() == 0) goto check_skip;
+            CALL(move_view_towards(follow_point, path_point, path_speed), 0x8010BB98, 4);
+            if (self->timer() == 0) goto check_button;
             BLOCK(0x8010BBA8, 5);
             --self->timer();
             goto finish;
-        check_skip:
+        check_button:
             BLOCK(0x8010BBBC, 5);
-            if (path_skip_allowed == 0) goto check_signal;
+            if (path_skip_allowed == 0) goto check_sequence_word;
             BLOCK(0x8010BBD0, 2);
-            if ((pad_buttons & skip_button) == 0) goto check_signal;
+            if ((pad_buttons & button_4000) == 0) goto check_sequence_word;
             BLOCK(0x8010BBD8, 5);
-            area_signal = signal_leave_path;
-        check_signal:
+            area_signal = to_phase_5;
+        check_sequence_word:
             JOIN(0x8010BBEC, 3);
-            if (area_signal != signal_leave_path) goto finish;
+            if (area_signal != to_phase_5) goto finish;
             BLOCK(0x8010BBF8, 2);
             self->timer() = settle_time;
             JOIN(0x8010BC00, 2);
@@ -230,9 +231,9 @@ Answer run_follow_point_sequence() {
             goto finish;
         }
         CASE(0x8010BC08, 21) {
-            view_origin->x() = path_x;
-            view_origin->y() = path_y;
-            view_origin->z() = path_z;
+            follow_point->x() = path_x;
+            follow_point->y() = path_y;
+            follow_point->z() = path_z;
             boundary = boundary_record_ptr;
             self->target_point()->x() = boundary->x();
             self->target_point()->y() = u16(boundary->y()) - target_rise;
@@ -241,7 +242,7 @@ Answer run_follow_point_sequence() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8010BC78, 11);
             path_skip_allowed = 1;
-            area_signal = signal_floor_check;
+            area_signal = floor_check_applies;
             object_gate_byte = 0;  // the main actor's boundary and event handler runs again
             self->phase() = wait_for_mode;
             self->follow_flags() &= u8(~following_bit);
@@ -258,20 +259,20 @@ Answer run_follow_point_sequence() {
 /// a0: the record to mark. No result. The floor check alone, as a leaf.
 Answer check_follow_floor() {
     constexpr Ref<FollowSequence> record{a0};
-    constexpr Int zone{v0};
+    constexpr Int byte_2A{v0};
 
     ROUTINE(0x8010BCC8, 7) {
-        if (area_signal != signal_floor_check) goto done;
+        if (area_signal != floor_check_applies) goto done;
         BLOCK(0x8010BCE4, 5);
-        zone = main_actor->zone();
-        if (u32(zone) < first_unchecked_zone) goto clamp_x;
+        byte_2A = main_actor->zone();
+        if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
         BLOCK(0x8010BCF8, 3);
-        if (u32(zone) < past_unchecked_zones) goto done;
+        if (u32(byte_2A) < past_unchecked_bytes) goto done;
     clamp_x:
         BLOCK(0x8010BD04, 6);
-        if (view_origin->x() >= floor_x) goto done;
+        if (follow_point->x() >= floor_x) goto done;
         BLOCK(0x8010BD1C, 5);
-        view_origin->x() = floor_x;
+        follow_point->x() = floor_x;
         record->point_flags() |= floor_held_bit;
     done:
         JOIN(0x8010BD30, 2);

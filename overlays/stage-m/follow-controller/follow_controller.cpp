@@ -1,6 +1,6 @@
-// The follow controller of stage M: while no follow mode is set it keeps the follow setting that the main actor's
-// zone picks, close or wide; once a mode is set it follows the main actor, easing the follow record behind it in
-// mode 1; when the mode ends it settles for a few calls and chooses again.
+// The follow controller of stage M: while the follow mode byte is 0 it keeps the follow setting that the main actor's
+// byte +0x2A picks, close or wide; once the mode byte is set it follows the main actor, moving the follow record toward
+// its point behind it while the byte is 1; when the byte returns to 0 it counts down 12 calls and chooses again.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -14,32 +14,32 @@ namespace {
 
 struct FollowController : Actor {
     FIELD(u8, follow_state, 0x03)
-    FIELD(s16, setting_mark, 0x26)  // -256 with the close setting, -800 with the wide one
+    FIELD(s16, setting_half, 0x26)  // -256 with the close setting, -800 with the wide one
     FIELD(u8, follow_flags, 0x64)   // bit 0x80 while it follows
     FIELD(u16, settle_count, 0x68)
 };
 
 enum FollowState : u8 { start, choosing, following, settling };
-/// Values of follow_mode_byte: 1 eases the follow record; any other nonzero value only hands the controller on.
-enum FollowMode : u8 { not_following, eased };
+/// Values of follow_mode_byte: 1 follows; any other nonzero value holds, and only hands the controller on.
+enum FollowMode : u8 { not_following, follows };
 
 constexpr u8 following_bit = 0x80;
 constexpr u16 settle_time = 12;
-/// The main actor's zones from 14 to 20 take the close setting.
-constexpr u32 first_close_zone = 14, close_zones = 7;
-/// The follow settings: the progress byte, the follow record's distance and the controller's mark.
+/// The main actor's bytes +0x2A from 14 to 20 take the close setting.
+constexpr u32 first_close_byte = 14, close_bytes = 7;
+/// The follow settings: the progress byte, the follow record's distance half and the controller's +0x26.
 constexpr u8 close_setting = 0, wide_setting = 2;
-constexpr s16 close_distance = -1300, wide_distance = -1950, close_mark = -256, wide_mark = -800;
+constexpr s16 close_distance = -1300, wide_distance = -1950, close_half = -256, wide_half = -800;
 /// The resident follow routine reads the controller's block from this offset on.
 constexpr u32 follow_block = 0x38;
 
-bool close_zone() { return u32(main_actor->zone() - first_close_zone) < close_zones; }
+bool close_setting_chosen() { return u32(main_actor->zone() - first_close_byte) < close_bytes; }
 
 /// a0: the controller. No result.
 Answer run_follow_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FollowController> self{s0};
-    constexpr Int state{a0}, one{a1}, mode{v0}, mark{v0}, count{v0};
+    constexpr Int state{a0}, one{a1}, mode{v0}, half{v0}, count{v0};
 
     ROUTINE(0x8010C0A4, 8) {
         frame.open();
@@ -53,8 +53,8 @@ Answer run_follow_controller() {
             BLOCK(0x8010C0F0, 14);
             progress_800BF821 = wide_setting;
             self->heading() = 0;
-            camera_distance = wide_distance;
-            self->setting_mark() = wide_mark;
+            follow_distance_half = wide_distance;
+            self->setting_half() = wide_half;
             self->follow_state() = self->follow_state() + 1;
             goto finish;
         }
@@ -66,24 +66,24 @@ Answer run_follow_controller() {
         BLOCK(0x8010C128, 5);
         if (follow_mode_byte != not_following) goto start_following;
         BLOCK(0x8010C13C, 6);
-        if (!close_zone()) goto choose_wide;
+        if (!close_setting_chosen()) goto choose_wide;
         BLOCK(0x8010C154, 8);
         progress_800BF821 = close_setting;
-        camera_distance = close_distance;
-        mark = close_mark;
-        goto set_mark;
+        follow_distance_half = close_distance;
+        half = close_half;
+        goto set_half;
     choose_wide:
         BLOCK(0x8010C174, 9);
         progress_800BF821 = wide_setting;
-        camera_distance = wide_distance;
-        mark = wide_mark;
-        goto set_mark;
+        follow_distance_half = wide_distance;
+        half = wide_half;
+        goto set_half;
 
     start_following:
         BLOCK(0x8010C198, 10);
         self->follow_flags() = self->follow_flags() | following_bit;
         self->follow_state() = self->follow_state() + 1;
-        goto ease;
+        goto follow_step;
 
     follow:
         BLOCK(0x8010C1C0, 5);
@@ -93,27 +93,27 @@ Answer run_follow_controller() {
         self->heading() = 0;
         self->follow_flags() = self->follow_flags() & u8(~following_bit);
         self->follow_state() = self->follow_state() + 1;
-        if (!close_zone()) goto end_wide;
+        if (!close_setting_chosen()) goto end_wide;
         BLOCK(0x8010C1FC, 4);
         progress_800BF821 = close_setting;
-        camera_distance = close_distance;
+        follow_distance_half = close_distance;
         goto ended;
     end_wide:
         BLOCK(0x8010C20C, 3);
         progress_800BF821 = wide_setting;
-        camera_distance = wide_distance;
+        follow_distance_half = wide_distance;
     ended:
         JOIN(0x8010C218, 2);
-        // The wide mark with either setting; the settling calls put the close one back.
-        self->setting_mark() = wide_mark;
+        // The wide half with either setting; the settling calls put the close one back.
+        self->setting_half() = wide_half;
         CALL(resident_8006EA00(), 0x8010C220, 3);  // a0 and a1 still hold 2 and 1
         self->settle_count() = settle_time;
         goto finish;
     still_following:
         BLOCK(0x8010C22C, 2);
-        if (mode != eased) goto hand_on;
+        if (mode != follows) goto hand_on;
         BLOCK(0x8010C234, 3);
-    ease:
+    follow_step:
         JOIN(0x8010C240, 2);
         CALL(ease_behind_target(self, main_actor, 0), 0x8010C248);
     hand_on:
@@ -139,20 +139,20 @@ Answer run_follow_controller() {
         self->follow_state() = one;
     settled:
         JOIN(0x8010C29C, 6);
-        if (!close_zone()) goto settle_wide;
+        if (!close_setting_chosen()) goto settle_wide;
         BLOCK(0x8010C2B4, 7);
         progress_800BF821 = close_setting;
-        camera_distance = close_distance;
-        mark = close_mark;
-        goto set_mark;
+        follow_distance_half = close_distance;
+        half = close_half;
+        goto set_half;
     settle_wide:
         BLOCK(0x8010C2D0, 7);
         progress_800BF821 = wide_setting;
-        camera_distance = wide_distance;
-        mark = wide_mark;
-    set_mark:
+        follow_distance_half = wide_distance;
+        half = wide_half;
+    set_half:
         JOIN(0x8010C2EC, 5);
-        self->setting_mark() = mark;
+        self->setting_half() = half;
         return frame.ret();
     }
 }

@@ -1,6 +1,7 @@
-// Stage T's view follower: it fixes the view at a spot, then follows the main actor and eases the view towards a
-// point that stands off from a fixed anchor on the side away from the follower. A main actor that has got out of one
-// corner of the stage is put back.
+// Stage T's main actor follow routine: at set-up it writes a fixed view position into the view record; then it makes
+// the record follow the main actor, and hands the view record a stack point that lies 600 units from a fixed anchor,
+// along the angle from the anchor to the record turned by half a turn. Its return move puts the main actor back on
+// x 3714 when the tag byte is 8 and the actor is low and short of that x.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/services.h"
@@ -10,25 +11,25 @@
 namespace stage_t::follow {
 namespace {
 
-/// The view is fixed over the anchor at first, at spot_y; the point that it eases towards keeps this far from it.
+/// The set-up puts the view position over the anchor, at set_up_y; the stack point lies this far from the anchor.
 constexpr s16 anchor_x = 3300, anchor_z = 3700;
 constexpr s32 anchor_distance = 600;
-/// The point's y is the follower's plus this, and at most the spot's.
-constexpr s32 aim_drop = 640;
-constexpr s16 spot_y = -1804;
-/// The follower's y is the main actor's less this.
-constexpr s32 follower_rise = 200;
+/// The stack point's y is the record's plus this, and at most set_up_y.
+constexpr s32 height_offset = 640;
+constexpr s16 set_up_y = -1804;
+/// The record's y is the main actor's less this.
+constexpr s32 y_offset = 200;
 
-/// A main actor in the return zone with a y under the return height and an x short of the return line is put back
-/// on that line.
-constexpr u8 return_zone = 8;
-constexpr s16 return_height = -12800, return_line_x = 3714, return_z = 2103;
+/// The return move: a main actor with tag byte return_tag, a y below return_y and an x below return_x is put at
+/// return_x, return_z.
+constexpr u8 return_tag = 8;
+constexpr s16 return_y = -12800, return_x = 3714, return_z = 2103;
 
-/// a0: the follower.
+/// a0: the record.
 Answer follow_main_actor() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     // Only the whole parts are written.
-    constexpr LocalRecord<Position> aim{16};
+    constexpr LocalRecord<Position> stack_point{16};
     constexpr Ref<ViewFollower> self{s1};
     // The turned angle until the cosine is in, then the anchor distance's share along x.
     constexpr Int turned{s0}, offset_x{s0};
@@ -46,42 +47,42 @@ Answer follow_main_actor() {
 
     set_up:
         BLOCK(0x8010A5EC, 16);
-        fix_view_at(self, anchor_x, spot_y, anchor_z);
+        fix_view_at(self, anchor_x, set_up_y, anchor_z);
         self->follow_flags() = self->follow_flags() | view_following_bit;
 
     follow:
         JOIN(0x8010A62C, 5);
-        IF (main_actor->zone() == return_zone, AND(0x8010A640, 5, main_actor->y() < return_height),
-            AND(0x8010A654, 4, main_actor->x() < return_line_x)) {
+        IF (main_actor->zone() == return_tag, AND(0x8010A640, 5, main_actor->y() < return_y),
+            AND(0x8010A654, 4, main_actor->x() < return_x)) {
             BLOCK(0x8010A664, 4);
-            main_actor->x() = return_line_x;
+            main_actor->x() = return_x;
             main_actor->z() = return_z;
         }
         JOIN(0x8010A674, 14);
         self->position()->x() = u16(main_actor->x());
-        self->position()->y() = u16(main_actor->y()) - follower_rise;
+        self->position()->y() = u16(main_actor->y()) - y_offset;
         self->position()->z() = u16(main_actor->z());
         CALL(resident_8006E3F4(self, self->position()), 0x8010A6AC, 8);
-        aim->x() = anchor_x;
-        aim->z() = anchor_z;
+        stack_point->x() = anchor_x;
+        stack_point->z() = anchor_z;
         a1 = self->position()->x();
         a2 = self->position()->z();
-        CALL(heading_to_point(word(aim), a1, a2), 0x8010A6CC, 5);
+        CALL(heading_to_point(word(stack_point), a1, a2), 0x8010A6CC, 5);
         turned = s16(angle + half_turn);
         CALL(resident_cos(turned), 0x8010A6E0, 9);
         a0 = turned;
         offset_x = (anchor_distance * s32(cosine)) >> 12;
         CALL(resident_sin(a0), 0x8010A704, 20);  // stage-t-01's secondary entry, the flow controller's area entry
-        aim->x() = u16(aim->x()) + offset_x;
-        aim->z() = u16(aim->z()) - ((anchor_distance * s32(sine)) >> 12);
-        height = u16(self->position()->y()) + aim_drop;
-        aim->y() = height;
-        if (s16(height) > spot_y) {
+        stack_point->x() = u16(stack_point->x()) + offset_x;
+        stack_point->z() = u16(stack_point->z()) - ((anchor_distance * s32(sine)) >> 12);
+        height = u16(self->position()->y()) + height_offset;
+        stack_point->y() = height;
+        if (s16(height) > set_up_y) {
             BLOCK(0x8010A754, 2);
-            aim->y() = spot_y;
+            stack_point->y() = set_up_y;
         }
         JOIN(0x8010A75C, 5);
-        CALL(move_view_towards(view_origin, aim, follower_count_or_mode), 0x8010A770);
+        CALL(move_view_towards(view_origin, stack_point, follower_count_or_mode), 0x8010A770);
 
     finish:
         BLOCK(0x8010A770, 6);

@@ -1,5 +1,6 @@
-// Stage U's view follower: it fixes the view at a spot, then, while the main actor is in one zone, follows it and
-// eases the view back to that spot. Bit 7 of its flags tells whether it followed on its last call.
+// Stage U's main actor follow routine: at set-up it writes a fixed view position into the view record; then, while the
+// main actor's tag byte is 9, it makes the record follow the main actor and hands the view record a stack point at that
+// same fixed position. Bit 7 of the record's +0x64 tells, after each call, whether it acted.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/transform.h"
@@ -8,16 +9,16 @@
 namespace stage_u::follow {
 namespace {
 
-/// The zone of the main actor in which the record follows it.
-constexpr u8 followed_zone = 9;
-/// Where the view is fixed.
-constexpr s16 spot_x = 3082, spot_y = -5464, spot_z = 4801;
+/// The main actor's tag byte with which the routine acts.
+constexpr u8 follow_tag = 9;
+/// The view position of the set-up, and the stack point.
+constexpr s16 fixed_x = 3082, fixed_y = -5464, fixed_z = 4801;
 
-/// a0: the follower.
-Answer follow_in_zone() {
+/// a0: the record.
+Answer follow_on_tag() {
     constexpr Frame frame{40, 32, ra};
     // Only the whole parts are written.
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> stack_point{16};
     constexpr Ref<ViewFollower> self{a0};
     // Unlike stage R's follower, this one keeps the flags out of a2, which resident_8006E3F4 finds as it came.
     constexpr Int life{v1}, flags{v0};
@@ -33,23 +34,23 @@ Answer follow_in_zone() {
 
     set_up:
         BLOCK(0x8010A274, 16);
-        fix_view_at(self, spot_x, spot_y, spot_z);
+        fix_view_at(self, fixed_x, fixed_y, fixed_z);
 
     follow:
         JOIN(0x8010A2B4, 8);
         flags = self->follow_flags() & view_follow_mode_bits;
         self->follow_flags() = flags;
-        if (main_actor->zone() != followed_zone) goto finish;
+        if (main_actor->zone() != follow_tag) goto finish;
         BLOCK(0x8010A2D4, 11);
         self->follow_flags() = flags | view_following_bit;
         self->position()->x() = u16(main_actor->x());
         self->position()->y() = u16(main_actor->y());
         self->position()->z() = u16(main_actor->z());
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010A300, 11);
-        spot->x() = spot_x;
-        spot->y() = spot_y;
-        spot->z() = spot_z;
-        CALL(move_view_towards(view_origin, spot, follower_count_or_mode), 0x8010A32C);
+        stack_point->x() = fixed_x;
+        stack_point->y() = fixed_y;
+        stack_point->z() = fixed_z;
+        CALL(move_view_towards(view_origin, stack_point, follower_count_or_mode), 0x8010A32C);
 
     finish:
         BLOCK(0x8010A32C, 4);
@@ -60,4 +61,4 @@ Answer follow_in_zone() {
 }  // namespace
 }  // namespace stage_u::follow
 
-BODY(stage_u, func_8010A248, stage_u::follow::follow_in_zone());
+BODY(stage_u, func_8010A248, stage_u::follow::follow_on_tag());

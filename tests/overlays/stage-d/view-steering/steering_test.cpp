@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x8006E8F8, take = 0x8006E3F4,
                   aim = 0x8006CEC4;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
                 turn = self.s16(0x52), half_56 = self.s16(0x56), mode = self.u8(0x64), arrived = self.u8(0x66),
-                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = player.u8(0x2A),
-                player_x = player.s16(0x2E), player_y = player.s16(0x32), entry_flag = mem.u8(0x800BF816),
+                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = main_actor.u8(0x2A),
+                player_x = main_actor.s16(0x2E), player_y = main_actor.s16(0x32), entry_flag = mem.u8(0x800BF816),
                 point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
                 distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160), far_open = mem.u8(0x800BF9DF);
 
@@ -27,7 +27,7 @@ Call aimed(int px, int py, int pz) {
     return {aim, 0x1F8000D0, points_to({{pointee.s16(2), px}, {pointee.s16(6), py}, {pointee.s16(10), pz}}), 224};
 }
 
-TEST(Steering, StartsInRoomsAndStopsPastItsStates) {
+TEST(Steering, RunsTheStartFlagRoutineAndStopsPastItsStates) {
     play({"stage-d-09", 0x8010CF90, {self}, handlers()},
          {
              {"on entry", {{entry_flag, 1}, {state, 9}}, {}, {{start_steering, self}}, only()},
@@ -47,20 +47,20 @@ TEST(Steering, LeavesThroughTheHostForAWordThatNamesNoHandler) {
     EXPECT_TRUE(machine.jumps().empty());
 }
 
-TEST(Steering, NearTheStart) {
+TEST(Steering, HandlerZero) {
     const Values given{handlers(), in(0, 1), {point_x, 5000}, {reference_x, 20000}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
              {"eases +0x28", {{word_28, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, 0}})},
              {"from below", {word_28, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, -2}})},
              {"on the floor",
-              {{player.u8(0x16B), 1}, {half_26, 5}},
+              {{main_actor.u8(0x16B), 1}, {half_26, 5}},
               {},
               {},
               only({{turn, 1024}, {follow, 0}, {half_26, 0}, {state, 1}})},
              {"held at the near x", {point_x, 2999}, {}, {}, {{point_x, 3000}, {arrived, 1}}},
              {"held at the far x", {point_x, 13001}, {}, {}, {{point_x, 13000}, {arrived, 1}, {follow, 64}}},
-             {"small", {{player.u16(0x17E), 0x8000}, {half_26, 5}}, {}, {}, {{half_26, 0}}},
+             {"small", {{main_actor.u16(0x17E), 0x8000}, {half_26, 5}}, {}, {}, {{half_26, 0}}},
              {"byte 0x800BF821 set", {mem.u8(0x800BF821), 1}, {}, {}, {{half_26, -600}}},
              {"ramp start", {reference_x, 11600}, {}, {}, {{half_26, 0}}},
              {"ramp", {reference_x, 11620}, {}, {}, {{half_26, 1}}},
@@ -70,8 +70,8 @@ TEST(Steering, NearTheStart) {
              {"far +0x28", {{point_x, 12001}, {word_28, -128}}, {}, {}, {{word_28, -128}}},
              {"far +0x28 from zero", {{point_x, 12001}, {word_28, 0}}, {}, {}, {{word_28, -8}}},
              {"far +0x28 from beyond", {{point_x, 12001}, {word_28, -132}}, {}, {}, {{word_28, -128}}},
-             {"second zone", in(0, 2), {}, {}, only({{turn, 0}, {follow, 130}})},
-             {"fourth zone", in(0, 4), {}, {{update, self}}, only({{turn, 1024}, {follow, 0}, {state, 3}})},
+             {"m of 2", in(0, 2), {}, {}, only({{turn, 0}, {follow, 130}})},
+             {"m of 4", in(0, 4), {}, {{update, self}}, only({{turn, 1024}, {follow, 0}, {state, 3}})},
              {"to the far end", in(0, 31), {}, {}, {{state, 14}}},
              {"on", {in(0, 12), {word_28, 8}}, {}, {}, {{state, 2}, {word_28, 0}}},
              {"not yet", in(0, 11), {}, {}, only({{turn, 1024}, {follow, 0}})},
@@ -126,9 +126,9 @@ TEST(Steering, ReadsEachValueOnce) {
                           load(zone), store(state, 10)}},
             {.name = "0 between the bounds",
              .given = {in(0, 1), {point_x, 5000}},
-             .accesses = {dispatch, store(turn), load(word_28), store(follow), load(player.u8(0x16B)), load(zone),
-                          load(point_x), load(player.u16(0x17E)), etc}},
-            {.name = "0 past the zones",
+             .accesses = {dispatch, store(turn), load(word_28), store(follow), load(main_actor.u8(0x16B)), load(zone),
+                          load(point_x), load(main_actor.u16(0x17E)), etc}},
+            {.name = "0 past the m values",
              .given = in(0, 12),
              .accesses = {dispatch, load(zone), store(state, 2), store(word_28, 0)}},
             {.name = "4 back",
@@ -140,18 +140,18 @@ TEST(Steering, ReadsEachValueOnce) {
 
 TEST(Steering, IsEnteredInsideItsHandlers) {
     // Entered at a handler's first test, it reads the zone itself; at a later test it takes the zone that v1 holds.
-    const Values frame_set{{s0, self}, {s1, player}, {v1, 99}};
+    const Values frame_set{{s0, self}, {s1, main_actor}, {v1, 99}};
     play({"stage-d-09", 0x8010D334, {}, {frame_set, in(4, 3)}}, {{"4 on", {}, {}, {}, only({state, 5})}});
     play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 99), {v1, 30}}},
          {{"12 back", {}, {}, {}, only({state, 11})}});
 }
 
 TEST(Steering, FollowsTheMainActorNearTheLowX) {
-    const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {player.s16(0x36), 77}, {mode, 0x41}};
+    const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {main_actor.s16(0x36), 77}, {mode, 0x41}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
              {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {mode, 0xC1}})},
-             {"3 on the floor", {in(3, 5), {player.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
+             {"3 on the floor", {in(3, 5), {main_actor.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
              {"4 back", {in(4, 5), {player_x, 5400}}, {}, {}, only({{state, 3}, {mode, 0x01}})},
              {"4 on", in(4, 3), {}, {}, only({state, 5})},
              {"4 follows",
@@ -167,7 +167,7 @@ TEST(Steering, FollowsTheMainActorNearTheLowX) {
          });
 }
 
-TEST(Steering, SetsTheViewForEachStretch) {
+TEST(Steering, SetsEachHandlersParameters) {
     play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
          {
              {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
@@ -186,7 +186,7 @@ TEST(Steering, SetsTheViewForEachStretch) {
               {{half_26, -1400}, {distance, -600}}},
              {"10 far open, too low", {in(10, 29), {far_open, 1}, {player_y, -2300}}, {}, {}, {{distance, -1750}}},
              {"10 in the air",
-              {in(10, 29), {player.u8(0x145), 1}},
+              {in(10, 29), {main_actor.u8(0x145), 1}},
               {},
               {},
               only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
@@ -209,7 +209,7 @@ TEST(Steering, SetsTheViewForEachStretch) {
          });
 }
 
-TEST(Steering, InARoom) {
+TEST(Steering, StartFlagRoutineByEntryMode) {
     constexpr Place entry = mem.u8(0x800BF817), turned = mem.u8(0x800BF8BC), room_zone = mem.u8(0x1F800207),
                     step = self.s16(6), depth = mem.s32(0x1F800114);
     const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {player_y, 1000}, {depth, 1000}};
@@ -219,8 +219,8 @@ TEST(Steering, InARoom) {
     play({"stage-d-09", 0x8010CCC0, {self}, given},
          {
              {"plain", {}, {}, {{take, self, 0x800E7EAC}, to(1, 2, 3)}, only({arrived, 3})},
-             {"first room", {entry, 1}, {}, {take, to(4, 5, 6)}, only({arrived, 3})},
-             {"second room", {entry, 2}, {}, {take, to(7, 8, 9)}, only({arrived, 3})},
+             {"entry mode 1", {entry, 1}, {}, {take, to(4, 5, 6)}, only({arrived, 3})},
+             {"entry mode 2", {entry, 2}, {}, {take, to(7, 8, 9)}, only({arrived, 3})},
              {"beyond", {entry, 3}, {}, {}, only()},
              {.name = "turned, near",
               .given = {{entry, 2}, {turned, 0xFF}, {room_zone, 39}, {step, 400}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
 constexpr Address beside = 0x80112B1C, height = 0x80112CE8, controller = 0x80112DEC, snap = 0x80113550,
-                  set_distance_and_pitch = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
+                  set_mode_1_halves = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
 constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fixed_resident = 0x8006CEC4,
                   focus_resident = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
@@ -26,11 +26,14 @@ TEST(Approach, GroundPlaneArrivalAt400) {
               {{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, math::isqrt, math::cos, math::sin},
               {arrived, 1}},
              {.name = "not quite", .answers = {math::isqrt, 401}, .holds = {arrived, 0}},
-             {"the scene's distance and pitch in a room",
+             {"the mode-1 distance and elevation with the entry flag set",
               {{mode, 1}, {entry_flag, 1}, {follower.s16(0x6E), 0x40}, {follower.s16(0x6C), 1000}},
               {},
               {{math::cos, 0x40}, etc}},
-             {"the scene's distance outside one", {{mode, 1}, {follower.s16(0xA), 0x30}}, {}, {{math::cos, 0x30}, etc}},
+             {"the mode-1 distance with the entry flag clear",
+              {{mode, 1}, {follower.s16(0xA), 0x30}},
+              {},
+              {{math::cos, 0x30}, etc}},
          });
 }
 
@@ -52,7 +55,7 @@ TEST(Approach, HeightSnapsWithinTen) {
               .given = {fine_y, 0x006F0000},
               .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {follower.s16(0xE), 100}})},
              {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{point_y, 100}, {arrived, 2}}},
-             {"the scene's pitch in a room",
+             {"the mode-1 elevation with the entry flag set",
               {{mode, 1}, {entry_flag, 1}, {follower.s16(0x6E), 0x55}},
               {},
               {{math::sin, 0x55}}},
@@ -65,7 +68,7 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
           {follower, trailed, 0x1000},
           {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {entry_flag, 1}}},
          {
-             {"mode 1 in a room still takes +0xA",
+             {"mode 1 with the entry flag set still takes +0xA",
               {{follower.s16(0x6C), 300}, {elevation, 0}, {follower.s16(0x6E), 0x400}},
               {},
               {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
@@ -92,8 +95,8 @@ TEST(Approach, BehindTheMainActorAtOnce) {
     play({"stage-i-01", 0x8010B470, {follower, 0x10000}, start}, rows);
 }
 
-TEST(Approach, SceneDistanceStoresOnlyItsTwoHalves) {
-    play({"stage-f-01", set_distance_and_pitch, {}, fill(follower, 0x70, 0xEE)},
+TEST(Approach, Mode1DistanceAndElevationStoreOnlyTheirTwoHalves) {
+    play({"stage-f-01", set_mode_1_halves, {}, fill(follower, 0x70, 0xEE)},
          {{"", {}, {}, {}, only({{follower.s16(0x6C), 0x500}, {follower.s16(0x6E), 0x100}})}});
 }
 
@@ -157,7 +160,7 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
                {height, follower, 0},
                {place_resident, follower, actor + 0x2C}},
               {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
-             {"at the open point in section 3",
+             {"at the second point of the pair at 0x80131E18 in section 3",
               {{style, 4}, {section, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
               {},
               {math::sin},
@@ -180,26 +183,27 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
 TEST(Controller, FollowingModes) {
     const Values start =
         handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follower.s16(0x3E), 77}};
-    play({"stage-f-01", controller, {follower}, start},
-         {
-             {"at the actor's height",
-              {{state, 1}, {actor.u8(0x17A), 1}},
-              {},
-              {{follow_resident, follower, actor + 0x2C}, {beside, follower, actor, 0x810}, {height, follower, 300}},
-              {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
-             {"the hold while the gate is shut",
-              {{state, 3}, {gate, 1}},
-              {},
-              {follow_resident, {height, follower, 300}},
-              {{state, 3}}},
-             {"and once it opens", {state, 3}, {}, {follow_resident, height}, {{state, 1}}},
-             {"far set-up runs on into the base-height mode",
-              {{state, 4}, {gate, 1}},
-              {},
-              {{focus_resident, actor + 0x2C}, follow_resident, beside, {height, follower, 77}},
-              {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
-             {"which ends when the gate opens", {state, 5}, {}, {follow_resident, beside, height}, {{state, 1}}},
-         });
+    play(
+        {"stage-f-01", controller, {follower}, start},
+        {
+            {"at the actor's height",
+             {{state, 1}, {actor.u8(0x17A), 1}},
+             {},
+             {{follow_resident, follower, actor + 0x2C}, {beside, follower, actor, 0x810}, {height, follower, 300}},
+             {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
+            {"the hold while the gate byte is set",
+             {{state, 3}, {gate, 1}},
+             {},
+             {follow_resident, {height, follower, 300}},
+             {{state, 3}}},
+            {"and once it is clear", {state, 3}, {}, {follow_resident, height}, {{state, 1}}},
+            {"far set-up runs on into the base-height mode",
+             {{state, 4}, {gate, 1}},
+             {},
+             {{focus_resident, actor + 0x2C}, follow_resident, beside, {height, follower, 77}},
+             {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
+            {"which ends when the gate byte is clear", {state, 5}, {}, {follow_resident, beside, height}, {{state, 1}}},
+        });
 }
 
 TEST(Controller, FixedPointsOfTheStage) {
@@ -210,12 +214,12 @@ TEST(Controller, FixedPointsOfTheStage) {
                                   {mem.s16(0x80131E18), {8, 9, 10, 11, 12, 13}}};
     play({"stage-f-01", controller, {follower}, start},
          {
-             {"the room's own",
+             {"the entry byte's own point",
               {entry_byte, 4},
               {},
               {{follow_resident, follower, actor + 0x2C},
                {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
-             {"none for the room: the fallback pair",
+             {"none for the entry byte: the pair at 0x80131E18",
               {{entry_byte, 3}, {actor.s16(0x36), 14000}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
@@ -223,11 +227,11 @@ TEST(Controller, FixedPointsOfTheStage) {
               {{entry_byte, 3}, {actor.s16(0x36), 14001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
-             {"room 10's pair",
+             {"entry byte 10's pair",
               {{entry_byte, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
-             {.name = "reads the room once",
+             {.name = "reads the entry byte once",
               .given = {entry_byte, 4},
               .accesses = {etc, follow_resident, load(entry_byte, 4), load(mem.s16(0x80131DBC + 6 * 4)),
                            load(mem.s16(0x80131DBC + 6 * 4), 5), etc}},

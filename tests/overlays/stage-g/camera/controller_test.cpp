@@ -12,7 +12,7 @@ constexpr Place base = mem.s16(0x1F8000EE), entry_flag = mem.u8(0x800BF816), ent
 constexpr Place section = mem.u8(0x800BF871), style = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
                 transition = mem.u8(0x800BF80F);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
-                yaw = camera.u16(0x52), adjustment = camera.s32(0x58), probe_result = camera.u8(0x65),
+                yaw = camera.u16(0x52), adjustment = camera.s32(0x58), obstruction_result = camera.u8(0x65),
                 arrived = camera.u8(0x66), timer = camera.u16(0x68);
 
 const Values bodies{{mem.u32(0x80109528), {0x80115FB0, 0x801161B4, 0x80116278, 0x80116694, 0x80116710, 0x80116734}},
@@ -38,8 +38,8 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
                                   {actor.u16(0x56), 0x900},
                                   {camera.s16(0x3E), 77}};
     // Sine 0 and cosine 1: the view stands 2570 along the actor's own heading, 0x900, where the cosine is 1 too.
-    const Values placed{{camera.s16(0x6C), 1280}, {camera.s16(0x6E), 160}, {probe_result, 0}, {timer, 0},
-                        {sub_state, 0},           {base, -2570},           {yaw, 0x1100},     {target, 300},
+    const Values placed{{camera.s16(0x6C), 1280}, {camera.s16(0x6E), 160}, {obstruction_result, 0}, {timer, 0},
+                        {sub_state, 0},           {base, -2570},           {yaw, 0x1100},           {target, 300},
                         {view_x, 1000 + 2570}};
     play({"stage-g-01", controller, {camera}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {

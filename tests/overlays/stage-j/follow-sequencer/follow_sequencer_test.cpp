@@ -4,39 +4,43 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ease = 0x8010B474, watch = 0x8006E3F4, close = 0x8006EA00, main_actor = 0x800E7E80;
+constexpr Address follow_step = 0x8010B474, resident_follow = 0x8006E3F4, close = 0x8006EA00, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(3), heading = self.u16(0x56), flags = self.u8(0x64), delay = self.u16(0x68),
-                mode = mem.u8(0x1F800246), setting = mem.u8(0x800BF821), range = mem.u16(0x1F8000EE),
-                held = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841);
+                trigger = mem.u8(0x1F800246), progress_821 = mem.u8(0x800BF821), distance_word = mem.u16(0x1F8000EE),
+                progress_809 = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841);
 
-const Values primed{{setting, 2}, {heading, 0}, {range, 0xF736}};
-const Calls followed{{ease, self, main_actor, 0}, {watch, self, self + 0x38}};
+const Values primed{{progress_821, 2}, {heading, 0}, {distance_word, 0xF736}};
+const Calls followed{{follow_step, self, main_actor, 0}, {resident_follow, self, self + 0x38}};
 
 TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
     play({"stage-j-01", 0x8010B698, {self}, {{heading, 0x123}, {flags, 0x05}}},
          {
              {"primes once", {step, 0}, {}, {}, only({primed, {step, 1}})},
-             {"waits for a mode", {step, 1}, {}, {}, only()},
+             {"waits for the trigger", {step, 1}, {}, {}, only()},
              {"starts following in the same call",
-              {{step, 1}, {mode, 3}},
+              {{step, 1}, {trigger, 3}},
               {},
               followed,
               only({{step, 2}, {flags, 0x85}})},
-             {"follows in mode 1", {{step, 2}, {mode, 1}}, {}, followed, only()},
-             {"only watches in other modes", {{step, 2}, {mode, 2}}, {}, {{watch, self, self + 0x38}}, only()},
-             {"closes when the mode ends",
+             {"runs the follow step on trigger 1", {{step, 2}, {trigger, 1}}, {}, followed, only()},
+             {"only resident_8006E3F4 on other triggers",
+              {{step, 2}, {trigger, 2}},
+              {},
+              {{resident_follow, self, self + 0x38}},
+              only()},
+             {"closes when the trigger falls to 0",
               {{step, 2}, {flags, 0x85}},
               {},
               {{close, with({{a0, 2}, {a1, 1}})}},
               only({primed, {step, 3}, {flags, 0x05}, {delay, 12}})},
              {"counts the delay", {{step, 3}, {delay, 5}}, {}, {}, only({delay, 4})},
              {"a run-out delay wraps", {{step, 3}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},
-             {"back to waiting", {{step, 3}, {delay, 1}, {held, 1}}, {}, {}, only({{delay, 0}, {step, 1}})},
-             {"clears both bytes where the second is set",
-              {{step, 3}, {delay, 1}, {held, 1}, {progress_841, 4}},
+             {"back to waiting", {{step, 3}, {delay, 1}, {progress_809, 1}}, {}, {}, only({{delay, 0}, {step, 1}})},
+             {"clears both progress bytes",
+              {{step, 3}, {delay, 1}, {progress_809, 1}, {progress_841, 4}},
               {},
               {},
-              only({{delay, 0}, {step, 1}, {held, 0}, {progress_841, 0}})},
+              only({{delay, 0}, {step, 1}, {progress_809, 0}, {progress_841, 0}})},
              {"no step of its own", {step, 4}, {}, {}, only()},
          });
 }

@@ -12,7 +12,7 @@ constexpr Place cue = mem.u8(0x800BFA55), wait_byte = mem.u8(0x800BF80F), byte_A
                 hold = mem.u8(0x800BE0E4);
 
 constexpr Address set_key = 0x8006CBD0, move = 0x8006CC1C, keep_moving = 0x8006CDCC, apply = 0x8006E3B0,
-                  effect = 0x8003116C, opening_call = 0x8001D71C;
+                  effect = 0x8003116C, start_call = 0x8001D71C;
 
 /// Every call of a script ends with this.
 inline const Call tail{apply, cam, cam + 0x38};

@@ -14,9 +14,9 @@ const Values step_table{
 TEST(HeldKeyRun, PlaysTheCameraKeyTable) {
     play({"stage-k", 0x80109FB8, {cam}, step_table},
          {
-             {.name = "starts on key 0 with its opening call",
+             {.name = "starts on key 0 with its start call",
               .given = {{flags, 0x01}, {cue, 9}},
-              .calls = {{set_key, cam, keys}, {opening_call, 12}, tail},
+              .calls = {{set_key, cam, keys}, {start_call, 12}, tail},
               .stores = {{cue, 0}, {index, 1}, {step, 1}, {flags, 0x81}, {timer, 60}}},
              {.name = "the hold bit clear: goes on at once",
               .given = {{step, 1}, {hold, 0x7F}, {timer, 5}},

@@ -5,19 +5,19 @@ namespace {
 
 constexpr Record self = record(0), boundary = record(1), start = record(2), actor{0x800E7E80};
 constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x8010B568, watch = 0x8006E3F4,
-                  place = 0x8006E3B0, along = 0x8006CEC4, change_state = 0x80054D14, settle = 0x80053D90,
-                  halt = 0x80054198, pause_call = 0x8006EA00;
+                  place = 0x8006E3B0, along = 0x8006CEC4, change_state = 0x80054D14, resident_53D90 = 0x80053D90,
+                  resident_54198 = 0x80054198, pause_call = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
-constexpr Place signal = mem.u32(0x800BF850), setting = mem.u8(0x800BF821), held = mem.u8(0x800BF809),
-                scene = mem.u8(0x800BF841), skip_allowed = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870),
+constexpr Place sequence_word = mem.u32(0x800BF850), setting = mem.u8(0x800BF821), progress_809 = mem.u8(0x800BF809),
+                progress_841 = mem.u8(0x800BF841), skip_allowed = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870),
                 pad = mem.u16(0x800E7E68), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
                 gate = mem.u8(0x1F800137), boundary_ptr = mem.u32(0x1F800260), point_x = mem.s16(0x1F8000D2);
-constexpr Place zone = actor.u8(0x2A);
+constexpr Place byte_2A = actor.u8(0x2A);
 
 const Values phase_table{mem.u32(0x80108FF8), {0x8010B7D4, 0x8010B7FC, 0x8010B86C, 0x8010BAB4, 0x8010BB60, 0x8010BC08}};
 /// The floor check applies and moves the follow point.
-const Values floor_low{{signal, 0x80}, {zone, 6}, {point_x, 12000}};
+const Values floor_low{{sequence_word, 0x80}, {byte_2A, 6}, {point_x, 12000}};
 const Values floor_held{{point_x, 12600}, {marks, 1}};
 const Values boundary_point{{boundary_ptr, boundary}, {boundary.s16(0x2C), {700, 800, 900}}};
 const Values target_from_boundary{{self.s16(0x3A), 700}, {self.s16(0x3E), 300}, {self.s16(0x42), 900}};
@@ -54,14 +54,14 @@ TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
 
 TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
     const Values starting{{phase, 2},
-                          {signal, 1},
+                          {sequence_word, 1},
                           {area, 3},
                           {mem.u32(0x800A54A8 + 12), start},
                           {start.s16(0x10), {-100, 200, 300}},
                           {start.u8(0x16), 0x85},
                           boundary_point};
     const Values main_actor_placed{
-        {actor.s32(0x2C), -100 * 65536}, {actor.s32(0x34), 300 << 16}, {actor.u8(4), {4, 33, 0, 0}}, {zone, 5}};
+        {actor.s32(0x2C), -100 * 65536}, {actor.s32(0x34), 300 << 16}, {actor.u8(4), {4, 33, 0, 0}}, {byte_2A, 5}};
     const Values main_actor_turned{{actor.u16(0x56), 2048}, {actor.u8(0x145), 0}};
     const Values started{{phase, 4},
                          {point_x, 12095},
@@ -92,19 +92,19 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               starting + Values{{actor.s16(0x17E), 0}, {actor.u8(0x145), 7}},
               {},
               {{change_state, actor, 2, 0, with(main_actor_placed)},
-               {settle, actor, with(main_actor_turned)},
-               {halt, actor}},
+               {resident_53D90, actor, with(main_actor_turned)},
+               {resident_54198, actor}},
               only(started + main_actor_placed + main_actor_turned + Values{{actor.s32(0x30), 200 << 16}})},
              {"a negative status stands it 70 lower",
               starting + Values{{actor.s16(0x17E), -1}},
               {},
-              {change_state, settle, halt},
+              {change_state, resident_53D90, resident_54198},
               {{actor.s32(0x30), (200 + 70) << 16}}},
-             {"the start ends a running scene",
-              starting + Values{{scene, 1}, {held, 1}},
+             {"the start path clears both progress bytes",
+              starting + Values{{progress_841, 1}, {progress_809, 1}},
               {},
-              {change_state, settle, halt},
-              {{scene, 0}, {held, 0}}},
+              {change_state, resident_53D90, resident_54198},
+              {{progress_841, 0}, {progress_809, 0}}},
          });
 }
 
@@ -113,52 +113,53 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
          {
              {"the pause counts down", {{phase, 3}, {timer, 5}, floor_low}, {}, {}, only({{timer, 4}, floor_held})},
              {"the pause ends",
-              {{phase, 3}, {timer, 1}, {scene, 1}, {held, 1}},
+              {{phase, 3}, {timer, 1}, {progress_841, 1}, {progress_809, 1}},
               {},
               {},
-              only({{timer, 0}, {phase, 1}, {scene, 0}, {held, 0}})},
+              only({{timer, 0}, {phase, 1}, {progress_841, 0}, {progress_809, 0}})},
              {"a pause of 0 wraps", {{phase, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
              {"the path waits out its timer",
-              {{phase, 4}, {timer, 3}, {signal, 2}},
+              {{phase, 4}, {timer, 3}, {sequence_word, 2}},
               {},
               {{place, self, self + 0x38}, {along, 0x1F8000D0, halves({any, 15851, any, -4314, any, 11158}), 240}},
               only({timer, 2})},
-             {"then leaves on the signal",
-              {{phase, 4}, {signal, 2}},
+             {"then moves on with sequence word 2",
+              {{phase, 4}, {sequence_word, 2}},
               {},
               {place, along},
               only({{timer, 12}, {phase, 5}})},
-             {"or on the skip button once allowed",
+             {"or on pad button 0x4000 once allowed",
               {{phase, 4}, {skip_allowed, 1}, {pad, 0x4000}},
               {},
               {place, along},
-              only({{signal, 2}, {timer, 12}, {phase, 5}})},
+              only({{sequence_word, 2}, {timer, 12}, {phase, 5}})},
              {"the button does nothing before", {{phase, 4}, {pad, 0x4000}}, {}, {place, along}, only()},
-             {"the settle holds the path's end",
+             {"the resident_53D90 holds the path's end",
               {{phase, 5}, {timer, 3}},
               {},
               {{place, self, self + 0x38, with(path_held + target_from_boundary)}},
               only(path_held + target_from_boundary + Values{{timer, 2}})},
              {"and hands the main actor back",
-              {{phase, 5}, {timer, 1}, {following, 0xFF}, {gate, 1}, {signal, 2}},
+              {{phase, 5}, {timer, 1}, {following, 0xFF}, {gate, 1}, {sequence_word, 2}},
               {},
               {place},
-              {{skip_allowed, 1}, {signal, 0x80}, {gate, 0}, {phase, 1}, {following, 0x7F}, {timer, 0}}},
-             {"a settle of 0 wraps", {{phase, 5}, {timer, 0}}, {}, {place}, {{timer, 0xFFFF}, {phase, 5}}},
+              {{skip_allowed, 1}, {sequence_word, 0x80}, {gate, 0}, {phase, 1}, {following, 0x7F}, {timer, 0}}},
+             {"a resident_53D90 of 0 wraps", {{phase, 5}, {timer, 0}}, {}, {place}, {{timer, 0xFFFF}, {phase, 5}}},
          });
 }
 
 TEST(FollowPointSequence, FloorCheck) {
-    play({"stage-l", floor_check, {self}, floor_low}, {
-                                                          {"holds the point and marks", {}, {}, {}, only(floor_held)},
-                                                          {"zone 19 too", {zone, 19}, {}, {}, only(floor_held)},
-                                                          {"a negative x too", {point_x, -5}, {}, {}, only(floor_held)},
-                                                          {"not in zone 7", {zone, 7}, {}, {}, only()},
-                                                          {"nor in zone 18", {zone, 18}, {}, {}, only()},
-                                                          {"nor at 12600", {point_x, 12600}, {}, {}, only()},
-                                                          {"nor under signal 1", {signal, 1}, {}, {}, only()},
-                                                          {"nor under signal 2", {signal, 2}, {}, {}, only()},
-                                                      });
+    play({"stage-l", floor_check, {self}, floor_low},
+         {
+             {"holds the point and marks", {}, {}, {}, only(floor_held)},
+             {"+0x2A of 19 too", {byte_2A, 19}, {}, {}, only(floor_held)},
+             {"a negative x too", {point_x, -5}, {}, {}, only(floor_held)},
+             {"not with +0x2A of 7", {byte_2A, 7}, {}, {}, only()},
+             {"nor with +0x2A of 18", {byte_2A, 18}, {}, {}, only()},
+             {"nor at 12600", {point_x, 12600}, {}, {}, only()},
+             {"nor with sequence word 1", {sequence_word, 1}, {}, {}, only()},
+             {"nor with sequence word 2", {sequence_word, 2}, {}, {}, only()},
+         });
 }
 
 TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {

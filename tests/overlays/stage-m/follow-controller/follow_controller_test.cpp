@@ -4,59 +4,59 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ease = 0x8010BE80, hand_on = 0x8006E3F4, end_follow = 0x8006EA00, main_actor = 0x800E7E80;
-constexpr Place state = self.u8(3), mark = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
-                settle = self.u16(0x68), zone = mem.u8(0x800E7EAA), mode = mem.u8(0x1F800246),
-                setting = mem.u8(0x800BF821), distance = mem.s16(0x1F8000EE), held = mem.u8(0x800BF809),
-                scene = mem.u8(0x800BF841);
+constexpr Address follow_step = 0x8010BE80, hand_on = 0x8006E3F4, end_follow = 0x8006EA00, main_actor = 0x800E7E80;
+constexpr Place state = self.u8(3), half_26 = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
+                settle = self.u16(0x68), byte_2A = mem.u8(0x800E7EAA), mode = mem.u8(0x1F800246),
+                setting = mem.u8(0x800BF821), distance = mem.s16(0x1F8000EE), progress_809 = mem.u8(0x800BF809),
+                progress_841 = mem.u8(0x800BF841);
 
-const Values close_setting{{setting, 0}, {distance, -1300}, {mark, -256}};
-const Values wide_setting{{setting, 2}, {distance, -1950}, {mark, -800}};
-const Calls followed{{ease, self, main_actor, 0}, {hand_on, self, self + 0x38}};
+const Values close_setting{{setting, 0}, {distance, -1300}, {half_26, -256}};
+const Values wide_setting{{setting, 2}, {distance, -1950}, {half_26, -800}};
+const Calls followed{{follow_step, self, main_actor, 0}, {hand_on, self, self + 0x38}};
 
 TEST(FollowController, ChoosesFollowsAndSettles) {
-    play({"stage-m", 0x8010C0A4, {self}, {{heading, 0x123}, {flags, 0x05}, {zone, 14}, {setting, 9}}},
+    play({"stage-m", 0x8010C0A4, {self}, {{heading, 0x123}, {flags, 0x05}, {byte_2A, 14}, {setting, 9}}},
          {
              {"starts wide", {state, 0}, {}, {}, only({wide_setting, {heading, 0}, {state, 1}})},
-             {"zone 14 chooses close", {state, 1}, {}, {}, only(close_setting)},
-             {"zone 20 chooses close", {{state, 1}, {zone, 20}}, {}, {}, only(close_setting)},
-             {"zone 13 chooses wide", {{state, 1}, {zone, 13}}, {}, {}, only(wide_setting)},
-             {"zone 21 chooses wide", {{state, 1}, {zone, 21}}, {}, {}, only(wide_setting)},
+             {"+0x2A of 14 chooses close", {state, 1}, {}, {}, only(close_setting)},
+             {"+0x2A of 20 chooses close", {{state, 1}, {byte_2A, 20}}, {}, {}, only(close_setting)},
+             {"+0x2A of 13 chooses wide", {{state, 1}, {byte_2A, 13}}, {}, {}, only(wide_setting)},
+             {"+0x2A of 21 chooses wide", {{state, 1}, {byte_2A, 21}}, {}, {}, only(wide_setting)},
              {"starts following in the same call",
               {{state, 1}, {mode, 3}},
               {},
               followed,
               only({{state, 2}, {flags, 0x85}})},
-             {"follows in mode 1", {{state, 2}, {mode, 1}}, {}, followed, only()},
-             {"only hands on in other modes", {{state, 2}, {mode, 2}}, {}, {{hand_on, self, self + 0x38}}, only()},
-             {"ends with the wide mark in a close zone",
+             {"follows on mode byte 1", {{state, 2}, {mode, 1}}, {}, followed, only()},
+             {"only hands on while it holds", {{state, 2}, {mode, 2}}, {}, {{hand_on, self, self + 0x38}}, only()},
+             {"ends with the wide half in a close setting",
               {{state, 2}, {flags, 0x85}},
               {},
-              {{end_follow, with({{a0, 2}, {a1, 1}, {setting, 0}, {mark, -800}})}},
+              {{end_follow, with({{a0, 2}, {a1, 1}, {setting, 0}, {half_26, -800}})}},
               only({{setting, 0},
                     {distance, -1300},
-                    {mark, -800},
+                    {half_26, -800},
                     {heading, 0},
                     {flags, 0x05},
                     {state, 3},
                     {settle, 12}})},
-             {"ends wide in a wide zone",
-              {{state, 2}, {zone, 30}},
+             {"ends wide in a wide setting",
+              {{state, 2}, {byte_2A, 30}},
               {},
               {end_follow},
               only({wide_setting, {heading, 0}, {state, 3}, {settle, 12}})},
              {"settling keeps the setting", {{state, 3}, {settle, 5}}, {}, {}, only({close_setting, {settle, 4}})},
              {"a run-out count wraps", {{state, 3}, {settle, 0}}, {}, {}, only({close_setting, {settle, 0xFFFF}})},
              {"settled, back to choosing",
-              {{state, 3}, {settle, 1}, {held, 1}},
+              {{state, 3}, {settle, 1}, {progress_809, 1}},
               {},
               {},
               only({close_setting, {settle, 0}, {state, 1}})},
-             {"settled, ends a running scene",
-              {{state, 3}, {settle, 1}, {held, 1}, {scene, 4}},
+             {"settled, clears both progress bytes",
+              {{state, 3}, {settle, 1}, {progress_809, 1}, {progress_841, 4}},
               {},
               {},
-              only({close_setting, {settle, 0}, {state, 1}, {held, 0}, {scene, 0}})},
+              only({close_setting, {settle, 0}, {state, 1}, {progress_809, 0}, {progress_841, 0}})},
              {"no state 4", {state, 4}, {}, {}, only()},
          });
 }
@@ -74,11 +74,13 @@ TEST(FollowController, SettlesForTwelveCalls) {
 
 TEST(FollowController, StageM13EntersTheEndOfTheSettlingAtItsStub) {
     constexpr Address back = 0x80109000;
-    play(
-        {"stage-m-13", 0x8010C290, {}, {{s0, self}, {a1, 1}, {stack.u32(20), back}, {zone, 20}, {held, 1}, {scene, 4}}},
-        {{.name = "the scene's end and the close setting",
-          .holds = only({close_setting, {state, 1}, {held, 0}, {scene, 0}}),
-          .exit = back}});
+    play({"stage-m-13",
+          0x8010C290,
+          {},
+          {{s0, self}, {a1, 1}, {stack.u32(20), back}, {byte_2A, 20}, {progress_809, 1}, {progress_841, 4}}},
+         {{.name = "the progress bytes' clear and the close setting",
+           .holds = only({close_setting, {state, 1}, {progress_809, 0}, {progress_841, 0}}),
+           .exit = back}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80}, aim = frame(48) + 16;
-constexpr Place life = self.u8(2), flags = self.u8(0x64), zone = main_actor.u8(0x2A), actor_x = main_actor.s16(0x2E),
+constexpr Place state = self.u8(2), flags = self.u8(0x64), tag = main_actor.u8(0x2A), actor_x = main_actor.s16(0x2E),
                 actor_y = main_actor.s16(0x32), actor_z = main_actor.s16(0x36);
 constexpr Address follow = 0x8006E3F4, heading = 0x800782B0, cos = 0x80083F50, sin = 0x80083E80, ease = 0x8006CEC4;
 
@@ -14,28 +14,28 @@ const Values main_at{{actor_x, 1000}, {actor_y, -1000}, {actor_z, 2000}, {aim.u1
 const Answers turned{{heading, 1000}, {cos, 2048}, {sin, -4096}};
 const Call eased{ease, 0x1F8000D0, halves({0x1111, 3600, 0x2222, -1804, 0x3333, 4300}), 224};
 
-/// The point's y for a follower that keeps y.
+/// The stack point's y for a record that keeps y.
 Call eased_at_height(s32 y) { return {ease, 0x1F8000D0, halves({any, any, any, y}), 224}; }
 
 Rows follow_rows() {
     const Values followed{{self.s16(0x0A), {1000, 0, -1200, 0, 2000}}};
     return {
         {.name = "sets up, and follows at once",
-         .given = {{life, 0}, {self.u16(0x56), 512}, {flags, 0x35}},
+         .given = {{state, 0}, {self.u16(0x56), 512}, {flags, 0x35}},
          .calls = {{follow, self, self + 8},
                    {heading, halves({0x1111, 3300, 0x2222, any, 0x3333, 3700}), 1000, 2000},
                    {cos, 3048},
                    {sin, 3048, with({ra, 0x8010A704})},
                    eased},
          .holds = only(followed
-                       + Values{{life, 1},
+                       + Values{{state, 1},
                                 {self.u16(0x56), 0},
                                 {mem.s16(0x1F8000EE), -2750},
                                 {mem.s16(0x1F8000D2), {3300, 0, -1804, 0, 3700}},
                                 {flags, 0xB5}}),
          .stores = {{self.u16(0x56), 0},
                     {mem.s16(0x1F8000EE), -2750},
-                    {life, 1},
+                    {state, 1},
                     {mem.s16(0x1F8000D2), 3300},
                     {mem.s16(0x1F8000D6), -1804},
                     {mem.s16(0x1F8000DA), 3700},
@@ -44,25 +44,26 @@ Rows follow_rows() {
                     {self.s16(0x0E), -1200},
                     {self.s16(0x12), 2000}}},
         {"follows",
-         {{life, 1}, {a2, 0x5A5A}},
+         {{state, 1}, {a2, 0x5A5A}},
          {},
          {{follow, self, self + 8, 0x5A5A}, heading, cos, sin, eased},
          only(followed)},
-        // The angle turns in 16 bits, and the follower's x and z go over signed.
+        // The angle turns in 16 bits, and the record's x and z go over signed.
         {"signed",
-         {{life, 1}, {actor_x, -5}, {actor_z, -6}},
+         {{state, 1}, {actor_x, -5}, {actor_z, -6}},
          {heading, 0x7F00},
          {follow, {heading, any, -5, -6}, {cos, -30976}, {sin, -30976}, etc}},
-        {"beyond", {life, 2}, {}, {}, only()},
-        // The point's y is the follower's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
-        {"at the spot's height", {{life, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},
-        {"a unit over it", {{life, 1}, {actor_y, -2244}}, {}, {etc, eased_at_height(-1804)}},
-        {"under it", {{life, 1}, {actor_y, -2245}}, {}, {etc, eased_at_height(-1805)}},
-        {"wrapped", {{life, 1}, {actor_y, -32569}}, {}, {etc, eased_at_height(-32129)}},
+        {"beyond", {state, 2}, {}, {}, only()},
+        // The stack point's y is the record's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
+        {"at the set-up height", {{state, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},
+        {"a unit over it", {{state, 1}, {actor_y, -2244}}, {}, {etc, eased_at_height(-1804)}},
+        {"under it", {{state, 1}, {actor_y, -2245}}, {}, {etc, eased_at_height(-1805)}},
+        {"wrapped", {{state, 1}, {actor_y, -32569}}, {}, {etc, eased_at_height(-32129)}},
     };
 }
 
-/// A main actor in zone 8 with a y under -12800 and an x short of 3714 is put back; the follower takes it there.
+/// The return move: a main actor with tag byte 8, a y under -12800 and an x short of 3714 is put back; the record
+/// takes it there.
 Rows return_rows() {
     const Values stays{{actor_x, 3713}, {actor_y, -12801}, {actor_z, 50}};
     return {
@@ -71,23 +72,23 @@ Rows return_rows() {
          {},
          {{follow, with({{actor_y, -12801}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})}, etc},
          only({{actor_x, 3714}, {actor_z, 2103}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})},
-        {.name = "on the line", .given = {actor_x, 3714}, .holds = stays + Values{actor_x, 3714}},
+        {.name = "at x 3714", .given = {actor_x, 3714}, .holds = stays + Values{actor_x, 3714}},
         {.name = "at the height", .given = {actor_y, -12800}, .holds = stays + Values{actor_y, -12800}},
-        {.name = "another zone", .given = {zone, 9}, .holds = stays},
+        {.name = "another tag", .given = {tag, 9}, .holds = stays},
     };
 }
 
-TEST(StageTViewFollower, FollowsTheMainActorAndAimsOffTheAnchor) {
+TEST(StageTMainActorFollow, FollowsTheMainActorAndAimsOffTheAnchor) {
     for (const char* module : {"stage-t-01", "stage-t-02"}) {
         SCOPED_TRACE(module);
         play({module, 0x8010A5B8, {self}, main_at, turned}, follow_rows());
-        play({module, 0x8010A5B8, {self}, {{life, 1}, {zone, 8}, {actor_x, 3713}, {actor_y, -12801}, {actor_z, 50}}},
+        play({module, 0x8010A5B8, {self}, {{state, 1}, {tag, 8}, {actor_x, 3713}, {actor_y, -12801}, {actor_z, 50}}},
              return_rows());
     }
 }
 
-// The flow controller's area entry lands after the sine with the follower's registers and frame.
-TEST(StageTViewFollower, TheAreaEntryGoesOnAfterTheSine) {
+// The flow controller's area entry lands after the sine with the routine's registers and frame.
+TEST(StageTMainActorFollow, TheAreaEntryGoesOnAfterTheSine) {
     const Values caller{{s0, 300},
                         {s1, self},
                         {v0, -4096},

@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record camera = record(0), player{0x800E7E80}, view{0x1F8000D0};
+constexpr Record tracker = record(0), main_actor{0x800E7E80}, scratch{0x1F8000D0};
 constexpr Address entry_cases = 0x80113AD8, first = 0x80113DDC, second = 0x80114118, third = 0x801144D4;
-constexpr Address look = 0x8006E3F4, glide = 0x8006CEC4;
-constexpr Place state = camera.u8(3), mode = camera.u8(0x64), arrived = camera.u8(0x66), follow = camera.u8(0x72),
-                offset = camera.s16(0x26), zone = player.u8(0x2A), entry_flag = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817);
+constexpr Address follow_call = 0x8006E3F4, target_call = 0x8006CEC4;
+constexpr Place state = tracker.u8(3), flag_byte = tracker.u8(0x64), byte_66 = tracker.u8(0x66),
+                byte_72 = tracker.u8(0x72), offset = tracker.s16(0x26), selector = main_actor.u8(0x2A),
+                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 struct Point {
     int x, y, z;
@@ -17,7 +17,7 @@ struct Point {
 Values at(Record position, Point p) {
     return {{position.s16(2), p.x}, {position.s16(6), p.y}, {position.s16(10), p.z}};
 }
-Values standing(Point p) { return at(player + 0x2C, p); }
+Values standing(Point p) { return at(main_actor + 0x2C, p); }
 auto is(Point p) { return halves({any, p.x, any, p.y, any, p.z}); }
 
 /// Puts the case in the last place of its routine's table.
@@ -25,14 +25,18 @@ Values choosing(Address block) {
     const auto [table, base, count] = block < second  ? std::tuple{0x801095BC, 1, 37}
                                       : block < third ? std::tuple{0x80109654, 4, 38}
                                                       : std::tuple{0x801096EC, 1, 44};
-    return {{mem.u32(table + 4 * (count - 1)), block}, {zone, base + count - 1}, {state, 1}, {mode, 0x81}, {follow, 9}};
+    return {{mem.u32(table + 4 * (count - 1)), block},
+            {selector, base + count - 1},
+            {state, 1},
+            {flag_byte, 0x81},
+            {byte_72, 9}};
 }
 Address routine_of(Address block) { return block < second ? first : block < third ? second : third; }
 
-TEST(Camera, FixedViewpoints) {
+TEST(Tracker, FollowCases) {
     const struct {
         Address block;
-        Point actor, target, viewpoint;
+        Point actor, position, vector;
     } cases[] = {
         {0x80113EE0, {7208, 5, 6}, {7208, 5, 6}, {5759, -595, 8729}},
         {0x80113F5C, {12801, 5, 6}, {12801, 5, 6}, {12031, 5, 2844}},
@@ -58,17 +62,22 @@ TEST(Camera, FixedViewpoints) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.block);
-        const Values aimed{at(camera + 8, c.target), {follow, 0}};
-        play({"stage-a", routine_of(c.block), {camera, player}, {choosing(c.block), standing(c.actor)}},
-             {
-                 {"on its way", {}, {}, {{look, camera, camera + 8}, {glide, view, is(c.viewpoint), 224}}, only(aimed)},
-                 {.name = "there", .answers = {glide, 1}, .holds = only({aimed, {arrived, 3}})},
-             });
+        const Values followed{at(tracker + 8, c.position), {byte_72, 0}};
+        play(
+            {"stage-a", routine_of(c.block), {tracker, main_actor}, {choosing(c.block), standing(c.actor)}},
+            {
+                {"target call answers 0",
+                 {},
+                 {},
+                 {{follow_call, tracker, tracker + 8}, {target_call, scratch, is(c.vector), 224}},
+                 only(followed)},
+                {.name = "target call answers 1", .answers = {target_call, 1}, .holds = only({followed, {byte_66, 3}})},
+            });
     }
 }
 
-TEST(Camera, CasesThatLeaveTheViewFree) {
-    const auto setting_case = [](int value) { return Values{{follow, 64}, {camera.s16(0x8C), value}}; };
+TEST(Tracker, SettingCasesAndGuardsThatFail) {
+    const auto setting_case = [](int value) { return Values{{byte_72, 64}, {tracker.s16(0x8C), value}}; };
     const struct {
         Address block;
         Values given, changes;
@@ -95,27 +104,30 @@ TEST(Camera, CasesThatLeaveTheViewFree) {
         {0x8011479C, {offset, 9}, {setting_case(2112), {offset, 0}}},
         {0x801147B4, standing({13737, 0, 0}), {}},
         {0x801149D4, {mem.u8(0x800BF8E3), 255}, {}},
-        {0x80113FD4, {zone, 38}, {}},
-        {0x80114278, {zone, 42}, {}},
-        {0x80114774, {zone, 45}, {}},
+        {0x80113FD4, {selector, 38}, {}},
+        {0x80114278, {selector, 42}, {}},
+        {0x80114774, {selector, 45}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.block);
-        play({"stage-a", routine_of(c.block), {camera, player}, {choosing(c.block), c.given}},
+        play({"stage-a", routine_of(c.block), {tracker, main_actor}, {choosing(c.block), c.given}},
              {
-                 {"running", {}, {}, {}, only({{mode, 1}, {follow, 0}, c.changes})},
+                 {"running", {}, {}, {}, only({{flag_byte, 1}, {byte_72, 0}, c.changes})},
                  {"switched off", {state, 2}, {}, {}, only()},
              });
     }
-    play({"stage-a", third, {camera, player}, {choosing(0x801146B8), standing({12519, 0, 0}), {mem.u8(0x800BF873), 1}}},
+    play({"stage-a",
+          third,
+          {tracker, main_actor},
+          {choosing(0x801146B8), standing({12519, 0, 0}), {mem.u8(0x800BF873), 1}}},
          {{.name = "x clamped to 12518", .holds = standing({12518, 0, 6220})}});
 }
 
-TEST(Camera, StartsAtTheViewpointOfTheEntrance) {
+TEST(Tracker, PresetsOnTheFirstRun) {
     const struct {
         Address routine;
-        int zone;
-        Point view;
+        int selector;
+        Point scratch;
     } cases[] = {
         {first, 1, {5759, -500, 8729}},     {first, 5, {12031, -500, 2844}},
         {first, 37, {6335, -5842, 9533}},   {first, 2, {}},
@@ -126,80 +138,81 @@ TEST(Camera, StartsAtTheViewpointOfTheEntrance) {
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{zone, c.zone}, standing({0, 100, 0})});
+        machine.given({{selector, c.selector}, standing({0, 100, 0})});
         for (int i = 0; i < 37; ++i) machine.given({mem.u32(0x801095BC + 4 * i), 0x80114104});
         for (int i = 0; i < 38; ++i) machine.given({mem.u32(0x80109654 + 4 * i), 0x801144C0});
         for (int i = 0; i < 44; ++i) machine.given({mem.u32(0x801096EC + 4 * i), 0x80114A5C});
-        machine.call(c.routine, camera, player);
-        EXPECT_THAT(machine, HoldsOnly({{state, 1}, at(view, c.view)})) << c.zone;
+        machine.call(c.routine, tracker, main_actor);
+        EXPECT_THAT(machine, HoldsOnly({{state, 1}, at(scratch, c.scratch)})) << c.selector;
     }
 }
 
-TEST(Camera, Rooms) {
+TEST(Tracker, EntryPositionCases) {
     const Values tables{{mem.u32(0x80109594), {0x80113B20, 0x80113BD8, 0x80113C2C, 0x80113CD8, 0x80113D28}},
                         {mem.s16(0x801418DE), {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43}},
                         {mem.s16(0x80141914), {1, 2, 3, 4, 5, 6, 7, 8, 9}}};
-    const Values taken{{mode, 0x80}, {arrived, 3}};
-    play({"stage-a", entry_cases, {camera, player}, {tables, standing({6058, 0, 50})}},
+    const Values done{{flag_byte, 0x80}, {byte_66, 3}};
+    play({"stage-a", entry_cases, {tracker, main_actor}, {tables, standing({6058, 0, 50})}},
          {
              {"case 0x80113B20",
-              {zone, 8},
+              {selector, 8},
               {},
-              {{look, camera, is({6058, -3700, 50})}, {glide, view, is({1, 2, 3}), 0}},
-              only(taken),
+              {{follow_call, tracker, is({6058, -3700, 50})}, {target_call, scratch, is({1, 2, 3}), 0}},
+              only(done),
               1},
-             {"its zone 9",
-              {{zone, 9}, standing({1, -3701, 2})},
+             {"its selector 9",
+              {{selector, 9}, standing({1, -3701, 2})},
               {},
-              {{look, camera, is({1, -3701, 2})}, {glide, view, is({4, 5, 6})}}},
-             {"its other zones", {}, {}, {look, {glide, view, is({7, 8, 9})}}},
+              {{follow_call, tracker, is({1, -3701, 2})}, {target_call, scratch, is({4, 5, 6})}}},
+             {"its other +0x2A values", {}, {}, {follow_call, {target_call, scratch, is({7, 8, 9})}}},
              {"case 0x80113BD8",
               {entry_byte, 1},
               {},
-              {{look, camera, is({6058, -3790, 50})}},
-              only({taken, at(view, {11, 12, 13})}),
+              {{follow_call, tracker, is({6058, -3790, 50})}},
+              only({done, at(scratch, {11, 12, 13})}),
               1},
              {"case 0x80113C2C",
               {entry_byte, 2},
               {},
-              {{look, camera, is({6058, -9006, 50})}, {glide, view, is({21, 22, 23}), 0}},
-              only(taken),
+              {{follow_call, tracker, is({6058, -9006, 50})}, {target_call, scratch, is({21, 22, 23}), 0}},
+              only(done),
               1},
              {"case 0x80113CD8",
               {{entry_byte, 3}, standing({18211, 1, 2})},
               {},
-              {{look, camera, is({18210, 1, 2})}},
-              only({taken, standing({18210, 1, 2}), at(view, {31, 32, 33})})},
+              {{follow_call, tracker, is({18210, 1, 2})}},
+              only({done, standing({18210, 1, 2}), at(scratch, {31, 32, 33})})},
              {"case 0x80113D28",
               {entry_byte, 4},
               {},
-              {{look, camera, player + 0x2C}},
-              only({taken, standing({6059, 0, 11955}), at(view, {41, 42, 43})})},
-             {"entry byte without a case", {{entry_byte, 10}, {mode, 0x81}}, {}, {}, only({mode, 1}), 0},
+              {{follow_call, tracker, main_actor + 0x2C}},
+              only({done, standing({6059, 0, 11955}), at(scratch, {41, 42, 43})})},
+             {"entry byte without a case", {{entry_byte, 10}, {flag_byte, 0x81}}, {}, {}, only({flag_byte, 1}), 0},
          });
 }
 
-TEST(Camera, HandsOverAndKeepsTheViewHighEnough) {
-    constexpr Place view_y = view.s16(6), byte_74 = camera.u8(0x74);
-    const Values reset{{offset, -400}, {camera.s16(0x56), 0}};
-    for (const auto& [entrance, handler] : {std::pair{8, first}, {9, second}, {15, second}, {16, third}}) {
-        SCOPED_TRACE(entrance);
-        play({"stage-a", 0x80114A70, {camera}, {{mem.u8(0x800BF871), entrance}, {camera.s16(0x56), 9}, {byte_74, 9}}},
-             {
-                 {"too low",
-                  {},
-                  {},
-                  {{handler, camera, player}},
-                  only({reset, {byte_74, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
-                 {"at the limit", {view_y, -4400}, {}, {handler}, {byte_74, 2}},
-                 {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {byte_74, 0}})},
-                 {"an entry byte case", {entry_flag, 1}, {entry_cases, 1}, {{entry_cases, camera, player}}, only()},
-                 {"an entry byte without a case",
-                  {entry_flag, 1},
-                  {},
-                  {entry_cases, handler},
-                  only({reset, {byte_74, 0}})},
-             });
+TEST(Tracker, DriverRunsOneHandlerAndClampsTheScratchY) {
+    constexpr Place scratch_y = scratch.s16(6), byte_74 = tracker.u8(0x74);
+    const Values reset{{offset, -400}, {tracker.s16(0x56), 0}};
+    for (const auto& [area_byte, handler] : {std::pair{8, first}, {9, second}, {15, second}, {16, third}}) {
+        SCOPED_TRACE(area_byte);
+        play(
+            {"stage-a", 0x80114A70, {tracker}, {{mem.u8(0x800BF871), area_byte}, {tracker.s16(0x56), 9}, {byte_74, 9}}},
+            {
+                {"clamped",
+                 {},
+                 {},
+                 {{handler, tracker, main_actor}},
+                 only({reset, {byte_74, 2}, {scratch_y, -4400}, {tracker.s16(0x4A), -4400}})},
+                {"at the limit", {scratch_y, -4400}, {}, {handler}, {byte_74, 2}},
+                {"below the limit", {scratch_y, -4401}, {}, {handler}, only({reset, {byte_74, 0}})},
+                {"an entry byte case", {entry_flag, 1}, {entry_cases, 1}, {{entry_cases, tracker, main_actor}}, only()},
+                {"an entry byte without a case",
+                 {entry_flag, 1},
+                 {},
+                 {entry_cases, handler},
+                 only({reset, {byte_74, 0}})},
+            });
     }
 }
 

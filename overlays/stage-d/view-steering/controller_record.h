@@ -1,4 +1,4 @@
-// The camera record as this area's steering routines use it, and what they share.
+// The controller record as this area's steering routines use it, and what they share.
 #pragma once
 
 #include "game/camera.h"
@@ -7,7 +7,7 @@
 
 namespace stage_d::view_steering {
 
-struct AreaCamera : Camera {
+struct ControllerRecord : Camera {
     FIELD(s16, half_06, 0x06)  // stepped by 20 toward 400 or 760 and added to the view matrix's z translation
     FIELD(u8, byte_77, 0x77)   // 0 in one handler of the controller, 1 in the next
 };

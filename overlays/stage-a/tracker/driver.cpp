@@ -1,0 +1,73 @@
+// The tracker driver: it hands over to the entry-position handler or to the area handler of the area class, and keeps
+// the scratch point's y at -4400 or lower.
+#include "game/stage-a/layout.h"
+#include "overlays/stage-a/tracker/tracker.h"
+
+namespace stage_a_tracker {
+namespace {
+
+using namespace stage_a_layout;
+
+enum Byte74 { unclamped = 0, clamped = 2 };
+
+constexpr int driver_half_26 = -400, clamp_y = -4400;
+
+constexpr Routine entry_position_handler{0x80113AD8}, area_handler_0{0x80113DDC}, area_handler_1{0x80114118},
+    area_handler_2{0x801144D4};
+
+Answer tracker_driver() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Camera> tracker{s0};
+    constexpr Ref<MainActor> main{s1};
+    constexpr Int area_byte{v1};  // the progress byte after area_number
+
+    ROUTINE(0x80114A70, 13) {
+        frame.open();
+        tracker = a0, main = main_actor, s2 = progress_flags;
+        if (entry_flag) {
+            BLOCK(0x80114AA4, 2);
+            CALL(entry_position_handler(tracker, main), 0x80114AAC, 2);
+            if (v0) goto finish;
+        }
+        BLOCK(0x80114AB4, 9);
+        tracker->half_26() = driver_half_26;
+        tracker->half_56() = 0;
+        if ((area_byte = area_section) < area_class_1_start) {
+            BLOCK(0x80114AD8, 2);
+            CALL(area_handler_0(tracker, main), 0x80114AE0);
+        } else IF (AT(0x80114B10, 3, area_byte < area_class_2_start)) {
+            BLOCK(0x80114B1C, 2);
+            CALL(area_handler_1(tracker, main), 0x80114B24, 2);
+        } else {
+            BLOCK(0x80114B2C, 3);
+            CALL(area_handler_2(tracker, main), 0x80114B38, 4);
+            IF (entry_flag, OR(0x80114B48, 6, scratch_point->y() < clamp_y)) goto unclamp;
+            goto clamp;
+        }
+        BLOCK(0x80114AE0, 4);
+        if (entry_flag) goto unclamp;
+        BLOCK(0x80114AF0, 6);
+        if (scratch_point->y() < clamp_y) {
+            BLOCK(0x80114B08, 2);
+            tracker->byte_74() = unclamped;
+            goto finish;
+        }
+    clamp:
+        BLOCK(0x80114B60, 5);
+        tracker->byte_74() = clamped;
+        scratch_point->y() = clamp_y;
+        tracker->held_y() = clamp_y;
+        goto finish;
+    unclamp:
+        BLOCK(0x80114B74, 1);
+        tracker->byte_74() = unclamped;
+    finish:
+        JOIN(0x80114B78, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_tracker
+
+BODY(stage_a, func_80114A70, stage_a_tracker::tracker_driver());

@@ -1,0 +1,34 @@
+// What the tracker's routines share.
+#pragma once
+
+#include "game/game.h"
+#include "game/transform.h"
+
+namespace stage_a_tracker {
+
+inline constexpr u8 follow_case_bit = 0x80;  // in Camera::flag_byte: cleared on every run, set by every follow case
+
+/// In Camera::flags_66: written when the target call answers nonzero, and at the end of every entry case.
+inline constexpr u8 target_mark = 3;
+
+inline constexpr Frame tracker_frame{48, 32, s0, s1, ra};
+/// V, the target vector on the handler's stack: only its integer halves are written.
+inline constexpr LocalRecord<Position> target_vector{16};
+
+inline void place(Ptr<Position> point, s32 x, s32 y, s32 z) {
+    point->x() = x;
+    point->y() = y;
+    point->z() = z;
+}
+
+inline void copy_point(Ptr<Position> to, Ptr<Position> from) {
+    to->x() = from->x();
+    to->y() = from->y();
+    to->z() = from->z();
+}
+
+inline Call follow_call(Ptr<Camera> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
+/// Hands the target vector with the scratch point to the resident routine, which answers zero or nonzero.
+inline Call target_call(s32 a2) { return move_view_towards(scratch_point, target_vector, a2); }
+
+}  // namespace stage_a_tracker

@@ -1,0 +1,88 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), reference = record(1);
+constexpr Address by_speed = 0x8010B54C, close = 0x8010B5EC, by_stepper = 0x8010B6D0, set_halves = 0x8010B744;
+constexpr Address sine = 0x80083E80, stepper = 0x8010A828;
+constexpr Place angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
+                divisor = reference.s16(0x15E), held = reference.u8(0x17A);
+
+TEST(TurnByReferenceSpeed, StepsByTheGapTimesTheSpeedOverTheDivisor) {
+    // Speed 8 gives 1 and divisor 1 gives 4096: the step is the gap itself, the short way round.
+    play({"stage-i-01", by_speed, {self, reference}, {{speed, 8}, {divisor, 1}}},
+         {
+             {"back across zero", {{angle, 0x010}, {heading, 0xFF0}}, {}, {}, only({angle, 0xFFF0})},
+             {"on across zero", {{angle, 0xFF0}, {heading, 0x010}}, {}, {}, only({angle, 0x1010})},
+             {"a reference at speed 0", {{angle, 0x100}, {heading, 0x200}, {speed, 0}}, {}, {}, only()},
+             {"backward at speed -8", {{angle, 0x100}, {heading, 0x110}, {speed, -8}}, {}, {}, only({angle, 0xF0})},
+             // A speed below 8 divides by zero: the quotient is -1, so the step is the gap reversed.
+             {"a speed of 7",
+              {{angle, 0x100}, {heading, 0x101}, {speed, 7}, {divisor, 0}},
+              {},
+              {},
+              only({angle, 0xF100})},
+             // A zero divisor at speed 16 divides the gap by zero: equal angles step back by one.
+             {"no divisor", {{angle, 0x100}, {heading, 0x100}, {speed, 16}, {divisor, 0}}, {}, {}, only({angle, 0xFF})},
+             // The speed is tested, then read again for the divisor.
+             {.name = "the order of its reads",
+              .given = {{angle, 0x010}, {heading, 0xFF0}},
+              .accesses = {load(angle), load(heading), load(speed), load(speed), load(divisor), store(angle)}},
+         });
+}
+
+TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
+    constexpr Place mode = self.u8(0x64), flags = self.u8(0x66), target = self.u16(0x0E), amplitude = self.s16(0x6C);
+    constexpr Place value_y = mem.u16(0x1F8000D6), fine_y = mem.s32(0x1F8000D4);
+    const Values mode_1{{mode, 1}, {amplitude, 200}, {self.s16(0x0A), 0x321}, {flags, 0x41}};
+    // sin 0.5 of amplitude 200 is a term of -100 (logically shifted, only its low half counts); base 1000: 900.
+    play(
+        {"stage-i-01", close, {self, 1000}, mode_1, {sine, 2048}},
+        {
+            {"ten above",
+             {fine_y, 910 << 16},
+             {},
+             {{sine, 0x321}},
+             only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
+            {"ten below", {fine_y, 890 << 16}, {}, {sine}, only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
+            {"eleven above", {fine_y, 911 << 16}, {}, {sine}, only({{target, 900}, {fine_y, (911 << 16) - 11 * 8192}})},
+            {"far below", {fine_y, 0x1234}, {}, {sine}, only({{target, 900}, {fine_y, 0x1234 + 900 * 8192}})},
+            // Mode 0 takes the scratchpad's amplitude part plus the record's addend: -300 + 100, times sin 1: -200.
+            {"by the amplitude addend",
+             {{mode, 0}, {mem.s16(0x1F8000EE), -300}, {self.s32(0x58), 100}, {fine_y, 800 << 16}},
+             {sine, 4096},
+             {sine},
+             only({{target, 800}, {value_y, 800}, {flags, 0x43}})},
+        });
+}
+
+TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
+    constexpr Place half_1C6 = mem.u16(0x1F8001C6), progress_80F = mem.u8(0x800BF80F);
+    const Values start{{angle, 0x300}, {heading, 0xFF0}};
+    play({"stage-i-01", by_stepper, {self, reference}, start, {stepper, 0x2FF}},
+         {
+             {"factor 2",
+              {{half_1C6, 1}, {progress_80F, 1}, {held, 1}},
+              {},
+              {{stepper, 0xFF0, 0x300, 2}},
+              only({angle, 0x2FF})},
+             {"factor 1", {}, {}, {{stepper, 0xFF0, 0x300, 1}}, only({angle, 0x2FF})},
+             // Both angles go to the angle stepper as signed halves.
+             {"past the half turn",
+              {{angle, 0x8100}, {heading, 0xF000}},
+              {},
+              {{stepper, -0x1000, -0x7F00, 1}},
+              only({angle, 0x2FF})},
+             {"while 0x800BF80F is set", {progress_80F, 2}, {}, {}, only()},
+             {"while the reference's +0x17A is set", {held, 1}, {}, {}, only()},
+         });
+}
+
+TEST(MainActorHalves, SetsTwoHalves) {
+    play({"stage-i-07", set_halves, {}, fill(Record{0x800E8008}, 0x70, 0xEE)},
+         {{"", {}, {}, {}, only({{mem.u16(0x800E8074), 0x500}, {mem.u16(0x800E8076), 0xA0}, {v1, 0xA0}}), 0x800E8008}});
+}
+
+}  // namespace
+}  // namespace test
