@@ -7,8 +7,8 @@ namespace multi_actor {
 namespace {
 
 constexpr Table<u32> run_cases{0x80109FE4};
-constexpr Routine run_approach{0x80126AD8}, run_lift{0x80126C68}, run_eight_case_sequence{0x80126E24}, run_wait_and_hop{0x801273B4},
-    run_four_step_approach{0x801277E0}, run_timed_sequence{0x80127C58};
+constexpr Routine run_approach{0x80126AD8}, run_lift{0x80126C68}, run_eight_case_sequence{0x80126E24},
+    run_wait_and_hop{0x801273B4}, run_four_step_approach{0x801277E0}, run_timed_sequence{0x80127C58};
 
 constexpr Ref<MultiActor> self{s0};
 

@@ -15,9 +15,9 @@ struct MultiActor : Actor {
     FIELD(Routine, draw_routine, 0x18)
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
-    FIELD(s16, bit_number, 0x60)  // its bit in opening_switch_bits
-    FIELD(s16, ramp_level, 0x80)  // 0 to 256
-    FIELD(u8, level, 0x40)           // the low byte of the timer, which the ten-case sequence's grey level shows
+    FIELD(s16, bit_number, 0x60)           // its bit in opening_switch_bits
+    FIELD(s16, ramp_level, 0x80)           // 0 to 256
+    FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 
 inline constexpr u32 variant_count = 28;
@@ -34,8 +34,15 @@ inline constexpr int following_main_actor = 0, at_fixed_spot = 1;
 
 /// Values of progress_800BFA3B, through which the approach and lift sequences take turns with other game code.
 struct LiftStage {
-    enum : u8 { lift_start = 12, lift_stopped, second_lift_start, second_lift_end, approach_start, second_mark_passed,
-                edge_reached };
+    enum : u8 {
+        lift_start = 12,
+        lift_stopped,
+        second_lift_start,
+        second_lift_end,
+        approach_start,
+        second_mark_passed,
+        edge_reached
+    };
 };
 
 /// Values of progress_800BFA50.

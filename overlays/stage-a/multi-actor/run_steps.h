@@ -88,9 +88,7 @@ inline void place_and_advance(Ptr<Actor> actor) {
 
 inline constexpr int x_step = 32;
 
-inline bool bit_is_set(Ptr<MultiActor> actor) {
-    return opening_switch_bits >> (actor->bit_number() & 31) & 1;
-}
+inline bool bit_is_set(Ptr<MultiActor> actor) { return opening_switch_bits >> (actor->bit_number() & 31) & 1; }
 
 inline Call notify_with_DAEC(Ptr<Actor> actor) {
     actor->visible() = true;

@@ -39,18 +39,14 @@ struct TableIndex {
 // Three ids, graded by springy_count: 19 below 4, 20 below 7, 21 from 7 on.
 inline constexpr int id_20_from = 4, id_21_from = 7;
 
-constexpr s32 graded_id(s32 count) {
-    return Id::id_19 + (count >= id_20_from) + (count >= id_21_from);
-}
+constexpr s32 graded_id(s32 count) { return Id::id_19 + (count >= id_20_from) + (count >= id_21_from); }
 
 /// With the resource word read already.
 inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
     actor->resource() = resource_word;
     return attach_sprite(actor, stage_a_sprite_table, index);
 }
-inline Call take_table_entry(Ptr<Actor> actor, s32 index) {
-    return take_table_entry(actor, resource_800ECF80, index);
-}
+inline Call take_table_entry(Ptr<Actor> actor, s32 index) { return take_table_entry(actor, resource_800ECF80, index); }
 
 inline s32 preset_after_table_entry(Ptr<sprite_actor::SpriteActor> actor) {
     actor->flags_0D() = 0;

@@ -15,7 +15,7 @@ struct Palette : Record {
 constexpr Table<u32> states{0x80109F4C};
 constexpr Array<Palette> palettes{0x801459E4};
 constexpr Table<u8> palette_cycle{0x80145A64};
-constexpr Routine spawn_with_byte_3{0x8013DD48};
+constexpr Routine spawn_piece{0x8013DD48};  // the name that its own folder gives it
 
 constexpr int state_count = 10, first_empty_state = 7, state_after_grey = 3;
 constexpr int first_count = 12, second_count = 60, burst_interval = 8, last_count = 90;
@@ -25,7 +25,7 @@ constexpr Ref<MultiActor> self{s1};
 constexpr Int result{v0};
 
 bool time_is_up() { return --self->timer() == -1; }
-Call spawn_one(s32 index) { return spawn_with_byte_3(self->position(), index); }
+Call spawn_one(s32 index) { return spawn_piece(self->position(), index); }
 
 Answer spawn_remaining() {
     constexpr int first_of_the_rest = 7;
@@ -187,7 +187,7 @@ Answer run_timed_sequence() {
             BLOCK(0x80127DC4, 7);
             origin = self->position();
             ++self->state();
-            CALL(spawn_with_byte_3(origin, 1), 0x80127DE0, 3);
+            CALL(spawn_piece(origin, 1), 0x80127DE0, 3);
             last_index = 2;
             goto end_burst;
         }
@@ -196,9 +196,9 @@ Answer run_timed_sequence() {
             BLOCK(0x80127E0C, 7);
             origin = self->position();
             ++self->state();
-            CALL(spawn_with_byte_3(origin, 3), 0x80127E28, 3);
-            CALL(spawn_with_byte_3(origin, 4), 0x80127E34, 3);
-            CALL(spawn_with_byte_3(origin, 5), 0x80127E40, 2);
+            CALL(spawn_piece(origin, 3), 0x80127E28, 3);
+            CALL(spawn_piece(origin, 4), 0x80127E34, 3);
+            CALL(spawn_piece(origin, 5), 0x80127E40, 2);
             last_index = 6;
         end_burst:
             JOIN(0x80127E48, 2);
