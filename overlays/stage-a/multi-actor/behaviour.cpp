@@ -18,7 +18,7 @@ Answer run_on_parent_records() {
 
     SECTION(0x801286E8) {
         s1 = 1;
-        stage = falling_object_stage;
+        stage = progress_800BFA4E;
         parent_record = self->parent();
         if (stage == progress_4E_end) {
             BLOCK(0x801286E8, 3);

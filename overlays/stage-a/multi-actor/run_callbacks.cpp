@@ -24,7 +24,7 @@ Answer run_on_parent_records() {
     constexpr Ref<Actor> parent_record{v1};
 
     ROUTINE(0x80128DB8, 11) {
-        result = falling_object_stage;
+        result = progress_800BFA4E;
         wide_frame.open();
         self = given;
         s1 = 1;

@@ -8,7 +8,7 @@ using namespace stage_objects;
 
 enum Step { idle, addressed, chatting, taking_leave };
 
-/// Values of falling_object_stage.
+/// Values of progress_800BFA4E.
 enum Story { ready_to_go = 2, has_gone };
 
 constexpr int spoken_to = 3;  // in the event byte
@@ -55,10 +55,10 @@ Answer choose_script() {
     SECTION(0x80124054) {
         BLOCK(0x80124054, 6);
         s0 = area_number.address;
-        IF (falling_object_stage == ready_to_go, AND(0x8012406C, 4, event_actor_stage == 0)) {
+        IF (progress_800BFA4E == ready_to_go, AND(0x8012406C, 4, event_actor_stage == 0)) {
             BLOCK(0x8012407C, 5);
             CALL(start_script(parting_script), 0x80124090, 5);
-            falling_object_stage = has_gone;
+            progress_800BFA4E = has_gone;
             next_step = self->sub_state() + (taking_leave - addressed);
         } else {
             BLOCK(0x801240A4, 1);
