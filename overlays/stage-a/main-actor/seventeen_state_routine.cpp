@@ -182,7 +182,7 @@ Answer closing_tail() {
     }
 }
 
-Answer captured() {
+Answer seventeen_state_routine() {
     constexpr Int sub_state{v1};
 
     ROUTINE(0x80112BCC, 10) {
@@ -222,4 +222,4 @@ Answer captured() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_80112BCC, stage_a_player::captured());
+BODY(stage_a, func_80112BCC, stage_a_player::seventeen_state_routine());
