@@ -147,7 +147,7 @@ Answer resident_motion_phase() {
         CALL(run_motion_step(self), 0x80110DCC, 3);
         CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
-        RUN(0x80110DEC, 0x80110E28, fly_on(self, pose_100, 3, 5));
+        RUN(0x80110DEC, 0x80110E28, motion_calls_and_change_at_2(self, pose_100, 3, 5));
         if (self->vertical_speed() >= least_speed_for_test) {
             BLOCK(0x80110E3C, 2);
             CALL(resident_80024548(self, 1), 0x80110E44, 1);

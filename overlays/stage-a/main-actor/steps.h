@@ -317,20 +317,20 @@ inline Answer set_sided_speed(Ref<Player> self, s32 speed, int count) {
 }
 
 /// Blocks 3, 4, 1, 4, 3, `count`: RUN(first, first + 0x3C, ...).
-inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) {
-    constexpr int motion_argument = 17, hand_over_mode = 1, rebound_mode = 2;
+inline Answer motion_calls_and_change_at_2(Ref<Player> self, Pose pose_at_2, s32 blend, int count) {
+    constexpr int motion_argument = 17, contact_mode_1 = 1, contact_mode_2 = 2;
 
     SECTION(0) {
         CALL(resident_80055D5C(self), 0x00, 3);
         CALL(resident_800574E0(self, motion_argument), 0x0C, 4);
-        if (self->contact_mode() == hand_over_mode) {
+        if (self->contact_mode() == contact_mode_1) {
             BLOCK(0x1C, 1);
-            self->contact_mode() = rebound_mode;
+            self->contact_mode() = contact_mode_2;
         }
         JOIN(0x20, 4);
         if (self->jump_phase() == JumpPhase::falling) {
             BLOCK(0x30, 3);
-            CALL(resident_object_change_state(self, falling_pose, blend), 0x3C);
+            CALL(resident_object_change_state(self, pose_at_2, blend), 0x3C);
         }
         BLOCK(0x3C, count);
         return done();
