@@ -16,7 +16,7 @@ constexpr int pose_blend = 6, horizontal_speed = 5120, larger_start_speed = -143
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MovedRecord> self{s1};
 
 // Two ways to move on to the next sub-state and end the frame.
 constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;

@@ -14,7 +14,7 @@ constexpr bool base_in_a2 = true;  // every probe here leaves the scratchpad's a
 
 constexpr Table<Address> sub_state_cases{0x801094D0};
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MovedRecord> self{s1};
 constexpr Int pose{a1}, blend{a2};
 
 // Two ways to end the first frame of a start: with a change to `pose`, or without.
@@ -120,7 +120,7 @@ Answer turn_step() {
     }
 }
 
-Call probe_keeping_second_angle(Ptr<Player> record) {
+Call probe_keeping_second_angle(Ptr<MovedRecord> record) {
     const Call probe = probe_ground_under(record);
     record->facing() = target_heading;
     return probe;

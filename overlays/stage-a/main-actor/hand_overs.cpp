@@ -10,7 +10,7 @@ enum SubState { starting, under_way, handing_back };
 
 constexpr int pose_blend = 6;
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MovedRecord> self{s1};
 constexpr Int sub_state{v1};
 
 Answer start_turning_back() {

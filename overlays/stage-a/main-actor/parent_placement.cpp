@@ -1,5 +1,5 @@
 // The placement of an actor relative to its parent record, behind a check of the record that it links to.
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
 namespace stage_a_player {
 namespace {
@@ -8,7 +8,7 @@ constexpr int linked_category = 4, linked_kind = 88, linked_contact = 2;  // the
 
 constexpr Routine place_by_parent_routine{0x80112F84};
 
-constexpr Ref<Player> self{s2};
+constexpr Ref<MovedRecord> self{s2};
 constexpr Ref<Part> parent{s3};  // the parent record
 
 s32 mode_a_distance() { return self->heading_reach() + self->reach_addition() + 16; }
@@ -86,7 +86,7 @@ Answer place_by_parent() {
 
 /// The gate: it answers 0 unless the linked record is of the expected kind.
 Answer check_linked_and_place() {
-    constexpr Ref<Player> record{a0};
+    constexpr Ref<MovedRecord> record{a0};
     constexpr Ref<Actor> linked{a1};
 
     ROUTINE(0x801136C4, 8) {

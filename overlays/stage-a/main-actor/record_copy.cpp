@@ -1,6 +1,6 @@
 // A copy of a record P for the object R, with P's part records copied into it; where no copy is made, R and P take
 // fixed states.
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
 namespace stage_a_player {
 namespace {
@@ -52,7 +52,7 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
 Answer make_copy() {
     constexpr int plain_parts = 5, variant_parts = 6;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<Player> object{s0};
+    constexpr Ref<MovedRecord> object{s0};
     constexpr Ref<CopyRecord> copy{s1}, source{s4};
     constexpr Int variant{s2}, parts{v0}, copied{s2};
     constexpr Cursor<PartSlot> from{s0}, to{s3};
@@ -126,7 +126,7 @@ Answer make_copy() {
 /// Where no copy is made, P goes to main state 2 and state 2, and R to sub-state 7 of the fourteen-state routine.
 Answer copy_or_set_states() {
     constexpr int copy_byte_3 = 144, byte_78_with_copy = 3, sub_state_7 = 7, angle_58 = 32;
-    constexpr Ref<Player> self{s0};
+    constexpr Ref<MovedRecord> self{s0};
     constexpr Ref<Actor> source{s1}, copy{v1};
 
     ROUTINE(0x80113628, 9) {

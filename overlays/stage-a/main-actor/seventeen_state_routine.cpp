@@ -1,7 +1,7 @@
 // A behaviour routine of seventeen sub-state handlers: it sets the record up for a sequence, launches it with a fixed
 // forward and vertical speed, moves it along its heading until it lands, resets it, or switches it to state 23.
 // Where a sub-state does not end by itself, other code moves it on.
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
 namespace stage_a_player {
 namespace {
@@ -10,7 +10,7 @@ constexpr int sub_states = 17;
 
 constexpr Table<Address> sub_state_cases{0x80109508};
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MovedRecord> self{s1};
 
 /// What the routine does after a sub-state's own work.
 enum Sequel { nothing_more, end_of_move, to_closing_tail };

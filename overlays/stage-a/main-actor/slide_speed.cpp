@@ -12,7 +12,7 @@ constexpr int level_limit = 0x1000, sloping_limit = 0x1800, first_push = 512, pu
 constexpr int own_area_bit = 0x100;  // in area_bits
 constexpr Address bare_return = 0x801100EC;
 
-constexpr Ref<Player> self{a0};
+constexpr Ref<MovedRecord> self{a0};
 constexpr Int mode{a1}, speed{a1}, limit_on_slope{a2}, limit_on_level{a3};
 constexpr Int new_speed{v0};
 

@@ -1,5 +1,5 @@
 // The trampolines through which the resident program runs the three large routines of states 29, 42 and 43.
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
 namespace stage_a_player {
 namespace {

@@ -14,7 +14,7 @@ constexpr int wall_contact = 4;  // in turn_code
 
 constexpr Routine regulate_slide_speed{0x8010FF9C};
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MovedRecord> self{s0};
 constexpr Int presses{a2};  // the press counter that resident_80056878 is given
 
 bool is_unsteered() { return self->flags_14A() & idle_input; }

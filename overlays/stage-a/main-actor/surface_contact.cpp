@@ -9,7 +9,7 @@ namespace {
 // The bits of word_148 that cases 1 and 3 ask for.
 constexpr u32 case_1_input = 0x60000, case_3_input = 0xA0000;
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MovedRecord> self{s0};
 
 bool input_has(u32 bits) { return (self->word_148() & bits) == bits; }
 

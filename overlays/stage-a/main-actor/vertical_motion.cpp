@@ -11,7 +11,7 @@ constexpr int strong_gravity = 384, weak_gravity = 128, rest_gravity = 256, fast
 
 constexpr Table<Address> step_cases{0x80109470};
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MovedRecord> self{s0};
 constexpr Int landing_offset{s1};  // from the ground level, for the landing and the ground test
 constexpr Int speed{v0};
 

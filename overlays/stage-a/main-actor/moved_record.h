@@ -6,7 +6,7 @@
 
 namespace stage_a_player {
 
-struct Player : MainActor {
+struct MovedRecord : MainActor {
     FIELD(s16, second_angle, 0x58)    // the placement's, in mode B
     FIELD(s16, second_length, 0x64)   // along the second angle, in the placement's mode B
     FIELD(s16, reach_addition, 0x80)  // added to the reach in the placement's mode A
