@@ -131,7 +131,7 @@ Answer attach() {
         self->anchor() = contact_linked_record_ptr;
         self->jump_phase() = JumpPhase::none;
         self->contact_mode() = 0;
-        self->flags_14A() = self->side() | idle_input;
+        self->flags_14A() = self->side() | flag_bit_1;
         CALL(play_sound(attach_sound, 0, 0), 0x80110E84, 6);
         self->sub_state() = after_attach;
         CALL(resident_object_change_state(self, pose_64, 2), 0x80110E9C, 3);

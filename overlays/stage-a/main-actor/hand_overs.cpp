@@ -6,14 +6,14 @@
 namespace stage_a_player {
 namespace {
 
-enum SubState { starting, under_way, handing_back };
+enum SubState { starting, under_way, handing_over };
 
 constexpr int pose_blend = 6;
 
 constexpr Ref<MovedRecord> self{s1};
 constexpr Int sub_state{v1};
 
-Answer start_turning_back() {
+Answer start_turn() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
         self->flag_181() = true;
@@ -29,8 +29,8 @@ Answer start_turning_back() {
     }
 }
 
-Answer turn_back_to_path() {
-    constexpr int lockout_6 = 6;  // left in hand_over_lockout as it is handed back
+Answer turn_and_hand_over() {
+    constexpr int lockout_6 = 6;  // left in hand_over_lockout as it hands over
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -39,15 +39,15 @@ Answer turn_back_to_path() {
         RUN(0x8011243C, 0x8011245C, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(starting, under_way) {
-            if (sub_state == starting) RUN(0x80112464, 0x801124CC, start_turning_back());
+            if (sub_state == starting) RUN(0x80112464, 0x801124CC, start_turn());
             JOIN(0x801124D8, 7);
             RUN(0x801124F4, 0x80112508, turn_toward(self, turn_target_angle, 5));
         }
-        WHEN(handing_back) {
+        WHEN(handing_over) {
             BLOCK(0x8011251C, 11);
             main_actor_ready = false;
-            self->flags() = untouchable;
-            self->timer_172() = usual_recovery;
+            self->flags() = active_and_dealt_with;
+            self->timer_172() = hand_over_timer;
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
@@ -65,15 +65,15 @@ Answer turn_back_to_path() {
 // ---- the timed hand-over ----
 
 Answer start_timed_phase() {
-    constexpr int usual_frames = 28, frames_in_scene = 14;
+    constexpr int usual_frames = 28, gated_frames = 14;
     constexpr Int frames{v0};
 
     SECTION(0x80112634) {
         BLOCK(0x80112634, 3);
         main_actor_ready = false;
         CALL(resident_80053D90(self), 0x80112640, 5);
-        frames = object_gate_byte == 1 ? frames_in_scene : usual_frames;
-        PASS(0x80112654, 1, frames == frames_in_scene);
+        frames = object_gate_byte == 1 ? gated_frames : usual_frames;
+        PASS(0x80112654, 1, frames == gated_frames);
         JOIN(0x80112658, 12);
         self->timer() = frames;
         self->byte_146() = 0;
@@ -131,13 +131,13 @@ Answer timed_hand_over() {
         SELECT(sub_state)
         WHEN(starting) RUN(0x80112634, 0x80112750, start_timed_phase());
         WHEN(under_way) RUN(0x8011275C, 0x8011289C, run_timed_phase());
-        WHEN(handing_back) {
+        WHEN(handing_over) {
             BLOCK(0x801128AC, 4);
             RUN(0x801128BC, 0x80112904, follow_surface(self));
             if (verdict() != out_of_reach) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
-            self->flags() = untouchable;
-            self->timer_172() = usual_recovery;
+            self->flags() = active_and_dealt_with;
+            self->timer_172() = hand_over_timer;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
             CALL(resident_object_change_state(self, pose_221, pose_blend), 0x8011294C, 4);
@@ -152,5 +152,5 @@ Answer timed_hand_over() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_80112418, stage_a_player::turn_back_to_path());
+BODY(stage_a, func_80112418, stage_a_player::turn_and_hand_over());
 BODY(stage_a, func_801125E4, stage_a_player::timed_hand_over());

@@ -58,9 +58,9 @@ struct Surface {
     };
 };
 
-inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
-inline constexpr int usual_recovery = 30;
-inline constexpr int idle_input = 2;  // bit 1 of flags_14A and of steering
+inline constexpr u8 active_and_dealt_with = ActorFlag::active | ActorFlag::dealt_with;  // its flags
+inline constexpr int hand_over_timer = 30;
+inline constexpr int flag_bit_1 = 2;  // bit 1 of flags_14A and of steering
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 

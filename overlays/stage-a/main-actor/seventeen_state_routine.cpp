@@ -79,11 +79,11 @@ Answer flight_step() {
         JOIN(0x80112D74, 13);
         self->main_state() = Life::state_2;
         self->state() = landing_state;
-        self->flags() = untouchable;
+        self->flags() = active_and_dealt_with;
         self->sub_state() = 0;
         self->step() = 0;
         self->jump_phase() = JumpPhase::none;
-        self->timer_172() = usual_recovery;
+        self->timer_172() = hand_over_timer;
         self->event() = to_byte_angle(self->heading());
         return done(nothing_more);
     }
@@ -97,8 +97,8 @@ Answer reset() {
         self->jump_phase() = JumpPhase::none;
         self->rotation_z() = 0;
         CALL(resident_80054DAC(self, pose_2, 0), 0x80112DD0, 9);
-        self->flags() = untouchable;
-        self->timer_172() = usual_recovery;
+        self->flags() = active_and_dealt_with;
+        self->timer_172() = hand_over_timer;
         set_state(self, state_0, 0);
         self->step() = 0;
         return done(end_of_move);

@@ -49,11 +49,11 @@ inline void note_case(ParameterWord word) {
 
 /// Ends a change of path.
 inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
-    self->timer_172() = usual_recovery;
+    self->timer_172() = hand_over_timer;
     self->state() = state_29;
     self->code_61() = no_path_change;
     self->sub_state() = hand_over_sub_state;
-    self->flags() &= untouchable;
+    self->flags() &= active_and_dealt_with;
 }
 
 // ---- following the surface ----
