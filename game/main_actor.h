@@ -39,9 +39,9 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     // stage A's placement: the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and z
     FIELD(Ptr<Part>, parent_record, 0x10)
-    FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
-    FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
-    FIELD(u8, flag_60, 0x60)               // 0x800E7EE0  set to 1 by contacts that push it out
+    FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
+    FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
     FIELD(u8, code_61, 0x61)
@@ -87,9 +87,9 @@ struct MainActor : Actor {
     FIELD(s16, y_addition, 0x156)       // stage A's placement: added to y
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(Ptr<Actor>, linked_record, 0x158)  // stage A's placement: the record whose kind it checks
-    FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
-    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE  stage I's camera follow divides its turn by it
-    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
+    FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC
+    FIELD(s16, speed_limit, 0x15E)           // 0x800E7FDE  stage I's camera follow divides its turn by it
+    FIELD(u8, byte_160, 0x160)               // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none

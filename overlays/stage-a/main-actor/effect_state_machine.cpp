@@ -2,7 +2,7 @@
 // point built from a record's x and z and a level of the scratchpad.
 #include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 /// The record whose state the machine keeps.
@@ -247,10 +247,10 @@ Answer effect_state_machine() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80113190, stage_a_player::test_and_emit());
+BODY(stage_a, func_80113190, stage_a_main_actor::test_and_emit());
 // Stage L's copy meets the levels of its own ground kinds 1 and 2 in the same way.
-BODY(stage_l, func_8010B09C, stage_a_player::test_and_emit({.first = 3846, .second = 3852}));
-BODY(stage_a, func_8011332C, stage_a_player::effect_state_machine());
-BODY(stage_a, func_8011370C, stage_a_player::fixed_emission());
+BODY(stage_l, func_8010B09C, stage_a_main_actor::test_and_emit({.first = 3846, .second = 3852}));
+BODY(stage_a, func_8011332C, stage_a_main_actor::effect_state_machine());
+BODY(stage_a, func_8011370C, stage_a_main_actor::fixed_emission());

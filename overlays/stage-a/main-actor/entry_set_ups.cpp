@@ -4,7 +4,7 @@
 #include "game/transform.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 using stage_a_layout::register_marked_callback;
@@ -26,7 +26,8 @@ struct Spot {
     s32 x, z;
 };
 
-constexpr Routine place_main_actor_routine{0x80113780}, registered_routine{0x80114C78};
+// room_callback is the name that the shared body of 0x80114C78 has in its own folder.
+constexpr Routine place_main_actor_routine{0x80113780}, room_callback{0x80114C78};
 
 void place(Ptr<MovedRecord> record, Spot spot) {
     record->x() = spot.x;
@@ -186,7 +187,7 @@ Answer run_placement_body(Int entry) {
     hand_over:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(register_marked_callback(registered_routine, code), 0x80113974, 1);
+        CALL(register_marked_callback(room_callback, code), 0x80113974, 1);
         registering_callback = 0;
     prepared:
         JOIN(0x80113978, 1);
@@ -290,8 +291,8 @@ Answer start_set_up_by_entry_byte() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80112238, stage_a_player::set_up_by_progress_byte());
-BODY(stage_a, func_80113780, stage_a_player::place_main_actor());
-BODY(stage_a, func_8011399C, stage_a_player::start_set_up_by_entry_byte());
+BODY(stage_a, func_80112238, stage_a_main_actor::set_up_by_progress_byte());
+BODY(stage_a, func_80113780, stage_a_main_actor::place_main_actor());
+BODY(stage_a, func_8011399C, stage_a_main_actor::start_set_up_by_entry_byte());

@@ -5,7 +5,7 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 enum SubState { no_op = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
@@ -396,6 +396,6 @@ Answer fifteen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80110AA0, stage_a_player::fifteen_state_routine());
+BODY(stage_a, func_80110AA0, stage_a_main_actor::fifteen_state_routine());

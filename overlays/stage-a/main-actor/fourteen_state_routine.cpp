@@ -4,7 +4,7 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 enum SubState { sub_state_1 = 1, sub_state_6 = 6, sub_state_11 = 11, sub_state_12, sub_states = 14 };
@@ -133,7 +133,8 @@ Answer state_4_step() {
     SECTION(0x8011189C) {
         CALL(resident_8004766C(self), 0x8011189C, 3);
         CALL(resident_8004960C(self, 0), 0x801118A8, 8);
-        RUN(0x801118C8, 0x80111910, follow_surface(self, probe_keeping_second_angle, base_in_a2, SurfaceReads::height_first));
+        RUN(0x801118C8, 0x80111910,
+            follow_surface(self, probe_keeping_second_angle, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(run_motion_step(self), 0x80111928, 5);
         self->code_61() = path_change_32;
@@ -367,6 +368,6 @@ Answer fourteen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_801114B8, stage_a_player::fourteen_state_routine());
+BODY(stage_a, func_801114B8, stage_a_main_actor::fourteen_state_routine());

@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 enum SubState { starting, under_way, handing_over };
@@ -150,7 +150,7 @@ Answer timed_hand_over() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80112418, stage_a_player::turn_and_hand_over());
-BODY(stage_a, func_801125E4, stage_a_player::timed_hand_over());
+BODY(stage_a, func_80112418, stage_a_main_actor::turn_and_hand_over());
+BODY(stage_a, func_801125E4, stage_a_main_actor::timed_hand_over());

@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 
 struct MovedRecord : MainActor {
     FIELD(s16, second_angle, 0x58)    // the placement's, in mode B
@@ -78,4 +78,4 @@ inline Call spawn_at_effect_point(s32 effect, Ptr<Position> where) {
     return spawn_effect_at_position(effect, where, effect == effect_8 ? -80 : -10);
 }
 
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor

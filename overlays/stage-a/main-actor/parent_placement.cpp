@@ -1,7 +1,7 @@
 // The placement of an actor relative to its parent record, behind a check of the record that it links to.
 #include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 constexpr int linked_category = 4, linked_kind = 88, linked_contact = 2;  // the last is a value of its `contact`
@@ -103,7 +103,7 @@ Answer check_linked_and_place() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80112F84, stage_a_player::place_by_parent());
-BODY(stage_a, func_801136C4, stage_a_player::check_linked_and_place());
+BODY(stage_a, func_80112F84, stage_a_main_actor::place_by_parent());
+BODY(stage_a, func_801136C4, stage_a_main_actor::check_linked_and_place());

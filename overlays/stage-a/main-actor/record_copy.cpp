@@ -2,7 +2,7 @@
 // fixed states.
 #include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 struct CopyRecord : Actor {
@@ -157,7 +157,7 @@ Answer copy_or_set_states() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80112970, stage_a_player::make_copy());
-BODY(stage_a, func_80113628, stage_a_player::copy_or_set_states());
+BODY(stage_a, func_80112970, stage_a_main_actor::make_copy());
+BODY(stage_a, func_80113628, stage_a_main_actor::copy_or_set_states());

@@ -3,7 +3,7 @@
 // Where a sub-state does not end by itself, other code moves it on.
 #include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 constexpr int sub_states = 17;
@@ -220,6 +220,6 @@ Answer seventeen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80112BCC, stage_a_player::seventeen_state_routine());
+BODY(stage_a, func_80112BCC, stage_a_main_actor::seventeen_state_routine());

@@ -6,7 +6,7 @@
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 
 /// The vertical state, `step`, of vertical_motion.
 enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
@@ -106,8 +106,8 @@ inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceRead
 /// With `base_in_a2` the branch on the probe's answer leaves the scratchpad's address in a2 on both of its ways, as the
 /// fourteen-state routine has it in the branch's delay slot.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
-inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under, bool base_in_a2 = false,
-                             SurfaceReads reads = SurfaceReads::level_first) {
+inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under,
+                             bool base_in_a2 = false, SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (base_in_a2) a2 = scratchpad;
@@ -122,7 +122,8 @@ inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecor
 }
 
 /// The same in blocks 2, 8, 9, `count`: RUN(first, first + 0x4C, ...).
-inline Answer follow_surface_long(Ref<MovedRecord> self, int count, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
+inline Answer follow_surface_long(Ref<MovedRecord> self, int count,
+                                  Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_surface);
@@ -337,4 +338,4 @@ inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, Pose pose_at_2
     }
 }
 
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor

@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 enum SubState { setting_up, sub_state_1 = hand_over_sub_state, sub_state_2, sub_state_3 };
@@ -277,7 +277,7 @@ Answer actor_step_alone() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_801100F4, stage_a_player::sub_state_routine());
-BODY(stage_a, func_801120C4, stage_a_player::actor_step_alone());
+BODY(stage_a, func_801100F4, stage_a_main_actor::sub_state_routine());
+BODY(stage_a, func_801120C4, stage_a_main_actor::actor_step_alone());

@@ -3,7 +3,7 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 // The bits of word_148 that cases 1 and 3 ask for.
@@ -73,6 +73,6 @@ Answer surface_contact_switch_body() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_8010F98C, stage_a_player::surface_contact_switch_body());
+BODY(stage_a, func_8010F98C, stage_a_main_actor::surface_contact_switch_body());

@@ -3,7 +3,7 @@
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 constexpr int launch_speed = 5120, launch_measure_base = 12800, most_extra_speed = 3072, short_launch_drop = 20 << 16;
@@ -221,6 +221,6 @@ Answer vertical_motion_body() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_8010FB44, stage_a_player::vertical_motion_body());
+BODY(stage_a, func_8010FB44, stage_a_main_actor::vertical_motion_body());

@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::stage_a_player {
+namespace test::stage_a_main_actor {
 namespace {
 
 constexpr Record other = record(1), copy = record(2), part = record(3), new_part = record(4), last_part = record(5);
@@ -25,7 +25,7 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
           {copied_fields(other),
            part_fields(part),
            {other.u32(0xC0), {other, other, other, other, part, part}},
-           {input, 3},
+           {flags_14A, 3},
            {heading, 900},
            {self.u8(0x2A), 4},
            {stack_count, 6}},
@@ -74,19 +74,19 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
               only({{self.u8(0x78), 3}, {self.u32(0x10), copy}}),
               3},
              {"no copy",
-              {{contact, 1}, {contact_mode, 1}, {self.u8(0x148), 1}, {rise, 1}},
+              {{contact, 1}, {contact_mode, 1}, {self.u8(0x148), 1}, {half_4A, 1}},
               {},
               {make, {pose, self, 38, 0}},
               only({{self.u8(0x78), 0},
                     {other.u8(4), {2, 2, 0}},
-                    {jump, 1},
+                    {byte_145, 1},
                     {step, 1},
                     {sub, 7},
                     {contact, 0},
                     {contact_mode, 0},
                     {self.u8(0x148), 0},
-                    {rise, 0},
-                    {roll, 32}}),
+                    {half_4A, 0},
+                    {half_58, 32}}),
               32},
          });
 }
@@ -96,48 +96,67 @@ TEST(SeventeenStateRoutine, EachSubState) {
     const Values table{
         mem.u32(0x80109508),
         {0x80112C10, 0x80112C68, 0x80112C78, 0x80112CAC, 0x80112DA8, 0x80112DF4, 0x80112E74, 0x80112ED0, 0x80112F70}};
-    const Values landed{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {jump, 0}, {recovery, 30}, {self.u8(0x2B), 0x23}};
-    const Values flight_step{{sub, 3}, {step, 1}, {jump, 2}, {heading, 0x1234}},
-        state_23{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}};
-    const Calls closing_tail{
-        {sound, 15, 0, 0}, {sound, 37, 0, 0}, {pose, self, 18, 4}, {0x800538E0, self, self + 0x2C, 0}, finish};
+    const Values landed{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {byte_145, 0}, {timer_172, 30}, {self.u8(0x2B), 0x23}};
+    const Values flight_step{{sub, 3}, {step, 1}, {byte_145, 2}, {heading, 0x1234}},
+        state_23{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}};
+    const Calls closing_tail{{sound, 15, 0, 0},
+                             {sound, 37, 0, 0},
+                             {pose, self, 18, 4},
+                             {0x800538E0, self, self + 0x2C, 0},
+                             resident_800551C4};
     play({"stage-a", 0x80112BCC, {self}, table},
          {
              {"set-up",
-              {{contact, 1}, {action, 1}, {jump, 1}, {self.u8(0x0D), 1}},
+              {{contact, 1}, {byte_146, 1}, {byte_145, 1}, {self.u8(0x0D), 1}},
               {},
               {resident_80054198, resident_80053D90, {pose, self, 113, 4}, 0x8006625C},
-              only({{contact, 0}, {action, 0}, {jump, 0}, {sub, 1}, {recovery, 90}, {self.u8(0x0D), 0x83}})},
-             {"resident step only", {sub, 1}, {}, {animate}, only()},
+              only({{contact, 0}, {byte_146, 0}, {byte_145, 0}, {sub, 1}, {timer_172, 90}, {self.u8(0x0D), 0x83}})},
+             {"resident step only", {sub, 1}, {}, {resident_step}, only()},
              {"launch",
               {sub, 2},
               {{math::cos, 4096}, {math::sin, -2048}},
-              {resident_80054198, finish, animate, math::cos, math::sin, face, finish, ground},
-              only({{speed, 0x3000}, {rise, 0x1000}, {jump, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
+              {resident_80054198, resident_800551C4, resident_step, math::cos, math::sin, resident_80055D5C,
+               resident_800551C4, ground},
+              only({{speed, 0x3000}, {half_4A, 0x1000}, {byte_145, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
              {"lands on kind 1", {flight_step, {surface, 0x8100}}, {}, {etc}, only(landed)},
              {"lands on kind 2", {flight_step, {surface, 0x8200}}, {}, {etc}, only(landed)},
              {"lands on +0x29", {flight_step, {contact, 1}}, {}, {etc}, only(landed)},
              {"other kinds go on", {flight_step, {surface, 0x8300}}, {}, {etc}, only()},
              {"kind 1 without bit 15", {flight_step, {surface, 0x0100}}, {}, {etc}, only()},
              {"reset",
-              {{state, {9, 4, 1}}, {code_61, 1}, {action, 1}, {jump, 1}, {roll, 1}},
+              {{state, {9, 4, 1}}, {code_61, 1}, {byte_146, 1}, {byte_145, 1}, {half_58, 1}},
               {},
-              {resident_80053D90, {0x80054DAC, self, 2, 0}, finish},
-              only({{state, {0, 0, 0}}, {code_61, 0}, {action, 0}, {jump, 0}, {roll, 0}, {flags, 3}, {recovery, 30}})},
+              {resident_80053D90, {0x80054DAC, self, 2, 0}, resident_800551C4},
+              only({{state, {0, 0, 0}},
+                    {code_61, 0},
+                    {byte_146, 0},
+                    {byte_145, 0},
+                    {half_58, 0},
+                    {flags, 3},
+                    {timer_172, 30}})},
              {"to state 23",
-              {{sub, 5}, {step, 1}, {fall, 1}, {roll, 1}},
+              {{sub, 5}, {step, 1}, {half_50, 1}, {half_58, 1}},
               {},
               {{0x80055F48, self, 0}, resident_80053D90, speed_cut_call, closing_tail},
-              only({state_23, {roll, 0}})},
-             {"small cut", {sub, 5}, {speed_cut_call, 1}, {etc}, {rise, -256}},
-             {"large cut", {{sub, 5}, {self.u8(0x165), 1}}, {speed_cut_call, 1}, {etc}, {rise, -2560}},
+              only({state_23, {half_58, 0}})},
+             {"small cut", {sub, 5}, {speed_cut_call, 1}, {etc}, {half_4A, -256}},
+             {"large cut", {{sub, 5}, {self.u8(0x165), 1}}, {speed_cut_call, 1}, {etc}, {half_4A, -2560}},
              {"advance",
               {sub, 6},
               {},
-              {{direction, self, 1}, face, resident_80053D90, {pose, self, 22, 3}, finish, {resident_80056C00, self, 1}},
+              {{resident_80055E28, self, 1},
+               resident_80055D5C,
+               resident_80053D90,
+               {pose, self, 22, 3},
+               resident_800551C4,
+               {resident_80056C00, self, 1}},
               only({sub, 7})},
-             {"step not ended", {sub, 7}, {animate, 2}, {direction, face, resident_80056C00, animate, finish}, only()},
-             {"step ended", {sub, 7}, {animate, 1}, {etc, animate, closing_tail}, only(state_23)},
+             {"step not ended",
+              {sub, 7},
+              {resident_step, 2},
+              {resident_80055E28, resident_80055D5C, resident_80056C00, resident_step, resident_800551C4},
+              only()},
+             {"step ended", {sub, 7}, {resident_step, 1}, {etc, resident_step, closing_tail}, only(state_23)},
              {"epilogue case", {sub, 8}, {}, {}, only()},
              {"beyond the table", {sub, 17}, {}, {}, only()},
          });
@@ -147,25 +166,29 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
     constexpr Address place_by_parent = 0x80112F84;
     constexpr Place mode_bits = mem.u16(0x800ECF54);
     const Values linked_and_parent{{self.u32(0x158), other},
-                      {self.u32(0x10), part},
-                      {other.u8(2), 0x58},
-                      {other.u8(0x0C), 4},
-                      {part.s32(0x2C), {1000, 2000, 3000}},
-                      {self.s16(0x64), 64},
-                      {self.s16(0x80), 24},
-                      {self.s16(0x152), {40, 0, 5}},
-                      {heading, 100},
-                      {roll, 200},
-                      {mem.u16(0x1F800172), 0x4000}};
+                                   {self.u32(0x10), part},
+                                   {other.u8(2), 0x58},
+                                   {other.u8(0x0C), 4},
+                                   {part.s32(0x2C), {1000, 2000, 3000}},
+                                   {self.s16(0x64), 64},
+                                   {self.s16(0x80), 24},
+                                   {self.s16(0x152), {40, 0, 5}},
+                                   {heading, 100},
+                                   {half_58, 200},
+                                   {mem.u16(0x1F800172), 0x4000}};
     const Values mode_b_place{{other.u8(0x29), 2}, {x, 1000 - 20 - 8}, {y, 2005 + 32}, {z, 3000 + 10 + 4}};
-    play({"stage-a", 0x801136C4, {self}, linked_and_parent, {{place_by_parent, runs}, {math::cos, 2048}, {math::sin, 1024}}},
+    play({"stage-a",
+          0x801136C4,
+          {self},
+          linked_and_parent,
+          {{place_by_parent, runs}, {math::cos, 2048}, {math::sin, 1024}}},
          {
              {"mode B",
               {mode_bits, 0x20},
               {},
               {{place_by_parent, self, other},
                {0x800635D4, self, 3},
-               animate,
+               resident_step,
                {math::cos, 100},
                {math::sin, 100},
                {math::sin, 200},
@@ -215,7 +238,7 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
               .given = {kind_2, {speed, 4096}},
               .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(found_level), test::load(emitter.u16(0x36)),
                            etc}},
-             {"kind 1 with +0x145 set", {{surface, 0x100}, {jump, 2}}, {}, pair(30), only(), 2},
+             {"kind 1 with +0x145 set", {{surface, 0x100}, {byte_145, 2}}, {}, pair(30), only(), 2},
              {"no height found", kind_2, {height_at, 0}, {{height_at, emitter, 2}}, only(), 0},
              {"below 21 above the height", {kind_2, {y, 49}}, {}, {height_at}, only(), 4},
              {"kind 2 up to 4096",
@@ -256,8 +279,8 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
               only({{phase, 1}, {countdown, 13}, {slow, 0}})},
              {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown, 4})},
              {"speeds up", {waiting, {speed, -2049}}, {}, {}, {phase, 0}},
-             {"+0x145 set", {waiting, {jump, 1}}, {}, {}, {phase, 0}},
-             {"was fast already", {waiting, {slow, 0}, {jump, 1}}, {}, {}, {phase, 1}},
+             {"+0x145 set", {waiting, {byte_145, 1}}, {}, {}, {phase, 0}},
+             {"was fast already", {waiting, {slow, 0}, {byte_145, 1}}, {}, {}, {phase, 1}},
              {"has waited", {waiting, {countdown, 1}}, {}, {}, {phase, 0}},
              {"after code 2", {{phase, 2}, {countdown, 1}}, {}, {}, only({{phase, 0}, {countdown, 0}})},
              {"flag_181 set", {flag_181, 1}, {}, {}, only({phase, 5})},
@@ -277,4 +300,4 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_player
+}  // namespace test::stage_a_main_actor

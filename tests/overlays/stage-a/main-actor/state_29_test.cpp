@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::stage_a_player {
+namespace test::stage_a_main_actor {
 namespace {
 
 constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4, turn_back = 0x80112418,
@@ -10,8 +10,14 @@ constexpr Address steer = 0x80056878, follow = 0x80055284, fall_out = 0x80056D44
 constexpr Place presses = self.s16(0x42), ready = mem.u8(0x800BF80E);
 
 Calls actor_step(int pace) {
-    return {{move, self, 0}, {slide_regulator, self}, {walls, self, 0}, {vertical_motion, self, pace}, face, follow,
-            probe,           {fall_out, self, 0}};
+    return {{move, self, 0},
+            {slide_regulator, self},
+            {resident_80054650, self, 0},
+            {vertical_motion, self, pace},
+            resident_80055D5C,
+            follow,
+            probe,
+            {fall_out, self, 0}};
 }
 
 TEST(Trampolines, ForwardToTheirRoutines) {
@@ -29,40 +35,40 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
               {fill(self + 0x40, 0x1C, 9),
                {self.u8(0x16A), 9},
                {slide_speed, 9},
-               {jump, 9},
-               {action, 9},
+               {byte_145, 9},
+               {byte_146, 9},
                {step, 9},
-               {input, 2}},
+               {flags_14A, 2}},
               {},
-              {animate,
+              {resident_step,
                resident_80053D90,
                {vertical_motion, self, 0},
                {pose, self, 220, 4},
-               {direction, self, 1},
+               {resident_80055E28, self, 1},
                {steer, self, 2, 0},
                actor_step(0)},
               {{sub, 1},
                {step, 0},
                {self.u8(0x16A), 0},
                {slide_speed, 0},
-               {fall, 0},
-               {roll, 0},
-               {rise, 0},
-               {jump, 0},
-               {action, 0},
+               {half_50, 0},
+               {half_58, 0},
+               {half_4A, 0},
+               {byte_145, 0},
+               {byte_146, 0},
                {self.u8(0x17B), 1},
                {flag_181, 1}}},
              {"both flag bits set",
-              {{sub, 1}, {input, 2}, {self.u8(0x149), 2}},
+              {{sub, 1}, {flags_14A, 2}, {self.u8(0x149), 2}},
               {},
-              {animate, direction, {pose, self, 221, 6}, steer, actor_step(0)},
+              {resident_step, resident_80055E28, {pose, self, 221, 6}, steer, actor_step(0)},
               only()},
-             {"flag bit clear", {sub, 1}, {}, {animate, direction, steer, actor_step(0)}, only({sub, 2})},
+             {"flag bit clear", {sub, 1}, {}, {resident_step, resident_80055E28, steer, actor_step(0)}, only({sub, 2})},
              {"periodic call in sub-state 2",
               {{sub, 2}, {tick, 30}},
               {},
-              {animate,
-               direction,
+              {resident_step,
+               resident_80055E28,
                {pose, self, 219, 6},
                {steer, self, 0, 0},
                actor_step(0),
@@ -70,9 +76,9 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
                {wrap_up, self}},
               only()},
              {"flag bit set in sub-state 2",
-              {{sub, 2}, {input, 3}, {tick, 7}},
+              {{sub, 2}, {flags_14A, 3}, {tick, 7}},
               {},
-              {animate, direction, {pose, self, 220, 6}, {steer, self, 3, 0}, actor_step(0), wrap_up},
+              {resident_step, resident_80055E28, {pose, self, 220, 6}, {steer, self, 3, 0}, actor_step(0), wrap_up},
               {sub, 1}},
              {"a press in sub-state 2",
               {{sub, 2}, pressed},
@@ -82,7 +88,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
              {"a press in sub-state 3",
               {{sub, 3}, pressed, {presses, 4}, {tick, 7}},
               {},
-              {animate, animate, direction, {steer, self, 0, 5}, actor_step(1), sound, wrap_up},
+              {resident_step, resident_step, resident_80055E28, {steer, self, 0, 5}, actor_step(1), sound, wrap_up},
               only({{timer, 7}, {presses, 5}})},
              {"the countdown runs out",
               {{sub, 3}, {timer, 1}, {tick, 15}},
@@ -90,17 +96,17 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
               {etc, {steer, self, 0, 0}, actor_step(1), wrap_up},
               only({{timer, 0}, {sub, 2}})},
              {"flag bit set in sub-state 3",
-              {{sub, 3}, {input, 2}},
+              {{sub, 3}, {flags_14A, 2}},
               {},
               {etc, {pose, self, 220, 6}, steer, etc},
               only({sub, 1})},
-             {"no such sub-state", {sub, 4}, {}, {animate}, only()},
+             {"no such sub-state", {sub, 4}, {}, {resident_step}, only()},
          });
 }
 
 TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
     const Values speed_step{{state, 6}, {self.s16(0x15E), 100}};
-    play({"stage-a", sub_state_routine, {self}, {{sub, 1}, {input, 2}}, {probe, 1}},
+    play({"stage-a", sub_state_routine, {self}, {{sub, 1}, {flags_14A, 2}}, {probe, 1}},
          {
              {"moved by the slide speed",
               {{self.s16(0x48), {2, -3, 4}}, {slide_speed, -10}},
@@ -121,8 +127,14 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
              {.name = "the actor step alone",
               .given = {a1, 1},
               .answers = {probe, 0},
-              .calls =
-                  {follow, {move, self, 1}, slide_regulator, walls, {vertical_motion, self, 1}, face, probe, fall_out},
+              .calls = {follow,
+                        {move, self, 1},
+                        slide_regulator,
+                        resident_80054650,
+                        {vertical_motion, self, 1},
+                        resident_80055D5C,
+                        probe,
+                        fall_out},
               .start = actor_step_alone},
          });
     expect_surface_followed(sub_state_routine, {sub, 2}, ProbeOrder::height_last);
@@ -131,21 +143,25 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
 
 TEST(HandOvers, TurningTowardTheTargetAngle) {
     constexpr Place goal = mem.u16(0x1F800192);
-    const Calls tail{animate, {vertical_motion, self, 0}, probe};
+    const Calls tail{resident_step, {vertical_motion, self, 0}, probe};
     play({"stage-a", turn_back, {self}, {facing, 100}},
          {
              {"starts",
-              {{fall, 9}, {rise, 9}, {heading, 5}},
-              {{direction, 3}, {approach, 261}},
-              {{pose, self, 221, 6}, {direction, self, 0}, resident_80054198, {approach, 2148, 5, 256}, tail},
-              only({{flag_181, 1}, {fall, 0}, {rise, 0}, {sub, 1}, {side, 1}, {goal, 2148}, {heading, 261}})},
-             {"arrives", {{sub, 1}, {goal, 0x1FFF}}, {approach, 0xFFF}, {approach, tail}, {sub, 2}},
-             {"-1 is not 4095", {{sub, 1}, {goal, 0xFFF}}, {approach, 0xFFFF}, {etc}, {sub, 1}},
+              {{half_50, 9}, {half_4A, 9}, {heading, 5}},
+              {{resident_80055E28, 3}, {angle_approach, 261}},
+              {{pose, self, 221, 6},
+               {resident_80055E28, self, 0},
+               resident_80054198,
+               {angle_approach, 2148, 5, 256},
+               tail},
+              only({{flag_181, 1}, {half_50, 0}, {half_4A, 0}, {sub, 1}, {side, 1}, {goal, 2148}, {heading, 261}})},
+             {"arrives", {{sub, 1}, {goal, 0x1FFF}}, {angle_approach, 0xFFF}, {angle_approach, tail}, {sub, 2}},
+             {"-1 is not 4095", {{sub, 1}, {goal, 0xFFF}}, {angle_approach, 0xFFFF}, {etc}, {sub, 1}},
              {"hands back",
               {{sub, 2}, {ready, 1}},
               {},
-              {face, tail},
-              only({{ready, 0}, {flags, 3}, {recovery, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
+              {resident_80055D5C, tail},
+              only({{ready, 0}, {flags, 3}, {timer_172, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
              {"no such sub-state", {sub, 3}, {}, tail, only()},
          });
     expect_surface_followed(turn_back, {sub, 3});
@@ -155,17 +171,17 @@ TEST(HandOvers, TheTimedPhase) {
     play({"stage-a", timed_hand_over, {self}, {found_level, 40}},
          {
              {"starts",
-              {{ready, 1}, {mem.u8(0x800BF81F), 0x10}, {action, 1}, {jump, 1}, {fall, 1}, {rise, 1}},
+              {{ready, 1}, {mem.u8(0x800BF81F), 0x10}, {byte_146, 1}, {byte_145, 1}, {half_50, 1}, {half_4A, 1}},
               {},
-              {resident_80053D90, resident_80054198, {pose, self, 219, 0}, finish, probe},
+              {resident_80053D90, resident_80054198, {pose, self, 219, 0}, resident_800551C4, probe},
               only({{ready, 0},
                     {timer, 28},
-                    {action, 0},
-                    {jump, 0},
+                    {byte_146, 0},
+                    {byte_145, 0},
                     {side, 1},
                     {sub, 1},
-                    {fall, 0},
-                    {rise, 0},
+                    {half_50, 0},
+                    {half_4A, 0},
                     {speed, -4096},
                     {step, 3},
                     {flag_181, 1}})},
@@ -173,21 +189,27 @@ TEST(HandOvers, TheTimedPhase) {
              {"timed phase",
               {{sub, 1}, {timer, 1}, {side, 1}},
               {},
-              {animate, {move, self, 1}, face, vertical_motion, finish, {sound, 51, 0, 0}, probe},
-              only({{input, 1}, {timer, 0}, {sub, 2}})},
+              {resident_step,
+               {move, self, 1},
+               resident_80055D5C,
+               vertical_motion,
+               resident_800551C4,
+               {sound, 51, 0, 0},
+               probe},
+              only({{flags_14A, 1}, {timer, 0}, {sub, 2}})},
              {"bit 0x10 to state 43",
               {{sub, 1}, {timer, 8}, {surface, 0x10}},
               {},
-              {etc, finish, probe},
+              {etc, resident_800551C4, probe},
               {{state, 43}, {sub, 0}, {timer, 8}}},
              {"hands back",
               {sub, 2},
               {},
-              {probe, resident_80054198, {pose, self, 221, 6}, finish},
-              only({{flags, 3}, {recovery, 30}, {state, 29}, {sub, 1}, {ready, 1}})},
+              {probe, resident_80054198, {pose, self, 221, 6}, resident_800551C4},
+              only({{flags, 3}, {timer_172, 30}, {state, 29}, {sub, 1}, {ready, 1}})},
              {"no such sub-state", {sub, 3}, {}, {}, only()},
          });
 }
 
 }  // namespace
-}  // namespace test::stage_a_player
+}  // namespace test::stage_a_main_actor
