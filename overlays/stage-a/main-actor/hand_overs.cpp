@@ -55,7 +55,7 @@ Answer turn_and_hand_over() {
         }
         JOIN(0x80112550, 2);
         CALL(run_motion_step(self), 0x80112558, 3);
-        CALL(vertical_motion(self, slow_trail), 0x80112564, 5);
+        CALL(vertical_motion(self, every_eighth_tick), 0x80112564, 5);
         RUN(0x80112578, 0x801125C0, follow_surface(self));
         JOIN(0x801125D0, 5);
         return medium_frame.ret();
@@ -104,7 +104,7 @@ Answer run_timed_phase() {
         CALL(run_motion_step(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
-        CALL(vertical_motion(self, slow_trail), 0x8011278C, 5);
+        CALL(vertical_motion(self, every_eighth_tick), 0x8011278C, 5);
         RUN(0x801127A0, 0x801127B4, enter_state_43(self));
         IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {
             BLOCK(0x801127D8, 4);

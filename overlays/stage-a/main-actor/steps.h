@@ -19,13 +19,13 @@ struct ContactFlags {
 
 /// The parameter word that a case stores in interaction_code.
 enum ParameterWord { case_1_word = 0x1000, case_3_word = 0x1100, case_2_word = 0x2000 };
-/// Values of `code_61`. One more marks a change that is under way.
-enum PathChange { no_path_change = 0, path_change_16 = 16, path_change_32 = 32 };
+/// Values of `code_61`; the routines also write one more than some of them (17, 33).
+enum Code61 { code_61_clear = 0, code_61_16 = 16, code_61_32 = 32 };
 /// The answer of surface_contact_switch: the case that fired.
 enum ContactCase { no_case, case_1, case_2, case_3 };
 
-/// vertical_motion's trail pace selector: the trail effect on every eighth tick, or on every fourth.
-enum TrailPace { slow_trail, fast_trail };
+/// vertical_motion's pace selector for the effect behind the record: on every eighth tick, or on every fourth.
+enum EffectPace { every_eighth_tick, every_fourth_tick };
 
 inline constexpr int horizontal_speed = 4096;
 inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other states hand over to state 29
@@ -47,11 +47,11 @@ inline void note_case(ParameterWord word) {
     target_heading = ref_heading & angle_mask;
 }
 
-/// Ends a change of path.
+/// The hand-over to state 29, with sub-state 1.
 inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
     self->timer_172() = hand_over_timer;
     self->state() = state_29;
-    self->code_61() = no_path_change;
+    self->code_61() = code_61_clear;
     self->sub_state() = hand_over_sub_state;
     self->flags() &= active_and_dealt_with;
 }
@@ -166,7 +166,7 @@ inline Answer end_with_probe(Ref<MovedRecord> self, int count = 2, bool base_in_
 /// The vertical motion, then the probe. Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
 inline Answer move_vertically_and_probe(Ref<MovedRecord> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
-        CALL(vertical_motion(self, slow_trail), 0x00, 5);
+        CALL(vertical_motion(self, every_eighth_tick), 0x00, 5);
         RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));
         return done(verdict());
     }
@@ -186,16 +186,17 @@ inline Answer settle_on_surface(Ref<MovedRecord> self, SurfaceReads reads = Surf
 
 // ---- turning ----
 
-/// Along `path`, or against it if the actor's side says so. Blocks 6, `count`: RUN(first, first + 0x18, ...).
-template <class Path>
-Answer aim_along(Ref<MovedRecord> self, Cell<u16> target, Path path, int count) {
+/// The angle, or the angle turned by half a turn if the side flag is set. Blocks 6, `count`: RUN(first, first + 0x18,
+/// ...).
+template <class Angle>
+Answer aim_along(Ref<MovedRecord> self, Cell<u16> target, Angle angle, int count) {
     SECTION(0) {
         if (self->side()) {
             BLOCK(0x00, 6);
-            target = (path - half_turn) & angle_mask;
+            target = (angle - half_turn) & angle_mask;
         } else {
             BLOCK(0x18, count);
-            target = path;
+            target = angle;
         }
         return done();
     }
@@ -255,7 +256,7 @@ inline Answer run_motion_calls(Ref<MovedRecord> self) {
     SECTION(0) {
         CALL(run_motion_step(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
-        CALL(vertical_motion(self, slow_trail), 0x18, 2);
+        CALL(vertical_motion(self, every_eighth_tick), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);
         return done();
     }

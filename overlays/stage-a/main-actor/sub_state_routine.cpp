@@ -77,7 +77,7 @@ Answer speed_step() {
 }
 
 /// The actor step, and the change of state that a take-over leads to. RUN(first, first + 0x214, ...).
-Answer actor_step(TrailPace pace) {
+Answer actor_step(EffectPace pace) {
     constexpr Int answered{v0};
 
     SECTION(0) {
@@ -119,7 +119,7 @@ Answer set_up() {
         self->byte_146() = 0;
         self->step() = launch;
         self->sub_state() = sub_state_1;
-        CALL(vertical_motion(self, slow_trail), 0x80110190, 4);
+        CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);
         CALL(resident_object_change_state(self, pose_220, 4), 0x801101A0, 1);
         self->vertical_speed() = 0;
         return done();
@@ -143,7 +143,7 @@ Answer run_sub_state_1() {
         }
         BLOCK(0x80110200, 4);
         CALL(call_56878(0), 0x80110210, 3);
-        RUN(0x8011021C, 0x80110430, actor_step(slow_trail));
+        RUN(0x8011021C, 0x80110430, actor_step(every_eighth_tick));
         return done();
     }
 }
@@ -173,7 +173,7 @@ Answer run_sub_state_2() {
         }
         JOIN(0x801104DC, 2);
         CALL(call_56878(presses), 0x801104E4, 3);
-        RUN(0x801104F0, 0x80110704, actor_step(slow_trail));
+        RUN(0x801104F0, 0x80110704, actor_step(every_eighth_tick));
 
         JOIN(0x8011070C, 12);
         {
@@ -215,7 +215,7 @@ Answer run_sub_state_3() {
             JOIN(0x80110814, 1);
         }
         JOIN(0x80110818, 2);
-        RUN(0x80110820, 0x80110A34, actor_step(fast_trail));
+        RUN(0x80110820, 0x80110A34, actor_step(every_fourth_tick));
 
         JOIN(0x80110A3C, 15);
         if (!pace_is_due<fast_pace>()) return done(false);
@@ -256,7 +256,7 @@ Answer sub_state_routine() {
     }
 }
 
-/// The actor step on its own, without sub-states. Takes the record and a TrailPace.
+/// The actor step on its own, without sub-states. Takes the record and an EffectPace.
 Answer actor_step_alone() {
     constexpr Int pace{s1};
 

@@ -116,15 +116,15 @@ Answer fall_and_land() {
     }
 }
 
-/// Falls back to the ground level, and calls the trail effect behind the record at its pace.
-Answer rest_and_trail() {
-    constexpr int trail_distance = 200, trail_height = 30;
+/// Falls back to the ground level, and calls the effect behind the record at its pace.
+Answer rest_and_effect() {
+    constexpr int effect_distance = 200, effect_height = 30;
     constexpr LocalRecord<Position> spot{16};
     constexpr Int pace{a1}, tick_mask{a2};
 
     SECTION(0x8010FE24) {
-        tick_mask = pace == slow_trail ? 7 : 3;
-        PASS(0x8010FE24, 1, pace != slow_trail);
+        tick_mask = pace == every_eighth_tick ? 7 : 3;
+        PASS(0x8010FE24, 1, pace != every_eighth_tick);
         JOIN(0x8010FE28, 9);
         if (is_above_ground()) {
             BLOCK(0x8010FE4C, 12);
@@ -144,15 +144,15 @@ Answer rest_and_trail() {
 
         BLOCK(0x8010FEC8, 3);
         CALL(resident_cos(self->heading() + half_turn), 0x8010FED4, 16);
-        spot->x() = self->x() + (s32(word(v0) * trail_distance) >> 12);
-        spot->y() = ground_level + trail_height;
+        spot->x() = self->x() + (s32(word(v0) * effect_distance) >> 12);
+        spot->y() = ground_level + effect_height;
         CALL(resident_sin(self->heading() + half_turn), 0x8010FF14, 13);
-        spot->z() = self->z() - (s32(word(v0) * trail_distance) >> 12);
+        spot->z() = self->z() - (s32(word(v0) * effect_distance) >> 12);
         return leave_to_callee(spawn_at_effect_point(effect_8, spot), 0x8010FF48);
     }
 }
 
-/// Takes the record and a TrailPace, and always answers 1.
+/// Takes the record and an EffectPace, and always answers 1.
 Answer vertical_motion_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1};
@@ -202,7 +202,7 @@ Answer vertical_motion_body() {
                 --self->step();
             }
         }
-        CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_trail());
+        CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_effect());
         END_JUMP_WITH_WORD
 
     final_test:
