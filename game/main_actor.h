@@ -65,12 +65,14 @@ struct MainActor : Actor {
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
     FIELD(u8, jump_phase, 0x145)    // 0x800E7FC5  bit 0: rising, so that nothing lands it
-    FIELD(u8, byte_146, 0x146)      // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
-    FIELD(u8, side, 0x147)          // 0x800E7FC7  1: it looks against `facing`
-    FIELD(u8, airborne, 0x148)      // 0x800E7FC8
-    FIELD(u8, steering, 0x149)      // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, flags_14A, 0x14A)     // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
-    FIELD(u32, word_148, 0x148)     // the three above at once
+    // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
+    FIELD(u8, motion_hold, 0x145)
+    FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
+    FIELD(u8, side, 0x147)       // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, airborne, 0x148)   // 0x800E7FC8
+    FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
+    FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
+    FIELD(u32, word_148, 0x148)  // the three above at once
     NESTED(ShortVector, probe_point,
            0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
     FIELD(s16, probe_point_x, 0x14C)

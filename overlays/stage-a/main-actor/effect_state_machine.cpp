@@ -69,7 +69,7 @@ Answer kind_1_path(EffectPair effects) {
     SECTION(0x801131D8) {
         BLOCK(0x801131D8, 12);
         set_spot(self, ground_level);
-        if (second_record->jump_phase() != JumpPhase::none) {
+        if (second_record->motion_hold() != MotionHold::none) {
             BLOCK(0x80113208, 3);
             RUN(0x80113214, 0x80113240, emit_pair(2, effects));
             return done(code_2);
@@ -195,7 +195,7 @@ Answer count_down_with_early_end() {
         JOIN(0x80113460, 3);
         if (abs(speed) > slow_speed) return done();
         BLOCK(0x8011346C, 4);
-        if (second_record->jump_phase() != JumpPhase::none) {
+        if (second_record->motion_hold() != MotionHold::none) {
             BLOCK(0x8011347C, 2);
             self->state() = idle;
         }

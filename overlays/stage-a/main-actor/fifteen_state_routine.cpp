@@ -129,7 +129,7 @@ Answer attach() {
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
         self->anchor() = contact_linked_record_ptr;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         self->contact_mode() = 0;
         self->flags_14A() = self->side() | flag_bit_1;
         CALL(play_sound(attach_sound, 0, 0), 0x80110E84, 6);
@@ -301,7 +301,7 @@ Call closing_writes() {
     self->contact_code() = 0;
     self->step() = 0;
     self->speed() = 0;
-    self->jump_phase() = JumpPhase::none;
+    self->motion_hold() = MotionHold::none;
     ++self->sub_state();
     return resident_8005314C(self);
 }

@@ -77,7 +77,7 @@ Answer start_timed_phase() {
         JOIN(0x80112658, 12);
         self->timer() = frames;
         self->byte_146() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         self->side() = side_flag_byte >> 4;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112688, 6);

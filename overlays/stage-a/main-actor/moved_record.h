@@ -12,6 +12,11 @@ struct MovedRecord : MainActor {
     FIELD(s16, reach_addition, 0x80)  // added to the reach in the placement's mode A
 };
 
+/// Values of `motion_hold`.
+struct MotionHold {
+    enum : u8 { none, suspended, state_change };
+};
+
 /// Values of the main actor's `state`.
 enum MainActorState {
     state_0 = 0,

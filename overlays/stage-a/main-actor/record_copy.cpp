@@ -142,7 +142,7 @@ Answer copy_or_set_states() {
             BLOCK(0x80113664, 8);
             set_source_states(source, no_copy_state);
             CALL(resident_object_change_state(self, pose_38, 0), 0x80113684, 11);
-            self->jump_phase() = JumpPhase::rising;
+            self->motion_hold() = MotionHold::suspended;
             self->step() = 1;
             self->sub_state() = sub_state_7;
             self->contact() = 0;

@@ -21,7 +21,7 @@ Answer set_up_sequence() {
     SECTION(0x80112C30) {
         self->contact() = 0;
         self->byte_146() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
         CALL(resident_80053D90(self), 0x80112C38, 4);
@@ -41,7 +41,7 @@ Answer launch() {
         CALL(resident_800551C4(self), 0x80112C88, 11);
         self->speed() = forward_speed;
         self->vertical_speed() = vertical_launch_speed;
-        self->jump_phase() = JumpPhase::falling;
+        self->motion_hold() = MotionHold::state_change;
         ++self->sub_state();
         return done();
     }
@@ -82,7 +82,7 @@ Answer flight_step() {
         self->flags() = active_and_dealt_with;
         self->sub_state() = 0;
         self->step() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         self->timer_172() = hand_over_timer;
         self->event() = to_byte_angle(self->heading());
         return done(nothing_more);
@@ -94,7 +94,7 @@ Answer reset() {
         self->code_61() = 0;
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         self->rotation_z() = 0;
         CALL(resident_80054DAC(self, pose_2, 0), 0x80112DD0, 9);
         self->flags() = active_and_dealt_with;
@@ -108,7 +108,7 @@ Answer reset() {
 void enter_sub_state_1() {
     self->sub_state() = 1;
     self->step() = 0;
-    self->jump_phase() = JumpPhase::rising;
+    self->motion_hold() = MotionHold::suspended;
     self->fall_speed() = 0;
 }
 

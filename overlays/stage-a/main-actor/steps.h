@@ -330,7 +330,7 @@ inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, Pose pose_at_2
             self->contact_mode() = contact_mode_2;
         }
         JOIN(0x20, 4);
-        if (self->jump_phase() == JumpPhase::falling) {
+        if (self->motion_hold() == MotionHold::state_change) {
             BLOCK(0x30, 3);
             CALL(resident_object_change_state(self, pose_at_2, blend), 0x3C);
         }

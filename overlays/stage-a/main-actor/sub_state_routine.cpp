@@ -113,7 +113,7 @@ Answer set_up() {
         self->fall_speed() = 0;
         self->busy() = true;
         self->rotation_z() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
         self->byte_146() = 0;

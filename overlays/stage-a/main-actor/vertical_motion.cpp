@@ -160,7 +160,7 @@ Answer vertical_motion_body() {
     ROUTINE(0x8010FB44, 10) {
         frame.open();
         self = a0;
-        if (self->jump_phase() & JumpPhase::rising) goto finish;
+        if (self->motion_hold() & MotionHold::suspended) goto finish;
         RUN(0x8010FB6C, 0x8010FB98, choose_landing_offset());
         JOIN(0x8010FB9C, 5);
         if ((step = self->step()) >= vertical_states) goto final_test;
