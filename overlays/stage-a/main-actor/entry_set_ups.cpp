@@ -68,7 +68,7 @@ Answer mode_step() {
             mode->sub_mode() = level_4C;
             mode->step() = 1;
         }
-        CALL(resident_object_change_state(record, pose_2, 0), 0x801123DC, 2);
+        CALL(resident_object_change_state(record, object_state_2, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
         CALL(place_main_actor_routine(), 0x801123EC, 3);
         handshake_byte = byte_818_value;
@@ -78,7 +78,7 @@ Answer mode_step() {
 
 Answer set_up_by_progress_byte() {
     constexpr int fixed_y = -5132;
-    constexpr Int progress{v1}, pose{a1};
+    constexpr Int progress{v1}, object_state{a1};
 
     ROUTINE(0x80112238, 8) {
         medium_frame.open();
@@ -100,16 +100,16 @@ Answer set_up_by_progress_byte() {
                 goto finish;
             }
             RUN(0x801122CC, 0x8011237C, set_up_state_29());
-            pose = pose_220;
+            object_state = object_state_220;
         } else {
             IF (AT(0x80112388, 2, progress == first_mode_value), OR(0x80112390, 2, progress == second_mode_value),
                 OR(0x80112398, 2, progress == third_mode_value))
                 RUN(0x801123A0, 0x801123EC, mode_step());
             JOIN(0x801123F8, 1);
-            pose = pose_2;
+            object_state = object_state_2;
         }
         JOIN(0x801123FC, 2);
-        CALL(resident_object_change_state(record, pose, 0), 0x80112404);
+        CALL(resident_object_change_state(record, object_state, 0), 0x80112404);
     finish:
         BLOCK(0x80112404, 5);
         return medium_frame.ret();

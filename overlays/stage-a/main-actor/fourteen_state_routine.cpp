@@ -9,16 +9,16 @@ namespace {
 
 enum SubState { sub_state_1 = 1, sub_state_6 = 6, sub_state_11 = 11, sub_state_12, sub_states = 14 };
 
-constexpr int pose_blend = 6, countdown_start = 2;
+constexpr int change_mode = 6, countdown_start = 2;
 constexpr bool base_in_a2 = true;  // every probe here leaves the scratchpad's address in a2, found or not
 
 constexpr Table<Address> sub_state_cases{0x801094D0};
 
 constexpr Ref<MovedRecord> self{s1};
-constexpr Int pose{a1}, blend{a2};
+constexpr Int object_state{a1}, mode{a2};
 
-// Two ways to end the first frame of a start: with a change to `pose`, or without.
-constexpr Address pose_and_finish_start = 0x80111AEC, finish_start = 0x80111AF4;
+// Two ways to end the first frame of a start: with a change to `object_state`, or without.
+constexpr Address change_and_finish_start = 0x80111AEC, finish_start = 0x80111AF4;
 
 Call call_55C9C_with_second_angle() { return resident_80055C9C(self, s16(target_heading)); }
 
@@ -47,14 +47,14 @@ Answer state_0_step() {
         if (self->surface_flags() & Surface::to_sub_state_6) {
             BLOCK(0x801115F4, 6);
             self->sub_state() = sub_state_6;
-            pose = pose_99, blend = 2;
-            return continue_at(pose_and_finish_start);
+            object_state = object_state_99, mode = 2;
+            return continue_at(change_and_finish_start);
         }
         BLOCK(0x8011154C, 4);
         RUN(0x8011155C, 0x80111560, set_off(self, 10));
         self->timer() = countdown_start;
         ++self->sub_state();
-        CALL(resident_object_change_state(self, pose_219, pose_blend), 0x80111588, 5);
+        CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80111588, 5);
         RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         return continue_at(finish_start);
     }
@@ -97,7 +97,7 @@ Answer state_1_step() {
 Answer state_2_step() {
     SECTION(0x8011179C) {
         ++self->sub_state();
-        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x8011179C, 4);
+        CALL(resident_object_change_state(self, object_state_220, change_mode), 0x8011179C, 4);
         CALL(call_55C9C_with_second_angle(), 0x801117AC, 3);
         CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
@@ -171,9 +171,9 @@ Answer state_7_step() {
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
         RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
         ++self->sub_state();
-        pose = pose_219, blend = pose_blend;
-        JOIN(0x80111AEC, 2);  // pose_and_finish_start
-        CALL(resident_object_change_state(self, pose, blend), 0x80111AF4, 2);
+        object_state = object_state_219, mode = change_mode;
+        JOIN(0x80111AEC, 2);  // change_and_finish_start
+        CALL(resident_object_change_state(self, object_state, mode), 0x80111AF4, 2);
         CALL(resident_800551C4(self), 0x80111AFC, 2);
         return done(frame_over);
     }
@@ -258,13 +258,13 @@ Answer set_up_target_if_marked() {
 
 /// Where the surface word lacks a bit of 0xC000. RUN(first, first + 0x14, ...); its call returns to the caller's
 /// block at first + 0x38.
-Answer back_to_sub_state_1(Pose next_pose, s32 next_blend) {
+Answer back_to_sub_state_1(ObjectState next_state, s32 next_mode) {
     SECTION(0) {
         BLOCK(0x00, 4);
         RUN(0x10, 0x14, set_off(self, 9));
         self->sub_state() = sub_state_1;
         self->timer() = countdown_start;
-        return leave_to_callee(resident_object_change_state(self, next_pose, next_blend), 0x38);
+        return leave_to_callee(resident_object_change_state(self, next_state, next_mode), 0x38);
     }
 }
 
@@ -274,14 +274,14 @@ Answer end_on_contact() {
         BLOCK(0x80111CB4, 6);
         self->contact_mode() = 0;
         self->state() = state_11;
-        CALL(resident_object_change_state(self, pose_23, 2), 0x80111CCC, 9);
+        CALL(resident_object_change_state(self, object_state_23, 2), 0x80111CCC, 9);
         self->speed() = 0;
         ++self->sub_state();
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111CF0, 2);
             RUN(0x80111CF8, 0x80111D4C, set_up_target_if_marked());
         } else {
-            RUN(0x80111D64, 0x80111D78, back_to_sub_state_1(pose_4, 4));
+            RUN(0x80111D64, 0x80111D78, back_to_sub_state_1(object_state_4, 4));
             BLOCK(0x80111D9C, 2);
         }
         return done();
@@ -291,7 +291,7 @@ Answer end_on_contact() {
 Answer end_on_flag_181() {
     SECTION(0x80111DB4) {
         BLOCK(0x80111DB4, 2);
-        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80111DBC, 6);
+        CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80111DBC, 6);
         self->speed() = 0;
         self->step() = launch;
         if (is_on_marked_surface(self)) {
@@ -299,7 +299,7 @@ Answer end_on_flag_181() {
             ++self->sub_state();
             RUN(0x80111DEC, 0x80111E40, set_up_target_if_marked());
         } else {
-            RUN(0x80111E58, 0x80111E6C, back_to_sub_state_1(pose_219, pose_blend));
+            RUN(0x80111E58, 0x80111E6C, back_to_sub_state_1(object_state_219, change_mode));
         }
         BLOCK(0x80111E90, 5);
         RUN(0x80111EA4, 0x80111EAC, end_with_probe(self, 2, base_in_a2));
@@ -311,7 +311,7 @@ Answer state_10_step() {
     SECTION(0x80111C54) {
         CALL(run_motion_step(self), 0x80111C54, 3);
         CALL(resident_80056B48(self, 1), 0x80111C60, 2);
-        RUN(0x80111C68, 0x80111CA4, motion_calls_and_change_at_2(self, pose_103, 8, 4));
+        RUN(0x80111C68, 0x80111CA4, motion_calls_and_change_at_2(self, object_state_103, 8, 4));
         s2 = countdown_start;
         if (self->contact()) {
             RUN(0x80111CB4, 0x80111D9C, end_on_contact());
@@ -340,7 +340,7 @@ Answer fourteen_state_routine() {
         CASE(0x80111820, 2) RUN(0x80111828, 0x8011188C, turn_step());
         CASE(0x80111894, 2) RUN(0x8011189C, 0x801119AC, state_4_step());
         CASE(0x801119B4, 4) {
-            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801119C4, 2);
+            CALL(resident_object_change_state(self, object_state_220, change_mode), 0x801119C4, 2);
             RUN(0x801119CC, 0x80111A1C, hand_over_step());
         }
         ALSO(0x801119C4);

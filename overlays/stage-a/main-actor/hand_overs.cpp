@@ -8,7 +8,7 @@ namespace {
 
 enum SubState { starting, under_way, handing_over };
 
-constexpr int pose_blend = 6;
+constexpr int change_mode = 6;
 
 constexpr Ref<MovedRecord> self{s1};
 constexpr Int sub_state{v1};
@@ -17,7 +17,7 @@ Answer start_turn() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
         self->flag_181() = true;
-        CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80112474, 8);
+        CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80112474, 8);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
         ++self->sub_state();
@@ -83,7 +83,7 @@ Answer start_timed_phase() {
         CALL(resident_80054198(self), 0x80112688, 6);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
-        CALL(resident_object_change_state(self, pose_219, 0), 0x801126A0, 4);
+        CALL(resident_object_change_state(self, object_state_219, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));
         self->step() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
@@ -140,7 +140,7 @@ Answer timed_hand_over() {
             self->timer_172() = hand_over_timer;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
-            CALL(resident_object_change_state(self, pose_221, pose_blend), 0x8011294C, 4);
+            CALL(resident_object_change_state(self, object_state_221, change_mode), 0x8011294C, 4);
             main_actor_ready = true;
             CALL(resident_800551C4(self), 0x8011295C);
         }

@@ -30,24 +30,24 @@ enum MainActorState {
     flag_181_start_state = 44,
 };
 
-/// Values that the moves pass to `resident_object_change_state` as its a1.
-enum Pose {
-    pose_2 = 2,
-    pose_4 = 4,
-    pose_18 = 18,
-    pose_22 = 22,
-    pose_23 = 23,
-    pose_38 = 38,
-    pose_64 = 64,
-    pose_65 = 65,
-    pose_99 = 99,
-    pose_100 = 100,
-    pose_101 = 101,
-    pose_103 = 103,
-    pose_113 = 113,
-    pose_219 = 219,
-    pose_220 = 220,
-    pose_221 = 221,
+/// The object states that the routines ask `resident_object_change_state` for, as its a1.
+enum ObjectState {
+    object_state_2 = 2,
+    object_state_4 = 4,
+    object_state_18 = 18,
+    object_state_22 = 22,
+    object_state_23 = 23,
+    object_state_38 = 38,
+    object_state_64 = 64,
+    object_state_65 = 65,
+    object_state_99 = 99,
+    object_state_100 = 100,
+    object_state_101 = 101,
+    object_state_103 = 103,
+    object_state_113 = 113,
+    object_state_219 = 219,
+    object_state_220 = 220,
+    object_state_221 = 221,
 };
 
 /// Of `surface_flags`.

@@ -141,7 +141,7 @@ Answer copy_or_set_states() {
         } else {
             BLOCK(0x80113664, 8);
             set_source_states(source, no_copy_state);
-            CALL(resident_object_change_state(self, pose_38, 0), 0x80113684, 11);
+            CALL(resident_object_change_state(self, object_state_38, 0), 0x80113684, 11);
             self->motion_hold() = MotionHold::suspended;
             self->step() = 1;
             self->sub_state() = sub_state_7;

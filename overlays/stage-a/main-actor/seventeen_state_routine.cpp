@@ -25,7 +25,7 @@ Answer set_up_sequence() {
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
         CALL(resident_80053D90(self), 0x80112C38, 4);
-        CALL(resident_object_change_state(self, pose_113, 4), 0x80112C48, 2);
+        CALL(resident_object_change_state(self, object_state_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
         self->timer_172() = first_timer;
         self->flags_0D() |= draw_flags;
@@ -96,7 +96,7 @@ Answer reset() {
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->motion_hold() = MotionHold::none;
         self->rotation_z() = 0;
-        CALL(resident_80054DAC(self, pose_2, 0), 0x80112DD0, 9);
+        CALL(resident_80054DAC(self, object_state_2, 0), 0x80112DD0, 9);
         self->flags() = active_and_dealt_with;
         self->timer_172() = hand_over_timer;
         set_state(self, state_0, 0);
@@ -145,7 +145,7 @@ Answer advance() {
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
         self->rotation_z() = 0;
-        CALL(resident_object_change_state(self, pose_22, 3), 0x80112EA8, 2);
+        CALL(resident_object_change_state(self, object_state_22, 3), 0x80112EA8, 2);
         CALL(resident_800551C4(self), 0x80112EB0, 3);
         CALL(resident_80056C00(self, 1), 0x80112EBC, 5);
         ++self->sub_state();
@@ -176,7 +176,7 @@ Answer closing_tail() {
         JOIN(0x80112F2C, 2);
         CALL(play_sound(first_sound, 0, 0), 0x80112F34, 4);
         CALL(play_sound(second_sound, 0, 0), 0x80112F44, 4);
-        CALL(resident_object_change_state(self, pose_18, 4), 0x80112F54, 4);
+        CALL(resident_object_change_state(self, object_state_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();
     }

@@ -319,7 +319,7 @@ inline Answer set_sided_speed(Ref<MovedRecord> self, s32 speed, int count) {
 }
 
 /// Blocks 3, 4, 1, 4, 3, `count`: RUN(first, first + 0x3C, ...).
-inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, Pose pose_at_2, s32 blend, int count) {
+inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, ObjectState state_at_2, s32 mode, int count) {
     constexpr int motion_argument = 17, contact_mode_1 = 1, contact_mode_2 = 2;
 
     SECTION(0) {
@@ -332,7 +332,7 @@ inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, Pose pose_at_2
         JOIN(0x20, 4);
         if (self->motion_hold() == MotionHold::state_change) {
             BLOCK(0x30, 3);
-            CALL(resident_object_change_state(self, pose_at_2, blend), 0x3C);
+            CALL(resident_object_change_state(self, state_at_2, mode), 0x3C);
         }
         BLOCK(0x3C, count);
         return done();

@@ -9,7 +9,7 @@ namespace {
 enum SubState { setting_up, sub_state_1 = hand_over_sub_state, sub_state_2, sub_state_3 };
 enum SpeedStepState { speed_step_state_2 = 2, speed_step_state_6 = 6 };  // a take-over runs the speed step in these
 
-constexpr int press_countdown = 8, pose_blend = 6;
+constexpr int press_countdown = 8, change_mode = 6;
 constexpr int bit_2 = 4;  // of the flag byte +0x5F, turn_code
 
 constexpr Routine regulate_slide_speed{0x8010FF9C};
@@ -120,7 +120,7 @@ Answer set_up() {
         self->step() = launch;
         self->sub_state() = sub_state_1;
         CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);
-        CALL(resident_object_change_state(self, pose_220, 4), 0x801101A0, 1);
+        CALL(resident_object_change_state(self, object_state_220, 4), 0x801101A0, 1);
         self->vertical_speed() = 0;
         return done();
     }
@@ -138,7 +138,7 @@ Answer run_sub_state_1() {
             BLOCK(0x801101DC, 5);
             if (self->steering() & flag_bit_1) {
                 BLOCK(0x801101F0, 4);
-                CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80110200);
+                CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80110200);
             }
         }
         BLOCK(0x80110200, 4);
@@ -155,12 +155,12 @@ Answer run_sub_state_2() {
         CALL(resident_80055E28(self, 1), 0x80110444, 5);
         if (flag_14A_bit_1_set()) {
             BLOCK(0x80110458, 3);
-            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110464, 7);
+            CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80110464, 7);
             --self->sub_state();
             presses = 0;
         } else {
             BLOCK(0x80110480, 3);
-            CALL(resident_object_change_state(self, pose_219, pose_blend), 0x8011048C, 8);
+            CALL(resident_object_change_state(self, object_state_219, change_mode), 0x8011048C, 8);
             if (press_seen()) {
                 BLOCK(0x801104AC, 9);
                 self->timer() = press_countdown;
@@ -193,7 +193,7 @@ Answer run_sub_state_3() {
         CALL(resident_80055E28(self, 1), 0x80110758, 5);
         if (flag_14A_bit_1_set()) {
             BLOCK(0x8011076C, 3);
-            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110778, 5);
+            CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80110778, 5);
             self->sub_state() = sub_state_1;
             CALL(call_56878(0), 0x8011078C, 2);
         } else {

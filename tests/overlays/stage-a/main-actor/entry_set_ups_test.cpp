@@ -12,7 +12,7 @@ Values at_spot(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main
 
 TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
     const Calls first{{0x8006F0E4, self}, resident_80054198, 0x80055284, resident_80055D5C, 0x8003315C},
-        standing{{pose, self, 2, 0}};
+        standing{{change_state, self, 2, 0}};
     const Calls mode_step{first, standing, 0x8001CF2C, place_main_actor, standing};
     play({"stage-a", 0x80112238, {self}, {{mem.u32(0x1F800138), mode}, {found_level, 40}}},
          {
@@ -24,9 +24,9 @@ TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
              {"state 29",
               {{progress_871, 3}, {mem.u8(0x800BF873), 1}, {half_50, 1}, {half_4A, 1}},
               {probe, 1},
-              {first, probe, take_surface, {pose, self, 220, 0}},
+              {first, probe, take_surface, {change_state, self, 220, 0}},
               {{flag_181, 1}, {state, 29}, {sub, 1}, {step, 2}, {half_50, 0}, {half_4A, 0}, {y, 40}}},
-             {"no surface", {progress_871, 17}, {}, {first, probe, pose}, {{state, 29}, {y, 0}}},
+             {"no surface", {progress_871, 17}, {}, {first, probe, change_state}, {{state, 29}, {y, 0}}},
              {"0x800BF873 set",
               {{progress_871, 17}, {mem.u8(0x800BF873), 1}},
               {},
