@@ -56,12 +56,12 @@ Answer call_once_while_both_set() {
 }
 
 Answer end_wait() {
-    constexpr int main_actor_life = 4, main_actor_state = 33, new_pose = 2, blend = 4;
-    constexpr Int pose{a1};
+    constexpr int main_actor_life = 4, main_actor_state = 33, new_state = 2, mode = 4;
+    constexpr Int object_state{a1};
 
     SECTION(0x80126F0C) {
-        // The pose is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, (pose = new_pose, self->turn_code()))) {
+        // The object_state is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
+        IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, (object_state = new_state, self->turn_code()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->state() + 1;
@@ -72,7 +72,7 @@ Answer end_wait() {
             main_actor->main_state() = main_actor_life;
             main_actor->state() = main_actor_state;
             main_actor->sub_state() = 0;
-            CALL(resident_object_change_state(main_actor, new_pose, blend), 0x80126F64, 2);
+            CALL(resident_object_change_state(main_actor, new_state, mode), 0x80126F64, 2);
         }
         return done();
     }

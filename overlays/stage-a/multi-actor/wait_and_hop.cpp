@@ -104,13 +104,13 @@ Answer wait_for_first_bit() {
 }
 
 Answer wait_for_second_bit() {
-    constexpr int main_actor_motion = 32920, blend = 4, second_call_value = 159;
+    constexpr int main_actor_motion = 32920, mode = 4, second_call_value = 159;
 
     SECTION(0x80127560) {
         self->visible() = true;
         if (progress_800BFA3F & HopFlag::second_wait_bit) {
             BLOCK(0x80127560, 4);
-            CALL(resident_800440E4(main_actor, main_actor_motion, blend), 0x80127570, 9);
+            CALL(resident_800440E4(main_actor, main_actor_motion, mode), 0x80127570, 9);
             set_draw_mode(self, draw_mode_246);
             CALL(resident_8004D604(second_call_value, 1), 0x80127594, 5);
             {
