@@ -61,7 +61,8 @@ Answer end_wait() {
 
     SECTION(0x80126F0C) {
         // The object_state is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, (object_state = new_state, self->turn_code()))) {
+        IF (AT(0x80126F0C, 4, main_actor->contact()),
+            AND(0x80126F1C, 4, (object_state = new_state, self->turn_code()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->state() + 1;
