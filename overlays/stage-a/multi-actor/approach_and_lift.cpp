@@ -20,7 +20,7 @@ Call set_byte_1_and_move() {
 Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
-    constexpr int scratch_actor_motion = 4, main_actor_motion = 180, mode = 4;
+    constexpr int scratch_actor_value = 4, main_actor_value = 180, mode = 4;
     constexpr Int state{v1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126AD8, 9) {
@@ -43,8 +43,8 @@ Answer run_approach() {
         CASE(0x80126B5C, 5) {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
-                CALL(resident_80041718(scratch_actor_ptr.get(), scratch_actor_motion, mode), 0x80126B80, 5);
-                CALL(resident_800440E4(main_actor, main_actor_motion, mode), 0x80126B94, 4);
+                CALL(resident_80041718(scratch_actor_ptr.get(), scratch_actor_value, mode), 0x80126B80, 5);
+                CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80126B94, 4);
                 ++self->state();
             }
             JOIN(0x80126BA4, 5);

@@ -52,7 +52,7 @@ struct HandShake {
 
 /// Bits of progress_800BFA3F.
 struct HopFlag {
-    enum : u8 { first_wait_bit = 1, second_wait_bit = 2, arrived_bit = 4, record_bit = 0x80 };
+    enum : u8 { first_wait_bit = 1, second_wait_bit = 2, end_bit = 4, record_bit = 0x80 };
 };
 
 // The second part record, whose pitch the lowering steps take down.

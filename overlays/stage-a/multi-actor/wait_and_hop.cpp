@@ -6,8 +6,8 @@
 namespace multi_actor {
 namespace {
 
-struct KeptRecord : EffectActor {
-    NESTED(ShortVector, target, 0x50)
+struct LinkedRecord : EffectActor {
+    NESTED(ShortVector, point_50, 0x50)
 };
 
 constexpr Table<u32> states{0x80109F1C};
@@ -19,9 +19,9 @@ constexpr int drift_time = 15, jump_time = 30, first_extra_step = -12288, extra_
 constexpr Ref<MultiActor> self{s0};
 
 Answer obtain_record() {
-    constexpr int first_argument = 108, call_interval = 90, record_id = 2317, target_drop = 150;
-    constexpr Ref<KeptRecord> obtained{v0}, kept_record{a0};
-    constexpr Ref<ShortVector> target{v1};
+    constexpr int first_argument = 108, call_interval = 90, record_id = 2317, y_above = 150;
+    constexpr Ref<LinkedRecord> obtained{v0}, kept_record{a0};
+    constexpr Ref<ShortVector> point_50{v1};
 
     SECTION(0x80127498) {
         IF (AT(0x80127498, 4, self->timer() == 0)) {
@@ -32,12 +32,12 @@ Answer obtain_record() {
         JOIN(0x801274C0, 3);
         CALL(spawn_effect_at_position(record_id, self->position(), -20), 0x801274CC, 3);
         kept_record = obtained;
-        target = kept_record->target();
+        point_50 = kept_record->point_50();
         if (!kept_record) return done();
         BLOCK(0x801274D8, 15);
-        target->x() = self->x();
-        target->y() = self->y() + target_drop;
-        target->z() = self->z();
+        point_50->x() = self->x();
+        point_50->y() = self->y() + y_above;
+        point_50->z() = self->z();
         {
             const u8 next = self->sub_state() + 1;
             self->linked_record() = kept_record;
@@ -104,13 +104,13 @@ Answer wait_for_first_bit() {
 }
 
 Answer wait_for_second_bit() {
-    constexpr int main_actor_motion = 32920, mode = 4, second_call_value = 159;
+    constexpr int main_actor_value = 32920, mode = 4, second_call_value = 159;
 
     SECTION(0x80127560) {
         self->visible() = true;
         if (progress_800BFA3F & HopFlag::second_wait_bit) {
             BLOCK(0x80127560, 4);
-            CALL(resident_800440E4(main_actor, main_actor_motion, mode), 0x80127570, 9);
+            CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80127570, 9);
             set_draw_mode(self, draw_mode_246);
             CALL(resident_8004D604(second_call_value, 1), 0x80127594, 5);
             {
@@ -231,7 +231,7 @@ Answer run_wait_and_hop() {
             if (!jump_step()) goto update;
             BLOCK(0x80127764, 4);
             CALL(play_sound(end_sound, end_sound_second, 0), 0x80127774, 15);
-            progress_800BFA3F |= HopFlag::arrived_bit;
+            progress_800BFA3F |= HopFlag::end_bit;
             place(self, fixed_point);
             self->state() = state_10;
         }
