@@ -12,7 +12,7 @@ using namespace actor_presets;
 
 struct MultiActor : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x10)  // a record that a resident routine returned, where it has no parent
-    FIELD(Routine, draw_routine, 0x18)
+    FIELD(Routine, routine_18, 0x18)        // the routine that one preset stores, 0x8011973C
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
     FIELD(s16, bit_number, 0x60)           // its bit in opening_switch_bits

@@ -93,9 +93,9 @@ inline s32 write_preset_halves(Ptr<Actor> actor) {
 }
 
 inline s32 write_routine_and_place(Ptr<MultiActor> actor) {
-    constexpr int drawn_by_own_routine = 0x20;
-    actor->flags_0B() = drawn_by_own_routine;
-    actor->draw_routine() = draw_four_particles;
+    constexpr int byte_0B_value = 0x20;
+    actor->flags_0B() = byte_0B_value;
+    actor->routine_18() = draw_four_particles;
     place(actor, {12371, -4374, 6083});
     actor->vertical_offset() = 200;
     actor->ramp_level() = 0;
